@@ -424,13 +424,14 @@ bool QARPrtModifyHoleCom::InitAcq(void* agent) {
   return true;
 }
 
+// The classic panel's buttons follow the selection states' transitions; the widget panel's follow
+// the enter and leave actions of the limit states (a direction never waits for them).
 bool QARPrtModifyHoleCom::SetOKPanel(void* value) {
   if (panel_) {
     const int sensitivity = *static_cast<int*>(value);
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }
-  EnableOKAndPreview(*static_cast<int*>(value) == 8);
   return true;
 }
 

@@ -218,6 +218,10 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool CondValidBottomElem(void*);
   bool ActSelBottomLim(void*);
   bool FilterBottomLimit(QARDialogAgent* agent, void* data);
+  // The agent's value is no longer shown highlighted (a refused pick).
+  void DropValueHighlight(QARFeatureImportAgent* agent);
+  // Warns (without refusing) of an element outside the functional body the hole belongs to.
+  void _IsSelectedElementInSameFBody(QARBaseUnknown* element);
   // The selection states: the widget's selector of the element awaited has the focus meanwhile.
   bool ActInDirState(void*);
   bool ActOutDirState(void*);

@@ -22,6 +22,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
+#include "qar/profileservices.h"
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/standards.h"
@@ -298,6 +299,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   FillExtension();
   FillTypeFrame();
   FillThread();
+  AnnounceThreadInitialisation();
   if (!callbacksAttached_) AttachControlCallbacks();
   if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
   BuildMIPage();
@@ -424,10 +426,15 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   limitCombo_->SetSelect(styles ? styles->GetComboIndexFromLimitType(1, shown) : shown, 0);
   const bool blind = shown == PrtLimitDimension;
   const bool withElement = shown == PrtLimitUpToPlane || shown == PrtLimitUpToSurface;
-  Sensitive(depthEditor_, blind);
-  Sensitive(limitSelector_, withElement);
+  // Each field goes with its label: the depth for a blind limit, the element for a limit that
+  // needs one, the offset for any other, the bottom for a limit that shapes it.
+  for (QARDialog* depth : {FindDialog("LabDepth"), static_cast<QARDialog*>(depthEditor_)}) Sensitive(depth, blind);
+  for (QARDialog* element : {FindDialog("LabLim"), static_cast<QARDialog*>(limitSelector_)})
+    Sensitive(element, withElement);
   ShowLimitMenu(limitSelector_, shown);
-  Sensitive(offsetEditor_, !blind);
+  for (QARDialog* offset : {FindDialog("LabEndOffset"), static_cast<QARDialog*>(offsetEditor_)})
+    Sensitive(offset, !blind);
+  Sensitive(bottomFrame_, blind || withElement);
   // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
   if (blind && hole_->GetBottomType() == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
   if (!blind && !withElement && hole_->GetBottomType() != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
@@ -436,13 +443,21 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   else
     SetLines(bottomCombo_, {"Flat", "VBottom", "Trimmed"});
   bottomCombo_->SetSelect(hole_->GetBottomType(), 0);
-  Sensitive(angleEditor_, hole_->GetBottomType() == PrtHoleVBottom);
+  RefreshAngleSensitivity(shown);
   limitElementRequired_ = withElement ? 1 : 0;
   limitElementGiven_ = withElement && element ? 1 : 0;
   limitSelector_->ClearLine();
   if (element) limitSelector_->SetLine(element->GetDisplayName());
   UpdateOKButtons();
   RefreshPictures();
+}
+
+// The bottom's angle, with its label, is the user's for a V-bottom of a limit that shapes the bottom.
+void QARPrtModifyHolePanel::RefreshAngleSensitivity(int kind) {
+  const bool shaped = kind == PrtLimitDimension || kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface;
+  const bool angled = shaped && hole_->GetBottomType() == PrtHoleVBottom;
+  for (QARDialog* angle : {Child(bottomFrame_, "LabAng"), static_cast<QARDialog*>(angleEditor_)})
+    Sensitive(angle, angled);
 }
 
 void QARPrtModifyHolePanel::RefreshDirection() {
@@ -559,6 +574,12 @@ void QARPrtModifyHolePanel::FillThread() {
   RefreshThreadDiameterLabel();
   if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
   RefreshPictures();
+}
+
+// Those that follow the hole (its journal) learn the thread values the panel opens with.
+void QARPrtModifyHolePanel::AnnounceThreadInitialisation() {
+  auto initialised = QARHandle<QARPrtInitThreadNotification>::Adopt(new QARPrtInitThreadNotification(hole_.get()));
+  QARInterfaceEvents::Dispatch(hole_.get(), initialised.get());
 }
 
 // The thread's fields are the user's while the hole is threaded; its depth while the thread's
@@ -796,16 +817,20 @@ void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, voi
     case PrtLimitUpToLast:
       return Send(new QARPrtEndLastNotification());
     case PrtLimitUpToPlane:
-      Sensitive(limitSelector_, true);
-      ShowLimitMenu(limitSelector_, kind);
+      AwaitLimitElement(kind);
       return Send(new QARPrtEndSurfNotification());
     case PrtLimitUpToSurface:
-      Sensitive(limitSelector_, true);
-      ShowLimitMenu(limitSelector_, kind);
+      AwaitLimitElement(kind);
       return Send(new QARPrtEndSkinNotification());
     default:
       return;
   }
+}
+
+// The limit's element field, with its label, takes the pick the kind waits for.
+void QARPrtModifyHolePanel::AwaitLimitElement(int kind) {
+  for (QARDialog* element : {FindDialog("LabLim"), static_cast<QARDialog*>(limitSelector_)}) Sensitive(element, true);
+  ShowLimitMenu(limitSelector_, kind);
 }
 
 void QARPrtModifyHolePanel::OnLimitSelectorSelect(QARCommand*, QARNotification*, void*) {
@@ -828,7 +853,7 @@ void QARPrtModifyHolePanel::OnBottomTypeChange(QARCommand*, QARNotification*, vo
   if (!hole_) return;
   const int line = bottomCombo_->GetSelect();
   hole_->SetBottomType(line == 0 ? PrtHoleFlat : line == 1 ? PrtHoleVBottom : PrtHoleTrimmed);
-  Sensitive(angleEditor_, hole_->GetBottomType() == PrtHoleVBottom);
+  RefreshAngleSensitivity(ShownKind(GetLimitType()));
   RefreshPictures();
   Preview();
   UpdateOKButtons();
@@ -1029,7 +1054,8 @@ void QARPrtModifyHolePanel::AfterValueChange(int slot) {
 // The hole is previewed unless its thread cannot follow its depth, or the change is one the user did
 // not make here or that previews nothing: the thread depth (the hole's shape does not change with it),
 // a depth a formula drives (the change that moved its inputs previews), an offset whose formula takes
-// the depth (it moves only as the depth does).
+// the depth (it moves only as the depth does), and the depth itself once the thread's depth could be
+// bound to it (a drag of the bottom handle writes one at every step).
 void QARPrtModifyHolePanel::PreviewValueChange(int slot) {
   QARIPrtHole_var modeler(hole_.get());
   QARIHoleLimit_var limit(hole_ ? hole_->GetLimit() : QARISpecObject_var());
@@ -1041,7 +1067,10 @@ void QARPrtModifyHolePanel::PreviewValueChange(int slot) {
     return;
   }
   if (slot == kThreadDepth) return;
-  if (slot == static_cast<int>(HoleValue::MainDepth) && length && length->IsReadOnly() == QARQvo::True) return;
+  if (slot == static_cast<int>(HoleValue::MainDepth) && length &&
+      (length->IsReadOnly() == QARQvo::True ||
+       (modeler && modeler->CanBindThreadDepth(length.get(), hole_->GetThreadDepthParm().get()) >= 0)))
+    return;
   if (QARIPrtLimit_var offset{limit.get()}; slot == kLimitOffset && modeler && offset &&
                                             !modeler->CanBindThreadDepth(offset->GetOffset().get(), length.get()))
     return;
@@ -1096,7 +1125,8 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
   }
-  if (QARError* units = ThreadStandardUnitsWarning(ThreadStandardNameOf(name).ConvertToChar())) ReportRefusal(units);
+  if (QARError* units = ThreadStandardUnitsWarning(ThreadStandardNameOf(name, "QARPrtModifyHolePanel").ConvertToChar()))
+    ReportRefusal(units);
   RefreshThreadDiameterLabel();
   values_.AcceptAll();
   Preview();

@@ -20,19 +20,22 @@ namespace {
 using HoleHandleTest = HoleScenarioTest;
 using HoleEditTest = HoleScenarioTest;
 
+// With the classic panel the depth a step writes is one the thread's depth can be bound to: the
+// step previews nothing.
 TEST_F(HoleHandleTest, ADragOfTheBottomHandleWritesEachStepAndJournalsTheDepthOnceAtItsEnd) {
   ASSERT_NE(CreateOnTop(), nullptr);
   QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
   const size_t created = Journal().size();
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
   {
     QARScriptedUser::Drag<QARPrtHoleBottomAgent> drag(*handle);
-    const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
     drag.By(5.0);
     EXPECT_DOUBLE_EQ(Depth(), 15.0);
-    EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1) << "one update per step";
+    EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates) << "no preview of a step";
     drag.By(3.0);
   }
   EXPECT_DOUBLE_EQ(Depth(), 18.0);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates);
   const Lines journal = Journal();
   EXPECT_EQ(Lines(journal.begin() + static_cast<long>(created), journal.end()), Lines{"parameter2.put_Value 18"});
 }
