@@ -18,6 +18,7 @@ class QARPrtHoleBottomAgent;
 class QARPrtHoleOriginAgent;
 class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
+class QARPrtHoleThreadDebugAgent;
 class QARDlgTabContainer;
 class QARPrtModifyHolePanel;
 class QARPrtHolePanelVid;
@@ -119,6 +120,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHoleAxisAgent* GetAxisArrow() const { return axisArrow_; }
   QARPrtHolePreviewAgent* GetPreviewAgent() const { return previewAgent_; }
   QARPrtHoleOriginAgent* GetOriginHandle() const { return originHandle_; }
+  QARPrtHoleThreadDebugAgent* GetThreadDebugAgent() const { return threadDebugAgent_; }
   int GetCreateFlag() const { return createFlag_; }
 
   // ---- The widget panel's events (QARPrtModifyHoleComWidget.cpp) -----------------------------
@@ -278,6 +280,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHolePreviewAgent* previewAgent_ = nullptr;
   QARPrtHoleOriginAgent* originHandle_ = nullptr;
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
+  // Only under the thread_debug switch.
+  QARPrtHoleThreadDebugAgent* threadDebugAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
   QAREditAgent* editSketchAgent_ = nullptr;
