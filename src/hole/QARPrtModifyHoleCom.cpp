@@ -145,7 +145,7 @@ void QARPrtModifyHoleCom::MakeAgents() {
 }
 
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
-  if (kvdCommand_) kvdCommand_->Release();
+  ReleaseAnnotationCommand();
   HandHoleToAgents(nullptr);
   for (QARDialogAgent*& agent : notificationAgents_) {
     agent->RequestDelayedDestruction();

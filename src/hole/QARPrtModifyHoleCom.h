@@ -197,6 +197,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool RunKVDDimensionCommand(void*);
   // Back from the annotation command: the annotated diameter's button shows what it carries.
   void RefreshAfterRunningKVDCmd();
+  // Lets the annotation command held go (none held: nothing).
+  void ReleaseAnnotationCommand();
 
   // ---- The widget panel (QARPrtModifyHoleComWidget.cpp) ----
   void InitializePanelVid();

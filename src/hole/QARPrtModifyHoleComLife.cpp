@@ -65,8 +65,7 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
 QARStatusChangeRC QARPrtModifyHoleCom::Activate(QARCommand* cmd, QARNotification* notification) {
   // Back from an annotation command: it is done with, and the buttons show what it left.
   if (kvdCommand_) {
-    kvdCommand_->Release();
-    kvdCommand_ = nullptr;
+    ReleaseAnnotationCommand();
     RefreshAfterRunningKVDCmd();
   }
   if (hole_ && QARFrmEditor::GetCurrentEditor()) {
