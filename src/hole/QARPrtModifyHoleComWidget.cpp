@@ -374,7 +374,6 @@ void QARPrtModifyHoleCom::ModifyThreadBottomTypeVid(QARBaseUnknown*, QARSYPEvent
   ManageBottomManip(line == 0);
   if (old == 2) AcceptBotLimAgent();
   widget_->RefreshThreadVidFrame();
-  SendToSelf(new QARPrtPreviewNotification());
 }
 
 void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -429,7 +429,7 @@ void QARPrtModifyHolePanel::RefreshDirection() {
   normalCheck_->SetState(element ? QARDlgUncheck : QARDlgCheck, 0);
   Sensitive(directionSelector_, element.get() != nullptr);
   directionSelector_->ClearLine();
-  directionSelector_->SetLine(element ? element->GetDisplayName() : QARUnicodeString("No Selection"));
+  directionSelector_->SetLine(element ? element->GetDisplayName() : Text("NoSelection", "No Selection"));
 }
 
 void QARPrtModifyHolePanel::SetThreadLimitSelector(const QARISpecObject_var& element) {
@@ -554,7 +554,7 @@ void QARPrtModifyHolePanel::ApplyThreadSensitivity() {
                                          threadDepthEditor_, threadStandardCombo_, side1_, side2_, threadLimitCombo_})
     Sensitive(control, threaded);
   Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
-  Sensitive(threadLimitSelector_, threaded);
+  SensitiveThreadLimitSelector(threaded && hole_->GetThreadBottomType() >= 2);
 }
 
 // A thread that follows a standard is named by its row: the row's editor takes the diameter's place.

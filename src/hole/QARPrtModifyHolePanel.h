@@ -72,6 +72,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void AnnounceThreadInitialisation();
   void RefreshAngleSensitivity(int kind);
   void AwaitLimitElement(int kind);
+  void SensitiveThreadLimitSelector(bool on);
   void RefreshThreadDiameterLabel();
   // What the hole's geometric standard fixes is disabled (16), or every field follows the panel's
   // own rules again (8).

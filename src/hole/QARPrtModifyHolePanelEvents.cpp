@@ -282,7 +282,7 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
   if (line == 2) {
     hole_->SetThreadBottomType(2);
     WriteHoleOption(hole_.get(), "put_BottomLimitType", 2);
-    Sensitive(threadLimitSelector_, true);
+    SensitiveThreadLimitSelector(true);
     Send(new QARPrtThdHoleBottomLimitNotification());
     if (command) command->ManageBottomManip(false);
     return;
@@ -308,11 +308,17 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
       RecordParameter(hole_->GetThreadDepthParm());
     }
   Sensitive(threadDepthEditor_, line == 0);
+  SensitiveThreadLimitSelector(false);
   if (command) {
     command->ManageBottomManip(line == 0);
     if (old == 2) command->AcceptBotLimAgent();
   }
-  Preview();
+}
+
+// The thread's limiting plane is asked for, with its label, only while the thread goes up to it.
+void QARPrtModifyHolePanel::SensitiveThreadLimitSelector(bool on) {
+  for (QARDialog* limit : {static_cast<QARDialog*>(threadLimitSelector_), FindDialog("LabBottomLimit")})
+    Sensitive(limit, on);
 }
 
 void QARPrtModifyHolePanel::OnThreadSide(QARCommand*, QARNotification*, void*) {

@@ -190,6 +190,46 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HoleSupportFaceTest, testing::Values("Up To Plan
                            return std::string(info.param[6] == 'P' ? "UpToPlane" : "UpToSurface");
                          });
 
+// The thread's bottom chosen in either panel changes the thread only: nothing is previewed. In the
+// classic panel the limiting plane's field, with its label, is the user's only while the thread goes
+// up to a plane.
+class HoleThreadBottomTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HoleThreadBottomTest, TheThreadsBottomPreviewsNothingAndItsPlaneFieldWaitsForUpToPlane) {
+  const bool widget = GetParam();
+  Create(widget);
+  user.Check(widget ? "HoleThreadBtn" : "ChkTh", true);
+  const char* combo = widget ? "ComboHoleThreadDepth" : "ComboBottomType";
+  auto fieldSensitive = [&] {
+    for (const char* name : {"SelBottomLim", "LabBottomLimit"})
+      if (PanelControl(name)->GetSensitivity() != QARDlgEnable) return false;
+    return true;
+  };
+  if (!widget) {
+    EXPECT_FALSE(fieldSensitive());
+  }
+  user.Select(combo, widget ? "Up To Plane" : "UptoPlane");
+  if (!widget) {
+    EXPECT_TRUE(fieldSensitive());
+  }
+  user.PickCell("face", "Bottom", "Pad.1");
+  ASSERT_EQ(Hole()->GetThreadBottomType(), 2);
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  user.Select(combo, widget ? "Support Depth" : "SupportDepth");
+  EXPECT_EQ(Hole()->GetThreadBottomType(), 1);
+  if (!widget) {
+    EXPECT_FALSE(fieldSensitive());
+  }
+  user.Select(combo, "Dimension");
+  EXPECT_EQ(Hole()->GetThreadBottomType(), 0);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates);
+  EXPECT_TRUE(ShownKeys().empty());
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleThreadBottomTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Widget" : "Classic"); });
+
 TEST_F(HoleLimitTest, ReverseAndDirectionChoicesAreJournaledOnTheHole) {
   ASSERT_NE(CreateOnTop(), nullptr);
   const size_t created = Journal().size();

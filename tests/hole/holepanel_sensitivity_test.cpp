@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HoleScenario.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 
 namespace {
@@ -82,5 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
             {"FrmExtItems/LabEndOffset"},
             {"FrmExtItems/LabDepth", "FrmExtItems/LabLim", "FrmExtItems/Limit", "FrmBot", "FrmBot/LabAng"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A hole normal to its support shows the panel's own text for "no direction" in the direction field.
+TEST_F(HolePanelOpeningTest, TheDirectionFieldOfANormalHoleShowsThePanelsNoSelectionText) {
+  QARSetSessionMessage("QARPrtModifyHolePanel", "NoSelection", QARUnicodeString("Normal to the support"));
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto* selector = dynamic_cast<QARDlgSelectorList*>(PanelControl("SelDir"));
+  ASSERT_NE(selector, nullptr);
+  ASSERT_EQ(selector->GetLineCount(), 1);
+  QARUnicodeString line;
+  selector->GetLine(line, 0);
+  EXPECT_EQ(std::string(line.ConvertToChar()), "Normal to the support");
+  user.Cancel();
+}
 
 }  // namespace

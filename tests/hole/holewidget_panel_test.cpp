@@ -380,6 +380,25 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
                             "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 0"}));
 }
 
+// Threading switched on: the thread takes the hole's diameter and the hole is drilled a tenth
+// narrower, or, under the thread-standard management option, the hole keeps its diameter and the
+// thread is cut a tenth wider. Alike from either panel.
+TEST_P(HoleBothPanelsThreadTest, TheThreadTakesTheDiameterOrIsCutWiderUnderTheManagementOption) {
+  const ThreadGestures& g = GetParam();
+  for (const int option : {0, 1}) {
+    SCOPED_TRACE(option);
+    TearDown();
+    SetUp();
+    QARSetThreadStandardManagementOption(option);
+    Create(g.widget);
+    user.Check(g.threadButton, true);
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), option ? 11.0 : 10.0);
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), option ? 10.0 : 9.0);
+    EXPECT_TRUE(ShownKeys().empty());
+    user.Cancel();
+  }
+}
+
 // A geometric standard that fixes the thread threads the hole with the standard's thread; one that
 // leaves it free unthreads it again: the same lines from either panel.
 TEST_P(HoleBothPanelsThreadTest, AGeometricStandardThreadsAndUnthreadsTheHoleAlike) {
