@@ -44,12 +44,12 @@ struct ShownStandard {
 };
 constexpr ShownStandard kShownStandards[] = {{"Metric_Thin_Pitch", "MetricThin"},
                                              {"Metric_Thick_Pitch", "MetricThick"}};
-QARUnicodeString shownText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", key); }
+QARUnicodeString shownText(const char* catalog, const char* key) { return QARMsgCatalog::BuildMessage(catalog, key); }
 }  // namespace
 
-QARUnicodeString ShownThreadStandardName(const std::string& name) {
+QARUnicodeString ShownThreadStandardName(const std::string& name, const char* catalog) {
   for (const ShownStandard& shown : kShownStandards)
-    if (name == shown.name) return shownText(shown.key);
+    if (name == shown.name) return shownText(catalog, shown.key);
   return QARUnicodeString(name.c_str());
 }
 
@@ -59,9 +59,9 @@ bool IsBuiltInThreadStandard(const std::string& name) {
   return false;
 }
 
-QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown) {
+QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown, const char* catalog) {
   for (const ShownStandard& standard : kShownStandards)
-    if (shown == shownText(standard.key)) return QARUnicodeString(standard.name);
+    if (shown == shownText(catalog, standard.key)) return QARUnicodeString(standard.name);
   return shown;
 }
 

@@ -25,10 +25,10 @@ void FillThreadStandardValues(QARBaseUnknown* feature, const QARThreadStandardTa
 // without one).
 void FillGeometricStandardDescriptions(QARINewHole* hole);
 
-// The panels show the two metric thread standards by their catalog texts: the name of a standard
-// as shown, and the standard a shown text names (any other text names itself).
-QARUnicodeString ShownThreadStandardName(const std::string& name);
-QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown);
+// The panels show the two metric thread standards by the texts of their own catalog: the name of a
+// standard as shown, and the standard a shown text names (any other text names itself).
+QARUnicodeString ShownThreadStandardName(const std::string& name, const char* catalog);
+QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown, const char* catalog);
 // Whether name is one of the two metric thread standards every session has, not a user's.
 bool IsBuiltInThreadStandard(const std::string& name);
 

@@ -34,6 +34,15 @@ std::vector<QARUnicodeString> messages(std::initializer_list<const char*> keys) 
   return lines;
 }
 
+// An up-to-surface limit stops at a plane as well as at a surface the user extracts, tessellates or
+// assembles from the field's menu.
+QARGuiContextualMenuData surfaceLimitMenu() {
+  QARGuiContextualMenuData menu = QARPrtVidSelectorMenus::PlaneMenu();
+  for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNAssembleMenu"})
+    menu = menu | QARGuiContextualMenuData("QARZVNOperationsCategory", item);
+  return menu;
+}
+
 const char* bottomPicture(int line) {
   return line == 0   ? "Kst_Hole_Bottom_Flat_Ref.png"
          : line == 2 ? "Kst_Hole_Bottom_Trimmed_Ref.png"
@@ -176,7 +185,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleLimitType() {
   selector->SetFlagLabel(message("LabelOffsetIndicator"));
   selector->SetTooltipShortHelp(message("SelectorHoleLimitHelp"));
   if (kind == PrtLimitUpToPlane) selector->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
-  if (kind == PrtLimitUpToSurface) selector->SetContextualMenu(QARPrtVidSelectorMenus::SurfaceMenu());
+  if (kind == PrtLimitUpToSurface) selector->SetContextualMenu(surfaceLimitMenu());
   QARIHoleLimit_var limit(hole->GetLimit());
   selector->AddElement(limit ? limit->GetLimitingElement().get() : nullptr);
   QARIPrtLimit_var offsetLimit(hole->GetLimit());
@@ -227,7 +236,7 @@ void QARPrtHolePanelVidWidget::OnHoleLimitComboClick(QARBaseUnknown*, QARSYPEven
   if (previous == PrtLimitUpToPlane || previous == PrtLimitUpToSurface) selector->RemoveElement();
   selector->SetContextualMenu(QARGuiContextualMenuData());
   if (line == UpToPlaneLine()) selector->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
-  if (line == UpToSurfaceLine()) selector->SetContextualMenu(QARPrtVidSelectorMenus::SurfaceMenu());
+  if (line == UpToSurfaceLine()) selector->SetContextualMenu(surfaceLimitMenu());
   DispatchNew(QARPrtVidHoleLimitTypeModification());
   lastLimitIndex_ = line;
   ManageDisplayLimitHoleOptions(line);
@@ -279,7 +288,8 @@ void QARPrtHolePanelVidWidget::InitializeHoleThread() {
                               "HoleThreadDescEditor", QARQvo::QARQvoNoLabel);
   ManageThreadParameterLabel();
   std::vector<QARUnicodeString> standards;
-  for (const std::string& name : QARGetThreadStandardNames()) standards.push_back(ShownThreadStandardName(name));
+  for (const std::string& name : QARGetThreadStandardNames())
+    standards.push_back(ShownThreadStandardName(name, kCatalog));
   standards.push_back(message("No_Standard"));
   fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadStd), standards);
   SelectThreadStandardOfHole();
@@ -415,7 +425,8 @@ void QARPrtHolePanelVidWidget::OnHoleThreadStandardComboClick(QARBaseUnknown*, Q
     DispatchNew(QARPrtHoleCreateOrChangeThreadStandard());
   } else if (none) {
     DispatchNew(QARPrtHoleRemoveThreadStandard());
-  } else if (!(QARSpecObject::From(hole.get())->GetString("ThreadStandard") == ThreadStandardNameOf(chosen))) {
+  } else if (!(QARSpecObject::From(hole.get())->GetString("ThreadStandard") ==
+               ThreadStandardNameOf(chosen, kCatalog))) {
     DispatchNew(QARPrtHoleCreateOrChangeThreadStandard());
   }
   if (At(ComboHoleThreadStd)) At(ComboHoleThreadStd)->SetTooltipShortHelp(chosen);

@@ -14,6 +14,7 @@
 #include "hole/QARPrtHoleOriginAgent.h"
 #include "hole/QARPrtHolePanelVid.h"
 #include "hole/QARPrtHolePreviewAgent.h"
+#include "hole/QARPrtHoleThreadDebugAgent.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "library/VelmorUIFramework.h"
@@ -137,10 +138,14 @@ void QARPrtModifyHoleCom::MakeAgents() {
   axisArrow_->SetFather(this);
   originHandle_ = new QARPrtHoleOriginAgent(this);
   editSketchAgent_ = new QAREditAgent("EditSketchAgent");
+  if (thread_debug != 0) {
+    threadDebugAgent_ = new QARPrtHoleThreadDebugAgent;
+    threadDebugAgent_->SetFather(this);
+  }
 }
 
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
-  if (kvdCommand_) kvdCommand_->Release();
+  ReleaseAnnotationCommand();
   HandHoleToAgents(nullptr);
   for (QARDialogAgent*& agent : notificationAgents_) {
     agent->RequestDelayedDestruction();
@@ -162,6 +167,12 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
   widget_ = nullptr;
   CleanHSOLimitObject();
   RemoveHighlight(directionHighlight_);
+  if (threadDebugAgent_) {
+    threadDebugAgent_->SetVisibility(0);
+    threadDebugAgent_->SetHole(nullptr);
+    threadDebugAgent_->RequestDelayedDestruction();
+    threadDebugAgent_ = nullptr;
+  }
 }
 
 void QARPrtModifyHoleCom::SetContext(const int& code) {
@@ -410,7 +421,14 @@ void QARPrtModifyHoleCom::Initialize() {
     HandHoleToAgents(hole_.get());
     if (QARIPrtHole_var modeled{hole_.get()}; panel_ && modeled && modeled->GetBottomWarning())
       QARPrtModifyHolePanel::ShowBottomWarning();
-    if (createFlag_ == 0) CheckStandardsInStdDir();
+    if (createFlag_ == 0) {
+      CheckStandardsInStdDir();
+      if (threadDebugAgent_ && hole_->IsThreaded()) {
+        threadDebugAgent_->SetHole(hole_.get());
+        threadDebugAgent_->SetVisibility(1);
+        threadDebugAgent_->OnModify();
+      }
+    }
   });
   if (error) ManageError(error);
   if (prt_ui_modification != 0) SetVisibilityOfInputs(1);
@@ -424,13 +442,14 @@ bool QARPrtModifyHoleCom::InitAcq(void* agent) {
   return true;
 }
 
+// The classic panel's buttons follow the selection states' transitions; the widget panel's follow
+// the enter and leave actions of the limit states (a direction never waits for them).
 bool QARPrtModifyHoleCom::SetOKPanel(void* value) {
   if (panel_) {
     const int sensitivity = *static_cast<int*>(value);
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }
-  EnableOKAndPreview(*static_cast<int*>(value) == 8);
   return true;
 }
 

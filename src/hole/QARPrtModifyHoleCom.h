@@ -18,6 +18,7 @@ class QARPrtHoleBottomAgent;
 class QARPrtHoleOriginAgent;
 class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
+class QARPrtHoleThreadDebugAgent;
 class QARDlgTabContainer;
 class QARPrtModifyHolePanel;
 class QARPrtHolePanelVid;
@@ -119,6 +120,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHoleAxisAgent* GetAxisArrow() const { return axisArrow_; }
   QARPrtHolePreviewAgent* GetPreviewAgent() const { return previewAgent_; }
   QARPrtHoleOriginAgent* GetOriginHandle() const { return originHandle_; }
+  QARPrtHoleThreadDebugAgent* GetThreadDebugAgent() const { return threadDebugAgent_; }
   int GetCreateFlag() const { return createFlag_; }
 
   // ---- The widget panel's events (QARPrtModifyHoleComWidget.cpp) -----------------------------
@@ -195,6 +197,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool RunKVDDimensionCommand(void*);
   // Back from the annotation command: the annotated diameter's button shows what it carries.
   void RefreshAfterRunningKVDCmd();
+  // Lets the annotation command held go (none held: nothing).
+  void ReleaseAnnotationCommand();
 
   // ---- The widget panel (QARPrtModifyHoleComWidget.cpp) ----
   void InitializePanelVid();
@@ -218,6 +222,10 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool CondValidBottomElem(void*);
   bool ActSelBottomLim(void*);
   bool FilterBottomLimit(QARDialogAgent* agent, void* data);
+  // The agent's value is no longer shown highlighted (a refused pick).
+  void DropValueHighlight(QARFeatureImportAgent* agent);
+  // Warns (without refusing) of an element outside the functional body the hole belongs to.
+  void _IsSelectedElementInSameFBody(QARBaseUnknown* element);
   // The selection states: the widget's selector of the element awaited has the focus meanwhile.
   bool ActInDirState(void*);
   bool ActOutDirState(void*);
@@ -274,6 +282,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHolePreviewAgent* previewAgent_ = nullptr;
   QARPrtHoleOriginAgent* originHandle_ = nullptr;
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
+  // Only under the thread_debug switch.
+  QARPrtHoleThreadDebugAgent* threadDebugAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
   QAREditAgent* editSketchAgent_ = nullptr;

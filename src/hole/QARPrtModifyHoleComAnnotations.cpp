@@ -49,6 +49,9 @@ bool QARPrtModifyHoleCom::RunKVDDimensionCommand(void*) {
   const bool applied = ApplyAction(nullptr);
   if (modeler && !modeler->ChecksOwnThread() && !applied) return false;
   kvdKind_ = kind;
+  // A diameter asked for while the annotation command of another still runs: the new command
+  // stands for both, the one held before is let go.
+  ReleaseAnnotationCommand();
   QARIQvoParm_var parameter;
   QARBaseUnknown_var dimension;
   RetrieveDiameterParameter(kvdKind_, parameter, dimension);
@@ -64,6 +67,12 @@ bool QARPrtModifyHoleCom::RunKVDDimensionCommand(void*) {
   if (geometry->GetSize() == 0) return false;
   services->CreateAnnotation(&kvdCommand_, 0, geometry.get(), nullptr, 0, 1, 1);
   return true;
+}
+
+void QARPrtModifyHoleCom::ReleaseAnnotationCommand() {
+  if (!kvdCommand_) return;
+  kvdCommand_->Release();
+  kvdCommand_ = nullptr;
 }
 
 void QARPrtModifyHoleCom::RefreshAfterRunningKVDCmd() {

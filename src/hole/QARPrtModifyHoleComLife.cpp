@@ -20,6 +20,7 @@
 #include "qar/settings.h"
 #include "qar/shapeutilities.h"
 #include "qar/sketch.h"
+#include "qar/standards.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
 QARStatusChangeRC QARPrtModifyHoleCom::Activate(QARCommand* cmd, QARNotification* notification) {
   // Back from an annotation command: it is done with, and the buttons show what it left.
   if (kvdCommand_) {
-    kvdCommand_->Release();
-    kvdCommand_ = nullptr;
+    ReleaseAnnotationCommand();
     RefreshAfterRunningKVDCmd();
   }
   if (hole_ && QARFrmEditor::GetCurrentEditor()) {
@@ -200,9 +200,17 @@ bool QARPrtModifyHoleCom::CheckThreadValues() {
   return true;
 }
 
+// A thread cut into the hole: with the thread-standard management option the hole keeps its
+// diameter and the thread is cut wider, otherwise the thread takes the diameter and the hole is
+// drilled narrower.
 void QARPrtModifyHoleCom::CheckThreadMainDiameter() {
   if (!hole_) return;
   const double diameter = hole_->GetDiameter();
+  if (RetrieveThreadStandardManagementOption() != 0) {
+    hole_->SetThreadDiameter(diameter + 0.1 * diameter);
+    RecordParameter(hole_->GetThreadDiameterParm());
+    return;
+  }
   hole_->SetThreadDiameter(diameter);
   hole_->SetDiameter(diameter - 0.1 * diameter);
   RecordParameter(hole_->GetThreadDiameterParm());

@@ -11,6 +11,8 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
+#include "qar/selection.h"
+#include "qar/services.h"
 
 namespace {
 
@@ -25,14 +27,23 @@ QARISpecObject_var Featurized(QARBaseUnknown* element) {
   return featurize ? featurize->Featurize(MfMonoFond) : QARISpecObject_var(element);
 }
 
-// The element of a face picked as limiting surface or thread bottom. A face of a solid feature must lie in the
-// hole's own body, and is taken in the context of the shape the hole works on when the hole names
-// one.
-QARISpecObject_var LimitingFace(QARISpecObject* hole, QARBaseUnknown* picked) {
+// Whether face lies on the support of the hole's positioning sketch: the hole cannot stop on the
+// face it starts from.
+bool LiesOnSketchSupport(QARIRSur* face, const QARISpecObject_var& support) {
+  QARIMfFsur_var featurizedFace(support);
+  return featurizedFace && featurizedFace->IsFaceOn(face) == S_OK;
+}
+
+// The element of a face picked as limiting surface or thread bottom. A face of a solid feature must
+// not lie on the sketch support when one is given, must lie in the hole's own body, and is taken in
+// the context of the shape the hole works on when the hole names one.
+QARISpecObject_var LimitingFace(QARISpecObject* hole, QARBaseUnknown* picked,
+                                const QARISpecObject_var& sketchSupport = QARISpecObject_var()) {
   QARIRSur_var face(picked);
   if (!face) return {};
   QARISpecObject_var source = face->GetFeature();
   if (!QARIShapeInOutAccess_var(source)) return Featurized(face.get());
+  if (sketchSupport && LiesOnSketchSupport(face.get(), sketchSupport)) ThrowLimitError(0x20004, "PrtLimitInp4");
   QARISpecObject_var sourceFather = source->GetFather();
   QARISpecObject_var ownFather = hole ? hole->GetFather() : QARISpecObject_var();
   if (!sourceFather || !ownFather || sourceFather->GetImpl() != ownFather->GetImpl())
@@ -94,8 +105,15 @@ bool QARPrtModifyHoleCom::ModifyPlaneLimit(void*) {
   QARISpecObject_var element;
   QARError* error = QARXHContext::Catch([&] {
     QARISpecObject_var support = modeler->GetSupport();
-    if (!DecodeModelGeometry(agent, false, true, element)) element = Featurized(agent->GetElementValue());
-    if (element && support && element.get() == support.get()) ThrowLimitError(0x20004, "PrtLimitInp4");
+    if (DecodeModelGeometry(agent, false, true, element)) {
+      if (element && support && element.get() == support.get()) ThrowLimitError(0x20004, "PrtLimitInp4");
+    } else if (QARIRSur_var face{agent->GetElementValue()}) {
+      _IsSelectedElementInSameFBody(face.get());
+      if (LiesOnSketchSupport(face.get(), support)) ThrowLimitError(0x20004, "PrtLimitInp4");
+      element = Featurized(face.get());
+    } else {
+      element = Featurized(agent->GetElementValue());
+    }
     hole_->SetLimit(PrtLimitUpToPlane, element);
     LimitWritten(PrtLimitUpToPlane, element);
   });
@@ -112,9 +130,9 @@ bool QARPrtModifyHoleCom::WriteSurfaceLimit(const std::function<QARISpecObject_v
   QARError* error = QARXHContext::Catch([&] {
     const QARISpecObject_var element = decode();
     // An up-to-surface limit with nothing to stop at cannot be built: the pick is refused.
-    if (!element) ThrowLimitError(0x20004, "PrtLimitInp4");
-    QARIPrtHole_var modeler(hole_.get());
-    if (modeler && element.get() == modeler->GetSupport().get()) ThrowLimitError(0x20004, "PrtLimitInp4");
+    if (!element)
+      (new QARPrtLimitInputError(0x20004, "UpToSurfaceWithoutElement", "QARPrtModifyHoleCom"))
+          ->Throw(__FILE__, __LINE__);
     hole_->SetLimit(PrtLimitUpToSurface, element);
     LimitWritten(PrtLimitUpToSurface, element);
   });
@@ -131,7 +149,14 @@ bool QARPrtModifyHoleCom::ModifyRsurLimit(void*) {
   CleanHSOLimitObject();
   ReplaceHighlight(limitHighlight_, agent);
   return WriteSurfaceLimit(
-      [&] { return LimitingFace(QARISpecObject_var(hole_.get()).get(), agent->GetElementValue()); }, agent);
+      [&] {
+        QARBaseUnknown* picked = agent->GetElementValue();
+        if (QARIRSur_var(picked)) _IsSelectedElementInSameFBody(picked);
+        QARIPrtHole_var modeler(hole_.get());
+        return LimitingFace(QARISpecObject_var(hole_.get()).get(), picked,
+                            modeler ? modeler->GetSupport() : QARISpecObject_var());
+      },
+      agent);
 }
 
 bool QARPrtModifyHoleCom::ModifySkinLimit(void*) {
@@ -196,6 +221,7 @@ bool QARPrtModifyHoleCom::CondValidBottomElem(void*) {
   if (!DecodeModelGeometry(agent, false, true, plane)) plane = Featurized(agent->GetElementValue());
   if (QARIPrtHole_var(hole_.get())->CheckBottomPlane(plane.get()) == E_FAIL) {
     ManageError(new QARPrtHoleInputError(0x20023, "PrtHoleInp23", "QARPrtErrorMsg"));
+    DropValueHighlight(agent);
     agent->InitializeAcquisition();
     return false;
   }
@@ -207,9 +233,10 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
   EmptyISO();
   QARError* error = QARXHContext::Catch([&] {
     QARISpecObject_var element;
-    if (QARIRSur_var(agent->GetElementValue()))
+    if (QARIRSur_var(agent->GetElementValue())) {
+      _IsSelectedElementInSameFBody(agent->GetElementValue());
       element = LimitingFace(QARISpecObject_var(hole_.get()).get(), agent->GetElementValue());
-    else if (!DecodeModelGeometry(agent, false, true, element))
+    } else if (!DecodeModelGeometry(agent, false, true, element))
       element = Featurized(agent->GetElementValue());
     hole_->SetThreadBottomElement(element);
     WriteHoleElement(hole_.get(), "put_BottomLimit", element);
@@ -217,9 +244,28 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
     if (widget_) widget_->SetBottomThreadSelector(element);
     UpdateShapeAfterChange();
   });
-  if (error) ManageError(error);
+  if (error) {
+    ManageError(error);
+    DropValueHighlight(agent);
+  }
   agent->InitializeAcquisition();
   return true;
+}
+
+void QARPrtModifyHoleCom::DropValueHighlight(QARFeatureImportAgent* agent) {
+  if (QARHSO* hso = GetHSO(); hso && agent->GetValue()) hso->RemoveElement(agent->GetValue());
+}
+
+// In a functional body, an element picked outside the body the hole belongs to is warned of; the
+// selection goes on.
+void QARPrtModifyHoleCom::_IsSelectedElementInSameFBody(QARBaseUnknown* element) {
+  QARISpecObject_var hole(hole_.get());
+  if (!IsInFunctionalContext() || !hole) return;
+  QARIPrtFunctionalServices* created = nullptr;
+  if (FAILED(QARCreateQARIPrtFunctionalServices(&created)) || !created) return;
+  const auto services = QARIPrtFunctionalServices_var::Adopt(created);
+  if (FAILED(services->CheckSameFunctionalBody(hole->GetFather().get(), element)))
+    ManageWarningOK("QARPrtCreateHoleCom", "WarningMessage01");
 }
 
 void QARPrtModifyHoleCom::AcceptBotLimAgent() { Selector(BottomLimitSelection)->Accept(nullptr); }

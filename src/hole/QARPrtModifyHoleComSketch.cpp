@@ -83,10 +83,10 @@ void QARPrtModifyHoleCom::ManageHolePlaneAndSketchVisibility(int show) {
     const unsigned char mine = 1U << i;
     // Only what the command showed is hidden again: what the user showed, the user keeps.
     if (show == 1 && state != QARShow) {
-      SetHidden(element.get(), false);
+      SetHidden(element.get(), false, HidingAnnouncement::ShowAttribute);
       holePlaneShown_ |= mine;
     } else if (show == 0 && state == QARShow && (holePlaneShown_ & mine)) {
-      SetHidden(element.get(), true);
+      SetHidden(element.get(), true, HidingAnnouncement::ShowAttribute);
       holePlaneShown_ &= static_cast<unsigned char>(~mine);
     }
   }

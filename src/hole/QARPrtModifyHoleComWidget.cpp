@@ -354,9 +354,13 @@ void QARPrtModifyHoleCom::ModifyThreadBottomTypeVid(QARBaseUnknown*, QARSYPEvent
     return SendToSelf(new QARPrtThdHoleBottomLimitNotification());
   }
   if (line != 0 && line != 1) return;
-  // The thread goes down to the support's depth only when the hole lets its thread depth follow
-  // the depth: refused, the user is told and the combo shows the bottom the hole keeps.
-  if (line == 1 && FAILED(modeler->ResynchronizeThreadDepth())) {
+  // The thread goes down to the support's depth only when its depth can be bound to the hole's (no
+  // formula of the depth takes the thread depth) and then follows it: refused, the user is told and
+  // the combo shows the bottom the hole keeps.
+  QARIPrtHoleManagement_var management(hole_.get());
+  const QARIQvoParm_var depth = management ? management->GetMainDepthParm() : QARIQvoParm_var();
+  if (line == 1 && (!modeler->CanBindThreadDepth(depth.get(), hole_->GetThreadDepthParm().get()) ||
+                    FAILED(modeler->ResynchronizeThreadDepth()))) {
     QARPrtModifyHolePanel::ShowThreadDepthWarning();
     widget_->SetBottomThreadCombo(old);
     return;
@@ -370,7 +374,6 @@ void QARPrtModifyHoleCom::ModifyThreadBottomTypeVid(QARBaseUnknown*, QARSYPEvent
   ManageBottomManip(line == 0);
   if (old == 2) AcceptBotLimAgent();
   widget_->RefreshThreadVidFrame();
-  SendToSelf(new QARPrtPreviewNotification());
 }
 
 void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -382,7 +385,9 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
   const QARUnicodeString diameter = measured ? measured->Show() : QARUnicodeString();
   QARError* error = nullptr;
   bool fitted = true;
-  values_.Together([&] { error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name), &fitted); });
+  values_.Together([&] {
+    error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name, "QARPrtHolePanelVidWidget"), &fitted);
+  });
   if (error) {
     ManageError(error);
     widget_->ResetThreadStandardComboVid();

@@ -1,5 +1,4 @@
-// The classic hole panel: its pages and controls, how it is filled from the hole, what each control
-// does, and the checks of the values typed in its editors.
+// The classic hole panel: its pages and controls, and how it is filled from the hole and refreshed.
 #include "hole/QARPrtModifyHolePanel.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "hole/HoleMechanicalInterface.h"
 #include "hole/HoleModeChange.h"
+#include "hole/HolePanelControls.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
 #include "hole/QARPrtHoleJournalAgent.h"
@@ -22,55 +22,29 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
+#include "qar/profileservices.h"
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/standards.h"
 #include "qar/uiactivate.h"
 
 namespace {
+using hole_panel::DirectionMenu;
+using hole_panel::HoleCommand;
+using hole_panel::PlaneMenu;
+using hole_panel::Sensitive;
+using hole_panel::ShowLimitMenu;
+using hole_panel::ShownKind;
 
 constexpr const char* kLimitTitles[] = {"Blind", "Up To Next", "Up To Last", "Up To Plane", "Up To Surface"};
 constexpr const char* kTypeTitles[] = {"Simple", "Tapered", "Counterbored", "Countersunk", "Counterdrilled"};
 constexpr const char* kNoStandard = "No Standard";
 constexpr unsigned kEditorStyle = 0x3;  // no label, with spinner
 
-// The contextual menus of the selectors: a plane, a surface (a plane or what makes one of
-// surfaces), a direction.
-QARGuiContextualMenuData MenuOf(const char* category, std::initializer_list<const char*> items) {
-  QARGuiContextualMenuData menu;
-  for (const char* item : items) menu = menu | QARGuiContextualMenuData(category, item);
-  return menu;
-}
-QARGuiContextualMenuData PlaneMenu() {
-  return MenuOf("QARZVNWireframeCategory",
-                {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                 "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                 "QARZVNRefPlaneBrowserMenu"});
-}
-QARGuiContextualMenuData SurfaceMenu() {
-  return PlaneMenu() |
-         MenuOf("QARZVNOperationsCategory", {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNAssembleMenu"});
-}
-QARGuiContextualMenuData DirectionMenu() {
-  return MenuOf(
-      "QARZVNWireframeCategory",
-      {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-       "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"});
-}
-// The limit's selector offers planes or surfaces as the limit mode asks; other modes keep its menu.
-void ShowLimitMenu(QARDlgSelectorList* selector, int kind) {
-  if (kind == PrtLimitUpToPlane) selector->SetContextualMenu(PlaneMenu());
-  if (kind == PrtLimitUpToSurface) selector->SetContextualMenu(SurfaceMenu());
-}
-QARPrtModifyHoleCom* HoleCommand() { return dynamic_cast<QARPrtModifyHoleCom*>(QARPrtModifyCmd::GetCurrent()); }
-
 QARPrtStyleSketchBasedManager* LimitStyles() {
   QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
   return command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
 }
-
-// The limit mode a panel shows: up to next in its second encoding reads as up to next.
-int ShownKind(int kind) { return kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind; }
 
 void SetLines(QARDlgCombo* combo, std::initializer_list<const char*> lines) {
   combo->ClearLine();
@@ -95,10 +69,6 @@ Control* Make(QARDialog* parent, const char* name, QARDlgStyle style = 0) {
 
 QARDlgTabPage* MakePage(QARDlgTabContainer* tabs, const char* name) {
   return tabs ? new QARDlgTabPage(tabs, name) : nullptr;
-}
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
 }
 
 // A cell of a frame's grid: row, column, spans and the toolkit's placement flags.
@@ -177,9 +147,6 @@ QARString QARPrtModifyHolePanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtModifyHolePanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Pages
-// ---------------------------------------------------------------------------------------------
 void QARPrtModifyHolePanel::BuildExtensionPage() {
   extentPage_ = MakePage(tabs_, "Extent");
   auto* frame = Make<QARDlgFrame>(extentPage_, "FrmExt", 0x80001);
@@ -278,9 +245,6 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
       {{Child(bottom, "LabBottomType"), threadLimitCombo_}, {Child(bottom, "LabBottomLimit"), threadLimitSelector_}});
 }
 
-// ---------------------------------------------------------------------------------------------
-// Filling
-// ---------------------------------------------------------------------------------------------
 void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   values_.RemoveAll();
   pitchCallback_.RemoveAll();
@@ -298,6 +262,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   FillExtension();
   FillTypeFrame();
   FillThread();
+  AnnounceThreadInitialisation();
   if (!callbacksAttached_) AttachControlCallbacks();
   if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
   BuildMIPage();
@@ -424,10 +389,15 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   limitCombo_->SetSelect(styles ? styles->GetComboIndexFromLimitType(1, shown) : shown, 0);
   const bool blind = shown == PrtLimitDimension;
   const bool withElement = shown == PrtLimitUpToPlane || shown == PrtLimitUpToSurface;
-  Sensitive(depthEditor_, blind);
-  Sensitive(limitSelector_, withElement);
+  // Each field goes with its label: the depth for a blind limit, the element for a limit that
+  // needs one, the offset for any other, the bottom for a limit that shapes it.
+  for (QARDialog* depth : {FindDialog("LabDepth"), static_cast<QARDialog*>(depthEditor_)}) Sensitive(depth, blind);
+  for (QARDialog* element : {FindDialog("LabLim"), static_cast<QARDialog*>(limitSelector_)})
+    Sensitive(element, withElement);
   ShowLimitMenu(limitSelector_, shown);
-  Sensitive(offsetEditor_, !blind);
+  for (QARDialog* offset : {FindDialog("LabEndOffset"), static_cast<QARDialog*>(offsetEditor_)})
+    Sensitive(offset, !blind);
+  Sensitive(bottomFrame_, blind || withElement);
   // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
   if (blind && hole_->GetBottomType() == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
   if (!blind && !withElement && hole_->GetBottomType() != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
@@ -436,7 +406,7 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   else
     SetLines(bottomCombo_, {"Flat", "VBottom", "Trimmed"});
   bottomCombo_->SetSelect(hole_->GetBottomType(), 0);
-  Sensitive(angleEditor_, hole_->GetBottomType() == PrtHoleVBottom);
+  RefreshAngleSensitivity(shown);
   limitElementRequired_ = withElement ? 1 : 0;
   limitElementGiven_ = withElement && element ? 1 : 0;
   limitSelector_->ClearLine();
@@ -445,13 +415,21 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   RefreshPictures();
 }
 
+// The bottom's angle, with its label, is the user's for a V-bottom of a limit that shapes the bottom.
+void QARPrtModifyHolePanel::RefreshAngleSensitivity(int kind) {
+  const bool shaped = kind == PrtLimitDimension || kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface;
+  const bool angled = shaped && hole_->GetBottomType() == PrtHoleVBottom;
+  for (QARDialog* angle : {Child(bottomFrame_, "LabAng"), static_cast<QARDialog*>(angleEditor_)})
+    Sensitive(angle, angled);
+}
+
 void QARPrtModifyHolePanel::RefreshDirection() {
   if (!hole_ || !IsComplete()) return;
   QARISpecObject_var element = hole_->GetDirectionElement();
   normalCheck_->SetState(element ? QARDlgUncheck : QARDlgCheck, 0);
   Sensitive(directionSelector_, element.get() != nullptr);
   directionSelector_->ClearLine();
-  directionSelector_->SetLine(element ? element->GetDisplayName() : QARUnicodeString("No Selection"));
+  directionSelector_->SetLine(element ? element->GetDisplayName() : Text("NoSelection", "No Selection"));
 }
 
 void QARPrtModifyHolePanel::SetThreadLimitSelector(const QARISpecObject_var& element) {
@@ -561,6 +539,12 @@ void QARPrtModifyHolePanel::FillThread() {
   RefreshPictures();
 }
 
+// Those that follow the hole (its journal) learn the thread values the panel opens with.
+void QARPrtModifyHolePanel::AnnounceThreadInitialisation() {
+  auto initialised = QARHandle<QARPrtInitThreadNotification>::Adopt(new QARPrtInitThreadNotification(hole_.get()));
+  QARInterfaceEvents::Dispatch(hole_.get(), initialised.get());
+}
+
 // The thread's fields are the user's while the hole is threaded; its depth while the thread's
 // bottom is its own dimension.
 void QARPrtModifyHolePanel::ApplyThreadSensitivity() {
@@ -570,7 +554,7 @@ void QARPrtModifyHolePanel::ApplyThreadSensitivity() {
                                          threadDepthEditor_, threadStandardCombo_, side1_, side2_, threadLimitCombo_})
     Sensitive(control, threaded);
   Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
-  Sensitive(threadLimitSelector_, threaded);
+  SensitiveThreadLimitSelector(threaded && hole_->GetThreadBottomType() >= 2);
 }
 
 // A thread that follows a standard is named by its row: the row's editor takes the diameter's place.
@@ -643,42 +627,6 @@ int QARPrtModifyHolePanel::GetLimitType() const {
   const int line = limitCombo_->GetSelect();
   QARPrtStyleSketchBasedManager* styles = LimitStyles();
   return styles ? styles->GetLimitTypeFromComboIndex(1, line) : line;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Control callbacks
-// ---------------------------------------------------------------------------------------------
-void QARPrtModifyHolePanel::AttachControlCallbacks() {
-  callbacksAttached_ = true;
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtModifyHolePanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
-  const char* combo = QARDlgCombo::GetComboSelectNotification();
-  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
-  const char* push = QARDlgPushButton::GetPushBActivateNotification();
-  const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
-  const char* click = QARDlgSelectorList::GetListClickNotification();
-  for (const Wiring& wiring : {Wiring{limitCombo_, combo, &QARPrtModifyHolePanel::OnLimitTypeChange},
-                               Wiring{bottomCombo_, combo, &QARPrtModifyHolePanel::OnBottomTypeChange},
-                               Wiring{normalCheck_, check, &QARPrtModifyHolePanel::OnDirectionModeChange},
-                               Wiring{reverseButton_, push, &QARPrtModifyHolePanel::OnReverseDirection},
-                               Wiring{kvdButton_, push, &QARPrtModifyHolePanel::OnMainDiameterKVDClick},
-                               Wiring{sketchButton_, push, &QARPrtModifyHolePanel::OnEditSketch},
-                               Wiring{limitSelector_, click, &QARPrtModifyHolePanel::OnLimitSelectorSelect},
-                               Wiring{typeCombo_, combo, &QARPrtModifyHolePanel::OnHoleTypeChange},
-                               Wiring{anchorExtreme_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
-                               Wiring{anchorMiddle_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
-                               Wiring{holeStandardCombo_, combo, &QARPrtModifyHolePanel::OnGeometricStandardSelect},
-                               Wiring{descriptionCombo_, combo, &QARPrtModifyHolePanel::OnStandardDescriptionSelect},
-                               Wiring{threadCheck_, check, &QARPrtModifyHolePanel::OnThreadCheck},
-                               Wiring{threadLimitCombo_, combo, &QARPrtModifyHolePanel::OnThreadLimitTypeChange},
-                               Wiring{threadStandardCombo_, combo, &QARPrtModifyHolePanel::OnThreadStandardSelect},
-                               Wiring{threadLimitSelector_, click, &QARPrtModifyHolePanel::OnThreadLimitSelectorSelect},
-                               Wiring{side1_, radio, &QARPrtModifyHolePanel::OnThreadSide},
-                               Wiring{side2_, radio, &QARPrtModifyHolePanel::OnThreadSide}})
-    AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
 }
 
 QARUnicodeString QARPrtModifyHolePanel::Text(const char* key, const char* fallback) const {
@@ -772,500 +720,3 @@ void QARPrtModifyHolePanel::RefreshPictures() {
 }
 
 void QARPrtModifyHolePanel::Preview() { Send(new QARPrtPreviewNotification()); }
-
-void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  const int kind = GetLimitType();
-  limitElementRequired_ = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface ? 1 : 0;
-  limitElementGiven_ = 0;
-  UpdateOKButtons();
-  // The bottom the new limit takes is written before the limit, as the widget panel writes it.
-  const int bottom = hole_->GetBottomType();
-  if (limitElementRequired_ && bottom != PrtHoleTrimmed)
-    if (QARIPrtHole_var modeled{hole_.get()};
-        modeled && modeled->ChecksOwnThread() && !modeled->KeepsBottomOnLimitElement())
-      ShowBottomWarning();
-  if (kind == PrtLimitDimension && bottom == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
-  if (kind != PrtLimitDimension && bottom != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
-  RefreshPictures();
-  switch (kind) {
-    case PrtLimitDimension:
-      return Send(new QARPrtEndDimNotification());
-    case PrtLimitUpToNext:
-      return Send(new QARPrtEndNextNotification());
-    case PrtLimitUpToLast:
-      return Send(new QARPrtEndLastNotification());
-    case PrtLimitUpToPlane:
-      Sensitive(limitSelector_, true);
-      ShowLimitMenu(limitSelector_, kind);
-      return Send(new QARPrtEndSurfNotification());
-    case PrtLimitUpToSurface:
-      Sensitive(limitSelector_, true);
-      ShowLimitMenu(limitSelector_, kind);
-      return Send(new QARPrtEndSkinNotification());
-    default:
-      return;
-  }
-}
-
-void QARPrtModifyHolePanel::OnLimitSelectorSelect(QARCommand*, QARNotification*, void*) {
-  const int kind = GetLimitType();
-  if (kind == PrtLimitUpToPlane) Send(new QARPrtEndSurfNotification());
-  if (kind == PrtLimitUpToSurface) Send(new QARPrtEndSkinNotification());
-}
-
-// A click in the thread limit field of a threaded hole asks for its bottom plane: the limit becomes
-// up to plane first when it was not.
-void QARPrtModifyHolePanel::OnThreadLimitSelectorSelect(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  if (hole_->GetThreadBottomType() != 2)
-    threadLimitCombo_->SetSelect(2);
-  else
-    Send(new QARPrtThdHoleBottomLimitNotification());
-}
-
-void QARPrtModifyHolePanel::OnBottomTypeChange(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  const int line = bottomCombo_->GetSelect();
-  hole_->SetBottomType(line == 0 ? PrtHoleFlat : line == 1 ? PrtHoleVBottom : PrtHoleTrimmed);
-  Sensitive(angleEditor_, hole_->GetBottomType() == PrtHoleVBottom);
-  RefreshPictures();
-  Preview();
-  UpdateOKButtons();
-}
-
-void QARPrtModifyHolePanel::OnDirectionModeChange(QARCommand*, QARNotification*, void*) {
-  const bool normal = normalCheck_->GetState() == QARDlgCheck;
-  Sensitive(directionSelector_, !normal);
-  Send(normal ? static_cast<QARNotification*>(new QARPrtAxisNormalNotification())
-              : new QARPrtAxisNoNormalNotification());
-  UpdateOKButtons();
-}
-
-void QARPrtModifyHolePanel::OnReverseDirection(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  hole_->Reverse();
-  Preview();
-  UpdateOKButtons();
-}
-
-void QARPrtModifyHolePanel::OnEditSketch(QARCommand*, QARNotification*, void*) {
-  UpdateOKButtons();
-  Send(new QARPrtRunSketcherNotification());
-}
-
-void QARPrtModifyHolePanel::OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*) {
-  Send(new QARPrtKVDMainDiamNotification());
-}
-
-void QARPrtModifyHolePanel::OnCBDiameterKVDClick(QARCommand*, QARNotification*, void*) {
-  Send(new QARPrtKVDCBDiamNotification());
-}
-
-void QARPrtModifyHolePanel::OnCDDiameterKVDClick(QARCommand*, QARNotification*, void*) {
-  Send(new QARPrtKVDCDDiamNotification());
-}
-
-// The countersink keeps its shape: the value the new mode no longer gives is derived. A
-// counterdrill given its countersunk diameter keeps it between the main and the counterdrill
-// diameters.
-void QARPrtModifyHolePanel::OnModeChange(QARCommand*, QARNotification*, void*) {
-  if (!hole_ || !typeFrameProvider_ || !typeFrameProvider_->GetModeCombo()) return;
-  const int mode = typeFrameProvider_->GetModeCombo()->GetSelect();
-  if (QARICounterSunkHole_var{hole_.get()}) {
-    SwitchCountersinkMode(hole_.get(), mode, values_);
-    typeFrameProvider_->RefreshModeRows();
-    RefreshPictures();
-    return Preview();
-  }
-  QARIPrtCDSHoleManagement_var cds(hole_.get());
-  QARICounterDrilledHole_var drill(hole_.get());
-  if (!cds || !drill) return;
-  const bool had = cds->GetSunkDiameter().get() != nullptr;
-  cds->SetMode(mode);
-  if (!had && cds->GetSunkDiameter()) {
-    typeFrameProvider_->ClearParameterFrame();
-    typeFrameProvider_->BuildParameterFrame(parameterFrame_);
-    ListenToTypeFrame();
-  } else {
-    typeFrameProvider_->RefreshModeRows();
-  }
-  values_.WatchHoleValues(hole_.get());
-  if (const QARIQvoParm_var sunk = cds->GetSunkDiameter(); sunk && cds->GetMode() == 1) {
-    const double main = hole_->GetDiameter();
-    const double counterdrill = drill->GetDiameter()->GetRealValue();
-    const double value = sunk->GetRealValue();
-    const double fitted = value < main ? main : counterdrill < value ? counterdrill : value;
-    if (fitted != value)
-      values_.Together([&] {
-        sunk->Valuate(fitted);
-        RecordParameter(sunk);
-      });
-  }
-  hole_->SetAnchorMode(anchorMiddle_->GetState() == QARDlgCheck ? 1 : 0);
-  RefreshPictures();
-  Preview();
-}
-
-void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  const int type = typeCombo_->GetSelect();
-  const bool changed = type != hole_->GetType();
-  if (changed) {
-    if (QARIPrtHoleManagement_var management{hole_.get()};
-        management && management->GetGeometricStandard().GetLengthInChar()) {
-      management->SetGeometricStandard(QARUnicodeString());
-      WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
-    }
-    Send(new QARPrtGdimTypeNotification());
-    PublishTypeChange(hole_.get());
-  }
-  hole_->SetType(type);
-  // The counter values of the new type fit the main diameter and depth.
-  double depth = 0.0, diameter = 0.0, sunk = 0.0;
-  ClampCounterValues(hole_.get(), depth, diameter, sunk);
-  if (QARICounterSunkHole_var sink{hole_.get()}) {
-    QARIQvoParm_var sinkDiameter = sink->GetDiameter();
-    if (sink->GetMode() != 0 && sinkDiameter->GetRealValue() < hole_->GetDiameter()) {
-      sinkDiameter->Valuate(hole_->GetDiameter());
-      RecordParameter(sinkDiameter);
-    }
-  }
-  if (changed && hole_->IsThreaded())
-    if (QARPrtModifyHoleCom* command = HoleCommand()) command->CheckThreadMainDepth();
-  FillTypeFrame();
-  values_.AcceptAll();
-  RefreshMIType();
-  UpdateOKButtons();
-  Preview();
-}
-
-void QARPrtModifyHolePanel::OnAnchorChange(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  hole_->SetAnchorMode(anchorMiddle_->GetState() == QARDlgCheck ? 1 : 0);
-  RefreshPictures();
-  UpdateOKButtons();
-  Preview();
-}
-
-void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  const bool threaded = threadCheck_->GetState() == QARDlgCheck;
-  values_.SetBusy(true);
-  QARPrtModifyHoleCom* command = HoleCommand();
-  if (!threaded) {
-    int unmodified = 0;
-    if (command) command->SetPitchModification(unmodified);
-    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
-    GiveThreadStandardUp(hole_.get());
-  }
-  hole_->SetThreaded(threaded ? 1 : 0);
-  if (threaded && command) {
-    command->CheckThreadMainDiameter();
-    command->CheckThreadMainDepth();
-  }
-  if (!threaded && threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
-  values_.SetBusy(false);
-  FillThread();
-  Sensitive(diameterEditor_, !threaded);
-  values_.AcceptAll();
-  // The thread's own dimensions come and go with it.
-  RefreshMIType();
-  if (command) command->RefreshDimParameters();
-  if (QARIPrtHoleManagement_var management{hole_.get()};
-      management && management->GetGeometricStandard().GetLengthInChar() > 0)
-    ApplyStandardSensitivity(QARDlgDisable);
-  Preview();
-}
-
-void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  const int old = hole_->GetThreadBottomType();
-  const int line = threadLimitCombo_->GetSelect();
-  QARPrtModifyHoleCom* command = HoleCommand();
-  if (line == 2) {
-    hole_->SetThreadBottomType(2);
-    WriteHoleOption(hole_.get(), "put_BottomLimitType", 2);
-    Sensitive(threadLimitSelector_, true);
-    Send(new QARPrtThdHoleBottomLimitNotification());
-    if (command) command->ManageBottomManip(false);
-    return;
-  }
-  // A thread cannot follow a depth whose formula follows the thread: the limit stays as it was, and
-  // the user is told again when a thread that follows the depth finds its depth now follows it.
-  QARIHoleLimit_var limit(hole_->GetLimit());
-  if (QARIPrtHole_var modeler{hole_.get()};
-      line == 1 && modeler && limit &&
-      !modeler->CanBindThreadDepth(limit->GetLength().get(), hole_->GetThreadDepthParm().get())) {
-    ShowThreadDepthWarning();
-    return threadLimitCombo_->SetSelect(old, old == line ? 0 : 1);
-  }
-  if (line == 1 && old == 1) return;
-  hole_->SetThreadBottomElement(QARISpecObject_var());
-  WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
-  SetThreadLimitSelector(QARISpecObject_var());
-  hole_->SetThreadBottomType(line);
-  WriteHoleOption(hole_.get(), "put_BottomLimitType", line);
-  if (line == 1)
-    if (QARIPrtHole_var modeler{hole_.get()}) {
-      modeler->ResynchronizeThreadDepth();
-      RecordParameter(hole_->GetThreadDepthParm());
-    }
-  Sensitive(threadDepthEditor_, line == 0);
-  if (command) {
-    command->ManageBottomManip(line == 0);
-    if (old == 2) command->AcceptBotLimAgent();
-  }
-  Preview();
-}
-
-// After a value change, taken or put back, the buttons follow the hole as it now stands.
-void QARPrtModifyHolePanel::AfterValueChange(int slot) {
-  PreviewValueChange(slot);
-  UpdateOKButtons();
-}
-
-// A thread that follows the depth is checked again against a depth that may now follow the thread.
-// The hole is previewed unless its thread cannot follow its depth, or the change is one the user did
-// not make here or that previews nothing: the thread depth (the hole's shape does not change with it),
-// a depth a formula drives (the change that moved its inputs previews), an offset whose formula takes
-// the depth (it moves only as the depth does).
-void QARPrtModifyHolePanel::PreviewValueChange(int slot) {
-  QARIPrtHole_var modeler(hole_.get());
-  QARIHoleLimit_var limit(hole_ ? hole_->GetLimit() : QARISpecObject_var());
-  const QARIQvoParm_var length = limit ? limit->GetLength() : QARIQvoParm_var();
-  if (modeler && length && threadLimitCombo_ && hole_->GetThreadBottomType() == 1 &&
-      !modeler->CanBindThreadDepth(length.get(), hole_->GetThreadDepthParm().get())) {
-    // The combo's line is chosen again: selecting the line it shows would tell nobody.
-    OnThreadLimitTypeChange(nullptr, nullptr, nullptr);
-    return;
-  }
-  if (slot == kThreadDepth) return;
-  if (slot == static_cast<int>(HoleValue::MainDepth) && length && length->IsReadOnly() == QARQvo::True) return;
-  if (QARIPrtLimit_var offset{limit.get()}; slot == kLimitOffset && modeler && offset &&
-                                            !modeler->CanBindThreadDepth(offset->GetOffset().get(), length.get()))
-    return;
-  Send(new QARPrtUpdateParmNotification());
-}
-
-// A new thread description is the one a refused countersink diameter puts back from now on. One
-// written among values that come together (a standard) is previewed by whoever wrote them.
-void QARPrtModifyHolePanel::OnThreadDescriptionChange() {
-  if (values_.IsBusy()) return;
-  QARIPrtThreadStandard_var thread(hole_.get());
-  QARIQvoParm_var description = thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var();
-  if (description) threadDescription_ = description->GetTextValue();
-  AfterValueChange(kThreadDescription);
-}
-
-void QARPrtModifyHolePanel::ShowThreadDepthWarning() {
-  ManageWarningOKPanel(
-      "Warning Panel",
-      QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", "QARPrtModifyHolePanel.Warningsd1.Message", nullptr, 0, ""));
-}
-
-void QARPrtModifyHolePanel::ShowBottomWarning() {
-  ManageWarningOKPanel(
-      "Warning Panel",
-      QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", "QARPrtModifyHolePanel.Warning.Message", nullptr, 0, ""));
-}
-
-void QARPrtModifyHolePanel::OnThreadSide(QARCommand*, QARNotification*, void*) {
-  if (hole_) hole_->SetThreadSide(side2_->GetState() == QARDlgCheck ? 1 : 0);
-}
-
-// A thread standard's row is the first one as wide as the thread: the thread takes its diameter.
-void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*, void*) {
-  if (!hole_) return;
-  const int line = threadStandardCombo_->GetSelect();
-  if (line == threadStandardCombo_->GetLineCount() - 1) {
-    SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
-    RefreshThreadDiameterLabel();
-    return Preview();
-  }
-  QARUnicodeString name;
-  threadStandardCombo_->GetLine(name, line);
-  values_.SetBusy(true);
-  QARError* error = ApplyThreadStandard(hole_.get(), name);
-  values_.SetBusy(false);
-  if (error) {
-    if (QARPrtModifyHoleCom* command = HoleCommand())
-      command->ManageError(error);
-    else
-      error->Release();
-    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
-    return;
-  }
-  if (QARError* units = ThreadStandardUnitsWarning(ThreadStandardNameOf(name).ConvertToChar())) ReportRefusal(units);
-  RefreshThreadDiameterLabel();
-  values_.AcceptAll();
-  Preview();
-}
-
-void QARPrtModifyHolePanel::SetThreadStandard(const QARUnicodeString& name, const QARUnicodeString& row) {
-  SetHoleThreadStandard(hole_.get(), name, row);
-}
-
-void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotification*, void*) {
-  QARIPrtHoleManagement_var management(hole_.get());
-  if (!management) return;
-  const int line = holeStandardCombo_->GetSelect();
-  QARUnicodeString name;
-  if (line > 0) holeStandardCombo_->GetLine(name, line);
-  // A geometric standard sizes the thread itself: the thread's own standard goes, once confirmed.
-  QARPrtModifyHoleCom* command = HoleCommand();
-  if (!name.IsNull() && HasThreadStandard(hole_.get()) && command &&
-      command->ManageWarningYesNo("QARPrtModifyHolePanel", "GeomStdWarning") == 1) {
-    holeStandardCombo_->SetSelect(0, 0);
-    return;
-  }
-  values_.SetBusy(true);
-  if (!name.IsNull() && HasThreadStandard(hole_.get())) GiveThreadStandardUp(hole_.get());
-  // A standard of other units is still taken, once the user is told.
-  if (QARError* units = GeometricStandardUnitsWarning(name.ConvertToChar())) ReportRefusal(units);
-  QARError* refusal = ApplyHoleStandard(hole_.get(), name);
-  values_.SetBusy(false);
-  // The thread follows the standard as in the widget panel; the thread page shows what it became.
-  if (command) command->ThreadAsThePanelShows();
-  FillThread();
-  descriptionCombo_->ClearLine();
-  const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
-  for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
-  if (descriptions.empty()) descriptionCombo_->SetLine(QARUnicodeString("None"));
-  Sensitive(descriptionCombo_, line > 0);
-  ApplyStandardSensitivity(line > 0 ? QARDlgDisable : QARDlgEnable);
-  if (!descriptions.empty()) {
-    descriptionCombo_->SetSelect(0, 0);
-    buttonsLocked_ = 0;
-  }
-  if (refusal) {
-    if (command)
-      command->ManageError(refusal);
-    else
-      refusal->Release();
-    SetOKSensitivity(QARDlgDisable);
-    buttonsLocked_ = 1;
-  }
-  values_.AcceptAll();
-  Preview();
-}
-
-void QARPrtModifyHolePanel::OnStandardDescriptionSelect(QARCommand*, QARNotification*, void*) {
-  QARIPrtHoleManagement_var management(hole_.get());
-  if (!management) return;
-  const QARUnicodeString old = management->GetDescription();
-  QARUnicodeString chosen;
-  descriptionCombo_->GetLine(chosen, descriptionCombo_->GetSelect());
-  values_.SetBusy(true);
-  const bool refusedBefore = FAILED(CheckHoleCounterValues(hole_.get()));
-  management->SetDescription(chosen);
-  WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
-  if (FAILED(CheckHoleCounterValues(hole_.get()))) {
-    QARPrtModifyHoleCom* command = HoleCommand();
-    if (refusedBefore) {
-      if (command) command->ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));
-      SetOKSensitivity(QARDlgDisable);
-      buttonsLocked_ = 1;
-    } else {
-      if (command) command->ManageError(new QARPrtHoleInputError(0x20034, "PrtHoleInp34", "QARPrtErrorMsg"));
-      management->SetDescription(old);
-      WriteHoleText(hole_.get(), "put_Description", old);
-      buttonsLocked_ = 0;
-      SetOKSensitivity(QARDlgEnable);
-    }
-  } else {
-    buttonsLocked_ = 0;
-    SetOKSensitivity(QARDlgEnable);
-  }
-  values_.SetBusy(false);
-  values_.AcceptAll();
-  Preview();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Value checks
-// ---------------------------------------------------------------------------------------------
-QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
-  if (!hole_) return nullptr;
-  if (slot < HoleValueWatch::kHoleValues)
-    if (QARError* refusal = RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot))) return refusal;
-  if (!hole_->IsThreaded()) return nullptr;
-  QARToleranceServices tolerance;
-  tolerance.SetContext(hole_.get());
-  const double tol = tolerance.GetTolerance();
-  const bool diameter = slot == kThreadDiameter || slot == static_cast<int>(HoleValue::MainDiameter);
-  const bool thin = diameter && tol > hole_->GetThreadDiameter() - hole_->GetDiameter();
-  // A thread standard fixes the thread's diameter, and a thread too thin to leave a hole inside it
-  // sizes no hole: such a thread is put back.
-  if (thin && slot == kThreadDiameter && (HasThreadStandard(hole_.get()) || hole_->GetThreadDiameter() / 1.1 <= tol))
-    return new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg");
-  FollowThread(slot, tol, thin);
-  return nullptr;
-}
-
-// A threaded hole keeps its thread inside itself: a thread deeper than the depth available takes
-// that depth, and a thread no wider than the hole takes the other diameter along with the one the
-// user changed, each change told to the user.
-void QARPrtModifyHolePanel::FollowThread(int slot, double tolerance, bool thin) {
-  const bool depth = slot == kThreadDepth || slot == static_cast<int>(HoleValue::MainDepth);
-  const double available = AvailableThreadDepth(hole_.get());
-  if (depth && hole_->GetThreadDepth() - available > tolerance) {
-    ReportRefusal(new QARPrtHoleInputError(0x20001, "PrtHoleInp1", "QARPrtErrorMsg"));
-    values_.Together([&] { hole_->SetThreadDepth(available); });
-    RecordParameter(hole_->GetThreadDepthParm());
-  }
-  if (!thin) return;
-  ReportRefusal(new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg"));
-  if (HasThreadStandard(hole_.get())) return TakeStandardDiameter();
-  const QARIQvoParm_var written = slot == kThreadDiameter ? hole_->GetDiameterParm() : hole_->GetThreadDiameterParm();
-  // A formula on either diameter gives way while the other one is followed.
-  std::vector<QARIQvoRelation_var> relations;
-  for (const QARIQvoParm_var& parameter : {hole_->GetDiameterParm(), hole_->GetThreadDiameterParm()}) {
-    const std::unique_ptr<QARListValQARBaseUnknown_var> driving(parameter->ListRelations(kQARRelationsDrivingIt));
-    for (int i = 1; driving && i <= driving->Size(); ++i)
-      if (QARIQvoRelation_var relation{(*driving)[i]}; relation && relation->IsActivated()) {
-        relation->Activate(false);
-        relations.push_back(relation);
-      }
-  }
-  values_.Together([&] {
-    if (slot == kThreadDiameter)
-      hole_->SetDiameter(hole_->GetThreadDiameter() / 1.1);
-    else
-      hole_->SetThreadDiameter(hole_->GetDiameter() * 1.1);
-  });
-  for (const QARIQvoRelation_var& relation : relations) relation->Activate(true);
-  RecordParameter(written);
-}
-
-// A thread that follows a standard's row is cut in the hole the row gives: the main diameter takes
-// it, unless a formula keeps it, which the user is told.
-void QARPrtModifyHolePanel::TakeStandardDiameter() {
-  const QARThreadStandardTable* table =
-      QARFindThreadStandard(QARSpecObject::From(hole_.get())->GetString("ThreadStandard").str());
-  QARIPrtThreadStandard_var thread(hole_.get());
-  if (!table || !thread) return;
-  const std::string key = thread->GetThreadRow().str();
-  for (const QARThreadStandardRow& row : table->rows) {
-    if (row.key != key) continue;
-    const QARIQvoParm_var main = hole_->GetDiameterParm();
-    if (main->IsReadOnly() == QARQvo::True) {
-      auto* refusal = new QARPrtHoleInputError(0x20016, "PrtHoleInp16", "QARPrtErrorMsg");
-      char text[32];
-      std::snprintf(text, sizeof text, "%g", row.HoleDiameter());
-      const QARUnicodeString parameter(text);
-      refusal->SetNLSParameters(1, &parameter);
-      return ReportRefusal(refusal);
-    }
-    values_.Together([&] { main->Valuate(row.HoleDiameter()); });
-    return RecordParameter(main);
-  }
-}
-
-void QARPrtModifyHolePanel::ReportRefusal(QARError* refusal) {
-  QARPrtModifyHoleCom* command = HoleCommand();
-  if (!command)
-    refusal->Flush();
-  else
-    command->ManageError(refusal);
-}

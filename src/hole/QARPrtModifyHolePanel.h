@@ -69,6 +69,10 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FillTypeFrame();
   void FillExtension();
   void FillThread();
+  void AnnounceThreadInitialisation();
+  void RefreshAngleSensitivity(int kind);
+  void AwaitLimitElement(int kind);
+  void SensitiveThreadLimitSelector(bool on);
   void RefreshThreadDiameterLabel();
   // What the hole's geometric standard fixes is disabled (16), or every field follows the panel's
   // own rules again (8).

@@ -22,6 +22,12 @@ class ForeignFaceServices : public FunctionalElementStub<QARIPrtFunctionalServic
   HRESULT CheckSupportFace(QARBaseUnknown*, QARBaseUnknown*) override { return E_FAIL; }
 };
 
+// Functional design services to which no picked element lies in the functional body of the hole.
+class ForeignBodyServices : public FunctionalElementStub<QARIPrtFunctionalServices> {
+ public:
+  HRESULT CheckSameFunctionalBody(QARBaseUnknown*, QARBaseUnknown*) override { return E_FAIL; }
+};
+
 class HoleFunctionalTest : public HoleScenarioTest {
  protected:
   void SetUp() override {
@@ -61,7 +67,7 @@ class HoleFunctionalTest : public HoleScenarioTest {
   QARSpecObject* body = nullptr;
 };
 
-TEST_F(HoleFunctionalTest, TheBodysFactoryMakesAFunctionalHoleHoldingTheHoleAndNothingIsJournaled) {
+TEST_F(HoleFunctionalTest, TheBodysFactoryMakesAFunctionalHoleHoldingTheHoleAndNoCreationIsJournaled) {
   ASSERT_NE(CreateFunctionalOnTop(), nullptr);
   EXPECT_EQ(creation->GetContextCode(), 5);
   EXPECT_EQ(BodyContents(), Lines{"FunctionalHole.1/Hole.1"});
@@ -72,7 +78,8 @@ TEST_F(HoleFunctionalTest, TheBodysFactoryMakesAFunctionalHoleHoldingTheHoleAndN
   EXPECT_EQ(QARSpecObject::From(Definition()->GiveMyFeature().get()), Functional());
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
   EXPECT_TRUE(ShownKeys().empty());
-  EXPECT_TRUE(Journal().empty());
+  // Only the classic panel's announcement of the thread it opens with.
+  EXPECT_EQ(Journal(), Lines{"hole1.put_ThreadingMode 0"});
   user.OK();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(creation));
   EXPECT_EQ(BodyContents(), Lines{"FunctionalHole.1/Hole.1"});
@@ -93,6 +100,36 @@ TEST_F(HoleFunctionalTest, ASupportOutsideTheFunctionalDesignIsWarnedOfAndTheHol
   ASSERT_NE(CreateFunctionalOnTop(), nullptr);
   EXPECT_EQ(ShownKeys(), Lines{"WarningMessage01"});
   EXPECT_EQ(BodyContents(), Lines{"FunctionalHole.1/Hole.1"});
+}
+
+// A face picked outside the functional body the hole belongs to is warned of, and the selection goes
+// on: a limiting plane takes it; as limiting surface or thread bottom, a solid's face of a body
+// other than the hole's is then refused.
+TEST_F(HoleFunctionalTest, AnElementOutsideTheHolesFunctionalBodyIsWarnedOfAndTheSelectionGoesOn) {
+  const struct {
+    const char* name;
+    const char* combo;
+    const char* line;
+    Lines shown;
+    const char* state;
+  } cases[] = {{"up to plane", "ComboExt", "Up To Plane", {"WarningMessage01"}, "ModifState"},
+               {"up to surface", "ComboExt", "Up To Surface", {"WarningMessage01", "PrtLimitInp6"}, "SurfaceState"},
+               {"thread bottom", "ComboBottomType", "UptoPlane", {"WarningMessage01", "PrtLimitInp6"}, "ModifState"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(CreateFunctionalOnTop(), nullptr);
+    QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new ForeignBodyServices; });
+    if (std::string(c.combo) == "ComboBottomType") user.Check("ChkTh", true);
+    user.Select(c.combo, c.line);
+    const size_t before = ShownKeys().size();
+    user.PickCell("face", "Bottom", "Pad.1");
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(before), shown.end()), c.shown);
+    EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string(c.state));
+    user.Cancel();
+    QARInstallService("QARIPrtFunctionalServices",
+                      []() -> QARBaseUnknown* { return new FunctionalElementStub<QARIPrtFunctionalServices>; });
+  }
 }
 
 // Without functional design services, or with an active path and a current tool that are no

@@ -8,6 +8,7 @@
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/update.h"
+#include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -131,6 +132,103 @@ TEST_F(HoleLimitTest, TheThreadsBottomRefusesAFaceOfAnotherBodysSolid) {
   EXPECT_FALSE(Hole()->GetThreadBottomElement());
   EXPECT_EQ(Journal().size(), before) << "nothing is journaled for a refused face";
 }
+
+// A refused thread bottom leaves nothing highlighted of the pick: the user picks again. (The pick is
+// highlighted as the host highlights what the user picks.)
+struct RefusedBottomCase {
+  const char* name;
+  const char* owner;
+  const char* face;
+  const char* key;
+};
+
+class HoleRefusedBottomTest : public HoleScenarioTest, public testing::WithParamInterface<RefusedBottomCase> {};
+
+TEST_P(HoleRefusedBottomTest, ARefusedThreadBottomIsNoLongerHighlighted) {
+  const RefusedBottomCase& c = GetParam();
+  QARAddSecondBody(sample.part);
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Check("ChkTh", true);
+  user.Select("ComboBottomType", "UptoPlane");
+  ASSERT_EQ(Definition()->GetCurrentState()->GetName(), std::string("BottomLimState"));
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(sample.part->FindByName(c.owner), c.face));
+  ASSERT_TRUE(path);
+  QARHSO* highlighted = Definition()->GetHSO();
+  highlighted->AddElement(path.get());
+  ASSERT_EQ(highlighted->GetSize(), 1);
+  QARCommandSelector::Get().OfferPick(path.get());
+  EXPECT_EQ(ShownKeys(), Lines{c.key});
+  EXPECT_FALSE(Hole()->GetThreadBottomElement());
+  EXPECT_EQ(highlighted->GetSize(), 0);
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, HoleRefusedBottomTest,
+                         testing::Values(RefusedBottomCase{"AnotherBodysFace", "Pad.2", "Bottom", "PrtLimitInp6"},
+                                         RefusedBottomCase{"APlaneAlongTheAxis", "Pad.1", "Front", "PrtHoleInp23"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The hole cannot stop on the face it starts from: the support's own face is refused as a limiting
+// plane or surface, and the command waits for another element.
+class HoleSupportFaceTest : public HoleScenarioTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HoleSupportFaceTest, TheSupportsOwnFaceCannotLimitTheHole) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", GetParam());
+  const std::string waiting = Definition()->GetCurrentState()->GetName();
+  user.PickCell("face", "Top", "Pad.1");
+  EXPECT_EQ(ShownKeys(), Lines{"PrtLimitInp4"});
+  EXPECT_FALSE(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitingElement());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), waiting);
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_TRUE(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitingElement());
+  user.OK();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HoleSupportFaceTest, testing::Values("Up To Plane", "Up To Surface"),
+                         [](const auto& info) {
+                           return std::string(info.param[6] == 'P' ? "UpToPlane" : "UpToSurface");
+                         });
+
+// The thread's bottom chosen in either panel changes the thread only: nothing is previewed. In the
+// classic panel the limiting plane's field, with its label, is the user's only while the thread goes
+// up to a plane.
+class HoleThreadBottomTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HoleThreadBottomTest, TheThreadsBottomPreviewsNothingAndItsPlaneFieldWaitsForUpToPlane) {
+  const bool widget = GetParam();
+  Create(widget);
+  user.Check(widget ? "HoleThreadBtn" : "ChkTh", true);
+  const char* combo = widget ? "ComboHoleThreadDepth" : "ComboBottomType";
+  auto fieldSensitive = [&] {
+    for (const char* name : {"SelBottomLim", "LabBottomLimit"})
+      if (PanelControl(name)->GetSensitivity() != QARDlgEnable) return false;
+    return true;
+  };
+  if (!widget) {
+    EXPECT_FALSE(fieldSensitive());
+  }
+  user.Select(combo, widget ? "Up To Plane" : "UptoPlane");
+  if (!widget) {
+    EXPECT_TRUE(fieldSensitive());
+  }
+  user.PickCell("face", "Bottom", "Pad.1");
+  ASSERT_EQ(Hole()->GetThreadBottomType(), 2);
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  user.Select(combo, widget ? "Support Depth" : "SupportDepth");
+  EXPECT_EQ(Hole()->GetThreadBottomType(), 1);
+  if (!widget) {
+    EXPECT_FALSE(fieldSensitive());
+  }
+  user.Select(combo, "Dimension");
+  EXPECT_EQ(Hole()->GetThreadBottomType(), 0);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates);
+  EXPECT_TRUE(ShownKeys().empty());
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleThreadBottomTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Widget" : "Classic"); });
 
 TEST_F(HoleLimitTest, ReverseAndDirectionChoicesAreJournaledOnTheHole) {
   ASSERT_NE(CreateOnTop(), nullptr);

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "HoleScenario.h"
+#include "HoleWidgetScenario.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/events.h"
+#include "qar/features/update.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -111,5 +112,47 @@ TEST_F(HoleOKTest, ATypeChangeHasTheNextPreviewDeleteTheHolesDimensionConstraint
   }));
   user.Cancel();
 }
+
+}  // namespace
+
+namespace {
+
+// Thread values that a formula (or anything but the panel's editors) left out of line with the
+// hole: Apply (the widget panel's Preview button) checks them first and, refused, applies nothing;
+// a hole that checks its own thread is applied unchecked.
+struct ApplyThreadCase {
+  const char* name;
+  double threadDiameter;  // with the main diameter 9 that threading leaves
+  double threadDepth;     // with the depth 10
+  bool selfChecked;
+  const char* refusal;  // null: applied
+};
+
+class HoleApplyThreadTest : public HoleWidgetTest, public testing::WithParamInterface<ApplyThreadCase> {};
+
+TEST_P(HoleApplyThreadTest, ApplyChecksTheThreadValuesFirst) {
+  const ApplyThreadCase& c = GetParam();
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  ASSERT_DOUBLE_EQ(Hole()->GetDiameter(), 9.0);
+  if (c.selfChecked) HoleSpec()->SetAttribute("ThreadSelfChecked", 1);
+  Hole()->GetThreadDiameterParm()->Valuate(c.threadDiameter);
+  Hole()->GetThreadDepthParm()->Valuate(c.threadDepth);
+  const size_t shown = ShownKeys().size();
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  user.Apply();
+  const Lines keys = ShownKeys();
+  EXPECT_EQ(Lines(keys.begin() + static_cast<long>(shown), keys.end()), c.refusal ? Lines{c.refusal} : Lines{});
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) > updates, c.refusal == nullptr);
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HoleApplyThreadTest,
+                         testing::Values(ApplyThreadCase{"ThreadDeeperThanTheHole", 10.0, 12.0, false, "PrtHoleInp1"},
+                                         ApplyThreadCase{"ThreadNoWiderThanTheHole", 9.0, 8.0, false, "PrtHoleInp7"},
+                                         ApplyThreadCase{"InLine", 10.0, 8.0, false, nullptr},
+                                         ApplyThreadCase{"SelfChecked", 10.0, 12.0, true, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

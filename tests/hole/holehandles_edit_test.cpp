@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "HoleScenario.h"
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "hole/HolePositionPoint.h"
 #include "hole/QARPrtEditHoleCom.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleOriginAgent.h"
+#include "hole/QARPrtHoleThreadDebugAgent.h"
 #include "qar/dlgmenus.h"
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
+#include "qar/settings.h"
+#include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
@@ -20,19 +24,22 @@ namespace {
 using HoleHandleTest = HoleScenarioTest;
 using HoleEditTest = HoleScenarioTest;
 
+// With the classic panel the depth a step writes is one the thread's depth can be bound to: the
+// step previews nothing.
 TEST_F(HoleHandleTest, ADragOfTheBottomHandleWritesEachStepAndJournalsTheDepthOnceAtItsEnd) {
   ASSERT_NE(CreateOnTop(), nullptr);
   QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
   const size_t created = Journal().size();
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
   {
     QARScriptedUser::Drag<QARPrtHoleBottomAgent> drag(*handle);
-    const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
     drag.By(5.0);
     EXPECT_DOUBLE_EQ(Depth(), 15.0);
-    EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1) << "one update per step";
+    EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates) << "no preview of a step";
     drag.By(3.0);
   }
   EXPECT_DOUBLE_EQ(Depth(), 18.0);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates);
   const Lines journal = Journal();
   EXPECT_EQ(Lines(journal.begin() + static_cast<long>(created), journal.end()), Lines{"parameter2.put_Value 18"});
 }
@@ -311,6 +318,48 @@ TEST_F(HoleEditTest, AFunctionalHoleIsEditedThroughItsHoleAndAnEditWithoutDefini
   auto* bare = new QARPrtEditHoleCom(QARISpecObject_var(functional), nullptr);
   bare->SetStyle(1, 2, 3, 4, 5);
   bare->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// The representations a bag holds, all the way down.
+void CollectReps(QARRep* rep, std::vector<QARRep*>& reps) {
+  reps.push_back(rep);
+  if (auto* bag = dynamic_cast<QAR3DBagRep*>(rep))
+    for (const auto& child : bag->GetChildren()) CollectReps(child.get(), reps);
+}
+
+// Under the thread_debug switch an edited threaded hole shows its thread's edges, thick, coloured
+// and dashed; without the switch there is no such agent.
+TEST_F(HoleEditTest, UnderTheThreadDebugSwitchAnEditedThreadShowsItsEdges) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Check("ChkTh", true);
+  user.OK();
+  for (const int debug : {0, 1}) {
+    SCOPED_TRACE(debug);
+    thread_debug = debug;
+    ASSERT_NE(user.Edit("Hole.1"), nullptr);
+    auto* definition = dynamic_cast<QARPrtModifyHoleCom*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_NE(definition, nullptr);
+    QARPrtHoleThreadDebugAgent* agent = definition->GetThreadDebugAgent();
+    ASSERT_EQ(agent != nullptr, debug != 0);
+    if (agent) {
+      EXPECT_EQ(agent->GetVisibility(), 1);
+      ASSERT_NE(agent->GetShownRep(), nullptr);
+      std::vector<QARRep*> reps;
+      CollectReps(agent->GetShownRep(), reps);
+      int edges = 0;
+      for (QARRep* rep : reps)
+        if (rep->GetThickness() == 4 && rep->GetColor() == 244 && rep->GetLineType() == 4 &&
+            rep->GetInheritanceModes() == std::vector<int>{0x1004, 0x10})
+          ++edges;
+      EXPECT_EQ(edges, 2) << "the thread's start and end";
+    }
+    user.Cancel();
+  }
+  thread_debug = 0;
 }
 
 }  // namespace

@@ -77,6 +77,26 @@ TEST_F(HoleSketchTest, TheSketcherShowsTheHiddenSketchAndPlaneAndHidesThemAgainA
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// The views learn each change of the sketch's and the plane's show state as the hole announces it:
+// 0 as each becomes shown for the sketcher, 1 as each is hidden again.
+TEST_F(HoleSketchTest, TheSketchAndPlaneShowChangesAreAnnouncedWithTheirShowAttribute) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  const std::string sketch = Sketch()->GetName().str(), plane = Plane()->GetName().str();
+  auto announced = [&, first = QARGetMMNotifierRecords().size()] {
+    std::vector<std::string> told;
+    const auto& records = QARGetMMNotifierRecords();
+    for (size_t i = first; i < records.size(); ++i)
+      if (records[i].object == sketch || records[i].object == plane)
+        told.push_back(records[i].object + " " + std::to_string(records[i].shown));
+    return told;
+  };
+  EnterSketcher();
+  EXPECT_EQ(announced(), (std::vector<std::string>{sketch + " 0", plane + " 0"}));
+  ASSERT_TRUE(Definition()->GetEditSketchAgent()->EndEdition());
+  EXPECT_EQ(announced(), (std::vector<std::string>{sketch + " 0", plane + " 0", sketch + " 1", plane + " 1"}));
+  user.Cancel();
+}
+
 // What the user showed stays shown; an older hole's plane is not the command's business.
 TEST_F(HoleSketchTest, AShownSketchStaysShownAndTheHolePlaneWaitsForItsConfigurationLevel) {
   struct Case {

@@ -10,6 +10,7 @@
 #include "HoleWidgetScenario.h"
 #include "hole/QARPrtHolePanelVid.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
+#include "qar/catalogs.h"
 #include "qar/kstselectors.h"
 #include "qar/preferences.h"
 #include "qar/records.h"
@@ -19,6 +20,20 @@
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
+
+// The settings the creation writes, then, from the classic panel only, the thread it opens with;
+// what the user did follows.
+HoleScenarioTest::Lines OpenedThen(bool widget, std::initializer_list<std::string> done) {
+  HoleScenarioTest::Lines lines{"hole1 = part1.AddNewHole(ref(reference1), 10)",
+                                "hole1.put_Type 0",
+                                "hole1.put_AnchorMode 0",
+                                "hole1.put_BottomType 0",
+                                "limit1.put_LimitMode 0",
+                                "parameter1.put_Value 10"};
+  if (!widget) lines.push_back("hole1.put_ThreadingMode 0");
+  lines.insert(lines.end(), done.begin(), done.end());
+  return lines;
+}
 
 struct Gestures {
   bool widget;
@@ -40,10 +55,8 @@ TEST_P(HoleBothPanelsTest, DiameterDepthAndACounterboreGiveTheSameJournal) {
     user.Select("ComboTyp", "Counterbored");
   EXPECT_EQ(Hole()->GetType(), 2);
   user.OK();
-  EXPECT_EQ(Journal(), (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0",
-                              "hole1.put_AnchorMode 0", "hole1.put_BottomType 0", "limit1.put_LimitMode 0",
-                              "parameter1.put_Value 10", "parameter1.put_Value 8", "parameter2.put_Value 15",
-                              "hole1.put_Type 2", "parameter3.put_Value 20", "parameter4.put_Value 3"}));
+  EXPECT_EQ(Journal(), OpenedThen(g.widget, {"parameter1.put_Value 8", "parameter2.put_Value 15", "hole1.put_Type 2",
+                                             "parameter3.put_Value 20", "parameter4.put_Value 3"}));
   EXPECT_TRUE(ShownKeys().empty());
 }
 
@@ -94,7 +107,7 @@ TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
       {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState",
        "SelectorHoleLimitType", true},
       {"direction field", [] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState",
-       "SelectorHoleDirection", true},
+       "SelectorHoleDirection", false},
       {"thread limit up to plane",
        [this] {
          user.Check("HoleThreadBtn", true);
@@ -117,6 +130,48 @@ TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
     EXPECT_EQ(panel->GetButtonEnableFlag(QARVidButtonPreview), !c.okWaits);
     user.Cancel();
   }
+}
+
+// The limit field's menu offers what each kind stops at: the planes (the plane item, the reference
+// planes, the planes' browser), and for up to surface the same planes and the surfaces the user
+// extracts, tessellates or assembles.
+TEST_F(HoleWidgetTest, TheLimitFieldsMenuOffersWhatTheLimitStopsAt) {
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  const char* wireframe = "QARZVNWireframeCategory";
+  Items planes;
+  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
+                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
+                           "QARZVNRefPlaneBrowserMenu"})
+    planes.emplace_back(wireframe, item);
+  Items surfaces = planes;
+  for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNAssembleMenu"})
+    surfaces.emplace_back("QARZVNOperationsCategory", item);
+  Create(true);
+  auto* selector = Child<QARKstVidSelector>("SelectorHoleLimitType");
+  user.Select("ComboHoleLimitType", "Up To Plane");
+  EXPECT_EQ(selector->GetContextualMenu().GetItems(), planes);
+  user.Select("ComboHoleLimitType", "Up To Surface");
+  EXPECT_EQ(selector->GetContextualMenu().GetItems(), surfaces);
+  user.Cancel();
+}
+
+// The thread standards are listed by the widget's own texts: the panel shows them as its catalog
+// names them, whatever the classic panel's catalog says.
+TEST_F(HoleWidgetTest, TheThreadStandardsAreListedByTheWidgetsOwnTexts) {
+  QARHideSessionMessage("QARPrtModifyHolePanel", "MetricThin");
+  QARHideSessionMessage("QARPrtModifyHolePanel", "MetricThick");
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  auto* combo = Child<QARVidCtlBaseCombo>("ComboHoleThreadStd");
+  ASSERT_NE(combo, nullptr);
+  std::vector<std::string> lines;
+  for (int i = 0; i < combo->GetLineCount(); ++i) lines.push_back(combo->GetLineText(i).ConvertToChar());
+  for (const char* text : {"Metric Thin Pitch", "Metric Thick Pitch", "No Standard"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), text), lines.end()) << text;
+  user.Select("ComboHoleThreadStd", "Metric Thick Pitch");
+  EXPECT_EQ(std::string(HoleSpec()->GetString("ThreadStandard").ConvertToChar()), "Metric_Thick_Pitch");
+  EXPECT_TRUE(ShownKeys().empty());
+  user.Cancel();
 }
 
 TEST_F(HoleWidgetTest, AnUpToPlaneLimitTakesThePickedFaceAndShowsIt) {
@@ -295,11 +350,10 @@ TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
   EXPECT_EQ(Hole()->IsThreaded(), 1);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
   user.OK();
-  EXPECT_EQ(Journal(), (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0",
-                              "hole1.put_AnchorMode 0", "hole1.put_BottomType 0", "limit1.put_LimitMode 0",
-                              "parameter1.put_Value 10", "hole1.put_ThreadingMode 1", "parameter2.put_Value 10",
-                              "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
-                              "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10"}));
+  EXPECT_EQ(Journal(),
+            OpenedThen(g.widget, {"hole1.put_ThreadingMode 1", "parameter2.put_Value 10", "parameter1.put_Value 9",
+                                  "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"", "hole1.put_ThreadRow \"M10\"",
+                                  "parameter2.put_Value 10"}));
 }
 
 // A limit that reshapes the bottom, then the thread switched off with its standard: each panel
@@ -319,12 +373,30 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
   user.OK();
   EXPECT_EQ(
       Journal(),
-      (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0", "hole1.put_AnchorMode 0",
-             "hole1.put_BottomType 0", "limit1.put_LimitMode 0", "parameter1.put_Value 10", "hole1.put_BottomType 2",
-             "limit1.put_LimitMode 5", "hole1.put_BottomType 1", "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 1",
-             "parameter2.put_Value 10", "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
-             "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"",
-             "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 0"}));
+      OpenedThen(g.widget, {"hole1.put_BottomType 2", "limit1.put_LimitMode 5", "hole1.put_BottomType 1",
+                            "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 1", "parameter2.put_Value 10",
+                            "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
+                            "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"",
+                            "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 0"}));
+}
+
+// Threading switched on: the thread takes the hole's diameter and the hole is drilled a tenth
+// narrower, or, under the thread-standard management option, the hole keeps its diameter and the
+// thread is cut a tenth wider. Alike from either panel.
+TEST_P(HoleBothPanelsThreadTest, TheThreadTakesTheDiameterOrIsCutWiderUnderTheManagementOption) {
+  const ThreadGestures& g = GetParam();
+  for (const int option : {0, 1}) {
+    SCOPED_TRACE(option);
+    TearDown();
+    SetUp();
+    QARSetThreadStandardManagementOption(option);
+    Create(g.widget);
+    user.Check(g.threadButton, true);
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), option ? 11.0 : 10.0);
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), option ? 10.0 : 9.0);
+    EXPECT_TRUE(ShownKeys().empty());
+    user.Cancel();
+  }
 }
 
 // A geometric standard that fixes the thread threads the hole with the standard's thread; one that

@@ -10,6 +10,7 @@
 
 #include "HoleWidgetScenario.h"
 #include "qar/catalogs.h"
+#include "qar/knowledge.h"
 #include "qar/kstselectors.h"
 #include "qar/services.h"
 #include "qar/sketch.h"
@@ -204,7 +205,7 @@ TEST_F(HoleWidgetStandardTest, ReselectingTheThreadsOwnStandardRaisesNothing) {
     SCOPED_TRACE(c.thickText ? c.thickText : "shipped");
     TearDown();
     SetUp();
-    if (c.thickText) QARSetSessionMessage("QARPrtModifyHolePanel", "MetricThick", c.thickText);
+    if (c.thickText) QARSetSessionMessage("QARPrtHolePanelVidWidget", "MetricThick", c.thickText);
     const std::string thick = c.thickText ? c.thickText : "Metric Thick Pitch";
     Create(true);
     user.Check("HoleThreadBtn", true);
@@ -268,6 +269,25 @@ TEST_F(HoleWidgetStandardTest, AThreadDepthThatCannotFollowTheDepthKeepsTheThrea
   EXPECT_EQ(hole->GetThreadBottomType(), 0);
   EXPECT_DOUBLE_EQ(hole->GetThreadDepth(), depth);
   EXPECT_EQ(QARModelFingerprint(sample.part), fingerprint);
+  user.Cancel();
+}
+
+// A depth whose formula takes the thread depth cannot be followed by the thread: choosing the
+// support's depth tells the user so and the combo shows the bottom the thread keeps.
+TEST_F(HoleWidgetStandardTest, AThreadCannotFollowADepthDrivenByItsOwnDepth) {
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  QARINewHole_var hole(Hole());
+  const double depth = Depth();
+  QARListValQARIQvoParm_var inputs;
+  inputs.Append(hole->GetThreadDepthParm());
+  ASSERT_TRUE(QARCreateRelation(QARIHoleLimit_var(hole->GetLimit())->GetLength().get(), inputs,
+                                [depth](const std::vector<double>&) { return depth; }));
+  ASSERT_EQ(ShownKeys(), Lines{});
+  user.Select("ComboHoleThreadDepth", "Support Depth");
+  EXPECT_EQ(ShownKeys(), Lines{"QARPrtModifyHolePanel.Warningsd1.Message"});
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleThreadDepth")->GetSelectedIndex(), 0);
+  EXPECT_EQ(hole->GetThreadBottomType(), 0);
   user.Cancel();
 }
 

@@ -487,6 +487,16 @@ class QARIMfBRep : public QARBaseUnknown {
 };
 using QARIMfBRep_var = QARHandle<QARIMfBRep>;
 
+// A featurized face (a B-rep feature that designates faces only).
+class QARIMfFsur : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMfFsur)
+ public:
+  // S_OK when face lies on the designated faces (the host's geometric comparison), S_FALSE when it
+  // does not, E_FAIL for no face.
+  virtual HRESULT IsFaceOn(QARIRSur* face) = 0;
+};
+using QARIMfFsur_var = QARHandle<QARIMfFsur>;
+
 // ---------------------------------------------------------------------------------------------
 // Sketches
 // ---------------------------------------------------------------------------------------------

@@ -37,6 +37,10 @@ class QARIPrtFunctionalServices : public QARBaseUnknown {
   // Whether face (a face a functional hole is put on) lies in part's functional design: S_OK when
   // it does, a negative code when it does not. Every face does unless a component says otherwise.
   virtual HRESULT CheckSupportFace(QARBaseUnknown* face, QARBaseUnknown* part);
+  // Whether element (a face or plane picked for a feature) lies in the same functional body as
+  // father (the feature's father): S_OK when it does, a negative code when it does not. Every
+  // element does unless a component says otherwise.
+  virtual HRESULT CheckSameFunctionalBody(QARBaseUnknown* father, QARBaseUnknown* element);
 };
 using QARIPrtFunctionalServices_var = QARHandle<QARIPrtFunctionalServices>;
 

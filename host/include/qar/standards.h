@@ -64,6 +64,12 @@ void QARSetNewHoleThreadStandard(const std::string& name);
 const std::string& QARGetNewHoleGeometricStandard();
 void QARSetNewHoleGeometricStandard(const std::string& name);
 
+// The thread-standard management option of the session: non-zero when the hole's diameter is the
+// drill's and its thread is cut wider than it (0, the hole's diameter is the thread's, by default,
+// back to 0 at the session reset).
+int RetrieveThreadStandardManagementOption();
+void QARSetThreadStandardManagementOption(int option);
+
 // The names of the thread standards, built-in first, then the user ones in registration order.
 std::vector<std::string> QARGetThreadStandardNames();
 // The table of that name (the " " table included), or null.

@@ -7,6 +7,7 @@
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIMfBRep, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMfFsur, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARISketch, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARI2DPoint, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMf3DAxisSystem, QARBaseUnknown)
@@ -60,6 +61,33 @@ class QARMfBRepFacade : public QARSpecFacade<QARIMfBRep> {
 };
 QAR_IMPLEMENT_CLASS(QARMfBRepFacade, QARIMfBRep, TypeOfClass_CodeExtension, "MfBRepFeature", "QARHost")
 const QARFacadeRegistration<QARMfBRepFacade, QARIMfBRep> mfBRepRegistration;
+
+class QARMfFsurFacade : public QARSpecFacade<QARIMfFsur> {
+  QAR_DECLARE_CLASS(QARMfFsurFacade)
+ public:
+  // Only a B-rep feature whose every cell is a face is a featurized face.
+  static bool Accepts(QARBaseUnknown* extended) {
+    const QARSpecObject* spec = QARSpecObject::From(extended);
+    const QARSpecObjectList cells = spec ? spec->GetObjectList("Cells") : QARSpecObjectList();
+    for (const auto& cell : cells)
+      if (!dynamic_cast<QARFace*>(cell.get())) return false;
+    return !cells.empty();
+  }
+  HRESULT IsFaceOn(QARIRSur* face) override {
+    if (!face) return E_FAIL;
+    QARIMfBRep_var brep(&Spec());
+    QARListPtrQARIRSur surfaces;
+    if (brep) brep->GetBRepSurfaces(surfaces);
+    bool on = false;
+    for (int i = 1; i <= surfaces.Size(); ++i) {
+      on = on || surfaces[i]->IsSameAs(face) == 1;
+      surfaces[i]->Release();
+    }
+    return on ? S_OK : S_FALSE;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARMfFsurFacade, QARIMfFsur, TypeOfClass_CodeExtension, "MfBRepFeature", "QARHost")
+const QARFacadeRegistration<QARMfFsurFacade, QARIMfFsur> mfFsurRegistration;
 
 class QARSketchFacade : public QARSpecFacade<QARISketch> {
   QAR_DECLARE_CLASS(QARSketchFacade)

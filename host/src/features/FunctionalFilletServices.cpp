@@ -50,3 +50,4 @@ HRESULT QARIPrtFunctionalServices::GetHoleFactory(QARBaseUnknown* container, QAR
 }
 
 HRESULT QARIPrtFunctionalServices::CheckSupportFace(QARBaseUnknown*, QARBaseUnknown*) { return S_OK; }
+HRESULT QARIPrtFunctionalServices::CheckSameFunctionalBody(QARBaseUnknown*, QARBaseUnknown*) { return S_OK; }

@@ -218,6 +218,19 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
   QARISpecObject_var GetPositioningSketch() override { return QARISpecObject_var(Spec().GetObject("Sketch")); }
   QARISpecObject_var GetHolePlane() override { return QARISpecObject_var(Spec().GetObject("HolePlane")); }
   QARISpecObject_var GetSupport() override { return QARISpecObject_var(Spec().GetObject("Support")); }
+  QARBody* GetThreadBody() override {
+    QARINewHole_var hole(&Spec());
+    QARMathPoint origin;
+    QARMathVector direction;
+    if (!hole || !hole->IsThreaded() || FAILED(hole->GetOrigin(origin, direction))) return nullptr;
+    const QARMathDirection axis(direction);
+    const double radius = hole->GetThreadDiameter() / 2.0;
+    const QARMathPoint bottom = origin + QARMathVector(axis) * hole->GetThreadDepth();
+    auto* body = new QARBody;
+    body->AddCircle(origin, axis, radius, "ThreadStart");
+    body->AddCircle(bottom, axis, radius, "ThreadEnd");
+    return body;
+  }
   int CheckCounterboreDiameter() override { return Above("CBDiameter", "Diameter"); }
   int CheckCounterboreDepth() override { return valueOf(Spec(), "CBDepth") < depthOf(Spec()) ? 0 : -1; }
   int CheckCountersinkDiameter() override { return Above("CSDiameter", "Diameter"); }

@@ -15,6 +15,7 @@ struct Tables {
   int grantedLevel = 0;
   std::string newHoleThread;
   std::string newHoleGeometric;
+  int threadManagement = 0;
 };
 
 std::vector<QARThreadStandardTable> builtInThreads() {
@@ -55,8 +56,9 @@ Tables& tables() {
       tables().grantedLevel = 0;
       tables().newHoleThread = kQARNoThreadStandard;
       tables().newHoleGeometric.clear();
+      tables().threadManagement = 0;
     });
-    return Tables{builtInThreads(), builtInHoles(), 0, kQARNoThreadStandard, ""};
+    return Tables{builtInThreads(), builtInHoles(), 0, kQARNoThreadStandard, "", 0};
   }();
   return session;
 }
@@ -197,3 +199,7 @@ void QARSetNewHoleThreadStandard(const std::string& name) { tables().newHoleThre
 const std::string& QARGetNewHoleGeometricStandard() { return tables().newHoleGeometric; }
 
 void QARSetNewHoleGeometricStandard(const std::string& name) { tables().newHoleGeometric = name; }
+
+int RetrieveThreadStandardManagementOption() { return tables().threadManagement; }
+
+void QARSetThreadStandardManagementOption(int option) { tables().threadManagement = option; }

@@ -3,10 +3,11 @@
 
 #include "qar/graphicproperties.h"
 
-void SetHidden(QARBaseUnknown* element, bool hidden) {
+void SetHidden(QARBaseUnknown* element, bool hidden, HidingAnnouncement announcement) {
   QARIGraphicProperties_var properties(element);
   QARIMMNotifier_var notifier(element);
   if (!properties || !notifier) return;
-  properties->SetShowAttr(hidden ? QARNoShow : QARShow);
-  notifier->Notify(hidden ? 0 : 1);
+  const QARShowAttr attribute = hidden ? QARNoShow : QARShow;
+  properties->SetShowAttr(attribute);
+  notifier->Notify(announcement == HidingAnnouncement::ShowAttribute ? attribute : (hidden ? 0 : 1));
 }

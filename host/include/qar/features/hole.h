@@ -14,6 +14,7 @@
 #include "qar/knowledge.h"
 #include "qar/mathematics.h"
 
+class QARBody;
 class QARSO;
 
 // ---------------------------------------------------------------------------------------------
@@ -189,6 +190,10 @@ class QARIPrtHole : public QARBaseUnknown {
   // Whether the flat or V bottom of a hole that ends on a plane or a surface is trimmed by it (1:
   // the bottom shown is not the one built, see GetBottomWarning) and kept there (1).
   virtual HRESULT GetBottomOnLimitElement(short& trimmed, short& kept) = 0;
+  // The body of a threaded hole's thread geometry (one reference for the caller): its start and end
+  // circles, of the thread diameter, on the hole's axis at its origin and at the thread depth.
+  // Null for a hole without thread.
+  virtual QARBody* GetThreadBody() = 0;
 };
 using QARIPrtHole_var = QARHandle<QARIPrtHole>;
 
