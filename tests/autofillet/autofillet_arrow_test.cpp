@@ -116,6 +116,24 @@ TEST_P(AutoFilletArrowTest, AClickInvertsTheMaterialSideAndTheArrowFollows) {
   EXPECT_EQ(fillet->GetMaterialSide(), 0);
 }
 
+// An arrow that knows no automatic fillet keeps the rounds on the fillet radius: hidden on any
+// support. Its activation asks the command for the inversion and leaves the arrow as it stands.
+TEST_P(AutoFilletArrowTest, AnArrowWithoutItsFilletStaysHiddenAndAClickOnlyAsks) {
+  ASSERT_NO_FATAL_FAILURE(EditOn(surface, 0, 0));
+  auto* lone = new QARPrtAutoFilletInvertor(command);
+  lone->Initialize();
+  lone->SetSupport(QARBaseUnknown_var(QARISpecObject_var(surface).get()));
+  EXPECT_EQ(lone->GetVisibility(), 0);
+  // Its activation reaches the command, which inverts the side; the arrow itself does not turn.
+  const QARMathDirection along = lone->GetDirection();
+  lone->ActivateCB(nullptr, nullptr, nullptr);
+  EXPECT_EQ(fillet->GetMaterialSide(), 1);
+  EXPECT_EQ(lone->GetVisibility(), 0);
+  EXPECT_NEAR(QARMathVector(lone->GetDirection() - along).Norm(), 0.0, 1e-9);
+  lone->RequestDelayedDestruction();
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletArrowTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
