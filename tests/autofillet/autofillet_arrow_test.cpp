@@ -134,6 +134,19 @@ TEST_P(AutoFilletArrowTest, AnArrowWithoutItsFilletStaysHiddenAndAClickOnlyAsks)
   user->Cancel();
 }
 
+// A material side the feature holds that is neither side is left as it is by a click, and the
+// arrow is not turned for it.
+TEST_P(AutoFilletArrowTest, AClickLeavesAnUnknownMaterialSideAsItIs) {
+  ASSERT_NO_FATAL_FAILURE(EditOn(surface, 0, 0));
+  // As a feature read from a document may hold it: the feature's interface takes only 0 and 1.
+  QARSpecObject::From(fillet.get())->SetAttribute("MaterialSide", 2);
+  ASSERT_EQ(fillet->GetMaterialSide(), 2);
+  ASSERT_TRUE(Arrow()->Click());
+  EXPECT_EQ(fillet->GetMaterialSide(), 2);
+  ExpectArrow({20, 10, 10}, {0, 0, 1});
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletArrowTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
