@@ -102,6 +102,20 @@ TEST_P(AutoFilletArrowTest, TheArrowExistsOnlyWhileTheRoundsHaveTheirOwnRadius) 
   user->Cancel();
 }
 
+// The arrow redraws itself as the model changes: the one the command starts with and the one it
+// builds again when the rounds get their own radius back both refresh automatically.
+TEST_P(AutoFilletArrowTest, TheArrowRefreshesItselfWhenBuiltAndWhenBuiltAgain) {
+  ASSERT_NO_FATAL_FAILURE(EditOn(surface, 0, 0));
+  ASSERT_TRUE(Arrow());
+  EXPECT_EQ(Arrow()->GetAutoRefresh(), 1);
+  OwnRoundRadius(false);
+  ASSERT_FALSE(Arrow());
+  OwnRoundRadius(true);
+  ASSERT_TRUE(Arrow());
+  EXPECT_EQ(Arrow()->GetAutoRefresh(), 1);
+  user->Cancel();
+}
+
 // A click on the arrow, or on the panel's button, inverts the material side and the arrow turns
 // with it; OK keeps the side.
 TEST_P(AutoFilletArrowTest, AClickInvertsTheMaterialSideAndTheArrowFollows) {
