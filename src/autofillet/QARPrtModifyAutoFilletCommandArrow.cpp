@@ -19,6 +19,7 @@ void QARPrtModifyAutoFilletCommand::MakeArrow() {
 void QARPrtModifyAutoFilletCommand::CreateArrow() {
   arrow_ = new QARPrtAutoFilletInvertor(this);
   arrow_->Initialize();
+  arrow_->SetAutoRefresh(1);
   arrow_->SetElement(QARBaseUnknown_var(feature_));
   arrow_->SetSupport(QARBaseUnknown_var(feature_ ? feature_->GetSupportSurface().get() : nullptr));
 }

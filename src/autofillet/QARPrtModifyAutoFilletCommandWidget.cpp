@@ -26,18 +26,18 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
   using W = QARPrtAutoFilletPanelVidWidget;
   using C = QARPrtModifyAutoFilletCommand;
   const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtVidRoundRadiusCheckBoxClick(), &C::OnRoundRadiusCheckBoxClick},
+      {W::QARPrtVidFuncSurfSelectorClick(), &C::OnFuncSurfSelectorClick},
+      {W::QARPrtVidSliversButtonClick(), &C::OnSliversButtonClick},
+      {W::QARPrtVidSuppSurfSelectorClick(), &C::OnSuppSurfSelectorClick},
+      {W::QARPrtVidPartElemSelectorClick(), &C::OnPartElemSelectorClick},
+      {W::QARPrtVidFacesToFilletSelectorClick(), &C::OnFacesToFilletSelectorClick},
       {W::QARPrtVidAutoFilletReverseButtonClick(), &C::OnReverseButtonClick},
-      {W::QARPrtVidDisableOKPreview(), &C::OnDisableOKPreview},
-      {W::QARPrtVidEnableOKPreview(), &C::OnEnableOKPreview},
-      {W::QARPrtVidFacesToFilletSelectorClick(), &C::OnFacesToFillet},
       {W::QARPrtVidFacesToRemove(), &C::OnFacesToRemove},
       {W::QARPrtVidFacesToReplace(), &C::OnFacesToReplace},
-      {W::QARPrtVidFuncSurfSelectorClick(), &C::OnFuncSurf},
-      {W::QARPrtVidPartElemSelectorClick(), &C::OnPartElem},
-      {W::QARPrtVidRoundRadiusCheckBoxClick(), &C::OnRoundRadiusCheckBoxClick},
       {W::QARPrtVidSetAutoSlivers(), &C::OnSetAutoSlivers},
-      {W::QARPrtVidSliversButtonClick(), &C::OnSlivers},
-      {W::QARPrtVidSuppSurfSelectorClick(), &C::OnSuppSurf}};
+      {W::QARPrtVidEnableOKPreview(), &C::OnEnableOKPreview},
+      {W::QARPrtVidDisableOKPreview(), &C::OnDisableOKPreview}};
   for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
   widget_->SetAutoFillet(feature_);
   widget_->Initialize(panelInitialization_);
@@ -71,7 +71,7 @@ void QARPrtModifyAutoFilletCommand::OnEnableOKPreview(QARBaseUnknown*, QARSYPEve
   if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, true);
 }
 
-void QARPrtModifyAutoFilletCommand::OnFacesToFillet(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyAutoFilletCommand::OnFacesToFilletSelectorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SetElementToReplace(QARISpecObject_var(), -1);
   SendNotification(this, this, new QARPrtFacesToFilletNotification());
 }
@@ -95,12 +95,12 @@ void QARPrtModifyAutoFilletCommand::OnFacesToReplace(QARBaseUnknown*, QARSYPEven
   SetElementToReplace(face, field);
 }
 
-void QARPrtModifyAutoFilletCommand::OnFuncSurf(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyAutoFilletCommand::OnFuncSurfSelectorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SetElementToReplace(QARISpecObject_var(), -1);
   SendNotification(this, this, new QARPrtFuncSurfNotification());
 }
 
-void QARPrtModifyAutoFilletCommand::OnPartElem(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyAutoFilletCommand::OnPartElemSelectorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SendNotification(this, this, new QARPrtPartElemNotification());
 }
 
@@ -110,11 +110,11 @@ void QARPrtModifyAutoFilletCommand::OnRoundRadiusCheckBoxClick(QARBaseUnknown*, 
 
 void QARPrtModifyAutoFilletCommand::OnSetAutoSlivers(QARBaseUnknown*, QARSYPEventArgs*) { AddAutomaticSlivers(); }
 
-void QARPrtModifyAutoFilletCommand::OnSlivers(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyAutoFilletCommand::OnSliversButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SetElementToReplace(QARISpecObject_var(), -1);
   SendNotification(this, this, new QARPrtSliversNotification());
 }
 
-void QARPrtModifyAutoFilletCommand::OnSuppSurf(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyAutoFilletCommand::OnSuppSurfSelectorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SendNotification(this, this, new QARPrtSuppSurfNotification());
 }

@@ -32,6 +32,7 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr uint64_t kCommandBehavior = 0x404000;
 constexpr int kSingleAxisLevel = 120;
+constexpr const char* kSingleAxisRecordName = "CHAMFER_SINGLEAXIS";
 constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 
 QARDialogAgent* PanelAgent(const char* name, std::initializer_list<const char*> notifications, bool repeat) {
@@ -198,11 +199,23 @@ short QARPrtModifyChamferCommand::GetChamferModificationLevel() {
   return static_cast<short>(configuration->GetModificationLevel(QARModifChamfer));
 }
 
-// The session is neither recorded nor replayed by this host: one arrow per ribbon from the
-// level that knows them, one arrow for the whole chamfer below it.
+// One arrow per ribbon from the level that knows them, one arrow for the whole chamfer below it.
+// A captured session notes that it had one arrow per ribbon, so that its replay gets the arrows the
+// user clicked then: a capture made without the note replays with one arrow for the whole chamfer.
 void QARPrtModifyChamferCommand::DecideArrowKind() {
   if (!chamfer_) return;
-  arrowKind_ = GetChamferModificationLevel() < kSingleAxisLevel ? 0 : 1;
+  qarcapture::QARRecord* record = qarcapture::QARRecord::GetMain();
+  if (!record) return;
+  int recorded = 0;
+  if (record->IsCapturing())
+    record->SetSoftwareRecordLevel(kSingleAxisRecordName, 1);
+  else if (record->IsReplaying())
+    record->GetSoftwareRecordLevel(kSingleAxisRecordName, recorded);
+  const bool replaying = record->IsReplaying();
+  if (GetChamferModificationLevel() < kSingleAxisLevel || (replaying && recorded == 0))
+    arrowKind_ = 0;
+  else if (!replaying || recorded == 1)
+    arrowKind_ = 1;
 }
 
 void QARPrtModifyChamferCommand::SubscribeValueChanges() {

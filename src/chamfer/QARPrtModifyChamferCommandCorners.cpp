@@ -300,8 +300,9 @@ int QARPrtModifyChamferCommand::EditSetbacks(const QARListValQARISpecObject_var&
   if (QARIPrtChamfer_var prt{chamfer_})
     for (const auto& setback : Setbacks()) storedSetbacks_.push_back(prt->GetSetBackValue(setback.first));
   setbacksEdited_ = 1;
+  // The setback command opens on the setback the widget edits; the classic panel names none.
   QARPrtSetBackRequest request{0, corners.Size() > 0 ? corners[1] : QARISpecObject_var(), "ChamferCom",
-                               QARIQvoParm_var()};
+                               widget_ ? widget_->GetVidCurrentValueSetBackParm() : QARIQvoParm_var()};
   if (auto* command =
           dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName("QARPrtModifySetBackCom", &request)))
     QARCommandSelector::Get().StartCommand(command);
@@ -376,9 +377,9 @@ void QARPrtModifyChamferCommand::BindSetbackEditors(const QARIQvoParm_var& param
 }
 
 // While the corner setback command edits them, or while one dimension is shown, each setback
-// keeps its own value; otherwise the panel's setback value applies to every setback. A setback
-// along an edge is clamped to the edge's length; one without an edge keeps the value asked. While
-// editing, the setback whose value moved is the one shown and edited in the panel.
+// keeps its own value; otherwise the panel's setback value applies to every setback. A setback is
+// clamped to the length of its edge (none without an edge). While editing, the setback whose value
+// moved is the one shown and edited in the panel.
 void QARPrtModifyChamferCommand::OnSetbackParameterChanged() {
   QARIPrtChamfer_var prt(chamfer_);
   if (!prt || applyingSetbacks_) {
@@ -396,8 +397,7 @@ void QARPrtModifyChamferCommand::OnSetbackParameterChanged() {
     const double wanted = ownValues ? own : panelValue;
     const QARISpecObject_var edge = prt->GetSetBackEdge(setback);
     const double length = edge ? GetEdgeLength(edge) : 0.0;
-    const double value = !edge || length - wanted > tolerance ? wanted : length;
-    if (std::fabs(prt->GetSetBackValue(setback) - value) > tolerance) prt->SetSetBackValue(setback, value);
+    prt->SetSetBackValue(setback, length - wanted > tolerance ? wanted : length);
     // A setback the editor did not know when it opened has nothing to be compared with.
     if (setbacksEdited_ && k < storedSetbacks_.size() && std::fabs(own - storedSetbacks_[k]) > tolerance) {
       ShowOnlyDimension(SetbackDimension(parameter).get());

@@ -102,6 +102,20 @@ TEST_P(AutoFilletArrowTest, TheArrowExistsOnlyWhileTheRoundsHaveTheirOwnRadius) 
   user->Cancel();
 }
 
+// The arrow redraws itself as the model changes: the one the command starts with and the one it
+// builds again when the rounds get their own radius back both refresh automatically.
+TEST_P(AutoFilletArrowTest, TheArrowRefreshesItselfWhenBuiltAndWhenBuiltAgain) {
+  ASSERT_NO_FATAL_FAILURE(EditOn(surface, 0, 0));
+  ASSERT_TRUE(Arrow());
+  EXPECT_EQ(Arrow()->GetAutoRefresh(), 1);
+  OwnRoundRadius(false);
+  ASSERT_FALSE(Arrow());
+  OwnRoundRadius(true);
+  ASSERT_TRUE(Arrow());
+  EXPECT_EQ(Arrow()->GetAutoRefresh(), 1);
+  user->Cancel();
+}
+
 // A click on the arrow, or on the panel's button, inverts the material side and the arrow turns
 // with it; OK keeps the side.
 TEST_P(AutoFilletArrowTest, AClickInvertsTheMaterialSideAndTheArrowFollows) {
@@ -114,6 +128,37 @@ TEST_P(AutoFilletArrowTest, AClickInvertsTheMaterialSideAndTheArrowFollows) {
   ExpectArrow({20, 10, 10}, {0, 0, 1});
   user->OK();
   EXPECT_EQ(fillet->GetMaterialSide(), 0);
+}
+
+// An arrow that knows no automatic fillet keeps the rounds on the fillet radius: hidden on any
+// support. Its activation asks the command for the inversion and leaves the arrow as it stands.
+TEST_P(AutoFilletArrowTest, AnArrowWithoutItsFilletStaysHiddenAndAClickOnlyAsks) {
+  ASSERT_NO_FATAL_FAILURE(EditOn(surface, 0, 0));
+  auto* lone = new QARPrtAutoFilletInvertor(command);
+  lone->Initialize();
+  lone->SetSupport(QARBaseUnknown_var(QARISpecObject_var(surface).get()));
+  EXPECT_EQ(lone->GetVisibility(), 0);
+  // Its activation reaches the command, which inverts the side; the arrow itself does not turn.
+  const QARMathDirection along = lone->GetDirection();
+  lone->ActivateCB(nullptr, nullptr, nullptr);
+  EXPECT_EQ(fillet->GetMaterialSide(), 1);
+  EXPECT_EQ(lone->GetVisibility(), 0);
+  EXPECT_NEAR(QARMathVector(lone->GetDirection() - along).Norm(), 0.0, 1e-9);
+  lone->RequestDelayedDestruction();
+  user->Cancel();
+}
+
+// A material side the feature holds that is neither side is left as it is by a click, and the
+// arrow is not turned for it.
+TEST_P(AutoFilletArrowTest, AClickLeavesAnUnknownMaterialSideAsItIs) {
+  ASSERT_NO_FATAL_FAILURE(EditOn(surface, 0, 0));
+  // As a feature read from a document may hold it: the feature's interface takes only 0 and 1.
+  QARSpecObject::From(fillet.get())->SetAttribute("MaterialSide", 2);
+  ASSERT_EQ(fillet->GetMaterialSide(), 2);
+  ASSERT_TRUE(Arrow()->Click());
+  EXPECT_EQ(fillet->GetMaterialSide(), 2);
+  ExpectArrow({20, 10, 10}, {0, 0, 1});
+  user->Cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletArrowTest, testing::Bool(),

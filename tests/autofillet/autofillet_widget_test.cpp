@@ -493,6 +493,21 @@ TEST_F(AutoFilletWidgetPanelTest, TheFieldsReplaceAndRemoveTheirElements) {
   user->Cancel();
 }
 
+// A face chosen for replacement is forgotten when the user goes to another list: the face picked
+// there is added to that list, and the chosen face stays among the functional faces.
+TEST_F(AutoFilletWidgetPanelTest, AnotherListsFieldForgetsTheFaceChosenForReplacement) {
+  ASSERT_NO_FATAL_FAILURE(StartWidget());
+  Play({Act::Pick, "Top"});
+  Play({Act::Pick, "Front"});
+  ASSERT_TRUE(Child<QARKstVidMultiSelector>("SelectorFunctionalFaces")->ClickReplaceButton(1));
+  Play({Act::SliversField, nullptr});
+  Play({Act::Pick, "Left"});
+  EXPECT_EQ(Count(AutoFilletSlivers), 1);
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 2);
+  EXPECT_NE(QARModelFingerprint(box.part).find("Pad.1:Top"), std::string::npos) << "the chosen face stays";
+  user->Cancel();
+}
+
 // The consistency rule of the radii, whoever changes one: the rounds follow the fillet radius
 // while they have none of their own, the threshold stays within both radii and is half the
 // smaller one while it is off. Typed values are stored as typed, once.

@@ -5,8 +5,10 @@
 
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "fillet/commands/QARPrtModifySetBackCom.h"
 #include "fillet/services/FilletEdgeLength.h"
+#include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
@@ -14,9 +16,12 @@
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
+#include "qar/kstselectors.h"
 #include "qar/path.h"
+#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -31,6 +36,13 @@ class ChamferCornersTest : public ChamferScenarioTest {
   void TearDown() override {
     prt_create_by_vertex = saved;
     ChamferScenarioTest::TearDown();
+  }
+  // The creation with a corner made in the corner field at the top front left vertex.
+  QARPrtModifyChamferCommand* StartWithCorner() {
+    QARPrtModifyChamferCommand* definition = StartCreation();
+    ClickCornerField(definition);
+    user->PickCell("vertex", "Top/Front/Left");
+    return definition;
   }
   // The setback values of the chamfer's corners, in corner order.
   std::vector<double> SetbackValues() const {
@@ -119,9 +131,7 @@ TEST_F(ChamferCornersTest, WithoutCreationByVertexAPreselectedVertexIsIgnored) {
 // In the corner field a vertex makes a corner: one setback per edge, each clamped to its edge
 // when the panel's setback value is longer; the main inputs wait while corners exist.
 TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
-  QARPrtModifyChamferCommand* definition = StartCreation();
-  ClickCornerField(definition);
-  user->PickCell("vertex", "Top/Front/Left");
+  QARPrtModifyChamferCommand* definition = StartWithCorner();
   QARIPrtChamfer_var prt(Chamfer());
   ASSERT_EQ(prt->GetBlendCount(), 1);
   ASSERT_EQ(SetbackValues().size(), 3u);
@@ -146,9 +156,7 @@ TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
 
 // An edit binds the setbacks again: their editors take no negative value, whatever range they had.
 TEST_F(ChamferCornersTest, AnEditKeepsEverySetbackAtOrAboveZero) {
-  QARPrtModifyChamferCommand* definition = StartCreation();
-  ClickCornerField(definition);
-  user->PickCell("vertex", "Top/Front/Left");
+  StartWithCorner();
   user->OK();
   const QARListValQARIQvoParm_var parameters = FirstCornerParameters();
   ASSERT_EQ(parameters.Size(), 3);
@@ -203,9 +211,7 @@ TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
 // Each corner is shown once by an indicator where it lies, named after it ("Corner Vertex" when
 // it has no display name); a removed corner's indicator goes with it.
 TEST_F(ChamferCornersTest, EachCornerHasOneIndicatorAtItsPointWithItsName) {
-  QARPrtModifyChamferCommand* definition = StartCreation();
-  ClickCornerField(definition);
-  user->PickCell("vertex", "Top/Front/Left");
+  QARPrtModifyChamferCommand* definition = StartWithCorner();
   QARIPrtChamfer_var prt(Chamfer());
   ASSERT_EQ(prt->GetBlendCount(), 1);
   QARSwitchInterfaceOff(prt->GetBlends()[1].get(), "QARIAlias");
@@ -247,9 +253,7 @@ TEST_F(ChamferCornersTest, EachCornerHasOneIndicatorAtItsPointWithItsName) {
 // Equal setbacks show every dimension and follow the panel's value together; a picked dimension is
 // shown alone and its setback keeps its own value; the dimensions go with their corner.
 TEST_F(ChamferCornersTest, APickedSetbackDimensionIsShownAloneAndItsSetbackKeepsItsValue) {
-  QARPrtModifyChamferCommand* definition = StartCreation();
-  ClickCornerField(definition);
-  user->PickCell("vertex", "Top/Front/Left");
+  QARPrtModifyChamferCommand* definition = StartWithCorner();
   const QARListValQARIQvoParm_var parameters = FirstCornerParameters();
   ASSERT_EQ(parameters.Size(), 3);
   std::vector<QARBaseUnknown*> all;
@@ -276,9 +280,7 @@ TEST_F(ChamferCornersTest, APickedSetbackDimensionIsShownAloneAndItsSetbackKeeps
 // Once the setbacks differ (clamped to edges of different lengths), the dimension of the setback
 // on the longest edge is the one shown, the later one between equal lengths.
 TEST_F(ChamferCornersTest, DifferingSetbacksShowTheLongestEdgesDimension) {
-  QARPrtModifyChamferCommand* definition = StartCreation();
-  ClickCornerField(definition);
-  user->PickCell("vertex", "Top/Front/Left");
+  StartWithCorner();
   FirstCornerParameters()[1]->Valuate(1000.0);
   EXPECT_EQ(HighlightedDimensions().size(), 3u);
   user->PickCell("vertex", "Bottom/Back/Right");
@@ -301,9 +303,7 @@ TEST_F(ChamferCornersTest, DifferingSetbacksShowTheLongestEdgesDimension) {
 }
 
 TEST_F(ChamferCornersTest, EditingSetbacksOpensTheCornerSetbackCommandOnTheCorner) {
-  QARPrtModifyChamferCommand* definition = StartCreation();
-  ClickCornerField(definition);
-  user->PickCell("vertex", "Top/Front/Left");
+  QARPrtModifyChamferCommand* definition = StartWithCorner();
   QARIPrtChamfer_var prt(Chamfer());
   ASSERT_EQ(prt->GetBlendCount(), 1);
   EXPECT_EQ(definition->EditSetbacks(prt->GetBlends()), 0);
@@ -344,6 +344,120 @@ TEST_F(ChamferCornersTest, TheClassicCornerListEditsAndRemovesTheSelectedCorner)
     }
     user->Cancel();
   }
+}
+
+// A vertex among the objects where a smooth edge meets the sharp ones brings the sharp ones only,
+// with a warning; no corner is made there.
+TEST_F(ChamferCornersTest, ASmoothEdgeAtAPickedVertexIsLeftOutWithAWarning) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Restart(widget);
+    prt_create_by_vertex = 1;
+    QARStartSessionRecords();
+    QARSceneBuilder::AddSeamedBox("Seamed.1", box.body, 100.0, 50.0, 20.0);
+    StartCreation();
+    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    user->PickCell("vertex", "Top/Front/Seam", "Seamed.1");
+    std::vector<std::string> labels = Labels(Chamfer()->GetElementsToChamfer());
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"Top/Front/Left", "Top/Front/Right"}));
+    std::vector<std::string> keys;
+    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+    for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].catalog + ":" + shown[i].key);
+    EXPECT_EQ(keys, std::vector<std::string>{"QARPrtModifyFilletCommand:NotASharpEdge"});
+    EXPECT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), 0);
+    user->Cancel();
+  }
+}
+
+// A vertex whose edges the chamfer holds already adds nothing and says nothing.
+TEST_F(ChamferCornersTest, AVertexOfEdgesAlreadyChamferedAddsNothingAndSaysNothing) {
+  StartCreation();
+  QARStartSessionRecords();
+  user->PickCell("vertex", "Top/Front/Left");
+  const std::vector<std::string> before = Labels(Chamfer()->GetElementsToChamfer());
+  ASSERT_EQ(before.size(), 3u);
+  const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+  user->PickCell("vertex", "Top/Front/Left");
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), before);
+  EXPECT_EQ(QARGetRecords(QARRecordKind::WindowShown).size(), shownBefore);
+  user->Cancel();
+}
+
+// The corner field makes corners of the vertices picked there; back in the objects field a vertex
+// brings its edges and makes no corner.
+TEST_F(ChamferCornersTest, VerticesMakeCornersOnlyFromTheCornerField) {
+  QARPrtModifyChamferCommand* definition = StartWithCorner();
+  QARIPrtChamfer_var prt(Chamfer());
+  ASSERT_EQ(prt->GetBlendCount(), 1);
+  definition->RemoveCorners(prt->GetBlends());
+  ASSERT_EQ(prt->GetBlendCount(), 0);
+  ClickObjectField(definition);
+  user->PickCell("vertex", "Bottom/Back/Right");
+  EXPECT_EQ(prt->GetBlendCount(), 0);
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()).size(), 6u);
+  user->Cancel();
+}
+
+// A setback never reaches beyond its edge: within the chamfer's tolerance of the edge's length it
+// is the length; shorter by more it keeps its value.
+TEST_F(ChamferCornersTest, ASetbackWithinTheToleranceOfItsEdgeIsTheEdgesLength) {
+  struct Case {
+    double typed;
+    double kept;
+  };
+  StartWithCorner();
+  QARIPrtChamfer_var prt(Chamfer());
+  ASSERT_EQ(prt->GetBlendCount(), 1);
+  // The setbacks are equal: a value given to the setback the panel edits (on the longest edge)
+  // reaches every setback, the one on the 20 long edge clamped to it.
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  prt->GetSetBacks(1, setbacks, kind);
+  ASSERT_EQ(setbacks.Size(), 3);
+  QARISpecObject_var longest, middle, shortest;
+  for (int i = 1; i <= setbacks.Size(); ++i) {
+    const double length = GetEdgeLength(prt->GetSetBackEdge(setbacks[i]));
+    if (length == 100.0) longest = setbacks[i];
+    if (length == 50.0) middle = setbacks[i];
+    if (length == 20.0) shortest = setbacks[i];
+  }
+  ASSERT_TRUE(longest && middle && shortest);
+  // Near the short edge's length the others take the value as it is given, however close to
+  // their previous value.
+  const double tolerance = Chamfer()->GetLengthTolerance();
+  for (const Case c : {Case{12.0, 12.0}, Case{19.9, 19.9}, Case{20.0, 20.0}, Case{20.0 - tolerance / 2, 20.0}}) {
+    prt->GetSetBackParameter(longest)->Valuate(c.typed);
+    EXPECT_EQ(prt->GetSetBackValue(shortest), c.kept) << c.typed;
+    EXPECT_EQ(prt->GetSetBackValue(middle), c.typed) << c.typed;
+    EXPECT_EQ(prt->GetSetBackValue(longest), c.typed) << c.typed;
+  }
+  user->Cancel();
+}
+
+// The widget's corner menu opens the corner setback command on the setback the widget edits.
+TEST_F(ChamferCornersTest, TheWidgetsSetbackIsTheOneTheCornerSetbackCommandOpensOn) {
+  Restart(true);
+  prt_create_by_vertex = 1;
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  auto* corners =
+      dynamic_cast<QARKstVidMultiSelector*>(definition->GetWidget()->RetrieveSypNamedObject("ChamferCornMultiSelSyp"));
+  ASSERT_TRUE(corners && corners->ClickEditor());
+  user->PickCell("vertex", "Top/Front/Left");
+  ASSERT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), 1);
+  // The user picks the dimension of the second setback: the widget edits that one.
+  const QARListValQARIQvoParm_var parameters = FirstCornerParameters();
+  ASSERT_EQ(parameters.Size(), 3);
+  ASSERT_NE(QARPickInTree(QARSpecObject::From(DimensionOf(parameters[2]))), nullptr);
+  const QARIQvoParm_var edited = definition->GetWidget()->GetVidCurrentValueSetBackParm();
+  ASSERT_TRUE(edited && edited->GetImpl() == parameters[2]->GetImpl());
+  const int row = 2;
+  corners->SendNotification(corners, new QARPrtEditBlendNotification());
+  auto* setbacks = dynamic_cast<QARPrtModifySetBackCom*>(QARCommandSelector::Get().GetActiveCommand());
+  ASSERT_NE(setbacks, nullptr);
+  ASSERT_NE(setbacks->GetValuesWidget(), nullptr);
+  EXPECT_EQ(setbacks->GetValuesWidget()->GetCurrentSelectedRow(), row);
+  user->Cancel();
 }
 
 }  // namespace

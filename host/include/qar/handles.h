@@ -62,6 +62,12 @@ class QARAuiBasicHandle : public QARDialogAgent {
   void SetRulerSnapMode(int snap) { rulerSnap_ = snap; }
   int GetRulerSnapMode() const { return rulerSnap_; }
 
+  // Automatic refresh: on, the viewer draws the handle again as the model it stands on changes;
+  // off (the default), only at its command's request. The in-memory viewer draws nothing, so it
+  // keeps the value as set.
+  void SetAutoRefresh(int on) { autoRefresh_ = on != 0; }
+  int GetAutoRefresh() const { return autoRefresh_ ? 1 : 0; }
+
   // The manner of manipulation: 3D (the default) until Disable3D selects the V3D one.
   void Disable3D() { threeD_ = false; }
   int Is3DEnabled() const { return threeD_ ? 1 : 0; }
@@ -173,6 +179,7 @@ class QARAuiBasicHandle : public QARDialogAgent {
   bool frozen_ = false;
   bool unpickable_ = false;
   bool threeD_ = true;
+  bool autoRefresh_ = false;
   int clickModifiers_ = 0;
   bool prehighlighted_ = false;
   bool inRightClick_ = false;

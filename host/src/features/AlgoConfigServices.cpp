@@ -50,3 +50,36 @@ HRESULT QARZwZqFeatureCompatibility::MakeIncompatibleWith(const char* release) {
   spec->SetAttribute("IncompatibleRelease", QARUnicodeString(release));
   return S_OK;
 }
+
+namespace qarcapture {
+
+QARRecord* QARRecord::GetMain() {
+  static QARRecord main;
+  static const bool hooked = (QARAddSessionResetHook([] { main = QARRecord{}; }), true);
+  (void)hooked;
+  return &main;
+}
+
+void QARRecord::SetSoftwareRecordLevel(const char* name, int level) {
+  if (IsCapturing() && name) levels_[name] = level;
+}
+
+bool QARRecord::GetSoftwareRecordLevel(const char* name, int& level) const {
+  if (!IsReplaying() || !name) return false;
+  const auto found = levels_.find(name);
+  if (found == levels_.end()) return false;
+  level = found->second;
+  return true;
+}
+
+void QARRecord::StartCapture() {
+  mode_ = Mode::Capturing;
+  levels_.clear();
+}
+
+void QARRecord::StartReplay(std::map<std::string, int> levels) {
+  mode_ = Mode::Replaying;
+  levels_ = std::move(levels);
+}
+
+}  // namespace qarcapture

@@ -295,6 +295,10 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
     }
     if (setbacks.empty()) return QARISpecObject_var();
     corner->SetAttribute("SetBacks", setbacks);
+    // A corner belongs to its chamfer, and its setbacks to it: what edits a setback finds the
+    // chamfer from there.
+    for (const auto& setback : setbacks) corner->InsertChild(QARSpecObject::From(setback.get()));
+    Spec().InsertChild(corner);
     QARSpecObjectList blends = Spec().GetObjectList("Blends");
     blends.push_back(blend);
     Spec().SetAttribute("Blends", blends);
@@ -304,6 +308,7 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
     QARSpecObjectList blends = Spec().GetObjectList("Blends");
     QARSpecObject* removed = specOf(corner.get());
     if (!removed || !holds(blends, removed)) return E_FAIL;
+    Spec().RemoveChild(removed);
     std::erase_if(blends, [removed](const auto& held) { return specOf(held.get()) == removed; });
     Spec().SetAttribute("Blends", blends);
     return S_OK;
@@ -312,11 +317,14 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
     QARSpecObjectList blends = Spec().GetObjectList("Blends");
     QARSpecObject* edge = specOf(element.get());
     const size_t before = blends.size();
-    std::erase_if(blends, [edge](const auto& blend) {
-      const QARSpecObjectList setbacks = QARSpecObject::From(blend.get())->GetObjectList("SetBacks");
-      return std::any_of(setbacks.begin(), setbacks.end(), [edge](const auto& setback) {
+    std::erase_if(blends, [this, edge](const auto& blend) {
+      QARSpecObject* corner = QARSpecObject::From(blend.get());
+      const QARSpecObjectList setbacks = corner->GetObjectList("SetBacks");
+      const bool its = std::any_of(setbacks.begin(), setbacks.end(), [edge](const auto& setback) {
         return edge && QARSpecObject::From(setback.get())->GetObject("Edge") == edge;
       });
+      if (its) Spec().RemoveChild(corner);
+      return its;
     });
     if (blends.size() != before) Spec().SetAttribute("Blends", blends);
     return S_OK;

@@ -40,6 +40,39 @@ class QARMfAlgoConfigServices {
   static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
 };
 
+// The host's recorder of user sessions. While it captures a session, commands keep with the
+// capture the software levels they ran with; while it replays a capture, they read those levels back
+// to behave as they did then. The headless host has one recorder, idle until a test captures or
+// replays. It lives in a namespace of its own: the session's records already hold the plain name.
+namespace qarcapture {
+
+class QARRecord {
+ public:
+  static QARRecord* GetMain();
+
+  bool IsCapturing() const { return mode_ == Mode::Capturing; }
+  bool IsReplaying() const { return mode_ == Mode::Replaying; }
+  // Keeps a level of that name with the capture; ignored unless capturing.
+  void SetSoftwareRecordLevel(const char* name, int level);
+  // The level of that name in the capture being replayed: false (and the level left as it is)
+  // when not replaying or when the capture holds none.
+  bool GetSoftwareRecordLevel(const char* name, int& level) const;
+
+  // The host's side: a new capture, empty; the levels it kept so far; the replay of a capture made
+  // with these levels; back to idle (the capture's levels stay readable until the next capture).
+  void StartCapture();
+  const std::map<std::string, int>& GetCapturedLevels() const { return levels_; }
+  void StartReplay(std::map<std::string, int> levels);
+  void Stop() { mode_ = Mode::Idle; }
+
+ private:
+  enum class Mode { Idle, Capturing, Replaying };
+  Mode mode_ = Mode::Idle;
+  std::map<std::string, int> levels_;
+};
+
+}  // namespace qarcapture
+
 // A geometric journal: the cells an operation of the modeler reports, in the order it reported them.
 class QARCGMJournalList {
  public:
