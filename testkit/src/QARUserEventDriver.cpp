@@ -18,6 +18,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/update.h"
 #include "qar/handles.h"
+#include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
@@ -116,15 +117,33 @@ std::map<const QARCommand*, std::string> OpenPanelOwners() {
   return owners;
 }
 
-// What users type into number fields, the hostile values included.
-const std::vector<std::string>& TypedTexts() {
-  static const std::vector<std::string> texts = {"0", "-1", "10", "1e300", "-1e300", "nan", "", "abc", "25.5mm"};
-  return texts;
+// What users type into number fields, the hostile values included, by families: a draw chooses
+// a family as it chose the value when each family was one value, and the same draw then gives
+// the family's member, so that a seed's decisions stay what they were. The huge values come with
+// the largest number and those just past the host's ranges: the model's size, an angle's domain,
+// an integer's type.
+template <class Value>
+const Value& TypedFrom(const std::vector<std::vector<Value>>& families, QARDecisionTape& tape) {
+  const auto count = static_cast<uint32_t>(families.size());
+  const std::vector<Value>& family = families[tape.Choose(count)];
+  return family[(tape.Recorded().back() / count) % family.size()];
 }
 
-const std::vector<double>& TypedValues() {
-  static const std::vector<double> values = {0.0, -1.0, 10.0, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN()};
-  return values;
+const std::string& TypedText(QARDecisionTape& tape) {
+  static const std::vector<std::vector<std::string>> texts = {
+      {"0"}, {"-1"}, {"10"}, {"1e300", "1e308"}, {"-1e300", "-1e308"}, {"nan"}, {""}, {"abc"}, {"25.5mm"}};
+  return TypedFrom(texts, tape);
+}
+
+double TypedValue(QARDecisionTape& tape) {
+  static const std::vector<std::vector<double>> values = {
+      {0.0},
+      {-1.0},
+      {10.0},
+      {1e300, 1e308, 1.5 * kQARModelSize, kQARAngleDomain + 40.0, 3e9},
+      {-1e300, -1e308, -1.5 * kQARModelSize, -kQARAngleDomain - 40.0, -3e9},
+      {std::numeric_limits<double>::quiet_NaN()}};
+  return TypedFrom(values, tape);
 }
 
 // What a user can act on in a classic panel: sensitive controls that take an action (labels and
@@ -359,12 +378,12 @@ QARUserStep QARUserEventDriver::ActOnControl() {
   const std::string name = dialog->GetName();
   auto done = [&name](const std::string& text) { return Done("classic control", text, name); };
   if (auto* editor = dynamic_cast<QARDlgEditor*>(dialog)) {
-    const std::string& text = TypedTexts()[tape_.Choose(static_cast<uint32_t>(TypedTexts().size()))];
+    const std::string& text = TypedText(tape_);
     editor->Type(QARUnicodeString(text.c_str()));
     return done("type '" + text + "' in " + name);
   }
   if (auto* frame = dynamic_cast<QARQvoParamFrame*>(dialog)) {
-    const double value = TypedValues()[tape_.Choose(static_cast<uint32_t>(TypedValues().size()))];
+    const double value = TypedValue(tape_);
     frame->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }
@@ -374,7 +393,7 @@ QARUserStep QARUserEventDriver::ActOnControl() {
       spinner->Spin(steps);
       return done("spin " + name + (steps > 0 ? " up" : " down"));
     }
-    const double value = TypedValues()[tape_.Choose(static_cast<uint32_t>(TypedValues().size()))];
+    const double value = TypedValue(tape_);
     spinner->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }
@@ -453,7 +472,7 @@ QARUserStep QARUserEventDriver::ActOnWidget() {
     return done("toggle " + name);
   }
   if (auto* frame = dynamic_cast<QARKstVidParameterFrame*>(widget)) {
-    const double value = TypedValues()[tape_.Choose(static_cast<uint32_t>(TypedValues().size()))];
+    const double value = TypedValue(tape_);
     frame->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }

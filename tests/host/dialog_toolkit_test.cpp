@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -375,3 +376,18 @@ TEST_F(ClassicPanelTest, ThePanelsCancelButtonCancelsTheCommand) {
 
 }  // namespace
 }  // namespace mmuitest
+
+namespace {
+
+// A spinner brings what the user types into its range; NaN is no number to bring there, so the
+// spinner keeps its value and says nothing.
+TEST_F(DialogTest, ASpinnerKeepsItsValueWhenNotANumberIsTyped) {
+  owner->spinner->SetValue(4.0, 0);
+  EXPECT_TRUE(owner->spinner->TypeValue(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_EQ(owner->spinner->GetValue(), 4.0);
+  EXPECT_TRUE(owner->spinner->TypeValue(1e308));
+  EXPECT_EQ(owner->spinner->GetValue(), owner->spinner->GetMaximum());
+  EXPECT_EQ(owner->heard, std::vector<std::string>{"Spinner:QARDlgSpinnerModifyNotification"});
+}
+
+}  // namespace

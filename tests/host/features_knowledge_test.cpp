@@ -48,7 +48,7 @@ TEST_F(KnowledgeTest, ARangeRefusesValuesOutsideItsLimitsAndLeavesTheValue) {
       {1.0, QARParmLimitIncluded, 5.0, QARParmLimitIncluded, 5.0, true},
       {1.0, QARParmLimitIncluded, 5.0, QARParmLimitExcluded, 5.0, false},
       {1.0, QARParmLimitIncluded, 5.0, QARParmLimitIncluded, 0.5, false},
-      {0.0, QARParmNoLimit, 5.0, QARParmLimitIncluded, -1e9, true},
+      {0.0, QARParmNoLimit, 5.0, QARParmLimitIncluded, -1e5, true},
       // Not numbers at all, whatever the range.
       {0.0, QARParmNoLimit, 0.0, QARParmNoLimit, std::numeric_limits<double>::quiet_NaN(), false},
       {0.0, QARParmNoLimit, 0.0, QARParmNoLimit, std::numeric_limits<double>::infinity(), false},

@@ -454,8 +454,8 @@ class QARDlgSpinner : public QARDialog {
   double GetValue() const { return value_; }
   double GetMinimum() const { return minimum_; }
   double GetMaximum() const { return maximum_; }
-  // The user clicks an arrow (steps > 0 up, < 0 down) or types a value; the modify notification
-  // is sent when the value changed.
+  // The user clicks an arrow (steps > 0 up, < 0 down) or types a value, brought into the range (a
+  // typed NaN leaves the value as it was); the modify notification is sent when the value changed.
   bool Spin(int steps);
   bool TypeValue(double value);
 

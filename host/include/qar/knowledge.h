@@ -48,6 +48,14 @@ enum QARParmAccessMode : int {
   QARParmAccessEditing = 4,   // set by an editor for the time it edits the parameter
 };
 
+// The host's range of each magnitude, which every parameter holds whatever its manipulator says:
+// a length lies within the model's size, a billion times the part's resolution (0.001 mm) either
+// way, scaled by the model scale of its part; an angle within a hundred turns either way (a
+// revolution's angle may be stored turns away from the window its dial shows); an integer within
+// its type; a real is any finite number. A manipulator's range narrows it, never widens it.
+inline constexpr double kQARModelSize = 1.0e6;      // mm, at model scale 1
+inline constexpr double kQARAngleDomain = 36000.0;  // deg
+
 // Kinds of range limit.
 enum QARParmLimitKind : int {
   QARParmNoLimit = 0,
@@ -108,7 +116,8 @@ class QARIQvoParm : public QARBaseUnknown {
   virtual double GetRealValue() = 0;
   virtual int GetIntegerValue() = 0;
   // Refused (E_FAIL, value unchanged) when the parameter is read-only, the value is not finite or
-  // it lies out of its range. Setting the value it already has changes nothing and calls no callback.
+  // it lies out of its range (IsInRange). Setting the value it already has changes nothing and
+  // calls no callback.
   virtual HRESULT Valuate(double value) = 0;
   // The value with its unit, as the panels show it ("20mm", "45deg", "3"); a text parameter shows
   // its text.
@@ -138,6 +147,15 @@ class QARIQvoParm : public QARBaseUnknown {
   // The relations of the parameter, a new list the caller owns: with kQARRelationsDrivingIt, the
   // relations that compute it, in the order they were made; the host knows no other query.
   virtual QARListValQARBaseUnknown_var* ListRelations(int which) = 0;
+
+  // The values the parameter takes: the host's range of its magnitude (see kQARModelSize), narrowed
+  // by its manipulator's range; both limits are always given (QARParmLimitIncluded or
+  // QARParmLimitExcluded). A text parameter takes no number: 0, QARParmNoLimit twice.
+  virtual HRESULT GetValueRange(double& lower, int& lowerKind, double& upper, int& upperKind) = 0;
+  // Answers 1 when value is a finite number in that range (an integer's once rounded).
+  virtual int IsInRange(double value) = 0;
+  // value as Show shows the parameter's own ("1e+06mm", "-360deg", "3").
+  virtual QARUnicodeString ShowValue(double value) = 0;
 };
 using QARIQvoParm_var = QARHandle<QARIQvoParm>;
 using QARListValQARIQvoParm_var = QARListVal<QARIQvoParm_var>;
@@ -220,6 +238,9 @@ class QARQvoParm : public QARIQvoParm {
   QARIParmManipulator_var GetManipulator() override { return manipulator_; }
   HRESULT SetManipulator(QARIParmManipulator* manipulator) override;
   QARListValQARBaseUnknown_var* ListRelations(int which) override;
+  HRESULT GetValueRange(double& lower, int& lowerKind, double& upper, int& upperKind) override;
+  int IsInRange(double value) override;
+  QARUnicodeString ShowValue(double value) override;
   // Host side: a relation made to drive this parameter (QARCreateRelation), and its writes, which
   // the read-only state it sets does not refuse.
   void AddDrivingRelation(QARIQvoRelation* relation);
@@ -247,6 +268,8 @@ class QARQvoParm : public QARIQvoParm {
   HRESULT Write(double value);
   // Tells the owner and the subscribers that the value changed.
   void DispatchValueChange();
+  // The model scale its lengths are measured in: that of its owner's part, else its own context.
+  double EffectiveModelScale() const;
 
   QARUnicodeString name_;
   QARParmMagnitude magnitude_;

@@ -166,8 +166,9 @@ class QARKstVidParameterFrame : public QARVidCtl {
   QARUnicodeString GetText() const;
 
   // The user types value (in the parameter's storage unit) and validates: the parameter is
-  // valuated in place and the edit journaled (QARQvoParamFrame::SaveInMacro). E_FAIL when the frame cannot be used, has
-  // no parameter or the parameter refuses the value (the editor keeps showing the parameter's value).
+  // valuated in place and the edit journaled (QARQvoParamFrame::SaveInMacro). E_FAIL when the frame
+  // cannot be used, has no parameter or the parameter refuses the value, out of its range with the
+  // host's message (QARQvoParamFrame::ValuateTyped); the editor keeps showing the parameter's value.
   HRESULT TypeValue(double value);
   // The same for a text parameter: the user types text and validates. A text the parameter does not
   // offer (GetOfferedTexts) is refused likewise.

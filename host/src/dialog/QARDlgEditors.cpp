@@ -1,5 +1,6 @@
 // Controls the user types into: the text editor and the spinner with its range.
 #include <algorithm>
+#include <cmath>
 
 #include "qar/dialog.h"
 
@@ -13,7 +14,11 @@ bool QARDlgEditor::Type(const QARUnicodeString& text) {
   return true;
 }
 
-double QARDlgSpinner::Clamped(double value) const { return std::clamp(value, minimum_, std::max(minimum_, maximum_)); }
+double QARDlgSpinner::Clamped(double value) const {
+  // NaN is no number to bring into the range: the spinner keeps its own.
+  if (std::isnan(value)) return value_;
+  return std::clamp(value, minimum_, std::max(minimum_, maximum_));
+}
 
 void QARDlgSpinner::SetRange(double minimum, double maximum, int stepCount) {
   minimum_ = minimum;

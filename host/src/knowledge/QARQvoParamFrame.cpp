@@ -1,4 +1,9 @@
 // The classic in-panel parameter editor: what the user types goes to the parameter in place.
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "qar/catalogs.h"
 #include "qar/paramframe.h"
 
 QAR_IMPLEMENT_CLASS(QARQvoParamFrame, QARDlgFrame, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -13,7 +18,53 @@ QARUnicodeString QARQvoParamFrame::GetShownValue() const {
 
 bool QARQvoParamFrame::TypeValue(double value) {
   if (!IsUserActionAllowed() || !parameter_) return false;
-  if (FAILED(parameter_->Valuate(value))) return false;
-  SaveInMacro(parameter_.get());
-  return true;
+  return SUCCEEDED(ValuateTyped(parameter_.get(), value));
+}
+
+namespace {
+
+constexpr const char* kCatalog = "QARQvoParamFrame";
+
+QARUnicodeString Message(const char* key, std::initializer_list<QARUnicodeString> params) {
+  const std::vector<QARUnicodeString> texts(params);
+  return QARMsgCatalog::BuildMessage(kCatalog, key, texts.data(), static_cast<int>(texts.size()));
+}
+
+// A limit as the message names it: its value with the parameter's unit, and whether it is excluded.
+QARUnicodeString Limit(QARIQvoParm* parameter, double value, int kind) {
+  const QARUnicodeString shown = parameter->ShowValue(value);
+  return kind == QARParmLimitExcluded ? Message("Excluded", {shown}) : shown;
+}
+
+QARUnicodeString RefusalOf(QARIQvoParm* parameter, double value) {
+  const QARUnicodeString name = parameter->GetName();
+  if (!std::isfinite(value)) return Message("ValueNotFinite", {name, parameter->Show()});
+  double lower = 0.0, upper = 0.0;
+  int lowerKind = QARParmNoLimit, upperKind = QARParmNoLimit;
+  parameter->GetValueRange(lower, lowerKind, upper, upperKind);
+  return Message("ValueOutOfRange", {name, Limit(parameter, lower, lowerKind), Limit(parameter, upper, upperKind),
+                                     parameter->ShowValue(value), parameter->Show()});
+}
+
+// The user hears why: the window is the host's, made on the application's main window.
+void ShowRefusal(const QARUnicodeString& message) {
+  auto* window =
+      new QARFrmNotify(QARApplicationFrame::GetFrame()->GetMainWindow(), "QARParmValueRefused", QARDlgNfyOKButton);
+  if (!window) return;  // no window could be made: the value is refused all the same
+  window->DisplayBlocked(message, QARMsgCatalog::BuildMessage(kCatalog, "Title"));
+  window->SetVisibility(QARDlgHide);
+  window->RequestDelayedDestruction();
+}
+
+}  // namespace
+
+HRESULT QARQvoParamFrame::ValuateTyped(QARIQvoParm* parameter, double value) {
+  if (!parameter || parameter->IsReadOnly()) return E_FAIL;
+  if (!parameter->IsInRange(value)) {
+    ShowRefusal(RefusalOf(parameter, value));
+    return E_FAIL;
+  }
+  const HRESULT valuated = parameter->Valuate(value);
+  if (SUCCEEDED(valuated)) SaveInMacro(parameter);
+  return valuated;
 }

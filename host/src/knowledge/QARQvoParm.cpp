@@ -3,6 +3,8 @@
 // for the value and the state, calls the change callbacks before the setter returns.
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
@@ -61,11 +63,64 @@ HRESULT QARQvoParm::Valuate(double value) { return readOnly_ ? E_FAIL : Write(va
 
 HRESULT QARQvoParm::ValuateDriven(double value) { return Write(value); }
 
-HRESULT QARQvoParm::Write(double value) {
-  // A parameter holds a number: NaN and infinities are refused like a value out of range.
-  if (magnitude_ == QARParmString || !std::isfinite(value)) return E_FAIL;
+double QARQvoParm::EffectiveModelScale() const {
+  const QARSpecObject* part = owner_ ? owner_->GetPartObject() : nullptr;
+  return part ? part->GetDouble("ModelScale", 1.0) : modelScale_;
+}
+
+namespace {
+
+// The host's own limits of a magnitude, both included.
+std::pair<double, double> HostDomain(QARParmMagnitude magnitude, double modelScale) {
+  switch (magnitude) {
+    case QARParmLength:
+      return {-kQARModelSize * modelScale, kQARModelSize * modelScale};
+    case QARParmAngle:
+      return {-kQARAngleDomain, kQARAngleDomain};
+    case QARParmInteger:
+      return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    default:
+      return {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+  }
+}
+
+}  // namespace
+
+HRESULT QARQvoParm::GetValueRange(double& lower, int& lowerKind, double& upper, int& upperKind) {
+  if (magnitude_ == QARParmString) {
+    lower = upper = 0.0;
+    lowerKind = upperKind = QARParmNoLimit;
+    return S_OK;
+  }
+  std::tie(lower, upper) = HostDomain(magnitude_, EffectiveModelScale());
+  lowerKind = upperKind = QARParmLimitIncluded;
+  if (!manipulator_) return S_OK;
+  double narrowLower = 0.0, narrowUpper = 0.0;
+  int narrowLowerKind = QARParmNoLimit, narrowUpperKind = QARParmNoLimit;
+  manipulator_->GetRange(narrowLower, narrowLowerKind, narrowUpper, narrowUpperKind);
+  if (narrowLowerKind != QARParmNoLimit && narrowLower >= lower) {
+    lower = narrowLower;
+    lowerKind = narrowLowerKind;
+  }
+  if (narrowUpperKind != QARParmNoLimit && narrowUpper <= upper) {
+    upper = narrowUpper;
+    upperKind = narrowUpperKind;
+  }
+  return S_OK;
+}
+
+int QARQvoParm::IsInRange(double value) {
+  // NaN and infinities are no value of any magnitude.
+  if (magnitude_ == QARParmString || !std::isfinite(value)) return 0;
   if (magnitude_ == QARParmInteger) value = std::round(value);
-  if (manipulator_ && !manipulator_->Accepts(value)) return E_FAIL;
+  const auto [lower, upper] = HostDomain(magnitude_, EffectiveModelScale());
+  if (value < lower || value > upper) return 0;
+  return !manipulator_ || manipulator_->Accepts(value) ? 1 : 0;
+}
+
+HRESULT QARQvoParm::Write(double value) {
+  if (!IsInRange(value)) return E_FAIL;
+  if (magnitude_ == QARParmInteger) value = std::round(value);
   if (value == value_) return S_OK;
   RecordUndo([self = QARIQvoParm_var(this), old = value_] { static_cast<QARQvoParm*>(self.get())->value_ = old; });
   value_ = value;
@@ -100,13 +155,16 @@ void QARQvoParm::DispatchValueChange() {
   event->Release();
 }
 
-QARUnicodeString QARQvoParm::Show() {
-  if (magnitude_ == QARParmString) return text_;
+QARUnicodeString QARQvoParm::Show() { return magnitude_ == QARParmString ? text_ : ShowValue(value_); }
+
+QARUnicodeString QARQvoParm::ShowValue(double value) {
   QARUnicodeString text;
-  if (magnitude_ == QARParmInteger)
-    text.BuildFromNum(GetIntegerValue(), "%d");
+  // An integer shows as one only within its type; beyond, lround has no answer.
+  const auto [least, most] = HostDomain(QARParmInteger, 1.0);
+  if (magnitude_ == QARParmInteger && value >= least && value <= most)
+    text.BuildFromNum(static_cast<int>(std::lround(value)), "%d");
   else
-    text.BuildFromNum(value_, "%g");
+    text.BuildFromNum(value, "%g");
   return text + QARUnicodeString(GetUnitSymbol());
 }
 

@@ -34,7 +34,7 @@ QARUnicodeString QARKstVidParameterFrame::GetText() const {
 
 HRESULT QARKstVidParameterFrame::TypeValue(double value) {
   if (!IsUserActionAllowed() || !parameter_) return E_FAIL;
-  return Journaled(parameter_->Valuate(value));
+  return QARQvoParamFrame::ValuateTyped(parameter_.get(), value);
 }
 
 HRESULT QARKstVidParameterFrame::TypeText(const QARUnicodeString& text) {
