@@ -28,6 +28,7 @@
 #include "qar/features/sweep.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/profileservices.h"
 #include "qar/shapedesign.h"
 
 namespace {
@@ -155,8 +156,12 @@ class Capturer {
     QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
     const QARSpecObjectList cells = spec.GetObjectList("Cells");
     auto* cell = cells.empty() ? nullptr : dynamic_cast<QARCell*>(cells.front().get());
-    if (!support || !cell || !Place(support, name)) return false;
+    if (!support || !Place(support, name) || !NameGroupedEdges(spec, name)) return false;
     name.kind = Name::kFeaturized;
+    if (!cell) {
+      name.mode = spec.GetInteger("FeaturizeMode");
+      return !name.elementName.empty();
+    }
     name.label = cell->GetLabel();
     if (cells.size() > 1) {
       for (const auto& each : cells)
@@ -182,6 +187,22 @@ class Capturer {
     } else {
       name.lost = true;
     }
+    return true;
+  }
+
+  // A profile's sub-element: the edges grouped with its own, each as the cell it designates; when
+  // its own edge was taken out, its name besides, as the element has no edge of its own to name it.
+  bool NameGroupedEdges(QARSpecObject& spec, Name& name) const {
+    for (const auto& member : spec.GetObjectList("Members")) {
+      auto* access = dynamic_cast<QARIBRepAccess*>(member.get());
+      Name edge;
+      if (!access || !access->GetCell() || !Place(QARSpecObject::From(access->GetSpecObject().get()), edge))
+        return false;
+      edge.kind = Name::kCell;
+      edge.label = access->GetCell()->GetLabel();
+      name.members.push_back(edge);
+    }
+    if (spec.GetObjectList("Cells").empty() && !name.members.empty()) name.elementName = spec.GetName().str();
     return true;
   }
 
@@ -282,6 +303,10 @@ class Player {
           object = Chain(support, body, name.chain);
           break;
         }
+        if (!name.elementName.empty()) {
+          object = WithoutItsOwnEdge(support, name);
+          break;
+        }
         QARCell* cell = body ? body->FindCell(name.label.c_str()) : nullptr;
         if (cell) object = QARBaseUnknown_var(QARBRepDecode(feature, cell, body).get());
         if (object && name.kind == Name::kFeaturized)
@@ -289,6 +314,7 @@ class Player {
             object =
                 AsNamed(featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)), name);
         if (!cell && name.kind == Name::kFeaturized) object = HeldFeaturization(support, name);
+        if (cell && name.kind == Name::kFeaturized && !name.members.empty()) object = Grouped(object, name);
         break;
       }
       case Name::kPointOnEdge:
@@ -315,6 +341,31 @@ class Player {
         intersection->SetIntersectionFlag(name.intersectionFlag);
     }
     return QARBaseUnknown_var(made.get());
+  }
+
+  // The sub-element with the edges grouped with its own, as the profile command grouped them;
+  // null when one of them is not there.
+  QARBaseUnknown_var Grouped(const QARBaseUnknown_var& element, const Name& name) const {
+    const QARIMfSuperBRep_var super(element.get());
+    if (!super) return nullptr;
+    for (const Name& member : name.members)
+      if (const QARBaseUnknown_var edge = Resolve(member); !edge || FAILED(super->AddEdge(edge.get()))) return nullptr;
+    super->UpdateElement();
+    return element;
+  }
+
+  // A sub-element whose own edge was taken out: made of the first edge grouped with it, that edge
+  // then taken out of its own and grouped as the others are, under the element's name.
+  QARBaseUnknown_var WithoutItsOwnEdge(QARSpecObject* support, const Name& name) const {
+    const QARBaseUnknown_var first = Resolve(name.members.front());
+    const QARIFeaturize_var featurize(first.get());
+    if (!featurize) return nullptr;
+    const QARISpecObject_var made =
+        featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode));
+    const QARIMfSuperBRep_var super(made);
+    if (!super || FAILED(super->RemoveEdge(first.get()))) return nullptr;
+    made->SetName(QARUnicodeString(name.elementName.c_str()));
+    return Grouped(QARBaseUnknown_var(made.get()), name);
   }
 
   // The featurized chain of the cells of those labels on body, null when one is not there.
