@@ -84,7 +84,7 @@ TEST_F(SolidCombineJournalTest, EachComponentEntryNamesItsElementAndAMissingOneW
   QARIPrtSolidCombineAuto_var journal = Auto(made);
   QARMacroJournal::StartRecording();
   EXPECT_EQ(journal->LogFirstComponentProfileFromFeature(), S_OK);
-  EXPECT_EQ(journal->LogSecondComponentProfileFromFeature(), E_FAIL);
+  EXPECT_EQ(journal->LogSecondComponentProfileFromFeature(), S_OK) << "an empty profile, read well, writes nothing";
   EXPECT_EQ(journal->LogSecondComponentProfile(QARISpecObject_var()), E_FAIL);
   EXPECT_EQ(journal->LogSecondComponentProfile(QARISpecObject_var(second)), S_OK);
   QARISolidCombine_var(made)->SetDirection(2, QARISpecObject_var(box.sketch));
