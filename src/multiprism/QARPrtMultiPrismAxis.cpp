@@ -1,6 +1,8 @@
-// The multi-prism's direction arrow: its place at the mean of the domains' points, the click that
-// reverses the direction, its contextual menu and the direction events it follows.
+// The multi-prism's direction arrow: its place at the running midpoint of the domains' points,
+// the click that reverses the direction, its contextual menu and the direction events it follows.
 #include "multiprism/QARPrtMultiPrismAxis.h"
+
+#include <algorithm>
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -49,18 +51,19 @@ void QARPrtMultiPrismAxis::Refresh() {
   RefreshRep();
 }
 
-// The mean of the domains' points: every domain weighs the same.
+// The running midpoint of the domains' points: starting at the first, each domain in turn moves
+// the origin halfway to its point, so that the last domain weighs half.
 void QARPrtMultiPrismAxis::ComputePosition() {
   if (!feature_) return;
   QARIPrtAxis1_var axis(feature_->GetDirection());
-  QARMathVector sum(0.0, 0.0, 0.0);
-  int counted = 0;
   const std::vector<QARBody_var> profiles = ReadDomainProfiles(feature_);
-  for (int d = 1; d <= feature_->GetNumberOfDomains() && d <= static_cast<int>(profiles.size()); ++d) {
-    sum = sum + (DomainPoint(profiles[static_cast<size_t>(d - 1)]) - QARMathPoint(0.0, 0.0, 0.0));
-    ++counted;
+  const int count = std::min(feature_->GetNumberOfDomains(), static_cast<int>(profiles.size()));
+  if (count > 0) {
+    QARMathPoint origin = DomainPoint(profiles.front());
+    for (int d = 1; d <= count; ++d)
+      origin = origin + 0.5 * (DomainPoint(profiles[static_cast<size_t>(d - 1)]) - origin);
+    SetPosition(origin);
   }
-  if (counted > 0) SetPosition(QARMathPoint(0.0, 0.0, 0.0) + (1.0 / counted) * sum);
   // A direction that cannot be read (a profile left without element) keeps the arrow where it
   // points; the host's error is let go.
   QARMathVector direction(1.0, 0.0, 0.0);

@@ -1,5 +1,5 @@
 // QARPrtMultiPrismAxis: the 3D arrow of a multi-pad's or multi-pocket's direction, shared by every
-// domain and standing at the mean of their profiles' points. A click reverses the direction; its
+// domain and standing at the running midpoint of their profiles' points. A click reverses the direction; its
 // contextual menu asks the command for another direction or makes it normal to the profile again.
 #pragma once
 

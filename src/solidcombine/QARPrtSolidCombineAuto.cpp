@@ -30,11 +30,13 @@ HRESULT QARPrtSolidCombineAuto::LogProfile(const char* method, const QARISpecObj
 HRESULT QARPrtSolidCombineAuto::LogProfileFromFeature(int component) {
   QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return E_FAIL;
-  QARISpecObject_var element = ProfileElement(component);
-  // An item taken and left unfilled goes back unfilled: the journal then writes nothing.
+  HRESULT read = E_FAIL;
+  QARISpecObject_var element = ProfileElement(component, &read);
+  // An item taken and left unfilled goes back unfilled: the journal then writes nothing, and the
+  // answer is that of reading the profile.
   if (!element) {
     QARIExecLogEnv::InsertLogItem(item);
-    return E_FAIL;
+    return read;
   }
   return WriteElementEntry(item, profileMethod(component), element);
 }
@@ -56,10 +58,11 @@ HRESULT QARPrtSolidCombineAuto::WriteElementEntry(QARICallTrac2* item, const cha
   return receiver ? S_OK : E_FAIL;
 }
 
-QARISpecObject_var QARPrtSolidCombineAuto::ProfileElement(int component) {
+QARISpecObject_var QARPrtSolidCombineAuto::ProfileElement(int component, HRESULT* read) {
   QARISolidCombine_var combine(GetImpl());
   QARISpecObject_var profileObject;
-  if (combine) combine->GetProfile(component, profileObject);
+  const HRESULT status = combine ? combine->GetProfile(component, profileObject) : E_FAIL;
+  if (read) *read = status;
   QARIPrtProfile_var profile(profileObject);
   return profile && profile->GetElementCount() > 0 ? profile->GetElement(1) : QARISpecObject_var();
 }

@@ -31,5 +31,7 @@ class QARPrtSolidCombineAuto : public QARIPrtSolidCombineAuto {
   // The entry method(reference) on the feature, inserted into the active journal.
   HRESULT WriteElementEntry(QARICallTrac2* item, const char* method, const QARISpecObject_var& element);
   // The first element of the component's profile, or null.
-  QARISpecObject_var ProfileElement(int component);
+  // Element 1 of the component's profile, null when it has none; read: the status of reading the
+  // profile object (E_FAIL when the feature is no solid combine).
+  QARISpecObject_var ProfileElement(int component, HRESULT* read = nullptr);
 };

@@ -12,9 +12,32 @@
 
 namespace {
 
+std::string labelOf(QARBaseUnknown* edge) {
+  if (auto* cell = dynamic_cast<QARCell*>(edge)) return cell->GetLabel();
+  const QARIBRepAccess_var access(edge);
+  return access && access->GetCell() ? access->GetCell()->GetLabel() : "?";
+}
+
+// A profile's sub-element is named after the edge it was made of; the edges it designates now,
+// its own and those grouped with it, are what a replay must give it again. One that holds just
+// the edge it was made of reads as its name alone.
+std::string edgesOf(const QARSpecObject& spec) {
+  if (!spec.GetOwnAttributes().contains("Members") ||
+      (spec.GetObjectList("Members").empty() && spec.GetObjectList("Cells").size() == 1))
+    return "";
+  std::string text = " (edges";
+  for (const char* key : {"Cells", "Members"}) {
+    text += std::string(" ") + key + " [";
+    const QARSpecObjectList edges = spec.GetObjectList(key);
+    for (size_t i = 0; i < edges.size(); ++i) text += (i ? ", " : "") + labelOf(edges[i].get());
+    text += "]";
+  }
+  return text + ")";
+}
+
 std::string nameOf(QARBaseUnknown* object) {
   if (!object) return "null";
-  if (QARSpecObject* spec = QARSpecObject::From(object)) return spec->GetName().str();
+  if (QARSpecObject* spec = QARSpecObject::From(object)) return spec->GetName().str() + edgesOf(*spec);
   if (auto* parm = dynamic_cast<QARQvoParm*>(object)) {
     std::string text = "parameter " + parm->GetName().str() + " = " + parm->Show().str();
     text += parm->IsReadOnly() ? " read-only" : "";

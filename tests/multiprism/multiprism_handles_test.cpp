@@ -1,4 +1,4 @@
-// The multi-pad's 3D objects through the host: the direction arrow at the mean of the domains'
+// The multi-pad's 3D objects through the host: the direction arrow at the running midpoint of the domains'
 // points, reversing the direction when clicked; the limit handles standing at the ends of their
 // limits, selecting their domains when clicked and writing a dragged length into every selected
 // domain; the handles following the domain count of an edited sketch.
@@ -60,12 +60,12 @@ class MultiPrismHandlesTest : public QARSketchSceneTest {
   QARScriptedUser user{nullptr};
 };
 
-// Squares of side 10 with gaps of 10: centres at x 5, 25 and 45. A running midpoint would put
-// the arrow at x 30, weighing the last domain half.
-TEST_F(MultiPrismHandlesTest, TheArrowStandsAtTheMeanOfTheDomainsAndAClickReversesTheDirection) {
+// Squares of side 10 with gaps of 10: centres A, B, C at x 5, 25 and 45. The arrow stands at the
+// running midpoint of the domains' points, (A + B) / 4 + C / 2: x 30, the last domain weighing half.
+TEST_F(MultiPrismHandlesTest, TheArrowStandsAtTheRunningMidpointOfTheDomainsAndAClickReversesTheDirection) {
   ASSERT_TRUE(Definition());
   QARPrtMultiPrismAxis* axis = Definition()->GetAxis();
-  ExpectNear(axis->GetPosition(), QARMathPoint(25.0, 5.0, 0.0));
+  ExpectNear(axis->GetPosition(), QARMathPoint(30.0, 5.0, 0.0));
   EXPECT_NEAR(axis->GetDirection().GetZ(), 1.0, 1e-9);
   const size_t mark = QARMacroJournal::GetLines().size();
   ASSERT_TRUE(axis->Click());

@@ -1,17 +1,23 @@
 // The profile of a new pad edited in the stacked profile command: an edge picked, then picked
-// again, takes the element it made out with it; the journal of the pad then replays to the pad the
-// user made, in both panel generations.
+// again, takes the element it made out with it; edges picked into an element, or taken out of it
+// again, its own first edge among them; the journal of the pad then replays to the pad the user
+// made, in both panel generations.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
+#include "qar/profileservices.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -19,11 +25,11 @@
 
 namespace {
 
-class ProfileOfANewPadTest : public QARSessionTest, public testing::WithParamInterface<bool> {
+// A new pad started on the sample part, the journal recording, in the panel generation given.
+class NewPadFixture : public QARSessionTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    QARSetVidDisplayRequired(GetParam());
+  void Open(bool widget) {
+    QARSetVidDisplayRequired(widget);
     sample = QARBuildSamplePart();
     QARFrmEditor::OpenEditor(sample.part);
     user = QARScriptedUser(sample.part);
@@ -44,20 +50,32 @@ class ProfileOfANewPadTest : public QARSessionTest, public testing::WithParamInt
     ASSERT_TRUE(QARCommandSelector::Get().OfferPick(path.get())) << label;
   }
 
+  // The pad's profile edited in the stacked profile command, as its run-command extension starts it.
+  QARCommand* EditProfileOf(QARSpecObject* pad) const {
+    QARBaseUnknown_var edited(QARSpecObject::From(QARIPrism_var(pad)->GetProfile().get()));
+    QARCommand* edition = QARIZVNRunCommand_var(edited)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+    if (edition) QARCommandSelector::Get().StartCommand(edition);
+    return edition;
+  }
+
   QARSamplePart sample{};
   QARScriptedUser user{nullptr};
+};
+
+class ProfileOfANewPadTest : public NewPadFixture, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    Open(GetParam());
+  }
 };
 
 TEST_P(ProfileOfANewPadTest, AnEdgePickedTwiceTakesItsElementOutAndThePadsJournalReplays) {
   user.Start("QARPrtCreatePrtPadCom");
   QARSpecObject* pad = NewPad();
   ASSERT_TRUE(pad);
-  QARSpecObject* profile = QARSpecObject::From(QARIPrism_var(pad)->GetProfile().get());
-  ASSERT_TRUE(profile);
-  QARBaseUnknown_var edited(profile);
-  QARCommand* edition = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+  QARCommand* edition = EditProfileOf(pad);
   ASSERT_TRUE(edition);
-  QARCommandSelector::Get().StartCommand(edition);
 
   PickEdge("Line.2");
   ASSERT_EQ(ProfileOf(pad)->GetElementCount(), 1);
@@ -85,5 +103,74 @@ TEST_P(ProfileOfANewPadTest, AnEdgePickedTwiceTakesItsElementOutAndThePadsJourna
 
 INSTANTIATE_TEST_SUITE_P(BothPanelGenerations, ProfileOfANewPadTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+// The edges picked one after the other into the pad's new element, and the edges it then holds:
+// its own edges first, then those grouped with them.
+struct EdgePicks {
+  const char* name;
+  std::vector<const char*> picked;
+  std::vector<std::string> held;
+};
+
+void PrintTo(const EdgePicks& picks, std::ostream* out) { *out << picks.name; }
+
+const EdgePicks edgePicks[] = {
+    {"TwoEdges", {"Line.1", "Line.2"}, {"Line.1", "Line.2"}},
+    {"TheSecondOfThreeTakenOut", {"Line.1", "Line.2", "Line.3", "Line.2"}, {"Line.1", "Line.3"}},
+    {"TheFirstTakenOut", {"Line.1", "Line.2", "Line.1"}, {"Line.2"}},
+    {"TheFirstOfThreeTakenOut", {"Line.1", "Line.2", "Line.3", "Line.1"}, {"Line.2", "Line.3"}},
+};
+
+class ProfileEdgePicksTest : public NewPadFixture, public testing::WithParamInterface<std::tuple<bool, EdgePicks>> {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    Open(std::get<0>(GetParam()));
+  }
+
+  // The labels of the edges the pad's only element designates.
+  static std::vector<std::string> EdgesOf(QARSpecObject* pad) {
+    std::vector<std::string> labels;
+    if (ProfileOf(pad)->GetElementCount() != 1) return labels;
+    QARIMfSuperBRep_var element(ProfileOf(pad)->GetElement(1));
+    QARListPtrQARCell own;
+    element->GetCells(1, nullptr, own);
+    for (int i = 1; i <= own.Size(); ++i) labels.push_back(own[i]->GetLabel());
+    for (int i = 1; i <= element->GetCount(); ++i) {
+      QARListValQARBaseUnknown_var cells;
+      QARIWireREdge_var(element->GetItem(i))->GetCells(cells);
+      for (int j = 1; j <= cells.Size(); ++j) labels.push_back(dynamic_cast<QARCell*>(cells[j].get())->GetLabel());
+    }
+    return labels;
+  }
+};
+
+TEST_P(ProfileEdgePicksTest, ThePadsJournalReplaysTheEdgesItsElementHolds) {
+  const EdgePicks& picks = std::get<1>(GetParam());
+  user.Start("QARPrtCreatePrtPadCom");
+  QARSpecObject* pad = NewPad();
+  ASSERT_TRUE(pad);
+  ASSERT_TRUE(EditProfileOf(pad));
+  for (const char* label : picks.picked) PickEdge(label);
+  EXPECT_EQ(EdgesOf(pad), picks.held);
+  user.OK();
+  user.OK();
+  const std::string made = QARModelFingerprintWithoutDisplay(ProfileOf(pad).get());
+
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  const QARSamplePart fresh = QARBuildSamplePart();
+  ASSERT_EQ(script.Replay(fresh.part), "") << QARMacroJournal::Print();
+  QARSpecObject* replayed = fresh.part->FindByName(pad->GetName().str().c_str());
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(EdgesOf(replayed), picks.held);
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(ProfileOf(replayed).get()), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPanelGenerations, ProfileEdgePicksTest,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(edgePicks)),
+                         [](const testing::TestParamInfo<std::tuple<bool, EdgePicks>>& info) {
+                           return std::string(std::get<1>(info.param).name) +
+                                  (std::get<0>(info.param) ? "Widget" : "Classic");
+                         });
 
 }  // namespace

@@ -345,5 +345,19 @@ TEST_F(SolidCombineTest, ASketchTakenWholeInALeftProfileEditionGoesAgain) {
   }
 }
 
+// A plane is no profile: picked for a component it is refused without a message, and the
+// command still waits for that profile.
+TEST_F(SolidCombineTest, APlanePickedAsAProfileIsRefusedWithoutMessage) {
+  QARSceneBuilder::AddPlane("Plane.1", box.body, QARMathPlane());
+  user.Start("QARPrtCreateSolidCombineCom");
+  const std::string waiting = State();
+  const size_t shown = QARShownMessages().size();
+  user.Pick("Plane.1");
+  EXPECT_EQ(QARShownMessages().size(), shown);
+  EXPECT_FALSE(ProfileOf(1));
+  EXPECT_EQ(State(), waiting);
+  user.Cancel();
+}
+
 }  // namespace
 }  // namespace solidcombinetest

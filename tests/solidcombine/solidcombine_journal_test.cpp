@@ -43,26 +43,35 @@ TEST_F(SolidCombineJournalTest, TheCreationNamesBothProfilesAndThenThePickedDire
     const char* name;
     bool secondProfile;
     bool pickedDirection;
+    bool firstDirection;
     Strings lines;
   };
   const Case cases[] = {
       {"two profiles along their normals",
        true,
        false,
+       true,
        {"solidCombine1 = part1.AddNewSolidCombine(ref(sketch1), ref(sketch2))"}},
-      {"no second profile", false, false, {"solidCombine2 = part1.AddNewSolidCombine(ref(sketch1), Nothing)"}},
+      {"no second profile", false, false, true, {"solidCombine2 = part1.AddNewSolidCombine(ref(sketch1), Nothing)"}},
       {"a picked first direction",
+       true,
        true,
        true,
        {"solidCombine3 = part1.AddNewSolidCombine(ref(sketch1), ref(sketch2))",
         "solidCombine3.put_FirstComponentDirection ref(line1)"}},
+      {"a picked second direction",
+       true,
+       true,
+       false,
+       {"solidCombine4 = part1.AddNewSolidCombine(ref(sketch1), ref(sketch2))",
+        "solidCombine4.put_SecondComponentDirection ref(line1)"}},
   };
   QARSpecObject* line = QARSceneBuilder::AddLine("Line.z", box.body, QARMathPoint(0, 0, 0), QARMathPoint(0, 0, 5));
   QARMacroJournal::StartRecording();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QARISpecObject_var made = Create(sketch, c.secondProfile ? second : nullptr);
-    if (c.pickedDirection) QARISolidCombine_var(made)->SetDirection(1, QARISpecObject_var(line));
+    if (c.pickedDirection) QARISolidCombine_var(made)->SetDirection(c.firstDirection ? 1 : 2, QARISpecObject_var(line));
     const Strings before = Journal();
     EXPECT_EQ(Auto(made)->LogCreation(), S_OK);
     const Strings after = Journal();
@@ -75,7 +84,7 @@ TEST_F(SolidCombineJournalTest, EachComponentEntryNamesItsElementAndAMissingOneW
   QARIPrtSolidCombineAuto_var journal = Auto(made);
   QARMacroJournal::StartRecording();
   EXPECT_EQ(journal->LogFirstComponentProfileFromFeature(), S_OK);
-  EXPECT_EQ(journal->LogSecondComponentProfileFromFeature(), E_FAIL);
+  EXPECT_EQ(journal->LogSecondComponentProfileFromFeature(), S_OK) << "an empty profile, read well, writes nothing";
   EXPECT_EQ(journal->LogSecondComponentProfile(QARISpecObject_var()), E_FAIL);
   EXPECT_EQ(journal->LogSecondComponentProfile(QARISpecObject_var(second)), S_OK);
   QARISolidCombine_var(made)->SetDirection(2, QARISpecObject_var(box.sketch));

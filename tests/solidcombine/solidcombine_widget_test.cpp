@@ -154,5 +154,38 @@ TEST_F(SolidCombineWidgetTest, TheGoToProfileOfAProfileSelectorReachesTheCommand
     EXPECT_EQ(record.name.find("NotNormalClick"), std::string::npos) << record.name;
 }
 
+// The normal choice of a direction field, chosen while the command waits for that direction,
+// writes the normal direction at once, empties the field and brings the command back to rest;
+// the direction picked before is given up.
+TEST_F(SolidCombineWidgetTest, TheNormalChoiceWhileWaitingForTheDirectionWritesItAndComesBackToRest) {
+  struct Case {
+    int component;
+    const char* selector;
+    const char* pick;
+    const char* state;
+  };
+  const Case cases[] = {{1, "CombineFirstDirectionSelector", "Line.3", "FirstDirState"},
+                        {2, "CombineSecondDirectionSelector", "Line.4", "SecondDirState"}};
+  QARSetVidDisplayRequired(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selector);
+    StartWithBothProfiles();
+    ASSERT_TRUE(Selector(c.selector)->ClickEditor());
+    user.Pick(c.pick);
+    QARIPrtSolidCombine_var computed(Combine());
+    ASSERT_EQ(computed->IsDirectionNormal(c.component), 0);
+    ASSERT_TRUE(Selector(c.selector)->ClickEditor());
+    ASSERT_EQ(State(), c.state);
+    EXPECT_TRUE(Selector(c.selector)->ChooseDefaultSelection());
+    EXPECT_NE(computed->IsDirectionNormal(c.component), 0);
+    EXPECT_EQ(Selector(c.selector)->GetFeatureInSelector(), nullptr);
+    EXPECT_EQ(State(), "SolidCombineNulState");
+    user.OK();
+    EXPECT_NE(computed->IsDirectionNormal(c.component), 0);
+    QARSpecObject::From(Combine()->GetFather().get())->RemoveChild(Combine());
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
 }  // namespace
 }  // namespace solidcombinetest

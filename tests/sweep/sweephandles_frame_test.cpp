@@ -139,5 +139,26 @@ TEST_F(SweepFrameTest, AnInterruptionHidesTheArrowsAndTheProfileOnThePathUntilTh
   }
 }
 
+// Moved to the path along a pulling direction before the rib has its centre curve, the profile
+// gets both arrows at once, hidden until the rib is complete.
+TEST_F(SweepFrameTest, TheArrowsOfAnIncompleteRibAreBuiltHiddenAndShowOnceItIsComplete) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Select("SweepControlCombo", "Pulling direction");
+  user.Pick("Line.1");
+  user.Click("SweepCheckMoveToPath");
+  QARPrtSweepNormalAxisInvertor* normal = Definition()->GetNormalAxisInvertor();
+  QARPrtSweepAnchorAxisInvertor* anchor = Definition()->GetAnchorAxisInvertor();
+  ASSERT_TRUE(normal && anchor);
+  EXPECT_EQ(normal->GetVisibility(), 0);
+  EXPECT_EQ(anchor->GetVisibility(), 0);
+  user.Pick("Sketch.3");
+  EXPECT_EQ(normal->GetVisibility(), 1);
+  EXPECT_EQ(anchor->GetVisibility(), 1);
+  user.Cancel();
+}
+
 }  // namespace
 }  // namespace sweeptest

@@ -47,6 +47,14 @@ TEST_F(SweepJournalTest, EachOperationWritesTheCallOfTheSweepsCurrentValue) {
       {"normal axis reversed", [](QARISweep* s) { QARIPrtSweep_var(s)->ReverseNormalAxis(); },
        [](QARIPrtSweepAuto* a) { a->LogNormalAxisDirReverse(); }, "rib1.put_NormalAxisDirReverse True"},
       {"no pulling direction", nullptr, [](QARIPrtSweepAuto* a) { a->LogPullingDirElement(); }, nullptr},
+      {"no reference surface", nullptr, [](QARIPrtSweepAuto* a) { a->LogReferenceSurfaceElement(); }, nullptr},
+      {"centre curve from the sweep", nullptr, [](QARIPrtSweepAuto* a) { a->LogCenterCurveElementFromFeature(); },
+       "rib1.put_CenterCurveElement ref(sketch2)"},
+      {"merge end", [](QARISweep* s) { s->SetMergeEnd(1); }, [](QARIPrtSweepAuto* a) { a->LogMergeEnd(); },
+       "rib1.put_MergeEnd True"},
+      {"neutral fibre", nullptr, [](QARIPrtSweepAuto* a) { a->LogNeutralFiber(); }, "rib1.put_NeutralFiber False"},
+      {"anchor direction reversed", [](QARISweep* s) { QARIPrtSweep_var(s)->ReverseAnchorDir(); },
+       [](QARIPrtSweepAuto* a) { a->LogAnchorDirReverse(); }, "rib1.put_AnchorDirReverse True"},
   };
   // One rib for all: each case changes what it writes, in this order.
   QARISweep_var rib = NewSweep(false);
@@ -72,6 +80,19 @@ TEST_F(SweepJournalTest, TheCreationIsWrittenOnceAndOnlyWhileAJournalRecords) {
   journal->LogCreation();
   journal->LogCreation();
   EXPECT_EQ(JournalSince(mark), Strings{"slot1 = part1.AddNewSlotFromRef(ref(sketch1), ref(sketch2))"});
+}
+
+TEST_F(SweepJournalTest, ARibIsCreatedOnTheShapeFactoryAndASlotsEntriesNameTheSlot) {
+  QARISweep_var rib = NewSweep(false);
+  size_t mark = Journal().size();
+  QARIPrtSweepAuto_var(rib)->LogCreation();
+  EXPECT_EQ(JournalSince(mark), Strings{"rib1 = part1.AddNewRibFromRef(ref(sketch1), ref(sketch2))"});
+  QARISweep_var slot = NewSweep(true);
+  mark = Journal().size();
+  QARIPrtSweepAuto_var(slot)->LogCreation();
+  QARIPrtSweepAuto_var(slot)->LogKeepAngleOption();
+  EXPECT_EQ(JournalSince(mark),
+            (Strings{"slot1 = part1.AddNewSlotFromRef(ref(sketch1), ref(sketch2))", "slot1.SetKeepAngleOption"}));
 }
 
 }  // namespace

@@ -441,5 +441,26 @@ TEST_F(SweepPanelsTest, AnEditedRibsProfilePickLeadsOnToAMissingPullingDirection
   }
 }
 
+// A profile moved to the path keeps its angle only against a reference surface or along a pulling
+// direction: until one is given, the rib cannot be previewed nor confirmed; keep angle chosen again
+// gives the move up and the rib is complete again.
+TEST_F(SweepPanelsTest, AProfileMovedToThePathWithoutDirectionOrSurfaceLeavesTheRibIncomplete) {
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  ASSERT_EQ(Definition()->IsSweepComplete(), 1);
+  user.Click("SweepCheckMoveToPath");
+  ASSERT_EQ(QARIPrtSweep_var(Sweep())->IsMoveProfileToPath(), 1);
+  EXPECT_EQ(Definition()->IsSweepComplete(), 0);
+  EXPECT_EQ(Definition()->PREVIEWAllowed(), 0);
+  EXPECT_THROW(user.OK(), ScriptFailure) << "OK waits for a pulling direction or a reference surface";
+  user.Select("SweepControlCombo", "Keep angle");
+  EXPECT_EQ(QARIPrtSweep_var(Sweep())->IsMoveProfileToPath(), 0);
+  EXPECT_EQ(Definition()->IsSweepComplete(), 1);
+  user.OK();
+  EXPECT_FALSE(Running());
+}
+
 }  // namespace
 }  // namespace sweeptest

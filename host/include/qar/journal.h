@@ -204,6 +204,10 @@ class QARMacroScript {
     double direction[3] = {0.0, 0.0, 0.0};
     int orientation = 1;
     int pointType = 0;
+    // kFeaturized, a profile's sub-element: the edges grouped with its own (kCell names), in order;
+    // when its own edge was taken out, its name, which a replay gives the element it makes again.
+    std::vector<Name> members;
+    std::string elementName;
   };
   using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;
   struct Call {

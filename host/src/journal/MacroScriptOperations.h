@@ -18,6 +18,7 @@
 #include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/profileservices.h"
 #include "qar/shapedesign.h"
 
 namespace qar_macro_script {
@@ -58,6 +59,10 @@ class Player {
           object = Chain(support, body, name.chain);
           break;
         }
+        if (!name.elementName.empty()) {
+          object = WithoutItsOwnEdge(support, name);
+          break;
+        }
         QARCell* cell = body ? body->FindCell(name.label.c_str()) : nullptr;
         if (cell) object = QARBaseUnknown_var(QARBRepDecode(feature, cell, body).get());
         if (object && name.kind == Name::kFeaturized)
@@ -65,6 +70,7 @@ class Player {
             object =
                 AsNamed(featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)), name);
         if (!cell && name.kind == Name::kFeaturized) object = HeldFeaturization(support, name);
+        if (cell && name.kind == Name::kFeaturized && !name.members.empty()) object = Grouped(object, name);
         break;
       }
       case Name::kPointOnEdge:
@@ -91,6 +97,31 @@ class Player {
         intersection->SetIntersectionFlag(name.intersectionFlag);
     }
     return QARBaseUnknown_var(made.get());
+  }
+
+  // The sub-element with the edges grouped with its own, as the profile command grouped them;
+  // null when one of them is not there.
+  QARBaseUnknown_var Grouped(const QARBaseUnknown_var& element, const Name& name) const {
+    const QARIMfSuperBRep_var super(element.get());
+    if (!super) return nullptr;
+    for (const Name& member : name.members)
+      if (const QARBaseUnknown_var edge = Resolve(member); !edge || FAILED(super->AddEdge(edge.get()))) return nullptr;
+    super->UpdateElement();
+    return element;
+  }
+
+  // A sub-element whose own edge was taken out: made of the first edge grouped with it, that edge
+  // then taken out of its own and grouped as the others are, under the element's name.
+  QARBaseUnknown_var WithoutItsOwnEdge(QARSpecObject* support, const Name& name) const {
+    const QARBaseUnknown_var first = Resolve(name.members.front());
+    const QARIFeaturize_var featurize(first.get());
+    if (!featurize) return nullptr;
+    const QARISpecObject_var made =
+        featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode));
+    const QARIMfSuperBRep_var super(made);
+    if (!super || FAILED(super->RemoveEdge(first.get()))) return nullptr;
+    made->SetName(QARUnicodeString(name.elementName.c_str()));
+    return Grouped(QARBaseUnknown_var(made.get()), name);
   }
 
   // The featurized chain of the cells of those labels on body, null when one is not there.

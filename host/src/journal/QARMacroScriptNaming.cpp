@@ -14,6 +14,7 @@
 #include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/profileservices.h"
 
 namespace qar_macro_script {
 
@@ -139,8 +140,12 @@ class Capturer {
     QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
     const QARSpecObjectList cells = spec.GetObjectList("Cells");
     auto* cell = cells.empty() ? nullptr : dynamic_cast<QARCell*>(cells.front().get());
-    if (!support || !cell || !Place(support, name)) return false;
+    if (!support || !Place(support, name) || !NameGroupedEdges(spec, name)) return false;
     name.kind = Name::kFeaturized;
+    if (!cell) {
+      name.mode = spec.GetInteger("FeaturizeMode");
+      return !name.elementName.empty();
+    }
     name.label = cell->GetLabel();
     if (cells.size() > 1) {
       for (const auto& each : cells)
@@ -166,6 +171,22 @@ class Capturer {
     } else {
       name.lost = true;
     }
+    return true;
+  }
+
+  // A profile's sub-element: the edges grouped with its own, each as the cell it designates; when
+  // its own edge was taken out, its name besides, as the element has no edge of its own to name it.
+  bool NameGroupedEdges(QARSpecObject& spec, Name& name) const {
+    for (const auto& member : spec.GetObjectList("Members")) {
+      auto* access = dynamic_cast<QARIBRepAccess*>(member.get());
+      Name edge;
+      if (!access || !access->GetCell() || !Place(QARSpecObject::From(access->GetSpecObject().get()), edge))
+        return false;
+      edge.kind = Name::kCell;
+      edge.label = access->GetCell()->GetLabel();
+      name.members.push_back(edge);
+    }
+    if (spec.GetObjectList("Cells").empty() && !name.members.empty()) name.elementName = spec.GetName().str();
     return true;
   }
 
