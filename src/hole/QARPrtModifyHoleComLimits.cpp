@@ -242,6 +242,7 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
     WriteHoleElement(hole_.get(), "put_BottomLimit", element);
     if (panel_) panel_->SetThreadLimitSelector(element);
     if (widget_) widget_->SetBottomThreadSelector(element);
+    if (QARIPrtHole_var hole{hole_.get()}) hole->ComputeThreadDepthFromBottomLimit();
     UpdateShapeAfterChange();
   });
   if (error) {

@@ -2,6 +2,8 @@
 // hole's limit takes it, the element kinds waiting for their element, the thread's bottom state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HoleWidgetScenario.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -120,6 +122,25 @@ TEST_F(HoleLimitTest, TheThreadsBottomPlaneIsPickedInTheBottomState) {
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
 }
 
+// A new bottom limit takes the thread down to it: the thread depth becomes the distance from the
+// hole's origin to the picked plane (the pad's bottom face, at z = 0).
+TEST_F(HoleLimitTest, TheThreadGoesDownToItsNewBottomLimit) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Type("FrmExtItems/Depth", "25");  // deep enough for a thread down to the pad's bottom
+  user.Check("ChkTh", true);
+  user.Select("ComboBottomType", "UptoPlane");
+  ASSERT_EQ(Definition()->GetCurrentState()->GetName(), std::string("BottomLimState"));
+  const double before = Hole()->GetThreadDepth();
+  user.PickCell("face", "Bottom", "Pad.1");
+  const Lines operations = QARGetHoleOperations(Hole());
+  EXPECT_NE(std::find(operations.begin(), operations.end(), "ComputeThreadDepthFromBottomLimit"), operations.end());
+  QARMathPoint origin;
+  QARMathVector direction;
+  ASSERT_TRUE(SUCCEEDED(Hole()->GetOrigin(origin, direction)));
+  EXPECT_NE(Hole()->GetThreadDepth(), before);
+  EXPECT_NEAR(Hole()->GetThreadDepth(), origin.GetZ(), 1e-6) << "the pad's bottom face lies at z = 0";
+}
+
 TEST_F(HoleLimitTest, TheThreadsBottomRefusesAFaceOfAnotherBodysSolid) {
   QARAddSecondBody(sample.part);
   ASSERT_NE(CreateOnTop(), nullptr);
@@ -198,6 +219,9 @@ class HoleThreadBottomTest : public HoleWidgetTest, public testing::WithParamInt
 TEST_P(HoleThreadBottomTest, TheThreadsBottomPreviewsNothingAndItsPlaneFieldWaitsForUpToPlane) {
   const bool widget = GetParam();
   Create(widget);
+  // The thread goes down to the pad's bottom face: the hole is made deep enough to hold it (the
+  // classic panel checks the thread depth against the hole's at each change).
+  if (!widget) user.Type("FrmExtItems/Depth", "25");
   user.Check(widget ? "HoleThreadBtn" : "ChkTh", true);
   const char* combo = widget ? "ComboHoleThreadDepth" : "ComboBottomType";
   auto fieldSensitive = [&] {
