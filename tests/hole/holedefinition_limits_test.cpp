@@ -9,6 +9,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
+#include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
@@ -79,6 +80,22 @@ TEST_F(HoleLimitTest, UpToSurfaceRefusesAFaceOfAnotherBodysSolid) {
   EXPECT_EQ(Definition()->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
   user.PickCell("face", "Bottom", "Pad.1");
   EXPECT_EQ(Kind(Hole()), PrtLimitUpToSurface);
+}
+
+// A solid's face stands for the limit only in the shape the hole cuts (the pad's result): a hole
+// that gives no input shape gets no surface to stop at, and the pick is refused with its key.
+TEST_F(HoleLimitTest, UpToSurfaceOnASolidsFaceNeedsTheShapeTheHoleCuts) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  const QARISpecObject_var input = QARIShapeInOutAccess_var(Hole())->GetInputShape();
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->GetImpl(), sample.part->FindByName("Pad.1")->GetImpl()) << "the hole cuts the pad";
+  HoleSpec()->RemoveAttribute("ResultIN");
+  user.Select("ComboExt", "Up To Surface");
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(ShownKeys(), Lines{"UpToSurfaceWithoutElement"});
+  EXPECT_EQ(Kind(Hole()), PrtLimitDimension);
+  EXPECT_FALSE(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitingElement());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SurfaceState"));
 }
 
 TEST_F(HoleLimitTest, AHoleThatOnlyTakesTheBlindKindRefusesUpToNextWithItsKey) {

@@ -724,6 +724,10 @@ void buildHole(QARSpecObject& made, QARSpecObject& part, const HoleInputs& in) {
        {"HoleType", "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode"})
     hole->SetAttribute(option, 0);
   hole->SetAttribute("Support", QARBaseUnknown_var(in.support.get()));
+  // The hole cuts the shape of the body before it: its input shape.
+  if (QARIShapeFeatureBody_var body{hole})
+    if (QARISpecObject_var before = body->GetPreviousShape())
+      hole->SetAttribute("ResultIN", QARBaseUnknown_var(before.get()));
   for (const auto& [key, element] :
        {std::pair{"Point", in.point}, {"DirectionElement", in.line}, {"Edge1", in.edge1}, {"Edge2", in.edge2}})
     if (element) hole->SetAttribute(key, QARBaseUnknown_var(element.get()));
