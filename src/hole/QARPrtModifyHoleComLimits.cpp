@@ -50,8 +50,9 @@ QARISpecObject_var LimitingFace(QARISpecObject* hole, QARBaseUnknown* picked,
     ThrowLimitError(0x20006, "PrtLimitInp6");
   QARIShapeInOutAccess_var access(hole);
   QARISpecObject_var input = access ? access->GetInputShape() : QARISpecObject_var();
+  // A solid's face stands for the hole only in the shape the hole cuts: without it, no element.
   QARIFeaturize_var featurize(face);
-  if (!input || !featurize) return Featurized(face.get());
+  if (!input || !featurize) return {};
   return featurize->FeaturizeR(input, MfMonoFond);
 }
 
@@ -242,6 +243,7 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
     WriteHoleElement(hole_.get(), "put_BottomLimit", element);
     if (panel_) panel_->SetThreadLimitSelector(element);
     if (widget_) widget_->SetBottomThreadSelector(element);
+    if (QARIPrtHole_var hole{hole_.get()}) hole->ComputeThreadDepthFromBottomLimit();
     UpdateShapeAfterChange();
   });
   if (error) {

@@ -2,11 +2,14 @@
 // hole's limit takes it, the element kinds waiting for their element, the thread's bottom state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HoleWidgetScenario.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
+#include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
@@ -79,6 +82,22 @@ TEST_F(HoleLimitTest, UpToSurfaceRefusesAFaceOfAnotherBodysSolid) {
   EXPECT_EQ(Kind(Hole()), PrtLimitUpToSurface);
 }
 
+// A solid's face stands for the limit only in the shape the hole cuts (the pad's result): a hole
+// that gives no input shape gets no surface to stop at, and the pick is refused with its key.
+TEST_F(HoleLimitTest, UpToSurfaceOnASolidsFaceNeedsTheShapeTheHoleCuts) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  const QARISpecObject_var input = QARIShapeInOutAccess_var(Hole())->GetInputShape();
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->GetImpl(), sample.part->FindByName("Pad.1")->GetImpl()) << "the hole cuts the pad";
+  HoleSpec()->RemoveAttribute("ResultIN");
+  user.Select("ComboExt", "Up To Surface");
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(ShownKeys(), Lines{"UpToSurfaceWithoutElement"});
+  EXPECT_EQ(Kind(Hole()), PrtLimitDimension);
+  EXPECT_FALSE(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitingElement());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SurfaceState"));
+}
+
 TEST_F(HoleLimitTest, AHoleThatOnlyTakesTheBlindKindRefusesUpToNextWithItsKey) {
   ASSERT_NE(CreateOnTop(), nullptr);
   HoleSpec()->SetAttribute("LimitRestriction", 1);
@@ -118,6 +137,25 @@ TEST_F(HoleLimitTest, TheThreadsBottomPlaneIsPickedInTheBottomState) {
   EXPECT_EQ(Hole()->GetThreadBottomType(), 2);
   EXPECT_TRUE(Hole()->GetThreadBottomElement());
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+}
+
+// A new bottom limit takes the thread down to it: the thread depth becomes the distance from the
+// hole's origin to the picked plane (the pad's bottom face, at z = 0).
+TEST_F(HoleLimitTest, TheThreadGoesDownToItsNewBottomLimit) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Type("FrmExtItems/Depth", "25");  // deep enough for a thread down to the pad's bottom
+  user.Check("ChkTh", true);
+  user.Select("ComboBottomType", "UptoPlane");
+  ASSERT_EQ(Definition()->GetCurrentState()->GetName(), std::string("BottomLimState"));
+  const double before = Hole()->GetThreadDepth();
+  user.PickCell("face", "Bottom", "Pad.1");
+  const Lines operations = QARGetHoleOperations(Hole());
+  EXPECT_NE(std::find(operations.begin(), operations.end(), "ComputeThreadDepthFromBottomLimit"), operations.end());
+  QARMathPoint origin;
+  QARMathVector direction;
+  ASSERT_TRUE(SUCCEEDED(Hole()->GetOrigin(origin, direction)));
+  EXPECT_NE(Hole()->GetThreadDepth(), before);
+  EXPECT_NEAR(Hole()->GetThreadDepth(), origin.GetZ(), 1e-6) << "the pad's bottom face lies at z = 0";
 }
 
 TEST_F(HoleLimitTest, TheThreadsBottomRefusesAFaceOfAnotherBodysSolid) {
@@ -198,6 +236,9 @@ class HoleThreadBottomTest : public HoleWidgetTest, public testing::WithParamInt
 TEST_P(HoleThreadBottomTest, TheThreadsBottomPreviewsNothingAndItsPlaneFieldWaitsForUpToPlane) {
   const bool widget = GetParam();
   Create(widget);
+  // The thread goes down to the pad's bottom face: the hole is made deep enough to hold it (the
+  // classic panel checks the thread depth against the hole's at each change).
+  if (!widget) user.Type("FrmExtItems/Depth", "25");
   user.Check(widget ? "HoleThreadBtn" : "ChkTh", true);
   const char* combo = widget ? "ComboHoleThreadDepth" : "ComboBottomType";
   auto fieldSensitive = [&] {

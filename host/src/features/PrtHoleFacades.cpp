@@ -90,6 +90,29 @@ double depthOf(const QARSpecObject& hole) {
   return limit ? valueOf(*limit, "Length") : 0.0;
 }
 
+// A point and the normal of the plane a thread's bottom element gives: a geometric plane, or a
+// featurized planar face.
+bool pointAndNormalOf(QARBaseUnknown* element, QARMathPoint& point, QARMathVector& normal) {
+  if (QARHandle<QARPlane> plane{element}) {
+    point = plane->GetMathPlane().GetOrigin();
+    normal = plane->GetMathPlane().GetNormal();
+    return true;
+  }
+  QARIMfBRep_var brep(element);
+  if (!brep) return false;
+  QARListValQARBaseUnknown_var cells;
+  brep->GetBRepElements(cells);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    QARIBRepAccess_var access(cells[i].get());
+    auto* face = dynamic_cast<QARFace*>(access ? access->GetCell() : nullptr);
+    if (!face || !dynamic_cast<QARPlane*>(face->GetSurface())) continue;
+    point = face->GetPoint();
+    normal = face->GetNormal(point);
+    return true;
+  }
+  return false;
+}
+
 // An integer option of the hole: written, then its notification and the after-change one.
 template <class Event>
 HRESULT setOption(QARSpecObject& spec, const char* key, int value) {
@@ -273,6 +296,21 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
     return point->SetCoordinates(u, v);
   }
   HRESULT ResynchronizeThreadDepth() override { return write(Spec(), "ThreadDepth", depthOf(Spec())); }
+  HRESULT ComputeThreadDepthFromBottomLimit() override {
+    traceHoleOperation(&Spec(), "ComputeThreadDepthFromBottomLimit");
+    QARMathPoint onPlane;
+    QARMathVector normal;
+    if (!pointAndNormalOf(Spec().GetObject("ThreadBottomElement"), onPlane, normal)) return E_FAIL;
+    QARMathPoint origin;
+    QARMathVector direction;
+    if (FAILED(QARINewHole_var(&Spec())->GetOrigin(origin, direction))) return E_FAIL;
+    const QARMathVector axis = QARMathDirection(direction);
+    const double across = axis * normal;
+    if (std::abs(across) <= 1e-9) return E_FAIL;
+    const double depth = (onPlane - origin) * normal / across;
+    if (!std::isfinite(depth) || depth <= 0.0) return E_FAIL;
+    return write(Spec(), "ThreadDepth", depth);
+  }
   HRESULT UpdateHoleThread() override {
     const QARThreadStandardTable* table = QARFindThreadStandard(std::string(Spec().GetString("ThreadStandard").str()));
     const std::string row = Spec().GetString("ThreadRow").str();
@@ -686,6 +724,10 @@ void buildHole(QARSpecObject& made, QARSpecObject& part, const HoleInputs& in) {
        {"HoleType", "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode"})
     hole->SetAttribute(option, 0);
   hole->SetAttribute("Support", QARBaseUnknown_var(in.support.get()));
+  // The hole cuts the shape of the body before it: its input shape.
+  if (QARIShapeFeatureBody_var body{hole})
+    if (QARISpecObject_var before = body->GetPreviousShape())
+      hole->SetAttribute("ResultIN", QARBaseUnknown_var(before.get()));
   for (const auto& [key, element] :
        {std::pair{"Point", in.point}, {"DirectionElement", in.line}, {"Edge1", in.edge1}, {"Edge2", in.edge2}})
     if (element) hole->SetAttribute(key, QARBaseUnknown_var(element.get()));

@@ -166,6 +166,11 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual HRESULT MovePositionPoint(double u, double v) = 0;
   // The thread depth follows the hole depth again (thread bottom type 1).
   virtual HRESULT ResynchronizeThreadDepth() = 0;
+  // The thread goes down to its new bottom limit (thread bottom type 2): the thread depth becomes the
+  // distance along the hole's axis from its origin to the bottom plane. E_FAIL, the depth unchanged,
+  // for a hole without bottom element, an element that gives no plane, or a plane the axis meets
+  // behind the origin or never.
+  virtual HRESULT ComputeThreadDepthFromBottomLimit() = 0;
   // Whether threadDepth can follow length: 0 when a formula driving length takes threadDepth among
   // its inputs (the depth would follow itself), 1 otherwise.
   virtual int CanBindThreadDepth(QARIQvoParm* length, QARIQvoParm* threadDepth) = 0;
@@ -207,7 +212,8 @@ class QARIParmRestore : public QARBaseUnknown {
 using QARIParmRestore_var = QARHandle<QARIParmRestore>;
 
 // The modeler's trace of the hole operations the commands asked of a hole, in order, for the
-// session: "StartNewDefinition", "GetBottomOnLimitElement", "RestoreParameters".
+// session: "StartNewDefinition", "GetBottomOnLimitElement", "RestoreParameters",
+// "ComputeThreadDepthFromBottomLimit".
 const std::vector<std::string>& QARGetHoleOperations(QARBaseUnknown* hole);
 
 // The texture that shows a threaded hole's thread (or tap) on its cylinder: a visual property of
