@@ -989,6 +989,46 @@ TEST_F(TriFilletCommandTest, TheFaceToRemoveOfAFunctionalFilletIsResolvedIntoThe
   SupportScript() = {};
 }
 
+// A tritangent fillet made in a functional body is shown after OK; its edit opens with the
+// support the functional fillet is put on, as the functional services show it, and leaves it shown.
+TEST_P(TriFilletFunctionalTest, ANewFunctionalFilletIsShownAndItsEditShowsItsTranslatedSupport) {
+  ASSERT_TRUE(StartFunctional());
+  Pick("Top");
+  Pick("Bottom");
+  if (GetParam()) {
+    auto* panel = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    auto* field =
+        panel ? dynamic_cast<QARKstVidSelector*>(panel->RetrieveSypNamedObject("FacesToRemoveSelector")) : nullptr;
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->ClickEditor());
+  } else {
+    ClickField("RemoveFrame");
+  }
+  Pick("Front");
+  QARScriptedUser user(box.part);
+  user.OK();
+  ASSERT_TRUE(Made());
+  QARSpecObject* functional = QARSpecObject::From(QARISpecObject_var(Made().get())->GetFather().get());
+  ASSERT_TRUE(QARIPrtFunctionalTritangentFillet_var(functional));
+  // OK gives the functional services the functional fillet the command made.
+  ASSERT_EQ(SupportScript().updated.size(), 1u);
+  EXPECT_EQ(QARSpecObject::From(SupportScript().updated[0]), functional);
+  const QARIGraphicProperties_var properties(functional);
+  QARShowAttr shown = QARNoShow;
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
+
+  QARIPrtFunctionalTritangentFillet_var(functional)->SetSupportElement(QARISpecObject_var(box.pad));
+  SupportScript().shownForSupport = QARAddTestFeature(box.part, "VelmorTestFeature", "ShownSupport.1");
+  ASSERT_TRUE(user.Edit(functional->GetName().str()));
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(ShownSupport(), SupportScript().shownForSupport);
+  user.OK();
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());
 
 }  // namespace

@@ -37,6 +37,10 @@ class QARIPrtFunctionalServices : public QARBaseUnknown {
   // Whether face (a face a functional hole is put on) lies in part's functional design: S_OK when
   // it does, a negative code when it does not. Every face does unless a component says otherwise.
   virtual HRESULT CheckSupportFace(QARBaseUnknown* face, QARBaseUnknown* part);
+  // The element a panel shows for the support element a functional fillet gives (its
+  // GetSupportElement): the support itself unless a component says otherwise. E_FAIL and shown
+  // null for no support.
+  virtual HRESULT TranslateSupportElement(QARBaseUnknown* support, QARISpecObject_var& shown);
 };
 using QARIPrtFunctionalServices_var = QARHandle<QARIPrtFunctionalServices>;
 

@@ -13,6 +13,7 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/functionalfillet.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -70,6 +71,8 @@ void QARPrtModifyTriFilletCommand::BuildGraph() {
                                &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
       UpdateSupportPanel();
     }
+    if (QARIPrtFunctionalTritangentFillet_var owner = QARIPrtFunctionalTritangentFillet_var(GiveMyFeature().get()))
+      ShowFunctionalSupport(owner->GetSupportElement());
     if (lost > 0) {
       auto* error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
       const QARUnicodeString counts[] = {QARUnicodeString("0"), QARUnicodeString(std::to_string(lost).c_str())};
