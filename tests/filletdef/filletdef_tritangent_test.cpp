@@ -455,6 +455,26 @@ TEST_F(TriFilletCommandTest, AnEditedFilletWhoseFaceIsGoneSaysHowManyAndLeavesIt
   EXPECT_EQ(State(), "ObjectState");
 }
 
+// Limiting elements that no longer resolve, a face and a vertex, are each marked in the view as
+// unresolved and leave the fillet and its limiting field; the faces all resolve, so nothing is said.
+TEST_F(TriFilletCommandTest, AnEditMarksEachLimitingFaceAndVertexGoneAndTakesThemOut) {
+  QARISpecObject_var made = QARIPrtFilletFactory_var(box.part)->CreateSolidTritangentFillet(
+      Featurized(second.pad, "Top"), Featurized(second.pad, "Bottom"), Featurized(second.pad, "Lateral"), nullptr);
+  for (const char* limit : {"Front", "Top/Front/Left"})
+    ASSERT_TRUE(QARAddFilletLimitingElement(made, Featurized(box.pad, limit)));
+  // Pad.1 is rebuilt without its cells.
+  box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+  Edit(QARSpecObject::From(made.get()));
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 2);
+  EXPECT_EQ(QARIFillet_var(made.get())->GetLimitingElements().Size(), 0);
+  auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("PartingObjectFrame"));
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->GetFeatureCount(), 0);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  QARScriptedUser(box.part).Cancel();
+}
+
 // The faces the last update found sick are taken out of its error once the edit has repaired the
 // fillet: the update names no sick feature any more.
 TEST_F(TriFilletCommandTest, AnEditTakesTheSickFeaturesOutOfTheUpdateError) {
