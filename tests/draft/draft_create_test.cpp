@@ -141,9 +141,9 @@ TEST_F(DraftCreateTest, TheReflectLineCreationSetsItsModeOnceAndJournalsIt) {
 }
 
 // In the functional context the draft is made by the functional body the user works in and held by
-// a functional draft there; made inside the creation, the functional draft is hidden again at OK.
+// a functional draft there; made inside the creation, the functional draft is shown after OK.
 // Outside a functional body there is none to make, and the user is told so.
-TEST_F(DraftCreateTest, AFunctionalDraftIsMadeInTheFunctionalBodyAndHiddenAgainAtOK) {
+TEST_F(DraftCreateTest, AFunctionalDraftIsMadeInTheFunctionalBodyAndShownAfterOK) {
   QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new TakeBackDressupServices; });
   QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new ProductContextStub; });
   // The functional body holds the box's pad, whose faces are drafted.
@@ -179,7 +179,7 @@ TEST_F(DraftCreateTest, AFunctionalDraftIsMadeInTheFunctionalBodyAndHiddenAgainA
     EXPECT_EQ(Labels(draft->GetFaces()), std::vector<std::string>{"Front"});
     EXPECT_EQ(Labels(QARIPrtDraft_var(draft)->GetNeutralElements(1)), std::vector<std::string>{"Bottom"});
     ASSERT_TRUE(SUCCEEDED(QARIGraphicProperties_var(functional)->GetShowAttr(shown)));
-    EXPECT_EQ(shown, QARNoShow);
+    EXPECT_EQ(shown, QARShow);
     ASSERT_FALSE(Journal().empty());
     EXPECT_NE(Journal().front().find("AddNewDraft"), std::string::npos) << Journal().front();
   }

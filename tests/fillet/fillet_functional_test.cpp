@@ -15,6 +15,7 @@
 #include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/features/part.h"
+#include "qar/graphicproperties.h"
 #include "qar/path.h"
 #include "qar/services.h"
 #include "testkit/FunctionalElementStub.h"
@@ -136,10 +137,15 @@ TEST_P(FilletFunctionalCreationTest, TheFunctionalBodysFilletGoesToTheDefinition
     EXPECT_EQ(Definition()->GetOKSensitivity(), QARDlgDisable);
     return;
   }
+  QARSpecObject* functional = Handed()->GetFatherObject();
   PressOK();
   EXPECT_FALSE(IsRunning(started));
   EXPECT_EQ(BodyContents(), Lines{c.held});
   EXPECT_EQ(Journal(), c.journal);
+  // What the user just made is there to be seen.
+  QARShowAttr shown = QARNoShow;
+  ASSERT_EQ(QARIGraphicProperties_var(functional)->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
 }
 
 TEST_P(FilletFunctionalCreationTest, CancelTakesTheFunctionalFilletAndItsJournalBack) {

@@ -20,6 +20,10 @@
 struct FunctionalSupportScript {
   QARSpecObject* support = nullptr;
   std::vector<QARBaseUnknown*> given;
+  // When set, the element the services show for any functional fillet's support.
+  QARSpecObject* shownForSupport = nullptr;
+  // The features the services were given to update, in order.
+  std::vector<QARBaseUnknown*> updated;
 };
 inline FunctionalSupportScript& SupportScript() {
   static FunctionalSupportScript script;
@@ -30,6 +34,10 @@ class SupportDesignServices : public FunctionalElementStub<QARIPrtFunctionalFill
  public:
   HRESULT GetIntegerValue(QARBaseUnknown*, const char*, int&) override { return E_FAIL; }
   HRESULT TakeBackElement(QARBaseUnknown*) override { return S_OK; }
+  HRESULT UpdateFunctionalFeature(QARBaseUnknown* feature) override {
+    SupportScript().updated.push_back(feature);
+    return S_OK;
+  }
   HRESULT ComputeIntermediateElement(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown** intermediate) override {
     *intermediate = nullptr;
     return S_OK;
@@ -45,6 +53,11 @@ class SupportDesignServices : public FunctionalElementStub<QARIPrtFunctionalFill
   HRESULT GetDressupElement(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown** given) override {
     *given = nullptr;
     return E_FAIL;
+  }
+  HRESULT TranslateSupportElement(QARBaseUnknown* support, QARISpecObject_var& shown) override {
+    if (!SupportScript().shownForSupport) return QARIPrtFunctionalServices::TranslateSupportElement(support, shown);
+    shown = QARISpecObject_var(support ? SupportScript().shownForSupport : nullptr);
+    return shown ? S_OK : E_FAIL;
   }
 };
 

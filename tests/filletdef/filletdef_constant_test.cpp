@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConstFilletCommandTest.h"
+#include "FunctionalSupportServices.h"
 #include "OlderFilletCommandTest.h"
 #include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
@@ -41,6 +42,37 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// A constant fillet made in a functional body is shown after OK; its edit opens with the support
+// its functional fillet gives in the reference field, and OK leaves it as shown or hidden as it was.
+TEST_F(ConstFilletCommandTest, AFunctionalFilletIsShownAfterOKAndItsEditShowsItsSupportAndKeepsItsShowState) {
+  EnterAFunctionalBodyResolvingToASupport(box.part);
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("Functional")));
+  ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+  ASSERT_TRUE(Definition());
+  Pick("Top/Front");
+  QARSpecObject* functional = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  ASSERT_TRUE(QARIPrtFunctionalFillet_var(functional));
+  QARScriptedUser user(box.part);
+  user.OK();
+  const QARIGraphicProperties_var properties(functional);
+  QARShowAttr shown = QARNoShow;
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
+  QARIPrtFunctionalFillet_var(functional)->SetSupportElement(QARISpecObject_var(box.pad));
+  for (const QARShowAttr before : {QARShow, QARNoShow}) {
+    ASSERT_EQ(properties->SetShowAttr(before), S_OK);
+    ASSERT_TRUE(user.Edit(functional->GetName().str()));
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(ShownSupportOf(Definition(), false), static_cast<QARBaseUnknown*>(box.pad));
+    user.OK();
+    ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+    EXPECT_EQ(shown, before);
+  }
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  SupportScript() = {};
+}
 
 TEST_F(ConstFilletCommandTest, TheSwitchBuildsTheOlderCommandWhosePicksJoinTheFilletAndOKKeepsThem) {
   QARCommand* launcher = Start();

@@ -928,6 +928,16 @@ class FaceFilletFunctionalTest : public FaceFilletCommandTest, public testing::W
     SupportScript() = {};
   }
   QARBaseUnknown* ShownSupport() const { return ShownSupportOf(Definition(), GetParam()); }
+  // A face-face fillet made on Top and Front with OK: the functional fillet holding it, or null.
+  QARSpecObject* MadeFunctionalFillet() {
+    if (!Start("Functional")) return nullptr;
+    PickFace("Top");
+    PickFace("Front");
+    user.OK();
+    if (!Fillet()) return nullptr;
+    QARSpecObject* functional = QARSpecObject::From(Fillet()->GetFather().get());
+    return QARIPrtFunctionalFaceFillet_var(functional) ? functional : nullptr;
+  }
 };
 
 TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSupportThePanelShows) {
@@ -952,13 +962,8 @@ TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSuppor
 // A functional fillet hidden when its edit starts is hidden still after OK: the edit keeps the
 // show state the fillet had.
 TEST_P(FaceFilletFunctionalTest, AHiddenFunctionalFilletEditedStaysHidden) {
-  ASSERT_TRUE(Start("Functional"));
-  PickFace("Top");
-  PickFace("Front");
-  user.OK();
-  ASSERT_TRUE(Fillet());
-  QARSpecObject* functional = QARSpecObject::From(Fillet()->GetFather().get());
-  ASSERT_TRUE(QARIPrtFunctionalFaceFillet_var(functional));
+  QARSpecObject* functional = MadeFunctionalFillet();
+  ASSERT_TRUE(functional);
   const QARIGraphicProperties_var properties(functional);
   ASSERT_TRUE(properties);
   ASSERT_EQ(properties->SetShowAttr(QARNoShow), S_OK);
@@ -970,6 +975,37 @@ TEST_P(FaceFilletFunctionalTest, AHiddenFunctionalFilletEditedStaysHidden) {
   ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
   EXPECT_EQ(shown, QARNoShow);
   EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// The fillet made in a functional body is there to be seen: OK leaves it shown, and an edit of a
+// shown one leaves it shown.
+TEST_P(FaceFilletFunctionalTest, ANewFunctionalFilletIsShownAfterOKAndStaysShownAfterItsEdit) {
+  QARSpecObject* functional = MadeFunctionalFillet();
+  ASSERT_TRUE(functional);
+  const QARIGraphicProperties_var properties(functional);
+  QARShowAttr shown = QARNoShow;
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
+  user.Edit(functional->GetName().str());
+  ASSERT_TRUE(Definition());
+  user.OK();
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// An edit opens with the support the functional fillet is put on, as the functional services
+// show it, in the panel's reference field.
+TEST_P(FaceFilletFunctionalTest, AnEditShowsTheFunctionalFilletsSupportAsTheServicesTranslateIt) {
+  QARSpecObject* functional = MadeFunctionalFillet();
+  ASSERT_TRUE(functional);
+  QARIPrtFunctionalFaceFillet_var(functional)->SetSupportElement(QARISpecObject_var(box.pad));
+  SupportScript().shownForSupport = QARAddTestFeature(box.part, "VelmorTestFeature", "ShownSupport.1");
+  user.Edit(functional->GetName().str());
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(ShownSupport(), SupportScript().shownForSupport);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.Cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool());

@@ -455,6 +455,26 @@ TEST_F(TriFilletCommandTest, AnEditedFilletWhoseFaceIsGoneSaysHowManyAndLeavesIt
   EXPECT_EQ(State(), "ObjectState");
 }
 
+// Limiting elements that no longer resolve, a face and a vertex, are each marked in the view as
+// unresolved and leave the fillet and its limiting field; the faces all resolve, so nothing is said.
+TEST_F(TriFilletCommandTest, AnEditMarksEachLimitingFaceAndVertexGoneAndTakesThemOut) {
+  QARISpecObject_var made = QARIPrtFilletFactory_var(box.part)->CreateSolidTritangentFillet(
+      Featurized(second.pad, "Top"), Featurized(second.pad, "Bottom"), Featurized(second.pad, "Lateral"), nullptr);
+  for (const char* limit : {"Front", "Top/Front/Left"})
+    ASSERT_TRUE(QARAddFilletLimitingElement(made, Featurized(box.pad, limit)));
+  // Pad.1 is rebuilt without its cells.
+  box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+  Edit(QARSpecObject::From(made.get()));
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 2);
+  EXPECT_EQ(QARIFillet_var(made.get())->GetLimitingElements().Size(), 0);
+  auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("PartingObjectFrame"));
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->GetFeatureCount(), 0);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  QARScriptedUser(box.part).Cancel();
+}
+
 // The faces the last update found sick are taken out of its error once the edit has repaired the
 // fillet: the update names no sick feature any more.
 TEST_F(TriFilletCommandTest, AnEditTakesTheSickFeaturesOutOfTheUpdateError) {
@@ -987,6 +1007,46 @@ TEST_F(TriFilletCommandTest, TheFaceToRemoveOfAFunctionalFilletIsResolvedIntoThe
   EXPECT_EQ(SupportScript().given.size(), 3u);
   EXPECT_TRUE(ShownErrorKeys().empty());
   SupportScript() = {};
+}
+
+// A tritangent fillet made in a functional body is shown after OK; its edit opens with the
+// support the functional fillet is put on, as the functional services show it, and leaves it shown.
+TEST_P(TriFilletFunctionalTest, ANewFunctionalFilletIsShownAndItsEditShowsItsTranslatedSupport) {
+  ASSERT_TRUE(StartFunctional());
+  Pick("Top");
+  Pick("Bottom");
+  if (GetParam()) {
+    auto* panel = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    auto* field =
+        panel ? dynamic_cast<QARKstVidSelector*>(panel->RetrieveSypNamedObject("FacesToRemoveSelector")) : nullptr;
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->ClickEditor());
+  } else {
+    ClickField("RemoveFrame");
+  }
+  Pick("Front");
+  QARScriptedUser user(box.part);
+  user.OK();
+  ASSERT_TRUE(Made());
+  QARSpecObject* functional = QARSpecObject::From(QARISpecObject_var(Made().get())->GetFather().get());
+  ASSERT_TRUE(QARIPrtFunctionalTritangentFillet_var(functional));
+  // OK gives the functional services the functional fillet the command made.
+  ASSERT_EQ(SupportScript().updated.size(), 1u);
+  EXPECT_EQ(QARSpecObject::From(SupportScript().updated[0]), functional);
+  const QARIGraphicProperties_var properties(functional);
+  QARShowAttr shown = QARNoShow;
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
+
+  QARIPrtFunctionalTritangentFillet_var(functional)->SetSupportElement(QARISpecObject_var(box.pad));
+  SupportScript().shownForSupport = QARAddTestFeature(box.part, "VelmorTestFeature", "ShownSupport.1");
+  ASSERT_TRUE(user.Edit(functional->GetName().str()));
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(ShownSupport(), SupportScript().shownForSupport);
+  user.OK();
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARShow);
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());

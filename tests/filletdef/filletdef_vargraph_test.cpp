@@ -210,7 +210,8 @@ TEST_F(VarFilletGraphTest, AnOlderFilletsSpineIsACurveOfAtMostTwoEdgesInEitherPa
     }
 }
 
-// A functional fillet hidden when its edit opens is hidden still after OK, and one shown is shown.
+// A new functional fillet is shown after OK; hidden when its edit opens, it is hidden still after
+// OK, and one shown is shown; the edit shows the support the functional fillet gives.
 TEST_F(VarFilletGraphTest, AFunctionalFilletKeepsItsShowStateThroughAnEdit) {
   for (const QARShowAttr state : {QARNoShow, QARShow}) {
     SCOPED_TRACE(state);
@@ -222,9 +223,15 @@ TEST_F(VarFilletGraphTest, AFunctionalFilletKeepsItsShowStateThroughAnEdit) {
     ASSERT_TRUE(fillet);
     user.OK();
     ASSERT_FALSE(Definition());
+    QARShowAttr created = QARNoShow;
+    QARIGraphicProperties_var(fillet)->GetShowAttr(created);
+    EXPECT_EQ(created, QARShow) << "a new fillet is shown";
+    QARIPrtFunctionalFillet_var(fillet)->SetSupportElement(QARISpecObject_var(box.pad));
     QARIGraphicProperties_var(fillet)->SetShowAttr(state);
     ASSERT_TRUE(Edit(fillet));
     ASSERT_TRUE(Definition() && Definition()->IsInFunctionalContext());
+    // The edit opens with the support the functional fillet gives.
+    EXPECT_EQ(ShownSupportOf(Definition(), false), static_cast<QARBaseUnknown*>(box.pad));
     user.OK();
     QARShowAttr shown = state == QARShow ? QARNoShow : QARShow;
     QARIGraphicProperties_var(fillet)->GetShowAttr(shown);

@@ -48,8 +48,8 @@ class DressupCommand : public QARPrtModifyDressupFeatureCmd {
                              &DressupCommand::ManageStackedInverseFeature, nullptr);
   }
   void UpdateSupportPanel() override { ++supportPanelUpdates; }
-  void SetInitialState(int hidden, int fnvAnswer) {
-    initialShowValue_ = hidden;
+  void SetInitialState(int shown, int fnvAnswer) {
+    initialShowValue_ = shown;
     initialFNVAnswer_ = fnvAnswer;
   }
   int supportPanelUpdates = 0;
@@ -402,7 +402,7 @@ class DressupFunctionalTest : public DressupTest {
 
 struct ShowCase {
   const char* name;
-  int initialHidden;
+  int initialShown;  // shown at the start, or being created
   int initialFNV;
   std::optional<int> fnvCounter;  // absent: the services find no "FNV" value
   QARShowAttr before;
@@ -417,7 +417,7 @@ TEST_P(DressupShowTest, TheShowStateAtOKIsTheOneTheCommandStartedWith) {
   QARIGraphicProperties_var(fillet)->SetShowAttr(c.before);
   const size_t notified = QARGetMMNotifierRecords().size();
   DressupCommand* command = Make("Functional");
-  command->SetInitialState(c.initialHidden, c.initialFNV);
+  command->SetInitialState(c.initialShown, c.initialFNV);
 
   command->ApplyShowState(QARISpecObject_var(fillet));
 
@@ -434,12 +434,12 @@ TEST_P(DressupShowTest, TheShowStateAtOKIsTheOneTheCommandStartedWith) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fillets, DressupShowTest,
-    ::testing::Values(ShowCase{"HiddenAtStartIsHiddenAgain", 1, 0, std::nullopt, QARShow, QARNoShow},
-                      ShowCase{"ShownAtStartIsShownAgain", 0, 0, std::nullopt, QARNoShow, QARShow},
-                      ShowCase{"AlreadyRightIsLeftAlone", 1, 0, std::nullopt, QARNoShow, QARNoShow},
-                      ShowCase{"ChangedFNVAnswerShowsIt", 1, 0, 2, QARNoShow, QARShow},
-                      ShowCase{"SameFNVAnswerKeepsItHidden", 1, 1, 2, QARShow, QARNoShow},
-                      ShowCase{"CountedOnceKeepsItHidden", 1, 0, 1, QARShow, QARNoShow}),
+    ::testing::Values(ShowCase{"HiddenAtStartIsHiddenAgain", 0, 0, std::nullopt, QARShow, QARNoShow},
+                      ShowCase{"ShownAtStartIsShownAgain", 1, 0, std::nullopt, QARNoShow, QARShow},
+                      ShowCase{"AlreadyRightIsLeftAlone", 0, 0, std::nullopt, QARNoShow, QARNoShow},
+                      ShowCase{"ChangedFNVAnswerHidesIt", 1, 0, 2, QARShow, QARNoShow},
+                      ShowCase{"SameFNVAnswerKeepsItShown", 1, 1, 2, QARNoShow, QARShow},
+                      ShowCase{"CountedOnceKeepsItShown", 1, 0, 1, QARNoShow, QARShow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DressupFunctionalTest, WithoutFunctionalServicesTheShowStateIsLeftAlone) {

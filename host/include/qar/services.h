@@ -41,6 +41,10 @@ class QARIPrtFunctionalServices : public QARBaseUnknown {
   // father (the feature's father): S_OK when it does, a negative code when it does not. Every
   // element does unless a component says otherwise.
   virtual HRESULT CheckSameFunctionalBody(QARBaseUnknown* father, QARBaseUnknown* element);
+  // The element a panel shows for the support element a functional fillet gives (its
+  // GetSupportElement): the support itself unless a component says otherwise. E_FAIL and shown
+  // null for no support.
+  virtual HRESULT TranslateSupportElement(QARBaseUnknown* support, QARISpecObject_var& shown);
 };
 using QARIPrtFunctionalServices_var = QARHandle<QARIPrtFunctionalServices>;
 

@@ -51,3 +51,8 @@ HRESULT QARIPrtFunctionalServices::GetHoleFactory(QARBaseUnknown* container, QAR
 
 HRESULT QARIPrtFunctionalServices::CheckSupportFace(QARBaseUnknown*, QARBaseUnknown*) { return S_OK; }
 HRESULT QARIPrtFunctionalServices::CheckSameFunctionalBody(QARBaseUnknown*, QARBaseUnknown*) { return S_OK; }
+
+HRESULT QARIPrtFunctionalServices::TranslateSupportElement(QARBaseUnknown* support, QARISpecObject_var& shown) {
+  shown = QARISpecObject_var(support);
+  return shown ? S_OK : E_FAIL;
+}

@@ -15,6 +15,7 @@
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyBaseFilletCommand, QARPrtModifyDressupFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -135,6 +136,20 @@ void QARPrtModifyBaseFilletCommand::UpdateSupportPanel() {
   QARISpecObject_var support = access->GetInputShape();
   if (QARISlaveGeometry_var slave = QARISlaveGeometry_var(support.get())) support = slave->GetMasterElement();
   SetReferenceElementListVidDialog(support);
+}
+
+void QARPrtModifyBaseFilletCommand::ShowFunctionalSupport(QARISpecObject_var support) {
+  if (!IsInFunctionalContext()) return;
+  QARIPrtFunctionalServices* made = nullptr;
+  QARCreateQARIPrtFunctionalServices(&made);
+  const auto services = QARIPrtFunctionalServices_var::Adopt(made);
+  if (!services) return;
+  QARISpecObject_var shown;
+  if (support && SUCCEEDED(services->TranslateSupportElement(support.get(), shown)) && shown) {
+    SetReferenceElementListVidDialog(shown);
+    UpdateContext(fillet_, shown);
+  }
+  if (GetMode() != 0) initialShowValue_ = 1;
 }
 
 void QARPrtModifyBaseFilletCommand::EmptyFilletHSO() {

@@ -112,6 +112,10 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // Adapts the trim-support and ends-relimitation options to the 3D behaviour of support and
   // records it on the fillet (1 surface, 4 volume, 5 functional kept as it is).
   void UpdateContext(QARISpecObject_var fillet, QARISpecObject_var support);
+  // In the functional context, for a fillet held by a functional fillet that gives support: the
+  // functional services translate it into the element both panels show as reference, and the
+  // options adapt to it; a fillet being created is to be shown at OK. Nothing without the services.
+  void ShowFunctionalSupport(QARISpecObject_var support);
   // In the functional context: resolves the picked element into the functional support, shows it
   // in both panels and adapts the options to it; the resolution's result. E_FAIL at once outside
   // the functional context.

@@ -10,6 +10,7 @@
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 
@@ -239,6 +240,8 @@ QARPrtModifyFaceFilletCommand::LostInputs QARPrtModifyFaceFilletCommand::Initial
                              &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
     UpdateSupportPanel();
   }
+  if (QARIPrtFunctionalFaceFillet_var owner = QARIPrtFunctionalFaceFillet_var(GiveMyFeature().get()))
+    ShowFunctionalSupport(owner->GetSupportElement());
   return lost;
 }
 

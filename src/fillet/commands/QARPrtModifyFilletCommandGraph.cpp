@@ -15,6 +15,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 
@@ -39,6 +40,7 @@ void QARPrtModifyFilletCommand::BuildGraph() {
     if (createMode_ == 0) {
       QARISpecObject_var fillet = GetFillet();
       RecordGraphicProperties(fillet);
+      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
     }
     BuildTransitions(BuildStates());
     if (filletPanel_) {
@@ -46,6 +48,8 @@ void QARPrtModifyFilletCommand::BuildGraph() {
       filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
       if (GetMode() == 0) ManageTrimSupportSensitivity();
     }
+    if (QARIPrtFunctionalFillet_var owner = QARIPrtFunctionalFillet_var(GiveMyFeature().get()))
+      ShowFunctionalSupport(owner->GetSupportElement());
     ComputeParting();
     SubscribeParameters();
     UpdatePanelWithToolbar();

@@ -211,14 +211,7 @@ QARStatusChangeRC QARPrtModifyTriFilletCommand::Desactivate(QARCommand* cmd, QAR
 }
 
 bool QARPrtModifyTriFilletCommand::OkAction(void* data) {
-  if (IsInFunctionalContext()) {
-    QARIPrtFunctionalServices* made = nullptr;
-    QARCreateQARIPrtFunctionalServices(&made);
-    if (made) {
-      auto services = QARIPrtFunctionalServices_var::Adopt(made);
-      ApplyShowState(GiveMyFeature());
-    }
-  }
+  ValidateFunctionalFeature(GiveMyFeature());
   ResetFaceToRemoveColor();
   EmptyFilletHSO();
   return QARPrtModifyBaseFilletCommand::OkAction(data);

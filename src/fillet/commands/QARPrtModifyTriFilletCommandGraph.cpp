@@ -13,6 +13,7 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/functionalfillet.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -70,6 +71,8 @@ void QARPrtModifyTriFilletCommand::BuildGraph() {
                                &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
       UpdateSupportPanel();
     }
+    if (QARIPrtFunctionalTritangentFillet_var owner = QARIPrtFunctionalTritangentFillet_var(GiveMyFeature().get()))
+      ShowFunctionalSupport(owner->GetSupportElement());
     if (lost > 0) {
       auto* error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
       const QARUnicodeString counts[] = {QARUnicodeString("0"), QARUnicodeString(std::to_string(lost).c_str())};
@@ -172,7 +175,20 @@ void QARPrtModifyTriFilletCommand::BuildTransitions() {
 
 int QARPrtModifyTriFilletCommand::RepairUnresolvedInputs() {
   QARISpecObject_var fillet = GetFillet();
-  // Limiting elements that no longer resolve go without a message of their own.
+  // A limiting face or vertex that no longer resolves is marked in the view and leaves the fillet
+  // and its field, without a message of its own; then so do those the dress-up base finds gone.
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = limits.Size(); i >= 1; --i) {
+    const QARIPrtLimitingElement_var limit(limits[i].get());
+    const QARISpecObject_var element = limit ? limit->GetElement() : QARISpecObject_var();
+    QARSpecObject* spec = QARSpecObject::From(element.get());
+    if (!spec || !(spec->IsSubTypeOf("MfRSur") || spec->IsSubTypeOf("MfFVertex")) || !IsUnresolved(element)) continue;
+    AddUnresolvedInISO(element);
+    // The classic field, filled from the fillet when the edit opened, lists the limiting elements
+    // themselves and by entry, not by position.
+    if (TriPanel()) TriPanel()->RemoveLimitingElement(limits[i], i);
+    RemoveLimitingAt(i);
+  }
   RemoveUnresolvedLimitingElements(fillet);
   // The tritangent fillet's arrows take the configuration 2 at every software level (see
   // CreateRepManipulator), which DisplayLimiting gives from level 7 on.

@@ -13,6 +13,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
@@ -193,6 +194,8 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   SetDialogVidComboCurrentPropagation(shown);
   if (GetMode() == 0) ManageTrimSupportSensitivity();
   ActCreateDimensions(ActivePart());
+  if (QARIPrtFunctionalFillet_var owner = QARIPrtFunctionalFillet_var(GiveMyFeature().get()))
+    ShowFunctionalSupport(owner->GetSupportElement());
   // What the edited fillet lost leaves it now (its blends computed on the way, then listed in the
   // blend field); the user is told once the panel shows the rest.
   // Edges joining a fillet of points take the radius at their vertices.

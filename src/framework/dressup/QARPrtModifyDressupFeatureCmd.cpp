@@ -253,8 +253,8 @@ void QARPrtModifyDressupFeatureCmd::ApplyShowState(QARISpecObject_var feature) {
 
   int counter = 0;
   const int found = SUCCEEDED(services->GetIntegerValue(feature.get(), "FNV", counter)) ? 1 : 0;
-  int wanted = initialShowValue_ ? QARNoShow : QARShow;
-  if (counter > 1 && found != initialFNVAnswer_) wanted = QARShow;
+  int wanted = initialShowValue_ ? QARShow : QARNoShow;
+  if (counter > 1 && found != initialFNVAnswer_) wanted = QARNoShow;
 
   QARIGraphicProperties_var properties(feature.get());
   QARIMMNotifier_var notifier(feature.get());
@@ -275,7 +275,7 @@ void QARPrtModifyDressupFeatureCmd::RecordFunctionalShowState(QARISpecObject_var
   }
   QARIGraphicProperties_var properties(feature.get());
   QARShowAttr shown = QARShow;
-  if (properties && SUCCEEDED(properties->GetShowAttr(shown)) && shown == QARNoShow) initialShowValue_ = 1;
+  if (properties && SUCCEEDED(properties->GetShowAttr(shown)) && shown == QARShow) initialShowValue_ = 1;
 }
 
 void QARPrtModifyDressupFeatureCmd::ResetFeatureSupport(QARISpecObject_var feature, int flag) {

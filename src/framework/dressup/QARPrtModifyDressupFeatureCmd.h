@@ -35,8 +35,9 @@ class QARPrtModifyDressupFeatureCmd : public QARPrtModifyCmd {
   // Asks the user before a functional dress-up on element propagates to the shell: 0 to go on,
   // E_FAIL when the user did not agree; 0 without a question outside the functional context.
   HRESULT ConfirmShellPropagation(QARBaseUnknown* element);
-  // At OK: the feature is hidden again when it was hidden at the start (and the functional
-  // services' "FNV" answer did not change for a feature they count more than once), else shown.
+  // At OK: the feature is shown when it was shown at the start or is being created, else hidden;
+  // hidden too when the functional services count it more than once and their "FNV" answer
+  // changed since the start.
   void ApplyShowState(QARISpecObject_var feature);
   // Before a derived command's inputs change: the functional modifier's reference (when flag is
   // not 0) and, outside the part context, the feature's shape-body reference are cleared.
@@ -60,7 +61,7 @@ class QARPrtModifyDressupFeatureCmd : public QARPrtModifyCmd {
   // is applied (ApplyShowState); nothing without the services or outside that context.
   void ValidateFunctionalFeature(QARISpecObject_var feature);
   // When a derived command starts on feature in the functional context: notes whether the
-  // functional services answer its "FNV" query and whether it is hidden, for ApplyShowState.
+  // functional services answer its "FNV" query and whether it is shown, for ApplyShowState.
   void RecordFunctionalShowState(QARISpecObject_var feature);
   // Callback for QARGuiCommandStackNotification: a local inverse made by a stacked command becomes
   // a child of the command's feature; the notification goes on to the father.
@@ -75,8 +76,8 @@ class QARPrtModifyDressupFeatureCmd : public QARPrtModifyCmd {
  protected:
   int derivedCommandFlag_ = 0;  // derived commands' own
   int createFlag_ = 0;
-  // Derived commands set these when they start: the feature was hidden (1), and the functional
-  // services answered its "FNV" query (1).
+  // Derived commands set these when they start: the feature was shown or is being created (1),
+  // and the functional services answered its "FNV" query (1).
   int initialShowValue_ = 0;
   int initialFNVAnswer_ = 0;
   // Elements derived commands put into the ISO for the time of the command.

@@ -50,12 +50,18 @@ class QARIPrtFunctionalFilletRVQServices : public QARIPrtFunctionalRVQServices {
 using QARIPrtFunctionalFilletRVQServices_var = QARHandle<QARIPrtFunctionalFilletRVQServices>;
 
 // A functional fillet of a functional body holds the fillet it makes there, which is its child
-// ("FunctionalEdgeFillet", "FunctionalFaceFillet", "FunctionalTritangentFillet" late types).
-#define QARIPrtFunctionalFillet_MEMBERS(X) X(Spec, GetEdgeFillet, SetEdgeFillet, "Fillet")
+// ("FunctionalEdgeFillet", "FunctionalFaceFillet", "FunctionalTritangentFillet" late types), and
+// gives the support element it is put on (the functional services translate it into the element
+// a panel shows, QARIPrtFunctionalServices::TranslateSupportElement).
+#define QARIPrtFunctionalFillet_MEMBERS(X) \
+  X(Spec, GetEdgeFillet, SetEdgeFillet, "Fillet") X(Spec, GetSupportElement, SetSupportElement, "Support")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalFillet, QARIPrtFunctionalFillet_MEMBERS)
-#define QARIPrtFunctionalFaceFillet_MEMBERS(X) X(Spec, GetFaceFillet, SetFaceFillet, "Fillet")
+#define QARIPrtFunctionalFaceFillet_MEMBERS(X) \
+  X(Spec, GetFaceFillet, SetFaceFillet, "Fillet") X(Spec, GetSupportElement, SetSupportElement, "Support")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalFaceFillet, QARIPrtFunctionalFaceFillet_MEMBERS)
-#define QARIPrtFunctionalTritangentFillet_MEMBERS(X) X(Spec, GetTritangentFillet, SetTritangentFillet, "Fillet")
+#define QARIPrtFunctionalTritangentFillet_MEMBERS(X)          \
+  X(Spec, GetTritangentFillet, SetTritangentFillet, "Fillet") \
+  X(Spec, GetSupportElement, SetSupportElement, "Support")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalTritangentFillet, QARIPrtFunctionalTritangentFillet_MEMBERS)
 
 // The maker of a functional body's functional fillets (the functional design services give it,
