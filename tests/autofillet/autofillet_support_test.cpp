@@ -4,6 +4,7 @@
 // on it, a face of a solid is refused with its key, and the journal replays the same fillet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,23 @@ TEST_P(AutoFilletSupportTest, TheFirstFacePickedGivesTheSupportOrIsRefused) {
   EXPECT_EQ(Support(), "Surface.1");
   user->OK();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+}
+
+// A surfacic automatic fillet is journaled as made by the part's factory with its fillet radius
+// alone: the round radius is not written.
+TEST_P(AutoFilletSupportTest, ASurfacicAutoFilletIsJournaledWithItsFilletRadiusOnly) {
+  QARMacroJournal::StartRecording();
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ClickFunctionalFacesField();
+  user->PickCell("face", "Face", "Surface.1");
+  user->OK();
+  ASSERT_TRUE(AutoFillet());
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "autoFillet1 = part1.AddNewSurfacicAutoFillet(3)"), lines.end());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("AddNew") != std::string::npos; }),
+            1);
+  QARMacroJournal::StopRecording();
 }
 
 // The support is journaled once, whether it was picked in its field or given by the first face.
