@@ -92,8 +92,8 @@ TEST_F(AutoFilletJournalTest, ACopyIsRefusedWhereTheHostsCheckRefusesIt) {
     int copiable;
     HRESULT result;
   };
-  for (const Case& c : {Case{{autoFillet.get()}, 1, S_OK}, Case{{autoFillet.get(), faces[1].get()}, 0, S_OK},
-                        Case{{}, 0, S_OK}}) {
+  for (const Case& c :
+       {Case{{autoFillet.get()}, 1, S_OK}, Case{{autoFillet.get(), faces[1].get()}, 0, S_OK}, Case{{}, 0, S_OK}}) {
     QARListValQARBaseUnknown_var elements;
     for (QARBaseUnknown* element : c.elements) elements.Append(QARBaseUnknown_var(element));
     int copiable = -1;
@@ -114,8 +114,7 @@ TEST_F(AutoFilletJournalTest, TheRoundRadiusActivationIsJournaledAsTheUserLeftIt
     user->Check("_pSameRadius", ownRadius);
     user->OK();
     ASSERT_FALSE(Lines().empty());
-    EXPECT_EQ(Lines().back(),
-              std::string("autoFillet1.put_RoundRadiusActivation ") + (ownRadius ? "False" : "True"));
+    EXPECT_EQ(Lines().back(), std::string("autoFillet1.put_RoundRadiusActivation ") + (ownRadius ? "False" : "True"));
     QARMacroJournal::StopRecording();
     QARResetSession();
     Open();
@@ -133,8 +132,8 @@ TEST_F(AutoFilletJournalTest, AnEditStartsTheCommandInTheContextOfTheFilletsMode
     const QARIPrtAutoFillet_var made =
         factory->CreateAutoFillet(QARISpecObject_var(), 3.0, 3.0, QARISpecObject_var(), first, second, mode);
     ASSERT_TRUE(made);
-    auto* command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
-        user->Edit(QARSpecObject::From(made.get())->GetName().str()));
+    auto* command =
+        dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Edit(QARSpecObject::From(made.get())->GetName().str()));
     ASSERT_TRUE(command);
     EXPECT_EQ(command->GetContextType(), mode);
     user->Cancel();
