@@ -74,6 +74,14 @@ class AutoFilletSupportTest : public QARBoxPartUserTest, public testing::WithPar
     const QARISpecObject_var spec(shown);
     return spec ? spec->GetName().str() : "";
   }
+  bool SupportFieldSensitive() const {
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget()) {
+      auto* field = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector"));
+      EXPECT_TRUE(field);
+      return field && field->GetEnableFlag() != 0;
+    }
+    return command->GetPanel()->GetSuppSurfSelector()->GetSensitivity() == QARDlgEnable;
+  }
   int Count(int state) const {
     QARListValQARISpecObject_var elements;
     if (state == AutoFilletFunctionalFaces) AutoFillet()->GetFunctionalFaces(elements);
@@ -163,6 +171,21 @@ TEST_P(AutoFilletSupportTest, TheFirstFacePickedGivesTheSupportOrIsRefused) {
   EXPECT_EQ(Support(), "Surface.1");
   user->OK();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+}
+
+// The support can be changed only while no list holds a face: the first face taken locks its
+// field, and the field opens again once that face has left.
+TEST_P(AutoFilletSupportTest, TheSupportFieldIsLockedWhileAListHoldsAFace) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_TRUE(SupportFieldSensitive());
+  ClickFunctionalFacesField();
+  user->PickCell("face", "Face", "Surface.1");
+  ASSERT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  EXPECT_FALSE(SupportFieldSensitive());
+  user->PickCell("face", "Face", "Surface.1");
+  ASSERT_EQ(Count(AutoFilletFunctionalFaces), 0);
+  EXPECT_TRUE(SupportFieldSensitive());
+  user->Cancel();
 }
 
 // A surfacic automatic fillet is journaled as made by the part's factory with its fillet radius
