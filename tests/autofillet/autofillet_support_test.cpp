@@ -86,6 +86,7 @@ class AutoFilletSupportTest : public QARBoxPartUserTest, public testing::WithPar
     QARListValQARISpecObject_var elements;
     if (state == AutoFilletFunctionalFaces) AutoFillet()->GetFunctionalFaces(elements);
     if (state == AutoFilletFacesToFillet) AutoFillet()->GetFacesToFillet(elements);
+    if (state == AutoFilletSlivers) AutoFillet()->GetSliversAndCracks(elements);
     return elements.Size();
   }
   std::string State() const { return command->GetCurrentStateName(); }
@@ -102,6 +103,13 @@ class AutoFilletSupportTest : public QARBoxPartUserTest, public testing::WithPar
                       ->ClickEditor());
     else
       command->GetPanel()->GetFuncSurfSelector()->Click();
+  }
+  void ClickSliversField() {
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget())
+      EXPECT_TRUE(dynamic_cast<QARKstVidMultiSelector*>(widget->RetrieveSypNamedObject("SelectorSliversCracks"))
+                      ->ClickEditor());
+    else
+      command->GetPanel()->GetSliversSelector()->Click();
   }
   static std::vector<std::string> SupportEntries() {
     std::vector<std::string> entries;
@@ -173,19 +181,26 @@ TEST_P(AutoFilletSupportTest, TheFirstFacePickedGivesTheSupportOrIsRefused) {
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
 }
 
-// The support can be changed only while no list holds a face: the first face taken locks its
-// field, and the field opens again once that face has left.
+// The support can be changed only while no list holds a face: the first face taken, functional
+// face or sliver, locks its field, and the field opens again once that face has left.
 TEST_P(AutoFilletSupportTest, TheSupportFieldIsLockedWhileAListHoldsAFace) {
-  ASSERT_NO_FATAL_FAILURE(Start());
-  EXPECT_TRUE(SupportFieldSensitive());
-  ClickFunctionalFacesField();
-  user->PickCell("face", "Face", "Surface.1");
-  ASSERT_EQ(Count(AutoFilletFunctionalFaces), 1);
-  EXPECT_FALSE(SupportFieldSensitive());
-  user->PickCell("face", "Face", "Surface.1");
-  ASSERT_EQ(Count(AutoFilletFunctionalFaces), 0);
-  EXPECT_TRUE(SupportFieldSensitive());
-  user->Cancel();
+  for (const bool sliver : {false, true}) {
+    SCOPED_TRACE(sliver ? "a sliver" : "a functional face");
+    Open();
+    MakeSurfaces();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_TRUE(SupportFieldSensitive());
+    ClickSupportField();
+    user->Pick("Surface.1");
+    if (sliver) ClickSliversField();
+    user->PickCell("face", "Face", "Surface.1");
+    ASSERT_EQ(Count(sliver ? AutoFilletSlivers : AutoFilletFunctionalFaces), 1);
+    EXPECT_FALSE(SupportFieldSensitive());
+    user->PickCell("face", "Face", "Surface.1");
+    ASSERT_EQ(Count(sliver ? AutoFilletSlivers : AutoFilletFunctionalFaces), 0);
+    EXPECT_TRUE(SupportFieldSensitive());
+    user->Cancel();
+  }
 }
 
 // A surfacic automatic fillet is journaled as made by the part's factory with its fillet radius
