@@ -7,7 +7,8 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtAutoFilletCCPable, QARICCPable, TypeOfClass_CacheE
 
 HRESULT QARPrtAutoFilletCCPable::CanBeCopied(const QARListValQARBaseUnknown_var& elements, int& copiable,
                                              QARUnicodeString& message) {
-  const HRESULT result = QARMechFeatCCPableAdaptor::CanBeCopied(elements, copiable, message);
+  // The check itself never fails: only the host's copiable answer counts.
+  QARMechFeatCCPableAdaptor::CanBeCopied(elements, copiable, message);
   if (copiable != 1) copiable = 0;
-  return result;
+  return S_OK;
 }

@@ -62,6 +62,7 @@ bool QARPrtAutoFilletRadii::KeepConsistent(QARIPrtAutoFillet* feature) {
     manipulator->SetRange(0.0, QARParmLimitIncluded, bound, QARParmLimitIncluded);
     if (t > bound) Write(threshold, bound);
   }
+  // Halved in double precision: a threshold switched off is then exactly half the smaller radius.
   if (fillet && round && threshold && feature->GetThresholdActivation() == 0) Write(threshold, 0.5 * bound);
   updating_ = false;
   return true;

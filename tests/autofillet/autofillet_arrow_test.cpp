@@ -7,7 +7,10 @@
 #include <string>
 
 #include "autofillet/QARPrtAutoFilletInvertor.h"
+#include "autofillet/QARPrtAutoFilletPanel.h"
+#include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
@@ -57,6 +60,16 @@ class AutoFilletArrowTest : public QARBoxPartUserTest, public testing::WithParam
     EXPECT_EQ(Arrow()->GetVisibility(), 1);
     EXPECT_NEAR(Arrow()->GetPosition().DistanceTo(at), 0.0, 1e-9);
     EXPECT_NEAR(QARMathVector(Arrow()->GetDirection() - along).Norm(), 0.0, 1e-9);
+  }
+  bool MaterialSideSensitive() const {
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget()) {
+      auto* button = dynamic_cast<QARVidWidget*>(widget->RetrieveSypNamedObject("InvertMaterialBtn"));
+      EXPECT_TRUE(button);
+      return button && button->GetEnableFlag() != 0;
+    }
+    QARDialog* button = command->GetPanel()->FindDialog("_pMaterialSideButton");
+    EXPECT_TRUE(button);
+    return button && button->GetSensitivity() == QARDlgEnable;
   }
   void OwnRoundRadius(bool own) { user->Check(GetParam() ? "RoundRadiusChkBx" : "_pSameRadius", own); }
 
@@ -114,6 +127,28 @@ TEST_P(AutoFilletArrowTest, TheArrowRefreshesItselfWhenBuiltAndWhenBuiltAgain) {
   ASSERT_TRUE(Arrow());
   EXPECT_EQ(Arrow()->GetAutoRefresh(), 1);
   user->Cancel();
+}
+
+// The material side button takes a click only while the fillet has a support and the rounds have a
+// radius of their own, and follows the round radius option.
+TEST_P(AutoFilletArrowTest, TheMaterialSideButtonFollowsTheSupportAndTheRoundRadiusOption) {
+  struct Case {
+    const char* name;
+    bool withSupport;
+    int sameRadius;
+    bool sensitive;
+  };
+  for (const Case& c : {Case{"own radius on a support", true, 0, true}, Case{"same radius", true, 1, false},
+                        Case{"no support", false, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(EditOn(c.withSupport ? surface : nullptr, c.sameRadius, 0));
+    EXPECT_EQ(MaterialSideSensitive(), c.sensitive);
+    if (c.withSupport) {
+      OwnRoundRadius(c.sameRadius != 0);
+      EXPECT_EQ(MaterialSideSensitive(), !c.sensitive) << "after the round radius option changed";
+    }
+    user->Cancel();
+  }
 }
 
 // A click on the arrow, or on the panel's button, inverts the material side and the arrow turns

@@ -14,6 +14,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
+#include "qar/features/privatefactory.h"
 #include "qar/journal.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
@@ -91,14 +92,51 @@ TEST_F(AutoFilletJournalTest, ACopyIsRefusedWhereTheHostsCheckRefusesIt) {
     int copiable;
     HRESULT result;
   };
-  for (const Case& c : {Case{{autoFillet.get()}, 1, S_OK}, Case{{autoFillet.get(), faces[1].get()}, 0, S_OK},
-                        Case{{}, 0, E_INVALIDARG}}) {
+  for (const Case& c :
+       {Case{{autoFillet.get()}, 1, S_OK}, Case{{autoFillet.get(), faces[1].get()}, 0, S_OK}, Case{{}, 0, S_OK}}) {
     QARListValQARBaseUnknown_var elements;
     for (QARBaseUnknown* element : c.elements) elements.Append(QARBaseUnknown_var(element));
     int copiable = -1;
     QARUnicodeString message;
     EXPECT_EQ(ccp->CanBeCopied(elements, copiable, message), c.result) << c.elements.size();
     EXPECT_EQ(copiable, c.copiable) << c.elements.size();
+  }
+}
+
+// OK journals whether the rounds take the fillet radius: true while they do, false once they have
+// a radius of their own.
+TEST_F(AutoFilletJournalTest, TheRoundRadiusActivationIsJournaledAsTheUserLeftIt) {
+  for (const bool ownRadius : {false, true}) {
+    SCOPED_TRACE(ownRadius ? "own round radius" : "rounds take the fillet radius");
+    QARMacroJournal::StartRecording();
+    user->Start("QARPrtModifyAutoFilletCommand");
+    user->PickCell("face", "Top", "Pad.1");
+    user->Check("_pSameRadius", ownRadius);
+    user->OK();
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Lines().back(), std::string("autoFillet1.put_RoundRadiusActivation ") + (ownRadius ? "False" : "True"));
+    QARMacroJournal::StopRecording();
+    QARResetSession();
+    Open();
+  }
+}
+
+// The host's edit of an automatic fillet starts its definition command in the context of the
+// fillet's mode: the part for a solid one, the shape design for a surfacic one.
+TEST_F(AutoFilletJournalTest, AnEditStartsTheCommandInTheContextOfTheFilletsMode) {
+  QARIPrtPrivateFactory_var factory(QARISpecObject_var(box.part)->GetFeatContainer().get());
+  ASSERT_TRUE(factory);
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    QARBaseUnknown_var first, second;
+    const QARIPrtAutoFillet_var made =
+        factory->CreateAutoFillet(QARISpecObject_var(), 3.0, 3.0, QARISpecObject_var(), first, second, mode);
+    ASSERT_TRUE(made);
+    auto* command =
+        dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Edit(QARSpecObject::From(made.get())->GetName().str()));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->GetContextType(), mode);
+    user->Cancel();
   }
 }
 

@@ -68,6 +68,25 @@ TEST_P(AutoFilletScaleTest, ATypedRadiusIsStoredOnceAsTyped) {
   EXPECT_EQ(JournalSince(mark), "autoFillet#.put_RoundRadiusActivation True\n");
 }
 
+// A threshold that is switched off is half the smaller radius as typed, to the last digit: the
+// halving keeps the radii's precision.
+TEST_P(AutoFilletScaleTest, AThresholdSwitchedOffIsExactlyHalfTheSmallerRadius) {
+  struct Case {
+    const char *fillet, *round;
+    double threshold;
+  };
+  for (const Case& c : {Case{"5", "3.3", 1.65}, Case{"2.2", "7", 1.1}, Case{"0.7", "0.7", 0.35}}) {
+    SCOPED_TRACE(std::string(c.fillet) + " and " + c.round);
+    Open();
+    ASSERT_NO_FATAL_FAILURE(StartIn(1.0));
+    user->Check(GetParam() ? "RoundRadiusChkBx" : "_pSameRadius", true);
+    user->Type(FilletRadiusEditor(), c.fillet);
+    user->Type(GetParam() ? "RoundRadiusParm" : "AutoFilletRoundRadius", c.round);
+    EXPECT_DOUBLE_EQ(AutoFillet()->GetThreshold(), c.threshold);
+    user->Cancel();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletScaleTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 

@@ -4,6 +4,7 @@
 // on it, a face of a solid is refused with its key, and the journal replays the same fillet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,19 @@ class AutoFilletSupportTest : public QARBoxPartUserTest, public testing::WithPar
     const QARISpecObject_var spec(shown);
     return spec ? spec->GetName().str() : "";
   }
+  bool SupportFieldSensitive() const {
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget()) {
+      auto* field = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector"));
+      EXPECT_TRUE(field);
+      return field && field->GetEnableFlag() != 0;
+    }
+    return command->GetPanel()->GetSuppSurfSelector()->GetSensitivity() == QARDlgEnable;
+  }
   int Count(int state) const {
     QARListValQARISpecObject_var elements;
     if (state == AutoFilletFunctionalFaces) AutoFillet()->GetFunctionalFaces(elements);
     if (state == AutoFilletFacesToFillet) AutoFillet()->GetFacesToFillet(elements);
+    if (state == AutoFilletSlivers) AutoFillet()->GetSliversAndCracks(elements);
     return elements.Size();
   }
   std::string State() const { return command->GetCurrentStateName(); }
@@ -93,6 +103,13 @@ class AutoFilletSupportTest : public QARBoxPartUserTest, public testing::WithPar
                       ->ClickEditor());
     else
       command->GetPanel()->GetFuncSurfSelector()->Click();
+  }
+  void ClickSliversField() {
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget())
+      EXPECT_TRUE(dynamic_cast<QARKstVidMultiSelector*>(widget->RetrieveSypNamedObject("SelectorSliversCracks"))
+                      ->ClickEditor());
+    else
+      command->GetPanel()->GetSliversSelector()->Click();
   }
   static std::vector<std::string> SupportEntries() {
     std::vector<std::string> entries;
@@ -162,6 +179,45 @@ TEST_P(AutoFilletSupportTest, TheFirstFacePickedGivesTheSupportOrIsRefused) {
   EXPECT_EQ(Support(), "Surface.1");
   user->OK();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+}
+
+// The support can be changed only while no list holds a face: the first face taken, functional
+// face or sliver, locks its field, and the field opens again once that face has left.
+TEST_P(AutoFilletSupportTest, TheSupportFieldIsLockedWhileAListHoldsAFace) {
+  for (const bool sliver : {false, true}) {
+    SCOPED_TRACE(sliver ? "a sliver" : "a functional face");
+    Open();
+    MakeSurfaces();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_TRUE(SupportFieldSensitive());
+    ClickSupportField();
+    user->Pick("Surface.1");
+    if (sliver) ClickSliversField();
+    user->PickCell("face", "Face", "Surface.1");
+    ASSERT_EQ(Count(sliver ? AutoFilletSlivers : AutoFilletFunctionalFaces), 1);
+    EXPECT_FALSE(SupportFieldSensitive());
+    user->PickCell("face", "Face", "Surface.1");
+    ASSERT_EQ(Count(sliver ? AutoFilletSlivers : AutoFilletFunctionalFaces), 0);
+    EXPECT_TRUE(SupportFieldSensitive());
+    user->Cancel();
+  }
+}
+
+// A surfacic automatic fillet is journaled as made by the part's factory with its fillet radius
+// alone: the round radius is not written.
+TEST_P(AutoFilletSupportTest, ASurfacicAutoFilletIsJournaledWithItsFilletRadiusOnly) {
+  QARMacroJournal::StartRecording();
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ClickFunctionalFacesField();
+  user->PickCell("face", "Face", "Surface.1");
+  user->OK();
+  ASSERT_TRUE(AutoFillet());
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "autoFillet1 = part1.AddNewSurfacicAutoFillet(3)"), lines.end());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("AddNew") != std::string::npos; }),
+            1);
+  QARMacroJournal::StopRecording();
 }
 
 // The support is journaled once, whether it was picked in its field or given by the first face.
