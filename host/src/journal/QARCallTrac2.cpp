@@ -1,7 +1,10 @@
 // A call item of the macro journal: method, receiver, arguments and returned object, and how it
 // reads as a macro line once its objects are named.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 #include "qar/features/spec.h"
 #include "qar/journal.h"
@@ -83,6 +86,20 @@ bool AttributeHolding(const QARSpecObject& holder, const QARBaseUnknown* paramet
   return false;
 }
 
+// A real as a macro line writes it: in the host's %g form, with as many digits past its six as
+// the value needs to read back as the very same double (999999 stays 999999, not 1e+06; 1/3
+// keeps all its digits). A non-finite value reads as the host writes it.
+std::string RealText(double value) {
+  char text[64];
+  char* end = text;
+  for (int digits = 6; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+    end = std::to_chars(text, std::end(text), value, std::chars_format::general, digits).ptr;
+    double read = 0.0;
+    if (!std::isfinite(value) || (std::from_chars(text, end, read).ptr == end && read == value)) break;
+  }
+  return std::string(text, end);
+}
+
 }  // namespace
 
 void QARCallTrac2::NoteParameterPlace(QARBaseUnknown* object) {
@@ -133,9 +150,6 @@ std::string QARCallTrac2::Print(const Argument& argument, const Namer& name) {
     std::snprintf(buffer, sizeof buffer, "%d", *i);
     return buffer;
   }
-  if (const auto* d = std::get_if<double>(&argument)) {
-    std::snprintf(buffer, sizeof buffer, "%g", *d);
-    return buffer;
-  }
+  if (const auto* d = std::get_if<double>(&argument)) return RealText(*d);
   return "\"" + std::get<QARUnicodeString>(argument).str() + "\"";
 }
