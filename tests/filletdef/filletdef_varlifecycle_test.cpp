@@ -1,0 +1,124 @@
+// The variable fillet command as the host lives with it: the panels it makes, the field that takes
+// the keyboard in each state of the widget panel, the resource files it names, and what its
+// reactivation and cancel leave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "VarFilletPanelControls.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "qar/dialog.h"
+#include "qar/env.h"
+#include "qar/kstselectors.h"
+#include "qar/mmui.h"
+#include "qar/widgets.h"
+#include "testkit/QARScriptedUser.h"
+
+namespace {
+
+class VarFilletLifecycleTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  void TearDown() override {
+    EdgeFilletCommandTest::TearDown();
+    QARUnsetSessionEnv("FILLET_PANEL_TQZ_INTERSECT");
+    QARSetVidDisplayRequired(false);
+  }
+  // The names of the classic dialogs the running command made.
+  static Lines DialogNames() {
+    Lines names;
+    for (QARCommand* child : Definition()->GetChildren())
+      if (auto* dialog = dynamic_cast<QARDlgDialog*>(child)) names.push_back(dialog->GetName());
+    return names;
+  }
+  static bool Holds(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+  static QARKstVidSelectorBase* Selector(const char* name) {
+    auto* widget =
+        dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    return widget ? dynamic_cast<QARKstVidSelectorBase*>(widget->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  // The focus of the widget's fields, in the order given.
+  static std::vector<int> Focus(const std::vector<const char*>& selectors) {
+    std::vector<int> focus;
+    for (const char* name : selectors) focus.push_back(Selector(name) ? Selector(name)->GetHasFocus() : -1);
+    return focus;
+  }
+};
+
+struct IntersectPanelCase {
+  const char* name;
+  const char* value;  // null: the variable is not defined
+  const char* dialog;
+};
+
+class VarFilletIntersectPanelNameTest : public VarFilletLifecycleTest,
+                                        public ::testing::WithParamInterface<IntersectPanelCase> {};
+
+// The classic intersect panel takes the debugging name exactly when the variable is defined,
+// whatever its value; the widget panel makes no classic intersect panel.
+TEST_P(VarFilletIntersectPanelNameTest, TheClassicIntersectPanelIsNamedByTheVariableDefinedOrNot) {
+  if (GetParam().value) QARSetSessionEnv("FILLET_PANEL_TQZ_INTERSECT", GetParam().value);
+  ASSERT_NO_FATAL_FAILURE(StartVarFillet(false));
+  const Lines names = DialogNames();
+  EXPECT_TRUE(Holds(names, GetParam().dialog)) << GetParam().dialog;
+  const std::string other =
+      std::string(GetParam().dialog) == "IntersectPanel" ? "FILLET_PANEL_TQZ_INTERSECT" : "IntersectPanel";
+  EXPECT_FALSE(Holds(names, other)) << other;
+  CancelRunningCommands();
+  ASSERT_NO_FATAL_FAILURE(Renew(true));
+  ASSERT_NO_FATAL_FAILURE(StartVarFillet(true));
+  EXPECT_FALSE(Holds(DialogNames(), GetParam().dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variable, VarFilletIntersectPanelNameTest,
+                         ::testing::Values(IntersectPanelCase{"Undefined", nullptr, "IntersectPanel"},
+                                           IntersectPanelCase{"One", "1", "FILLET_PANEL_TQZ_INTERSECT"},
+                                           IntersectPanelCase{"Zero", "0", "FILLET_PANEL_TQZ_INTERSECT"},
+                                           IntersectPanelCase{"Empty", "", "FILLET_PANEL_TQZ_INTERSECT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each field clicked gives its state the keyboard: the widget's selector of that state takes the
+// focus and the one of the state left loses it.
+TEST_F(VarFilletLifecycleTest, EachStateOfTheWidgetGivesItsSelectorTheFocusAndTakesItBackOnLeaving) {
+  Renew(true);
+  QARScriptedUser user = StartOnTopFront(true);
+  const std::vector<const char*> selectors = {"EdgeFilletSelector", "VariablePointSelector", "KeepEdgeSelector",
+                                              "LimitingEltSelector", "BlendCornerSelector"};
+  EXPECT_EQ(Focus(selectors), (std::vector<int>{1, 0, 0, 0, 0}));
+  const std::vector<std::pair<Field, std::vector<int>>> turns = {
+      {kPointsField, {0, 1, 0, 0, 0}}, {kKeepEdgesField, {0, 0, 1, 0, 0}}, {kLimitingField, {0, 0, 0, 1, 0}},
+      {kBlendField, {0, 0, 0, 0, 1}},  {kEdgesField, {1, 0, 0, 0, 0}},     {kBlendField, {0, 0, 0, 0, 1}},
+      {kPointsField, {0, 1, 0, 0, 0}}};
+  for (const auto& [field, focus] : turns) {
+    SCOPED_TRACE(field.state);
+    ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, true, field.classic, field.widget));
+    EXPECT_EQ(State(), field.state);
+    EXPECT_EQ(Focus(selectors), focus);
+  }
+}
+
+// The host reads the command's resources from its own file first, then from its bases' files in
+// the order of its class chain, then from the panel command's.
+TEST_F(VarFilletLifecycleTest, TheResourceFilesAreTheCommandsThenItsBasesInTheOrderOfItsChain) {
+  ASSERT_NO_FATAL_FAILURE(StartVarFillet(false));
+  const Lines files = {"QARPrtModifyVarFilletCommand", "QARPrtModifyEdgeFilletCommand", "QARPrtModifyBaseFilletCommand",
+                       "QARPrtModifyDressupFeatureCmd", "QARPrtModifyCmd"};
+  for (int i = 0; i < static_cast<int>(files.size()); ++i) {
+    const char* file = Definition()->GetResourceFilename(i);
+    EXPECT_EQ(file ? std::string(file) : "", files[static_cast<size_t>(i)]) << i;
+  }
+  const QARMMUIPanelStateCmd& panelCommand = *Definition();
+  for (int i = 5; i < 7; ++i) {
+    const char* file = Definition()->GetResourceFilename(i);
+    const char* host = panelCommand.QARMMUIPanelStateCmd::GetResourceFilename(i - 5);
+    EXPECT_EQ(file ? std::string(file) : "", host ? std::string(host) : "") << i;
+  }
+}
+
+}  // namespace
