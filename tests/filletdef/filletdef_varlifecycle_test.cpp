@@ -10,14 +10,21 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "VarFilletPanelControls.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/dialog.h"
+#include "qar/editor.h"
 #include "qar/env.h"
+#include "qar/features/fillet.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
+#include "qar/path.h"
+#include "qar/selection.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
+#include "testkit/QARUserGestures.h"
 
 namespace {
 
@@ -42,6 +49,12 @@ class VarFilletLifecycleTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
     auto* widget =
         dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
     return widget ? dynamic_cast<QARKstVidSelectorBase*>(widget->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  // The parameter the panel's value editor shows.
+  static QARIQvoParm_var Edited(bool widget) {
+    if (!widget) return static_cast<QARPrtCreateVarFilletPanel*>(Definition()->GiveMyPanel())->GetRadiusParameter();
+    auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    return shown ? shown->GetVidCurrentValueParm() : QARIQvoParm_var();
   }
   // The focus of the widget's fields, in the order given.
   static std::vector<int> Focus(const std::vector<const char*>& selectors) {
@@ -118,6 +131,74 @@ TEST_F(VarFilletLifecycleTest, TheResourceFilesAreTheCommandsThenItsBasesInTheOr
     const char* file = Definition()->GetResourceFilename(i);
     const char* host = panelCommand.QARMMUIPanelStateCmd::GetResourceFilename(i - 5);
     EXPECT_EQ(file ? std::string(file) : "", host ? std::string(host) : "") << i;
+  }
+}
+
+// A limiting point picked on the edge gets a handle that withdraws it when clicked while limiting
+// elements are picked; back in the edges field its handle stays shown but is no longer active: a
+// click on it leaves the limiting point where it is.
+TEST_F(VarFilletLifecycleTest, BackInTheEdgesFieldALimitingPointsHandleNoLongerWithdrawsItWhenClicked) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARScriptedUser user = StartOnTopFront(widget);
+    ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kLimitingField.classic, kLimitingField.widget));
+    ASSERT_EQ(State(), kLimitingField.state);
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Top/Front"));
+    auto met =
+        QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(QARMathPoint(30, 0, 20)));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+    const QARIFillet_var fillet(Fillet().get());
+    ASSERT_EQ(fillet->GetLimitingElements().Size(), 1);
+    QARPrtLimitingPointManipulator* handle = nullptr;
+    for (QARCommand* child : Definition()->GetChildren())
+      if (auto* limiting = dynamic_cast<QARPrtLimitingPointManipulator*>(child); limiting && limiting->GetVisibility())
+        handle = limiting;
+    ASSERT_TRUE(handle);
+    ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kEdgesField.classic, kEdgesField.widget));
+    ASSERT_EQ(State(), kEdgesField.state);
+    EXPECT_EQ(handle->GetMode(), 0);
+    handle->Click();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(fillet->GetLimitingElements().Size(), 1);
+    CancelRunningCommands();
+  }
+}
+
+// The edges field clicked after points were picked leaves the value editor on the last point's
+// radius, in either panel generation: entering the field changes no edited value.
+TEST_F(VarFilletLifecycleTest, TheEdgesFieldClickedAfterPointsLeavesTheLastPointsRadiusInTheEditor) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARScriptedUser user = StartOnTopFront(widget);
+    ClickPointsField(user, widget);
+    user.PickCell("vertex", "Top/Front/Left");
+    user.PickCell("vertex", "Top/Front/Right");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+    const QARIQvoParm_var last = Fillet()->GetPointValueParameter(2);
+    EXPECT_EQ(Edited(widget).get(), last.get());
+    ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kEdgesField.classic, kEdgesField.widget));
+    EXPECT_EQ(Edited(widget).get(), last.get());
+    CancelRunningCommands();
+  }
+}
+
+// A blend made shows its indicator in the viewer; Cancel takes it away with the command, in
+// either panel generation.
+TEST_F(VarFilletLifecycleTest, CancelTakesTheBlendsIndicatorAwayWithTheCommand) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARScriptedUser user = StartOnTopFront(widget);
+    ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kBlendField.classic, kBlendField.widget));
+    user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+    EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().size(), 1u);
+    user.Cancel();
+    EXPECT_FALSE(Definition());
+    EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().empty());
   }
 }
 
