@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "SeamedBoxVarFilletTest.h"
 #include "VarFilletPanelControls.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
@@ -199,6 +200,49 @@ TEST_F(VarFilletLifecycleTest, CancelTakesTheBlendsIndicatorAwayWithTheCommand) 
     user.Cancel();
     EXPECT_FALSE(Definition());
     EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().empty());
+  }
+}
+
+class VarFilletClosedEdgeTest : public SeamedBoxVarFilletTest {
+ protected:
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    SeamedBoxVarFilletTest::TearDown();
+  }
+  // A point picked on the cylinder's closed edge of that label, where given.
+  void PickPointOn(const char* circle, const QARMathPoint& at) const {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, circle));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
+};
+
+// The information that points on a closed edge lie at a ratio of it is given once in a run of the
+// command: a second point on a closed edge, even another one, is imposed without it; a new run
+// tells it again.
+TEST_F(VarFilletClosedEdgeTest, TheClosedEdgeInformationIsGivenOncePerRunOfTheCommand) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      const Lines told(static_cast<size_t>(run), "PrtFilletInp57");
+      ASSERT_TRUE(StartLauncher(widget));
+      QARScriptedUser user(box.part);
+      QARPickInView(cylinder, "TopCircle");
+      QARPickInView(cylinder, "BottomCircle");
+      ASSERT_EQ(Fillet()->GetEdges().Size(), 2);
+      ClickPointsField(user, widget);
+      PickPointOn("TopCircle", {210, 0, 20});
+      EXPECT_EQ(ShownErrorKeys(), told);
+      PickPointOn("TopCircle", {190, 0, 20});
+      PickPointOn("BottomCircle", {210, 0, 0});
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+      EXPECT_EQ(ShownErrorKeys(), told);
+      user.Cancel();
+    }
   }
 }
 
