@@ -57,6 +57,23 @@ class VarFilletLifecycleTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
     auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
     return shown ? shown->GetVidCurrentValueParm() : QARIQvoParm_var();
   }
+  // A new session in that panel generation, the fillet started on the box's Top/Front and its
+  // points field clicked.
+  QARScriptedUser InThePointsField(bool widget) {
+    Renew(widget);
+    QARScriptedUser user = StartOnTopFront(widget);
+    ClickPointsField(user, widget);
+    return user;
+  }
+  enum class Button { OK, Preview };
+  // Whether the panel shown offers the button.
+  static bool Sensitive(bool widget, Button button) {
+    if (widget)
+      return Definition()->GiveMyVidPanel()->GetButtonEnableFlag(button == Button::OK ? QARVidButtonOK
+                                                                                      : QARVidButtonPreview);
+    return Definition()->GiveMyPanel()->GetButtonSensitivity(
+               button == Button::OK ? QARDlgWndBtnOK : QARDlgWndBtnPreview) == QARDlgEnable;
+  }
   // The focus of the widget's fields, in the order given.
   static std::vector<int> Focus(const std::vector<const char*>& selectors) {
     std::vector<int> focus;
@@ -172,9 +189,7 @@ TEST_F(VarFilletLifecycleTest, BackInTheEdgesFieldALimitingPointsHandleNoLongerW
 TEST_F(VarFilletLifecycleTest, TheEdgesFieldClickedAfterPointsLeavesTheLastPointsRadiusInTheEditor) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew(widget);
-    QARScriptedUser user = StartOnTopFront(widget);
-    ClickPointsField(user, widget);
+    QARScriptedUser user = InThePointsField(widget);
     user.PickCell("vertex", "Top/Front/Left");
     user.PickCell("vertex", "Top/Front/Right");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
@@ -200,6 +215,28 @@ TEST_F(VarFilletLifecycleTest, CancelTakesTheBlendsIndicatorAwayWithTheCommand) 
     user.Cancel();
     EXPECT_FALSE(Definition());
     EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().empty());
+  }
+}
+
+// The last point picked again leaves a variable fillet without any point: OK waits until a point
+// is imposed again, while the preview stays offered; in either panel generation.
+TEST_F(VarFilletLifecycleTest, WithoutItsLastPointAVariableFilletWaitsForAPointBeforeOK) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARScriptedUser user = InThePointsField(widget);
+    user.PickCell("vertex", "Top/Front/Left");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+    ASSERT_EQ(Fillet()->GetRadiusType(), 1);
+    EXPECT_TRUE(Sensitive(widget, Button::OK));
+    user.PickCell("vertex", "Top/Front/Left");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+    EXPECT_EQ(Fillet()->GetRadiusType(), 1);
+    EXPECT_FALSE(Sensitive(widget, Button::OK));
+    EXPECT_TRUE(Sensitive(widget, Button::Preview));
+    user.PickCell("vertex", "Top/Front/Right");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+    EXPECT_TRUE(Sensitive(widget, Button::OK));
+    CancelRunningCommands();
   }
 }
 
