@@ -18,12 +18,14 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/env.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -236,6 +238,29 @@ TEST_F(VarFilletLifecycleTest, WithoutItsLastPointAVariableFilletWaitsForAPointB
     user.PickCell("vertex", "Top/Front/Right");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
     EXPECT_TRUE(Sensitive(widget, Button::OK));
+    CancelRunningCommands();
+  }
+}
+
+// Clearing the parting element offers the preview again, in either panel generation.
+TEST_F(VarFilletLifecycleTest, ClearingThePartingElementOffersThePreviewAgain) {
+  const Field parting{{"PartingObjectElementFrame", "PartingEltSelector"}, "PartingFieldState"};
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARScriptedUser user = StartOnTopFront(widget, "PART", "QARPrtCreateFilletCommand");
+    user.Click(parting.Named(widget));
+    ASSERT_EQ(State(), parting.state);
+    user.PickCell("face", "Front", "Pad.1");
+    ASSERT_TRUE(QARIPrtEdgeFillet_var(Fillet().get())->GetPartingElement());
+    if (widget)
+      Definition()->GiveMyVidPanel()->SetButtonEnableFlag(QARVidButtonPreview, false);
+    else
+      Definition()->GiveMyPanel()->SetPREVIEWSensitivity(QARDlgDisable);
+    ASSERT_FALSE(Sensitive(widget, Button::Preview));
+    Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+    EXPECT_FALSE(QARIPrtEdgeFillet_var(Fillet().get())->GetPartingElement());
+    EXPECT_TRUE(Sensitive(widget, Button::Preview));
     CancelRunningCommands();
   }
 }
