@@ -265,6 +265,28 @@ TEST_F(VarFilletLifecycleTest, ClearingThePartingElementOffersThePreviewAgain) {
   }
 }
 
+// A conic section checked, or a chordal length chosen, while edges to keep are picked leaves their
+// field: neither takes edges to keep, and the command goes back to the edges to fillet, in either
+// panel generation.
+TEST_F(VarFilletLifecycleTest, AConicOrAChordalLengthChosenWhileEdgesToKeepArePickedGoesBackToTheEdges) {
+  const Control chordal{"pChordButton", "ChordalBtn"};
+  for (const bool conic : {true, false})
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(conic ? "conic, " : "chordal, ") + (widget ? "widget" : "classic"));
+      Renew(widget);
+      QARScriptedUser user = StartOnTopFront(widget);
+      ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kKeepEdgesField.classic, kKeepEdgesField.widget));
+      ASSERT_EQ(State(), kKeepEdgesField.state);
+      if (conic)
+        user.Check(kConic.Named(widget), true);
+      else
+        user.Click(chordal.Named(widget));
+      EXPECT_EQ(State(), kEdgesField.state);
+      EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+      CancelRunningCommands();
+    }
+}
+
 class VarFilletClosedEdgeTest : public SeamedBoxVarFilletTest {
  protected:
   void TearDown() override {
