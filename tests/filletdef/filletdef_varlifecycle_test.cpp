@@ -20,10 +20,12 @@
 #include "qar/env.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/spec.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
@@ -66,6 +68,17 @@ class VarFilletLifecycleTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
     QARScriptedUser user = StartOnTopFront(widget);
     ClickPointsField(user, widget);
     return user;
+  }
+  // play(flag, widget) for each value of the flag in each panel generation, each in a new session.
+  template <class Play>
+  void ForEachCaseInBothPanels(const char* on, const char* off, Play play) {
+    for (const bool flag : {true, false})
+      for (const bool widget : {false, true}) {
+        SCOPED_TRACE(std::string(flag ? on : off) + (widget ? ", widget" : ", classic"));
+        Renew(widget);
+        play(flag, widget);
+        CancelRunningCommands();
+      }
   }
   enum class Button { OK, Preview };
   // Whether the panel shown offers the button.
@@ -270,21 +283,35 @@ TEST_F(VarFilletLifecycleTest, ClearingThePartingElementOffersThePreviewAgain) {
 // panel generation.
 TEST_F(VarFilletLifecycleTest, AConicOrAChordalLengthChosenWhileEdgesToKeepArePickedGoesBackToTheEdges) {
   const Control chordal{"pChordButton", "ChordalBtn"};
-  for (const bool conic : {true, false})
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(conic ? "conic, " : "chordal, ") + (widget ? "widget" : "classic"));
-      Renew(widget);
-      QARScriptedUser user = StartOnTopFront(widget);
-      ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kKeepEdgesField.classic, kKeepEdgesField.widget));
-      ASSERT_EQ(State(), kKeepEdgesField.state);
-      if (conic)
-        user.Check(kConic.Named(widget), true);
-      else
-        user.Click(chordal.Named(widget));
-      EXPECT_EQ(State(), kEdgesField.state);
-      EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
-      CancelRunningCommands();
-    }
+  ForEachCaseInBothPanels("conic", "chordal", [&](bool conic, bool widget) {
+    QARScriptedUser user = StartOnTopFront(widget);
+    ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kKeepEdgesField.classic, kKeepEdgesField.widget));
+    ASSERT_EQ(State(), kKeepEdgesField.state);
+    if (conic)
+      user.Check(kConic.Named(widget), true);
+    else
+      user.Click(chordal.Named(widget));
+    EXPECT_EQ(State(), kEdgesField.state);
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+  });
+}
+
+// The tracks check changes the setting of a fillet that has one, and writes none into a fillet
+// without it, in either panel generation.
+TEST_F(VarFilletLifecycleTest, TheTracksCheckWritesNoSettingIntoAFilletWithoutOne) {
+  const Control tracks{"TracksCreation", "TracksCreationCheck"};
+  ForEachCaseInBothPanels("held", "not held", [&](bool held, bool widget) {
+    TarvelTracks = 1;  // the panels offer the check under this switch
+    QARScriptedUser user = StartOnTopFront(widget);
+    QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+    if (held) fillet->SetAttribute("TrackActivation", 0);
+    user.Check(tracks.Named(widget), true);
+    EXPECT_EQ(fillet->HasAttribute("TrackActivation"), held ? 1 : 0);
+    EXPECT_EQ(held ? fillet->GetInteger("TrackActivation") : 1, 1);
+    user.Check(tracks.Named(widget), false);
+    EXPECT_EQ(fillet->HasAttribute("TrackActivation"), held ? 1 : 0);
+    EXPECT_EQ(held ? fillet->GetInteger("TrackActivation") : 0, 0);
+  });
 }
 
 class VarFilletClosedEdgeTest : public SeamedBoxVarFilletTest {
