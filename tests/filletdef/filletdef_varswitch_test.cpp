@@ -338,13 +338,14 @@ TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) 
     ASSERT_TRUE(Definition());
     ClickKeepField(user, widget);
     user.Check(widget ? "ConicParmCheck" : "Conic", true);
-    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
+    // A conic section takes no edges to keep: the command goes back to the edges to fillet.
+    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "VarFillet");
     EXPECT_EQ(FilletEdgeCount(), 1);
     user.Click(kVariable.Named(widget));
     // The widget shows a variable radius its chordal length in the variable row.
     user.Click(widget ? "ChordalVarBtn" : kChordal.classic);
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
-    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
+    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "VarFillet");
     EXPECT_EQ(FilletEdgeCount(), 1);
     user.Click(kSeveral.Named(widget));
     EXPECT_EQ(Kind(), "kind 2 type 2 chordal 1 ChordalLength 2mm points 2mm 2mm conic");

@@ -867,6 +867,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void DestroyRadiusKindAgents();
   // The radius kind, radius-or-chordal and conic choices answered in the states that offer them;
   // "_Rad" held by every state.
+  void BuildKeepEdgeKindTransitions();
   void BuildRadiusKindTransitions();
   bool OnFilletVariationChange(void* data);
   bool OnFilletTypeChange(void* data);

@@ -12,6 +12,7 @@
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
+#include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/statecommand.h"
@@ -45,7 +46,10 @@ void QARPrtModifyVarFilletCommand::MakeFeatureAgents() {
   selectedAgainstFeaturesAgent_->AcceptOnNotify(panel, QARPrtSelAgainstFeaturesPanelNotification::ClassName());
   QARCommand* intersect = this;
   if (!vidPanel_) {
-    intersectPanel_ = new QARPrtIntersectPanel("IntersectPanel");
+    // A session that defines the variable, whatever its value, gets the panel under its debugging name.
+    const char* name =
+        QARGetEnvValue("FILLET_PANEL_TQZ_INTERSECT", nullptr) == 0 ? "FILLET_PANEL_TQZ_INTERSECT" : "IntersectPanel";
+    intersectPanel_ = new QARPrtIntersectPanel(name);
     intersectPanel_->SetFather(this);
     intersect = intersectPanel_;
   }

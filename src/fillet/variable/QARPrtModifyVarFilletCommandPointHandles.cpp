@@ -141,9 +141,10 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
   } else {
     SettleKindWithoutPoints();
     if (filletPanel_) filletPanel_->SetCurrentValueParm(shown);
-    // A variable radius needs a point: OK and the preview wait for one.
+    // A variable radius needs a point before OK; the preview stays offered.
     if (edge->GetRadiusType() == 1) {
-      SetOKAndPreviewSensitivity(false);
+      SetOKDialogVidSensitivity(0);
+      ManagePREVIEWSensitivity(1);
       return true;
     }
   }

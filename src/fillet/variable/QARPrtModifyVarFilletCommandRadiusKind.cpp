@@ -71,16 +71,36 @@ void QARPrtModifyVarFilletCommand::BuildRadiusKindTransitions() {
   QARDialogState* const kinds[] = {edgeState_,     keepEdgeState_, pointState_,       spineState_,
                                    limitingState_, blendState_,    partingFieldState_};
   for (QARDialogState* state : kinds) {
-    Stay(state, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange));
+    if (state != keepEdgeState_) Stay(state, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange));
     Stay(state, changeVariationAgent_, Action(&C::OnFilletVariationChange));
   }
-  for (QARDialogState* state : kinds) Stay(state, conicAgent_, Action(&C::OnConicChange));
+  for (QARDialogState* state : kinds)
+    if (state != keepEdgeState_) Stay(state, conicAgent_, Action(&C::OnConicChange));
+  BuildKeepEdgeKindTransitions();
   for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_})
     Stay(state, conicAgent_, Action(&C::OnConicChange));
   for (QARDialogState* state : kinds)
     if (state) state->AddDialogAgent(radiusAgent_);
   for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_})
     if (state) state->AddDialogAgent(radiusAgent_);
+}
+
+void QARPrtModifyVarFilletCommand::BuildKeepEdgeKindTransitions() {
+  using C = QARPrtModifyVarFilletCommand;
+  if (!keepEdgeState_) return;
+  // Edges to keep are for a radius without conic section: a change that leaves that mode while
+  // they are picked goes back to the start, which sends the command on to the edges or the features.
+  QARDialogState* const start = GetInitialState("");
+  QARDialogCondition* const compatible = Condition(&C::IsModeCompatibleEdgeToKeepCondition);
+  keepEdgeState_->AddDialogAgent(changeFilletTypeAgent_);
+  AddTransition(keepEdgeState_, start,
+                AndCondition(IsOutputSetCondition(changeFilletTypeAgent_),
+                             NotCondition(Condition(&C::IsModeCompatibleEdgeToKeepCondition))),
+                Action(&C::OnFilletTypeChange));
+  AddTransition(keepEdgeState_, keepEdgeState_, AndCondition(IsOutputSetCondition(changeFilletTypeAgent_), compatible),
+                Action(&C::OnFilletTypeChange));
+  keepEdgeState_->AddDialogAgent(conicAgent_);
+  AddTransition(keepEdgeState_, start, IsOutputSetCondition(conicAgent_), Action(&C::OnConicChange));
 }
 
 // ---- The radius kind ----------------------------------------------------------------------------
