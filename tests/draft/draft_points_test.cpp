@@ -17,6 +17,7 @@
 #include "qar/knowledge.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -125,6 +126,23 @@ TEST_F(DraftPointsTest, AnEdgePickMakesAPointOnTheEdgeWhereThePointerMetIt) {
   auto* reopened = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
   ASSERT_TRUE(reopened);
   expectAt(*reopened);
+  user->Cancel();
+}
+
+// A zero-dimension result picked in the points field (a point of a geometrical set lying on the
+// neutral edge) becomes a point there with its handle, whatever the agents do with their values
+// on the way.
+TEST_F(DraftPointsTest, AZeroDimensionResultOnTheNeutralEdgeBecomesAPointThere) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  auto point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Intersect.1", 30.0, 0.0, 0.0));
+  box.part->InsertChild(point.get());
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(point.get()));
+  QARCommandSelector::Get().OfferPick(path.get());
+  EXPECT_TRUE(QARShownMessages().empty());
+  ASSERT_EQ(Draft()->GetVariablePoints().Size(), 3);
+  ASSERT_EQ(command->GetPointHandles().size(), 3u);
+  EXPECT_LT(command->GetPointHandles()[2]->GetPosition().DistanceTo(QARMathPoint(30.0, 0.0, 0.0)), 1e-6);
   user->Cancel();
 }
 
