@@ -372,7 +372,8 @@ bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
   try {
     PointPlace place;
     if (sides && path) {
-      if (!FindPointPlace(path.get(), place)) throw new QARPrtDraftInputError(0x20009, "PrtDraftInp9", "QARPrtErrorMsg");
+      if (!FindPointPlace(path.get(), place))
+        throw new QARPrtDraftInputError(0x20009, "PrtDraftInp9", "QARPrtErrorMsg");
       const QARListValQARISpecObject_var held = sides->GetVariablePoints();
       QARListValQARISpecObject_var current;
       for (int i = 1; i <= held.Size(); ++i)
