@@ -415,6 +415,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   bool AddPickedFace(QARPathElement* path, QARListValQARISpecObject_var& added);
   void ForgetSelectedPath(QARPathElement* path);
 
+  // Whether a plane picked as neutral element of side is also to become its pulling direction.
+  bool IsPullingDirectionFromNeutral(const QARISpecObject_var& picked, int side);
   // After a change of the neutral elements: a variable draft that held points and holds none
   // loses their handles, and the user is told ("PrtDraftInp11").
   void ReportLostPoints(int pointsBefore);

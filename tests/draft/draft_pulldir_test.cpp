@@ -1,0 +1,63 @@
+// The pulling direction of a new draft: given by a neutral plane, picked as an edge, dropped at an
+// edit when its element no longer resolves, and restored from the stored default.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DraftScenario.h"
+#include "draft/QARPrtDialDraftModifyCom.h"
+#include "draft/QARPrtDraftBothSidesPanel.h"
+#include "draft/QARPrtDraftCreateCom.h"
+#include "draft/QARPrtDraftModifyCom.h"
+#include "qar/dialog.h"
+#include "testkit/QARSceneBuilder.h"
+
+namespace {
+
+class DraftPullDirTest : public DraftScenarioTest {
+ protected:
+  QARPrtDraftModifyCom* StartWithFrontFace() {
+    auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftStandardCreateCom"));
+    user->PickCell("face", "Front");
+    return creation ? creation->GetDefinitionCommand() : nullptr;
+  }
+  static QARDlgCheckButton* Associativity(QARPrtDraftModifyCom* command) {
+    auto* classic = dynamic_cast<QARPrtDialDraftModifyCom*>(command);
+    QARPrtDraftBothSidesPanel* panel = classic ? classic->GetPanel() : nullptr;
+    QARDialog* frame = panel ? panel->FindDialog("PullDirAssociativity") : nullptr;
+    return frame ? dynamic_cast<QARDlgCheckButton*>(frame->FindDialog("PullDirAssociativity")) : nullptr;
+  }
+  QARSpecObject* AddPlane(const char* name, const QARMathPlane& plane) {
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    return QARSceneBuilder::AddPlane(name, set, plane);
+  }
+};
+
+// A plane picked as first neutral element of a new draft without pulling-direction element
+// becomes its pulling direction, as if picked in the pulling-direction field: the direction and
+// the element are journaled before the neutral element, and the associativity is checked and
+// can be unchecked.
+TEST_F(DraftPullDirTest, ANeutralPlaneOfANewDraftBecomesItsPullingDirection) {
+  AddPlane("Plane.1", QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0}));
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command);
+  ASSERT_FALSE(Draft()->GetPullingDirectionElement(1));
+  user->Select("NeutralCont/Editor", "0");
+  const size_t journaled = Journal().size();
+  user->Pick("Plane.1");
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_TRUE(draft->GetPullingDirectionElement(1));
+  const std::vector<std::string> lines = Journal();
+  ASSERT_EQ(lines.size(), journaled + 3);
+  EXPECT_EQ(lines[journaled].rfind("draft1.SetPullingDirection ", 0), 0u) << lines[journaled];
+  EXPECT_EQ(lines[journaled + 1].rfind("draft1.put_PullingDirectionElement ref(", 0), 0u) << lines[journaled + 1];
+  EXPECT_EQ(lines[journaled + 2].rfind("draft1.put_NeutralElement ref(", 0), 0u) << lines[journaled + 2];
+  QARDlgCheckButton* associativity = Associativity(command);
+  ASSERT_TRUE(associativity);
+  EXPECT_EQ(associativity->GetState(), QARDlgCheck);
+  EXPECT_EQ(associativity->GetSensitivity(), QARDlgEnable);
+  user->Cancel();
+}
+
+}  // namespace
