@@ -149,8 +149,8 @@ void QARPrtDraftModifyCom::ConfigurePickAgents() {
   for (const char* type : {"QARIRSur", "QARIMfBiDimResult", "QARIMfPlane"}) Neutral->AddOrderedElementType(type);
   for (const char* type : {"QARIMfBiDimResult", "QARIMfPlane", "QARIRSur"}) Parting->AddOrderedElementType(type);
   for (const char* type : {"QARIMfBiDimResult", "QARIMfPlane", "QARIRSur"}) Limiting->AddOrderedElementType(type);
-  for (const char* type :
-       {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult", "QARIRSur"})
+  for (const char* type : {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult",
+                           "QARIRSur", "QARGraphicElementIntersection"})
     PullDir->AddOrderedElementType(type);
   Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
   Point->SetElementType("QARIBRepAccess");
@@ -358,8 +358,9 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   const int sideCount = _DraftType == kBothSides ? 2 : 1;
   for (int side = 1; side <= sideCount && sides; ++side) {
     QARISpecObject_var element = sides->GetPullingDirectionElement(side);
-    // An element the draft no longer accepts is dropped from its own side only.
-    if (element && !_CreateFlag && !sides->IsValidPullingDirectionElement(element, side)) {
+    // A face or edge that no longer resolves, or another element the draft no longer accepts, is
+    // dropped from its own side only.
+    if (element && IsLostPullingDirectionElement(element, side)) {
       sides->SetPullingDirectionElement(QARISpecObject_var(), side);
       if (side == 1) _PullDirElement = nullptr;
       ++_DroppedInputs;
@@ -386,6 +387,16 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   SetPanelDraftAngle(_Draft->GetAngleParameter(1));
   if (IsInShapeContext() || IsInFunctionalContext()) ShowReferenceElement();
   if (IsInFunctionalContext()) HandBackFunctionalElement();
+}
+
+bool QARPrtDraftModifyCom::IsLostPullingDirectionElement(const QARISpecObject_var& element, int side) {
+  if (const QARIMfBRep_var brep{element}) {
+    if (SUCCEEDED(brep->IsAvailable())) return false;
+    AddUnresolvedInISO(element);
+    return true;
+  }
+  QARIPrtDraft_var sides = Sides();
+  return !_CreateFlag && sides && !sides->IsValidPullingDirectionElement(element, side);
 }
 
 void QARPrtDraftModifyCom::HandBackFunctionalElement() {

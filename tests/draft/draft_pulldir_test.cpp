@@ -2,6 +2,7 @@
 // edit when its element no longer resolves, and restored from the stored default.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,57 @@ TEST_F(DraftPullDirTest, ANeutralPlaneOfANewDraftBecomesItsPullingDirection) {
   ASSERT_TRUE(associativity);
   EXPECT_EQ(associativity->GetState(), QARDlgCheck);
   EXPECT_EQ(associativity->GetSensitivity(), QARDlgEnable);
+  user->Cancel();
+}
+
+// An edge picked in the pulling-direction field gives its direction: the edge is made a feature
+// and becomes the side's element, journaled with the direction.
+TEST_F(DraftPullDirTest, AnEdgePickedAsPullingDirectionGivesItsDirection) {
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command);
+  user->Select("PullingDirCont/Editor", "0");
+  const size_t journaled = Journal().size();
+  user->PickCell("edge", "Top/Front");
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_TRUE(draft->GetPullingDirectionElement(1));
+  QARMathVector direction;
+  draft->GetPullingDirection(1, direction);
+  EXPECT_NEAR(std::abs(direction.GetX()), 1.0, 1e-9);
+  EXPECT_NEAR(direction.GetY(), 0.0, 1e-9);
+  EXPECT_NEAR(direction.GetZ(), 0.0, 1e-9);
+  const std::vector<std::string> lines = Journal();
+  ASSERT_EQ(lines.size(), journaled + 2);
+  EXPECT_EQ(lines[journaled].rfind("draft1.SetPullingDirection ", 0), 0u) << lines[journaled];
+  EXPECT_EQ(lines[journaled + 1].rfind("draft1.put_PullingDirectionElement ref(", 0), 0u) << lines[journaled + 1];
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
+}
+
+// At an edit's opening a pulling-direction face that no longer resolves is taken out of the draft
+// and shown as unresolved, and the user is told once.
+TEST_F(DraftPullDirTest, AnUnresolvedPullingDirectionFaceIsDroppedAtTheEditsOpening) {
+  StartWithFrontFace();
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->Select("PullingDirCont/Editor", "0");
+  user->PickCell("face", "Top");
+  user->OK();
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_TRUE(draft);
+  QARSpecObject* element = QARSpecObject::From(draft->GetPullingDirectionElement(1).get());
+  ASSERT_TRUE(element);
+  // The face's support no longer makes it.
+  element->SetAttribute("Support", QARBaseUnknown_var(box.sketch));
+  const size_t shown = QARShownMessages().size();
+  user->Edit("Draft.1");
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_TRUE(command);
+  EXPECT_FALSE(draft->GetPullingDirectionElement(1));
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp19"));
+  EXPECT_EQ(command->GetNumberOfUnresolved(), 1);
+  ASSERT_TRUE(Associativity(command));
+  EXPECT_EQ(Associativity(command)->GetState(), QARDlgUncheck);
   user->Cancel();
 }
 
