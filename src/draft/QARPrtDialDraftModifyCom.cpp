@@ -301,7 +301,15 @@ void QARPrtDialDraftModifyCom::UpdatePanelPullingDirection() {
   panel_->SetFaceSelectorSensitivity(byNeutral == 1 ? QARDlgDisable : QARDlgEnable);
 }
 
-void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool) {
+// The classic draft panel moves the selection focus; the both-sides panel highlights the field.
+void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool focus) {
+  if (auto* classic = dynamic_cast<QARPrtDraftPanel*>(panel_)) {
+    if (field == 1) classic->FocusFacesToDraft();
+    if (field == 2) classic->FocusNeutral();
+    if (field == 6 && focus) classic->FocusPoints();
+    if (field == 6 && !focus) classic->ClearPointsFocus();
+    return;
+  }
   if (!panel_) return;
   if (field == 1) panel_->HighlightFaceSelector();
   if (field == 2) panel_->HighlightNeutralSelector();

@@ -687,6 +687,16 @@ void QARPrtDraftBothSidesPanel::HighlightNeutral2Selector() {
   HighlightFirstLine(side2_.neutral.list);
 }
 
+void QARPrtDraftBothSidesPanel::ClearFieldFocus() {
+  for (Field* field : {&side1_.faces, &side1_.pullDir})
+    if (field->selector) field->selector->ClearSelect();
+}
+
+void QARPrtDraftBothSidesPanel::FocusFacesToDraft() {
+  ClearFieldFocus();
+  if (side1_.faces.selector) side1_.faces.selector->SetSelect();
+}
+
 // ---------------------------------------------------------------------------------------------
 // What the user's actions send
 // ---------------------------------------------------------------------------------------------
