@@ -325,6 +325,24 @@ TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
   user->Cancel();
 }
 
+// In the older manner of the viewer (no 3D handles) a click on an armed handle is a press: it
+// takes the point away as the 3D click does.
+TEST_F(DraftPointsTest, APressOnAnArmedHandleTakesItsPointInTheOlderManner) {
+  new_manip_3d = 0;
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  user->PickCell("vertex", "Bottom/Front/Left");
+  QARIPrtDraft_var draft = Draft();
+  const int points = draft->GetVariablePoints().Size();
+  ASSERT_FALSE(command->GetPointHandles().empty());
+  ASSERT_EQ(States(*command).front(), 1);
+  command->GetPointHandles().front()->Click();
+  EXPECT_EQ(draft->GetVariablePoints().Size(), points - 1);
+  EXPECT_EQ(command->GetPointHandles().size(), static_cast<size_t>(points - 1));
+  EXPECT_EQ(Journal().back().rfind("draft1.RemoveVariablePoint ref(", 0), 0u);
+  user->Cancel();
+}
+
 // An angle changed on a point is the angle the next draft starts from; the handles stop following
 // their parameters when the command ends.
 TEST_F(DraftPointsTest, APointsAngleBecomesTheDefaultAngleAndCancelEndsTheSubscriptions) {
