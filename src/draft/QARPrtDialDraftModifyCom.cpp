@@ -3,6 +3,7 @@
 #include "draft/QARPrtDialDraftModifyCom.h"
 
 #include "draft/QARPrtDraftPanel.h"
+#include "framework/draft/DraftJournalEntries.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
 #include "qar/statecommand.h"
@@ -233,8 +234,18 @@ void QARPrtDialDraftModifyCom::InitPanelOptions() {
     if (secondType == 1) panel_->SetFaceFrameVisibility(1, QARDlgHide);
     panel_->RemoveNoneMode();
     panel_->SetSidePageSensitivity(2, QARDlgEnable);
-  } else {
+  } else if (mode != 0) {
     panel_->SetSidePageSensitivity(2, QARDlgDisable);
+  } else {
+    // A draft not yet on both sides becomes one: its second side independent, not yet typed, at
+    // side 1's angle.
+    // Journaled, so that a replay makes the same second side.
+    _Draft->SetAngle(_Draft->GetAngle(1), 2);
+    WriteDraftRealEntry(_Draft, _Draft->GetAngle(2), "put_DraftAngle", 2);
+    sides->SetMode(-1, 2);
+    LogIntegerCall(-1, "put_Mode", 2);
+    sides->SetBothSidesMode(2);
+    LogIntegerCall(2, "put_BothSidesMode", 0);
     if (firstType == 1) panel_->SetFaceFrameVisibility(1, QARDlgHide);
   }
   const bool firstStandard = firstType != 1;

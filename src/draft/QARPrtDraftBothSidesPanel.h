@@ -226,6 +226,7 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   void BuildTypeChoice(QARDialog* main);
   void BuildTabs(QARDialog* main);
   void BuildSideTwoFields();
+  QARIQvoParm_var AttachSecondAngle();
   void BuildFittedFrame();
   void FillModeCombo();
   // Side 1's standard or reflect button changed; standard tells which one.
