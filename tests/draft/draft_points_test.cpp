@@ -19,6 +19,7 @@
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/ScriptFailure.h"
 
 namespace {
 
@@ -186,6 +187,31 @@ TEST_F(DraftPointsTest, TheEndsOfTheNeutralCurveGetOnePointEach) {
                   [](const std::string& l) { return l.find(".AddVariablePoint ref(") != std::string::npos; })),
               c.ends.size());
   }
+}
+
+// A variable draft needs a point: with its faces and its neutral element but no point (a closed
+// neutral curve has no ends), OK and Preview stay off until a point is placed.
+TEST_F(DraftPointsTest, AVariableDraftWithoutAPointKeepsOKAndPreviewOff) {
+  auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
+  ASSERT_TRUE(creation);
+  for (const char* face : {"Front", "Right", "Back", "Left"}) user->PickCell("face", face);
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  QARPrtDraftModifyCom* command = creation->GetDefinitionCommand();
+  ASSERT_EQ(Draft()->GetVariablePoints().Size(), 0);
+  QARDlgDialog* panel = command->GiveMyPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgDisable);
+  EXPECT_THROW(user->OK(), ScriptFailure);
+
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("edge", "Bottom/Front");
+  ASSERT_EQ(Draft()->GetVariablePoints().Size(), 1);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
+  user->OK();
+  EXPECT_EQ(Drafts().size(), 1u);
 }
 
 // Taking a face back takes the points on its edges with their handles; the other points keep

@@ -112,4 +112,28 @@ TEST_F(DraftPullDirTest, AnUnresolvedPullingDirectionFaceIsDroppedAtTheEditsOpen
   user->Cancel();
 }
 
+// The stored pulling-direction face of the last draft goes to the next draft as a duplicate of its
+// own, so that the two drafts do not share it.
+TEST_F(DraftPullDirTest, TheNextDraftGetsADuplicateOfTheStoredPullingDirectionFace) {
+  StartWithFrontFace();
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->Select("PullingDirCont/Editor", "0");
+  user->PickCell("face", "Top");
+  user->OK();
+  const QARISpecObject_var first = Draft()->GetPullingDirectionElement(1);
+  ASSERT_TRUE(first);
+  int orientation = 0;
+  ASSERT_TRUE(Draft()->GetDefaultPullDirElement(orientation));
+
+  user->Start("QARPrtDraftStandardCreateCom");
+  const QARISpecObject_var restored = Draft()->GetPullingDirectionElement(1);
+  ASSERT_TRUE(restored);
+  EXPECT_NE(restored.get(), first.get());
+  QARListValQARISpecObject_var held;
+  held.Append(restored);
+  EXPECT_EQ(Labels(held), std::vector<std::string>{"Top"});
+  user->Cancel();
+}
+
 }  // namespace
