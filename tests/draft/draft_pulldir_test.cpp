@@ -29,6 +29,15 @@ class DraftPullDirTest : public DraftScenarioTest {
     QARDialog* frame = panel ? panel->FindDialog("PullDirAssociativity") : nullptr;
     return frame ? dynamic_cast<QARDlgCheckButton*>(frame->FindDialog("PullDirAssociativity")) : nullptr;
   }
+  // Draft.1 of the front face about the bottom face, pulled along the top face, validated.
+  void MakeDraftPulledAlongTheTopFace() {
+    StartWithFrontFace();
+    user->Select("NeutralCont/Editor", "0");
+    user->PickCell("face", "Bottom");
+    user->Select("PullingDirCont/Editor", "0");
+    user->PickCell("face", "Top");
+    user->OK();
+  }
   QARSpecObject* AddPlane(const char* name, const QARMathPlane& plane) {
     QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
     return QARSceneBuilder::AddPlane(name, set, plane);
@@ -87,12 +96,7 @@ TEST_F(DraftPullDirTest, AnEdgePickedAsPullingDirectionGivesItsDirection) {
 // At an edit's opening a pulling-direction face that no longer resolves is taken out of the draft
 // and shown as unresolved, and the user is told once.
 TEST_F(DraftPullDirTest, AnUnresolvedPullingDirectionFaceIsDroppedAtTheEditsOpening) {
-  StartWithFrontFace();
-  user->Select("NeutralCont/Editor", "0");
-  user->PickCell("face", "Bottom");
-  user->Select("PullingDirCont/Editor", "0");
-  user->PickCell("face", "Top");
-  user->OK();
+  MakeDraftPulledAlongTheTopFace();
   QARIPrtDraft_var draft = Draft();
   ASSERT_TRUE(draft);
   QARSpecObject* element = QARSpecObject::From(draft->GetPullingDirectionElement(1).get());
@@ -115,12 +119,7 @@ TEST_F(DraftPullDirTest, AnUnresolvedPullingDirectionFaceIsDroppedAtTheEditsOpen
 // The stored pulling-direction face of the last draft goes to the next draft as a duplicate of its
 // own, so that the two drafts do not share it.
 TEST_F(DraftPullDirTest, TheNextDraftGetsADuplicateOfTheStoredPullingDirectionFace) {
-  StartWithFrontFace();
-  user->Select("NeutralCont/Editor", "0");
-  user->PickCell("face", "Bottom");
-  user->Select("PullingDirCont/Editor", "0");
-  user->PickCell("face", "Top");
-  user->OK();
+  MakeDraftPulledAlongTheTopFace();
   const QARISpecObject_var first = Draft()->GetPullingDirectionElement(1);
   ASSERT_TRUE(first);
   int orientation = 0;
