@@ -140,7 +140,8 @@ void QARPrtDraftModifyCom::CreateAgents() {
 }
 
 // What both panels' picks take: faces, neutral, parting and limiting elements, the pulling
-// direction and the points on edges, vertices, points or planes.
+// direction (also a point met on a graphic element), the points on edges, vertices, points, planes
+// or zero-dimension results, and the angle dimensions.
 void QARPrtDraftModifyCom::ConfigurePickAgents() {
   constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
   RsurSupport->SetElementType("QARIRSur");
@@ -157,8 +158,14 @@ void QARPrtDraftModifyCom::ConfigurePickAgents() {
   Point->AddElementType("QARPoint");
   Point->AddElementType("QARPlane");
   Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsPointPick));
-  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point})
+  // A point of a geometrical set that is no point feature: an intersection's result.
+  ZeroDimFeature->SetElementType("QARIMfZeroDimResult");
+  ZeroDimFeature->SetRepeatMode(1);
+  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point, ZeroDimFeature})
     agent->SetBehavior(kSelection);
+  // A dimension of a point's angle picked in the view.
+  Dimension->SetElementType("QARIDimCst");
+  Dimension->SetBehavior(static_cast<QARAgentBehavior>(0x800004));
 }
 
 const char* QARPrtDraftModifyCom::GetResourceFilename(int index) const {
