@@ -5,6 +5,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/path.h"
+#include "qar/settings.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ bool QARPrtDraftModifyCom::SetPullingDirectionElement(int fromSelection, QARISpe
   const bool valid = element && sides->IsValidPullingDirectionElement(element, side);
   if (valid) {
     sides->SetPullingDirectionElement(element, side);
+    // A new element starts along itself, or against itself under the session's switch.
+    sides->SetPullingDirectionOrientation(prt_draft_invert_pulldir ? -1 : 1, side);
     if (side == 1) {
       _PullDirElement = element;
       _PullDirFromSelection = fromSelection;

@@ -12,6 +12,7 @@
 #include "draft/QARPrtDraftCreateCom.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "qar/dialog.h"
+#include "qar/settings.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -133,6 +134,24 @@ TEST_F(DraftPullDirTest, TheNextDraftGetsADuplicateOfTheStoredPullingDirectionFa
   held.Append(restored);
   EXPECT_EQ(Labels(held), std::vector<std::string>{"Top"});
   user->Cancel();
+}
+
+// Every new pulling-direction element starts along the element, or against it under the switch
+// that inverts new pulling directions.
+TEST_F(DraftPullDirTest, ANewPullingDirectionElementStartsWithTheSwitchsOrientation) {
+  const int kept = prt_draft_invert_pulldir;
+  for (const int inverted : {0, 1}) {
+    SCOPED_TRACE(inverted);
+    prt_draft_invert_pulldir = inverted;
+    StartWithFrontFace();
+    user->Select("PullingDirCont/Editor", "0");
+    user->PickCell("face", "Top");
+    QARIPrtDraft_var draft = Draft();
+    ASSERT_TRUE(draft->GetPullingDirectionElement(1));
+    EXPECT_EQ(draft->GetPullingDirectionOrientation(1), inverted ? -1 : 1);
+    user->Cancel();
+  }
+  prt_draft_invert_pulldir = kept;
 }
 
 }  // namespace
