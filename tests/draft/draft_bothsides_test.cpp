@@ -45,7 +45,7 @@ class DraftBothSidesTest : public DraftScenarioTest {
   }
 };
 
-TEST_F(DraftBothSidesTest, TheCreationOpensTheBothSidesPanelWithTheSecondSideShownButNotWritten) {
+TEST_F(DraftBothSidesTest, TheCreationOpensTheBothSidesPanelWithAnIndependentSecondSide) {
   QARPrtDraftModifyCom* command = Start();
   ASSERT_TRUE(command);
   EXPECT_EQ(command->GetDraftType(), QARPrtDraftModifyCom::kBothSides);
