@@ -45,7 +45,7 @@ class DraftBothSidesTest : public DraftScenarioTest {
   }
 };
 
-TEST_F(DraftBothSidesTest, TheCreationOpensTheBothSidesPanelWithTheSecondSideShownButNotWritten) {
+TEST_F(DraftBothSidesTest, TheCreationOpensTheBothSidesPanelWithAnIndependentSecondSide) {
   QARPrtDraftModifyCom* command = Start();
   ASSERT_TRUE(command);
   EXPECT_EQ(command->GetDraftType(), QARPrtDraftModifyCom::kBothSides);
@@ -56,14 +56,20 @@ TEST_F(DraftBothSidesTest, TheCreationOpensTheBothSidesPanelWithTheSecondSideSho
                               "draftModeCombo", "BoutonDownReflect"})
     EXPECT_TRUE(panel->FindDialog(control)) << control;
 
-  // Opening the panel writes nothing: the second side's defaults are only shown.
+  // A draft not yet on both sides becomes one: its second side independent, not yet typed, with
+  // side 1's angle, on a second angle parameter the panel edits; the second page can be reached.
   QARIPrtDraft_var draft = Draft();
   ASSERT_TRUE(draft);
-  EXPECT_EQ(draft->GetBothSidesMode(), 0);
+  EXPECT_EQ(draft->GetBothSidesMode(), 2);
   EXPECT_EQ(draft->GetMode(2), -1);
+  const QARIQvoParm_var second = QARIDraft_var(draft)->GetAngleParameter(2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GetName(), QARUnicodeString(strDraftAngle2));
+  EXPECT_NEAR(second->GetRealValue(), QARIDraft_var(draft)->GetAngle(1), 1e-9);
+  EXPECT_TRUE(panel->FindDialog("FrameAngle2") && panel->FindDialog("FrameAngle2")->FindDialog("Angle2"));
   EXPECT_EQ(panel->GetMode(), 2);
   EXPECT_EQ(panel->GetSideType(2), -1);
-  EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgEnable);
   EXPECT_EQ(Sensitivity(command, "draftModeCombo"), QARDlgDisable);
   user->Cancel();
   EXPECT_TRUE(Drafts().empty());

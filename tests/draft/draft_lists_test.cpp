@@ -117,4 +117,33 @@ TEST_F(DraftListsTest, TheOneEntryChosenForReplacementGivesWayToTheNextPick) {
   }
 }
 
+// The selection focus goes back to the faces field after a face is refused and after a face is
+// removed from its list, away from the field the user used last.
+TEST_F(DraftListsTest, TheFacesFieldTakesTheFocusAfterARefusedAndARemovedFace) {
+  QARPrtDraftModifyCom* command = Define();
+  ASSERT_TRUE(command);
+  QARZVNUISelectorMulti* faces = Field(command, "ElementContMulti");
+  QARZVNUISelectorMulti* limiting = Field(command, "LimitingSelectorList");
+  ASSERT_TRUE(faces && limiting);
+  auto focusOnLimiting = [&] {
+    faces->ClearSelect();
+    limiting->SetSelect();
+  };
+  focusOnLimiting();
+  SelectLines(faces, {1});
+  ASSERT_TRUE(faces->RemoveSelected());
+  EXPECT_EQ(Faces(), (std::vector<std::string>{"Front", "Back"}));
+  EXPECT_TRUE(faces->IsSelected());
+  EXPECT_FALSE(limiting->IsSelected());
+  ASSERT_TRUE(faces->PushClose());
+
+  user->Select("ElementContMulti/Editor", "0");
+  focusOnLimiting();
+  user->PickCell("face", "Top");  // the pulling direction stands normal to it
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp15"));
+  EXPECT_TRUE(faces->IsSelected());
+  EXPECT_FALSE(limiting->IsSelected());
+  user->Cancel();
+}
+
 }  // namespace

@@ -17,7 +17,9 @@
 #include "qar/knowledge.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/ScriptFailure.h"
 
 namespace {
 
@@ -128,6 +130,23 @@ TEST_F(DraftPointsTest, AnEdgePickMakesAPointOnTheEdgeWhereThePointerMetIt) {
   user->Cancel();
 }
 
+// A zero-dimension result picked in the points field (a point of a geometrical set lying on the
+// neutral edge) becomes a point there with its handle, whatever the agents do with their values
+// on the way.
+TEST_F(DraftPointsTest, AZeroDimensionResultOnTheNeutralEdgeBecomesAPointThere) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  auto point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Intersect.1", 30.0, 0.0, 0.0));
+  box.part->InsertChild(point.get());
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(point.get()));
+  QARCommandSelector::Get().OfferPick(path.get());
+  EXPECT_TRUE(QARShownMessages().empty());
+  ASSERT_EQ(Draft()->GetVariablePoints().Size(), 3);
+  ASSERT_EQ(command->GetPointHandles().size(), 3u);
+  EXPECT_LT(command->GetPointHandles()[2]->GetPosition().DistanceTo(QARMathPoint(30.0, 0.0, 0.0)), 1e-6);
+  user->Cancel();
+}
+
 // Each end of the neutral curve gets a point with the panel's angle and a handle once: a curve of
 // one edge or of a chain has two ends, a closed curve none; a later change that looks again adds
 // no second point at an end.
@@ -168,6 +187,31 @@ TEST_F(DraftPointsTest, TheEndsOfTheNeutralCurveGetOnePointEach) {
                   [](const std::string& l) { return l.find(".AddVariablePoint ref(") != std::string::npos; })),
               c.ends.size());
   }
+}
+
+// A variable draft needs a point: with its faces and its neutral element but no point (a closed
+// neutral curve has no ends), OK and Preview stay off until a point is placed.
+TEST_F(DraftPointsTest, AVariableDraftWithoutAPointKeepsOKAndPreviewOff) {
+  auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
+  ASSERT_TRUE(creation);
+  for (const char* face : {"Front", "Right", "Back", "Left"}) user->PickCell("face", face);
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  QARPrtDraftModifyCom* command = creation->GetDefinitionCommand();
+  ASSERT_EQ(Draft()->GetVariablePoints().Size(), 0);
+  QARDlgDialog* panel = command->GiveMyPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgDisable);
+  EXPECT_THROW(user->OK(), ScriptFailure);
+
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("edge", "Bottom/Front");
+  ASSERT_EQ(Draft()->GetVariablePoints().Size(), 1);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
+  user->OK();
+  EXPECT_EQ(Drafts().size(), 1u);
 }
 
 // Taking a face back takes the points on its edges with their handles; the other points keep
@@ -304,6 +348,24 @@ TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
 
   user->Select("ElementContMulti/Editor", "0");
   EXPECT_EQ(States(*command), std::vector<int>{0});
+  user->Cancel();
+}
+
+// In the older manner of the viewer (no 3D handles) a click on an armed handle is a press: it
+// takes the point away as the 3D click does.
+TEST_F(DraftPointsTest, APressOnAnArmedHandleTakesItsPointInTheOlderManner) {
+  new_manip_3d = 0;
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  user->PickCell("vertex", "Bottom/Front/Left");
+  QARIPrtDraft_var draft = Draft();
+  const int points = draft->GetVariablePoints().Size();
+  ASSERT_FALSE(command->GetPointHandles().empty());
+  ASSERT_EQ(States(*command).front(), 1);
+  command->GetPointHandles().front()->Click();
+  EXPECT_EQ(draft->GetVariablePoints().Size(), points - 1);
+  EXPECT_EQ(command->GetPointHandles().size(), static_cast<size_t>(points - 1));
+  EXPECT_EQ(Journal().back().rfind("draft1.RemoveVariablePoint ref(", 0), 0u);
   user->Cancel();
 }
 

@@ -1,6 +1,7 @@
 // B-rep: bodies made of faces, edges and vertices with their geometry (planar and cylindrical
 // faces, straight and circular edges) and adjacency; the access to a cell of a feature's result
-// that a pick gives (QARIBRepAccess, answering QARIRSur for a face, QARIREdge for an edge and
+// that a pick gives (QARIBRepAccess, answering QARIRSur for a face, QARIREdge and QARIREdgeAccess
+// for an edge and
 // QARIFVertex and QARPoint for a vertex);
 // featurization, which turns such an access into a spec object that keeps designating the cell
 // (QARIMfBRep); and sketches.
@@ -439,6 +440,15 @@ class QARIREdge : public QARBaseUnknown {
   virtual HRESULT GetEdges(QARListPtrQAREdge& edges) = 0;
 };
 using QARIREdge_var = QARHandle<QARIREdge>;
+
+// The access to an edge as a selection agent asks for it by type: what a picked edge answers.
+class QARIREdgeAccess : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIREdgeAccess)
+ public:
+  // The reduced edge it gives.
+  virtual QARIREdge_var GetEdge() = 0;
+};
+using QARIREdgeAccess_var = QARHandle<QARIREdgeAccess>;
 
 // The access to a vertex, which a pick of a point also answers (QARPoint).
 class QARIFVertex : public QARBaseUnknown {

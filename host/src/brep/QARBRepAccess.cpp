@@ -12,6 +12,7 @@ QAR_IMPLEMENT_INTERFACE(QARIBRepAccess, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIFeaturize, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIRSur, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIREdge, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIREdgeAccess, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIFVertex, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARPoint, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARBRepAccess, QARIBRepAccess, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -142,6 +143,15 @@ class QARBRepREdge : public QARBRepAccessExtension<QARIREdge> {
 };
 QAR_IMPLEMENT_CLASS(QARBRepREdge, QARIREdge, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
 const QARFacadeRegistration<QARBRepREdge, QARIREdge> redgeRegistration;
+
+class QARBRepREdgeAccess : public QARBRepAccessExtension<QARIREdgeAccess> {
+  QAR_DECLARE_CLASS(QARBRepREdgeAccess)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return designates(extended, 1); }
+  QARIREdge_var GetEdge() override { return QARIREdge_var(static_cast<QARBaseUnknown*>(&Access())); }
+};
+QAR_IMPLEMENT_CLASS(QARBRepREdgeAccess, QARIREdgeAccess, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<QARBRepREdgeAccess, QARIREdgeAccess> redgeAccessRegistration;
 
 class QARBRepFVertex : public QARBRepAccessExtension<QARIFVertex> {
   QAR_DECLARE_CLASS(QARBRepFVertex)

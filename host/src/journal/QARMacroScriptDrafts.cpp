@@ -186,6 +186,10 @@ void AddDraftSideOperations(std::map<std::string, Operation>& table) {
   table[domain + "put_Mode"] = SideWrite([](QARIPrtDraft* d, int side, const Player&, const QARMacroScript::Call& c) {
     return d->SetMode(IntegerOf(Argument(c, 0)), side);
   });
+  table[domain + "put_DraftAngle"] =
+      SideWrite([](QARIPrtDraft* d, int side, const Player&, const QARMacroScript::Call& c) {
+        return QARIDraft_var(d)->SetAngle(RealOf(Argument(c, 0)), side);
+      });
   const std::pair<const char*, HRESULT (QARIPrtDraft::*)(int)> settings[] = {
       {"put_BothSidesMode", &QARIPrtDraft::SetBothSidesMode},
       {"put_DrivingSide", &QARIPrtDraft::SetDrivingSide},

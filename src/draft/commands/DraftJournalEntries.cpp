@@ -46,13 +46,26 @@ void WriteDraftNoElementEntry(const QARIDraft_var& draft, QARBaseUnknown* part, 
                     [&](QARICallTrac2* filled) { filled->SetObjectArgument(1, none.get(), 1, 1); });
 }
 
-void WriteDraftIntegerEntry(const QARIDraft_var& draft, int value, const char* method, int domain) {
+namespace {
+
+// method on the draft or its domain with the one argument fill writes.
+void WriteDraftValueEntry(const QARIDraft_var& draft, const char* method, int domain,
+                          const std::function<void(QARICallTrac2*)>& fill) {
   QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
   const char* receiverClass = nullptr;
   QARBaseUnknown_var receiver = Receiver(draft, domain, receiverClass);
-  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(),
-                    [&](QARICallTrac2* filled) { filled->SetIntegerArgument(1, value); });
+  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(), fill);
+}
+
+}  // namespace
+
+void WriteDraftIntegerEntry(const QARIDraft_var& draft, int value, const char* method, int domain) {
+  WriteDraftValueEntry(draft, method, domain, [&](QARICallTrac2* filled) { filled->SetIntegerArgument(1, value); });
+}
+
+void WriteDraftRealEntry(const QARIDraft_var& draft, double value, const char* method, int domain) {
+  WriteDraftValueEntry(draft, method, domain, [&](QARICallTrac2* filled) { filled->SetRealArgument(1, value); });
 }
 
 void WriteDraftPullingDirectionEntry(const QARIDraft_var& draft, int side) {

@@ -13,5 +13,6 @@ void WriteDraftReferenceEntry(const QARIDraft_var& draft, QARBaseUnknown* elemen
 // method with the part's null reference: the element is taken away.
 void WriteDraftNoElementEntry(const QARIDraft_var& draft, QARBaseUnknown* part, const char* method, int domain);
 void WriteDraftIntegerEntry(const QARIDraft_var& draft, int value, const char* method, int domain);
+void WriteDraftRealEntry(const QARIDraft_var& draft, double value, const char* method, int domain);
 // "SetPullingDirection" with the side's direction.
 void WriteDraftPullingDirectionEntry(const QARIDraft_var& draft, int side);

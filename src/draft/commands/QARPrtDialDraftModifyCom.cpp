@@ -2,6 +2,7 @@
 // picks, and the panel hooks.
 #include "draft/commands/QARPrtDialDraftModifyCom.h"
 
+#include "draft/commands/DraftJournalEntries.h"
 #include "draft/panels/QARPrtDraftPanel.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
@@ -233,8 +234,18 @@ void QARPrtDialDraftModifyCom::InitPanelOptions() {
     if (secondType == 1) panel_->SetFaceFrameVisibility(1, QARDlgHide);
     panel_->RemoveNoneMode();
     panel_->SetSidePageSensitivity(2, QARDlgEnable);
-  } else {
+  } else if (mode != 0) {
     panel_->SetSidePageSensitivity(2, QARDlgDisable);
+  } else {
+    // A draft not yet on both sides becomes one: its second side independent, not yet typed, at
+    // side 1's angle.
+    // Journaled, so that a replay makes the same second side.
+    _Draft->SetAngle(_Draft->GetAngle(1), 2);
+    WriteDraftRealEntry(_Draft, _Draft->GetAngle(2), "put_DraftAngle", 2);
+    sides->SetMode(-1, 2);
+    LogIntegerCall(-1, "put_Mode", 2);
+    sides->SetBothSidesMode(2);
+    LogIntegerCall(2, "put_BothSidesMode", 0);
     if (firstType == 1) panel_->SetFaceFrameVisibility(1, QARDlgHide);
   }
   const bool firstStandard = firstType != 1;
@@ -301,7 +312,15 @@ void QARPrtDialDraftModifyCom::UpdatePanelPullingDirection() {
   panel_->SetFaceSelectorSensitivity(byNeutral == 1 ? QARDlgDisable : QARDlgEnable);
 }
 
-void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool) {
+// The classic draft panel moves the selection focus; the both-sides panel highlights the field.
+void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool focus) {
+  if (auto* classic = dynamic_cast<QARPrtDraftPanel*>(panel_)) {
+    if (field == 1) classic->FocusFacesToDraft();
+    if (field == 2) classic->FocusNeutral();
+    if (field == 6 && focus) classic->FocusPoints();
+    if (field == 6 && !focus) classic->ClearPointsFocus();
+    return;
+  }
   if (!panel_) return;
   if (field == 1) panel_->HighlightFaceSelector();
   if (field == 2) panel_->HighlightNeutralSelector();

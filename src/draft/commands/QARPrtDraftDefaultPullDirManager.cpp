@@ -1,6 +1,7 @@
 // The default pulling direction of the next draft: restored on a new draft, stored at OK.
 #include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
 
+#include "qar/brep.h"
 #include "qar/env.h"
 #include "qar/errors.h"
 
@@ -8,6 +9,17 @@ namespace {
 
 // Read at each use: a session may set or unset the variable.
 bool IsSet(const char* name) { return QARGetEnvValue(name, nullptr) == 0; }
+
+// A face or edge stored for the next draft is given to it as a feature of its own: the drafts do
+// not share their pulling-direction element. Null for another element.
+QARISpecObject_var DuplicateOfSelection(const QARISpecObject_var& element) {
+  const QARIMfBRep_var selection(element);
+  if (!selection) return QARISpecObject_var();
+  QARListValQARBaseUnknown_var accesses;
+  selection->GetBRepElements(accesses);
+  const QARIFeaturize_var featurize(accesses.Size() == 1 ? accesses[1].get() : nullptr);
+  return featurize ? featurize->Featurize(MfDuplicateFeature) : QARISpecObject_var();
+}
 
 }  // namespace
 
@@ -31,7 +43,12 @@ void QARPrtDraftDefaultPullDirManager::RestoreDefaultPullDir() {
   int orientation = 0;
   if (restore) {
     QARISpecObject_var element = sides_->GetDefaultPullDirElement(orientation);
-    if (element && sides_->IsValidPullingDirectionElement(element, 1)) {
+    const QARISpecObject_var duplicate = DuplicateOfSelection(element);
+    if (duplicate) element = duplicate;
+    if (element && !sides_->IsValidPullingDirectionElement(element, 1)) {
+      // A refused duplicate is not left behind.
+      if (const QARILifeCycleObject_var life{duplicate.get()}) life->remove();
+    } else if (element) {
       try {
         sides_->SetPullingDirectionElement(element, 1);
         if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable()))

@@ -140,7 +140,8 @@ void QARPrtDraftModifyCom::CreateAgents() {
 }
 
 // What both panels' picks take: faces, neutral, parting and limiting elements, the pulling
-// direction and the points on edges, vertices, points or planes.
+// direction (also a point met on a graphic element), the points on edges, vertices, points, planes
+// or zero-dimension results, and the angle dimensions.
 void QARPrtDraftModifyCom::ConfigurePickAgents() {
   constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
   RsurSupport->SetElementType("QARIRSur");
@@ -149,16 +150,22 @@ void QARPrtDraftModifyCom::ConfigurePickAgents() {
   for (const char* type : {"QARIRSur", "QARIMfBiDimResult", "QARIMfPlane"}) Neutral->AddOrderedElementType(type);
   for (const char* type : {"QARIMfBiDimResult", "QARIMfPlane", "QARIRSur"}) Parting->AddOrderedElementType(type);
   for (const char* type : {"QARIMfBiDimResult", "QARIMfPlane", "QARIRSur"}) Limiting->AddOrderedElementType(type);
-  for (const char* type :
-       {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult", "QARIRSur"})
+  for (const char* type : {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult",
+                           "QARIRSur", "QARGraphicElementIntersection"})
     PullDir->AddOrderedElementType(type);
   Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
   Point->SetElementType("QARIBRepAccess");
   Point->AddElementType("QARPoint");
   Point->AddElementType("QARPlane");
   Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsPointPick));
-  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point})
+  // A point of a geometrical set that is no point feature: an intersection's result.
+  ZeroDimFeature->SetElementType("QARIMfZeroDimResult");
+  ZeroDimFeature->SetRepeatMode(1);
+  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point, ZeroDimFeature})
     agent->SetBehavior(kSelection);
+  // A dimension of a point's angle picked in the view.
+  Dimension->SetElementType("QARIDimCst");
+  Dimension->SetBehavior(static_cast<QARAgentBehavior>(0x800004));
 }
 
 const char* QARPrtDraftModifyCom::GetResourceFilename(int index) const {
@@ -358,8 +365,9 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   const int sideCount = _DraftType == kBothSides ? 2 : 1;
   for (int side = 1; side <= sideCount && sides; ++side) {
     QARISpecObject_var element = sides->GetPullingDirectionElement(side);
-    // An element the draft no longer accepts is dropped from its own side only.
-    if (element && !_CreateFlag && !sides->IsValidPullingDirectionElement(element, side)) {
+    // A face or edge that no longer resolves, or another element the draft no longer accepts, is
+    // dropped from its own side only.
+    if (element && IsLostPullingDirectionElement(element, side)) {
       sides->SetPullingDirectionElement(QARISpecObject_var(), side);
       if (side == 1) _PullDirElement = nullptr;
       ++_DroppedInputs;
@@ -386,6 +394,16 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   SetPanelDraftAngle(_Draft->GetAngleParameter(1));
   if (IsInShapeContext() || IsInFunctionalContext()) ShowReferenceElement();
   if (IsInFunctionalContext()) HandBackFunctionalElement();
+}
+
+bool QARPrtDraftModifyCom::IsLostPullingDirectionElement(const QARISpecObject_var& element, int side) {
+  if (const QARIMfBRep_var brep{element}) {
+    if (SUCCEEDED(brep->IsAvailable())) return false;
+    AddUnresolvedInISO(element);
+    return true;
+  }
+  QARIPrtDraft_var sides = Sides();
+  return !_CreateFlag && sides && !sides->IsValidPullingDirectionElement(element, side);
 }
 
 void QARPrtDraftModifyCom::HandBackFunctionalElement() {

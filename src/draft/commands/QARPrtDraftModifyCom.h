@@ -408,6 +408,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var FindPointSupportEdge(const QARIBRepAccess_var& edge);
   // A new point on the place's edge, added to the draft with the panel's angle and its handle.
   void AddPointAt(const PointPlace& place);
+  // The pulling-direction element a picked path designates, made a feature here; null when the
+  // pick is a feature of its own.
+  QARISpecObject_var FeaturizePulledElement(QARPathElement* path);
   // The face feature a picked path designates, featurized; null without a face.
   QARISpecObject_var FeaturizePickedFace(QARPathElement* path);
   // The face references of a face feature.
@@ -415,6 +418,12 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   bool AddPickedFace(QARPathElement* path, QARListValQARISpecObject_var& added);
   void ForgetSelectedPath(QARPathElement* path);
 
+  // Whether the pulling-direction element of side read from the draft is to be dropped: a face or
+  // edge that no longer resolves (then shown as unresolved), or, at an edit, another element the
+  // draft refuses.
+  bool IsLostPullingDirectionElement(const QARISpecObject_var& element, int side);
+  // Whether a plane picked as neutral element of side is also to become its pulling direction.
+  bool IsPullingDirectionFromNeutral(const QARISpecObject_var& picked, int side);
   // After a change of the neutral elements: a variable draft that held points and holds none
   // loses their handles, and the user is told ("PrtDraftInp11").
   void ReportLostPoints(int pointsBefore);

@@ -1,7 +1,9 @@
 // The draft definition command: the neutral elements of a side, their propagation, the parting
 // element and the parting-equals-neutral option.
+#include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "qar/errors.h"
+#include "qar/features/prism.h"
 #include "qar/path.h"
 
 namespace {
@@ -54,36 +56,27 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
         matched = list[i];
       }
     }
+    // The element journaled as neutral: the pick, or the held face a second pick takes back (so
+    // that a replay takes back the same one).
+    QARISpecObject_var journaled = picked;
     if (list.Size() == 0 || replaced) {
       sides->SetNeutralElement(picked, side);
       UpdatePanelNeutral();
-      LogReferenceCall(picked.get(), "put_NeutralElement", CurrentSide());
     } else if (matched) {
       // A second pick of a neutral face takes it back, from the side it was picked on.
       RemovePanelNeutralElement(matched, side);
       sides->RemoveNeutralElements(OneElement(matched), side);
       UpdatePanelNeutral();
-      // The held face is journaled, so that a replay takes back the same one.
-      LogReferenceCall(matched.get(), "put_NeutralElement", CurrentSide());
+      journaled = matched;
     } else {
       sides->AddNeutralElements(OneElement(picked), side);
       if (_DraftType == kBothSides)
         UpdatePanelNeutralSide(side);
       else
         UpdatePanelNeutral();
-      LogReferenceCall(picked.get(), "put_NeutralElement", CurrentSide());
     }
-    // A neutral plane gives a draft without pulling-direction element its direction.
-    if (!brep && !sides->GetPullingDirectionElement(side) && sides->IsValidPullingDirectionElement(picked, side)) {
-      sides->SetPullingDirectionElement(picked, side);
-      if (side == 1) {
-        _PullDirElement = picked;
-        _PullDirFromSelection = 0;
-      }
-      SetPanelPullDirElement(picked, side);
-      LogReferenceCall(picked.get(), "put_PullingDirectionElement", CurrentSide());
-      LogSetPullingDirection(side);
-    }
+    if (IsPullingDirectionFromNeutral(picked, side)) SetPullingDirectionElement(0, picked);
+    LogReferenceCall(journaled.get(), "put_NeutralElement", CurrentSide());
     if (sides->GetSelectionByNeutral() == 1) IsPropagationDrafted(nullptr);
     ReportLostPoints(pointsBefore);
     UpdateVariableHandles();
@@ -96,6 +89,17 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
     ShowError(error);
   }
   return true;
+}
+
+// A plane picked as neutral element of a new draft that has no pulling-direction element yet
+// becomes its pulling direction too, unless a stored default element is to be kept (record mode
+// without the level), or, on both sides, the side's mode already ties its direction.
+bool QARPrtDraftModifyCom::IsPullingDirectionFromNeutral(const QARISpecObject_var& picked, int side) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || !_CreateFlag || _PullDirElement || !QARIMfPlane_var(picked)) return false;
+  if (_DraftType == kBothSides && (_Draft->GetMode(side) == 1 || _Draft->GetMode(side) == 2)) return false;
+  int orientation = 0;
+  return PartDraftUI_TQZVersion(1) || !sides->GetDefaultPullDirElement(orientation);
 }
 
 void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {

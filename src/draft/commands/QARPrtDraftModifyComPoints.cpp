@@ -363,7 +363,8 @@ bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
     _PendingPoint = nullptr;
     RemoveVariablePoints(replaced);
   }
-  QARPathElement* path = Point->GetValue();
+  // Held here: re-initialising an agent releases the path it was given.
+  QARHandle<QARPathElement> path(Point->GetValue());
   if (QARPathElement* feature = ZeroDimFeature->GetValue()) {
     path = feature;
     ZeroDimFeature->InitializeAcquisition();
@@ -371,7 +372,8 @@ bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
   try {
     PointPlace place;
     if (sides && path) {
-      if (!FindPointPlace(path, place)) throw new QARPrtDraftInputError(0x20009, "PrtDraftInp9", "QARPrtErrorMsg");
+      if (!FindPointPlace(path.get(), place))
+        throw new QARPrtDraftInputError(0x20009, "PrtDraftInp9", "QARPrtErrorMsg");
       const QARListValQARISpecObject_var held = sides->GetVariablePoints();
       QARListValQARISpecObject_var current;
       for (int i = 1; i <= held.Size(); ++i)

@@ -2,8 +2,10 @@
 // limiting elements with their side arrows.
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/path.h"
+#include "qar/settings.h"
 
 namespace {
 
@@ -24,18 +26,23 @@ bool QARPrtDraftModifyCom::SetPullingDirectionElement(int fromSelection, QARISpe
     return true;
   }
   const int side = CurrentSide();
+  QARISpecObject_var createdHere;
   if (!element) {
-    QARPathElement* path = source->GetValue();
-    element = path && path->FindElement(QARIRSur::ClassId()) ? FeaturizePickedFace(path)
-                                                             : QARISpecObject_var(source->GetElementValue());
+    createdHere = FeaturizePulledElement(source->GetValue());
+    element = createdHere ? createdHere : QARISpecObject_var(source->GetElementValue());
   }
   const bool valid = element && sides->IsValidPullingDirectionElement(element, side);
   if (valid) {
     sides->SetPullingDirectionElement(element, side);
+    // A new element starts along itself, or against itself under the session's switch.
+    sides->SetPullingDirectionOrientation(prt_draft_invert_pulldir ? -1 : 1, side);
     if (side == 1) {
       _PullDirElement = element;
       _PullDirFromSelection = fromSelection;
     }
+  } else if (createdHere) {
+    // A refused pick leaves no feature behind.
+    if (const QARILifeCycleObject_var life{createdHere.get()}) life->remove();
   }
   SetPanelPullDirState(static_cast<bool>(sides->GetPullingDirectionElement(side)), side);
   _PullDirPanelAcq->InitializeAcquisition();
@@ -53,6 +60,22 @@ bool QARPrtDraftModifyCom::SetPullingDirectionElement(int fromSelection, QARISpe
   LogReferenceCall(element.get(), "put_PullingDirectionElement", CurrentSide());
   if (sides->GetVariablePoints().Size() == 0) UpdateVariableHandles();
   return true;
+}
+
+// A picked face or edge becomes a feature (of the selecting feature's support and permanent body
+// in the shape context); a picked line or plane of space becomes one of its own. Null for a pick
+// that is a feature already.
+QARISpecObject_var QARPrtDraftModifyCom::FeaturizePulledElement(QARPathElement* path) {
+  if (!path) return QARISpecObject_var();
+  QARBaseUnknown* cell = path->FindElement(QARIRSur::ClassId());
+  if (!cell) cell = path->FindElement(QARIREdgeAccess::ClassId());
+  if (QARIFeaturize_var featurize{cell})
+    return IsInShapeContext() ? featurize->Featurize(MfSelectingFeatureSupport | MfPermanentBody)
+                              : featurize->Featurize();
+  QARBaseUnknown* geometry = path->FindElement("QARLine");
+  if (!geometry) geometry = path->FindElement("QARPlane");
+  QARIFeaturize_var featurize{geometry};
+  return featurize && !QARISpecObject_var(geometry) ? featurize->Featurize(MfMonoFond) : QARISpecObject_var();
 }
 
 bool QARPrtDraftModifyCom::ActPullingDirection(void*) {

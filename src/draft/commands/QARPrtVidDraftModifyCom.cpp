@@ -131,14 +131,6 @@ void QARPrtVidDraftModifyCom::ConfigureAgents() {
   }
   _PullingDirAgent->InitializeAcquisition();
   ConfigurePickAgents();
-  // The widget's pulling-direction field also takes a point met on a graphic element, and its
-  // points field a point feature.
-  PullDir->AddOrderedElementType("QARGraphicElementIntersection");
-  ZeroDimFeature->SetElementType("QARIMfZeroDimResult");
-  ZeroDimFeature->SetBehavior(static_cast<QARAgentBehavior>(0x800804));
-  ZeroDimFeature->SetRepeatMode(1);
-  Dimension->SetElementType("QARIDimCst");
-  Dimension->SetBehavior(static_cast<QARAgentBehavior>(0x800004));
 }
 
 void QARPrtVidDraftModifyCom::AddEventHandlers() {

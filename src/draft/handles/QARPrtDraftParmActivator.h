@@ -18,7 +18,11 @@ class QARPrtDraftParmActivator : public QARPrtFilletPointManipulator {
   QARPrtDraftParmActivator() = default;
   ~QARPrtDraftParmActivator() override;
 
+  // The click, in either manner of the viewer.
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override {
+    ActivateCB(cmd, notification, data);
+  }
 
   virtual void SetDraft(QARIDraft_var draft) { draft_ = draft; }
   virtual void SetParm(QARIQvoParm_var parameter) { parameter_ = parameter; }

@@ -10,6 +10,8 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
+#include "qar/features/part.h"
+#include "qar/knowledge.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -201,6 +203,23 @@ void QARPrtDraftBothSidesPanel::BuildFittedFrame() {
         new QARQvoParamFrame(frameFitted_, "FittedParameter", fitted, kAngleEditorStyle, QARUnicodeString());
 }
 
+// A draft without a second side's angle gets one, made by the part and attached to the draft.
+QARIQvoParm_var QARPrtDraftBothSidesPanel::AttachSecondAngle() {
+  constexpr double kDefaultAngle = 5.0;
+  const QARISpecObject_var spec(draft_);
+  const QARIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
+  const QARISpecAttrAccess_var attributes(spec);
+  if (!factory || !attributes) return QARIQvoParm_var();
+  QARIQvoParm_var angle = factory->CreateAngle(QARUnicodeString(strDraftAngle2), kDefaultAngle);
+  if (!angle) return angle;
+  QARSpecAttrKey key = attributes->GetAttrKey(strDraftAngle2);
+  if (key.IsNull()) key = attributes->CreateAttribute(strDraftAngle2, QARAttrKindObject);
+  attributes->SetSpecObject(key, angle.get(), 1, 0);
+  angle->Valuate(kDefaultAngle);
+  return angle;
+}
+
 // Side 2's page: its driving button, its angle, its faces (hidden: they are side 1's), its neutral
 // elements and its pulling direction.
 void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
@@ -210,6 +229,7 @@ void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
   if (!side.driving) side.driving = new QARDlgCheckButton(side2Page_, "drivingDirectionButton");
   if (!side.angleFrame) side.angleFrame = new QARDlgFrame(side2Page_, "FrameAngle2", 0xc0001);
   angle2_ = draft_ ? draft_->GetAngleParameter(2) : QARIQvoParm_var();
+  if (!angle2_) angle2_ = AttachSecondAngle();
   if (!side.angleEditor && angle2_ && side.angleFrame)
     side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle2", angle2_, kAngleEditorStyle, QARUnicodeString());
   BuildVariableControls(side, side2Page_, "2");
@@ -685,6 +705,16 @@ void QARPrtDraftBothSidesPanel::HighlightNeutralSelector() {
 void QARPrtDraftBothSidesPanel::HighlightNeutral2Selector() {
   ClearSelectorHighlights();
   HighlightFirstLine(side2_.neutral.list);
+}
+
+void QARPrtDraftBothSidesPanel::ClearFieldFocus() {
+  for (Field* field : {&side1_.faces, &side1_.pullDir})
+    if (field->selector) field->selector->ClearSelect();
+}
+
+void QARPrtDraftBothSidesPanel::FocusFacesToDraft() {
+  ClearFieldFocus();
+  if (side1_.faces.selector) side1_.faces.selector->SetSelect();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -111,6 +111,11 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   virtual void HighlightFaceSelector();
   virtual void HighlightNeutralSelector();
   virtual void HighlightNeutral2Selector();
+  // The selection focus: at most one selector field has it, and the next pick goes there.
+  // ClearFieldFocus takes it from the faces and pulling-direction fields; FocusFacesToDraft gives
+  // it to the faces field.
+  virtual void ClearFieldFocus();
+  void FocusFacesToDraft();
 
   // ---- Control callbacks -------------------------------------------------------------------------
   void OnFaceListSelect(QARCommand* sender, QARNotification* notification, void* data);
@@ -221,6 +226,7 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   void BuildTypeChoice(QARDialog* main);
   void BuildTabs(QARDialog* main);
   void BuildSideTwoFields();
+  QARIQvoParm_var AttachSecondAngle();
   void BuildFittedFrame();
   void FillModeCombo();
   // Side 1's standard or reflect button changed; standard tells which one.

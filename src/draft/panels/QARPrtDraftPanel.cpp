@@ -198,3 +198,25 @@ void QARPrtDraftPanel::DeletePoints() {
 void QARPrtDraftPanel::OnPointsListSelect(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtObjectNotification());
 }
+
+void QARPrtDraftPanel::ClearFieldFocus() {
+  QARPrtDraftBothSidesPanel::ClearFieldFocus();
+  if (IsStandardOrVariable() && side1_.neutral.selector) side1_.neutral.selector->ClearSelect();
+  ClearPointsFocus();
+  for (Field* field : {&limiting_, &parting_})
+    if (field->selector) field->selector->ClearSelect();
+}
+
+void QARPrtDraftPanel::FocusNeutral() {
+  ClearFieldFocus();
+  if (side1_.neutral.selector) side1_.neutral.selector->SetSelect();
+}
+
+void QARPrtDraftPanel::FocusPoints() {
+  ClearFieldFocus();
+  if (points_.selector) points_.selector->SetSelect();
+}
+
+void QARPrtDraftPanel::ClearPointsFocus() {
+  if (points_.selector) points_.selector->ClearSelect();
+}

@@ -63,6 +63,12 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   void OnBothSidesCheck(QARCommand* sender, QARNotification* notification, void* data);
   void OnDraftFormSelect(QARCommand* sender, QARNotification* notification, void* data);
   void OnAddRemoveOptionSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // The selection focus also leaves the neutral (standard and variable drafts), points, parting
+  // and limiting fields; it is given to the neutral or the points field.
+  void ClearFieldFocus() override;
+  void FocusNeutral();
+  void FocusPoints();
+  void ClearPointsFocus();
 
  private:
   bool IsStandardOrVariable() const { return draftType_ == 0 || draftType_ == 5; }

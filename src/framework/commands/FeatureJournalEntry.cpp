@@ -8,6 +8,8 @@ QARICallTrac2_var ActiveJournalItem() { return QARICallTrac2_var::Adopt(QARIExec
 
 void WriteFeatureEntry(QARICallTrac2* item, const char* method, const char* receiverClass, QARBaseUnknown* receiver,
                        const std::function<void(QARICallTrac2*)>& fill) {
+  // Without a recording journal there is no item: the command goes on and nothing is written.
+  if (!item) return;
   if (receiver) {
     item->SetMethod(method, 0);
     item->SetReceiver(receiverClass, receiver);
@@ -31,6 +33,7 @@ void WriteFirstProfileElementEntry(QARICallTrac2* item, const char* receiverClas
 }
 
 void WriteLimitModeEntry(QARICallTrac2* item, const QARISpecObject_var& limit, int kind) {
+  if (!item) return;
   OrvekLimit_var receiver(limit);
   item->SetMethod("put_LimitMode", 0);
   item->SetReceiver(OrvekLimit::ClassName(), receiver);

@@ -1,6 +1,7 @@
 // The journal entries that the automation extensions of the sketch-based features write: an entry
 // is the active journal's item, filled with the call a macro would make on the feature (or on one
-// of its limits) and handed back. An item taken and not filled is handed back unfilled.
+// of its limits) and handed back. An item taken and not filled is handed back unfilled; a null
+// item (no journal records) writes nothing.
 #pragma once
 
 #include <functional>
