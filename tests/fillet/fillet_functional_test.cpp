@@ -18,6 +18,7 @@
 #include "qar/services.h"
 #include "testkit/FunctionalElementStub.h"
 #include "testkit/ProductContextStub.h"
+#include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -176,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "QARPrtModifyTriFilletCommand",
                        "FunctionalTritangentFillet.1/TritangentFillet.1",
                        {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
-                       {}}));
+                       {}}),
+    [](const testing::TestParamInfo<FunctionalCase>& info) {
+      return QARTestCaseName({info.param.command, info.param.context});
+    });
 
 TEST_F(FilletFunctionalTest, TheVariableFilletKeepsItsChordalFlagAndItsKindAndTheFaceFilletTheUnscaledRadius) {
   box.part->SetAttribute("ModelScale", 10.0);

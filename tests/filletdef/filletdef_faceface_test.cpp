@@ -902,6 +902,7 @@ TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSuppor
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace

@@ -925,6 +925,7 @@ TEST_F(TriFilletCommandTest, TheFaceToRemoveOfAFunctionalFilletIsResolvedIntoThe
   SupportScript() = {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace
