@@ -1,13 +1,17 @@
 # The installed package: both libraries with their public headers under include/VelmorUI (keeping
 # the qar/... and <area>/... include paths), the shipped resources, and a CMake package that a
 # consumer finds with find_package(VelmorUI), giving VelmorUI::VelmorUI and VelmorUI::QARHost.
+# The build keeps its debug data; `cmake --install BUILD --strip` installs the libraries without it
+# (what scripts/check-package.sh installs; docs/package.md).
 include(CMakePackageConfigHelpers)
 
 set(VELMOR_INCLUDE_INSTALL_DIR ${CMAKE_INSTALL_INCLUDEDIR}/VelmorUI)
 set(VELMOR_CONFIG_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VelmorUI)
 
-# Installed libraries find each other beside themselves.
-set_target_properties(QARHost VelmorUI PROPERTIES INSTALL_RPATH "$ORIGIN")
+# Installed libraries find each other beside themselves. Their ABI is that of a release's major
+# and minor version (as the package's version file says: the same minor version is compatible).
+set_target_properties(QARHost VelmorUI PROPERTIES INSTALL_RPATH "$ORIGIN" VERSION ${PROJECT_VERSION}
+                      SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 
 install(TARGETS QARHost VelmorUI EXPORT VelmorUITargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

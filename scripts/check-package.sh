@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Checks the package as a project that uses it meets it: a build without tests asks for no test
-# framework and builds no test, the installed binaries name no folder of this machine, the installed
-# headers include only installed headers, and examples/consumer builds against the install tree and
-# reads the shipped catalogs, also once the install tree has been moved.
+# framework and builds no test; the stripped install carries no debug data, its libraries are
+# versioned (SONAME) and name no folder of this machine; the installed headers include only
+# installed headers; examples/consumer, which names no C++ standard and calls no function of the
+# library, builds against the install tree with a linker that drops unused libraries, still needs
+# the library, finds its registrations and reads the shipped catalogs, also once the install tree
+# has been moved.
 # Usage: scripts/check-package.sh [BUILD_DIR]   (a configured and built tree, build/default by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,9 +23,17 @@ fi
 
 echo "-- install"
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 for library in "$prefix"/lib/libQARHost.so "$prefix"/lib/libVelmorUI.so "$prefix"/share/VelmorUI/resources/catalogs; do
   [ -e "$library" ] || fail "not installed: ${library#"$prefix"/}"
+done
+version=$(sed -n 's/^project(Velmor VERSION \([0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
+for library in QARHost VelmorUI; do
+  binary="$prefix/lib/lib$library.so"
+  soname=$(readelf -d "$binary" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [ "$soname" = "lib$library.so.$version" ] || fail "lib$library.so has SONAME '$soname', not lib$library.so.$version"
+  [ -e "$prefix/lib/$soname" ] || fail "not installed: lib/$soname"
+  if readelf -S "$binary" | grep -q '\.debug_'; then fail "lib$library.so carries debug data"; fi
 done
 for folder in "$(pwd -P)" "$(cd "$build" && pwd -P)" "$prefix"; do
   for binary in "$prefix"/lib/*.so; do
@@ -38,8 +49,10 @@ done < <(find "$include" -name '*.h')
 
 echo "-- consumer"
 cmake -S examples/consumer -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" >/dev/null
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_EXE_LINKER_FLAGS="-Wl,--as-needed" >/dev/null
 cmake --build "$work/consumer" >/dev/null
+readelf -d "$work/consumer/velmor-consumer" | grep -q "NEEDED.*\[libVelmorUI\.so" ||
+  fail "the consumer, which calls nothing of the library, does not need libVelmorUI.so"
 env -u QAR_RESOURCE_PATH "$work/consumer/velmor-consumer"
 mv "$prefix" "$work/moved"
 env -u QAR_RESOURCE_PATH LD_LIBRARY_PATH="$work/moved/lib" "$work/consumer/velmor-consumer"

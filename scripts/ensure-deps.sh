@@ -14,7 +14,6 @@ command -v strings >/dev/null || need+=(binutils)
 command -v dot >/dev/null || need+=(graphviz)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.asan-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-dev)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
-[ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 
 if [ ${#need[@]} -eq 0 ]; then

@@ -90,6 +90,22 @@ void PrintControl(std::ostream& out, QARDialog& control, int depth) {
   for (QARDialog* child : control.GetDialogChildren()) PrintControl(out, *child, depth + 1);
 }
 
+// The names of the controls below control, depth first, as a script names them.
+void CollectNames(QARDialog& control, std::vector<std::string>& names) {
+  for (QARDialog* child : control.GetDialogChildren()) {
+    if (const std::string name = child->GetName(); !name.empty()) names.push_back(name);
+    CollectNames(*child, names);
+  }
+}
+
+std::vector<std::string> ControlNames(QARDialog& panel) {
+  std::vector<std::string> names;
+  CollectNames(panel, names);
+  return names;
+}
+
+std::string UnitOf(QARIQvoParm* parameter) { return parameter ? parameter->GetUnitSymbol() : ""; }
+
 }  // namespace
 
 QARDlgDialog* ClassicPanelDriver::FindPanel() {
@@ -113,7 +129,9 @@ QARDialog& ClassicPanelDriver::Control(const std::string& name) {
   for (std::string step; control && std::getline(steps, step, '/');) control = control->FindDialog(step.c_str());
   // "Frame/" is the control without a name in that frame.
   if (control && name.size() > 1 && name.back() == '/') control = control->FindDialog("");
-  if (!control) throw ScriptFailure(std::string("panel ") + panel.GetName() + " has no control " + name);
+  if (!control)
+    throw ScriptFailure(std::string("panel ") + panel.GetName() + " has no control " + name +
+                        "; its controls: " + QuotedNames(ControlNames(panel)));
   return *control;
 }
 
@@ -122,7 +140,7 @@ void ClassicPanelDriver::Type(const std::string& name, const std::string& text) 
   if (auto* editor = dynamic_cast<QARDlgEditor*>(&control)) return Done(editor->Type(text.c_str()), name);
   if (auto* spinner = dynamic_cast<QARDlgSpinner*>(&control)) return Done(spinner->TypeValue(Number(name, text)), name);
   if (auto* parameter = dynamic_cast<QARQvoParamFrame*>(&control))
-    return Done(parameter->TypeValue(Number(name, text)), name);
+    return Done(parameter->TypeValue(Number(name, text, UnitOf(parameter->GetParameter().get()))), name);
   throw ScriptFailure(name + " is not a text field");
 }
 

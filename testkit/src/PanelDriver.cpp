@@ -45,3 +45,19 @@ double Number(const std::string& field, const std::string& text) {
   if (!(in >> value) || !(in >> std::ws).eof()) throw ScriptFailure(field + " takes a number, not " + text);
   return value;
 }
+
+double Number(const std::string& field, const std::string& text, const std::string& unit) {
+  const bool withUnit = !unit.empty() && text.size() > unit.size() && text.ends_with(unit);
+  const std::string bare = withUnit ? text.substr(0, text.size() - unit.size()) : text;
+  std::istringstream in(bare);
+  double value = 0.0;
+  if (!(in >> value) || !(in >> std::ws).eof())
+    throw ScriptFailure(field + " takes a number" + (unit.empty() ? "" : " (in " + unit + ")") + ", not " + text);
+  return value;
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + Quoted(name);
+  return text.empty() ? "none" : text;
+}

@@ -2,6 +2,9 @@
 // results, the open panel's controls and buttons, handle menus and drags.
 #include "testkit/QARScriptedUser.h"
 
+#include <string>
+#include <vector>
+
 #include "qar/ccp.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
@@ -12,6 +15,7 @@
 #include "qar/selection.h"
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
+#include "testkit/PanelDriver.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/ScriptFailure.h"
 
@@ -34,6 +38,20 @@ QARHandle<QARPathElement> FindCell(QARSpecObject* object, const std::string& lab
   for (const auto& child : object->GetChildren())
     if (auto found = FindCell(child.get(), label, kind)) return found;
   return {};
+}
+
+// The names of the objects below object, depth first, as a script names them.
+void CollectNames(QARSpecObject* object, std::vector<std::string>& names) {
+  for (const auto& child : object->GetChildren()) {
+    names.push_back(child->GetName().str());
+    CollectNames(child.get(), names);
+  }
+}
+
+std::vector<std::string> FeatureNames(QARSpecObject* part) {
+  std::vector<std::string> names;
+  CollectNames(part, names);
+  return names;
 }
 
 // A pick that no agent of the running commands takes becomes the current selection.
@@ -136,6 +154,7 @@ QARSpecObject& QARScriptedUser::Paste(const std::string& into) {
 
 QARSpecObject& QARScriptedUser::Feature(const std::string& name) const {
   QARSpecObject* feature = part_->FindByName(name.c_str());
-  if (!feature) throw ScriptFailure("the part has no feature " + name);
+  if (!feature)
+    throw ScriptFailure("the part has no feature " + name + "; its features: " + QuotedNames(FeatureNames(part_)));
   return *feature;
 }

@@ -83,6 +83,13 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
   for (QARCommand* child : node.GetChildren()) PrintWidget(out, *child, widget ? depth + 1 : depth);
 }
 
+// The names of node's widget and the widgets below it, depth first, as a script names them.
+void CollectNames(QARCommand& node, std::vector<std::string>& names) {
+  if (auto* widget = dynamic_cast<QARVidWidget*>(&node); widget && !std::string(widget->GetName()).empty())
+    names.push_back(widget->GetName());
+  for (QARCommand* child : node.GetChildren()) CollectNames(*child, names);
+}
+
 }  // namespace
 
 QARVidFraDialog* VidPanelDriver::FindPanel() {
@@ -111,7 +118,12 @@ QARVidWidget& VidPanelDriver::Control(const std::string& name) {
     if (widget) break;
   }
   while (widget && std::getline(steps, step, '/')) widget = FindWidget(*widget, step);
-  if (!widget) throw ScriptFailure(std::string("widget panel ") + panel.GetName() + " has no widget " + name);
+  if (!widget) {
+    std::vector<std::string> names;
+    for (QARCommand* top : TopWidgets(panel)) CollectNames(*top, names);
+    throw ScriptFailure(std::string("widget panel ") + panel.GetName() + " has no widget " + name +
+                        "; its widgets: " + QuotedNames(names));
+  }
   return *widget;
 }
 
@@ -122,7 +134,7 @@ void VidPanelDriver::Type(const std::string& name, const std::string& text) {
     QARIQvoParm* bound = parameter->GetParameter();
     if (bound && bound->GetMagnitude() == QARParmString)
       return Done(SUCCEEDED(parameter->TypeText(QARUnicodeString(text.c_str()))), name);
-    return Done(SUCCEEDED(parameter->TypeValue(Number(name, text))), name);
+    return Done(SUCCEEDED(parameter->TypeValue(Number(name, text, bound ? bound->GetUnitSymbol() : ""))), name);
   }
   // The toolkit's own editors are filled by their panels; the user cannot type in them here.
   throw ScriptFailure(name + " takes no typing in the widget toolkit");

@@ -21,6 +21,7 @@
 #include "testkit/FunctionalElementStub.h"
 #include "testkit/ProductContextStub.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARTestCaseName.h"
 
 namespace {
 
@@ -426,6 +427,9 @@ TEST_P(ChamferModeTest, TheModeOfALineIsSetJournaledAndReplayed) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChamferModeTest,
                          ::testing::Values(ModeRow{"1", 0}, ModeRow{"2", 2}, ModeRow{"3", 3}, ModeRow{"4", 4},
-                                           ModeRow{"5", 5}));
+                                           ModeRow{"5", 5}),
+                         [](const ::testing::TestParamInfo<ModeRow>& info) {
+                           return QARTestCaseName({"Line", info.param.line, "Mode", std::to_string(info.param.mode)});
+                         });
 
 }  // namespace

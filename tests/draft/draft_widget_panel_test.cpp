@@ -17,6 +17,7 @@
 #include "qar/preferences.h"
 #include "qar/vidstyles.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -131,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Contexts, DraftWidgetIconTest,
                                          IconCase{1, "I_Draft", "I_DraftVariable", "I_DraftReflectLine"},
                                          IconCase{4, "I_DraftVolume", "I_DraftVariableVolume",
                                                   "I_DraftReflectLineVolume"},
-                                         IconCase{5, "I_FuncDraft", "I_FuncDraftVariable", "I_FuncDraftReflectLine"}));
+                                         IconCase{5, "I_FuncDraft", "I_FuncDraftVariable", "I_FuncDraftReflectLine"}),
+                         [](const testing::TestParamInfo<IconCase>& info) {
+                           return QARTestCaseName({"Context", std::to_string(info.param.context)});
+                         });
 
 TEST_F(DraftWidgetPanelTest, TheTypeButtonOfTheDraftIsCheckedAndABothSidesDraftChecksNone) {
   ASSERT_TRUE(Start());
@@ -392,6 +396,11 @@ TEST_P(DraftWidgetMoreTest, TheMorePartStartsAsStoredUnlessTheRecordingIsBelowLe
 
 INSTANTIATE_TEST_SUITE_P(States, DraftWidgetMoreTest,
                          testing::Values(MoreCase{0, 1, 0, 0, 1}, MoreCase{0, 2, 0, 0, 0}, MoreCase{0, -1, 0, 0, 0},
-                                         MoreCase{1, 1, 6, 1, 0}, MoreCase{4, 1, 7, 1, 1}, MoreCase{5, 1, 0, 0, 1}));
+                                         MoreCase{1, 1, 6, 1, 0}, MoreCase{4, 1, 7, 1, 1}, MoreCase{5, 1, 0, 0, 1}),
+                         [](const testing::TestParamInfo<MoreCase>& info) {
+                           const int stored = info.param.stored;
+                           return QARTestCaseName({"Context", std::to_string(info.param.context), "Stored",
+                                                   stored < 0 ? "Nothing" : std::to_string(stored)});
+                         });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "qar/journal.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "testkit/QARTestCaseName.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -102,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
                  {"Top", "Bottom", "Front"},
                  {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
-                  "tritangentFillet1.put_FaceToRemove ref(reference3)"}}));
+                  "tritangentFillet1.put_FaceToRemove ref(reference3)"}}),
+    [](const testing::TestParamInfo<PartCase>& info) {
+      return QARTestCaseName({info.param.command, info.param.context ? info.param.context : "NoContext"});
+    });
 
 }  // namespace
 
@@ -195,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"QARPrtCreateVarFilletCommand", "SHAPE", {"Top/Seam", "Top/Front"}, false, 0, "PrtFilletInp1", 1},
         RefusalCase{"QARPrtCreateVarFilletCommand", "Volume", {"Top/Front"}, true, 0, "PrtFilletInp35", 1},
         RefusalCase{"QARPrtCreateFaceFilletCommand", "SHAPE", {"Top"}, true, 0, "PrtFilletInp7", 0},
-        RefusalCase{"QARPrtCreateTriFilletCommand", "SHAPE", {"Top"}, true, 0, "PrtFilletInp7", 1}));
+        RefusalCase{"QARPrtCreateTriFilletCommand", "SHAPE", {"Top"}, true, 0, "PrtFilletInp7", 1}),
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+      std::string cells;
+      for (const char* cell : info.param.cells) cells += std::string(cells.empty() ? "" : "_") + cell;
+      return QARTestCaseName({info.param.command, info.param.context, cells, info.param.solid ? "Solid" : "Seamed",
+                              info.param.sharpSwitch ? "SharpSwitch" : "", info.param.key});
+    });
 
 TEST_F(FilletSelectionTest, TheVariableRadiusCommandDropsLaterSmoothEdgesAndGivesEachEdgeTheRadius) {
   QARPreselectInView(seamed, "Top/Front/Left");

@@ -20,6 +20,7 @@
 #include "qar/services.h"
 #include "testkit/FunctionalElementStub.h"
 #include "testkit/ProductContextStub.h"
+#include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -190,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
                        {},
                        // A tritangent fillet waits for its three faces.
-                       false}));
+                       false}),
+    [](const testing::TestParamInfo<FunctionalCase>& info) {
+      return QARTestCaseName({info.param.command, info.param.context});
+    });
 
 TEST_F(FilletFunctionalTest, TheVariableFilletKeepsItsChordalFlagAndItsKindAndTheFaceFilletTheUnscaledRadius) {
   box.part->SetAttribute("ModelScale", 10.0);

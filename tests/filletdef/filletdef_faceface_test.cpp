@@ -1008,6 +1008,7 @@ TEST_P(FaceFilletFunctionalTest, AnEditShowsTheFunctionalFilletsSupportAsTheServ
   user.Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace

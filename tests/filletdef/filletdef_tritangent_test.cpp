@@ -1049,6 +1049,7 @@ TEST_P(TriFilletFunctionalTest, ANewFunctionalFilletIsShownAndItsEditShowsItsTra
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace

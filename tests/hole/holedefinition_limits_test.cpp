@@ -13,6 +13,7 @@
 #include "qar/features/update.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -307,12 +308,15 @@ TEST_P(HoleBottomWarningTest, AnElementLimitTrimsTheBottomAndWarnsOnlyAHoleThatC
   EXPECT_EQ(ShownKeys(), c.warned ? Lines{kBottomWarning} : Lines{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Holes, HoleBottomWarningTest,
-                         testing::Values(BottomWarningCase{"Up To Plane", 1, 0, true},
-                                         BottomWarningCase{"Up To Surface", 1, 0, true},
-                                         BottomWarningCase{"Up To Plane", 0, 0, false},
-                                         BottomWarningCase{"Up To Surface", 1, 1, false},
-                                         BottomWarningCase{"Up To Last", 1, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Holes, HoleBottomWarningTest,
+    testing::Values(BottomWarningCase{"Up To Plane", 1, 0, true}, BottomWarningCase{"Up To Surface", 1, 0, true},
+                    BottomWarningCase{"Up To Plane", 0, 0, false}, BottomWarningCase{"Up To Surface", 1, 1, false},
+                    BottomWarningCase{"Up To Last", 1, 0, false}),
+    [](const testing::TestParamInfo<BottomWarningCase>& info) {
+      return QARTestCaseName({info.param.line, "SelfChecked", std::to_string(info.param.selfChecked), "Kept",
+                              std::to_string(info.param.kept)});
+    });
 
 // An edited hole that ends on a plane with a bottom it does not keep there warns as its panel opens.
 TEST_F(HoleLimitTest, AnEditedHoleWhoseLimitingPlaneTrimsItsBottomWarnsAtTheStart) {

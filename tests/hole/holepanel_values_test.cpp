@@ -12,6 +12,7 @@
 #include "qar/standards.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARTestCaseName.h"
 
 namespace {
 
@@ -506,6 +507,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, HoleButtonsTest,
                          testing::Values(ButtonsCase{"Blind", "12", QARDlgEnable},
                                          ButtonsCase{"Blind", "-3", QARDlgEnable},
                                          ButtonsCase{"Up To Plane", "12", QARDlgDisable}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) {
+                           return QARTestCaseName({info.param.limit, info.param.typed});
+                         });
 
 }  // namespace

@@ -22,6 +22,7 @@ TEST_P(CreationReleaseTest, AReleasedCreationCommandLeavesNothingAfterTheSession
 
 INSTANTIATE_TEST_SUITE_P(Creations, CreationReleaseTest,
                          ::testing::Values("QARPrtCreatePrtPadCom", "QARPrtCreatePrtPocketCom", "QARPrtCreatePadDFCom",
-                                           "QARPrtCreateShaftCom", "QARPrtCreatePrtGrooveCom"));
+                                           "QARPrtCreateShaftCom", "QARPrtCreatePrtGrooveCom"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "RobustnessCounts.h"
 
 #include <sstream>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace robustness {
 namespace {
@@ -10,6 +12,20 @@ void PrintCounts(std::ostringstream& out, const char* title, const std::map<std:
   out << "    " << title << ":";
   for (const auto& [name, count] : counts) out << " " << name << " " << count << ";";
   out << "\n";
+}
+
+// One count a line: command, field, key and value, separated by tabs (a key may be empty).
+void WriteCounts(std::ostream& out, const std::string& command, const char* field,
+                 const std::map<std::string, int>& counts) {
+  for (const auto& [key, count] : counts) out << command << '\t' << field << '\t' << key << '\t' << count << '\n';
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  if (!line.empty() && line.back() == '\t') fields.emplace_back();
+  return fields;
 }
 
 }  // namespace
@@ -43,6 +59,44 @@ std::string RobustnessCounts::Print() const {
     PrintCounts(out, "journal of the OK", counts.replays);
   }
   return out.str();
+}
+
+void RobustnessCounts::Write(std::ostream& out) const {
+  for (const auto& [command, counts] : commands_) {
+    out << command << "\tsequences\t\t" << counts.sequences << "\n";
+    out << command << "\tidle\t\t" << counts.idleSteps << "\n";
+    WriteCounts(out, command, "step", counts.steps);
+    WriteCounts(out, command, "fault", counts.faults);
+    WriteCounts(out, command, "ending", counts.endings);
+    WriteCounts(out, command, "replay", counts.replays);
+    for (const std::string& control : counts.seenControls) out << command << "\tseen\t" << control << "\t\n";
+    for (const std::string& control : counts.reachedControls) out << command << "\treached\t" << control << "\t\n";
+    for (const auto& [control, owner] : counts.panelOwners)
+      out << command << "\towner\t" << control << '\t' << owner << "\n";
+  }
+  for (const std::string& reached : reachedInPanels_) out << "\tin panel\t" << reached << "\t\n";
+}
+
+void RobustnessCounts::Read(std::istream& in) {
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> fields = Fields(line);
+    if (fields.size() != 4) continue;
+    const auto& [command, field, key, value] = std::tie(fields[0], fields[1], fields[2], fields[3]);
+    if (field == "in panel") {
+      reachedInPanels_.insert(key);
+      continue;
+    }
+    PerCommand& counts = commands_[command];
+    if (field == "sequences") counts.sequences += std::stoi(value);
+    if (field == "idle") counts.idleSteps += std::stoi(value);
+    if (field == "step") counts.steps[key] += std::stoi(value);
+    if (field == "fault") counts.faults[key] += std::stoi(value);
+    if (field == "ending") counts.endings[key] += std::stoi(value);
+    if (field == "replay") counts.replays[key] += std::stoi(value);
+    if (field == "seen") counts.seenControls.insert(key);
+    if (field == "reached") counts.reachedControls.insert(key);
+    if (field == "owner") counts.panelOwners.emplace(key, value);
+  }
 }
 
 std::vector<std::string> RobustnessCounts::Gaps() const {

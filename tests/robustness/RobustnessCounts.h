@@ -3,7 +3,9 @@
 // table, and read for the gaps a run must not leave.
 #pragma once
 
+#include <istream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +23,10 @@ class RobustnessCounts {
   // panel that several commands open (a definition command's, run by its creation command and by
   // the edit of its feature) is reached when any of them acted on it.
   std::vector<std::string> Gaps() const;
+  // The counts as lines of text, and those lines added to these counts: the commands' runs, played
+  // in processes of their own, are read together for the gaps of the whole run.
+  void Write(std::ostream& out) const;
+  void Read(std::istream& in);
 
  private:
   struct PerCommand {

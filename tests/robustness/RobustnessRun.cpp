@@ -1,7 +1,7 @@
 // A robustness sequence: a fresh scene, the command started by its dictionary name, a random user
 // of up to 40 steps (delayed destructions running between them), then the checks: nothing
 // escaped, the engine never ran away, a Cancel or an Escape gave back the model and the journal
-// exactly, an OK's journal replayed on a fresh copy of the scene makes the same model, the
+// exactly, an OK's journal (when it records) replayed on a fresh copy of the scene makes the same model, the
 // selection sets hold nothing, no message shown lacks its text, and nothing outlived the session.
 #include "RobustnessRun.h"
 
@@ -301,7 +301,10 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   // Half the sequences run with the widget panels the host may ask for instead of classic ones.
   const bool widgetPanels = tape.Choose(2) == 0;
   QARSetVidDisplayRequired(widgetPanels);
-  QARMacroJournal::StartRecording();
+  if (sceneKind.journal)
+    QARMacroJournal::StartRecording();
+  else
+    QARMacroJournal::StopRecording();
   QARUserEventDriver::Scene scene = sceneKind.build();
   scene.otherCommands = CommandNames();
   scene.contextualItems = ContextualItemNames();
@@ -410,7 +413,8 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   if (auto text = MissingKeyText(messagesBefore, reportsBefore)) fail("a message was shown without its text: " + *text);
   result.tape = tape.Recorded();
   QARResetSession();
-  if (modelAfterOK) {
+  // Without the journal there is nothing to replay.
+  if (modelAfterOK && sceneKind.journal) {
     // The journal of the OK, replayed on a fresh copy of the scene, makes the same model.
     QARSpecObject* fresh = sceneKind.build().part;
     QARMacroScript::Renaming made;

@@ -434,6 +434,9 @@ const std::vector<SceneKind>& Scenes() {
       {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
       // Its edits: the rib, the slot, the stiffener, the multi-pad and the solid combine.
       {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1", "MultiPad.1", "SolidCombine.1"}},
+      // Every command works with the journal off: nothing is journaled, so an OK is not replayed.
+      {"sample part, journal off", &SamplePart, 4, {}, false},
+      {"edited part, journal off", &EditedPart, 4, {}, false},
   };
   return scenes;
 }

@@ -1,7 +1,7 @@
 // The scenes the harness plays on, each built fresh for every sequence: the empty part, the sample
 // part (the box part with a second body, a second sketch, a pad and a shaft as the part's factory
 // makes them), the sample part whose features were edited, and the sample part with a thousand
-// features more.
+// features more; and the sample part and the edited one with the macro journal off.
 #pragma once
 
 #include <string>
@@ -20,6 +20,8 @@ struct SceneKind {
   // The features whose edit commands the harness plays ("edit <feature>"); the scene's editable
   // features when empty.
   std::vector<std::string> editedFeatures;
+  // Whether the macro journal records while the commands play (the host may run with it off).
+  bool journal = true;
 };
 
 const std::vector<SceneKind>& Scenes();

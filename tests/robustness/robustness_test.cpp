@@ -5,7 +5,8 @@
 //   build/asan/tests/robustness_tests
 // and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played. A whole run fails when a command is
 // never ended by OK or never has one of its panels' controls acted on (over at least the full run's
-// number of sequences).
+// number of sequences); each command played on each scene is a test of its own, and the whole run's
+// gaps are read from the counts they leave.
 // A sequence that crashes the process names itself on the way down.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,7 +15,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "qar/objectmodeler.h"
 #include "qar/settings.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARTestCaseName.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -115,45 +120,97 @@ void PlayQuarterRun(const robustness::SceneKind& scene, const char* command,
   }
 }
 
-class RobustnessTest : public QARSessionTest {};
+// One command played on one scene: a test of its own, so that CTest plays them side by side.
+struct PlayedCommand {
+  const robustness::SceneKind* scene;
+  std::string command;
+  // Letters, digits and underscores: the scene, two underscores, the command.
+  std::string name;
+};
 
-TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
-  InstallCrashReport();
+void PrintTo(const PlayedCommand& played, std::ostream* out) {
+  *out << played.command << " on the " << played.scene->name;
+}
+
+const std::vector<PlayedCommand>& PlayedCommands() {
+  static const std::vector<PlayedCommand> played = [] {
+    std::vector<PlayedCommand> all;
+    for (const robustness::SceneKind& scene : robustness::Scenes())
+      for (const std::string& command : robustness::StartableCommands(scene))
+        all.push_back({&scene, command, QARTestCaseName({scene.name, "", command})});
+    return all;
+  }();
+  return played;
+}
+
+// Where each played command leaves its counts for the run's gaps (set by CTest), or empty.
+std::filesystem::path CountsFolder() {
+  const char* folder = std::getenv("QAR_ROBUSTNESS_COUNTS");
+  return folder && *folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
+class RobustnessTest : public QARSessionTest {};
+class RandomUserTest : public QARSessionTest, public ::testing::WithParamInterface<PlayedCommand> {};
+
+TEST_P(RandomUserTest, SurvivesRandomUserSequences) {
+  const PlayedCommand& played = GetParam();
   const char* onlyScene = std::getenv("QAR_ROBUSTNESS_SCENE");
   const char* onlyCommand = std::getenv("QAR_ROBUSTNESS_COMMAND");
+  if ((onlyScene && played.scene->name != std::string(onlyScene)) || (onlyCommand && played.command != onlyCommand))
+    GTEST_SKIP() << "not the scene or command asked for";
+  InstallCrashReport();
   const int onlySeed = EnvInt("QAR_ROBUSTNESS_SEED", 0);
   const int sequences = EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
   const bool verbose = EnvInt("QAR_ROBUSTNESS_VERBOSE", 0) != 0;
-  int played = 0;
+  const robustness::SceneKind& scene = *played.scene;
+  const std::string& command = played.command;
+  const int perCommand = onlySeed ? 1 : std::max(1, sequences / scene.sequenceDivisor);
   robustness::RobustnessCounts counts;
-  for (const robustness::SceneKind& scene : robustness::Scenes()) {
-    if (onlyScene && scene.name != std::string(onlyScene)) continue;
-    const int perCommand = onlySeed ? 1 : std::max(1, sequences / scene.sequenceDivisor);
-    for (const std::string& command : robustness::StartableCommands(scene)) {
-      if (onlyCommand && command != onlyCommand) continue;
-      for (int i = 0; i < perCommand; ++i) {
-        const uint32_t seed = onlySeed ? static_cast<uint32_t>(onlySeed) : static_cast<uint32_t>(i + 1);
-        std::snprintf(currentSequence, sizeof currentSequence,
-                      "\nrobustness: crashed in %s on the %s, seed %u (replay: QAR_ROBUSTNESS_SCENE='%s' "
-                      "QAR_ROBUSTNESS_COMMAND='%s' QAR_ROBUSTNESS_SEED=%u)\n",
-                      command.c_str(), scene.name, seed, scene.name, command.c_str(), seed);
-        const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
-        ++played;
-        counts.Add(robustness::CountedCommand(command), result);
-        if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
-        if (!result.failure) continue;
-        const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
-        ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
-                      << robustness::Describe(scene, command, seed, shortest);
-        break;  // one report per command and scene
-      }
-    }
+  for (int i = 0; i < perCommand; ++i) {
+    const uint32_t seed = onlySeed ? static_cast<uint32_t>(onlySeed) : static_cast<uint32_t>(i + 1);
+    std::snprintf(currentSequence, sizeof currentSequence,
+                  "\nrobustness: crashed in %s on the %s, seed %u (replay: QAR_ROBUSTNESS_SCENE='%s' "
+                  "QAR_ROBUSTNESS_COMMAND='%s' QAR_ROBUSTNESS_SEED=%u)\n",
+                  command.c_str(), scene.name, seed, scene.name, command.c_str(), seed);
+    const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
+    counts.Add(robustness::CountedCommand(command), result);
+    if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
+    if (!result.failure) continue;
+    const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
+    ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
+                  << robustness::Describe(scene, command, seed, shortest);
+    break;  // one report per command and scene
   }
   currentSequence[0] = '\0';
-  RecordProperty("sequences", played);
-  std::printf("robustness: %d sequences\n%s", played, counts.Print().c_str());
-  // A gap shows only over a whole run.
-  if (onlySeed || onlyScene || onlyCommand || sequences < kFullRunSequences) return;
+  std::printf("robustness: %d sequences\n%s", perCommand, counts.Print().c_str());
+  // Only a whole run's counts are read for its gaps.
+  if (onlySeed || onlyScene || onlyCommand || sequences < kFullRunSequences || CountsFolder().empty()) return;
+  std::filesystem::create_directories(CountsFolder());
+  std::ofstream out(CountsFolder() / (played.name + ".counts"));
+  counts.Write(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, RandomUserTest, ::testing::ValuesIn(PlayedCommands()),
+                         [](const ::testing::TestParamInfo<PlayedCommand>& info) { return info.param.name; });
+
+// Over a whole run every command is ended by OK and has every control of its panels acted on, in
+// some scene. The commands are played in tests of their own, which leave their counts in the
+// folder CTest names; this test, which CTest runs after them, reads them together.
+TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWholeRun) {
+  if (EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences) < kFullRunSequences)
+    GTEST_SKIP() << "a run of fewer sequences than " << kFullRunSequences << " shows no gap";
+  if (CountsFolder().empty()) GTEST_SKIP() << "QAR_ROBUSTNESS_COUNTS names no folder of counts (ctest sets it)";
+  robustness::RobustnessCounts counts;
+  for (const PlayedCommand& played : PlayedCommands()) {
+    std::ifstream in(CountsFolder() / (played.name + ".counts"));
+    if (!in) {
+      ADD_FAILURE() << "no counts of " << played.command << " on the " << played.scene->name << " in "
+                    << CountsFolder();
+      continue;
+    }
+    counts.Read(in);
+  }
+  std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
     if (!AwaitsItsDefinitionCommand(gap) && !NeedsItsCallersRequest(gap)) ADD_FAILURE() << "robustness gap: " << gap;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "testkit/QARSessionTest.h"
 
@@ -122,7 +123,7 @@ TEST_F(SessionPlayerTest, ABadLineStopsTheScriptWithItsNumberAndANonZeroStatus) 
       {"ok\n", "1: no panel is open"},
       {"check Reverse maybe\n", "1: usage: check <control> on|off"},
       {"answer perhaps\n", "1: usage: answer yes|no"},
-      {"print everything\n", "1: usage: print tree|journal|panel|messages"},
+      {"print everything\n", "1: usage: print tree|journal|panel|messages|commands"},
       {"expect message PrtHoleInp1\n", "1: expected message PrtHoleInp1, shown: none"},
       {"edit Sketch.1\n", "1: Sketch.1 has no edit extension"},
       {"edit\n", "1: usage: edit <feature>"},
@@ -157,7 +158,7 @@ TEST_F(SessionPlayerTest, ABadLineStopsTheScriptWithItsNumberAndANonZeroStatus) 
     const Played run = Play(c.script);
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(std::string("script.session:") + c.failure + "\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(std::string("script.session:") + c.failure), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("journal:"), std::string::npos) << "a line after the failing one was played";
   }
 }
@@ -275,7 +276,81 @@ TEST_F(SessionPlayerTest, ALengthTypedInEitherPanelIsShownThereAndJournaled) {
   // What is not a number is refused with the line that asked for it.
   const Played bad = Play("start QARPrtCreatePrtPadCom\npick Sketch.1\ntype FraEnd2 abc\n");
   EXPECT_NE(bad.status, 0);
-  EXPECT_NE(bad.err.find("FraEnd2 takes a number, not abc"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("FraEnd2 takes a number (in mm), not abc"), std::string::npos) << bad.err;
+}
+
+// A user types what the panel shows: the value with its unit, or the bare number.
+TEST_F(SessionPlayerTest, AValueIsTypedWithTheUnitThePanelShowsItWith) {
+  struct Case {
+    const char* script;
+    const char* shown;
+  } cases[] = {
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\ntype FraEnd2 12mm\n", "FraEnd2 parameter: \"12mm\""},
+      {"display widget\nstart QARPrtCreatePrtPadCom\npick Sketch.1\ntype DepthTopParmCtrl 12mm\n",
+       "DepthTopParmCtrl parameter: \"12mm\""},
+      {"start QARPrtDraftStandardCreateCom\ntype Angle 3deg\n", "Angle parameter: \"3deg\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Played run = Play(std::string(c.script) + "print panel\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
+  }
+  // Another unit than the parameter's is no value of it.
+  const Played wrong = Play("start QARPrtCreatePrtPadCom\npick Sketch.1\ntype FraEnd2 12deg\n");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_NE(wrong.err.find("script.session:3: FraEnd2 takes a number (in mm), not 12deg"), std::string::npos)
+      << wrong.err;
+}
+
+// A name the script got wrong is answered with the names there are.
+TEST_F(SessionPlayerTest, AnUnknownFeatureOrControlListsTheOnesThereAre) {
+  struct Case {
+    const char* script;
+    const char* failure;
+    std::vector<const char*> listed;
+  } cases[] = {
+      {"pick Pad.9\n",
+       "1: the part has no feature Pad.9; its features: ",
+       {"\"PartBody\"", "\"Pad.1\"", "\"Shaft.1\""}},
+      {"start QARPrtCreatePrtPadCom\nclick NoSuchControl\n",
+       "2: panel PrismPanel has no control NoSuchControl; its controls: ",
+       {"\"FraEnd2\"", "\"CmbEnd\"", "\"ChkSym\""}},
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\ndisplay widget\nrun Profile\nclick Nothing\n",
+       "5: widget panel QARPrtProfilePanelVid has no widget Nothing; its widgets: ",
+       {"\"StructureListView\"", "\"ChkStartElem\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Played run = Play(c.script);
+    EXPECT_EQ(run.status, 1);
+    const auto failure = run.err.find(std::string("script.session:") + c.failure);
+    ASSERT_NE(failure, std::string::npos) << run.err;
+    const std::string listed = run.err.substr(failure);
+    for (const char* name : c.listed) EXPECT_NE(listed.find(name), std::string::npos) << name << " in " << listed;
+  }
+}
+
+TEST_F(SessionPlayerTest, PrintCommandsListsTheNamesAScriptCanStart) {
+  const Played run = Play("print commands\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("> print commands\ncommands:\n"), 0u) << run.out;
+  for (const char* name : {"  QARPrtCreatePrtPadCom\n", "  QARPrtDraftStandardCreateCom\n", "  QARPrtCreateHoleCom\n"})
+    EXPECT_NE(run.out.find(name), std::string::npos) << name << " in " << run.out;
+  // The widget builders the library registers are no commands.
+  EXPECT_EQ(run.out.find("SYPMetaClassBuilder"), std::string::npos) << run.out;
+}
+
+// A script is found from where the user stands, not from where the tool lies.
+TEST_F(SessionPlayerTest, AScriptIsFoundRelativeToTheCurrentFolder) {
+  const fs::path folder = fs::path(::testing::TempDir()) / ("velmor-session-relative-" + std::to_string(getpid()));
+  fs::create_directories(folder / "mine");
+  std::ofstream(folder / "mine" / "my.session") << "print journal\n";
+  const std::string command = "cd '" + folder.string() + "' && '" + Tool().string() + "' mine/my.session >out 2>err";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "err");
+  EXPECT_EQ(ReadFile(folder / "out"), "> print journal\njournal: empty\n");
+  fs::remove_all(folder);
 }
 
 TEST_F(SessionPlayerTest, AMessageAShownErrorGivesIsNamedByItsKeyAndExpected) {
@@ -301,6 +376,7 @@ TEST_F(SessionPlayerTest, ArgumentsTheToolCannotUseEndItWithStatusTwo) {
       {"", "usage: velmor-session [--library PATH] SCRIPT"},
       {"--verbose '" + script.string() + "'", "usage: velmor-session [--library PATH] SCRIPT"},
       {"/no/such/script", "velmor-session: cannot read /no/such/script"},
+      {"'" + script.parent_path().string() + "'", "is a folder, not a script"},
       {"--library /no/such/library.so '" + script.string() + "'", "velmor-session: cannot load /no/such/library.so"},
   };
   for (const Arguments& c : cases) {

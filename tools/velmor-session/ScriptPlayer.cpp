@@ -8,6 +8,7 @@
 #include "SessionReport.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/strings.h"
 #include "qar/widgets.h"
 #include "testkit/ScriptFailure.h"
 
@@ -60,7 +61,7 @@ bool ScriptPlayer::Play(std::istream& script, const std::string& scriptName, std
 }
 
 void ScriptPlayer::PlayLine(const std::string& line) {
-  const std::string trimmed = Trimmed(line);
+  const std::string trimmed = QARTrimmed(line);
   if (trimmed.empty() || trimmed[0] == '#') return;
   out_ << "> " << trimmed << "\n";
   const auto [command, arguments] = FirstWord(trimmed);
@@ -149,8 +150,10 @@ void ScriptPlayer::Print(const std::string& what) {
     user_.Panel().Print(out_);
   else if (what == "messages")
     PrintMessages(out_);
+  else if (what == "commands")
+    PrintCommands(out_);
   else
-    throw ScriptFailure("usage: print tree|journal|panel|messages");
+    throw ScriptFailure("usage: print tree|journal|panel|messages|commands");
 }
 
 void ScriptPlayer::Expect(const std::string& what) {

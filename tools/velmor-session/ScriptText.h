@@ -4,7 +4,5 @@
 #include <string>
 #include <utility>
 
-// text without its leading and trailing blanks.
-std::string Trimmed(const std::string& text);
-// The first word of text and the rest, both trimmed.
+// The first word of text and the rest, both without their leading and trailing blanks.
 std::pair<std::string, std::string> FirstWord(const std::string& text);

@@ -1,14 +1,23 @@
 // Printing the feature tree, the journal and the messages shown.
 #include "SessionReport.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "MessageKeys.h"
 #include "qar/dialog.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/objectmodeler.h"
 
 namespace {
+
+// The name the library registers its dictionary entries under, and the suffix of the entries that
+// build its widget panels' classes, which are no commands.
+constexpr const char* kLibrary = "VelmorUI";
+constexpr std::string_view kWidgetBuilderSuffix = "SYPMetaClassBuilder";
 
 void PrintObject(std::ostream& out, QARSpecObject* object, const QARSpecObject* current, int depth) {
   out << std::string(2 * depth, ' ') << object->GetName().str() << " (" << object->GetType().str() << ")";
@@ -53,4 +62,12 @@ void PrintMessages(std::ostream& out) {
     out << "  " << window.subject << " \"" << window.name << "\": " << (key.empty() ? "-" : key) << " \"" << window.text
         << "\" -> " << AnswerName(window.answer) << "\n";
   }
+}
+
+void PrintCommands(std::ostream& out) {
+  std::vector<std::string> names = QARClassDictionary::Get().NamedCreations(kLibrary);
+  std::erase_if(names, [](const std::string& name) { return name.ends_with(kWidgetBuilderSuffix); });
+  std::sort(names.begin(), names.end());
+  out << "commands:" << (names.empty() ? " none" : "") << "\n";
+  for (const std::string& name : names) out << "  " << name << "\n";
 }

@@ -3,7 +3,9 @@
 // and plays a session script on it, printing what the script asks to see.
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -17,6 +19,8 @@
 
 namespace {
 
+// The statuses: 0 the script played to its end, 1 a line of it failed, 2 it was never played
+// (wrong arguments, a script that cannot be read, the library not loaded).
 int Usage() {
   std::cerr << "usage: velmor-session [--library PATH] SCRIPT\n";
   return 2;
@@ -37,9 +41,15 @@ int main(int argc, char** argv) {
   }
   if (scriptName.empty()) return Usage();
 
+  // A folder opens as a stream that reads nothing: it is refused as a script that cannot be read.
+  std::error_code error;
+  if (std::filesystem::is_directory(scriptName, error)) {
+    std::cerr << "velmor-session: " << scriptName << " is a folder, not a script\n";
+    return 2;
+  }
   std::ifstream script(scriptName);
   if (!script) {
-    std::cerr << "velmor-session: cannot read " << scriptName << "\n";
+    std::cerr << "velmor-session: cannot read " << scriptName << ": " << std::strerror(errno) << "\n";
     return 2;
   }
   if (!dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL)) {

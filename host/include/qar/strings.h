@@ -89,3 +89,7 @@ class QARUnicodeString {
 
 // The user's decimal separator. This host runs in the "C" locale: always '.'.
 char QARSysGetLocalDecimalChar();
+
+// text without its leading and trailing blanks (spaces, tabs, carriage returns), as the host's
+// text files (catalogs, styles, scripts) are read.
+std::string QARTrimmed(std::string_view text);

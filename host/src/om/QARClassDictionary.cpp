@@ -156,8 +156,11 @@ QARClassDictionary::Counts QARClassDictionary::GetCounts(const char* frameworkNa
 
 namespace {
 // Whether an entry made from library (a file name) belongs to the framework asked for (null: any).
+// A versioned library is loaded by its versioned name: "libName.so.0.1" is the framework "Name".
 bool madeBy(const std::string& library, const char* frameworkName) {
-  return !frameworkName || library == std::string("lib") + frameworkName + ".so";
+  if (!frameworkName) return true;
+  const std::string unversioned = std::string("lib") + frameworkName + ".so";
+  return library == unversioned || library.starts_with(unversioned + ".");
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "qar/env.h"
 #include "qar/records.h"
+#include "qar/strings.h"
 #include "qar/trace.h"
 
 namespace {
@@ -41,27 +42,18 @@ size_t ReadQuoted(const std::string& text, size_t at, std::string& value) {
   return std::string::npos;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string Trimmed(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
 // One line `Key = "Text";` (the semicolon may be left out); false when the line has another shape.
 bool ParseEntry(const std::string& line, std::string& key, std::string& value) {
   size_t equal = line.find('=');
   if (equal == std::string::npos) return false;
-  key = Trimmed(line.substr(0, equal));
+  key = QARTrimmed(line.substr(0, equal));
   if (key.empty() || key.find_first_of(" \t") != std::string::npos) return false;
   size_t quote = line.find_first_not_of(" \t", equal + 1);
   if (quote == std::string::npos || line[quote] != '"') return false;
   size_t after = ReadQuoted(line, quote, value);
   if (after == std::string::npos) return false;
-  std::string rest = Trimmed(line.substr(after));
-  if (!rest.empty() && rest[0] == ';') rest = Trimmed(rest.substr(1));
+  std::string rest = QARTrimmed(line.substr(after));
+  if (!rest.empty() && rest[0] == ';') rest = QARTrimmed(rest.substr(1));
   return rest.empty() || rest.rfind("//", 0) == 0 || rest[0] == '#';
 }
 
@@ -70,7 +62,7 @@ Entries ReadCatalogFile(const std::string& path) {
   std::ifstream in(path);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    std::string trimmed = Trimmed(line);
+    std::string trimmed = QARTrimmed(line);
     if (trimmed.empty() || trimmed[0] == '#' || trimmed.rfind("//", 0) == 0) continue;
     std::string key, value;
     if (ParseEntry(trimmed, key, value))

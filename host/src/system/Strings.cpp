@@ -109,3 +109,10 @@ int QARUnicodeString::ConvertToNum(double* value, const char* format) const {
 }
 
 char QARSysGetLocalDecimalChar() { return '.'; }
+
+std::string QARTrimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+}

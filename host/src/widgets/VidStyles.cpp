@@ -9,6 +9,7 @@
 
 #include "WidgetsSession.h"
 #include "qar/catalogs.h"
+#include "qar/strings.h"
 #include "qar/sypintrospection.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidlayouts.h"
@@ -57,33 +58,27 @@ std::map<std::string, QARVidWidgetMaker>& WidgetClasses() {
   return classes;
 }
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 QARVidStyleTemplate Parse(std::istream& in, const std::string& templateName) {
   QARVidStyleTemplate result;
   std::string section = "Default";  // lines before any header belong to the default template
   std::string line;
   while (std::getline(in, line)) {
-    line = Trim(line);
+    line = QARTrimmed(line);
     if (line.empty() || line[0] == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
-      section = Trim(line.substr(1, line.size() - 2));
+      section = QARTrimmed(line.substr(1, line.size() - 2));
       if (section == templateName) result.found = true;
       continue;
     }
     if (section != templateName) continue;
     if (auto arrow = line.find("->"); arrow != std::string::npos) {
-      const std::string source = Trim(line.substr(0, arrow));
+      const std::string source = QARTrimmed(line.substr(0, arrow));
       const auto dot = source.rfind('.');
       if (!QAR_VID_CHECK(dot != std::string::npos, "style binding without an event")) continue;
       result.bindings.push_back(
-          {Trim(source.substr(0, dot)), Trim(source.substr(dot + 1)), Trim(line.substr(arrow + 2))});
+          {QARTrimmed(source.substr(0, dot)), QARTrimmed(source.substr(dot + 1)), QARTrimmed(line.substr(arrow + 2))});
     } else if (auto equal = line.find('='); equal != std::string::npos) {
-      result.children.push_back({Trim(line.substr(0, equal)), Trim(line.substr(equal + 1))});
+      result.children.push_back({QARTrimmed(line.substr(0, equal)), QARTrimmed(line.substr(equal + 1))});
     } else {
       QAR_VID_CHECK(false, "style line not understood");
     }

@@ -30,6 +30,11 @@ class PanelDriver {
 int LineNamed(const std::vector<std::string>& lines, const std::string& written, const std::string& control);
 // The number that text spells for a field that takes one; a ScriptFailure otherwise.
 double Number(const std::string& field, const std::string& text);
+// The number that text spells for a field of that unit ("mm", "deg", or empty), written bare or
+// with the unit as the panel shows the value ("12mm", "3deg"); a ScriptFailure otherwise.
+double Number(const std::string& field, const std::string& text, const std::string& unit);
+// The names, in quotes and separated by commas, that a failure lists as what there is.
+std::string QuotedNames(const std::vector<std::string>& names);
 // text in double quotes, as the panel prints show texts.
 std::string Quoted(const std::string& text);
 // The lines of a list or combo in quotes, the selected ones marked "*"; "(empty)" without lines.
