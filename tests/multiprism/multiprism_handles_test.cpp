@@ -20,6 +20,7 @@
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARScriptedUser.h"
@@ -192,6 +193,20 @@ TEST_F(MultiPrismHandlesTest, EachDomainsExtentJoinsItsTwoLimitsThroughEveryProf
   ASSERT_TRUE(Definition()->GetLimitHandle(2, 2)->Click(0));
   EXPECT_EQ(extent->IsSelected(), 1);
   EXPECT_EQ(Definition()->GetExtentAgent(1)->IsSelected(), 0);
+  user.Cancel();
+}
+
+// Both lengths at zero: every segment would be shorter than the model's tolerance, so none, yet the
+// profile is still drawn at each of the two limits.
+TEST_F(MultiPrismHandlesTest, AnExtentOfNoLengthHasNoSegmentButDrawsItsProfileAtBothLimits) {
+  QARPrtMultiPrismExtentAgent* extent = Definition()->GetExtentAgent(1);
+  ASSERT_TRUE(extent);
+  Limit(1, 1)->SetLengthValue(0.0);
+  Limit(1, 2)->SetLengthValue(0.0);
+  EXPECT_TRUE(extent->GetSegments().empty());
+  auto bag = QARHandle<QAR3DBagRep>::Adopt(dynamic_cast<QAR3DBagRep*>(extent->BuildSpec3DRep()));
+  ASSERT_TRUE(bag);
+  EXPECT_EQ(bag->GetChildren().size(), 2u);
   user.Cancel();
 }
 
