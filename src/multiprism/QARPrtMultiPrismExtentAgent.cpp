@@ -21,11 +21,52 @@ QARMathVector DirectionOf(const QARIMultiPrism_var& feature) {
   return d;
 }
 
+// The profile's edges, contour after contour, each with its orientation, and the edge count of
+// every contour that has edges.
+struct ProfileEdges {
+  std::vector<QAREdge*> edges;
+  std::vector<int> orientations;
+  std::vector<size_t> counts;
+};
+
+ProfileEdges GatherProfileEdges(const QARBody& profile) {
+  ProfileEdges gathered;
+  const int contours = QARProfileContours::GetContourCount(profile);
+  for (int c = 1; c <= contours; ++c) {
+    const size_t before = gathered.edges.size();
+    if (FAILED(QARProfileContours::GetContourEdges(profile, c, gathered.edges, gathered.orientations))) continue;
+    if (gathered.edges.size() > before) gathered.counts.push_back(gathered.edges.size() - before);
+  }
+  return gathered;
+}
+
+// The points the extent runs through: the start of every edge as the contour walks it and, at the
+// end of each contour, its closing vertex.
+std::vector<QARMathPoint> ProfilePoints(const ProfileEdges& profile) {
+  std::vector<QARMathPoint> points;
+  size_t contour = 0;
+  size_t lastOfContour = profile.counts.empty() ? 0 : profile.counts[0];
+  for (size_t i = 0; i < profile.edges.size(); ++i) {
+    const QAREdge* edge = profile.edges[i];
+    const QARVertex* start = profile.orientations[i] < 0 ? edge->GetEndVertex() : edge->GetStartVertex();
+    const QARVertex* end = profile.orientations[i] < 0 ? edge->GetStartVertex() : edge->GetEndVertex();
+    const bool closesContour = i + 1 == lastOfContour;
+    if (start && end) {
+      points.push_back(start->GetPoint());
+      if (closesContour) points.push_back(end->GetPoint());
+    }
+    // A contour whose edges have no ends (a circle) still hands over to the next one.
+    if (closesContour && i + 1 < profile.edges.size() && ++contour < profile.counts.size())
+      lastOfContour += profile.counts[contour];
+  }
+  return points;
+}
+
 // A bag holding the drawing of every edge, moved by translation.
-QARHandle<QAR3DBagRep> TranslatedEdges(const QARBody& body, const QARMathVector& translation) {
+QARHandle<QAR3DBagRep> TranslatedEdges(const ProfileEdges& profile, const QARMathVector& translation) {
   auto bag = QARHandle<QAR3DBagRep>::Adopt(QAR3DBagRep::CreateRep());
-  for (const auto& edge : body.GetEdges())
-    if (QARI3DGeoVisu_var visu{edge.get()}) bag->AddChild(visu->GiveRep());
+  for (QAREdge* edge : profile.edges)
+    if (QARI3DGeoVisu_var visu{edge}) bag->AddChild(visu->GiveRep());
   bag->SetMatrix(QAR4x4Matrix(QARMathTransformation(translation)));
   return bag;
 }
@@ -84,8 +125,7 @@ void QARPrtMultiPrismExtentAgent::ComputeExtent() {
   QARToleranceServices tolerances;
   tolerances.SetContext(feature_.get());
   const double tolerance = tolerances.GetTolerance();
-  for (const auto& vertex : profile->GetVertices()) {
-    const QARMathPoint p = vertex->GetPoint();
+  for (const QARMathPoint& p : ProfilePoints(GatherProfileEdges(*profile))) {
     const QARMathPoint a = p + first->GetLengthValue() * d;
     const QARMathPoint b = p - second->GetLengthValue() * d;
     if ((a - b).Norm() <= tolerance) continue;
@@ -106,8 +146,9 @@ QAR3DRep* QARPrtMultiPrismExtentAgent::BuildSpec3DRep() {
     const QARBody_var& profile = profile_;
     if ((!firstByLength && !secondByLength) || !profile) return;
     const QARMathVector d = DirectionOf(feature_);
-    if (firstByLength) bag->AddChild(TranslatedEdges(*profile, first->GetLengthValue() * d));
-    if (secondByLength) bag->AddChild(TranslatedEdges(*profile, -second->GetLengthValue() * d));
+    const ProfileEdges edges = GatherProfileEdges(*profile);
+    if (firstByLength) bag->AddChild(TranslatedEdges(edges, first->GetLengthValue() * d));
+    if (secondByLength) bag->AddChild(TranslatedEdges(edges, -second->GetLengthValue() * d));
     auto f = [this](size_t i) { return static_cast<float>(segments_[i]); };
     for (size_t i = 0; i + 5 < segments_.size(); i += 6)
       bag->AddChild(QARHandle<QAR3DLineRep>::Adopt(

@@ -4,7 +4,9 @@
 // domain; the handles following the domain count of an edited sketch.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "multiprism/QARPrtEditMultiPadCom.h"
@@ -18,6 +20,7 @@
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARScriptedUser.h"
@@ -159,22 +162,30 @@ TEST_F(MultiPrismHandlesTest, ADragWritesTheLengthIntoEverySelectedDomainOnly) {
   user.Cancel();
 }
 
-// Each domain's extent follows its lengths: one segment per profile vertex from the end of the
-// second limit to the end of the first; none once a limit stops at an element.
+// Each domain's extent follows its lengths: walking its profile's contour, one segment per vertex
+// from the end of the second limit to the end of the first, the contour's closing vertex (its first)
+// once more at the end, so five for a rectangle; none once a limit stops at an element.
 TEST_F(MultiPrismHandlesTest, EachDomainsExtentJoinsItsTwoLimitsThroughEveryProfileVertex) {
   QARPrtMultiPrismExtentAgent* extent = Definition()->GetExtentAgent(2);
   ASSERT_TRUE(extent);
   Limit(2, 2)->SetLengthValue(5.0);
   const std::vector<double>& segments = extent->GetSegments();
-  ASSERT_EQ(segments.size(), 4u * 6u);
+  ASSERT_EQ(segments.size(), 5u * 6u);
+  std::set<std::pair<double, double>> corners;
   for (size_t i = 0; i < segments.size(); i += 6) {
     EXPECT_DOUBLE_EQ(segments[i + 2], -5.0);
     EXPECT_DOUBLE_EQ(segments[i + 5], 20.0);
     EXPECT_DOUBLE_EQ(segments[i], segments[i + 3]);
+    EXPECT_DOUBLE_EQ(segments[i + 1], segments[i + 4]);
     EXPECT_GE(segments[i], 20.0);
     EXPECT_LE(segments[i], 30.0);
+    if (i + 6 < segments.size()) corners.emplace(segments[i], segments[i + 1]);
   }
-  EXPECT_EQ(Definition()->GetExtentAgent(1)->GetSegments().size(), 4u * 6u);
+  // Four distinct corners, the last segment back at the first.
+  EXPECT_EQ(corners.size(), 4u);
+  EXPECT_DOUBLE_EQ(segments[24], segments[0]);
+  EXPECT_DOUBLE_EQ(segments[25], segments[1]);
+  EXPECT_EQ(Definition()->GetExtentAgent(1)->GetSegments().size(), 5u * 6u);
   Limit(2, 1)->SetLimitType(PrtLimitUpToPlane);
   extent->ExtentChangedCB();
   EXPECT_TRUE(extent->GetSegments().empty());
@@ -182,6 +193,20 @@ TEST_F(MultiPrismHandlesTest, EachDomainsExtentJoinsItsTwoLimitsThroughEveryProf
   ASSERT_TRUE(Definition()->GetLimitHandle(2, 2)->Click(0));
   EXPECT_EQ(extent->IsSelected(), 1);
   EXPECT_EQ(Definition()->GetExtentAgent(1)->IsSelected(), 0);
+  user.Cancel();
+}
+
+// Both lengths at zero: every segment would be shorter than the model's tolerance, so none, yet the
+// profile is still drawn at each of the two limits.
+TEST_F(MultiPrismHandlesTest, AnExtentOfNoLengthHasNoSegmentButDrawsItsProfileAtBothLimits) {
+  QARPrtMultiPrismExtentAgent* extent = Definition()->GetExtentAgent(1);
+  ASSERT_TRUE(extent);
+  Limit(1, 1)->SetLengthValue(0.0);
+  Limit(1, 2)->SetLengthValue(0.0);
+  EXPECT_TRUE(extent->GetSegments().empty());
+  auto bag = QARHandle<QAR3DBagRep>::Adopt(dynamic_cast<QAR3DBagRep*>(extent->BuildSpec3DRep()));
+  ASSERT_TRUE(bag);
+  EXPECT_EQ(bag->GetChildren().size(), 2u);
   user.Cancel();
 }
 

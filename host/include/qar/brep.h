@@ -281,6 +281,18 @@ class QARMfTopoServices {
   static QARBody_var CopyBody(QARBody* body);
 };
 
+// The contours of a profile body as the modeler walks them: each wire of the body, its edges in
+// the order they follow one another, each with its orientation (1 when the walk goes from its start
+// vertex to its end vertex, -1 when it goes the other way). An open wire is walked from one of its
+// ends; a closed one from its first edge in the body's order, along that edge.
+class QARProfileContours {
+ public:
+  static int GetContourCount(const QARBody& profile);
+  // Appends the edges of contour (1-based) and their orientations; E_FAIL out of range.
+  static HRESULT GetContourEdges(const QARBody& profile, int contour, std::vector<QAREdge*>& edges,
+                                 std::vector<int>& orientations);
+};
+
 // The body utilities of the modeler's user interface.
 class QARGmoUtilitiesBody {
  public:
