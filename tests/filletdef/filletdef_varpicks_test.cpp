@@ -197,6 +197,70 @@ TEST_F(VarFilletPicksTest, PicksWhileLostInputsAreShownLeaveThePointsRadiusParam
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+// While an edit shows the inputs its fillet lost, an edge pick and a point pick take the dimensions
+// of the fillet's radius parameters from the second on away from the fillet (they stand for points
+// that no longer resolve) and leave the first one's; Cancel gives the fillet back with all of them,
+// and with no lost input shown nothing takes them away. In either panel.
+TEST_F(VarFilletPicksTest, LostInputsShownTakeTheLaterRadiusDimensionsAwayOnPicks) {
+  enum class Action { Cancel, EdgePick, PointPick };
+  struct Case {
+    const char* name;
+    bool lost;
+    Action action;
+  };
+  const Case cases[] = {{"CancelWithLostInputs", true, Action::Cancel},
+                        {"EdgePickWithLostInputs", true, Action::EdgePick},
+                        {"PointPickWithLostInputs", true, Action::PointPick},
+                        {"CancelWithoutLostInputs", false, Action::Cancel}};
+  for (const Case& c : cases)
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? " widget" : " classic"));
+      QARScriptedUser user = OpenOnSeamedEdge(false, "Top/Front");
+      for (const char* vertex : {"Top/Front/Left", "Top/Front/Right"}) user.PickCell("vertex", vertex, "Pad.1");
+      QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+      user.OK();
+      if (c.lost) seamed->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+      QARSetVidDisplayRequired(widget);
+      ASSERT_TRUE(Edit(fillet));
+      ASSERT_EQ(Definition()->GetNumberOfUnresolved() > 0, c.lost);
+      const QARIEdgeFillet_var edited(fillet);
+      std::vector<QARIQvoParm_var> parameters{edited->GetRadiusParameter()};
+      for (int i = 1; i <= edited->GetVariationPoints().Size(); ++i)
+        parameters.push_back(edited->GetPointValueParameter(i));
+      ASSERT_GE(parameters.size(), 3u);
+      // The dimensions the edit shows, held so that one made anew is never taken for one kept.
+      std::vector<QARHandle<QARSpecObject>> shown(parameters.size());
+      for (const auto& child : fillet->GetChildren())
+        for (size_t i = 0; i < parameters.size(); ++i)
+          if (child->IsSubTypeOf("DimCst") && child->GetObject("Parameter") == parameters[i]->GetImpl())
+            shown[i] = child;
+      for (size_t i = 1; i < shown.size(); ++i) ASSERT_TRUE(shown[i]) << i;
+      switch (c.action) {
+        case Action::Cancel:
+          user.Cancel();
+          break;
+        case Action::EdgePick:
+          Pick("Top/Back");
+          break;
+        case Action::PointPick:
+          ClickPointsField(user, widget);
+          user.PickCell("vertex", "Top/Back/Left", "Pad.1");
+          break;
+      }
+      const auto held = [&](const QARHandle<QARSpecObject>& dimension) {
+        const auto& children = fillet->GetChildren();
+        return std::find(children.begin(), children.end(), dimension) != children.end();
+      };
+      if (shown[0]) {
+        EXPECT_TRUE(held(shown[0]));
+      }
+      // A cancelled edit gives the fillet back as it was, its dimensions with it.
+      const bool kept = !c.lost || c.action == Action::Cancel;
+      for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(held(shown[i]), kept) << i;
+      CancelRunningCommands();
+    }
+}
+
 // A point picked on a closed edge of a part that has no geometrical set is placed in one made for
 // it under the part's next default name, in either panel; Cancel takes the set away with the point.
 TEST_F(VarFilletPicksTest, AClosedEdgePointOfAPartWithoutGeometricalSetIsPlacedInANamedSetThatCancelTakesAway) {

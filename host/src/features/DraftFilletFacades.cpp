@@ -552,6 +552,15 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   double GetFilletRadius() override {
     return Spec().GetObject("Radius") ? valueOf(Spec(), "Radius") : session().defaultRadius;
   }
+  QARListValQARIQvoParm_var GetRadiusParameters() override {
+    QARListValQARIQvoParm_var parameters;
+    if (QARIQvoParm_var radius{Spec().GetObject("Radius")}) parameters.Append(radius);
+    if (const QARSpecAttrValue* held = Spec().FindAttribute("VariationValues"))
+      if (const auto* values = std::get_if<QARSpecObjectList>(held))
+        for (const auto& value : *values)
+          if (QARIQvoParm_var parameter{value.get()}) parameters.Append(parameter);
+    return parameters;
+  }
   int GetChordal() override { return Spec().GetInteger("Chordal"); }
   HRESULT SetChordal(const int& chordal) override { return qar_facade::Int::Set(Spec(), "Chordal", chordal); }
   HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) override {

@@ -186,7 +186,7 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
   if (GetFillet()) {
     try {
       RemoveElementsFromISO();
-      EmptyISO();
+      if (EmptyISO()) RemoveLaterRadiusDimensions();
       ActDeletePanelLitterals(nullptr);
       conicCallback_.Remove(0);
       valueCallback_.Remove(0);

@@ -558,6 +558,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ConfirmSharpEdges();
   // The dimension provider of the fillet's container, null without one.
   QARIDimProvider_var DimensionProvider();
+  // The dimensions of the fillet's radius parameters from the second on leave the fillet; while
+  // unresolved inputs are shown they would stand for points that no longer resolve.
+  void RemoveLaterRadiusDimensions();
   // Shows (show 1) or hides (show 0) the dimension of parameter.
   void ShowDimension(const QARIDimProvider_var& provider, const QARIQvoParm_var& parameter, int show);
   // The dimension of parameter put in the highlighted set; one reference for the caller, or null.

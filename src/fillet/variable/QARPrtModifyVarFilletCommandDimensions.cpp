@@ -34,6 +34,14 @@ QARIDimProvider_var QARPrtModifyVarFilletCommand::DimensionProvider() {
   return QARIDimProvider_var(container ? container->GetPart() : QARISpecObject_var());
 }
 
+void QARPrtModifyVarFilletCommand::RemoveLaterRadiusDimensions() {
+  const QARIPrtEdgeFillet_var fillet(GetFillet().get());
+  const QARIDimProvider_var provider = DimensionProvider();
+  if (!fillet || !provider) return;
+  const QARListValQARIQvoParm_var parameters = fillet->GetRadiusParameters();
+  for (int i = 2; i <= parameters.Size(); ++i) provider->RemoveDimension(GetFillet(), parameters[i]);
+}
+
 void QARPrtModifyVarFilletCommand::ShowDimension(const QARIDimProvider_var& provider, const QARIQvoParm_var& parameter,
                                                  int show) {
   if (!provider || !parameter || (show != 0 && show != 1)) return;

@@ -32,6 +32,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
   bool inputTaken = false;
   try {
     RemoveElementsFromISO();
+    if (GetNumberOfUnresolved() > 0) RemoveLaterRadiusDimensions();
     QARPathElement* path = edgeSelectionAgent_->GetValue();
     if (path) path->AddRef();
     edgeSelectionAgent_->InitializeAcquisition();

@@ -91,6 +91,7 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
       pointToReplace_ = nullptr;
     }
     SetLimitingHandlesMode(0);
+    if (GetNumberOfUnresolved() > 0) RemoveLaterRadiusDimensions();
     QARHandle<QARPathElement> picked(picker ? nullptr : vertexAgent_->GetValue());
     if (picker)
       ImposeElement(picker);

@@ -234,6 +234,9 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual HRESULT SetDefaultRadius(double radius) = 0;
   // The fillet's radius: its parameter's value, the session default while it has none.
   virtual double GetFilletRadius() = 0;
+  // The fillet's radius parameters: its own radius parameter ("Radius", when it has one), then
+  // those of its variation points ("VariationValues"), in their order.
+  virtual QARListValQARIQvoParm_var GetRadiusParameters() = 0;
   // Whether the radius is a chord length ("Chordal", 0 or 1).
   virtual int GetChordal() = 0;
   virtual HRESULT SetChordal(const int& chordal) = 0;
