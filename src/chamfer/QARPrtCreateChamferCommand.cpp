@@ -118,6 +118,7 @@ bool QARPrtCreateChamferCommand::ActCreateChamfer(void*) {
       // Outside a functional body there is no functional chamfer to make.
       if (!chamfer_) {
         if (definition_) definition_->ManageError(new QARPrtInputError(0x20015, "PrtInp15", "QARPrtErrorMsg"));
+        RequestDelayedDestruction();
         ExecuteUndoAtEnd();
         return false;
       }

@@ -228,6 +228,7 @@ TEST_F(ChamferCreateTest, AFunctionalChamferIsMadeInTheFunctionalBodyTheUserWork
     if (!inBody) {
       EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtInp15")});
       EXPECT_TRUE(body->GetChildren().empty());
+      EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty()) << "the launcher ended";
       continue;
     }
     EXPECT_EQ(QARShownMessages().size(), shown);

@@ -162,6 +162,7 @@ TEST_F(DraftCreateTest, AFunctionalDraftIsMadeInTheFunctionalBodyAndShownAfterOK
     if (!inBody) {
       EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtInp15")});
       EXPECT_EQ(body->GetChildren().size(), 1u);
+      EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty()) << "the creation ended";
       continue;
     }
     ASSERT_EQ(body->GetChildren().size(), 2u);

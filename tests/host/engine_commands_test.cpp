@@ -200,6 +200,37 @@ TEST_F(CommandTest, TheCleanerAndDelayedDestructionFreeEachObjectOnceWhenTheUser
   EXPECT_EQ(commands, 1);
 }
 
+// A running command whose action refuses the notification and asks for its own delayed
+// destruction (twice) and the undo at its end: it is cancelled once after the action, its changes
+// are rolled back, it leaves the selector and is freed when the user event ends.
+TEST_F(CommandTest, ARunningCommandThatAsksForItsDelayedDestructionIsCancelledAndFreedOnce) {
+  int commands = 0;
+  auto record = [](const char* what) { QARUndoLog::Get().Record([what] { Log().push_back(what); }); };
+  auto* cmd = Start(new ScriptedCommand("cmd", [record](ScriptedCommand& s) {
+    QARDialogAgent* stop = s.Agent("stop", "EngNote");
+    QARDialogState* state = s.GetInitialState("S");
+    state->AddDialogAgent(stop);
+    s.AddTransition(state, nullptr, s.IsOutputSetCondition(stop), s.Do([&s, record] {
+      record("undo change");
+      s.RequestDelayedDestruction();
+      s.RequestDelayedDestruction();
+      s.ExecuteUndoAtEnd();
+      Log().push_back("action done");
+      return false;
+    }));
+  }));
+  cmd->destroyed = &commands;
+  TakeLog();
+  {
+    QARUserEvent event;
+    Send(&user, cmd, new EngNote);
+    EXPECT_EQ(TakeLog(), (Strings{"action done", "cmd.Cancel:1", "undo change"}));
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(cmd));
+    EXPECT_EQ(commands, 0);
+  }
+  EXPECT_EQ(commands, 1);
+}
+
 struct UndoCase {
   const char* name;
   bool cancel;

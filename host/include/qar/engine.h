@@ -143,6 +143,13 @@ class QARCommand : public QARBaseUnknown {
   virtual QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification);
   virtual QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification);
 
+  // A command the selector runs that asks for its own delayed destruction (nothing but the
+  // selector holds it) is cancelled at the engine's next turn (its Cancel gets type 1, an undo
+  // asked for at its end runs), leaves the selector and is then freed; asking again before that
+  // changes nothing. A holder of a reference of its own lets that reference go when the user event
+  // ends, as for any other object.
+  void RequestDelayedDestruction() override;
+
  private:
   friend class qarengine::EngineCore;
 
@@ -150,6 +157,7 @@ class QARCommand : public QARBaseUnknown {
   QARCommandMode mode_;
   QARCommand* father_ = nullptr;
   std::vector<QARCommand*> children_;
+  bool endRequested_ = false;
   // Made with the first registration.
   std::unique_ptr<qarengine::CallbackRegistrations> registrations_;
 };

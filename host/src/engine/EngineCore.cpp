@@ -194,6 +194,26 @@ void EngineCore::SelectorCommandEnded(QARCommand* command) {
   command->RequestDelayedDestruction();
 }
 
+void EngineCore::EndSelectedLater(QARCommand* command) {
+  static std::unordered_map<const QARCommand*, int> pending;
+  ++pending[command];
+  QARHandle<QARCommand> keep(command);
+  Post([this, keep] {
+    QARCommand* c = keep.get();
+    const int waiting = pending[c]--;
+    if (pending[c] == 0) pending.erase(c);
+    if (c->endRequested_) return;
+    // Only the selector's reference left besides the waiting requests: the command asked for its
+    // own end. Otherwise a holder let its own reference go.
+    if (selector().IsRunning(c) && c->GetRefCount() == 1 + static_cast<ULONG>(waiting)) {
+      c->endRequested_ = true;
+      EndSelected(c, QARCancelCancelled, nullptr);
+    } else {
+      c->QARBaseUnknown::RequestDelayedDestruction();
+    }
+  });
+}
+
 void EngineCore::EndSelected(QARCommand* command, QARCancelType type, QARCommand* cause) {
   QARHandle<QARCommand> keep(command);
   if (QARStateCommand* sc = AsStateCommand(command)) {

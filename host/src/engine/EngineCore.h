@@ -43,6 +43,8 @@ class EngineCore {
   // The selector's side.
   void StartSelected(QARCommand* command);
   void SelectorCommandEnded(QARCommand* command);
+  // Cancels a running command at the next turn, when it still runs then.
+  void EndSelectedLater(QARCommand* command);
   QARCommand* Innermost() const;
   QARDialogAgent* Pick(QARPathElement* path);
   void Escape();

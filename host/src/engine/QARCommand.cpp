@@ -22,6 +22,16 @@ QARCommand::~QARCommand() {
   for (QARCommand* child : children_) child->father_ = nullptr;
 }
 
+void QARCommand::RequestDelayedDestruction() {
+  if (!QARCommandSelector::Get().IsRunning(this)) {
+    QARBaseUnknown::RequestDelayedDestruction();
+    return;
+  }
+  // Whether the running command itself or a holder of a reference of its own asked is known at the
+  // next turn, once no delivery holds it.
+  qarengine::EngineCore::Get().EndSelectedLater(this);
+}
+
 void QARCommand::SetFather(QARCommand* father) {
   if (father == father_) return;
   // A command never becomes its own ancestor: delivery walks the fathers up to the root.

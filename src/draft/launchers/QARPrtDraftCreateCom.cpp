@@ -106,6 +106,7 @@ bool QARPrtDraftCreateCom::CreateDraftAction(void*) {
       // Outside a functional body there is no functional draft to make.
       if (!created) {
         if (definition_) definition_->ManageError(new QARPrtInputError(0x20015, "PrtInp15", "QARPrtErrorMsg"));
+        RequestDelayedDestruction();
         ExecuteUndoAtEnd();
         return false;
       }
