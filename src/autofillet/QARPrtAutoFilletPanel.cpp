@@ -4,6 +4,7 @@
 
 #include "autofillet/QARPrtAutoFilletMoreFrame.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/part.h"
@@ -43,10 +44,6 @@ void Place(QARDialog* control, int row, int column, int width = 1, int justifica
 
 void Hide(QARDialog* control) {
   if (control) control->SetVisibility(QARDlgHide);
-}
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
 }
 
 int Count(QARIPrtAutoFillet* feature, int state) {
@@ -161,7 +158,7 @@ void QARPrtAutoFilletPanel::Build() {
   GetMainFrame()->SetVerticalAttachment(0, QARDlgTopOrLeft, {frame0_});
   GetMainFrame()->SetHorizontalAttachment(0, QARDlgTopOrLeft, {frame0_});
   LayOut();
-  Sensitive(facesToFillet_, HasList(AutoFilletFacesToFillet));
+  SetControlSensitive(facesToFillet_, HasList(AutoFilletFacesToFillet));
   if (selectionType_) {
     const QARUnicodeString lines[] = {
         Text(surfacic ? "AllFaces" : "Currentsolid", surfacic ? "AllFaces" : "Currentsolid"),
@@ -271,7 +268,7 @@ HRESULT QARPrtAutoFilletPanel::Initialize(int okSensitive) {
     const int same = feature_->GetSameRadius();
     if (same == 1) {
       ShowRadiusIcon(true);
-      Sensitive(roundRadiusEditor_, false);
+      SetControlSensitive(roundRadiusEditor_, false);
     } else if (same == 0) {
       ShowRadiusIcon(false);
       if (sameRadius_) sameRadius_->SetState(QARDlgCheck, 1);
@@ -286,16 +283,16 @@ HRESULT QARPrtAutoFilletPanel::Initialize(int okSensitive) {
       }
     }
     if (thresholdEditor_ && roundRadiusEditor_) thresholdEditor_->SetVisibility(QARDlgShow);
-    Sensitive(thresholdEditor_, false);
+    SetControlSensitive(thresholdEditor_, false);
     if (feature_->GetThresholdActivation() == 1 && thresholdOption_) thresholdOption_->SetState(QARDlgCheck, 1);
     UpdateRadiusParameters();
   }
-  Sensitive(sliversAuto_, false);
+  SetControlSensitive(sliversAuto_, false);
   unsigned char visible = 0;
   if (QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository))
     repository->ReadSetting(kMoreKey, visible);
   SetMoreVisibility(visible != 0 ? kShowMore : kHideMore);
-  Sensitive(materialSide_, feature_ && feature_->GetSupportSurface() && feature_->GetSameRadius() == 0);
+  SetControlSensitive(materialSide_, feature_ && feature_->GetSupportSurface() && feature_->GetSameRadius() == 0);
   return S_OK;
 }
 
@@ -332,8 +329,8 @@ HRESULT QARPrtAutoFilletPanel::UpdatePanel(int state) {
     partElem_->ClearSelect();
   }
   if (suppSurf_ && mode_ == 1)
-    Sensitive(suppSurf_,
-              !HasList(AutoFilletFacesToFillet) && !HasList(AutoFilletFunctionalFaces) && !HasList(AutoFilletSlivers));
+    SetControlSensitive(suppSurf_, !HasList(AutoFilletFacesToFillet) && !HasList(AutoFilletFunctionalFaces) &&
+                                       !HasList(AutoFilletSlivers));
   SelectField(state);
   return S_OK;
 }
@@ -358,7 +355,7 @@ int QARPrtAutoFilletPanel::UpdateSuppSurfFieldStatus() {
   if (mode_ != 1) return 0;
   const bool free =
       !HasList(AutoFilletFacesToFillet) && !HasList(AutoFilletFunctionalFaces) && !HasList(AutoFilletSlivers);
-  Sensitive(suppSurf_, free);
+  SetControlSensitive(suppSurf_, free);
   return free ? 0 : 1;
 }
 
@@ -366,16 +363,16 @@ void QARPrtAutoFilletPanel::UpdateButtons(int force) {
   if (SelectedLine() == 1 && !HasList(AutoFilletFacesToFillet)) {
     SetOKSensitivity(QARDlgDisable);
     SetPREVIEWSensitivity(QARDlgDisable);
-    if (force) Sensitive(sliversAuto_, false);
+    if (force) SetControlSensitive(sliversAuto_, false);
   } else {
     SetOKSensitivity(QARDlgEnable);
     SetPREVIEWSensitivity(QARDlgEnable);
-    Sensitive(sliversAuto_, false);
+    SetControlSensitive(sliversAuto_, false);
   }
-  Sensitive(materialSide_, feature_ && feature_->GetSupportSurface() && feature_->GetSameRadius() == 0);
+  SetControlSensitive(materialSide_, feature_ && feature_->GetSupportSurface() && feature_->GetSameRadius() == 0);
 }
 
-void QARPrtAutoFilletPanel::EnableAutoSliversButton() { Sensitive(sliversAuto_, true); }
+void QARPrtAutoFilletPanel::EnableAutoSliversButton() { SetControlSensitive(sliversAuto_, true); }
 
 void QARPrtAutoFilletPanel::GetSelectionType(int& type) const {
   if (selectionType_) type = selectionType_->GetSelect();

@@ -3,19 +3,12 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
 #include "qar/zvnselector.h"
-
-namespace {
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
-
-}  // namespace
 
 HRESULT QARPrtAutoFilletPanel::SetCallbacks() {
   using P = QARPrtAutoFilletPanel;
@@ -118,9 +111,9 @@ void QARPrtAutoFilletPanel::OnSelectionType(QARCommand*, QARNotification*, void*
       for (int i = elements.Size(); i >= 1; --i) command->RemoveElement(elements[i], state);
   };
   if (line == 1) {
-    Sensitive(facesToFillet_, true);
+    SetControlSensitive(facesToFillet_, true);
     if (facesToFillet_) facesToFillet_->SetSelect();
-    Sensitive(funcSurf_, false);
+    SetControlSensitive(funcSurf_, false);
     if (funcSurf_) funcSurf_->ClearSelect();
     if (feature_) removeAll(AutoFilletFunctionalFaces);
     if (funcSurf_) funcSurf_->RemoveAllFeatures();
@@ -128,11 +121,11 @@ void QARPrtAutoFilletPanel::OnSelectionType(QARCommand*, QARNotification*, void*
     UpdateButtons(0);
     _Send(new QARPrtFacesToFilletNotification());
   } else if (line == 0 && facesToFillet_ && feature_) {
-    Sensitive(facesToFillet_, false);
+    SetControlSensitive(facesToFillet_, false);
     facesToFillet_->ClearSelect();
     removeAll(AutoFilletFacesToFillet);
     facesToFillet_->RemoveAllFeatures();
-    Sensitive(funcSurf_, true);
+    SetControlSensitive(funcSurf_, true);
     if (funcSurf_) funcSurf_->SetSelect();
     UpdateMoreFrame(0);
     const bool enough = mode_ != 1 || hasSupport;
@@ -151,7 +144,7 @@ void QARPrtAutoFilletPanel::OnSameRadius(QARCommand*, QARNotification*, void*) {
   QARPrtAutoFilletRadii::KeepFilletRelation(feature_);
   if (!feature_ || !sameRadius_) return;
   const bool own = sameRadius_->GetState() == QARDlgCheck;
-  if (roundRadiusEditor_ && filletRadiusEditor_) Sensitive(roundRadiusEditor_, own);
+  if (roundRadiusEditor_ && filletRadiusEditor_) SetControlSensitive(roundRadiusEditor_, own);
   radii_.SetOwnRoundRadius(feature_, own);
   ShowRadiusIcon(!own);
   UpdateButtonsAfterOption();
@@ -163,7 +156,7 @@ void QARPrtAutoFilletPanel::OnThreshold(QARCommand*, QARNotification*, void*) {
   const bool active = thresholdOption_->GetState() == QARDlgCheck;
   radii_.SetThresholdActive(feature_, active);
   if (thresholdEditor_) thresholdEditor_->SetVisibility(QARDlgShow);
-  Sensitive(thresholdEditor_, active);
+  SetControlSensitive(thresholdEditor_, active);
   UpdateMoreFrame(SelectedLine());
   UpdateButtonsAfterOption();
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "qar/dialog.h"
 #include "qar/features/prism.h"
@@ -43,9 +44,5 @@ void ShowLimitMenu(QARDlgSelectorList* selector, int kind) {
 QARPrtModifyHoleCom* HoleCommand() { return dynamic_cast<QARPrtModifyHoleCom*>(QARPrtModifyCmd::GetCurrent()); }
 
 int ShownKind(int kind) { return kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind; }
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 }  // namespace hole_panel

@@ -1,7 +1,8 @@
 // What the files of the classic hole panel share: the contextual menus of its selectors, the
-// limit mode it shows, a control made sensitive or not, and the running hole definition command.
+// limit mode it shows and the running hole definition command.
 #pragma once
 
+#include "framework/panels/ControlSensitivity.h"
 #include "qar/guimenus.h"
 
 class QARDialog;
@@ -19,6 +20,5 @@ void ShowLimitMenu(QARDlgSelectorList* selector, int kind);
 QARPrtModifyHoleCom* HoleCommand();
 // The limit mode a panel shows: up to next in its second encoding reads as up to next.
 int ShownKind(int kind);
-void Sensitive(QARDialog* control, bool on);
 
 }  // namespace hole_panel

@@ -32,7 +32,6 @@ namespace {
 using hole_panel::DirectionMenu;
 using hole_panel::HoleCommand;
 using hole_panel::PlaneMenu;
-using hole_panel::Sensitive;
 using hole_panel::ShowLimitMenu;
 using hole_panel::ShownKind;
 
@@ -317,7 +316,7 @@ void QARPrtModifyHolePanel::BuildSketcherFrame() {
   const bool allowed = command && command->GetStyleManager() && command->GetStyleManager()->IsStyleSet(2, 1);
   QARIPrtHole_var modeler(hole_.get());
   const QARISpecObject_var sketch = modeler ? modeler->GetPositioningSketch() : QARISpecObject_var();
-  Sensitive(sketchButton_, allowed && QARIUIActivate_var(sketch.get()));
+  SetControlSensitive(sketchButton_, allowed && QARIUIActivate_var(sketch.get()));
 }
 
 void QARPrtModifyHolePanel::BindParameters() {
@@ -391,13 +390,14 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   const bool withElement = shown == PrtLimitUpToPlane || shown == PrtLimitUpToSurface;
   // Each field goes with its label: the depth for a blind limit, the element for a limit that
   // needs one, the offset for any other, the bottom for a limit that shapes it.
-  for (QARDialog* depth : {FindDialog("LabDepth"), static_cast<QARDialog*>(depthEditor_)}) Sensitive(depth, blind);
+  for (QARDialog* depth : {FindDialog("LabDepth"), static_cast<QARDialog*>(depthEditor_)})
+    SetControlSensitive(depth, blind);
   for (QARDialog* element : {FindDialog("LabLim"), static_cast<QARDialog*>(limitSelector_)})
-    Sensitive(element, withElement);
+    SetControlSensitive(element, withElement);
   ShowLimitMenu(limitSelector_, shown);
   for (QARDialog* offset : {FindDialog("LabEndOffset"), static_cast<QARDialog*>(offsetEditor_)})
-    Sensitive(offset, !blind);
-  Sensitive(bottomFrame_, blind || withElement);
+    SetControlSensitive(offset, !blind);
+  SetControlSensitive(bottomFrame_, blind || withElement);
   // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
   if (blind && hole_->GetBottomType() == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
   if (!blind && !withElement && hole_->GetBottomType() != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
@@ -420,14 +420,14 @@ void QARPrtModifyHolePanel::RefreshAngleSensitivity(int kind) {
   const bool shaped = kind == PrtLimitDimension || kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface;
   const bool angled = shaped && hole_->GetBottomType() == PrtHoleVBottom;
   for (QARDialog* angle : {Child(bottomFrame_, "LabAng"), static_cast<QARDialog*>(angleEditor_)})
-    Sensitive(angle, angled);
+    SetControlSensitive(angle, angled);
 }
 
 void QARPrtModifyHolePanel::RefreshDirection() {
   if (!hole_ || !IsComplete()) return;
   QARISpecObject_var element = hole_->GetDirectionElement();
   normalCheck_->SetState(element ? QARDlgUncheck : QARDlgCheck, 0);
-  Sensitive(directionSelector_, element.get() != nullptr);
+  SetControlSensitive(directionSelector_, element.get() != nullptr);
   directionSelector_->ClearLine();
   directionSelector_->SetLine(element ? element->GetDisplayName() : Text("NoSelection", "No Selection"));
 }
@@ -454,8 +454,8 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   ListenToTypeFrame();
   values_.WatchHoleValues(hole_.get());
   const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
-  Sensitive(anchorExtreme_, anchored);
-  Sensitive(anchorMiddle_, anchored);
+  SetControlSensitive(anchorExtreme_, anchored);
+  SetControlSensitive(anchorMiddle_, anchored);
   // A tapered hole is anchored at its bottom or its top, the others at their extremity or middle.
   const bool tapered = type == PrtHoleTapered;
   anchorExtreme_->SetTitle(tapered ? Text("Botrbtn", "Bottom") : Text("Extrbtn", "Extreme"));
@@ -481,8 +481,8 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   // A hole given its standard elsewhere (a replayed macro, say) offers the standard's descriptions
   // only once the panel hands them on.
   if (line != 0 && management->GetDescription().GetLengthInChar() > 0) FillGeometricStandardDescriptions(hole_.get());
-  Sensitive(descriptionCombo_, line != 0);
-  Sensitive(diameterEditor_, line == 0 && !hole_->IsThreaded());
+  SetControlSensitive(descriptionCombo_, line != 0);
+  SetControlSensitive(diameterEditor_, line == 0 && !hole_->IsThreaded());
   RefreshKVDButton(type);
   // A type change drops the standard: what it fixed is the user's again.
   ApplyStandardSensitivity(line != 0 ? QARDlgDisable : QARDlgEnable);
@@ -552,8 +552,8 @@ void QARPrtModifyHolePanel::ApplyThreadSensitivity() {
   for (QARDialog* control :
        std::initializer_list<QARDialog*>{threadDiameterEditor_, threadDescriptionEditor_, pitchEditor_,
                                          threadDepthEditor_, threadStandardCombo_, side1_, side2_, threadLimitCombo_})
-    Sensitive(control, threaded);
-  Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
+    SetControlSensitive(control, threaded);
+  SetControlSensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
   SensitiveThreadLimitSelector(threaded && hole_->GetThreadBottomType() >= 2);
 }
 
@@ -577,11 +577,11 @@ void QARPrtModifyHolePanel::ApplyStandardSensitivity(int value) {
     RefreshLimit(limit ? limit->GetLimitType() : 0, limit ? limit->GetLimitingElement() : QARISpecObject_var());
     ApplyThreadSensitivity();
     for (const char* name : {"ComboExt", "LabDepth", "ComboBot", "FrmHoleDiam", "FrmHoleDepth", "FrmPar", "LabDiam"})
-      Sensitive(FindDialog(name), true);
-    Sensitive(threadCheck_, true);
-    Sensitive(diameterEditor_, !hole_->IsThreaded());
+      SetControlSensitive(FindDialog(name), true);
+    SetControlSensitive(threadCheck_, true);
+    SetControlSensitive(diameterEditor_, !hole_->IsThreaded());
     const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
-    for (const char* name : {"FrmAcc", "RadExt", "RadMid"}) Sensitive(FindDialog(name), anchored);
+    for (const char* name : {"FrmAcc", "RadExt", "RadMid"}) SetControlSensitive(FindDialog(name), anchored);
     return RefreshKVDButton(type);
   }
   QARSpecObject* hole = QARSpecObject::From(hole_.get());
@@ -592,7 +592,7 @@ void QARPrtModifyHolePanel::ApplyStandardSensitivity(int value) {
   const bool depth = IsMainDepthIncludedInHoleStandard(hole) != 0;
   auto fix = [this](std::initializer_list<const char*> names, bool fixed) {
     if (fixed)
-      for (const char* name : names) Sensitive(FindDialog(name), false);
+      for (const char* name : names) SetControlSensitive(FindDialog(name), false);
   };
   fix({"FrmHoleThDiam", "FrmHoleThDesc", "FrmHolePitch", "FrameBottomType", "ComboSens1", "ComboSens2", "ChkTh"},
       thread != 0);
@@ -683,8 +683,8 @@ void QARPrtModifyHolePanel::RefreshKVDButton(int type) {
   const bool used = modeler && SUCCEEDED(modeler->GetParameterAnnotation(hole_->GetDiameterParm().get(), annotation));
   const bool mainServes = type != PrtHoleTapered && type != PrtHoleCountersunk;
   RefreshKVDIcons(used && !(offered && !mainServes) ? 1 : 0, 1);
-  Sensitive(kvdButton_, offered && mainServes);
-  if (typeFrameProvider_) Sensitive(typeFrameProvider_->GetKVDButton(), offered);
+  SetControlSensitive(kvdButton_, offered && mainServes);
+  if (typeFrameProvider_) SetControlSensitive(typeFrameProvider_->GetKVDButton(), offered);
 }
 
 void QARPrtModifyHolePanel::RefreshKVDIcons(short used, short button) {

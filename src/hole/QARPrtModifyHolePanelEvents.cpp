@@ -28,7 +28,6 @@
 #include "qar/uiactivate.h"
 
 using hole_panel::HoleCommand;
-using hole_panel::Sensitive;
 using hole_panel::ShowLimitMenu;
 using hole_panel::ShownKind;
 
@@ -100,7 +99,8 @@ void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, voi
 
 // The limit's element field, with its label, takes the pick the kind waits for.
 void QARPrtModifyHolePanel::AwaitLimitElement(int kind) {
-  for (QARDialog* element : {FindDialog("LabLim"), static_cast<QARDialog*>(limitSelector_)}) Sensitive(element, true);
+  for (QARDialog* element : {FindDialog("LabLim"), static_cast<QARDialog*>(limitSelector_)})
+    SetControlSensitive(element, true);
   ShowLimitMenu(limitSelector_, kind);
 }
 
@@ -132,7 +132,7 @@ void QARPrtModifyHolePanel::OnBottomTypeChange(QARCommand*, QARNotification*, vo
 
 void QARPrtModifyHolePanel::OnDirectionModeChange(QARCommand*, QARNotification*, void*) {
   const bool normal = normalCheck_->GetState() == QARDlgCheck;
-  Sensitive(directionSelector_, !normal);
+  SetControlSensitive(directionSelector_, !normal);
   Send(normal ? static_cast<QARNotification*>(new QARPrtAxisNormalNotification())
               : new QARPrtAxisNoNormalNotification());
   UpdateOKButtons();
@@ -263,7 +263,7 @@ void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) 
   if (!threaded && threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
   values_.SetBusy(false);
   FillThread();
-  Sensitive(diameterEditor_, !threaded);
+  SetControlSensitive(diameterEditor_, !threaded);
   values_.AcceptAll();
   // The thread's own dimensions come and go with it.
   RefreshMIType();
@@ -307,7 +307,7 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
       modeler->ResynchronizeThreadDepth();
       RecordParameter(hole_->GetThreadDepthParm());
     }
-  Sensitive(threadDepthEditor_, line == 0);
+  SetControlSensitive(threadDepthEditor_, line == 0);
   SensitiveThreadLimitSelector(false);
   if (command) {
     command->ManageBottomManip(line == 0);
@@ -318,7 +318,7 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
 // The thread's limiting plane is asked for, with its label, only while the thread goes up to it.
 void QARPrtModifyHolePanel::SensitiveThreadLimitSelector(bool on) {
   for (QARDialog* limit : {static_cast<QARDialog*>(threadLimitSelector_), FindDialog("LabBottomLimit")})
-    Sensitive(limit, on);
+    SetControlSensitive(limit, on);
 }
 
 void QARPrtModifyHolePanel::OnThreadSide(QARCommand*, QARNotification*, void*) {

@@ -28,7 +28,6 @@
 #include "qar/uiactivate.h"
 
 using hole_panel::HoleCommand;
-using hole_panel::Sensitive;
 
 // A thread standard's row is the first one as wide as the thread: the thread takes its diameter.
 void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*, void*) {
@@ -89,7 +88,7 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
   if (descriptions.empty()) descriptionCombo_->SetLine(QARUnicodeString("None"));
-  Sensitive(descriptionCombo_, line > 0);
+  SetControlSensitive(descriptionCombo_, line > 0);
   ApplyStandardSensitivity(line > 0 ? QARDlgDisable : QARDlgEnable);
   if (!descriptions.empty()) {
     descriptionCombo_->SetSelect(0, 0);

@@ -3,6 +3,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -24,10 +25,6 @@ constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLa
 
 constexpr const char* kWireframe = "QARZVNWireframeCategory";
 constexpr const char* kOperations = "QARZVNOperationsCategory";
-
-void Enable(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 // What the hold-curve and spine fields both offer first: the curves that may be made on the fly.
 void OfferCurveCommands(QARZVNUISelector* field) {
@@ -121,7 +118,7 @@ void QARPrtCreateFaceFilletPanel::BuildMainControls(QARIPrtFaceFillet* prt) {
     conicEditor_ = new QARQvoParamFrame(mainFrame_, "ConicParm", conic, kEditorStyle, "");
   const bool conicOn = prt && prt->GetConic() != 0;
   conicCheck_->SetState(conicOn ? QARDlgCheck : QARDlgUncheck, 0);
-  Enable(conicEditor_, conicOn);
+  SetControlSensitive(conicEditor_, conicOn);
 
   optionsFrame_ = new QARDlgFrame(mainFrame_, "OptionsFrame");
   optionsSeparator_ = new QARDlgSeparator(mainFrame_, "OptionsSeparator");
@@ -263,8 +260,8 @@ void QARPrtCreateFaceFilletPanel::ShowFilletState(QARIPrtFaceFillet* prt) {
 }
 
 void QARPrtCreateFaceFilletPanel::EnableKeepEdges(bool on) {
-  Enable(keepFrame_, on);
-  Enable(keepList_, on);
+  SetControlSensitive(keepFrame_, on);
+  SetControlSensitive(keepList_, on);
 }
 
 void QARPrtCreateFaceFilletPanel::Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared) {
@@ -425,30 +422,30 @@ void QARPrtCreateFaceFilletPanel::RefreshConicalMode() {
   QARIPrtFaceFillet_var prt(fillet_);
   const bool excluded = prt && (prt->GetKeepEdges().Size() > 0 || prt->GetHoldCurve() || prt->GetSpine());
   if (excluded) {
-    Enable(conicCheck_, false);
+    SetControlSensitive(conicCheck_, false);
     return;
   }
   const int conic = prt ? prt->GetConic() : 0;
   if (conic == 1) {
-    Enable(conicCheck_, true);
+    SetControlSensitive(conicCheck_, true);
     EnableKeepEdges(false);
-    Enable(hold_, false);
-    Enable(spine_, false);
+    SetControlSensitive(hold_, false);
+    SetControlSensitive(spine_, false);
     for (QARZVNUISelector* field : std::initializer_list<QARZVNUISelector*>{hold_, spine_, keepList_, limitingList_})
       ClearSelection(field);
     ActivateObjectField();
     _Send(new QARPrtObjectNotification());
   } else if (conic == 0) {
-    Enable(conicCheck_, true);
-    Enable(hold_, true);
-    Enable(spine_, true);
+    SetControlSensitive(conicCheck_, true);
+    SetControlSensitive(hold_, true);
+    SetControlSensitive(spine_, true);
   }
 }
 
 void QARPrtCreateFaceFilletPanel::OnConicCheck(QARCommand*, QARNotification*, void*) {
   const bool on = GetConicMode();
   if (QARIPrtFaceFillet_var prt = QARIPrtFaceFillet_var(fillet_)) prt->SetConic(on ? 1 : 0);
-  Enable(conicEditor_, on);
+  SetControlSensitive(conicEditor_, on);
   RefreshConicalMode();
   ManagePREVIEWSensitivity(1);
   _Send(new QARPrtConicNotification());

@@ -8,6 +8,7 @@
 
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 #include "fillet/services/BlendCornerServices.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -31,10 +32,6 @@ QARString PlainContext(const QARString& context) {
   for (const char* plain : {"PART", "SHAPE", "Volume", "Functional"})
     if (context == QARString(plain) + "CHORDAL") return plain;
   return context;
-}
-
-void Enable(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
 }
 
 void Show(QARDialog* control, bool shown) {
@@ -103,7 +100,7 @@ void QARPrtCreateVarFilletPanel::ShowPropagation() {
   if (!trimRibbonCheck_) return;
   const bool trimmed = propagation == 1 || propagation == 2 || edge->GetTrimRibbon() == 1;
   trimRibbonCheck_->SetState(trimmed ? QARDlgCheck : QARDlgUncheck, 0);
-  Enable(trimRibbonCheck_, propagation != 1);
+  SetControlSensitive(trimRibbonCheck_, propagation != 1);
 }
 
 void QARPrtCreateVarFilletPanel::Name3DLabels() {
@@ -231,11 +228,11 @@ void QARPrtCreateVarFilletPanel::OnPropagationCombo(QARCommand*, QARNotification
   const int line = propagationCombo_->GetSelect();
   if (line == 1) {
     if (trimRibbonCheck_) trimRibbonCheck_->SetState(QARDlgUncheck);
-    Enable(trimRibbonCheck_, false);
+    SetControlSensitive(trimRibbonCheck_, false);
     _Send(new QARPrtMinimalPropagNotification());
     return;
   }
-  Enable(trimRibbonCheck_, true);
+  SetControlSensitive(trimRibbonCheck_, true);
   if (line == 0)
     _Send(new QARPrtTangencyPropagNotification());
   else if (line >= 2 && line <= 6)
@@ -348,7 +345,7 @@ void QARPrtCreateVarFilletPanel::UpdateComboCurrentPropagation(int listType) {
     default:
       return;
   }
-  if (listType == 7 || listType == 8) Enable(propagationCombo_, false);
+  if (listType == 7 || listType == 8) SetControlSensitive(propagationCombo_, false);
   // The lines are kept, with their selection, only when they are the very lines of the new type:
   // two types with as many lines may still name them differently.
   bool same = propagationCombo_->GetLineCount() == static_cast<int>(lines.size());
@@ -407,7 +404,7 @@ void QARPrtCreateVarFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
 void QARPrtCreateVarFilletPanel::SendRadiusNotification() { _Send(new QARPrtRadNotification()); }
 
 void QARPrtCreateVarFilletPanel::SetTangencyPropagation() {
-  Enable(trimRibbonCheck_, true);
+  SetControlSensitive(trimRibbonCheck_, true);
   _Send(new QARPrtTangencyPropagNotification());
 }
 
@@ -590,7 +587,7 @@ void QARPrtCreateVarFilletPanel::SetKeepEdgeSensitivity(unsigned sensitivity) {
   if (keepList_) keepList_->SetSensitivity(static_cast<int>(sensitivity));
 }
 
-void QARPrtCreateVarFilletPanel::SetPropagComboSensitivity(bool& on) { Enable(propagationCombo_, on); }
+void QARPrtCreateVarFilletPanel::SetPropagComboSensitivity(bool& on) { SetControlSensitive(propagationCombo_, on); }
 
 void QARPrtCreateVarFilletPanel::SetSelectedFeaturesFrameVisibility(int visibility) {
   if (selectedFeatures_) selectedFeatures_->SetVisibility(visibility);
@@ -602,62 +599,62 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
   const bool circleControls = circleCheck_ && spine_ && spineLabel_;
   if (circleControls)
     for (QARDialog* control : std::initializer_list<QARDialog*>{circleCheck_, spine_, spineLabel_})
-      Enable(control, false);
+      SetControlSensitive(control, false);
   for (QARDialog* control : std::initializer_list<QARDialog*>{
            limitingList_, blendList_, blendLabel_, setbackLabel_, setbackEditor_, blendVertexButton_, keepFrame_,
            keepList_, partingFrame_, parting_, radiusRadio_, piecesRadio_, variableRadio_, constantRadio_})
-    Enable(control, true);
+    SetControlSensitive(control, true);
   for (QARDialog* control : std::initializer_list<QARDialog*>{variationCombo_, variationLabel_, pointLabel_, pointList_,
                                                               chordRadio_, conicCheck_, sharpEdgeFrame_})
-    Enable(control, false);
-  Enable(sharpEdgeCheck_, force_old_var_edges != 0);
+    SetControlSensitive(control, false);
+  SetControlSensitive(sharpEdgeCheck_, force_old_var_edges != 0);
 
-  if (!any(0x5b8)) Enable(chordRadio_, true);
-  if (!any(0x390)) Enable(conicCheck_, true);
+  if (!any(0x5b8)) SetControlSensitive(chordRadio_, true);
+  if (!any(0x390)) SetControlSensitive(conicCheck_, true);
   if (any(0x62)) SetKeepEdgeSensitivity(QARDlgDisable);
   if (!any(0xa108))
     for (QARDialog* control :
          std::initializer_list<QARDialog*>{variationCombo_, variationLabel_, pointLabel_, pointList_})
-      Enable(control, true);
+      SetControlSensitive(control, true);
   if (any(0x4) && !any(0x214a)) {
-    Enable(sharpEdgeFrame_, true);
-    Enable(sharpEdgeCheck_, true);
+    SetControlSensitive(sharpEdgeFrame_, true);
+    SetControlSensitive(sharpEdgeCheck_, true);
   }
   if (any(0x4) && !any(0xa01a) && circleControls) {
-    Enable(circleCheck_, true);
+    SetControlSensitive(circleCheck_, true);
     const bool circle = circleCheck_->GetState() == QARDlgCheck;
-    Enable(spine_, circle);
-    Enable(spineLabel_, circle);
+    SetControlSensitive(spine_, circle);
+    SetControlSensitive(spineLabel_, circle);
   }
-  if (any(0x108) || any(0x10000)) Enable(variableRadio_, false);
-  if (any(0x108)) Enable(piecesRadio_, false);
+  if (any(0x108) || any(0x10000)) SetControlSensitive(variableRadio_, false);
+  if (any(0x108)) SetControlSensitive(piecesRadio_, false);
   if (any(0xa0)) {
-    Enable(constantRadio_, false);
-    Enable(piecesRadio_, false);
+    SetControlSensitive(constantRadio_, false);
+    SetControlSensitive(piecesRadio_, false);
   }
   if (any(0xe6)) {
-    Enable(partingFrame_, false);
-    Enable(parting_, false);
+    SetControlSensitive(partingFrame_, false);
+    SetControlSensitive(parting_, false);
   }
   QARIEdgeFillet_var edge(fillet_);
   if (any(0x2) || (edge && edge->GetPropagation() >= 2))
     for (QARDialog* control :
          std::initializer_list<QARDialog*>{blendList_, blendLabel_, blendVertexButton_, setbackLabel_, setbackEditor_})
-      Enable(control, false);
+      SetControlSensitive(control, false);
   if (any(0x800)) {
     if (any(0x108)) {
-      Enable(variableRadio_, false);
-      Enable(piecesRadio_, false);
+      SetControlSensitive(variableRadio_, false);
+      SetControlSensitive(piecesRadio_, false);
     }
-    if (any(0x4)) Enable(constantRadio_, false);
-    Enable(any(0x2) ? radiusRadio_ : chordRadio_, false);
+    if (any(0x4)) SetControlSensitive(constantRadio_, false);
+    SetControlSensitive(any(0x2) ? radiusRadio_ : chordRadio_, false);
   }
   SetEditValuesSensitivity();
 }
 
 void QARPrtCreateVarFilletPanel::SetEditValuesSensitivity() {
   QARIEdgeFillet_var edge(fillet_);
-  Enable(editValuesButton_, edge && edge->GetVariationPoints().Size() > 0);
+  SetControlSensitive(editValuesButton_, edge && edge->GetVariationPoints().Size() > 0);
 }
 
 void QARPrtCreateVarFilletPanel::ModifySetbackParm(const QARBaseUnknown_var& parm) {

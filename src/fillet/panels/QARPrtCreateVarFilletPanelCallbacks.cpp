@@ -5,6 +5,7 @@
 
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "notifications/QARPrtChangeFilletVariationNotification.h"
 #include "notifications/QARPrtNotifications.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr const char* kVariableCommand = "QARPrtModifyVarFilletCommand";
-
-void SetSensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 template <class Button>
 bool IsChecked(const Button* button) {
@@ -229,8 +226,8 @@ void QARPrtCreateVarFilletPanel::OnSharpEdgeCheck(QARCommand*, QARNotification*,
   if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->UpgradeOldFillet(GetContextType());
   const int removal = IsChecked(sharpEdgeCheck_) ? 1 : 0;
   const bool keepEdges = removal == 0 || prt_force_Sharp_removal != 0;
-  SetSensitive(keepFrame_, keepEdges);
-  SetSensitive(keepList_, keepEdges);
+  SetControlSensitive(keepFrame_, keepEdges);
+  SetControlSensitive(keepList_, keepEdges);
   if (removal) ClearKeepEdgeSelection();
   _Send(new QARPrtInternalSharpEdgeNotification());
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(fillet_)) prt->SetSharpEdgeRemovalMode(removal);
@@ -253,7 +250,7 @@ void QARPrtCreateVarFilletPanel::OnConicCheck(QARCommand*, QARNotification*, voi
     }
   }
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(fillet_)) prt->SetConicMode(conic ? 1 : 0);
-  SetSensitive(conicEditor_, conic);
+  SetControlSensitive(conicEditor_, conic);
   ManagePREVIEWSensitivity(1);
   _Send(new QARPrtConicNotification());
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -16,10 +17,6 @@
 namespace {
 
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
-
-void Enable(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 const std::initializer_list<const char*> kPointCommands = {
     "QARZVNEndpointMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtremumMenu", "QARZVNIntersectMenu",
@@ -80,7 +77,7 @@ void QARPrtCreateVarFilletPanel::BuildMain() {
   if (QARIQvoParm_var conicParm = prt ? prt->GetConicParameter() : nullptr)
     conicEditor_ = new QARQvoParamFrame(mainFrame_, "ConicParm", conicParm, kEditorStyle, "");
   conicCheck_->SetState(conic ? QARDlgCheck : QARDlgUncheck, 0);
-  Enable(conicEditor_, conic);
+  SetControlSensitive(conicEditor_, conic);
 
   objectLabel_ = new QARDlgLabel(mainFrame_, "ObjectLabel");
   objectLabel_->SetTitle(Text("PanelEdgeFilletObject", "Object(s) to Fillet:"));
