@@ -26,7 +26,6 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x40100;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr QARDlgStyle kLabelStyle = 0x100000;
-constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kEditorBinding = 10000;
@@ -135,28 +134,10 @@ void QARPrtCreateShellPanel::Build() {
   else
     UpdateOtherFaces();
   UpdateFacesToRemove("");
-  BuildDeviation();
+  smoothing_.Build(
+      deviationFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
+      shell->GetMaximumDeviationParameter(), true);
   Subscribe();
-}
-
-void QARPrtCreateShellPanel::BuildDeviation() {
-  const QARIShell_var shell = Shell();
-  deviationFrame_->SetTitle(Text("DeviationFrame", "Deviation"));
-  new QARDlgLabel(deviationFrame_, "Smoothing", kLabelStyle);
-  smoothing_ = new QARDlgCombo(deviationFrame_, "DeviationCombo", kComboStyle);
-  for (const auto& [key, text] : {std::pair{"NoSmoothing", "None"}, std::pair{"ManualSmoothing", "Manual"},
-                                  std::pair{"AutomaticSmoothing", "Automatic"}})
-    smoothing_->SetLine(Text(key, text));
-  new QARDlgLabel(deviationFrame_, "LabRegularization", kLabelStyle);
-  local_ = new QARDlgRadioButton(deviationFrame_, "LocalRegulButton");
-  global_ = new QARDlgRadioButton(deviationFrame_, "GlobalRegulButton");
-  local_->SetState(QARDlgCheck, 0);
-  global_->SetState(QARDlgUncheck, 0);
-  Sensitive(local_, false);
-  Sensitive(global_, false);
-  constantThickness_ = new QARDlgCheckButton(deviationFrame_, "ConstantThickness");
-  new QARDlgLabel(deviationFrame_, "MaxDeviationLabel", kLabelStyle);
-  maxDeviation_ = EditorOf(deviationFrame_, "MaxDeviationFrame", shell->GetMaximumDeviationParameter());
 }
 
 void QARPrtCreateShellPanel::Subscribe() {
@@ -177,44 +158,30 @@ void QARPrtCreateShellPanel::Subscribe() {
   if (reset_)
     AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
                              nullptr);
-  AddAnalyseNotificationCB(smoothing_, QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected, nullptr);
-  AddAnalyseNotificationCB(constantThickness_, QARDlgCheckButton::GetChkBModifyNotification(),
-                           &P::OnConstantThicknessChanged, nullptr);
-  AddAnalyseNotificationCB(local_, QARDlgRadioButton::GetRadBModifyNotification(), &P::OnRegularizationChanged,
+  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
                            nullptr);
+  AddAnalyseNotificationCB(smoothing_.ConstantThickness(), QARDlgCheckButton::GetChkBModifyNotification(),
+                           &P::OnConstantThicknessChanged, nullptr);
+  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(),
+                           &P::OnRegularizationChanged, nullptr);
 }
 
 void QARPrtCreateShellPanel::ShowPanel() {
   _Send(new QARPrtReference1Notification());
   ActivateFacesToRemoveField();
   ClearOtherFacesSelection();
-  if (reset_) {
-    for (QARDialog* control :
-         std::initializer_list<QARDialog*>{smoothing_, constantThickness_, maxDeviation_, local_, global_})
-      Sensitive(control, false);
-  } else {
+  if (reset_)
+    smoothing_.Disable();
+  else
     UpdateSmoothingFrame();
-  }
   SetVisibility(QARDlgShow);
   SetRowButtonsSensitivity(currentRow_ > 0);
 }
 
 void QARPrtCreateShellPanel::UpdateSmoothingFrame() {
   const QARIShell_var shell = Shell();
-  if (!shell || !smoothing_) return;
-  const int mode = shell->GetSmoothingMode();
-  const int regularization = shell->GetRegularization();
-  constantThickness_->SetState(shell->GetConstantThickness() == 1 ? QARDlgCheck : QARDlgUncheck, 0);
-  const bool local = mode == 0 ? regularization != 2 : regularization == 1;
-  local_->SetState(local ? QARDlgCheck : QARDlgUncheck, 0);
-  global_->SetState(local ? QARDlgUncheck : QARDlgCheck, 0);
-  if (mode < 0 || mode > 2) return;
-  smoothing_->SetSelect(mode, 0);
-  Sensitive(constantThickness_, mode != 0);
-  Sensitive(maxDeviation_, mode == 1);
-  Sensitive(local_, mode != 0);
-  Sensitive(global_, mode != 0);
-  if (mode != 0) SetMoreVisibility(2);
+  if (shell && smoothing_.Show(shell->GetSmoothingMode(), shell->GetRegularization(), shell->GetConstantThickness()))
+    SetMoreVisibility(2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,9 +273,7 @@ void QARPrtCreateShellPanel::GetOtherFaceCurrentThickness(double& inside, double
   outside = otherOutside_ ? StoredValue(otherOutside_->GetParameter(), 0.0) : 0.0;
 }
 
-int QARPrtCreateShellPanel::GetConstantThicknessState() const {
-  return constantThickness_ && constantThickness_->GetState() == QARDlgCheck ? 1 : 0;
-}
+int QARPrtCreateShellPanel::GetConstantThicknessState() const { return smoothing_.ConstantThicknessState(); }
 
 int QARPrtCreateShellPanel::GetResetIgnoredFacesState() const {
   return reset_ && reset_->GetState() == QARDlgCheck ? 1 : 0;
@@ -334,28 +299,19 @@ void QARPrtCreateShellPanel::SetThickness(int create) {
 
 void QARPrtCreateShellPanel::ManageParmCallbacks(bool subscribe) {
   if (!subscribe) {
-    for (const Subscription& subscription : callbacks_)
-      if (QARIParmEvents_var events{subscription.parameter}) events->GetDispatcher()->RemoveCallback(subscription.id);
-    callbacks_.clear();
+    callbacks_.RemoveAll();
     return;
   }
   const QARIShell_var shell = Shell();
-  if (!shell || !callbacks_.empty()) return;
+  if (!shell || !callbacks_.IsEmpty()) return;
   QARISpecObject_var none;
   QARIQvoParm_var inside;
   QARIQvoParm_var outside;
   shell->GetFaceAndThicknessParameters(0, none, inside, outside);
-  auto add = [this](const QARIQvoParm_var& parameter, void (QARPrtCreateShellPanel::*handler)()) {
-    QARIParmEvents_var events(parameter);
-    if (!events) return;
-    const unsigned id = events->GetDispatcher()->AddCallback([this, handler](QARNotification*) { (this->*handler)(); });
-    callbacks_.push_back({parameter, id});
-  };
-  add(inside, &QARPrtCreateShellPanel::OnThicknessParmChanged);
-  add(outside, &QARPrtCreateShellPanel::OnThicknessParmChanged);
-  add(shell->GetMaximumDeviationParameter(), &QARPrtCreateShellPanel::OnThicknessParmChanged);
-  if (otherInside_) add(otherInside_->GetParameter(), &QARPrtCreateShellPanel::OnOtherThicknessParmChanged);
-  if (otherOutside_) add(otherOutside_->GetParameter(), &QARPrtCreateShellPanel::OnOtherThicknessParmChanged);
+  for (const QARIQvoParm_var& parameter : {inside, outside, shell->GetMaximumDeviationParameter()})
+    callbacks_.Add(parameter, [this] { OnThicknessParmChanged(); });
+  for (QARQvoParamFrame* editor : {otherInside_, otherOutside_})
+    if (editor) callbacks_.Add(editor->GetParameter(), [this] { OnOtherThicknessParmChanged(); });
 }
 
 // Every pair is checked: the default pair and each other-thickness face's, each failing test
@@ -435,31 +391,29 @@ void QARPrtCreateShellPanel::OnReplaceOtherFace(QARCommand*, QARNotification*, v
 
 void QARPrtCreateShellPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtTrimNotification());
-  if (!deviationFrame_) return;
+  if (!smoothing_.IsBuilt()) return;
   Sensitive(reset_, false);
-  Sensitive(smoothing_, true);
+  if (smoothing_.Combo()) smoothing_.Combo()->SetSensitivity(QARDlgEnable);
 }
 
 void QARPrtCreateShellPanel::OnSmoothingModeSelected(QARCommand*, QARNotification*, void*) {
   const QARIShell_var shell = Shell();
-  const int line = smoothing_ ? smoothing_->GetSelect() : 0;
-  const int mode = line == 1 || line == 2 ? line : 0;
+  const int mode = smoothing_.SelectedMode();
   if (shell) {
     shell->SetSmoothingMode(mode);
-    shell->SetRegularization(mode == 0 ? 0 : (local_ && local_->GetState() != QARDlgCheck ? 2 : 1));
-    shell->SetConstantThickness(line == 0 ? 0 : 1);
+    shell->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
+    shell->SetConstantThickness(smoothing_.SelectedLine() == 0 ? 0 : 1);
   }
   UpdateSmoothingFrame();
 }
 
 void QARPrtCreateShellPanel::OnConstantThicknessChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell())
-    shell->SetConstantThickness(constantThickness_->GetState() == QARDlgCheck ? 1 : 0);
+  if (const QARIShell_var shell = Shell()) shell->SetConstantThickness(smoothing_.ConstantThicknessState());
   CheckThicknessValues();
 }
 
 void QARPrtCreateShellPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell()) shell->SetRegularization(local_->GetState() == QARDlgCheck ? 1 : 2);
+  if (const QARIShell_var shell = Shell()) shell->SetRegularization(smoothing_.Regularization());
 }
 
 void QARPrtCreateShellPanel::OnThicknessParmChanged() {

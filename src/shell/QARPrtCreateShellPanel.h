@@ -5,16 +5,14 @@
 // field the user works in, and checks the thickness values when they change.
 #pragma once
 
-#include <vector>
-
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/shell.h"
+#include "thickening/ParameterCallbacks.h"
+#include "thickening/SmoothingControls.h"
 
 class QARDlgCheckButton;
-class QARDlgCombo;
 class QARDlgLabel;
 class QARDlgPushButton;
-class QARDlgRadioButton;
 class QARQvoParamFrame;
 class QARZVNUISelector;
 class QARZVNUISelectorMulti;
@@ -44,7 +42,6 @@ class QARPrtCreateShellPanel : public QARPrtDialog {
 
  private:
   void Build();
-  void BuildDeviation();
   void Subscribe();
   void UpdateSmoothingFrame();
   void SetThickness(int create);
@@ -73,11 +70,8 @@ class QARPrtCreateShellPanel : public QARPrtDialog {
   int currentRow_ = -1;
   QARIQvoParm_var temporaryInside_;
   QARIQvoParm_var temporaryOutside_;
-  struct Subscription {
-    QARIQvoParm_var parameter;
-    unsigned id;
-  };
-  std::vector<Subscription> callbacks_;
+  ParameterCallbacks callbacks_;
+  SmoothingControls smoothing_;
 
   QARDlgFrame* defaultFrame_ = nullptr;
   QARDlgFrame* otherFrame_ = nullptr;
@@ -92,9 +86,4 @@ class QARPrtCreateShellPanel : public QARPrtDialog {
   QARDlgPushButton* removeFace_ = nullptr;
   QARDlgPushButton* replaceFace_ = nullptr;
   QARZVNUISelector* support_ = nullptr;
-  QARDlgCombo* smoothing_ = nullptr;
-  QARDlgRadioButton* local_ = nullptr;
-  QARDlgRadioButton* global_ = nullptr;
-  QARDlgCheckButton* constantThickness_ = nullptr;
-  QARQvoParamFrame* maxDeviation_ = nullptr;
 };

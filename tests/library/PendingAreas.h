@@ -17,7 +17,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "patternanalysis",
     "removeface",
     "defeaturing",
-    "thickness",
     "split",
     "sewing",
     "thicksurface",

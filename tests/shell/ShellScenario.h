@@ -10,6 +10,7 @@
 #include "qar/editor.h"
 #include "qar/features/shell.h"
 #include "qar/journal.h"
+#include "qar/records.h"
 #include "qar/widgets.h"
 #include "shell/QARPrtModifyShellCom.h"
 #include "testkit/QARScriptedUser.h"
@@ -52,6 +53,12 @@ class ShellScenarioTest : public QARSessionTest {
     return labels;
   }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The keys of the messages shown in the session, in order.
+  static std::vector<std::string> ShownKeys() {
+    std::vector<std::string> keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
 
   QARTestBoxPart box;
   std::unique_ptr<QARScriptedUser> user;
