@@ -62,6 +62,9 @@ void QARPrtModifyThickCom::Construct() {
   dimensionAgent_->SetBehavior(kDimensionBehavior);
   defaultFieldAgent_ = PanelAgent("_RsurPanelAgent", QARPrtReference1Notification::ClassName());
   otherFieldAgent_ = PanelAgent("_MultiThickPanelAgent", QARPrtReference2Notification::ClassName());
+  // A field stays valued while the user works in the other one: a click in it is taken again.
+  defaultFieldAgent_->SetRepeatMode(1);
+  otherFieldAgent_->SetRepeatMode(1);
   resetAgent_ = PanelAgent("_ResetPanelAgent", QARPrtTrimNotification::ClassName());
   propagationAgent_ = PanelAgent("_UpdPropagAgent", QARPrtUpdatePropagationNotification::ClassName());
   clearDefaultAgent_ = PanelAgent("ClearSelectThickElts", QARZVNUISelectorRemoveNotification::ClassName());
@@ -222,9 +225,10 @@ void QARPrtModifyThickCom::MakeStatesAndTransitions() {
   }
 }
 
+// The panel keeps its field active after a pick: the command goes back to that field.
 bool QARPrtModifyThickCom::EnterIntermediateState(void*) {
   QARDialogAgent* field = activeField_ == 2 ? otherFieldAgent_ : defaultFieldAgent_;
-  if (field->IsOutputSet()) field->Accept(field->GetCurrentNotification());
+  field->Accept(field->GetCurrentNotification());
   return true;
 }
 

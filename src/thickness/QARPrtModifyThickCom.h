@@ -72,7 +72,7 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   bool SelectDimensionAction(void* data);
   bool SelectOtherThicknessRowsAction(void* data);
   bool UpdatePropagationAction(void* data);
-  // The crossroads: the field whose agent is still valued is offered again.
+  // The crossroads: the field the user works in is offered again.
   bool EnterIntermediateState(void* data);
 
   bool AddFace(int kind, QARPathElementAgent* agent, QARISpecObject_var& toReplace);

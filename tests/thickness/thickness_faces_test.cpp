@@ -1,0 +1,134 @@
+// A thickness made by its dictionary name in the classic panel: faces to thicken and faces with
+// thicknesses of their own picked, toggled and refused from the other list; OK's sensitivity;
+// the standards; Cancel, edit, the journal off.
+#include <gtest/gtest.h>
+
+#include "ThicknessScenario.h"
+#include "testkit/QARModelFingerprint.h"
+
+namespace {
+
+class ThicknessFacesTest : public ThicknessScenarioTest {};
+
+TEST_F(ThicknessFacesTest, FacesPickedInBothFieldsGoToTheirListsWithTheirJournal) {
+  QARPrtModifyThickCom* command = StartThickness();
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->GetOKSensitivity(), 16) << "OK waits for a face to thicken";
+  user->PickCell("face", "Top");
+  EXPECT_EQ(command->GetOKSensitivity(), 8);
+  user->Click("ObjectMultiThickFrame");
+  user->Type("MultiOffsetFrame", "4");
+  user->PickCell("face", "Front");
+  user->OK();
+  const QARIThick_var thick = Thick();
+  ASSERT_TRUE(thick);
+  EXPECT_EQ(Labels(thick->GetFacesToThicken()), std::vector<std::string>{"Top"});
+  EXPECT_EQ(Labels(thick->GetOtherThicknessFaces()), std::vector<std::string>{"Front"});
+  QARISpecObject_var face;
+  QARIQvoParm_var thickness;
+  ASSERT_EQ(thick->GetFaceAndThicknessParameter(1, face, thickness), S_OK);
+  EXPECT_DOUBLE_EQ(thickness->GetRealValue(), 4.0);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{
+                           "thickness1 = part1.AddNewThickness(Nothing, 1)",
+                           "thickness1.AddFaceToThicken ref(reference1)",
+                           "thickness1.AddFaceWithDifferentThickness ref(reference2), 4",
+                       }));
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A listed face picked in its own field leaves its list; picked in the other field it is refused
+// and both lists stay as they were.
+TEST_F(ThicknessFacesTest, AListedFaceIsToggledInItsFieldAndRefusedInTheOther) {
+  struct Case {
+    const char* name;
+    bool firstAsOther;
+    bool againInOtherField;
+    const char* lastLine;
+    const char* key;
+    int left;
+  };
+  const Case cases[] = {
+      {"defaultAgain", false, false, "thickness1.WithdrawFaceToThicken ref(reference1)", "", 0},
+      {"otherAgain", true, true, "thickness1.RemoveFaceWithDifferentThickness ref(reference1)", "", 0},
+      {"defaultInOther", false, true, "thickness1.AddFaceToThicken ref(reference1)", "PrtFilletInp12", 1},
+      {"otherInDefault", true, false, "thickness1.AddFaceWithDifferentThickness ref(reference1), 1", "PrtFilletInp12",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ASSERT_NE(StartThickness(), nullptr);
+    if (c.firstAsOther) user->Click("ObjectMultiThickFrame");
+    user->PickCell("face", "Top");
+    user->Click(c.againInOtherField ? "ObjectMultiThickFrame" : "ObjectFrame");
+    user->PickCell("face", "Top");
+    const QARIThick_var thick = Thick();
+    ASSERT_TRUE(thick);
+    EXPECT_EQ(thick->GetFacesToThickenCount() + thick->GetOtherThicknessFacesCount(), c.left);
+    EXPECT_EQ(Journal().back(), c.lastLine);
+    EXPECT_EQ(ShownKeys(), c.key[0] ? std::vector<std::string>{c.key} : std::vector<std::string>{});
+    user->Cancel();
+  }
+}
+
+TEST_F(ThicknessFacesTest, ANewThicknessTakesTheStandardsAndOKLeavesThemAsTheyWere) {
+  QAR3DModelingStandardServices::SetStandard(strThick, strThick, 3.0);
+  QAR3DModelingStandardServices::SetStandard(strThick, strThickSmoothing, 2);
+  ASSERT_NE(StartThickness(), nullptr);
+  user->PickCell("face", "Top");
+  user->OK();
+  ASSERT_TRUE(Thick());
+  EXPECT_DOUBLE_EQ(Thick()->GetDefaultThickness(), 3.0);
+  EXPECT_EQ(Thick()->GetSmoothingMode(), 2);
+  EXPECT_EQ(QAR3DModelingStandardServices::GetWriteCount(), 0);
+}
+
+TEST_F(ThicknessFacesTest, CancelTakesTheNewThicknessAwayAndAnEditCancelGivesItBack) {
+  const std::string empty = QARModelFingerprint(box.part);
+  ASSERT_NE(StartThickness(), nullptr);
+  user->PickCell("face", "Top");
+  user->Cancel();
+  EXPECT_EQ(ThicknessFeature(), nullptr);
+  EXPECT_EQ(QARModelFingerprint(box.part), empty);
+
+  StartThickness();
+  user->PickCell("face", "Top");
+  user->OK();
+  ASSERT_NE(ThicknessFeature(), nullptr);
+  const std::string made = QARModelFingerprint(box.part);
+  user->Edit(ThicknessFeature()->GetName().str());
+  user->PickCell("face", "Top");
+  user->Click("ObjectMultiThickFrame");
+  user->PickCell("face", "Front");
+  user->Type("OffsetFrame", "5");
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), made);
+}
+
+TEST_F(ThicknessFacesTest, WithTheJournalOffTheThicknessIsMadeAlikeAndNothingIsWritten) {
+  QARMacroJournal::StopRecording();
+  ASSERT_NE(StartThickness(), nullptr);
+  user->PickCell("face", "Top");
+  user->Click("ObjectMultiThickFrame");
+  user->PickCell("face", "Front");
+  user->OK();
+  ASSERT_TRUE(Thick());
+  EXPECT_EQ(Labels(Thick()->GetFacesToThicken()), std::vector<std::string>{"Top"});
+  EXPECT_EQ(Labels(Thick()->GetOtherThicknessFaces()), std::vector<std::string>{"Front"});
+  EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(ThicknessFacesTest, AManualDeviationAtTheThicknessIsReported) {
+  ASSERT_NE(StartThickness(), nullptr);
+  user->Select("DeviationCombo", "1");
+  user->Type("OffsetFrame", "1.5");
+  user->Type("MaxDeviationFrame", "2");
+  EXPECT_EQ(ShownKeys().back(), "PrtThicknessInp4");
+  const size_t shown = ShownKeys().size();
+  user->Type("OffsetFrame", "3");
+  EXPECT_EQ(ShownKeys().size(), shown) << "a thickness above the deviation passes";
+  user->Cancel();
+}
+
+}  // namespace
