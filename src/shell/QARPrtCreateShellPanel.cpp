@@ -18,6 +18,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "shell/QARPrtModifyShellCom.h"
+#include "thickening/OptionJournal.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShellPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -68,6 +69,10 @@ bool QARPrtCreateShellPanel::IsShellLevelGranted(int level) {
   if (!QARPrtRecordServices::IsInRecordMode()) return true;
   QARPrtRecordServices::SetRecordLevel(kRecordName, 2);
   return QARPrtRecordServices::IsLevelGranted(kRecordName, level);
+}
+
+void QARPrtCreateShellPanel::Journal(const char* method, int value) const {
+  JournalOption(feature_, OrvekShell::ClassName(), OrvekShell_var(feature_).get(), method, value);
 }
 
 QARUnicodeString QARPrtCreateShellPanel::Text(const char* key, const char* otherwise) const {
@@ -403,6 +408,9 @@ void QARPrtCreateShellPanel::OnSmoothingModeSelected(QARCommand*, QARNotificatio
     shell->SetSmoothingMode(mode);
     shell->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
     shell->SetConstantThickness(smoothing_.SelectedLine() == 0 ? 0 : 1);
+    Journal("put_SmoothingMode", mode);
+    Journal("put_Regularization", shell->GetRegularization());
+    Journal("put_ConstantThickness", shell->GetConstantThickness());
   }
   UpdateSmoothingFrame();
 }
@@ -413,7 +421,10 @@ void QARPrtCreateShellPanel::OnConstantThicknessChanged(QARCommand*, QARNotifica
 }
 
 void QARPrtCreateShellPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell()) shell->SetRegularization(smoothing_.Regularization());
+  if (const QARIShell_var shell = Shell()) {
+    shell->SetRegularization(smoothing_.Regularization());
+    Journal("put_Regularization", shell->GetRegularization());
+  }
 }
 
 void QARPrtCreateShellPanel::OnThicknessParmChanged() {

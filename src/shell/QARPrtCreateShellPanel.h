@@ -50,6 +50,8 @@ class QARPrtCreateShellPanel : public QARPrtDialog {
   void BindOtherEditors(const QARIQvoParm_var& inside, const QARIQvoParm_var& outside);
   void SetRowButtonsSensitivity(bool sensitive);
   QARUnicodeString Text(const char* key, const char* otherwise) const;
+  // The option's journal entry (beyond what the shell records: the options are written here).
+  void Journal(const char* method, int value) const;
   QARIShell_var Shell() const { return QARIShell_var(feature_); }
 
   void OnFacesToRemoveFieldSelected(QARCommand*, QARNotification*, void*);

@@ -267,7 +267,9 @@ QARStatusChangeRC QARPrtModifyShellCom::Activate(QARCommand* cmd, QARNotificatio
 
 QARStatusChangeRC QARPrtModifyShellCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   ColorShellFaces(0);
-  if (QARIUpdateError_var update{shell_}) update->ResetUpdateError();
+  ForgetHighlightedDimensions();
+  // An error the feature was left with is forgotten; a feature without one keeps its update.
+  if (QARIUpdateError_var update{shell_}; update && update->IsInError()) update->ResetUpdateError();
   EmptyISO();
   RemoveIndicators();
   auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);

@@ -87,6 +87,7 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void StoreStandardDefaults();
   void ColorShellFaces(int show);
   void ShowThicknessParameters(int kind, const QARIQvoParm_var& parameter);
+  void ForgetHighlightedDimensions();
   void RemoveFaceDimensions(const QARISpecObject_var& face);
   void CheckFaceList(int kind, int& unresolved, int& invalid);
   void CheckFaceLists();

@@ -51,6 +51,12 @@ HRESULT QARPrtModifyShellCom::CreateShellFeature(QARISpecObject_var& shell) {
                                 : factory->CreateShell(none, inside, outside);
   }
   if (!shell) return E_FAIL;
+  ReadStandardDefaults();
+  const QARIShell_var made(shell);
+  const double startThickness[2] = {made ? made->GetDefaultInsideThickness() : inside,
+                                    made ? made->GetDefaultOutsideThickness() : outside};
+  // The creation is journaled with the thicknesses the shell starts from once the standards gave
+  // theirs, so that a replayed macro makes the same shell.
   if (QARICallTrac2_var entry = ActiveJournalItem()) {
     OrvekPart_var automationPart(part);
     OrvekReference_var nothing = automationPart ? automationPart->GetNullReference() : OrvekReference_var();
@@ -59,13 +65,12 @@ HRESULT QARPrtModifyShellCom::CreateShellFeature(QARISpecObject_var& shell) {
     WriteFeatureEntry(entry.get(), volume ? "AddNewVolumeShell" : "AddNewShell", OrvekShapeFactory::ClassName(),
                       factory.get(), [&](QARICallTrac2* item) {
                         item->SetObjectArgument(1, nothing.get(), 1, 1);
-                        item->SetRealArgument(2, inside);
-                        item->SetRealArgument(3, outside);
+                        item->SetRealArgument(2, startThickness[0]);
+                        item->SetRealArgument(3, startThickness[1]);
                         if (volume) item->SetObjectArgument(4, nothing.get(), 1, 1);
                         item->SetReturnedObject(volume ? 5 : 4, OrvekShell_var(shell).get(), 0);
                       });
   }
-  ReadStandardDefaults();
   // A shell of a body of several solids is made all the same; the user is told.
   const QARIShapeInOutAccess_var inOut(shell.get());
   const QARBody_var body = inOut ? inOut->GetInputBody() : QARBody_var();
@@ -74,30 +79,46 @@ HRESULT QARPrtModifyShellCom::CreateShellFeature(QARISpecObject_var& shell) {
   return S_OK;
 }
 
+// A value the standards hold replaces the shell's; one they lack leaves the shell's own.
 void QARPrtModifyShellCom::ReadStandardDefaults() {
   const QARIShell_var shell(shell_);
   if (!shell) return;
+  QARISpecObject* spec = shell_.get();
   double outside = 0.0;
   double inside = 0.0;
   double deviation = 0.0;
   int smoothing = 0;
   int regularization = 0;
-  QARISpecObject* spec = shell_.get();
-  QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strExtOffset, outside, 0);
-  QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strIntOffset, inside, 0);
-  QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strShellMaxDeviation, deviation, 0);
-  QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strShellSmoothing, smoothing, 0);
-  QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strShellRegularization, regularization, 0);
-  if (outside != 0.0) shell->SetDefaultOutsideThickness(outside);
-  if (inside + outside != 0.0) shell->SetDefaultInsideThickness(inside);
-  shell->SetMaximumDeviation(deviation);
-  shell->SetSmoothingMode(smoothing);
-  shell->SetRegularization(regularization);
-  shell->SetConstantThickness(smoothing != 0 ? 1 : 0);
+  const bool hasOutside =
+      SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strExtOffset, outside, 0));
+  const bool hasInside =
+      SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strIntOffset, inside, 0));
+  if (hasOutside && outside != 0.0) shell->SetDefaultOutsideThickness(outside);
+  if (hasInside && inside + outside != 0.0) shell->SetDefaultInsideThickness(inside);
+  if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strShellMaxDeviation, deviation, 0)))
+    shell->SetMaximumDeviation(deviation);
+  if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strShellSmoothing, smoothing, 0))) {
+    shell->SetSmoothingMode(smoothing);
+    shell->SetConstantThickness(smoothing != 0 ? 1 : 0);
+  }
+  if (SUCCEEDED(
+          QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strShellRegularization, regularization, 0)))
+    shell->SetRegularization(regularization);
 }
 
-// The standards keep what the user saves as defaults; an OK only takes the colours off.
-void QARPrtModifyShellCom::StoreStandardDefaults() { ColorShellFaces(0); }
+// The standards keep what the user saves as defaults; an OK only takes the colours and the
+// highlighted dimensions off.
+void QARPrtModifyShellCom::StoreStandardDefaults() {
+  ColorShellFaces(0);
+  ForgetHighlightedDimensions();
+}
+
+void QARPrtModifyShellCom::ForgetHighlightedDimensions() {
+  QARHSO* hso = GetHSO();
+  for (const QARBaseUnknown_var& dimension : highlightedDimensions_)
+    if (hso) hso->RemoveElement(dimension.get());
+  highlightedDimensions_.clear();
+}
 
 HRESULT QARPrtModifyShellCom::SaveAsDefaultAction() {
   const QARIShell_var shell(shell_);
@@ -127,10 +148,8 @@ void QARPrtModifyShellCom::ColorShellFaces(int show) {
 }
 
 void QARPrtModifyShellCom::ShowThicknessParameters(int kind, const QARIQvoParm_var& parameter) {
+  ForgetHighlightedDimensions();
   QARHSO* hso = GetHSO();
-  for (const QARBaseUnknown_var& dimension : highlightedDimensions_)
-    if (hso) hso->RemoveElement(dimension.get());
-  highlightedDimensions_.clear();
   const QARIShell_var shell(shell_);
   const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
   if (!shell || !provider) return;

@@ -16,6 +16,7 @@
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
+#include "thickening/OptionJournal.h"
 #include "thickness/QARPrtModifyThickCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateThickPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
@@ -65,6 +66,10 @@ bool QARPrtCreateThickPanel::IsThickLevelGranted(int level) {
   if (!QARPrtRecordServices::IsInRecordMode()) return true;
   QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
   return QARPrtRecordServices::IsLevelGranted(kRecordName, level);
+}
+
+void QARPrtCreateThickPanel::Journal(const char* method, int value) const {
+  JournalOption(feature_, OrvekThickness::ClassName(), OrvekThickness_var(feature_).get(), method, value);
 }
 
 QARUnicodeString QARPrtCreateThickPanel::Text(const char* key, const char* otherwise) const {
@@ -402,7 +407,10 @@ void QARPrtCreateThickPanel::OnApplyToAll(QARCommand*, QARNotification*, void* d
 }
 
 void QARPrtCreateThickPanel::OnTangencyPropagationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIThick_var thick = Thick()) thick->SetPropagationMode(tangency_->GetState() == QARDlgCheck ? 1 : 0);
+  if (const QARIThick_var thick = Thick()) {
+    thick->SetPropagationMode(tangency_->GetState() == QARDlgCheck ? 1 : 0);
+    Journal("put_PropagationMode", thick->GetPropagationMode());
+  }
   _Send(new QARPrtUpdatePropagationNotification());
 }
 
@@ -419,16 +427,24 @@ void QARPrtCreateThickPanel::OnSmoothingModeSelected(QARCommand*, QARNotificatio
     const int mode = smoothing_.SelectedMode();
     thick->SetSmoothingMode(mode);
     thick->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
+    Journal("put_SmoothingMode", mode);
+    Journal("put_Regularization", thick->GetRegularization());
   }
   UpdateSmoothingFrame();
 }
 
 void QARPrtCreateThickPanel::OnAssembleResultChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIThick_var thick = Thick()) thick->SetAssembleResult(assemble_->GetState() == QARDlgUncheck ? 0 : 1);
+  if (const QARIThick_var thick = Thick()) {
+    thick->SetAssembleResult(assemble_->GetState() == QARDlgUncheck ? 0 : 1);
+    Journal("put_AssembleResult", thick->GetAssembleResult());
+  }
 }
 
 void QARPrtCreateThickPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIThick_var thick = Thick()) thick->SetRegularization(smoothing_.Regularization());
+  if (const QARIThick_var thick = Thick()) {
+    thick->SetRegularization(smoothing_.Regularization());
+    Journal("put_Regularization", thick->GetRegularization());
+  }
 }
 
 void QARPrtCreateThickPanel::OnThicknessParmChanged() {

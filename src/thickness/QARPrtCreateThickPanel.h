@@ -49,6 +49,8 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   void ManageParmCallbacks(bool subscribe);
   void SetRowButtonsSensitivity(bool sensitive);
   QARUnicodeString Text(const char* key, const char* otherwise) const;
+  // The option's journal entry (beyond what the thickness records: the options are written here).
+  void Journal(const char* method, int value) const;
   QARIThick_var Thick() const { return QARIThick_var(feature_); }
 
   void OnDefaultFacesFieldSelected(QARCommand*, QARNotification*, void*);

@@ -267,7 +267,9 @@ QARStatusChangeRC QARPrtModifyThickCom::Activate(QARCommand* cmd, QARNotificatio
 QARStatusChangeRC QARPrtModifyThickCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   if (!feature_) return QARPrtModifyCmd::Cancel(cmd, notification);
   ColorThicknessFaces(0);
-  if (QARIUpdateError_var update{feature_.get()}) update->ResetUpdateError();
+  ForgetShownDimension();
+  // An error the feature was left with is forgotten; a feature without one keeps its update.
+  if (QARIUpdateError_var update{feature_.get()}; update && update->IsInError()) update->ResetUpdateError();
   EmptyISO();
   RemoveIndicators();
   auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);

@@ -86,6 +86,7 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   void StoreStandardDefaults();
   void ColorThicknessFaces(int mode);
   void ShowThicknessParameter(int kind, const QARIQvoParm_var& parameter);
+  void ForgetShownDimension();
   void RemoveFaceDimension(const QARISpecObject_var& face);
   void CheckFaceLists();
   void UpdateOKSensitivity();

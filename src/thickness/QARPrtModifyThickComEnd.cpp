@@ -46,6 +46,12 @@ HRESULT QARPrtModifyThickCom::CreateThicknessFeature(QARBaseUnknown_var& feature
                                          : factory->CreateThickness(none, value);
   if (!made) return E_FAIL;
   feature = QARBaseUnknown_var(made.get());
+  feature_ = feature;
+  ReadStandardDefaults();
+  // The creation is journaled with the thickness the feature starts from once the standards gave
+  // theirs, so that a replayed macro makes the same thickness.
+  const QARIThick_var thick(made.get());
+  const double start = thick ? thick->GetDefaultThickness() : value;
   if (QARICallTrac2_var entry = ActiveJournalItem()) {
     OrvekPart_var automationPart(part);
     OrvekReference_var nothing = automationPart ? automationPart->GetNullReference() : OrvekReference_var();
@@ -53,7 +59,7 @@ HRESULT QARPrtModifyThickCom::CreateThicknessFeature(QARBaseUnknown_var& feature
     WriteFeatureEntry(entry.get(), volume ? "AddNewVolumeThickness" : "AddNewThickness", OrvekShapeFactory::ClassName(),
                       shapeFactory.get(), [&](QARICallTrac2* item) {
                         item->SetObjectArgument(1, nothing.get(), 1, 1);
-                        item->SetRealArgument(2, value);
+                        item->SetRealArgument(2, start);
                         if (volume) {
                           item->SetIntegerArgument(3, 4);
                           item->SetObjectArgument(4, nothing.get(), 1, 1);
@@ -61,11 +67,10 @@ HRESULT QARPrtModifyThickCom::CreateThicknessFeature(QARBaseUnknown_var& feature
                         item->SetReturnedObject(volume ? 5 : 3, OrvekThickness_var(made).get(), 0);
                       });
   }
-  feature_ = feature;
-  ReadStandardDefaults();
   return S_OK;
 }
 
+// A value the standards hold replaces the thickness's; one they lack leaves the thickness's own.
 void QARPrtModifyThickCom::ReadStandardDefaults() {
   const QARIThick_var thick(feature_.get());
   QARISpecObject* spec = GiveMyFeature().get();
@@ -74,18 +79,29 @@ void QARPrtModifyThickCom::ReadStandardDefaults() {
   double deviation = 0.0;
   int smoothing = 0;
   int regularization = 0;
-  QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strThick, thickness, 0);
-  QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strThickMaxDeviation, deviation, 0);
-  QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strThickSmoothing, smoothing, 0);
-  QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strThickRegularization, regularization, 0);
-  if (thickness != 0.0) thick->SetDefaultThickness(thickness);
-  thick->SetMaximumDeviation(deviation);
-  thick->SetSmoothingMode(smoothing);
-  thick->SetRegularization(regularization);
+  if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strThick, thickness, 0)) &&
+      thickness != 0.0)
+    thick->SetDefaultThickness(thickness);
+  if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strThickMaxDeviation, deviation, 0)))
+    thick->SetMaximumDeviation(deviation);
+  if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strThickSmoothing, smoothing, 0)))
+    thick->SetSmoothingMode(smoothing);
+  if (SUCCEEDED(
+          QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strThickRegularization, regularization, 0)))
+    thick->SetRegularization(regularization);
 }
 
-// The standards keep what the user saves as defaults; an OK only takes the colours off.
-void QARPrtModifyThickCom::StoreStandardDefaults() { ColorThicknessFaces(0); }
+// The standards keep what the user saves as defaults; an OK only takes the colours and the
+// dimension shown off.
+void QARPrtModifyThickCom::StoreStandardDefaults() {
+  ColorThicknessFaces(0);
+  ForgetShownDimension();
+}
+
+void QARPrtModifyThickCom::ForgetShownDimension() {
+  if (QARHSO* hso = GetHSO(); hso && shownDimension_) hso->RemoveElement(shownDimension_.get());
+  shownDimension_ = nullptr;
+}
 
 HRESULT QARPrtModifyThickCom::SaveAsDefaultAction() {
   const QARIThick_var thick(feature_.get());
@@ -124,9 +140,8 @@ bool QARPrtModifyThickCom::UpdatePropagationAction(void*) {
 }
 
 void QARPrtModifyThickCom::ShowThicknessParameter(int kind, const QARIQvoParm_var& parameter) {
+  ForgetShownDimension();
   QARHSO* hso = GetHSO();
-  if (hso && shownDimension_) hso->RemoveElement(shownDimension_.get());
-  shownDimension_ = nullptr;
   const QARIThick_var thick(feature_.get());
   const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
   if (!thick || !provider) return;

@@ -26,8 +26,8 @@ TEST_F(ShellStandardsTest, ANewShellTakesTheStandardsAndOKLeavesThemAsTheyWere) 
   EXPECT_EQ(shell->GetConstantThickness(), 1) << "a smoothed standard keeps the thickness constant";
   EXPECT_EQ(QAR3DModelingStandardServices::GetWriteCount(), 0) << "OK writes nothing into the standards";
   EXPECT_DOUBLE_EQ(QAR3DModelingStandardServices::GetStandard(strShell, strIntOffset), 2.5);
-  EXPECT_EQ(Journal().front(), "shell1 = part1.AddNewShell(Nothing, 1, 0)")
-      << "the creation journals the thicknesses the shell is made with, before the standards apply";
+  EXPECT_EQ(Journal().front(), "shell1 = part1.AddNewShell(Nothing, 2.5, 0.5)")
+      << "the creation journals the thicknesses the shell starts from, the standards' ones";
 }
 
 TEST_F(ShellStandardsTest, TwoZeroStandardsKeepTheStartThickness) {

@@ -82,6 +82,7 @@ TEST_F(ThicknessFacesTest, ANewThicknessTakesTheStandardsAndOKLeavesThemAsTheyWe
   EXPECT_DOUBLE_EQ(Thick()->GetDefaultThickness(), 3.0);
   EXPECT_EQ(Thick()->GetSmoothingMode(), 2);
   EXPECT_EQ(QAR3DModelingStandardServices::GetWriteCount(), 0);
+  EXPECT_EQ(Journal().front(), "thickness1 = part1.AddNewThickness(Nothing, 3)");
 }
 
 TEST_F(ThicknessFacesTest, CancelTakesTheNewThicknessAwayAndAnEditCancelGivesItBack) {

@@ -102,7 +102,13 @@ QARListValQARISpecObject_var facesOf(const QARSpecObject& feature) {
 HRESULT addEntry(QARSpecObject& feature, const QARISpecObject_var& face,
                  std::initializer_list<std::pair<const char*, double>> thicknesses) {
   if (!face || entryOf(feature, face.get())) return E_FAIL;
-  QARSpecObject_var entry = QARSpecObject_var::Adopt(QARSpecObject::Create("FaceThickness", "FaceThickness"));
+  // Each entry is a child of the feature, named by its rank of making, so that its parameters are
+  // found and named as the feature's own.
+  const int made = feature.GetInteger("FaceThicknessesMade") + 1;
+  feature.SetAttribute("FaceThicknessesMade", made);
+  const std::string name = "FaceThickness." + std::to_string(made);
+  QARSpecObject_var entry = QARSpecObject_var::Adopt(QARSpecObject::Create("FaceThickness", name.c_str()));
+  feature.InsertChild(entry.get());
   entry->SetAttribute("Face", held(face));
   for (const auto& [key, value] : thicknesses) addParameter(*entry, key, value);
   QARSpecObjectList entries = feature.GetObjectList(kOtherFaces);
@@ -115,8 +121,10 @@ HRESULT removeEntry(QARSpecObject& feature, const QARISpecObject_var& face) {
   QARSpecObject* entry = face ? entryOf(feature, face.get()) : nullptr;
   if (!entry) return E_FAIL;
   QARSpecObjectList entries = feature.GetObjectList(kOtherFaces);
+  const QARSpecObject_var kept(entry);
   std::erase_if(entries, [entry](const auto& object) { return object.get() == entry; });
   feature.SetAttribute(kOtherFaces, entries);
+  feature.RemoveChild(entry);
   return S_OK;
 }
 
@@ -341,17 +349,31 @@ class QARThickFacade : public QARSpecFacade<QARIThick> {
 QAR_IMPLEMENT_CLASS(QARThickFacade, QARIThick, TypeOfClass_CodeExtension, "Thickness", "QARHost")
 const QARFacadeRegistration<QARThickFacade, QARIThick> thickRegistration;
 
-// The part-design side: the edit start is counted, the flag around OK kept.
+// The part-design side: the edit starts are counted and the flag around OK kept apart from the
+// model, so that neither changes what the feature is.
+struct PrtOffsetState {
+  int definitionStarts = 0;
+  int unsmoothedUpdate = 0;
+};
+std::map<const QARSpecObject*, PrtOffsetState>& prtOffsetStates() {
+  static std::map<const QARSpecObject*, PrtOffsetState> states;
+  static const bool hooked = (QARAddSessionResetHook([] { prtOffsetStates().clear(); }), true);
+  (void)hooked;
+  return states;
+}
+
 template <class Interface>
 class QARPrtOffsetFeatureFacade : public QARSpecFacade<Interface> {
  public:
   HRESULT StartDefinition() override {
-    QARSpecObject& spec = this->Spec();
-    spec.SetAttribute("DefinitionStarts", spec.GetInteger("DefinitionStarts") + 1);
+    ++prtOffsetStates()[&this->Spec()].definitionStarts;
     return S_OK;
   }
-  HRESULT SetUnsmoothedUpdate(int on) override { return qar_facade::Int::Set(this->Spec(), "UnsmoothedUpdate", on); }
-  int GetUnsmoothedUpdate() override { return this->Spec().GetInteger("UnsmoothedUpdate"); }
+  HRESULT SetUnsmoothedUpdate(int on) override {
+    prtOffsetStates()[&this->Spec()].unsmoothedUpdate = on;
+    return S_OK;
+  }
+  int GetUnsmoothedUpdate() override { return prtOffsetStates()[&this->Spec()].unsmoothedUpdate; }
 };
 
 class QARPrtShellFacade : public QARPrtOffsetFeatureFacade<QARIPrtShell> {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include "qar/features/spec.h"
+// strNone, the feature library's text of no choice, is the sweeps' too.
+#include "qar/features/sweep.h"
 #include "qar/knowledge.h"
 
 class QARPathElement;
@@ -26,7 +28,6 @@ inline constexpr char strShellRegularization[] = "Regularization";
 inline constexpr char strThickMaxDeviation[] = "MaximumDeviation";
 inline constexpr char strThickSmoothing[] = "SmoothingMode";
 inline constexpr char strThickRegularization[] = "Regularization";
-inline constexpr char strNone[] = "None";
 inline constexpr char strManual[] = "Manual";
 inline constexpr char strAutomatic[] = "Automatic";
 inline constexpr char strLocal[] = "Local";
