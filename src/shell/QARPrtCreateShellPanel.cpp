@@ -416,7 +416,10 @@ void QARPrtCreateShellPanel::OnSmoothingModeSelected(QARCommand*, QARNotificatio
 }
 
 void QARPrtCreateShellPanel::OnConstantThicknessChanged(QARCommand*, QARNotification*, void*) {
-  if (const QARIShell_var shell = Shell()) shell->SetConstantThickness(smoothing_.ConstantThicknessState());
+  if (const QARIShell_var shell = Shell()) {
+    shell->SetConstantThickness(smoothing_.ConstantThicknessState());
+    Journal("put_ConstantThickness", shell->GetConstantThickness());
+  }
   CheckThicknessValues();
 }
 
