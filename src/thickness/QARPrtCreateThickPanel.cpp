@@ -128,7 +128,7 @@ void QARPrtCreateThickPanel::Build() {
     applyToAll_ = new QARDlgPushButton(otherFrame, "ApplyToAll");
     applyToSelected_ = new QARDlgPushButton(otherFrame, "ApplyToSel");
     tangency_ = new QARDlgCheckButton(otherFrame, "TanProp");
-    tangency_->SetState(thick->GetPropagationMode() == 1 ? QARDlgCheck : QARDlgUncheck);
+    tangency_->SetState(thick->GetPropagationMode() == 1 ? QARDlgCheck : QARDlgUncheck, 0);
   }
   if (thick->GetIgnoredFacesCount() > 0 || volume) {
     auto* options = new QARDlgFrame(main, "FrmDefaultOption", 0);

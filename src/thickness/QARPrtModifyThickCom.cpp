@@ -148,8 +148,6 @@ void QARPrtModifyThickCom::BuildGraph() {
     MakeStatesAndTransitions();
     CheckFaceLists();
     activeField_ = IsNewerMode() ? 2 : 1;
-    // The panel's field notification starts the command in its field.
-    (IsNewerMode() ? otherFieldAgent_ : defaultFieldAgent_)->Accept();
     if (panel_) panel_->ShowPanel();
     UpdateOKSensitivity();
     ColorThicknessFaces(1);
@@ -261,6 +259,9 @@ QARStatusChangeRC QARPrtModifyThickCom::Activate(QARCommand* cmd, QARNotificatio
          {otherFieldAgent_, resetAgent_, static_cast<QARDialogAgent*>(defaultFaceAgent_),
           static_cast<QARDialogAgent*>(otherFaceAgent_), static_cast<QARDialogAgent*>(dimensionAgent_)})
       agent->InitializeAcquisition();
+  // The panel's field notification starts the command in its field, once the agents are armed.
+  if (!started_ && feature_) (activeField_ == 2 ? otherFieldAgent_ : defaultFieldAgent_)->Accept();
+  started_ = true;
   return QARPrtModifyCmd::Activate(cmd, notification);
 }
 

@@ -115,6 +115,7 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   int ignoredBefore_ = 0;
   // The field the user works in: 1 default faces, 2 other-thickness faces.
   int activeField_ = 1;
+  bool started_ = false;
 };
 
 class TIEQARIApplyQvoParmToMultipleQARPrtModifyThickCom : public QARTieIApplyQvoParmToMultiple<QARPrtModifyThickCom> {
