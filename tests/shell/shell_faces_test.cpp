@@ -4,6 +4,8 @@
 
 #include "ShellScenario.h"
 #include "qar/features/part.h"
+#include "qar/zvnselector.h"
+#include "shell/QARPrtCreateShellPanel.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -68,14 +70,21 @@ TEST_F(ShellFacesTest, AListedFacePickedAgainLeavesItsListWhicheverFieldIsActive
   }
 }
 
-TEST_F(ShellFacesTest, AMarkedFaceIsReplacedByTheNextFaceAndAListedPickIsRefused) {
-  ASSERT_NE(StartShell(), nullptr);
-  user->PickCell("face", "Top");
-  QARPrtModifyShellCom* command = dynamic_cast<QARPrtModifyShellCom*>(QARPrtModifyCmd::GetCurrent());
+// The line chosen in the list panel of the faces-to-remove field.
+QARZVNUISelectorMulti* ChooseLine(QARPrtModifyShellCom* command, int line) {
+  auto* list = dynamic_cast<QARZVNUISelectorMulti*>(command->GetPanel()->FindDialog("ObjectFrame"));
+  if (!list || !(list->IsListPanelOpen() || list->PushBag())) throw ScriptFailure("no list of faces to remove");
+  list->GetZVNSelectorList()->SetSelect(&line, 1);
+  return list;
+}
+
+TEST_F(ShellFacesTest, AFaceChosenForReplacementGivesWayToTheNextFaceAndAListedPickIsRefused) {
+  QARPrtModifyShellCom* command = StartShell();
   ASSERT_NE(command, nullptr);
-  command->SetFaceToReplace(1, Shell()->GetFacesToRemove()[1]);
   user->PickCell("face", "Top");
-  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInt3"}) << "a listed face cannot replace the marked one";
+  ASSERT_TRUE(ChooseLine(command, 0)->ReplaceSelected());
+  user->PickCell("face", "Top");
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInt3"}) << "a listed face cannot replace the chosen one";
   EXPECT_EQ(Labels(Shell()->GetFacesToRemove()), std::vector<std::string>{"Top"});
   user->PickCell("face", "Bottom");
   user->OK();
@@ -88,17 +97,27 @@ TEST_F(ShellFacesTest, AMarkedFaceIsReplacedByTheNextFaceAndAListedPickIsRefused
                        }));
 }
 
-TEST_F(ShellFacesTest, TheListPanelsRemoveButtonWithdrawsTheSelectedFaces) {
-  ASSERT_NE(StartShell(), nullptr);
+TEST_F(ShellFacesTest, TheListPanelsRemoveButtonWithdrawsTheChosenFace) {
+  QARPrtModifyShellCom* command = StartShell();
+  ASSERT_NE(command, nullptr);
   user->PickCell("face", "Top");
   user->PickCell("face", "Bottom");
-  QARPrtModifyShellCom* command = dynamic_cast<QARPrtModifyShellCom*>(QARPrtModifyCmd::GetCurrent());
-  QARListValQARISpecObject_var top;
-  top.Append(Shell()->GetFacesToRemove()[1]);
-  command->RemoveFaces(1, top);
+  ASSERT_TRUE(ChooseLine(command, 0)->RemoveSelected());
   user->OK();
   EXPECT_EQ(Labels(Shell()->GetFacesToRemove()), std::vector<std::string>{"Bottom"});
   EXPECT_EQ(Journal().back(), "shell1.WithdrawFaceToRemove ref(reference1)");
+}
+
+TEST_F(ShellFacesTest, TheRemoveButtonOfTheOtherThicknessFieldWithdrawsItsFace) {
+  ASSERT_NE(StartShell(), nullptr);
+  user->Click("ObjectMultiThickFrame");
+  user->PickCell("face", "Front");
+  user->PickCell("face", "Back");
+  user->Click("RemoveFaceBtn");
+  user->OK();
+  EXPECT_EQ(Labels(Shell()->GetOtherThicknessFaces()), std::vector<std::string>{"Front"})
+      << "the face the field shows, the last one added, goes";
+  EXPECT_EQ(Journal().back(), "shell1.RemoveFaceWithDifferentThickness ref(reference2)");
 }
 
 TEST_F(ShellFacesTest, CancelTakesTheNewShellAwayAndAnEditCancelGivesItBack) {

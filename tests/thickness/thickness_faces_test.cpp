@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ThicknessScenario.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "thickness/QARPrtCreateThickPanel.h"
 
 namespace {
 
@@ -130,6 +132,38 @@ TEST_F(ThicknessFacesTest, AManualDeviationAtTheThicknessIsReported) {
   user->Type("OffsetFrame", "3");
   EXPECT_EQ(ShownKeys().size(), shown) << "a thickness above the deviation passes";
   user->Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// The face chosen for replacement in the default faces' list gives way to the next face picked in
+// that field; the remove button of the other-thickness field takes its face away.
+TEST_F(ThicknessFacesTest, TheListPanelsReplaceAndRemoveWhatTheUserChooses) {
+  QARPrtModifyThickCom* command = StartThickness();
+  ASSERT_NE(command, nullptr);
+  user->PickCell("face", "Top");
+  auto* list = dynamic_cast<QARZVNUISelectorMulti*>(command->GetPanel()->FindDialog("ObjectFrame"));
+  ASSERT_TRUE(list && list->PushBag());
+  const int first = 0;
+  list->GetZVNSelectorList()->SetSelect(&first, 1);
+  ASSERT_TRUE(list->ReplaceSelected());
+  user->PickCell("face", "Bottom");
+  user->Click("ObjectMultiThickFrame");
+  user->PickCell("face", "Front");
+  user->Click("RemoveFaceBtn");
+  user->OK();
+  EXPECT_EQ(Labels(Thick()->GetFacesToThicken()), std::vector<std::string>{"Bottom"});
+  EXPECT_EQ(Thick()->GetOtherThicknessFacesCount(), 0);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{
+                           "thickness1 = part1.AddNewThickness(Nothing, 1)",
+                           "thickness1.AddFaceToThicken ref(reference1)",
+                           "thickness1.WithdrawFaceToThicken ref(reference1)",
+                           "thickness1.AddFaceToThicken ref(reference2)",
+                           "thickness1.AddFaceWithDifferentThickness ref(reference3), 1",
+                           "thickness1.RemoveFaceWithDifferentThickness ref(reference3)",
+                       }));
 }
 
 }  // namespace
