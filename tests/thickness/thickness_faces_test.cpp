@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ThicknessScenario.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 
 namespace {
@@ -164,6 +167,31 @@ TEST_F(ThicknessFacesTest, TheListPanelsReplaceAndRemoveWhatTheUserChooses) {
                            "thickness1.AddFaceWithDifferentThickness ref(reference3), 1",
                            "thickness1.RemoveFaceWithDifferentThickness ref(reference3)",
                        }));
+}
+
+}  // namespace
+
+namespace {
+
+// A face a thickness made cannot be thickened again: it is refused with its message and nothing is
+// added or journaled.
+TEST_F(ThicknessFacesTest, AFaceMadeByAThicknessIsRefused) {
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  QARSpecObject* first =
+      QARSpecObject::From(QARIPrtFactory_var(box.part)->CreateThickness(QARListValQARISpecObject_var(), 1.0).get());
+  ASSERT_NE(first, nullptr);
+  first->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(100.0, 50.0, 21.0)));
+  first->Update();
+  ASSERT_NE(StartThickness(), nullptr);
+  const size_t journaled = Journal().size();
+  user->PickCell("face", "Top", first->GetName().str());
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtThicknessInp3"});
+  const QARIThick_var second = Thick();
+  ASSERT_TRUE(second);
+  EXPECT_NE(QARSpecObject::From(QARISpecObject_var(second).get()), first);
+  EXPECT_EQ(second->GetFacesToThickenCount(), 0);
+  EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
 }
 
 }  // namespace
