@@ -13,13 +13,12 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "shell/QARPrtCreateShellPanel.h"
+#include "thickening/OffsetCommandAgents.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyShellCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
 namespace {
 
-constexpr QARAgentBehavior kFaceBehavior = 0x800804;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr QARAgentBehavior kEditVolumeBehavior = 0x800804;
 constexpr QARAgentBehavior kCreateVolumeBehavior = 0x800844;
 constexpr QARAgentBehavior kRowBehavior = 16;
@@ -29,13 +28,6 @@ constexpr const char* kRecordName = "PartShell_TQZVersion";
 bool IsVolume(const QARBaseUnknown_var& feature) {
   const QARIMf3DBehavior2_var behavior(feature.get());
   return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
-QARPathElementAgent* FaceAgent(const char* name) {
-  auto* agent = new QARPathElementAgent(name);
-  agent->SetElementType(QARIRSur::ClassName());
-  agent->SetBehavior(kFaceBehavior);
-  return agent;
 }
 
 }  // namespace
@@ -55,25 +47,22 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
   created_ = created;
   newLayout_ = !QARPrtRecordServices::IsInRecordMode() || (QARPrtRecordServices::SetRecordLevel(kRecordName, 2),
                                                            QARPrtRecordServices::IsLevelGranted(kRecordName, 2));
-  faceAgent_ = FaceAgent("Face");
-  multiThickFaceAgent_ = FaceAgent("MultiThickFace");
-  dimensionAgent_ = new QARPathElementAgent("Dimension");
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
-  rsurPanelAgent_ = PanelAgent("_RsurPanelAgent", QARPrtReference1Notification::ClassName());
-  multiThickPanelAgent_ = PanelAgent("_MultiThickPanelAgent", QARPrtReference2Notification::ClassName());
-  resetPanelAgent_ = PanelAgent("_ResetPanelAgent", QARPrtTrimNotification::ClassName());
-  tanPropAgent_ = PanelAgent("_TanPropAgent", QARDlgCheckButton::GetChkBModifyNotification());
-  clearFacesAgent_ = PanelAgent("ClearSelectFacesToRemove", QARZVNUISelectorRemoveNotification::ClassName());
-  clearOtherFacesAgent_ = PanelAgent("ClearSelectMultiThickElts", QARZVNUISelectorRemoveNotification::ClassName());
+  faceAgent_ = NewFaceAgent("Face");
+  multiThickFaceAgent_ = NewFaceAgent("MultiThickFace");
+  dimensionAgent_ = NewDimensionAgent();
+  rsurPanelAgent_ = NewPanelAgent("_RsurPanelAgent", QARPrtReference1Notification::ClassName());
+  multiThickPanelAgent_ = NewPanelAgent("_MultiThickPanelAgent", QARPrtReference2Notification::ClassName());
+  resetPanelAgent_ = NewPanelAgent("_ResetPanelAgent", QARPrtTrimNotification::ClassName());
+  tanPropAgent_ = NewPanelAgent("_TanPropAgent", QARDlgCheckButton::GetChkBModifyNotification());
+  clearFacesAgent_ = NewPanelAgent("ClearSelectFacesToRemove", QARZVNUISelectorRemoveNotification::ClassName());
+  clearOtherFacesAgent_ = NewPanelAgent("ClearSelectMultiThickElts", QARZVNUISelectorRemoveNotification::ClassName());
   if (newLayout_) {
     selectRowAgent_ = new QARDialogAgent("SelectMultiThickEltAgent", kRowBehavior, QARCommandModeUndefined);
     selectRowAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
   }
   if (volume) {
     SetCommandContext(VolumeContext);
-    volumePanelAgent_ = PanelAgent("Volume", QARPrtObjectNotification::ClassName());
+    volumePanelAgent_ = NewPanelAgent("Volume", QARPrtObjectNotification::ClassName());
     volumeImportAgent_ = new QARFeatureImportAgent("Volume", QARIMfTriDimResult::ClassName(), volumeBehavior);
     volumeImportAgent_->SetFilter(Filter(&QARPrtModifyShellCom::FilterVolume));
   }
@@ -85,25 +74,16 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
   SetRepeatMode(0);
 }
 
-QARDialogAgent* QARPrtModifyShellCom::PanelAgent(const char* name, const char* notification) {
-  auto* agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
-  agent->AcceptOnNotify(nullptr, notification);
-  return agent;
-}
-
 QARPrtModifyShellCom::~QARPrtModifyShellCom() {
   EmptyISO();
   RemoveIndicators();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&faceAgent_), reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_),
-        reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &rsurPanelAgent_, &multiThickPanelAgent_,
-        &resetPanelAgent_, reinterpret_cast<QARDialogAgent**>(&volumeImportAgent_), &volumePanelAgent_,
-        &clearFacesAgent_, &clearOtherFacesAgent_, &tanPropAgent_, &selectRowAgent_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &rsurPanelAgent_, &multiThickPanelAgent_,
+                 &resetPanelAgent_, reinterpret_cast<QARDialogAgent**>(&volumeImportAgent_), &volumePanelAgent_,
+                 &clearFacesAgent_, &clearOtherFacesAgent_, &tanPropAgent_, &selectRowAgent_});
   highlightedDimensions_.clear();
 }
 
@@ -153,8 +133,7 @@ void QARPrtModifyShellCom::BuildGraph() {
 
 QARDialogState* QARPrtModifyShellCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
   QARDialogState* state = AddPanelState(name);
-  for (QARDialogAgent* agent : agents)
-    if (agent) state->AddDialogAgent(agent);
+  AddAgents(state, agents);
   return state;
 }
 

@@ -49,7 +49,6 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void Construct(int created, bool volume, QARAgentBehavior volumeBehavior);
   void MakeStatesAndTransitions();
   QARDialogState* MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents);
-  QARDialogAgent* PanelAgent(const char* name, const char* notification);
 
   // Graph actions and conditions.
   bool TakePreselectionAction(void* data);

@@ -15,6 +15,7 @@
 #include "qar/features/update.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
+#include "thickening/OffsetCommandAgents.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyThickCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -23,19 +24,10 @@ QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifyThickCom, QARIA
 
 namespace {
 
-constexpr QARAgentBehavior kFaceBehavior = 0x800804;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr QARAgentBehavior kRowBehavior = 16;
 constexpr uint64_t kCommandBehavior = 16384;
 constexpr int kNewerLevel = 110;
 constexpr const char* kRecordName = "PartThickness_TQZVersion";
-
-QARPathElementAgent* FaceAgent(const char* name) {
-  auto* agent = new QARPathElementAgent(name);
-  agent->SetElementType(QARIRSur::ClassName());
-  agent->SetBehavior(kFaceBehavior);
-  return agent;
-}
 
 }  // namespace
 
@@ -54,21 +46,18 @@ QARPrtModifyThickCom::QARPrtModifyThickCom(QARISpecObject_var& feature) : QARPrt
 }
 
 void QARPrtModifyThickCom::Construct() {
-  defaultFaceAgent_ = FaceAgent("Face");
-  otherFaceAgent_ = FaceAgent("MultiThickFace");
-  dimensionAgent_ = new QARPathElementAgent("Dimension");
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
-  defaultFieldAgent_ = PanelAgent("_RsurPanelAgent", QARPrtReference1Notification::ClassName());
-  otherFieldAgent_ = PanelAgent("_MultiThickPanelAgent", QARPrtReference2Notification::ClassName());
+  defaultFaceAgent_ = NewFaceAgent("Face");
+  otherFaceAgent_ = NewFaceAgent("MultiThickFace");
+  dimensionAgent_ = NewDimensionAgent();
+  defaultFieldAgent_ = NewPanelAgent("_RsurPanelAgent", QARPrtReference1Notification::ClassName());
+  otherFieldAgent_ = NewPanelAgent("_MultiThickPanelAgent", QARPrtReference2Notification::ClassName());
   // A field stays valued while the user works in the other one: a click in it is taken again.
   defaultFieldAgent_->SetRepeatMode(1);
   otherFieldAgent_->SetRepeatMode(1);
-  resetAgent_ = PanelAgent("_ResetPanelAgent", QARPrtTrimNotification::ClassName());
-  propagationAgent_ = PanelAgent("_UpdPropagAgent", QARPrtUpdatePropagationNotification::ClassName());
-  clearDefaultAgent_ = PanelAgent("ClearSelectThickElts", QARZVNUISelectorRemoveNotification::ClassName());
-  clearOtherAgent_ = PanelAgent("ClearSelectMultiThickElts", QARZVNUISelectorRemoveNotification::ClassName());
+  resetAgent_ = NewPanelAgent("_ResetPanelAgent", QARPrtTrimNotification::ClassName());
+  propagationAgent_ = NewPanelAgent("_UpdPropagAgent", QARPrtUpdatePropagationNotification::ClassName());
+  clearDefaultAgent_ = NewPanelAgent("ClearSelectThickElts", QARZVNUISelectorRemoveNotification::ClassName());
+  clearOtherAgent_ = NewPanelAgent("ClearSelectMultiThickElts", QARZVNUISelectorRemoveNotification::ClassName());
   if (QARPrtRecordServices::IsInRecordMode()) {
     QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
     level2_ = QARPrtRecordServices::IsLevelGranted(kRecordName, 2);
@@ -87,24 +76,15 @@ void QARPrtModifyThickCom::Construct() {
   SetRepeatMode(0);
 }
 
-QARDialogAgent* QARPrtModifyThickCom::PanelAgent(const char* name, const char* notification) {
-  auto* agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
-  agent->AcceptOnNotify(nullptr, notification);
-  return agent;
-}
-
 QARPrtModifyThickCom::~QARPrtModifyThickCom() {
   EmptyISO();
   RemoveIndicators();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&defaultFaceAgent_), reinterpret_cast<QARDialogAgent**>(&otherFaceAgent_),
-        reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &defaultFieldAgent_, &otherFieldAgent_, &resetAgent_,
-        &propagationAgent_, &clearDefaultAgent_, &clearOtherAgent_, &rowSelectAgent_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&defaultFaceAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&otherFaceAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &defaultFieldAgent_, &otherFieldAgent_,
+                 &resetAgent_, &propagationAgent_, &clearDefaultAgent_, &clearOtherAgent_, &rowSelectAgent_});
   shownDimension_ = nullptr;
   defaultFaceToReplace_ = nullptr;
   otherFaceToReplace_ = nullptr;
@@ -170,8 +150,7 @@ void QARPrtModifyThickCom::BuildGraph() {
 
 QARDialogState* QARPrtModifyThickCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
   QARDialogState* state = AddPanelState(name);
-  for (QARDialogAgent* agent : agents)
-    if (agent) state->AddDialogAgent(agent);
+  AddAgents(state, agents);
   return state;
 }
 

@@ -56,7 +56,6 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
 
  private:
   void Construct();
-  QARDialogAgent* PanelAgent(const char* name, const char* notification);
   QARDialogState* MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents);
   void MakeStatesAndTransitions();
   void SetThicknessFeature(const QARBaseUnknown_var& feature);
