@@ -5,6 +5,7 @@
 
 #include "ShellScenario.h"
 #include "qar/objectmodeler.h"
+#include "qar/zvn.h"
 
 namespace {
 
@@ -28,6 +29,21 @@ TEST_F(ShellStandardsTest, ANewShellTakesTheStandardsAndOKLeavesThemAsTheyWere) 
   EXPECT_DOUBLE_EQ(QAR3DModelingStandardServices::GetStandard(strShell, strIntOffset), 2.5);
   EXPECT_EQ(Journal().front(), "shell1 = part1.AddNewShell(Nothing, 2.5, 0.5)")
       << "the creation journals the thicknesses the shell starts from, the standards' ones";
+}
+
+// Saving as defaults writes the smoothing part into the standards; the thicknesses stay the
+// standards' own.
+TEST_F(ShellStandardsTest, SaveAsDefaultWritesTheSmoothingPartOnly) {
+  QARZVNSettings::GetZVNSettings()->SetSaveAsDefaultMode(1);
+  ASSERT_NE(StartShell(), nullptr);
+  user->Type("ShellIntOffset", "5");
+  user->Select("DeviationCombo", "1");
+  user->Type("MaxDeviationFrame", "0.3");
+  user->OK();
+  QARZVNSettings::GetZVNSettings()->SetSaveAsDefaultMode(0);
+  EXPECT_DOUBLE_EQ(QAR3DModelingStandardServices::GetStandard(strShell, strShellMaxDeviation), 0.3);
+  EXPECT_DOUBLE_EQ(QAR3DModelingStandardServices::GetStandard(strShell, strShellSmoothing), 1.0);
+  EXPECT_FALSE(QAR3DModelingStandardServices::HasStandard(strShell, strIntOffset));
 }
 
 TEST_F(ShellStandardsTest, TwoZeroStandardsKeepTheStartThickness) {
