@@ -27,7 +27,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "closesurface",
     "boolean",
     "smallcommands",
-    "thread",
     "threadanalysis",
     "holeanalysis",
     "sectioning",

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "FactoryInsertion.h"
+#include "FeatureInsertion.h"
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -479,6 +480,12 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     if (!chamfer) return QARISpecObject_var();
     setUpChamfer(chamfer, contextCode);
     return QARISpecObject_var(chamfer);
+  }
+  QARISpecObject_var CreateThread() override {
+    QARSpecObject* thread = Insert("Thread");
+    if (!thread) return QARISpecObject_var();
+    setUpThread(thread);
+    return QARISpecObject_var(thread);
   }
 
  private:

@@ -296,6 +296,8 @@ class QARIPrtFactory : public QARBaseUnknown {
   // (0 part, 1 shape: a surface chamfer) and its five value parameters: lengths of 1 mm, an angle
   // of 45 degrees.
   virtual QARISpecObject_var CreateChamfer(int contextCode) = 0;
+  // A thread ("Thread", qar/features/thread.h), inserted like the prisms, without faces.
+  virtual QARISpecObject_var CreateThread() = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
