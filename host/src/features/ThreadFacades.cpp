@@ -396,8 +396,8 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
 QAR_IMPLEMENT_CLASS(PrtThreadFacade, QARIPrtThread, TypeOfClass_CodeExtension, "Thread", "QARHost")
 const QARFacadeRegistration<PrtThreadFacade, QARIPrtThread> prtThreadRegistration;
 
-class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
-  QAR_DECLARE_CLASS(ThreadStandardFacade)
+class ThreadFeatureStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
+  QAR_DECLARE_CLASS(ThreadFeatureStandardFacade)
  public:
   QARUnicodeString GetThreadRow() override { return GetDescription(); }
   HRESULT SetThreadRow(const QARUnicodeString& row) override {
@@ -520,8 +520,8 @@ class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
     return tables;
   }
 };
-QAR_IMPLEMENT_CLASS(ThreadStandardFacade, QARIPrtThreadStandard, TypeOfClass_CodeExtension, "Thread", "QARHost")
-const QARFacadeRegistration<ThreadStandardFacade, QARIPrtThreadStandard> threadStandardRegistration;
+QAR_IMPLEMENT_CLASS(ThreadFeatureStandardFacade, QARIPrtThreadStandard, TypeOfClass_CodeExtension, "Thread", "QARHost")
+const QARFacadeRegistration<ThreadFeatureStandardFacade, QARIPrtThreadStandard> threadStandardRegistration;
 
 class DesignTableFacade : public QARSpecFacade<QARIDesignTable> {
   QAR_DECLARE_CLASS(DesignTableFacade)
