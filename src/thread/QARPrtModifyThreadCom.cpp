@@ -14,6 +14,8 @@
 #include "thread/QARPrtThreadBottomAgent.h"
 #include "thread/QARPrtThreadFaceRepAgent.h"
 #include "thread/QARPrtThreadPanel.h"
+#include "thread/QARPrtThreadPanelVid.h"
+#include "thread/QARPrtThreadPanelVidWidget.h"
 #include "thread/QARPrtThreadRepAgent.h"
 #include "thread/ThreadStandards.h"
 
@@ -59,9 +61,14 @@ QARPrtModifyThreadCom::QARPrtModifyThreadCom(int creationMode, QARISpecObject_va
   _CreationMode = static_cast<short>(creationMode);
   SetRepeatMode(0);
   if (context == "ThreadSheetMetal") SetCommandContextAlias(kFunctionalContext);
-  // The thread's widget panel is not built yet: both displays show the classic panel.
-  _Panel = new QARPrtThreadPanel("Panel");
-  _Panel->SetFather(this);
+  if (IsVidDisplayRequired()) {
+    _VidPanel = new QARPrtThreadPanelVid(this);
+    SetVidStatus(1);
+    _VidPanel->SetFatherCommand(this);
+  } else {
+    _Panel = new QARPrtThreadPanel("Panel");
+    _Panel->SetFather(this);
+  }
   _BottomAgent->SetFather(this);
   _ThreadAxisAgent->SetFather(this);
   for (QARFeatureImportAgent* agent :
@@ -94,6 +101,12 @@ QARPrtModifyThreadCom::~QARPrtModifyThreadCom() {
   _BottomAgent = nullptr;
   _FaceRepAgent = nullptr;
   _Panel = nullptr;
+  if (_VidPanel) {
+    _VidPanel->SetVisibleFlag(0);
+    _VidPanel->RequestDelayedDestruction();
+  }
+  _VidPanel = nullptr;
+  _VidWidget = nullptr;
   Unhighlight(_HighlightedSupport);
   Unhighlight(_HighlightedLimit);
   EmptyISO();
@@ -127,6 +140,8 @@ void QARPrtModifyThreadCom::SetThread(const QARISpecObject_var& thread) {
 }
 
 QARDlgDialog* QARPrtModifyThreadCom::GiveMyPanel() { return _Panel; }
+
+QARVidFraDialog* QARPrtModifyThreadCom::GiveMyVidPanel() { return _VidPanel; }
 
 const char* QARPrtModifyThreadCom::GetResourceFilename(int level) const {
   if (level <= 0) return "QARPrtModifyThreadCom";
@@ -239,6 +254,7 @@ void QARPrtModifyThreadCom::FocusSelector(int field, bool on) {
     int which = classicField[field];
     _Panel->ManageSelectorFocus(flag, which);
   }
+  if (_VidWidget) _VidWidget->ManageSelectorFocus(field, on);
 }
 
 void QARPrtModifyThreadCom::Unhighlight(QARPathElement*& kept) {
@@ -279,6 +295,7 @@ bool QARPrtModifyThreadCom::ActInLimitState(void*) {
     agent->InitializeAcquisition();
   }
   FocusSelector(2, true);
+  if (_VidWidget) _VidWidget->SetFocusInMainParameterEditor(true);
   return true;
 }
 
@@ -324,6 +341,15 @@ void QARPrtModifyThreadCom::Initialize() {
   if (_Panel) {
     _Panel->Initialize();
     _Panel->SetFatherCommand(this);
+  }
+  if (_VidPanel) {
+    _VidPanel->SetFeature(_Thread);
+    _VidPanel->InitializeWithOkCancelPreview();
+    _VidPanel->SetVisibleFlag(1);
+    _VidWidget = _VidPanel->GetThreadWidget();
+    UpdateOkCancelPreviewBtn();
+    AddEventHandlers();
+    if (_VidWidget) _VidWidget->SetFocusInMainParameterEditor(true);
   }
   unsigned char silent = _CreationMode ? 1 : 0;
   unsigned char found = 1;
@@ -397,8 +423,13 @@ void QARPrtModifyThreadCom::UpdateVisu() {
   if (QARIDimProvider_var provider{_Thread}; visualization && provider) visualization->SetDimProvider(provider);
 }
 
-// The classic panel keeps its own buttons in step; the widget dialog has none yet.
-void QARPrtModifyThreadCom::UpdateOkCancelPreviewBtn() {}
+void QARPrtModifyThreadCom::UpdateOkCancelPreviewBtn() {
+  if (!_VidPanel || !_Thread) return;
+  QARIThread_var thread(_Thread);
+  const bool both = thread && thread->GetLateralFace() && thread->GetLimitFace();
+  _VidPanel->SetButtonEnableFlag(2, both);
+  _VidPanel->SetButtonEnableFlag(0x80, both);
+}
 
 void QARPrtModifyThreadCom::SetVisibilityOfInputs(const int& show) {
   QARIThread_var thread(_Thread);

@@ -18,7 +18,10 @@ class QARPrtThreadAxisAgent;
 class QARPrtThreadBottomAgent;
 class QARPrtThreadFaceRepAgent;
 class QARPrtThreadPanel;
+class QARPrtThreadPanelVid;
+class QARPrtThreadPanelVidWidget;
 class QARPrtThreadRepAgent;
+class QARSYPEventArgs;
 
 class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifyThreadCom)
@@ -32,8 +35,10 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   void SetThread(const QARISpecObject_var& thread);
   QARISpecObject_var GiveMyFeature() override { return _Thread; }
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
   const char* GetResourceFilename(int level) const override;
   QARPrtThreadPanel* GetPanel() const { return _Panel; }
+  QARPrtThreadPanelVidWidget* GetWidget() const { return _VidWidget; }
   QARPrtThreadAxisAgent* GetAxisAgent() const { return _ThreadAxisAgent; }
   QARPrtThreadBottomAgent* GetBottomAgent() const { return _BottomAgent; }
   QARPrtThreadRepAgent* GetRepAgent() const { return _ThreadRepAgent; }
@@ -64,6 +69,18 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   // The journal entry of the thread (nothing when the thread does not answer it).
   void Journal(void (QARIPrtThreadAuto::*entry)());
 
+  // ---- Widget handlers (QARPrtModifyThreadComWidget.cpp) --------------------------------------
+  void SelectLateralFaceObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectLimitFaceObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectThreadLimitObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickThreadButtonVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickTapButtonVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickReverseButtonVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyThreadSideVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyThreadModeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateOrChangeThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
  private:
   enum StateIndex { SupportState, LimitState, BottomLimState, ModifyState, kStates };
   enum Callback { kDepthCB, kModifyAfterCB, kPositionCB, kTypeCB, kDiameterCB, kCallbacks };
@@ -72,6 +89,8 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   void BuildStates();
   void BuildTransitions();
   void Initialize();
+  void AddEventHandlers();
+  void SetPolarityVid(int polarity);
   void HideFaceRep();
   void FocusSelector(int field, bool on);
   void Highlight(QARPathElement*& kept, QARFeatureImportAgent* agent);
@@ -131,6 +150,8 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   short _PreviewUpdated = 0;
   QARPathElement* _HighlightedSupport = nullptr;
   QARPathElement* _HighlightedLimit = nullptr;
+  QARPrtThreadPanelVid* _VidPanel = nullptr;
+  QARPrtThreadPanelVidWidget* _VidWidget = nullptr;  // the dialog's applicative widget, not owned
   QARDialogState* states_[kStates] = {};
   ModelCallbackSet callbacks_{kCallbacks};
 };

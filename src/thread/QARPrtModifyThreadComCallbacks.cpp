@@ -4,6 +4,7 @@
 #include "qar/features/events.h"
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/QARPrtThreadBottomAgent.h"
+#include "thread/QARPrtThreadPanelVidWidget.h"
 #include "thread/ThreadStandards.h"
 
 void QARPrtModifyThreadCom::ManageModelCB(int on) {
@@ -19,6 +20,9 @@ void QARPrtModifyThreadCom::ManageModelCB(int on) {
   callbacks_.Add(kPositionCB, _Thread.get(), QARPrtModifyThreadPositionNotification::ClassName(),
                  [this] { ComputePosition(); });
   callbacks_.Add(kTypeCB, _Thread.get(), QARPrtModifyThreadTypeNotification::ClassName(), [this] { ComputeType(); });
+  // The classic panel checks the diameter itself.
+  if (_VidPanel)
+    callbacks_.Add(kDiameterCB, thread->GetDiameterParm().get(), nullptr, [this] { CheckThreadDiameter(); });
 }
 
 // A depth dragged with the handle is journaled once, when the drag ends (the handle does it).
@@ -47,7 +51,9 @@ void QARPrtModifyThreadCom::ComputeType() {
   QARIThread_var thread(_Thread);
   QARIPrtThread_var prt(_Thread);
   if (!thread || !prt || !thread->GetLateralFace()) return;
+  const int before = prt->GetPolarity();
   prt->RecomputeType();
+  if (_VidWidget && prt->GetPolarity() != before) _VidWidget->RefreshThreadTabButton();
 }
 
 void QARPrtModifyThreadCom::UpdateIconeNode() {

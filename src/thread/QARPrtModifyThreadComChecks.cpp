@@ -16,6 +16,8 @@
 #include "qar/standards.h"
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/QARPrtThreadPanel.h"
+#include "thread/QARPrtThreadPanelVid.h"
+#include "thread/QARPrtThreadPanelVidWidget.h"
 #include "thread/ThreadStandards.h"
 
 namespace {
@@ -209,7 +211,9 @@ bool QARPrtModifyThreadCom::ActSelSupport(void*) {
     MeasureSupport();
     IfAxeSetThDiam(first ? 1 : 0);
   }
+  if (_VidWidget) _VidWidget->SetLateralFaceSelectorVID(reference);
   UpdateOkCancelPreviewBtn();
+  if (_VidPanel) _VidPanel->RefreshTittleIconVid();
   return true;
 }
 
@@ -232,6 +236,7 @@ void QARPrtModifyThreadCom::WriteLimit(const QARISpecObject_var& reference) {
     Unhighlight(_HighlightedLimit);
     Journal(&QARIPrtThreadAuto::put_LimitFaceElement);
   }
+  if (_VidWidget) _VidWidget->SetLimitFaceSelectorVID(reference);
   UpdateOkCancelPreviewBtn();
 }
 
@@ -279,6 +284,7 @@ bool QARPrtModifyThreadCom::ActSelBottomLim(void*) {
   if (!reference) reference = QARISpecObject_var(element);
   if (QARIThread_var thread{_Thread}) thread->SetBottomLimit(reference);
   if (_Panel) _Panel->SetBottomLimitInSelector(reference);
+  if (_VidWidget) _VidWidget->SetBottomLimitSelectorVID(reference);
   if (QARIPrtThread_var prt{_Thread})
     if (QARError* error = QARXHContext::Catch([&] { prt->ComputeDepthFromSupport(); })) error->Release();
   _BottomLimitAgent->InitializeAcquisition();
@@ -314,6 +320,7 @@ void QARPrtModifyThreadCom::IfAxeSetThDiam(int first) {
         // On the thread's first support the standard it was made with is given up without a word.
         if (first == 0) rowMissing();
         SetNoStandard(_Thread);
+        if (_VidWidget) _VidWidget->ResetComboStandard();
       }
       int reset = 1;
       if (_Panel) _Panel->ResetStandard(reset, row);

@@ -64,6 +64,7 @@ void QARPrtThreadBottomAgent::PlaceOnThread() {
   SetTranslationDirection(QARMathDirection(axis));
   SetAbsDistance(thread->GetDepth());
   SetLabel(QARMsgCatalog::BuildMessage("QARPrtHoleBottomAgent", new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
+  SetVisibility(1, 0);
 }
 
 void QARPrtThreadBottomAgent::StartDrag() {

@@ -363,6 +363,13 @@ void QARPrtThreadPanel::OnStandardComboSelect(QARCommand*, QARNotification*, voi
         int found = 0;
         ResetStandard(reset, found);
       } else {
+        QARUnicodeString model, unit;
+        if (!IsThreadStandardUsable(feature_, table, model, unit)) {
+          QARError* error = new QARPrtHoleInputError(0x20018, "PrtHoleInp18", "QARPrtErrorMsg");
+          const QARUnicodeString texts[] = {model, unit};
+          error->SetNLSParameters(2, texts);
+          ShowError(error);
+        }
         int row = 0;
         ComputeStandardRow(feature_, table, hadStandard, row);
         if (hadStandard == 1) RefreshThreadFromStandard(feature_);

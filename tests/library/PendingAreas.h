@@ -45,7 +45,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "replaceface widget panel",
     "closesurface widget panel",
     "boolean widget panel",
-    "thread widget panel",
     "threadanalysis widget panel",
     "holeanalysis widget panel",
 };
