@@ -18,6 +18,7 @@
 #include "thread/QARPrtThreadPanel.h"
 #include "thread/QARPrtThreadPanelVid.h"
 #include "thread/QARPrtThreadPanelVidWidget.h"
+#include "thread/ThreadJournalEntries.h"
 #include "thread/ThreadStandards.h"
 
 namespace {
@@ -282,7 +283,10 @@ bool QARPrtModifyThreadCom::ActSelBottomLim(void*) {
   QARISpecObject_var reference = QARIRSur_var(element) ? FaceReference(element, featurized)
                                                        : PlaneReference(_BottomLimitAgent->GetValue(), element);
   if (!reference) reference = QARISpecObject_var(element);
-  if (QARIThread_var thread{_Thread}) thread->SetBottomLimit(reference);
+  if (QARIThread_var thread{_Thread}) {
+    thread->SetBottomLimit(reference);
+    JournalThreadBottomLimit(_Thread);
+  }
   if (_Panel) _Panel->SetBottomLimitInSelector(reference);
   if (_VidWidget) _VidWidget->SetBottomLimitSelectorVID(reference);
   if (QARIPrtThread_var prt{_Thread})
@@ -329,6 +333,7 @@ void QARPrtModifyThreadCom::IfAxeSetThDiam(int first) {
         Journal(&QARIPrtThreadAuto::put_Pitch);
         if (QARIQvoParm_var parameter = standard->GetDescriptionParm()) parameter->ValuateText(description);
       }
+      JournalThreadStandard(_Thread);
     } else {
       int reset = 0;
       int found = 0;

@@ -9,6 +9,7 @@
 #include "thread/QARPrtThreadBottomAgent.h"
 #include "thread/QARPrtThreadPanelVid.h"
 #include "thread/QARPrtThreadPanelVidWidget.h"
+#include "thread/ThreadJournalEntries.h"
 #include "thread/ThreadStandards.h"
 #include "threading/ThreadStandardServices.h"
 
@@ -91,6 +92,8 @@ void QARPrtModifyThreadCom::ModifyThreadModeVid(QARBaseUnknown*, QARSYPEventArgs
   if (mode == 0 || mode == 1) {
     thread->SetBottomLimit(QARISpecObject_var());
     thread->SetLimitMode(mode);
+    JournalThreadBottomLimit(_Thread);
+    JournalThreadBottomType(_Thread);
     _VidWidget->SetBottomLimitSelectorVID(QARISpecObject_var());
     _VidWidget->ManageThreadParameterLabel();
     if (mode == 1) prt->ComputeDepthFromSupport();
@@ -98,6 +101,7 @@ void QARPrtModifyThreadCom::ModifyThreadModeVid(QARBaseUnknown*, QARSYPEventArgs
     SendNotification(this, this, new QARPrtThreadClearBottomLimitNotification);
   } else if (mode == 2) {
     thread->SetLimitMode(2);
+    JournalThreadBottomType(_Thread);
     _VidWidget->ManageThreadParameterLabel();
     ManageBottomManip(0);
     SendNotification(this, this, new QARPrtThreadBottomLimitNotification);
@@ -135,6 +139,7 @@ void QARPrtModifyThreadCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QAR
     SetNoStandard(_Thread);
     _VidWidget->ResetComboStandard();
   }
+  JournalThreadStandard(_Thread);
   IfAxeSetThDiam(0);
   prt->RefreshFromStandard();
   _VidWidget->ManageThreadParameterLabel();
@@ -142,6 +147,7 @@ void QARPrtModifyThreadCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QAR
 
 void QARPrtModifyThreadCom::RemoveThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
   SetNoStandard(_Thread);
+  JournalThreadStandard(_Thread);
   if (QARIPrtThread_var prt{_Thread}) prt->RefreshFromStandard();
   IfAxeSetThDiam(0);
   if (_VidWidget) _VidWidget->ManageThreadParameterLabel();

@@ -16,6 +16,7 @@
 #include "qar/settings.h"
 #include "qar/standards.h"
 #include "thread/QARPrtModifyThreadCom.h"
+#include "thread/ThreadJournalEntries.h"
 #include "thread/ThreadStandards.h"
 #include "threading/ThreadStandardServices.h"
 
@@ -322,6 +323,8 @@ void QARPrtThreadPanel::OnBottomTypeComboSelect(QARCommand*, QARNotification*, v
     if (thread) {
       thread->SetBottomLimit(QARISpecObject_var());
       thread->SetLimitMode(line);
+      JournalThreadBottomLimit(feature_);
+      JournalThreadBottomType(feature_);
     }
     SetBottomLimitInSelector(QARISpecObject_var());
     if (line == 1)
@@ -332,7 +335,10 @@ void QARPrtThreadPanel::OnBottomTypeComboSelect(QARCommand*, QARNotification*, v
     if (command) command->ManageBottomManip(line == 0 ? 1 : 0);
     _Send(new QARPrtThreadClearBottomLimitNotification);
   } else if (line == 2) {
-    if (thread) thread->SetLimitMode(2);
+    if (thread) {
+      thread->SetLimitMode(2);
+      JournalThreadBottomType(feature_);
+    }
     SetControlsSensitivity({selBottomLim_, labBottomLimit_}, kSensitive);
     if (selBottomLim_ && selBottomLim_->GetEditor()) selBottomLim_->GetEditor()->SetSelect(nullptr, 0);
     SetControlsSensitivity({labThreadThDepth_}, kInsensitive);
@@ -375,12 +381,14 @@ void QARPrtThreadPanel::OnStandardComboSelect(QARCommand*, QARNotification*, voi
         if (hadStandard == 1) RefreshThreadFromStandard(feature_);
         FillThreadStandardValues(feature_, table);
         ApplyStandardRow(feature_, table, row);
+        JournalThreadStandard(feature_);
         QARIThread_var thread(feature_);
         if (thread->GetLateralFace() && thread->GetLimitFace() && prt->GetPolarity() == 0)
           if (QARPrtModifyThreadCom* command = CurrentThreadCommand()) command->IfAxeSetThDiam(0);
       }
     } else {
       SetNoStandard(feature_);
+      JournalThreadStandard(feature_);
     }
   }
   if (prt) prt->RefreshFromStandard();

@@ -162,6 +162,8 @@ void setUpThread(QARSpecObject* thread) {
   addParameter(thread, "SupportDiameter", 0.0, QARParmLength);
   addParameter(thread, "SupportHeight", 0.0, QARParmLength);
   addParameter(thread, "Description", 0.0, QARParmString);
+  for (const char* key : {"Side", "Polarity", "PolarityExplicit", "Direction", "LimitMode", "CreationMode"})
+    thread->SetAttribute(key, 0);
 }
 }  // namespace qar_prism_facades
 
@@ -246,7 +248,12 @@ class ThreadFacade : public QARSpecFacade<QARIThread> {
     changed(Spec());
     return S_OK;
   }
+  // The support's diameter and height follow the faces, as the modeler measures them.
   HRESULT Placed() {
+    if (const QARCylinder* cylinder = cylinderOf(Spec().GetObject("LateralFace")))
+      valuate(Spec(), "SupportDiameter", 2 * cylinder->GetRadius());
+    if (const Placement placement = placementOf(Spec()); placement.valid)
+      valuate(Spec(), "SupportHeight", placement.high);
     dispatchOn<QARPrtModifyThreadPositionNotification>(Spec());
     return S_OK;
   }
@@ -447,6 +454,8 @@ class ThreadFeatureStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> 
     QARSpecObject_var table = QARSpecObject_var::Adopt(QARSpecObject::Create(kTableType, name.ConvertToChar()));
     table->SetAttribute("TableName", name);
     table->SetAttribute("File", file);
+    // A table holds no result: it has nothing to update.
+    table->SetUpdateState(true, nullptr);
     part->InsertChild(table.get(), static_cast<int>(part->GetChildren().size()));
     return S_OK;
   }
