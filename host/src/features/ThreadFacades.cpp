@@ -501,17 +501,24 @@ class ThreadFeatureStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> 
       if (diameter != 0.0) return std::abs(row.diameter - diameter) <= tolerance;
       return supportDiameter != 0.0 && std::abs(row.HoleDiameter() - supportDiameter) <= tolerance;
     };
-    for (size_t i = 0; i < standard->rows.size(); ++i) {
-      const bool chosen = rowIn > 0 ? static_cast<int>(i) + 1 == rowIn : fits(standard->rows[i]);
-      if (!chosen) continue;
+    // A row asked by its number is read at once; only a search goes through the rows.
+    auto answer = [&](size_t i) {
       const QARThreadStandardRow& row = standard->rows[i];
       description = QARUnicodeString(row.key.c_str());
       diameter = row.diameter;
       supportDiameter = row.HoleDiameter();
       pitch = row.pitch;
       rowOut = static_cast<int>(i) + 1;
+    };
+    if (rowIn > 0) {
+      if (static_cast<size_t>(rowIn) <= standard->rows.size()) answer(static_cast<size_t>(rowIn) - 1);
       return S_OK;
     }
+    for (size_t i = 0; i < standard->rows.size(); ++i)
+      if (fits(standard->rows[i])) {
+        answer(i);
+        return S_OK;
+      }
     return S_OK;
   }
   QARIQvoParm_var GetDescriptionParm() override { return parameterOf(Spec(), "Description"); }
