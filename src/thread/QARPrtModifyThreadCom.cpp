@@ -370,7 +370,11 @@ void QARPrtModifyThreadCom::Initialize() {
 
 QARStatusChangeRC QARPrtModifyThreadCom::Activate(QARCommand* cmd, QARNotification* notification) {
   if (_Thread) {
-    _ThreadAxisAgent->PlaceOnThread();
+    // The host makes no call of its own to set the arrow up: its first activation does.
+    if (_ThreadAxisAgent->IsInitialized())
+      _ThreadAxisAgent->PlaceOnThread();
+    else
+      _ThreadAxisAgent->Initialize();
     _ThreadRepAgent->Refresh();
     _BottomAgent->SetVisibility(1, 0);
     for (QARDialogAgent* agent : std::initializer_list<QARDialogAgent*>{

@@ -17,6 +17,8 @@ class QARPrtThreadAxisAgent : public QARAuiInvertor {
   void Initialize() override;
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  // The arrow turns with the thread, which its click asks to reverse: not by itself.
+  void Clicked() override {}
   // On the thread's origin along its axis turned to the thread's direction; hidden without faces.
   void PlaceOnThread();
 

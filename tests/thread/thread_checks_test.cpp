@@ -1,0 +1,194 @@
+// What the thread command refuses and what its handles and panels do, through the host: a face of
+// the wrong kind as support or limit, a reversal the thread refuses, a reversal from a mid plane,
+// the tap chosen in either panel, the no-standard line of the widget, the preview body at OK, the
+// side direction of the symbol for an axis with three equal components and the tooltip items.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/features/thread.h"
+#include "qar/journal.h"
+#include "qar/records.h"
+#include "qar/tooltips.h"
+#include "qar/widgets.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "thread/QARPrtCreateThreadCom.h"
+#include "thread/QARPrtModifyThreadCom.h"
+#include "thread/QARPrtThreadAxisAgent.h"
+#include "threading/SquareDirection.h"
+
+namespace {
+
+class ThreadChecksTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    scene_ = std::make_unique<QARSceneBuilder>();
+    QARSceneBuilder::AddCylinder("Cylinder.1", scene_->MainBody(), {0, 0, 0}, 10, 30);
+    QARSceneBuilder::AddPlane("Plane.1", scene_->Part(), QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
+    QARFrmEditor::OpenEditor(scene_->Part());
+    user_ = std::make_unique<QARScriptedUser>(scene_->Part());
+  }
+  void TearDown() override {
+    QARMacroJournal::StopRecording();
+    QARSetVidDisplayRequired(false);
+    user_.reset();
+    scene_.reset();
+    QARSessionTest::TearDown();
+  }
+  std::vector<std::string> ErrorKeys() const {
+    std::vector<std::string> keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+      if (!record.key.empty()) keys.push_back(record.key);
+    return keys;
+  }
+  QARIThread_var Thread() const { return QARIThread_var(scene_->Find("Thread.1")); }
+  std::unique_ptr<QARSceneBuilder> scene_;
+  std::unique_ptr<QARScriptedUser> user_;
+};
+
+struct RefusedPick {
+  const char* name;
+  const char* support;  // the face picked as support
+  const char* limit;    // then as limit, none when null
+  const char* key;
+};
+
+class ThreadRefusedPickTest : public ThreadChecksTest, public testing::WithParamInterface<RefusedPick> {};
+
+TEST_P(ThreadRefusedPickTest, AFaceOfTheWrongKindIsRefusedWithItsMessageAndNotWritten) {
+  const RefusedPick& pick = GetParam();
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", pick.support, "Cylinder.1");
+  if (pick.limit) user_->PickCell("face", pick.limit, "Cylinder.1");
+  EXPECT_EQ(ErrorKeys(), std::vector<std::string>{pick.key});
+  if (pick.limit)
+    EXPECT_FALSE(Thread()->GetLimitFace());
+  else
+    EXPECT_FALSE(Thread()->GetLateralFace());
+  user_->Cancel();
+  EXPECT_EQ(scene_->Find("Thread.1"), nullptr);
+}
+
+const RefusedPick kRefusedPicks[] = {{"PlanarSupport", "Top", nullptr, "PrtThreadInp1"},
+                                     {"CurvedLimit", "Lateral", "Lateral", "PrtThreadInp10"}};
+INSTANTIATE_TEST_SUITE_P(Picks, ThreadRefusedPickTest, testing::ValuesIn(kRefusedPicks),
+                         [](const testing::TestParamInfo<RefusedPick>& info) { return std::string(info.param.name); });
+
+TEST_F(ThreadChecksTest, AReversalOutOfTheSupportIsRefusedAndTheDirectionKeptWithoutAJournalLine) {
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  QARMacroJournal::StartRecording();
+  user_->Click("ReverseDir");
+  EXPECT_EQ(ErrorKeys(), std::vector<std::string>{"PrtThreadInp12"});
+  EXPECT_EQ(Thread()->GetDirection(), 0);
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  user_->OK();
+}
+
+TEST_F(ThreadChecksTest, FromAMidPlaneTheAxisArrowReversesTheThreadAndJournalsIt) {
+  auto* creation = dynamic_cast<QARPrtCreateThreadCom*>(user_->Start("QARPrtCreateThreadCom"));
+  ASSERT_NE(creation, nullptr);
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->Pick("Plane.1");
+  QARMacroJournal::StartRecording();
+  QARPrtThreadAxisAgent* arrow = creation->GetDefinitionCommand()->GetAxisAgent();
+  ASSERT_TRUE(arrow->GetVisibility());
+  const double before = arrow->GetDirection().GetZ();
+  EXPECT_TRUE(arrow->Click());
+  EXPECT_EQ(Thread()->GetDirection(), 1);
+  EXPECT_NEAR(arrow->GetDirection().GetZ(), -before, 1e-9);
+  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"thread1.ReverseDirection"});
+  EXPECT_TRUE(ErrorKeys().empty());
+  user_->OK();
+}
+
+struct TapChoice {
+  const char* name;
+  bool widget;
+  const char* control;
+};
+
+class ThreadTapTest : public ThreadChecksTest, public testing::WithParamInterface<TapChoice> {};
+
+TEST_P(ThreadTapTest, ChoosingTapMakesTheThreadATapAndJournalsItsPolarity) {
+  QARSetVidDisplayRequired(GetParam().widget);
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  QARMacroJournal::StartRecording();
+  user_->Click(GetParam().control);
+  EXPECT_EQ(QARIPrtThread_var(scene_->Find("Thread.1"))->GetPolarity(), 1);
+  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"thread1.SetExplicitPolarity 1"});
+  user_->OK();
+}
+
+const TapChoice kTapChoices[] = {{"Classic", false, "TapPolarity"}, {"Widget", true, "TapBtn"}};
+INSTANTIATE_TEST_SUITE_P(BothGenerations, ThreadTapTest, testing::ValuesIn(kTapChoices),
+                         [](const testing::TestParamInfo<TapChoice>& info) { return std::string(info.param.name); });
+
+TEST_F(ThreadChecksTest, TheWidgetsNoStandardLineRemovesAStandardAndOnAThreadWithoutOneChangesNothing) {
+  QARSetVidDisplayRequired(true);
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  QARMacroJournal::StartRecording();
+  user_->Select("ComboThreadStd", "No Standard");
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  user_->Select("ComboThreadStd", "Metric Thick Pitch");
+  QARIPrtThread_var prt(scene_->Find("Thread.1"));
+  ASSERT_TRUE(prt->GetStandardTable());
+  EXPECT_DOUBLE_EQ(Thread()->GetPitch(), 2.5);
+  user_->Select("ComboThreadStd", "No Standard");
+  EXPECT_FALSE(QARIDesignTable_var(prt->GetStandardTable()));
+  EXPECT_TRUE(ErrorKeys().empty());
+  user_->OK();
+}
+
+TEST_F(ThreadChecksTest, ThePreviewBodyLeavesThePartWhenTheCommandEndsWithOK) {
+  const int bodies = QARBodyModel::GetBodyCount();
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  user_->Apply();
+  user_->OK();
+  EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies);
+  EXPECT_TRUE(Thread());
+}
+
+TEST(ThreadSymbolTest, TheSideDirectionIsSquareToEveryAxisThoseWithThreeEqualComponentsIncluded) {
+  const double third = 1.0 / std::sqrt(3.0);
+  for (const QARMathVector& axis : {QARMathVector(third, third, third), QARMathVector(-third, -third, -third),
+                                    QARMathVector(0, 0, 1), QARMathVector(1, 0, 0)}) {
+    const QARMathVector side = SquareDirection(axis);
+    EXPECT_NEAR(side.Norm(), 1.0, 1e-12);
+    EXPECT_NEAR(side * axis, 0.0, 1e-12);
+  }
+}
+
+TEST_F(ThreadChecksTest, AThreadsTooltipProviderOffersItselfOnceAndItsItemAsksTheThreadsDisplay) {
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  user_->OK();
+  QARSpecObject* thread = scene_->Find("Thread.1");
+  QARI3DMTooltipItemProvider_var provider(thread);
+  ASSERT_TRUE(provider);
+  QARListValQARBaseUnknown_var items;
+  EXPECT_EQ(provider->GetItems(items), 0);
+  EXPECT_EQ(items.Size(), 1);
+  QARI3DMTooltipItem_var item(thread);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->Prepare(), 0);
+  EXPECT_TRUE(FAILED(item->Display(nullptr)));
+}
+
+}  // namespace
