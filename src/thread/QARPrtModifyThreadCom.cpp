@@ -12,6 +12,7 @@
 #include "qar/widgets.h"
 #include "thread/QARPrtThreadAxisAgent.h"
 #include "thread/QARPrtThreadBottomAgent.h"
+#include "thread/QARPrtThreadDebugAgent.h"
 #include "thread/QARPrtThreadFaceRepAgent.h"
 #include "thread/QARPrtThreadPanel.h"
 #include "thread/QARPrtThreadPanelVid.h"
@@ -85,6 +86,7 @@ QARPrtModifyThreadCom::QARPrtModifyThreadCom(int creationMode, QARISpecObject_va
   _ClearBottomAgent->AcceptOnNotify(sender, "QARPrtThreadClearBottomLimitNotification");
   _AxisRevAgent->SetRepeatMode(1);
   _AxisRevAgent->AcceptOnNotify(nullptr, "QARPrtAxisRevNotification");
+  if (thread_debug != 0) _DebugAgent = new QARPrtThreadDebugAgent;
 }
 
 QARPrtModifyThreadCom::~QARPrtModifyThreadCom() {
@@ -96,6 +98,11 @@ QARPrtModifyThreadCom::~QARPrtModifyThreadCom() {
            _AxisRevAgent, _BottomLimitNotifAgent, _ClearBottomAgent, _SupportAgent, _LimitAgent, _PlaneLimitAgent,
            _PlaneSpecLimitAgent, _BottomLimitAgent, _Panel})
     if (object) object->RequestDelayedDestruction();
+  if (_DebugAgent) {
+    _DebugAgent->SetVisibility(0);
+    _DebugAgent->RequestDelayedDestruction();
+  }
+  _DebugAgent = nullptr;
   _ThreadAxisAgent = nullptr;
   _ThreadRepAgent = nullptr;
   _BottomAgent = nullptr;
@@ -121,6 +128,10 @@ void QARPrtModifyThreadCom::SetThread(const QARISpecObject_var& thread) {
     SupportResolution(count);
     count = 0;
     LimitResolution(count);
+    if (_DebugAgent) {
+      _DebugAgent->SetFeature(_Thread);
+      _DebugAgent->SetVisibility(1);
+    }
     QARIThread_var faces(_Thread);
     if (faces && faces->GetLateralFace() && faces->GetLimitFace())
       if (QARIPrtThread_var prt{_Thread}) prt->RecomputePosition();
@@ -416,6 +427,7 @@ bool QARPrtModifyThreadCom::PreviewAction(void*) {
         _FaceRepAgent->ClearTemporaryBody();
         _FaceRepAgent->RequestRebuild();
         _FaceRepAgent->SetVisibility(1);
+        _FaceRepAgent->OnModify();
       }))
     ManageError(error);
   return true;

@@ -16,6 +16,7 @@ class QARDialogState;
 class QARFeatureImportAgent;
 class QARPrtThreadAxisAgent;
 class QARPrtThreadBottomAgent;
+class QARPrtThreadDebugAgent;
 class QARPrtThreadFaceRepAgent;
 class QARPrtThreadPanel;
 class QARPrtThreadPanelVid;
@@ -43,6 +44,7 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   QARPrtThreadBottomAgent* GetBottomAgent() const { return _BottomAgent; }
   QARPrtThreadRepAgent* GetRepAgent() const { return _ThreadRepAgent; }
   QARPrtThreadFaceRepAgent* GetFaceRepAgent() const { return _FaceRepAgent; }
+  QARPrtThreadDebugAgent* GetDebugAgent() const { return _DebugAgent; }
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;
@@ -134,6 +136,7 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   QARPrtThreadRepAgent* _ThreadRepAgent = nullptr;
   QARPrtThreadBottomAgent* _BottomAgent = nullptr;
   QARPrtThreadFaceRepAgent* _FaceRepAgent = nullptr;
+  QARPrtThreadDebugAgent* _DebugAgent = nullptr;
   QARDialogAgent* _SupportNotifAgent = nullptr;
   QARDialogAgent* _LimitNotifAgent = nullptr;
   QARDialogAgent* _AxisRevAgent = nullptr;

@@ -14,7 +14,9 @@
 #include "qar/features/thread.h"
 #include "qar/journal.h"
 #include "qar/records.h"
+#include "qar/settings.h"
 #include "qar/tooltips.h"
+#include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -22,6 +24,7 @@
 #include "thread/QARPrtCreateThreadCom.h"
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/QARPrtThreadAxisAgent.h"
+#include "thread/QARPrtThreadDebugAgent.h"
 #include "threading/SquareDirection.h"
 
 namespace {
@@ -159,10 +162,33 @@ TEST_F(ThreadChecksTest, ThePreviewBodyLeavesThePartWhenTheCommandEndsWithOK) {
   user_->PickCell("face", "Lateral", "Cylinder.1");
   user_->PickCell("face", "Top", "Cylinder.1");
   user_->Apply();
+  EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies + 1);
   user_->OK();
   EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies);
   EXPECT_TRUE(Thread());
 }
+
+class ThreadDebugTest : public ThreadChecksTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ThreadDebugTest, TheDebugAgentDrawsTheDebugEdgesOnlyUnderTheSwitch) {
+  thread_debug = GetParam();
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  user_->OK();
+  const int bodies = QARBodyModel::GetBodyCount();
+  auto* agent = new QARPrtThreadDebugAgent;
+  agent->SetFeature(QARISpecObject_var(scene_->Find("Thread.1")));
+  auto bag = QARHandle<QAR3DRep>::Adopt(agent->BuildSpec3DRep());
+  auto* drawn = dynamic_cast<QAR3DBagRep*>(bag.get());
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->GetChildren().empty(), GetParam() == 0);
+  EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies);
+  agent->RequestDelayedDestruction();
+  thread_debug = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, ThreadDebugTest, testing::Values(0, 1));
 
 TEST(ThreadSymbolTest, TheSideDirectionIsSquareToEveryAxisThoseWithThreeEqualComponentsIncluded) {
   const double third = 1.0 / std::sqrt(3.0);

@@ -361,7 +361,8 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
   }
   HRESULT GetPreviewBody(QARBody_var& body) override {
     if (!placementOf(Spec()).valid) return E_FAIL;
-    body = QARGmoUtilitiesBody::GetFirstBody(Spec().GetObject("LateralFace"));
+    QARIMfBRep_var face(Spec().GetObject("LateralFace"));
+    body = QARGmoUtilitiesBody::GetFirstBody(face ? face->GetSupport().get() : nullptr);
     return body ? S_OK : E_FAIL;
   }
   HRESULT GetPreviewResultBody(QARBody* preview, QARBody_var& result) override {
@@ -381,6 +382,12 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
     QAREdge* top = faces->AddCircle(placement.origin, axis, radius, "ThreadStart");
     QAREdge* bottom = faces->AddCircle(end, axis, radius, "ThreadEnd");
     faces->AddFace(new QARCylinder(QARMathLine(placement.origin, axis), radius), {top, bottom}, "Threaded");
+    return S_OK;
+  }
+  HRESULT GetDebugBody(int, QARBody_var& body) override { return GetPreviewBody(body); }
+  HRESULT GetDebugBodyFrom(QARBody* first, QARBody_var& second) override { return GetThreadedFacesBody(first, second); }
+  HRESULT CleanDebugGeometry() override {
+    Spec().Host().editionEvents.push_back("CleanThreadDebugGeometry");
     return S_OK;
   }
 

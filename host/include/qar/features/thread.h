@@ -126,6 +126,12 @@ class QARIPrtThread : public QARBaseUnknown {
   virtual HRESULT GetPreviewBody(QARBody_var& body) = 0;
   virtual HRESULT GetPreviewResultBody(QARBody* preview, QARBody_var& result) = 0;
   virtual HRESULT GetThreadedFacesBody(QARBody* result, QARBody_var& faces) = 0;
+  // The debug geometry of the thread's computation: the first debug body (which 0), and from it the
+  // second (its edges are the thread's helix pieces); E_FAIL without both faces. Cleaning forgets
+  // them (recorded in the host's edition events, "CleanThreadDebugGeometry").
+  virtual HRESULT GetDebugBody(int which, QARBody_var& body) = 0;
+  virtual HRESULT GetDebugBodyFrom(QARBody* first, QARBody_var& second) = 0;
+  virtual HRESULT CleanDebugGeometry() = 0;
 };
 using QARIPrtThread_var = QARHandle<QARIPrtThread>;
 
