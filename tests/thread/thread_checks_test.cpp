@@ -218,3 +218,40 @@ TEST_F(ThreadChecksTest, AThreadsTooltipProviderOffersItselfOnceAndItsItemAsksTh
 }
 
 }  // namespace
+
+namespace {
+
+struct UpToPlaneChoice {
+  const char* name;
+  bool widget;
+  const char* combo;
+};
+
+class ThreadUpToPlaneTest : public ThreadChecksTest, public testing::WithParamInterface<UpToPlaneChoice> {};
+
+TEST_P(ThreadUpToPlaneTest, UpToAPlaneTheBottomLimitPickedGivesTheDepthAndIsJournaled) {
+  QARSetVidDisplayRequired(GetParam().widget);
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  QARMacroJournal::StartRecording();
+  user_->Select(GetParam().combo, "Up-To-Plane");
+  user_->Pick("Plane.1");
+  EXPECT_EQ(Thread()->GetLimitMode(), 2);
+  EXPECT_EQ(QARSpecObject::From(Thread()->GetBottomLimit().get()), scene_->Find("Plane.1"));
+  EXPECT_NEAR(Thread()->GetDepth(), 15.0, 1e-9);
+  const std::vector<std::string> expected = {"thread1.put_BottomType 2", "thread1.put_BottomLimit ref(plane1)",
+                                             "thread1.put_Depth 15"};
+  EXPECT_EQ(QARMacroJournal::GetLines(), expected);
+  EXPECT_TRUE(ErrorKeys().empty());
+  user_->OK();
+}
+
+const UpToPlaneChoice kUpToPlaneChoices[] = {{"Classic", false, "ComboBottomType"},
+                                             {"Widget", true, "ComboThreadDepth"}};
+INSTANTIATE_TEST_SUITE_P(BothGenerations, ThreadUpToPlaneTest, testing::ValuesIn(kUpToPlaneChoices),
+                         [](const testing::TestParamInfo<UpToPlaneChoice>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
