@@ -28,12 +28,13 @@ void QARPrtThreadAuto::AddNewThreadWithOutRef() {
   if (creationRecorded_) return;
   QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
-  creationRecorded_ = 1;
   QARISpecObject_var thread(GetImpl());
   QARIPrtContainer_var container(thread ? thread->GetFeatContainer().get() : nullptr);
   QARISpecObject_var part = container ? container->GetPart() : QARISpecObject_var();
   // An entry that names no shape factory or no thread would rebuild nothing: it is dropped.
   if (!part || !QARIThread_var(GetImpl())) return;
+  // The creation counts as recorded once its entry is written, not before.
+  creationRecorded_ = 1;
   item->SetMethod("AddNewThreadWithOutRef", 0, 1);
   item->SetReceiver(OrvekShapeFactory::ClassName(), OrvekShapeFactory_var(part));
   item->SetReturnedObject(1, OrvekThread_var(GetImpl()), 0);

@@ -150,6 +150,12 @@ TEST_F(ThreadChecksTest, TheWidgetsNoStandardLineRemovesAStandardAndOnAThreadWit
   QARIPrtThread_var prt(scene_->Find("Thread.1"));
   ASSERT_TRUE(prt->GetStandardTable());
   EXPECT_DOUBLE_EQ(Thread()->GetPitch(), 2.5);
+  // The thread's own standard again: the part and the journal stay as they are.
+  const int items = QARMacroJournal::GetItemCount();
+  const size_t children = scene_->Part()->GetChildren().size();
+  user_->Select("ComboThreadStd", "Metric Thick Pitch");
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), items);
+  EXPECT_EQ(scene_->Part()->GetChildren().size(), children);
   user_->Select("ComboThreadStd", "No Standard");
   EXPECT_FALSE(QARIDesignTable_var(prt->GetStandardTable()));
   EXPECT_TRUE(ErrorKeys().empty());

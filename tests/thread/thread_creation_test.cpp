@@ -8,6 +8,7 @@
 
 #include "qar/brep.h"
 #include "qar/editor.h"
+#include "qar/features/prism.h"
 #include "qar/features/thread.h"
 #include "qar/journal.h"
 #include "qar/records.h"
@@ -15,6 +16,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "thread/QARIPrtThreadAuto.h"
 
 namespace {
 
@@ -95,6 +97,23 @@ TEST_F(ThreadCreationTest, ChoosingTheStandardTheThreadFollowsAgainChangesNothin
   EXPECT_EQ(QARMacroJournal::GetItemCount(), items);
   user.OK();
   EXPECT_DOUBLE_EQ(QARIThread_var(scene_->Find("Thread.1"))->GetPitch(), 2.5);
+}
+
+TEST_F(ThreadCreationTest, TheCreationEntryIsWrittenOnceAndStaysRecordableWhileNoJournalRecords) {
+  QARIPrtThreadAuto_var journal(QARIPrtFactory_var(scene_->Part())->CreateThread());
+  ASSERT_TRUE(journal);
+  journal->AddNewThreadWithOutRef();
+  QARMacroJournal::StartRecording();
+  journal->AddNewThreadWithOutRef();
+  journal->AddNewThreadWithOutRef();
+  journal->SetExplicitPolarity();
+  QARUnicodeString file("threads.txt");
+  QARUnicodeString name("User_Standard");
+  journal->CreateUserStandardDesignTable(file, name);
+  const std::vector<std::string> expected = {
+      "thread1 = part1.AddNewThreadWithOutRef()", "thread1.SetExplicitPolarity 0",
+      "thread1.CreateUserStandardDesignTable \"User_Standard\", \"threads.txt\""};
+  EXPECT_EQ(QARMacroJournal::GetLines(), expected);
 }
 
 }  // namespace
