@@ -261,3 +261,40 @@ INSTANTIATE_TEST_SUITE_P(BothGenerations, ThreadUpToPlaneTest, testing::ValuesIn
                          });
 
 }  // namespace
+
+namespace {
+
+class ThreadStandardsTest : public ThreadChecksTest {};
+
+TEST_F(ThreadStandardsTest, AStandardWithoutARowForTheSupportIsGivenUpWithItsMessage) {
+  QARSceneBuilder::AddCylinder("Cylinder.2", scene_->MainBody(), {50, 0, 0}, 10.5, 30);
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.2");
+  user_->PickCell("face", "Top", "Cylinder.2");
+  user_->Select("ComboTypeTh", "Metric Thick Pitch");
+  EXPECT_EQ(ErrorKeys(), std::vector<std::string>{"PrtThreadInp14"});
+  EXPECT_FALSE(QARIDesignTable_var(QARIPrtThread_var(scene_->Find("Thread.1"))->GetStandardTable()));
+  EXPECT_DOUBLE_EQ(Thread()->GetDiameter(), 21.0);
+  user_->OK();
+}
+
+TEST_F(ThreadStandardsTest, AtRecordLevelTenAnEditedThreadWhoseStandardIsNoLongerOfferedWarnsOfIt) {
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  user_->Select("ComboTypeTh", "Metric Thick Pitch");
+  user_->OK();
+  // The standard's table stays in the part under a name no standard of the session has any more.
+  QARSpecObject* table = QARSpecObject::From(QARIPrtThread_var(scene_->Find("Thread.1"))->GetStandardTable().get());
+  ASSERT_NE(table, nullptr);
+  table->SetAttribute("TableName", QARUnicodeString("Retired_Standard"));
+  QARSetTqzLevelForThread(10);
+  user_->Edit("Thread.1");
+  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().subject, "QARPrtWarningPanel");
+  user_->Select("ComboTypeTh", "Retired_Standard");
+  user_->Cancel();
+}
+
+}  // namespace
