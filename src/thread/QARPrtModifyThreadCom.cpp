@@ -419,6 +419,7 @@ bool QARPrtModifyThreadCom::OkAction(void* data) {
 
 bool QARPrtModifyThreadCom::PreviewAction(void*) {
   if (QARError* error = QARXHContext::Catch([this] {
+        if (QARIPrtPreview_var preview{_Thread}) preview->ComputePreview();
         if (!_PreviewUpdated && _Thread) {
           _Thread->Update();
           _PreviewUpdated = 1;

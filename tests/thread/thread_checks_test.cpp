@@ -4,6 +4,7 @@
 // side direction of the symbol for an axis with three equal components and the tooltip items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -169,6 +170,8 @@ TEST_F(ThreadChecksTest, ThePreviewBodyLeavesThePartWhenTheCommandEndsWithOK) {
   user_->PickCell("face", "Top", "Cylinder.1");
   user_->Apply();
   EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies + 1);
+  const std::vector<std::string>& events = scene_->Find("Thread.1")->Host().editionEvents;
+  EXPECT_NE(std::find(events.begin(), events.end(), "ComputeThreadPreview"), events.end());
   user_->OK();
   EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies);
   EXPECT_TRUE(Thread());

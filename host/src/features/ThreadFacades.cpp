@@ -14,6 +14,7 @@
 QAR_IMPLEMENT_INTERFACE(QARIThread, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtThread, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIDesignTable, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPreview, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekThread, QARBaseUnknown)
 
 #define QAR_IMPLEMENT_THREAD_MODEL_NOTIFICATION(Name)                                                     \
@@ -578,6 +579,18 @@ class DesignTableFacade : public QARSpecFacade<QARIDesignTable> {
 };
 QAR_IMPLEMENT_CLASS(DesignTableFacade, QARIDesignTable, TypeOfClass_CodeExtension, kTableType, "QARHost")
 const QARFacadeRegistration<DesignTableFacade, QARIDesignTable> designTableRegistration;
+
+class ThreadPreviewFacade : public QARSpecFacade<QARIPrtPreview> {
+  QAR_DECLARE_CLASS(ThreadPreviewFacade)
+ public:
+  HRESULT ComputePreview() override {
+    if (!placementOf(Spec()).valid) return E_FAIL;
+    Spec().Host().editionEvents.push_back("ComputeThreadPreview");
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(ThreadPreviewFacade, QARIPrtPreview, TypeOfClass_CodeExtension, "Thread", "QARHost")
+const QARFacadeRegistration<ThreadPreviewFacade, QARIPrtPreview> threadPreviewRegistration;
 
 class AutomationThread : public QARSpecFacade<OrvekThread> {
   QAR_DECLARE_CLASS(AutomationThread)

@@ -135,6 +135,15 @@ class QARIPrtThread : public QARBaseUnknown {
 };
 using QARIPrtThread_var = QARHandle<QARIPrtThread>;
 
+// The preview computation of a thread (recorded in the host's edition events,
+// "ComputeThreadPreview"); E_FAIL without both faces.
+class QARIPrtPreview : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPreview)
+ public:
+  virtual HRESULT ComputePreview() = 0;
+};
+using QARIPrtPreview_var = QARHandle<QARIPrtPreview>;
+
 // ---------------------------------------------------------------------------------------------
 // The standards of threads (QARIPrtThreadStandard, qar/features/hole.h, answered by threads)
 // ---------------------------------------------------------------------------------------------
