@@ -20,6 +20,7 @@
 #include "thread/QARPrtThreadPanelVidWidget.h"
 #include "thread/ThreadJournalEntries.h"
 #include "thread/ThreadStandards.h"
+#include "thread/ThreadSupportSurface.h"
 
 namespace {
 
@@ -61,25 +62,6 @@ QARISpecObject_var PlaneReference(QARPathElement* path, QARBaseUnknown* element)
       if (QARIFeaturize_var featurize{cell}) return featurize->Featurize();
   }
   return QARISpecObject_var();
-}
-
-// The surface of the first face an element designates, or null.
-QARSurface* FirstSurfaceOf(QARBaseUnknown* element) {
-  QARIRSur_var face(element);
-  if (!face) {
-    QARIMfBRep_var brep(element);
-    if (!brep) return nullptr;
-    QARListPtrQARIRSur surfaces;
-    brep->GetBRepSurfaces(surfaces);
-    if (surfaces.Size() > 0) face = QARIRSur_var(surfaces[1]);
-    for (int i = 1; i <= surfaces.Size(); ++i) surfaces[i]->Release();
-    if (!face) return nullptr;
-  }
-  QARListPtrQARFace faces;
-  face->GetFaces(faces);
-  QARSurface* surface = faces.Size() > 0 ? faces[1]->GetSurface() : nullptr;
-  for (int i = 1; i <= faces.Size(); ++i) faces[i]->Release();
-  return surface;
 }
 
 QARISpecObject_var ProducerOf(QARBaseUnknown* element) {
@@ -128,7 +110,7 @@ bool QARPrtModifyThreadCom::CondSupport(void*) {
     return false;
   }
   QARSurface* surface = FirstSurfaceOf(element);
-  if (dynamic_cast<QARCylinder*>(surface)) return true;
+  if (dynamic_cast<QARCylinder*>(surface) || dynamic_cast<QARCone*>(surface)) return true;
   ManageError(ThreadError(0x20001, "PrtThreadInp1"));
   ResetAgent(_SupportAgent);
   return false;
@@ -392,6 +374,7 @@ bool QARPrtModifyThreadCom::ReverseDirection(void*) {
       Journal(&QARIPrtThreadAuto::ReverseDirection);
     }
   }
+  if (thread && prt && IsConicalSupport(thread->GetLateralFace())) prt->ComputeSupportHeight();
   _AxisRevAgent->InitializeAcquisition();
   UpdateVisu();
   return true;

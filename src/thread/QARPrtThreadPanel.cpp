@@ -18,6 +18,7 @@
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/ThreadJournalEntries.h"
 #include "thread/ThreadStandards.h"
+#include "thread/ThreadSupportSurface.h"
 #include "threading/ThreadStandardServices.h"
 
 using namespace classicpanel;
@@ -240,7 +241,7 @@ void QARPrtThreadPanel::SetIcon() {
   QARIThread_var thread(feature_);
   if (!labThread_) return;
   const int polarity = prt ? (prt->GetPolarity() == 0 ? 0 : 1) : 1;
-  const bool cone = false;  // the lateral faces the host gives are cylinders
+  const bool cone = thread && IsConicalSupport(thread->GetLateralFace());
   const char* base = polarity == 0 ? (cone ? "F_TaperThread" : "F_Thread") : (cone ? "F_TaperTap" : "F_Tap");
   labThread_->SetIconName(QARString(base) + "00001Ext");
 }

@@ -1,8 +1,11 @@
 // The thread's symbol.
 #include "thread/QARPrtThreadRepAgent.h"
 
+#include <cmath>
+
 #include "qar/features/thread.h"
 #include "qar/visualization.h"
+#include "thread/ThreadSupportSurface.h"
 #include "threading/SquareDirection.h"
 
 namespace {
@@ -71,19 +74,33 @@ QAR3DRep* QARPrtThreadRepAgent::BuildSpec3DRep() {
   prt->GetOrigin(origin_);
   const double length = thread->GetDepth();
   const double r = thread->GetDiameter() / 2;
-  if (c * a < 0) a = -a;
+  const auto* cone = dynamic_cast<QARCone*>(FirstSurfaceOf(thread->GetLateralFace().get()));
+  const double k = c * a;
+  if (k < 0 && !cone) a = -a;
   if (a.SquareNorm() == 0.0) a = QARMathVector(1, 0, 0);
+  const double s = k < 0 ? -1.0 : 1.0;
   const QARMathVector axis = (1.0 / a.Norm()) * a;
   // Square to the axis, for every axis: the same side direction the hole's drawing takes.
   const QARMathVector u = SquareDirection(axis);
-  const QARMathPoint far = origin_ + length * axis;
+  QARMathVector farNormal = axis;
+  QARMathPoint far = origin_ + length * axis;
+  double farRadius = r;
+  QARMathPoint generatorEnd = far;
+  if (cone && c.SquareNorm() > 0.0) {
+    farNormal = (1.0 / c.Norm()) * c;
+    far = origin_ + length * farNormal;
+    farRadius = r + s * length * std::tan(cone->GetAngle());
+    generatorEnd = origin_ + s * length * axis;
+  }
   const QARGraphicAttributeSet set = SymbolAttributes();
   auto* rep = new QAR3DCustomRep;
-  for (const QARMathPoint& centre : {far, origin_})
-    rep->AddGP(
-        new QAR3DArcCircleGP(Pointf(centre), Vectorf(axis), static_cast<float>(r), Vectorf(u), 0.0f, kFullTurn, 0),
-        set);
-  const QARMathPoint ends[4] = {origin_ + r * u, far + r * u, origin_ - r * u, far - r * u};
+  rep->AddGP(new QAR3DArcCircleGP(Pointf(far), Vectorf(farNormal), static_cast<float>(farRadius), Vectorf(u), 0.0f,
+                                  kFullTurn, 0),
+             set);
+  rep->AddGP(
+      new QAR3DArcCircleGP(Pointf(origin_), Vectorf(axis), static_cast<float>(r), Vectorf(u), 0.0f, kFullTurn, 0), set);
+  const QARMathPoint ends[4] = {origin_ + r * u, generatorEnd + farRadius * u, origin_ - r * u,
+                                generatorEnd - farRadius * u};
   float coordinates[12];
   for (int i = 0; i < 4; ++i) {
     coordinates[3L * i] = static_cast<float>(ends[i].GetX());

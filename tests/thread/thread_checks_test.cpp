@@ -26,6 +26,7 @@
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/QARPrtThreadAxisAgent.h"
 #include "thread/QARPrtThreadDebugAgent.h"
+#include "thread/QARPrtThreadRepAgent.h"
 #include "threading/SquareDirection.h"
 
 namespace {
@@ -298,6 +299,52 @@ TEST_F(ThreadStandardsTest, AtRecordLevelTenAnEditedThreadWhoseStandardIsNoLonge
   EXPECT_EQ(shown.back().subject, "QARPrtWarningPanel");
   user_->Select("ComboTypeTh", "Retired_Standard");
   user_->Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// A cone standing on the XY plane at x = 100: radius 10 at its bottom, 8 at its top 30 above.
+QARSpecObject* AddCone(QARSceneBuilder& scene) {
+  auto* cone = new QARBody;
+  const QARMathDirection z(0, 0, 1);
+  const QARMathPoint base(100, 0, 0);
+  const QARMathPoint top = base + 30.0 * z;
+  QAREdge* bottomCircle = cone->AddCircle(base, z, 10, "BottomCircle");
+  QAREdge* topCircle = cone->AddCircle(top, z, 8, "TopCircle");
+  cone->AddFace(new QARCone(QARMathLine(base, z), 10, std::atan(-2.0 / 30.0)), {bottomCircle, topCircle}, "Lateral");
+  cone->AddFace(new QARPlane(QARMathPlane(top, {1, 0, 0}, {0, 1, 0})), {topCircle}, "Top");
+  cone->AddFace(new QARPlane(QARMathPlane(base, {0, 1, 0}, {1, 0, 0})), {bottomCircle}, "Bottom");
+  QARSpecObject* profile =
+      QARSceneBuilder::AddSketch("Sketch.Cone", scene.MainBody(), QARMathPlane(base, {1, 0, 0}, {0, 1, 0}), 5, 5);
+  QARSpecObject* pad = scene.AddPad(profile, 30, cone);
+  QARSceneBuilder::SetDisplayName(pad, "Cone.1");
+  return pad;
+}
+
+TEST_F(ThreadChecksTest, AConicalSupportIsTakenAsATaperedThreadWhoseSymbolNarrowsWithTheCone) {
+  QARSpecObject* cone = AddCone(*scene_);
+  ASSERT_NE(cone, nullptr);
+  auto* creation = dynamic_cast<QARPrtCreateThreadCom*>(user_->Start("QARPrtCreateThreadCom"));
+  ASSERT_NE(creation, nullptr);
+  user_->PickCell("face", "Lateral", cone->GetName().str());
+  user_->PickCell("face", "Top", cone->GetName().str());
+  EXPECT_TRUE(ErrorKeys().empty());
+  EXPECT_DOUBLE_EQ(QARIPrtThread_var(scene_->Find("Thread.1"))->GetSupportDiameter(), 16.0);
+  QARPrtModifyThreadCom* definition = creation->GetDefinitionCommand();
+  auto bag = QARHandle<QAR3DRep>::Adopt(definition->GetRepAgent()->BuildSpec3DRep());
+  auto* drawn = dynamic_cast<QAR3DBagRep*>(bag.get());
+  ASSERT_NE(drawn, nullptr);
+  ASSERT_EQ(drawn->GetChildren().size(), 1u);
+  auto* symbol = dynamic_cast<QAR3DCustomRep*>(drawn->GetChildren()[0].get());
+  ASSERT_NE(symbol, nullptr);
+  auto* far = dynamic_cast<QAR3DArcCircleGP*>(symbol->GetPrimitives()[0].primitive.get());
+  ASSERT_NE(far, nullptr);
+  // Down 10 from the top the cone is wider: the far circle of a thread of diameter 16 grows.
+  const double depth = QARIThread_var(scene_->Find("Thread.1"))->GetDepth();
+  EXPECT_NEAR(far->GetRadius(), 8.0 + depth * std::tan(std::atan(-2.0 / 30.0)) * -1.0, 1e-4);
+  user_->OK();
 }
 
 }  // namespace

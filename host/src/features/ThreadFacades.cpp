@@ -73,9 +73,31 @@ const QARPlane* planeOf(QARBaseUnknown* element) {
   return face ? dynamic_cast<const QARPlane*>(face->GetSurface()) : nullptr;
 }
 
-const QARCylinder* cylinderOf(QARBaseUnknown* element) {
+// A cylindrical or conical support: its surface and its axis.
+struct SupportGeometry {
+  const QARSurface* surface = nullptr;
+  QARMathLine axis;
+};
+
+SupportGeometry supportOf(QARBaseUnknown* element) {
+  SupportGeometry support;
   QARFace* face = firstFaceOf(element);
-  return face ? dynamic_cast<const QARCylinder*>(face->GetSurface()) : nullptr;
+  if (!face) return support;
+  if (const auto* cylinder = dynamic_cast<const QARCylinder*>(face->GetSurface())) {
+    support.surface = cylinder;
+    support.axis = cylinder->GetAxis();
+  } else if (const auto* cone = dynamic_cast<const QARCone*>(face->GetSurface())) {
+    support.surface = cone;
+    support.axis = cone->GetAxis();
+  }
+  return support;
+}
+
+// The support's radius at a point of its axis.
+double radiusAt(const SupportGeometry& support, const QARMathPoint& at) {
+  if (const auto* cylinder = dynamic_cast<const QARCylinder*>(support.surface)) return cylinder->GetRadius();
+  if (const auto* cone = dynamic_cast<const QARCone*>(support.surface)) return cone->GetRadiusAt(at);
+  return 0.0;
 }
 
 // The parameters along the axis of the face's boundary points: its extent.
@@ -124,10 +146,10 @@ struct Placement {
 Placement placementOf(QARSpecObject& spec) {
   Placement placement;
   QARBaseUnknown* lateral = spec.GetObject("LateralFace");
-  const QARCylinder* cylinder = cylinderOf(lateral);
+  const SupportGeometry support = supportOf(lateral);
   const QARPlane* plane = planeOf(spec.GetObject("LimitFace"));
-  if (!cylinder || !plane) return placement;
-  const QARMathLine& axis = cylinder->GetAxis();
+  if (!support.surface || !plane) return placement;
+  const QARMathLine& axis = support.axis;
   const QARMathVector d = axis.GetDirection();
   const QARMathPlane& p = plane->GetMathPlane();
   const double across = d * p.GetNormal();
@@ -145,6 +167,13 @@ Placement placementOf(QARSpecObject& spec) {
   placement.high = into > 0 ? high : -low;
   placement.valid = true;
   return placement;
+}
+
+// The support's radius where the thread starts (at the axis's origin while there is no limit).
+double supportRadiusOf(QARSpecObject& spec) {
+  const SupportGeometry support = supportOf(spec.GetObject("LateralFace"));
+  const Placement placement = placementOf(spec);
+  return radiusAt(support, placement.valid ? placement.origin : support.axis.GetOrigin());
 }
 
 // The rows of the session's standard a design table names.
@@ -251,8 +280,7 @@ class ThreadFacade : public QARSpecFacade<QARIThread> {
   }
   // The support's diameter and height follow the faces, as the modeler measures them.
   HRESULT Placed() {
-    if (const QARCylinder* cylinder = cylinderOf(Spec().GetObject("LateralFace")))
-      valuate(Spec(), "SupportDiameter", 2 * cylinder->GetRadius());
+    if (const double radius = supportRadiusOf(Spec()); radius > 0) valuate(Spec(), "SupportDiameter", 2 * radius);
     if (const Placement placement = placementOf(Spec()); placement.valid)
       valuate(Spec(), "SupportHeight", placement.high);
     dispatchOn<QARPrtModifyThreadPositionNotification>(Spec());
@@ -278,11 +306,11 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
   HRESULT RecomputeType() override {
     if (IsPolarityExplicit()) return S_OK;
     QARFace* face = firstFaceOf(Spec().GetObject("LateralFace"));
-    const auto* cylinder = face ? dynamic_cast<const QARCylinder*>(face->GetSurface()) : nullptr;
-    if (!cylinder) return E_FAIL;
+    const SupportGeometry support = supportOf(Spec().GetObject("LateralFace"));
+    if (!face || !support.surface) return E_FAIL;
     const QARMathPoint at = face->GetPoint();
-    const QARMathVector outward = at - cylinder->GetAxis().Project(at);
-    const int polarity = cylinder->GetNormal(at) * outward < 0 ? 1 : 0;
+    const QARMathVector outward = at - support.axis.Project(at);
+    const int polarity = support.surface->GetNormal(at) * outward < 0 ? 1 : 0;
     if (polarity != GetPolarity()) Spec().SetAttribute("Polarity", polarity);
     return S_OK;
   }
@@ -290,10 +318,7 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
     Spec().Host().editionEvents.push_back("RecomputeThreadPosition");
     return placementOf(Spec()).valid ? S_OK : E_FAIL;
   }
-  double MeasureSupportRadius() override {
-    const QARCylinder* cylinder = cylinderOf(Spec().GetObject("LateralFace"));
-    return cylinder ? cylinder->GetRadius() : 0.0;
-  }
+  double MeasureSupportRadius() override { return supportRadiusOf(Spec()); }
   double GetSupportDiameter() override { return valueOf(Spec(), "SupportDiameter"); }
   HRESULT SetSupportDiameter(double diameter) override { return valuate(Spec(), "SupportDiameter", diameter); }
   QARIQvoParm_var GetSupportDiameterParm() override { return parameterOf(Spec(), "SupportDiameter"); }
