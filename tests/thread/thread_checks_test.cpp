@@ -348,3 +348,22 @@ TEST_F(ThreadChecksTest, AConicalSupportIsTakenAsATaperedThreadWhoseSymbolNarrow
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThreadChecksTest, EditingAThreadWhoseSupportIsGoneSaysSoAndAsksForANewSupport) {
+  user_->Start("QARPrtCreateThreadCom");
+  user_->PickCell("face", "Lateral", "Cylinder.1");
+  user_->PickCell("face", "Top", "Cylinder.1");
+  user_->OK();
+  // The cylinder now gives a box: its lateral face and its top are no longer there.
+  scene_->Find("Cylinder.1")->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
+  user_->Edit("Thread.1");
+  const std::vector<std::string> expected = {"PrtThreadInp6", "PrtThreadInp7"};
+  EXPECT_EQ(ErrorKeys(), expected);
+  EXPECT_FALSE(Thread()->GetLateralFace());
+  EXPECT_FALSE(Thread()->GetLimitFace());
+  user_->Cancel();
+}
+
+}  // namespace
