@@ -495,6 +495,7 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateVolumeThickness(const QARListValQARISpecObject_var& faces, double thickness,
                                            const QARISpecObject_var& volume) override {
     return QARInsertThickness(Spec(), volume, true, faces, thickness);
+  }
   QARISpecObject_var CreateThread() override {
     QARSpecObject* thread = Insert("Thread");
     if (!thread) return QARISpecObject_var();
