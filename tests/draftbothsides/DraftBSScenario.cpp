@@ -27,6 +27,15 @@ QARPrtDraftBSCmd* DraftBSScenarioTest::EditDraft() {
   return command;
 }
 
+void DraftBSScenarioTest::PickFrontFaceDraft() {
+  user->PickCell("face", "Top");
+  user->PickCell("face", "Bottom");
+  ClickField("Neutrals2SelectorList");
+  user->PickCell("face", "Back");
+  ClickField("FacesSelectorList");
+  user->PickCell("face", "Front");
+}
+
 std::vector<QARSpecObject*> DraftBSScenarioTest::Drafts() const {
   std::vector<QARSpecObject*> drafts;
   for (const auto& child : box.body->GetChildren())

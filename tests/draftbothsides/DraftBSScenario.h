@@ -35,6 +35,10 @@ class DraftBSScenarioTest : public QARSessionTest {
   QARPrtDraftBSCmd* EditDraft();
   QARPrtDraftBSPanel* Panel() const { return command ? command->GetPanel() : nullptr; }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The user defines a draft of the front face in the running command: picks the top and the
+  // bottom faces in the fields current at the start, the back face as neutral element of side 2
+  // and the front face as face to draft.
+  void PickFrontFaceDraft();
   // The user clicks a field of the panel to make it current.
   void ClickField(const char* name) { user->Click(name); }
   // What a panel control sends the command.

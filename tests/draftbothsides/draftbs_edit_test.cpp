@@ -16,12 +16,7 @@ class DraftBSEditTest : public DraftBSScenarioTest {
   // A both-sides draft validated by the user, the command gone.
   void MakeDraft() {
     ASSERT_TRUE(Start());
-    user->PickCell("face", "Top");
-    user->PickCell("face", "Bottom");
-    ClickField("Neutrals2SelectorList");
-    user->PickCell("face", "Back");
-    ClickField("FacesSelectorList");
-    user->PickCell("face", "Front");
+    PickFrontFaceDraft();
     user->OK();
     ASSERT_EQ(Drafts().size(), 1u);
     command = nullptr;

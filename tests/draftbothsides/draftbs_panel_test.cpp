@@ -147,12 +147,7 @@ TEST_F(DraftBSPanelTest, TheHelpPictureMarksTheMissingInputsInRed) {
 // driving/driven draft in the neutral mode shows the fitted line).
 TEST_F(DraftBSPanelTest, AnEditedDraftOpensOnTheLinesOfItsModeAndMethod) {
   ASSERT_TRUE(Start());
-  user->PickCell("face", "Top");
-  user->PickCell("face", "Bottom");
-  ClickField("Neutrals2SelectorList");
-  user->PickCell("face", "Back");
-  ClickField("FacesSelectorList");
-  user->PickCell("face", "Front");
+  PickFrontFaceDraft();
   user->OK();
   struct Case {
     int mode, method;
@@ -187,12 +182,7 @@ TEST_F(DraftBSPanelTest, TheMorePartIsKeptAtOKOnly) {
 
   ASSERT_TRUE(Start());
   Panel()->GetMoreFrame()->SetVisibility(QARDlgHide);
-  user->PickCell("face", "Top");
-  user->PickCell("face", "Bottom");
-  ClickField("Neutrals2SelectorList");
-  user->PickCell("face", "Back");
-  ClickField("FacesSelectorList");
-  user->PickCell("face", "Front");
+  PickFrontFaceDraft();
   user->OK();
   ASSERT_EQ(repository->ReadSetting("BSMoreVisible", visible), S_OK);
   EXPECT_EQ(visible, 0);

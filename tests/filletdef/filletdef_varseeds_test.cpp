@@ -86,7 +86,8 @@ class VarFilletSeedsTest : public VarFilletLauncherTest {
 };
 
 // OK runs the fillet's update through an update object; when none can be made, no report tells
-// the user that the fillet failed: the error panel does, and OK stays refused until it builds.
+// the user that the fillet is still failing: the error panel does, and OK stays refused until it
+// builds.
 TEST_F(VarFilletSeedsTest, AFailedOKWithoutAnUpdateObjectSaysWhyInTheErrorPanel) {
   for (const char* launcher : {"QARPrtCreateVarFilletCommand", "QARPrtCreateFilletCommand"})
     for (const bool widget : {false, true}) {
@@ -97,10 +98,12 @@ TEST_F(VarFilletSeedsTest, AFailedOKWithoutAnUpdateObjectSaysWhyInTheErrorPanel)
       QARPickInView(box.pad, "Top/Front");
       ASSERT_TRUE(Definition());
       QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
-      QARMfUpdateControl::FailNextUpdates(fillet, QARUnicodeString("Ribbons overlap"), 2);
+      QARMfUpdateControl::FailNextUpdates(fillet, QARUnicodeString("Ribbons overlap"), 1);
+      QARScriptedUser user(box.part);
+      user.OK();
+      ASSERT_TRUE(QARCommandSelector::Get().IsRunning(started));
       QARUpdateUI::FailNextCreation();
       const size_t shown = ShownTexts().size();
-      QARScriptedUser user(box.part);
       user.OK();
       EXPECT_TRUE(QARCommandSelector::Get().IsRunning(started));
       const Lines texts = ShownTexts();

@@ -1,6 +1,6 @@
-// The panel state command as the user drives it: OK with its one update and the after-update
-// hooks, Apply, Preview, the Cancel button, the sensitivities, the activation hooks around a shared
-// command, and the feature and part the command works on.
+// The panel state command as the user drives it: OK with the update it asks for and the
+// after-update hooks, Apply, Preview, the Cancel button, the sensitivities, the activation hooks
+// around a shared command, and the feature and part the command works on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,33 +33,82 @@ struct OkCase {
   const char* name;
   PanelScript script;
   int createFlag;
-  bool failUpdate;
+  int failingUpdates;  // how many of the next updates of the pad fail
   Strings log;
-  int updates;
+  int updates;  // each makes its report
   bool stillRunning;
-  int reportMode;  // of the update's report, 0 when none was made
+  int reportMode;  // of the last report
+  bool lastFailed;
 };
 
-TEST_F(PanelCommandTest, OkRunsOkActionOneUpdateThenTheHookOfItsOutcomeAndCompletesOnlyOnTrue) {
+// The update OkAction asks for runs inside it, so that OkAction reads what it made; the host runs
+// the update itself only when OkAction asked none and answered true. The feature's error is read
+// once OkAction has answered.
+TEST_F(PanelCommandTest, OkRunsTheUpdateOkActionAsksForInsideItThenTheHookOfItsOutcomeAndCompletesOnlyOnTrue) {
   const std::vector<OkCase> cases = {
-      {"update succeeds", {}, 0, false, {"OkAction", "UpdateOKAction", "Cancel:2"}, 1, false, 3},
-      {"update fails", {}, 0, true, {"OkAction", "UpdateKOAction"}, 1, true, 3},
-      {"OkAction refuses", {.okAnswer = false}, 0, false, {"OkAction"}, 0, true, 0},
-      {"UpdateOKAction refuses", {.updateOKAnswer = false}, 0, false, {"OkAction", "UpdateOKAction"}, 1, true, 3},
-      {"asked twice by OkAction",
-       {.okAsksUpdate = true},
+      {"update succeeds", {}, 0, 0, {"OkAction", "UpdateOKAction", "Cancel:2"}, 1, false, 3, false},
+      {"update fails", {}, 0, 1, {"OkAction", "UpdateKOAction"}, 1, true, 3, true},
+      {"OkAction refuses", {.okAnswer = false}, 0, 0, {"OkAction"}, 0, true, 0, false},
+      {"UpdateOKAction refuses", {.updateOKAnswer = false}, 0, 0, {"OkAction", "UpdateOKAction"}, 1, true, 3, false},
+      {"asked by OkAction",
+       {.updatesAsked = 1},
        0,
-       false,
-       {"OkAction", "UpdateOKAction", "Cancel:2"},
+       0,
+       {"OkAction", "OkAction reads the update", "UpdateOKAction", "Cancel:2"},
        1,
        false,
-       3},
-      {"creation fails", {.okAsksUpdate = true}, 1, true, {"OkAction", "UpdateKOAction"}, 1, true, 1},
+       3,
+       false},
+      {"asked, then OkAction refuses",
+       {.okAnswer = false, .updatesAsked = 1},
+       0,
+       0,
+       {"OkAction", "OkAction reads the update"},
+       1,
+       true,
+       3,
+       false},
+      {"asked twice, the second succeeds",
+       {.updatesAsked = 2},
+       0,
+       1,
+       {"OkAction", "OkAction reads the error", "OkAction reads the update", "UpdateOKAction", "Cancel:2"},
+       2,
+       false,
+       3,
+       false},
+      {"asked twice, the second fails",
+       {.updatesAsked = 2},
+       0,
+       2,
+       {"OkAction", "OkAction reads the error", "OkAction reads the error", "UpdateKOAction"},
+       2,
+       true,
+       3,
+       true},
+      {"asked, failed, made good by OkAction",
+       {.updatesAsked = 1, .forgetsFailure = true},
+       0,
+       1,
+       {"OkAction", "OkAction reads the error", "UpdateOKAction", "Cancel:2"},
+       1,
+       false,
+       3,
+       true},
+      {"creation fails",
+       {.updatesAsked = 1},
+       1,
+       1,
+       {"OkAction", "OkAction reads the error", "UpdateKOAction"},
+       1,
+       true,
+       1,
+       true},
   };
   for (const OkCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    if (c.failUpdate) QARMfUpdateControl::FailNextUpdates(box.pad, "Pad.1 is too thin");
+    if (c.failingUpdates) QARMfUpdateControl::FailNextUpdates(box.pad, "Pad.1 is too thin", c.failingUpdates);
     TestPanelCommand* command = Start(c.script, c.createFlag);
 
     EXPECT_TRUE(command->PushOKButton());
@@ -68,10 +117,10 @@ TEST_F(PanelCommandTest, OkRunsOkActionOneUpdateThenTheHookOfItsOutcomeAndComple
     EXPECT_EQ(PadUpdates(), c.updates);
     EXPECT_EQ(IsRunning(command), c.stillRunning);
     const auto& reports = QARGetUpdateReports();
-    ASSERT_EQ(reports.size(), c.reportMode ? 1u : 0u);
-    if (c.reportMode) {
-      EXPECT_EQ(reports[0].reportMode, c.reportMode);
-      EXPECT_EQ(reports[0].diagnostic, QARUnicodeString(c.failUpdate ? "Pad.1 is too thin" : ""));
+    ASSERT_EQ(reports.size(), static_cast<size_t>(c.updates));
+    if (!reports.empty()) {
+      EXPECT_EQ(reports.back().reportMode, c.reportMode);
+      EXPECT_EQ(reports.back().diagnostic, QARUnicodeString(c.lastFailed ? "Pad.1 is too thin" : ""));
     }
     TearDown();
   }

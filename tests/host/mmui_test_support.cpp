@@ -1,6 +1,8 @@
 // The shared fixture and test definition command of the editor and command-layer tests.
 #include "mmui_test_support.h"
 
+#include "qar/features/update.h"
+
 namespace mmuitest {
 
 std::vector<std::string>& Log() {
@@ -29,10 +31,13 @@ bool TestPanelCommand::Note(const char* what) {
 
 bool TestPanelCommand::OkAction(void*) {
   Note("OkAction");
-  if (script.okAsksUpdate) {
+  for (int ask = 0; ask < script.updatesAsked; ++ask) {
     UpdateCurrentFeature(feature_, GetMode(), 0);
-    UpdateCurrentFeature(feature_, GetMode(), 0);
+    Log().push_back(QARMfUpdateControl::IsInError(feature_.get()) ? "OkAction reads the error"
+                                                                  : "OkAction reads the update");
   }
+  if (QARIUpdateError_var updateError(feature_.get()); updateError && script.forgetsFailure)
+    updateError->ResetUpdateError();
   return script.okAnswer;
 }
 

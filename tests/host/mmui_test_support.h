@@ -27,9 +27,11 @@ struct PanelScript {
   bool okAnswer = true;
   bool updateOKAnswer = true;
   bool cancelAnswer = true;
-  // OkAction asks the update of the feature (twice, to show it runs once) instead of leaving it
-  // to the host.
-  bool okAsksUpdate = false;
+  // How many times OkAction asks the update of the feature instead of leaving it to the host; after
+  // each it logs what it reads of the feature ("OkAction reads the update" or "... the error").
+  int updatesAsked = 0;
+  // After them, OkAction forgets the feature's update error, as an accepted extraction does.
+  bool forgetsFailure = false;
 };
 
 class TestPanelCommand : public QARZVNUIStackStateCommand {

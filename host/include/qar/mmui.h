@@ -10,10 +10,14 @@
 // notifications "QARDlgDiaOKNotification", "QARDlgDiaAPPLYNotification",
 // "QARDlgDiaCANCELNotification" and "QARDlgDiaPREVIEWNotification" reaching the command. The
 // agent is re-armed before its hooks run, so the button can be pressed again.
-// - OK: OkAction; when it answers true, the update of the feature it asked for with
-//   UpdateCurrentFeature (else of GiveMyFeature, when there is one) runs once through RunUpdate;
-//   then UpdateOKAction when the update succeeded (or none ran) and UpdateKOAction when it failed
-//   (the feature is in error after it, or RunUpdate set the update-failure status).
+// - OK: OkAction. The update it asks for with UpdateCurrentFeature runs when it asks, through
+//   RunUpdate, so that OkAction reads what the update made before it answers; asked again, it
+//   runs again, and the last one counts. When OkAction answers true: without an update asked, the
+//   update of GiveMyFeature (when there is one) runs now; then UpdateKOAction when the update
+//   failed (it raised, or RunUpdate set the update-failure status) or its feature is in error,
+//   else UpdateOKAction (also when there was nothing to update). The feature's error is read once
+//   OkAction has answered, so that a failure OkAction made good (an accepted extraction of the
+//   geometry forgets the failure that asked for it) does not refuse the OK.
 //   The command completes only when that answered true; otherwise it stays in its state.
 // - Apply: ApplyAction. Preview: PreviewAction.
 // - Cancel: CancelAction; when it answers true the command is cancelled.
@@ -142,8 +146,8 @@ class QARMMUIPanelStateCmd : public QARMMUIStateCommand {
   // The OK path, the action of the OK transition (see the top of this header).
   virtual bool UpdateOK(void* data);
 
-  // Asks for the update of feature in panel mode mode: inside OkAction it is the update the OK
-  // path runs afterwards (asked twice, it still runs once); anywhere else it runs at once.
+  // Runs the update of feature in panel mode mode at once (nothing without a feature); inside
+  // OkAction its outcome is the one the OK path goes on with (see the top of this header).
   void UpdateCurrentFeature(const QARISpecObject_var& feature, int mode, int option);
   // The update step: runs the update of feature through an update object and makes its report
   // (report mode 1 when mode is not 0 and the feature is in error, else 3). Always answers 0; the
@@ -197,8 +201,7 @@ class QARMMUIPanelStateCmd : public QARMMUIStateCommand {
   bool ApplyPath(void* data);
   bool CancelPath(void* data);
   bool PreviewPath(void* data);
-  bool RunRequestedUpdate();
-  void RunUpdateStep(const QARISpecObject_var& feature, int mode, int option);
+  bool RunUpdateStep(const QARISpecObject_var& feature, int mode, int option);
 
   QARDialogAgent* buttons_[ButtonCount];  // one reference each
   std::vector<QARDialogState*> panelStates_;
@@ -209,12 +212,12 @@ class QARMMUIPanelStateCmd : public QARMMUIStateCommand {
   int iconUpdates_ = 0;
   int startMode_ = 0;
   bool updateFailed_ = false;
-  // While OkAction runs, UpdateCurrentFeature records its request here.
+  // While OkAction runs, UpdateCurrentFeature remembers here that it ran, whether its step failed
+  // and the feature it updated.
   bool inOkAction_ = false;
-  bool updateRequested_ = false;
-  QARISpecObject_var requestedFeature_;
-  int requestedMode_ = 0;
-  int requestedOption_ = 0;
+  bool okUpdateAsked_ = false;
+  bool okUpdateFailed_ = false;
+  QARISpecObject_var okUpdateFeature_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/knowledge.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
@@ -37,6 +38,16 @@ DraftSession& draftSession() {
   return state;
 }
 const bool draftSessionResetHooked = (QARAddSessionResetHook([] { draftSession() = DraftSession(); }), true);
+
+// A draft's update that needs its geometry extracted asks for the user's consent, unless it was
+// given. The state is what the build found, not a change of the draft's definition: the draft
+// stays up to date.
+void askForExtractionWhenNeeded(QARSpecObject& draft) {
+  if (!draft.Host().needsExtraction || draft.GetInteger("ExtractState") == 2) return;
+  draft.SetAttribute("ExtractState", 1);
+  draft.SetUpdateState(true, nullptr);
+}
+const bool extractionStepDeclared = (QARMfDeclareBuildStep("Draft", askForExtractionWhenNeeded), true);
 
 bool isSide(int side) { return side == 1 || side == 2; }
 std::string sideKey(const char* name, int side) { return std::string(name) + std::to_string(side); }
@@ -535,6 +546,12 @@ HRESULT QARPrtHybridTopoServices::GetEdgesLimits(const QARListPtrQARCell& edges,
       limitEdges.Append(users.front());
     }
   return S_OK;
+}
+
+void QARPrtDraftUpdateControl::NeedExtraction(QARBaseUnknown* draft, bool needed) {
+  (void)extractionStepDeclared;
+  if (QARSpecObject* spec = QARSpecObject::From(draft); spec && spec->IsSubTypeOf("Draft"))
+    spec->Host().needsExtraction = needed;
 }
 
 bool QARPrtRecordServices::IsInRecordMode() { return draftSession().recordMode; }

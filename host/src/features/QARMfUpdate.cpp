@@ -67,6 +67,12 @@ void build(QARSpecObject* object) {
       throw Interrupted{};
     }
   }
+  // An edge fillet's build leaves the status a test asked of it (see QARIPrtEdgeFilletStatus),
+  // whether it then fails (status 1) or not.
+  if (object->HasAttribute("NextUpdateStatus")) {
+    object->SetAttribute("UpdateStatus", object->GetInteger("NextUpdateStatus"));
+    object->RemoveAttribute("NextUpdateStatus");
+  }
   if (host.failureError) {
     auto* error = static_cast<QARError*>(host.failureError.get());
     error->AddRef();  // the raise's reference
@@ -85,11 +91,6 @@ void build(QARSpecObject* object) {
   object->SetUpdateState(true, nullptr);
   for (const auto& [lateType, step] : buildSteps())
     if (object->IsSubTypeOf(lateType.c_str())) step(*object);
-  // An edge fillet's build leaves the status a test asked of it (see QARIPrtEdgeFilletStatus).
-  if (object->HasAttribute("NextUpdateStatus")) {
-    object->SetAttribute("UpdateStatus", object->GetInteger("NextUpdateStatus"));
-    object->RemoveAttribute("NextUpdateStatus");
-  }
   if (auto* operators = static_cast<QARPrtOperatorManager*>(object->Host().operatorManager.get()))
     operators->CountBuild();
 }

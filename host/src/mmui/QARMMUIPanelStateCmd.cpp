@@ -1,5 +1,5 @@
 // The panel state command: panel states with the OK, Apply, Cancel and Preview buttons, the OK path
-// with its one update, the button sensitivities and the display services the commands call.
+// with the update it asks for, the button sensitivities and the display services the commands call.
 #include <algorithm>
 
 #include "qar/dialog.h"
@@ -90,29 +90,24 @@ bool QARMMUIPanelStateCmd::Push(Button button) {
 
 bool QARMMUIPanelStateCmd::UpdateOK(void* data) {
   buttons_[OKButton]->InitializeAcquisition();
-  updateRequested_ = false;
-  requestedFeature_ = nullptr;
+  okUpdateAsked_ = false;
+  okUpdateFailed_ = false;
+  okUpdateFeature_ = nullptr;
   inOkAction_ = true;
   const bool accepted = OkAction(data);
   inOkAction_ = false;
+  const QARISpecObject_var feature = okUpdateAsked_ ? okUpdateFeature_ : GiveMyFeature();
+  okUpdateFeature_ = nullptr;
   if (!accepted) return false;
-  return RunRequestedUpdate() ? UpdateOKAction(data) : UpdateKOAction(data);
+  const bool failed = okUpdateAsked_ ? okUpdateFailed_ : !RunUpdateStep(feature, GetMode(), 0);
+  return !failed && !(feature && QARMfUpdateControl::IsInError(feature.get())) ? UpdateOKAction(data)
+                                                                               : UpdateKOAction(data);
 }
 
-// Runs the update OkAction asked for (or that of the command's feature) and answers whether it
-// succeeded; true when there was nothing to update.
-bool QARMMUIPanelStateCmd::RunRequestedUpdate() {
-  const QARISpecObject_var feature = updateRequested_ ? requestedFeature_ : GiveMyFeature();
-  const int mode = updateRequested_ ? requestedMode_ : GetMode();
-  const int option = updateRequested_ ? requestedOption_ : 0;
-  updateRequested_ = false;
-  requestedFeature_ = nullptr;
+// Runs the update of feature (nothing without one) and answers false when the step failed: it
+// raised, or RunUpdate set the update-failure status.
+bool QARMMUIPanelStateCmd::RunUpdateStep(const QARISpecObject_var& feature, int mode, int option) {
   if (!feature) return true;
-  RunUpdateStep(feature, mode, option);
-  return !updateFailed_ && !QARMfUpdateControl::IsInError(feature.get());
-}
-
-void QARMMUIPanelStateCmd::RunUpdateStep(const QARISpecObject_var& feature, int mode, int option) {
   updateFailed_ = false;
   try {
     RunUpdate(feature, mode, option);
@@ -121,6 +116,7 @@ void QARMMUIPanelStateCmd::RunUpdateStep(const QARISpecObject_var& feature, int 
     error->Flush();
     updateFailed_ = true;
   }
+  return !updateFailed_;
 }
 
 bool QARMMUIPanelStateCmd::ApplyPath(void* data) {
@@ -150,14 +146,11 @@ bool QARMMUIPanelStateCmd::EnterFirstStateAction(void*) { return true; }
 // Update
 // ---------------------------------------------------------------------------------------------
 void QARMMUIPanelStateCmd::UpdateCurrentFeature(const QARISpecObject_var& feature, int mode, int option) {
-  if (inOkAction_) {
-    updateRequested_ = true;
-    requestedFeature_ = feature;
-    requestedMode_ = mode;
-    requestedOption_ = option;
-    return;
-  }
-  if (feature) RunUpdateStep(feature, mode, option);
+  const bool stepped = RunUpdateStep(feature, mode, option);
+  if (!inOkAction_) return;
+  okUpdateAsked_ = true;
+  okUpdateFailed_ = !stepped;
+  okUpdateFeature_ = feature;
 }
 
 int QARMMUIPanelStateCmd::RunUpdate(QARISpecObject_var feature, int mode, int) {

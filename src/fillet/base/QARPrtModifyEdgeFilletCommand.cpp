@@ -120,14 +120,8 @@ QARStatusChangeRC QARPrtModifyEdgeFilletCommand::Activate(QARCommand* cmd, QARNo
 bool QARPrtModifyEdgeFilletCommand::OkAction(void* data) {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   const int chordal = prt ? prt->GetChordal() : 0;
+  // The base's OK validates the fillet: its update status then tells what to ask.
   bool r = QARPrtModifyBaseFilletCommand::OkAction(data);
-  // The fillet is validated here so that its update status tells what to ask; a failed update
-  // stays on the fillet for its launcher to report.
-  try {
-    if (GetFillet() && !GetFillet()->IsUpToDate()) GetFillet()->Update();
-  } catch (QARError* error) {
-    error->Release();
-  }
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFilletStatus_var status(GetFillet().get());
   const int updateStatus = status ? status->GetUpdateStatus() : 0;

@@ -119,7 +119,10 @@ class QARIPrtDraft : public QARBaseUnknown {
   // The draft's own check of its faces: false when a face to draft is planar and normal to the
   // pulling direction of side 1 (a face that no angle can tilt about the neutral element).
   virtual bool GetInputStatus() = 0;
-  // Extract state ("ExtractState"): 0 not asked, 1 extraction needed, 2 extraction accepted.
+  // Extract state ("ExtractState"): 0 not asked, 1 extraction needed, 2 extraction accepted. A
+  // draft whose update cannot build its faces in place needs their geometry extracted: its update
+  // then leaves the state at 1, unless the extraction was accepted (2); the draft is up to date
+  // either way (see QARPrtDraftUpdateControl).
   virtual int GetExtractState() = 0;
   virtual HRESULT SetExtractState(int state) = 0;
 
@@ -143,6 +146,17 @@ class QARIPrtDraft : public QARBaseUnknown {
   virtual HRESULT SetLineBody(QARBody* body) = 0;
 };
 using QARIPrtDraft_var = QARHandle<QARIPrtDraft>;
+
+// ---------------------------------------------------------------------------------------------
+// Which drafts need their geometry extracted
+// ---------------------------------------------------------------------------------------------
+// The modeler's finding, as a test arranges it: from now on every update that builds draft (a
+// draft feature) needs the extraction, or no longer does. Kept outside the model: not recorded,
+// not undone.
+class QARPrtDraftUpdateControl {
+ public:
+  static void NeedExtraction(QARBaseUnknown* draft, bool needed = true);
+};
 
 // ---------------------------------------------------------------------------------------------
 // Where the pulling direction is shown

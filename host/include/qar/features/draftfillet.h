@@ -413,7 +413,7 @@ class QARPrtUpdateCom {
 // The status the last update of an edge fillet left ("UpdateStatus": 0 none; 1 the update failed
 // and its geometry can be extracted; 2 extracted; 3 the update needed implicit cliff edges) and the
 // model flag of fillets of the current model ("ModelFlag", not 0: the panels keep the options of
-// older fillets apart). The next build of the fillet leaves the status
+// older fillets apart). The next build of the fillet, failed or not, leaves the status
 // set with SetNextUpdateStatus, as the modeler's update would. What the options of the panels
 // also read: the element whose intersection edges the fillet follows ("IntersectionEdgeElement",
 // null without one) and whether its corners are vertex blends ("VertexBlend", 0 or 1).

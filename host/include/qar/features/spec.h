@@ -226,6 +226,7 @@ class QARSpecObject : public QARISpecObject {
     QARBaseUnknown_var failureError;      // the QARError the next failing build raises, else an update error
     QARBaseUnknown_var failedBuildReach;  // what the last build reached before it failed
     std::vector<std::string> editionEvents;
+    bool needsExtraction = false;        // a draft's, see QARPrtDraftUpdateControl (qar/features/draft.h)
     QARBaseUnknown_var operatorManager;  // QARPrtOperatorManager, see qar/features/featbuild.h
     bool startUpsLoaded = false;         // a part's, see qar/features/privatefactory.h
     // A feature's dimension constraints by the parameter each shows, as its dimension provider

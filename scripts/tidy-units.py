@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy on every translation unit of a compile database whose file matches a scope,
+in parallel, and skips the units already found clean with the same inputs.
+
+A unit's inputs are its preprocessed source with its comments (so every header it includes and
+every NOLINT are in it), its compile command, the tidy configuration, the header filter and the
+versions of clang-tidy and of the compiler that preprocesses; the repository's own path is taken
+out of them, so that another clone on the same machine finds the same results. A clean result is
+kept as an empty file named by the hash of these inputs in the cache folder; a unit with findings
+is never kept, so it is checked again at every run. Entries unused for 30 days are removed.
+
+Prints clang-tidy's output of the units it found failing and, on stderr, how many came from the
+cache.
+Exits with the first non-zero status of clang-tidy, 0 when every unit is clean.
+
+Usage: tidy-units.py BUILD_DIR ROOT SCOPE_REGEX JOBS
+The cache folder is $VELMOR_TIDY_CACHE, else $XDG_CACHE_HOME/velmor-tidy, else ~/.cache/velmor-tidy.
+"""
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import time
+
+KEEP_DAYS = 30
+# Flags of a compile command that name its outputs: the preprocessing must not write them.
+OUTPUT_FLAGS_WITH_VALUE = {"-o", "-MF", "-MT", "-MQ"}
+OUTPUT_FLAGS = {"-c", "-MD", "-MMD"}
+
+
+def cache_folder():
+    if os.environ.get("VELMOR_TIDY_CACHE"):
+        return os.environ["VELMOR_TIDY_CACHE"]
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(base, "velmor-tidy")
+
+
+def version(command):
+    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
+
+
+def preprocessing_command(arguments):
+    kept, skip = [], False
+    for argument in arguments:
+        if skip:
+            skip = False
+        elif argument in OUTPUT_FLAGS_WITH_VALUE:
+            skip = True
+        elif argument not in OUTPUT_FLAGS:
+            kept.append(argument)
+    return kept + ["-E", "-C"]
+
+
+class Unit:
+    def __init__(self, entry, root):
+        self.file = entry["file"]
+        self.directory = entry["directory"]
+        self.arguments = entry.get("arguments") or shlex.split(entry["command"])
+        self.root = root
+
+    def key(self, common):
+        """The hash of the unit's inputs, or None when its preprocessing fails (then it is checked)."""
+        done = subprocess.run(preprocessing_command(self.arguments), cwd=self.directory,
+                              capture_output=True, check=False)
+        if done.returncode != 0:
+            return None
+        root = self.root.encode()
+        digest = hashlib.sha256(common)
+        digest.update(shlex.join(self.arguments).encode().replace(root, b"@ROOT@"))
+        digest.update(b"\0")
+        digest.update(done.stdout.replace(root, b"@ROOT@"))
+        return digest.hexdigest()
+
+
+def check(unit, build, header_filter, common, folder):
+    """Answers (status, output, from the cache)."""
+    key = unit.key(common)
+    entry = os.path.join(folder, key[:2], key) if key else None
+    if entry and os.path.exists(entry):
+        os.utime(entry)
+        return 0, "", True
+    done = subprocess.run(["clang-tidy", "-p", build, "-quiet", "-header-filter", header_filter, unit.file],
+                          capture_output=True, text=True, check=False)
+    output = done.stdout + done.stderr
+    clean = done.returncode == 0 and not re.search(r":\d+:\d+: (warning|error):", output)
+    if entry and clean:
+        os.makedirs(os.path.dirname(entry), exist_ok=True)
+        with open(entry, "w", encoding="utf-8"):
+            pass
+    return done.returncode, output, False
+
+
+def prune(folder):
+    limit = time.time() - KEEP_DAYS * 86400
+    for parent, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(parent, name)
+            if os.path.getmtime(path) < limit:
+                os.remove(path)
+
+
+def main():
+    build, root, scope, jobs = sys.argv[1], os.path.realpath(sys.argv[2]), sys.argv[3], int(sys.argv[4])
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as database:
+        units = [Unit(entry, root) for entry in json.load(database) if re.match(scope, entry["file"])]
+    # clang-tidy reads the .clang-tidy files of a unit's folder and of the folders above it.
+    folders = set()
+    for unit in units:
+        folder = os.path.dirname(unit.file)
+        while folder.startswith(root) and folder not in folders:
+            folders.add(folder)
+            folder = os.path.dirname(folder)
+    configs = sorted(os.path.join(folder, ".clang-tidy") for folder in folders
+                     if os.path.isfile(os.path.join(folder, ".clang-tidy")))
+    common = hashlib.sha256()
+    for text in [version(["clang-tidy", "--version"]), version([units[0].arguments[0], "--version"]) if units else "",
+                 scope.replace(root, "@ROOT@")]:
+        common.update(text.encode() + b"\0")
+    for config in configs:
+        with open(config, "rb") as kept:
+            common.update(os.path.relpath(config, root).encode() + b"\0" + kept.read() + b"\0")
+    folder = cache_folder()
+    status, cached = 0, 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        results = pool.map(lambda unit: check(unit, build, scope, common.digest(), folder), units)
+        for unit_status, output, from_cache in results:
+            cached += from_cache
+            if output and unit_status != 0:
+                sys.stdout.write(output)
+            if unit_status != 0 and status == 0:
+                status = unit_status
+    prune(folder)
+    print(f"tidy: {len(units)} units, {cached} clean in the cache ({folder}), {len(units) - cached} checked",
+          file=sys.stderr)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
