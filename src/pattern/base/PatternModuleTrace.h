@@ -1,0 +1,6 @@
+// The pattern commands' trace, "PRTPATTERNUI": one line per traced operation, usually its name.
+#pragma once
+
+#include "qar/trace.h"
+
+const QARTrace& GetPatternModuleTrace();
