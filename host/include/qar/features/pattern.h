@@ -136,7 +136,7 @@ class QARIRectPatt : public QARBaseUnknown {
   virtual HRESULT SetItem(const QARISpecObject_var& item) = 0;
   virtual HRESULT GetItemPosition(QARMathPoint& position) = 0;
 
-  // (1, 0, 0) along x while the direction has no reference.
+  // Along x (the first) or y (the second) while the direction has no reference.
   virtual QARMathDirection GetFirstDirection() = 0;
   virtual QARMathDirection GetSecondDirection() = 0;
   virtual bool GetFirstOrientation() = 0;
@@ -188,7 +188,7 @@ class QARIPrtPattSpacing : public QARBaseUnknown {
   virtual HRESULT RemoveEntry(int k, int direction) = 0;
   // The entry index of parameter in direction's list through index (0 when it is none); a
   // negative status only for a null parameter.
-  virtual HRESULT GetSpacingIndex(const QARISpecObject_var& parameter, int& index, int direction) = 0;
+  virtual HRESULT GetSpacingIndex(QARBaseUnknown* parameter, int& index, int direction) = 0;
 };
 using QARIPrtPattSpacing_var = QARHandle<QARIPrtPattSpacing>;
 
