@@ -23,7 +23,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   ~QARPrtModifyRectangularPatternCommand() override;
   QARPrtModifyRectangularPatternCommand(const QARPrtModifyRectangularPatternCommand&) = delete;
   QARPrtModifyRectangularPatternCommand& operator=(const QARPrtModifyRectangularPatternCommand&) = delete;
-  static QARCommand* CreateItself() { return nullptr; }
 
   // ---- Host hooks ------------------------------------------------------------------------------
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
@@ -125,6 +124,9 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool ActOutInterState(void* data);
 
   // What the actions of both directions share (d = 1 or 2).
+  // Whether count n of direction d can be built; a refused one is shown with its message and the
+  // pattern gets its last valid count back.
+  bool AcceptCount(int d, int n);
   bool NumberChanged(int d);
   bool StepChanged(int d);
   bool LengthChanged(int d);
@@ -151,7 +153,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void PanelsManageIconForWarning(bool show);
   void PanelsRebindSpacing(int d, const QARIQvoParm_var& parameter);
   QARIQvoParm_var PanelSpacingParameter(int d);
-  void PanelsLengthParameters(QARIQvoParm_var& first, QARIQvoParm_var& second);
   QARIQvoParm_var PanelStaggerStepParameter();
   void PanelsSetItemName(const QARISpecObject_var& item);
   void PanelsUpdateItemLabel();
@@ -199,6 +200,8 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   QARPathElement* highlightedDimension_ = nullptr;   // one reference
   QARPathElementAgent* dimensionAgent_ = nullptr;
   bool keepSiteStates_ = false;
+  // The counts last found valid, which a refused count gives back to the pattern.
+  int validCounts_[2] = {1, 1};
   QARPrtRectPatternPanelVid* vidPanel_ = nullptr;
   QARPrtRectPatternPanelVidWidget* widget_ = nullptr;  // the dialog's widget, not owned
 };

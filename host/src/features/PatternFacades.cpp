@@ -27,6 +27,8 @@ const bool familiesDeclared = [] {
   QARDeclareFeatureFamily(QARPatternType, "ShapeFeature", "pattern", {{"PreviewMode", 1}});
   QARDeclareFeatureFamily(QARRectPatternType, QARPatternType, "rectPattern",
                           {{"FirstOrientation", 1}, {"SecondOrientation", 1}});
+  QARDeclareFeatureFamily(QARCircPatternType, QARPatternType, "circPattern");
+  QARDeclareFeatureFamily(QARUserPatternType, QARPatternType, "userPattern");
   QARDeclareFeatureFamily(QARPatternSiteType, "SpecObject", "site");
   return true;
 }();
@@ -430,16 +432,8 @@ class QARPatternFactoryFacade : public QARSpecFacade<QARIPrtPatternFactory> {
   QARISpecObject_var CreateRectPattern(const QARISpecObject_var& item, const QARISpecObject_var& first,
                                        const QARISpecObject_var& second, int count1, int count2, double spacing1,
                                        double spacing2) override {
-    const QARIPrtPart_var part(&Spec());
-    QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
-    QARSpecObject* pattern = QARInsertFactoryFeature(Spec(), QARRectPatternType);
+    QARSpecObject* pattern = Made(QARRectPatternType, item);
     if (!pattern) return QARISpecObject_var();
-    if (input && input->GetObject("Body")) {
-      pattern->SetAttribute("ResultIN", QARBaseUnknown_var(input));
-      pattern->SetAttribute("Body", QARBaseUnknown_var(input->GetObject("Body")));
-    }
-    if (QARSpecObject* object = QARSpecObject::From(item.get()))
-      pattern->SetAttribute("ItemToCopy", QARBaseUnknown_var(object));
     for (const auto& [key, reference] : {std::pair{"FirstDirection", first}, std::pair{"SecondDirection", second}})
       if (reference) pattern->SetAttribute(key, QARBaseUnknown_var(QARSpecObject::From(reference.get())));
     AddParameter(*pattern, "Number1", count1, QARParmInteger);
@@ -453,6 +447,28 @@ class QARPatternFactoryFacade : public QARSpecFacade<QARIPrtPatternFactory> {
     QARSpecObject_var site = QARSpecObject_var::Adopt(QARSpecObject::Create(QARPatternSiteType, "Site"));
     pattern->SetAttribute("Site", QARBaseUnknown_var(site.get()));
     return QARISpecObject_var(pattern);
+  }
+  QARISpecObject_var CreateCircPattern(const QARISpecObject_var& item) override {
+    return QARISpecObject_var(Made(QARCircPatternType, item));
+  }
+  QARISpecObject_var CreateUserPattern(const QARISpecObject_var& item) override {
+    return QARISpecObject_var(Made(QARUserPatternType, item));
+  }
+
+ private:
+  // A new pattern of lateType after the current feature, building on its result, of item.
+  QARSpecObject* Made(const char* lateType, const QARISpecObject_var& item) {
+    const QARIPrtPart_var part(&Spec());
+    QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
+    QARSpecObject* pattern = QARInsertFactoryFeature(Spec(), lateType);
+    if (!pattern) return nullptr;
+    if (input && input->GetObject("Body")) {
+      pattern->SetAttribute("ResultIN", QARBaseUnknown_var(input));
+      pattern->SetAttribute("Body", QARBaseUnknown_var(input->GetObject("Body")));
+    }
+    if (QARSpecObject* object = QARSpecObject::From(item.get()))
+      pattern->SetAttribute("ItemToCopy", QARBaseUnknown_var(object));
+    return pattern;
   }
 };
 QAR_IMPLEMENT_CLASS(QARPatternFactoryFacade, QARIPrtPatternFactory, TypeOfClass_CodeExtension, "Part", "QARHost")

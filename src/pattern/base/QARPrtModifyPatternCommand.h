@@ -43,7 +43,7 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   virtual QARISpecObject_var ExtractItem(QARPathElementAgent* agent);
   virtual QARISpecObject_var _GetSite() { return QARISpecObject_var(); }
   // Refreshes the buttons, the instance handles and the preview after a change of the pattern.
-  virtual void PushButtonOK(void* data) {}
+  virtual void PushButtonOK(void* /*data*/) {}
   virtual QARPrtPatternPreview* GetPatternPreview();
 
   // ---- Host hooks ------------------------------------------------------------------------------
@@ -99,6 +99,8 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void RefreshPreview(bool mode);
   // Appends a new instance handle.
   void AppendSite(QARPrtSingleSite* site);
+  // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
+  bool IsStackedOnSketchBasedCommand() const;
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
 

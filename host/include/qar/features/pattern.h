@@ -18,6 +18,8 @@
 // site of a pattern is a "PatternSite" the pattern holds ("Site").
 inline constexpr const char* QARPatternType = "Pattern";
 inline constexpr const char* QARRectPatternType = "RectPattern";
+inline constexpr const char* QARCircPatternType = "CircPattern";
+inline constexpr const char* QARUserPatternType = "UserPattern";
 inline constexpr const char* QARPatternSiteType = "PatternSite";
 
 // ---------------------------------------------------------------------------------------------
@@ -204,6 +206,10 @@ class QARIPrtPatternFactory : public QARBaseUnknown {
   virtual QARISpecObject_var CreateRectPattern(const QARISpecObject_var& item, const QARISpecObject_var& first,
                                                const QARISpecObject_var& second, int count1, int count2,
                                                double spacing1, double spacing2) = 0;
+  // A circular or user pattern of item, with only its item and its context code so far: their own
+  // parameters come with their definition commands.
+  virtual QARISpecObject_var CreateCircPattern(const QARISpecObject_var& item) = 0;
+  virtual QARISpecObject_var CreateUserPattern(const QARISpecObject_var& item) = 0;
 };
 using QARIPrtPatternFactory_var = QARHandle<QARIPrtPatternFactory>;
 
