@@ -11,7 +11,6 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "pattern",
     "explode pattern",
     "pattern creation",
     "position import",

@@ -14,6 +14,9 @@ PatternDefinitionStandIn::PatternDefinitionStandIn(QARCommandMode mode, int crea
                                                    const QARISpecObject_var& pattern)
     : QARPrtModifyCmd("PatternDefinitionStandIn", createFlag, mode), pattern_(pattern) {
   SetCommandContext(contextCode);
+  panel_ = new QARPrtDialog("PatternDefinitionStandIn", kPanelStyle, 0, 0);
+  panel_->SetFatherCommand(this);
+  panel_->SetFather(this);
 }
 
 PatternDefinitionStandIn::~PatternDefinitionStandIn() {
@@ -21,13 +24,7 @@ PatternDefinitionStandIn::~PatternDefinitionStandIn() {
   panel_ = nullptr;
 }
 
-QARDlgDialog* PatternDefinitionStandIn::GiveMyPanel() {
-  if (!panel_) {
-    panel_ = new QARPrtDialog("PatternDefinitionStandIn", kPanelStyle, 0, 0);
-    panel_->SetFatherCommand(this);
-  }
-  return panel_;
-}
+QARDlgDialog* PatternDefinitionStandIn::GiveMyPanel() { return panel_; }
 
 void PatternDefinitionStandIn::BuildGraph() {
   QARPrtModifyCmd::BuildGraph();

@@ -45,7 +45,7 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetStaggerStepEditor(QARVidCtl* editor) { staggerStepEditor_ = editor; }
   void SetKeepSpecCheck(QARVidCtlCheckBox* box) { keepSpec_ = box; }
   void SetContextCode(int context) { context_ = context; }
-  void SetPattern(const QARISpecObject_var& pattern) { pattern_ = pattern; }
+  void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
   // The event a click on the keep-specification box raises in the concrete widget.
   virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
 

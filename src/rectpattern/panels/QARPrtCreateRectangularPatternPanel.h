@@ -9,6 +9,7 @@
 
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "qar/features/events.h"
+#include "rectpattern/panels/RectPatternParameters.h"
 
 class QARDlgCombo;
 class QARDlgPushButton;
@@ -26,10 +27,6 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
     kSpacingAndLength = 2,
     kUnequalSpacing = 3
   };
-  // Where the lengths live (chosen when the pattern is set): 0 the panel's own parameters
-  // computed from count and spacing, 1 the pattern's length attributes, 2 the pattern's own
-  // length parameters.
-  enum LengthMode : int { kPanelLengths = 0, kAttributeLengths = 1, kPatternLengths = 2 };
 
   QARPrtCreateRectangularPatternPanel(const QARString& name, int contextCode);
   ~QARPrtCreateRectangularPatternPanel() override;
@@ -88,27 +85,11 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
 
   void ChangeStagPattIcon(int state);
   void InitLabels();
-  QARIQvoParm_var GetLength1Parm() const { return parameters_[kLength1]; }
-  QARIQvoParm_var GetLength2Parm() const { return parameters_[kLength2]; }
-  int GetLengthMode() const { return lengthMode_; }
+  QARIQvoParm_var GetLength1Parm() const { return parameters_[RectPatternParameters::kLength1]; }
+  QARIQvoParm_var GetLength2Parm() const { return parameters_[RectPatternParameters::kLength2]; }
+  int GetLengthMode() const { return parameters_.Lengths().mode; }
 
  private:
-  // The panel's parameters, in the order of their subscriptions.
-  enum Parameter : int {
-    kNumber1,
-    kNumber2,
-    kStep1,
-    kStep2,
-    kLength1,
-    kLength2,
-    kRow1,
-    kRow2,
-    kAngle,
-    kUnequal1,
-    kUnequal2,
-    kStaggerStep,
-    kParameters
-  };
   // The controls of one direction.
   struct Direction {
     QARDlgTabPage* page = nullptr;
@@ -132,25 +113,18 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   void FillDrivingCombos();
   void SubscribeControls();
   // The editor of parameter p named name in parent, with its label, made once.
-  QARQvoParamFrame* MakeEditor(Parameter p, const char* name, QARDlgFrame* parent, unsigned style,
-                               const char* labelName, QARDlgLabel*& label);
+  QARQvoParamFrame* MakeEditor(RectPatternParameters::Parameter p, const char* name, QARDlgFrame* parent,
+                               unsigned style, const char* labelName, QARDlgLabel*& label);
   void LayOutDirection(const Direction& direction);
   void LayOutMore();
   void UpdateStaggerSensitivity();
   // The pattern's driving mode of direction d (1 or 2), -1 without a rectangular pattern.
   int PatternMode(int d) const;
-  void SetAccessModes(int d, int mode);
-  // The parameter p's change subscription, with its tag.
-  void Subscribe(Parameter p);
-  void Unsubscribe(Parameter p);
-  void OnParameterChanged(Parameter p);
+  // The mode of the text direction d's combo shows, -1 for none.
+  int ComboMode(int d) const;
+  void OnParameterChanged(RectPatternParameters::Parameter p);
   void ReplaceSpacingEditor(int d, const QARIQvoParm_var& parameter);
-  // Reads the pattern's lengths, choosing the length mode; false when the part's parameter
-  // factory cannot be reached (the abend log says why).
-  bool ReadLengths();
-  QARIQvoParm_var NewLength(const QARUnicodeString& name, double value);
   void ListItems();
-  void UpdateRowRanges();
   QARDlgTabContainer* cartesianPattern_ = nullptr;
   QARDlgFrame* positionning_ = nullptr;
   QARDlgFrame* simpleGeom_ = nullptr;
@@ -168,9 +142,6 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   std::array<QARDlgLabel*, 3> positionLabels_ = {};
   QARQvoParamFrame* staggerEditor_ = nullptr;
   QARDlgLabel* staggerLabel_ = nullptr;
-  std::array<QARIQvoParm_var, kParameters> parameters_;
-  std::array<unsigned, kParameters> callbacks_ = {};
   std::array<QARUnicodeString, 4> modeTexts_;
-  int lengthMode_ = kPanelLengths;
-  double attributeLengths_[2] = {0.0, 0.0};
+  RectPatternParameters parameters_{[this](RectPatternParameters::Parameter p) { OnParameterChanged(p); }};
 };

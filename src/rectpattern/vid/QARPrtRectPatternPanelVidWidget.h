@@ -12,6 +12,7 @@
 #include "framework/vid/QARPrtVidWidgetBuilder.h"
 #include "pattern/vid/QARPrtPatternPanelVidWidget.h"
 #include "qar/knowledge.h"
+#include "rectpattern/panels/RectPatternParameters.h"
 
 class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   QAR_PRT_VID_DECLARE_WIDGET(QARPrtRectPatternPanelVidWidget)
@@ -67,24 +68,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
     WarningBtn,
     kChildren
   };
-  // The parameters the widget follows, in the order of their change callbacks.
-  enum Parameter : int {
-    kNumber1,
-    kNumber2,
-    kStep1,
-    kStep2,
-    kLength1,
-    kLength2,
-    kRow1,
-    kRow2,
-    kAngle,
-    kSpacingShown1,
-    kSpacingShown2,
-    kStaggerStep,
-    kParameters
-  };
-  enum LengthMode : int { kPanelLengths = 0, kAttributeLengths = 1, kPatternLengths = 2 };
-
   QARPrtRectPatternPanelVidWidget(QARCommand* father, const QARString& name, int& contextCode);
   QARPrtRectPatternPanelVidWidget();
   ~QARPrtRectPatternPanelVidWidget() override;
@@ -106,13 +89,13 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   double GetStep2Value() const;
   double GetLength1Value() const;
   double GetLength2Value() const;
-  QARIQvoParm_var GetLength1Parm() const { return parameters_[kLength1]; }
-  QARIQvoParm_var GetLength2Parm() const { return parameters_[kLength2]; }
+  QARIQvoParm_var GetLength1Parm() const { return parameters_[RectPatternParameters::kLength1]; }
+  QARIQvoParm_var GetLength2Parm() const { return parameters_[RectPatternParameters::kLength2]; }
   void GetSpacingParm(QARISpecObject_var& parameter, int direction) const;
   int GetNumberUValue() const;
   int GetNumberVValue() const;
   double GetAngleXYValue() const;
-  void GetSSParam(QARIQvoParm_var& parameter) const { parameter = parameters_[kStaggerStep]; }
+  void GetSSParam(QARIQvoParm_var& parameter) const { parameter = parameters_[RectPatternParameters::kStaggerStep]; }
   void GetFeatureToRemove(QARISpecObject_var& object) const { object = toRemove_; }
   void GetFeatureToReplace(QARISpecObject_var& object) const { object = toReplace_; }
   // The tab shown, -1 without the tabs.
@@ -183,7 +166,7 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   Control* GetChild(Child child) const {
     return static_cast<Control*>(children_[child]);
   }
-  int GetLengthMode() const { return lengthMode_; }
+  int GetLengthMode() const { return parameters_.Lengths().mode; }
 
  protected:
   QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
@@ -198,22 +181,13 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void AddEventHandlers();
   void Dispatch(QARSYPEvent* event);
   void FillSelectorFromPattern();
-  // The choice of length mode and the length parameters; false when the part's parameter factory
-  // cannot be reached (the abend log says why).
-  bool ReadLengths();
-  QARIQvoParm_var NewLength(const QARUnicodeString& name, double value);
-  void SetAccessModes(int direction, int mode);
+  void OnParameterChanged(RectPatternParameters::Parameter p);
   void ReplaceSpacingEditor(int direction, const QARIQvoParm_var& parameter);
-  void Subscribe(Parameter p);
-  void UpdateRowRanges();
   int ComboMode(int direction) const;
 
   QARCommand* father_ = nullptr;            // not owned
   QARVidWidget* children_[kChildren] = {};  // children of the template, not owned
-  std::array<QARIQvoParm_var, kParameters> parameters_;
-  std::array<unsigned, kParameters> callbacks_ = {};
-  int lengthMode_ = kPanelLengths;
-  double attributeLengths_[2] = {0.0, 0.0};
+  RectPatternParameters parameters_{[this](RectPatternParameters::Parameter p) { OnParameterChanged(p); }};
   unsigned char staggerAllowed_ = 0;
   unsigned char staggerActive_ = 0;
   QARISpecObject_var toRemove_;
