@@ -433,8 +433,8 @@ QARUserEventDriver::Scene PatternedPart() {
   QARSpecObject* line = QARSceneBuilder::AddLine("Line.4", body, {0, 0, 0}, {10, 0, 0});
   QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", body, QARMathPlane());
   const QARISpecObject_var made = QARIPrtPatternFactory_var(part)->CreateRectPattern(
-      QARISpecObject_var(part->FindByName("Pad.1")), QARISpecObject_var(line), QARISpecObject_var(plane), 3, 2,
-      120.0, 60.0);
+      QARISpecObject_var(part->FindByName("Pad.1")), QARISpecObject_var(line), QARISpecObject_var(plane), 3, 2, 120.0,
+      60.0);
   if (QARSpecObject* pattern = Made(made, "RectPattern.1")) {
     if (const QARIPrtSite_var site{QARIRectPatt_var(made)->GetSite()}) site->SetInstanceState(2, 1, 0);
     scene.pickables.push_back({pattern, {}});
