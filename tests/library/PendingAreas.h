@@ -35,7 +35,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "pattern widget panel",
     "circpattern widget panel",
     "userpattern widget panel",
     "mirror widget panel",
