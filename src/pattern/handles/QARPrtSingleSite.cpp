@@ -69,6 +69,8 @@ void QARPrtSingleSite::ActivateCB(QARCommand*, QARNotification*, void*) {
     for (const Step& step : kSteps) {
       if (step.mode != mode_ || step.from != state_) continue;
       state_ = step.to;
+      // The command reads the change as the notification reaches it, which may be at once.
+      changed_ = true;
       if (step.activates)
         SendAndDelete(new QARPrtActivateSiteNotification(this));
       else
@@ -93,9 +95,9 @@ void QARPrtSingleSite::EditCB(QARCommand*, QARNotification*, void*) {
     if (state_ != kFrom[k]) continue;
     const bool moves = state_ != 1;
     state_ = kTo[k];
-    if (moves) SendAndDelete(new QARPrtActivateSiteNotification(this));
     changed_ = true;
     if (new_manip_3d) UpdateColor();
+    if (moves) SendAndDelete(new QARPrtActivateSiteNotification(this));
     break;
   }
   RefreshRep();

@@ -32,6 +32,10 @@ class QARPrtSingleSite : public QARAuiActivator {
   void UpdateColor();
 
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  // The older manner's click: what a click does in the 3D one.
+  void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override {
+    ActivateCB(cmd, notification, data);
+  }
   void EditCB(QARCommand* cmd, QARNotification* notification, void* data) override;
 
  private:
