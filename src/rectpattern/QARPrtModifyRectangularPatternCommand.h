@@ -162,7 +162,7 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void SendToSelf(QARNotification* notification);
   void ApplyStaggerStepBounds();
   // The site rules of one position in SetSites; answers the handle's state.
-  int SiteStateRule(QARISpecObject* site, int i, int j, int n1, int n2, bool staggered, int kind, bool list, bool mode,
+  int SiteStateRule(QARIPrtSite* site, int i, int j, int n1, int n2, bool staggered, int kind, bool list, bool mode,
                     bool& changed);
 
   QARPrtCreateRectangularPatternPanel* panel_ = nullptr;

@@ -150,33 +150,28 @@ void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
   }
 }
 
-int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARISpecObject* siteObject, int i, int j, int n1, int n2,
+int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, int j, int n1, int n2,
                                                          bool staggered, int kind, bool list, bool mode,
                                                          bool& changed) {
-  const QARIPrtSite_var site(siteObject);
-  int s = site->GetInstanceState(i, j);
-  if (s == 1 && !mode) {
-    site->SetInstanceState(i, j, 0);
-    s = 0;
-  }
+  const int stored = site->GetInstanceState(i, j);
+  int s = stored;
+  if (s == 1 && !mode) s = 0;
   if (!keepSiteStates_) {
-    auto set = [&](int value) {
-      site->SetInstanceState(i, j, value);
-      s = value;
-    };
     if (staggered && list) {
-      if (s == 3) set(-1), changed = true;
+      if (s == 3) s = -1, changed = true;
       if (j == n2 - 1 && ((i % 2 == 0 && kind == 2) || (i % 2 == 1 && kind == 1)))
-        set(5), changed = true;
+        s = 5, changed = true;
       else if (s == 5)
-        set(-1);
+        s = -1;
     } else {
-      if (s == 3) set(-1), changed = true;
-      if (n1 >= 10 && i >= 4 && i < n1 - 4 && s == -1) set(3);
-      if (n2 >= 10 && j >= 4 && j < n2 - 4 && s == -1) set(3);
-      if (s == 5) set(-1);
+      if (s == 3) s = -1, changed = true;
+      if (n1 >= 10 && i >= 4 && i < n1 - 4 && s == -1) s = 3;
+      if (n2 >= 10 && j >= 4 && j < n2 - 4 && s == -1) s = 3;
+      if (s == 5) s = -1;
     }
   }
+  // The rules' steps end in one state, which the site takes once.
+  if (s != stored) site->SetInstanceState(i, j, s);
   if (s == 3) return 1;
   if (s == -1) return 2;
   return s;
@@ -210,8 +205,7 @@ void QARPrtModifyRectangularPatternCommand::SetSites() {
       handle->SetSecondGridIndex(j);
       handle->SetPosition(itemReferencePoint_ + grid->GetVector(i, j));
       handle->SetSiteMode(mode ? 1 : 0);
-      const int state =
-          SiteStateRule(QARSpecObject::From(siteObject.get()), i, j, n1, n2, staggered, kind, list, mode, changed);
+      const int state = SiteStateRule(site.get(), i, j, n1, n2, staggered, kind, list, mode, changed);
       handle->SetSiteState(state);
       handle->SetVisibility(state == 5 ? 0 : 1, 1);
       AppendSite(handle);

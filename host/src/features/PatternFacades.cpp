@@ -2,7 +2,10 @@
 // grid and site, the rectangular view with its unequal spacings, the part's factory of patterns,
 // the pattern services and the automation objects.
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <variant>
 
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
@@ -118,6 +121,9 @@ class RectPatternData {
 // ---------------------------------------------------------------------------------------------
 std::string StateKey(int i, int j) { return "State." + std::to_string(i) + "." + std::to_string(j); }
 
+// The site's states are attributes of the site object, so that a change is recorded and undone
+// like any other; the facade keeps a table of them for the time it is held, read once, so that a
+// reading costs the same however many instances the pattern has.
 class QARPatternSiteFacade : public QARSpecFacade<QARIPrtSite> {
   QAR_DECLARE_CLASS(QARPatternSiteFacade)
  public:
@@ -131,17 +137,40 @@ class QARPatternSiteFacade : public QARSpecFacade<QARIPrtSite> {
     if (open > 0) Spec().SetAttribute("_Open", open - 1);
     return S_OK;
   }
-  int GetInstanceState(int i, int j) override { return Spec().GetInteger(StateKey(i, j), -1); }
+  int GetInstanceState(int i, int j) override {
+    const auto found = States().find(Index(i, j));
+    return found == States().end() ? -1 : found->second;
+  }
   HRESULT SetInstanceState(int i, int j, int state) override {
     if (i < 0 || j < 0) return E_FAIL;
-    if (state == -1)
+    if (GetInstanceState(i, j) == state) return S_OK;
+    if (state == -1) {
       Spec().EraseAttribute(StateKey(i, j));
-    else
+      States().erase(Index(i, j));
+    } else {
       Spec().SetAttribute(StateKey(i, j), state);
+      States()[Index(i, j)] = state;
+    }
     return S_OK;
   }
   HRESULT Resynchronize(int i, int j) override { return i < 0 || j < 0 ? E_FAIL : S_OK; }
   int GetOpenCount() override { return Spec().GetInteger("_Open"); }
+
+ private:
+  static long long Index(int i, int j) { return (static_cast<long long>(j) << 32) | static_cast<unsigned>(i); }
+  std::unordered_map<long long, int>& States() {
+    if (!loaded_) {
+      loaded_ = true;
+      for (const auto& [key, value] : Spec().GetOwnAttributes()) {
+        int i = 0, j = 0;
+        if (std::sscanf(key.c_str(), "State.%d.%d", &i, &j) == 2 && std::holds_alternative<int>(value))
+          states_[Index(i, j)] = std::get<int>(value);
+      }
+    }
+    return states_;
+  }
+  bool loaded_ = false;
+  std::unordered_map<long long, int> states_;
 };
 QAR_IMPLEMENT_CLASS(QARPatternSiteFacade, QARIPrtSite, TypeOfClass_CodeExtension, QARPatternSiteType, "QARHost")
 const QARFacadeRegistration<QARPatternSiteFacade, QARIPrtSite> siteRegistration;

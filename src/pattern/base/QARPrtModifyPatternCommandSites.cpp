@@ -181,12 +181,15 @@ void QARPrtModifyPatternCommand::ActivateDeactivateInstances(int& request) {
 }
 
 void QARPrtModifyPatternCommand::RemoveSites() {
-  while (siteHandles_->Size() > 0) {
-    QARPrtSingleSite* handle = SiteAt(*siteHandles_, 1);
+  // Every handle goes, last made first, out of the command at once (so that the handles built next
+  // do not stand between the command and the ones still to be freed), and the list is emptied once.
+  for (int k = siteHandles_->Size(); k >= 1; --k) {
+    QARPrtSingleSite* handle = SiteAt(*siteHandles_, k);
     handle->SetVisibility(0, 0);
-    siteHandles_->RemovePosition(1);
+    handle->SetFather(nullptr);
     handle->RequestDelayedDestruction();
   }
+  siteHandles_->RemoveAll();
   for (QARPrtSingleSite* handle : {activateHandle_, deactivateHandle_}) {
     handle->SetVisibility(0, 0);
     handle->RefreshRep();
