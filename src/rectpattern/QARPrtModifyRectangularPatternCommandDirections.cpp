@@ -78,7 +78,9 @@ void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathE
     }
   } else {
     Trace("Storing Type Line");
-    reference = QARISpecObject_var(found);
+    // The line's feature: the object of the path that answers the line found.
+    reference = QARISpecObject_var(lineDirectionAgent_->GetElementValue());
+    if (!reference) reference = QARISpecObject_var(found);
   }
   d == 1 ? rect->SetFirstDirection(reference) : rect->SetSecondDirection(reference);
   JournalDirection(pattern_, d == 1 ? "SetFirstDirection" : "SetSecondDirection", reference);
