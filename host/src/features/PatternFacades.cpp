@@ -3,6 +3,7 @@
 // the pattern services and the automation objects.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -13,6 +14,7 @@
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/objectmodeler.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtSite, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtPattern, QARBaseUnknown)
@@ -68,6 +70,14 @@ QARMathDirection ReferenceDirection(QARBaseUnknown* reference, int d) {
     return QARMathDirection(direction);
   return d == 1 ? QARMathDirection(1.0, 0.0, 0.0) : QARMathDirection(0.0, 1.0, 0.0);
 }
+
+// The values a rectangular pattern's OK stores for the next pattern: the session's, not the
+// model's (a macro that rebuilds the pattern needs none of them).
+std::map<std::string, double>& StoredValues() {
+  static std::map<std::string, double> stored;
+  return stored;
+}
+const bool storedValuesResetHooked = (QARAddSessionResetHook([] { StoredValues().clear(); }), true);
 
 // What every view of a rectangular pattern reads.
 class RectPatternData {
@@ -378,16 +388,17 @@ class QARRectPattFacade : public QARSpecFacade<QARIRectPatt> {
   QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
   QARMathGridOfVectors* GetGridOfVectors() override { return Data().Grid(); }
   HRESULT SetNamedValue(const QARUnicodeString& name, int value) override {
-    return SetInt(("Stored." + std::string(name.ConvertToChar())).c_str(), value);
+    StoredValues()[name.ConvertToChar()] = value;
+    return S_OK;
   }
   HRESULT SetNamedRealValue(const QARUnicodeString& name, double value) override {
-    Spec().SetAttribute("Stored." + std::string(name.ConvertToChar()), value);
+    StoredValues()[name.ConvertToChar()] = value;
     return S_OK;
   }
   HRESULT GetNamedRealValue(const QARUnicodeString& name, double& value) override {
-    const std::string key = "Stored." + std::string(name.ConvertToChar());
-    if (!Spec().FindAttribute(key)) return E_FAIL;
-    value = Spec().GetDouble(key);
+    const auto found = StoredValues().find(name.ConvertToChar());
+    if (found == StoredValues().end()) return E_FAIL;
+    value = found->second;
     return S_OK;
   }
 

@@ -28,6 +28,12 @@ namespace {
 constexpr QARAgentBehavior kItemBehavior = 0x800810;
 constexpr QARAgentBehavior kMultiSelectionBehavior = 0x80000000000;
 
+// Dispatches event through object's model events; the event is the caller's, released here.
+void DispatchModelEvent(const QARISpecObject_var& object, QARNotification* event) {
+  if (const QARIModelEvents_var events{object}) events->Dispatch(event);
+  event->Release();
+}
+
 bool IsStackedOnSketchBased(const QARUnicodeString& name) {
   for (const char* command : {"Hole", "Pad", "Pocket", "Shaft", "Groove"})
     if (name == QARUnicodeString(command)) return true;
@@ -252,13 +258,7 @@ void QARPrtModifyPatternCommand::ManageDisplayIfStackCmd(bool& show) {
     site->SetVisibility(show ? 1 : 0, 0);
     site->RefreshRep();
   }
-  const QARISpecObject_var feature = GiveMyFeature();
-  if (!feature || !QARIModelEvents_var(feature)) return;
-  QARBaseUnknown* impl = feature->GetImpl(0);
-  if (show)
-    QARIModelEvents_var(feature)->Dispatch(new QARMuiAppendConstraint(impl));
-  else
-    QARIModelEvents_var(feature)->Dispatch(new QARMuiRemoveConstraint(impl));
+  if (const QARISpecObject_var feature = GiveMyFeature()) DispatchConstraintEvent(feature.get(), show);
 }
 
 QARStatusChangeRC QARPrtModifyPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
@@ -283,8 +283,7 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotific
   const QARStatusChangeRC result = QARPrtModifyCmd::Cancel(cmd, notification);
   if (QARIPrtPatternObj_var object{pattern_}; object && (context_ == 1 || context_ == 4)) {
     const QARISpecObject_var item = object->GetItem();
-    if (item && QARIModelEvents_var(item))
-      QARIModelEvents_var(item)->Dispatch(new QARModifyShowAttribut(item->GetImpl(0), 0, 1, 0));
+    if (item) DispatchModelEvent(item, new QARModifyShowAttribut(item->GetImpl(0), 0, 1, 0));
   }
   if (highlightedReference_) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlightedReference_);
@@ -296,8 +295,7 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotific
 
 bool QARPrtModifyPatternCommand::OkAction(void* data) {
   const bool result = QARPrtModifyCmd::OkAction(data);
-  if ((context_ == 1 || context_ == 4) && pattern_ && QARIModelEvents_var(pattern_))
-    QARIModelEvents_var(pattern_)->Dispatch(new QARModify(pattern_->GetImpl(0)));
+  if ((context_ == 1 || context_ == 4) && pattern_) DispatchModelEvent(pattern_, new QARModify(pattern_->GetImpl(0)));
   return result;
 }
 

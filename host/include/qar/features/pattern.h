@@ -170,7 +170,7 @@ class QARIRectPatt : public QARBaseUnknown {
   virtual int GetDesignIntent() = 0;
   virtual QARISpecObject_var GetSite() = 0;
   virtual QARMathGridOfVectors* GetGridOfVectors() = 0;
-  // Values stored by name at OK, for the next pattern ("StoredValues").
+  // Values stored by name at OK for the next pattern: the session keeps them, not the model.
   virtual HRESULT SetNamedValue(const QARUnicodeString& name, int value) = 0;
   virtual HRESULT SetNamedRealValue(const QARUnicodeString& name, double value) = 0;
   virtual HRESULT GetNamedRealValue(const QARUnicodeString& name, double& value) = 0;
