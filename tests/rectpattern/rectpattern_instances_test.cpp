@@ -10,6 +10,7 @@
 #include "RectPatternScene.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/engine.h"
 #include "qar/journal.h"
 #include "testkit/QARModelFingerprint.h"
 
@@ -132,6 +133,22 @@ TEST_F(RectPatternInstancesTest, WithTheJournalOffTheClicksStillSwitchTheInstanc
   EXPECT_EQ(SiteState(1, 0), 0);
   EXPECT_FALSE(Rect()->GetFirstOrientation());
   EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A pattern without the unequal-spacing view still ends with OK: that view only adds what its
+// unequal spacings journal.
+TEST_F(RectPatternInstancesTest, OKEndsTheEditOfAPatternWithoutUnequalSpacings) {
+  QARSpecObject::From(pattern.get())->SwitchInterface("QARIPrtPattSpacing", false);
+  QARPrtModifyRectangularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  Handle(command, 1, 0)->Click();
+  user->OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  EXPECT_EQ(SiteState(1, 0), 0);
 }
 
 }  // namespace
