@@ -12,6 +12,8 @@
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/engine.h"
 #include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/settings.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -149,6 +151,36 @@ TEST_F(RectPatternInstancesTest, OKEndsTheEditOfAPatternWithoutUnequalSpacings) 
   user->OK();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
   EXPECT_EQ(SiteState(1, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With the multi-activation switch, an instance handle picked in the view brings up the
+// "Activate" and "De-activate" handles; "De-activate" switches the picked instance off, journals
+// nothing and puts both away again.
+TEST_F(RectPatternInstancesTest, AnInstancePickedForMultiActivationIsSwitchedOffByDeactivate) {
+  prt_pattern_multi_activate = 1;
+  QARMacroJournal::StartRecording();
+  QARPrtModifyRectangularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  auto* path = new QARPathElement(sample.part);
+  path->AddChildElement(Handle(command, 1, 0));
+  EXPECT_TRUE(QARCommandSelector::Get().OfferPick(path));
+  path->Release();
+  EXPECT_TRUE(command->GetActivateHandle()->GetVisibility());
+  EXPECT_TRUE(command->GetDeactivateHandle()->GetVisibility());
+  EXPECT_EQ(command->GetDeactivateHandle()->GetLabel(), QARUnicodeString("De-activate"));
+  command->GetDeactivateHandle()->Click();
+  EXPECT_EQ(SiteState(1, 0), 0);
+  EXPECT_EQ(Handle(command, 1, 0)->GetSiteState(), 0);
+  EXPECT_FALSE(command->GetActivateHandle()->GetVisibility());
+  EXPECT_FALSE(command->GetDeactivateHandle()->GetVisibility());
+  EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+  EXPECT_EQ(QARIPrtSite_var(Rect()->GetSite())->GetOpenCount(), 0);
+  user->Cancel();
+  prt_pattern_multi_activate = 0;
 }
 
 }  // namespace

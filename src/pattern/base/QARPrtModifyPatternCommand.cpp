@@ -71,7 +71,12 @@ void QARPrtModifyPatternCommand::InitModifyPatternCommand(int createFlag, int co
   activateHandle_ = new QARPrtSingleSite(nullptr);
   deactivateHandle_ = new QARPrtSingleSite(nullptr);
   createFlag_ = createFlag;
-  for (QARPathElementAgent* agent : {activateSiteAgent_, desactivateSiteAgent_}) agent->SetRepeatMode(1);
+  // The instance handles value them by their notifications; a pick in the view is for the
+  // multi-selection and the command's other pick agents, which these would otherwise take first.
+  for (QARPathElementAgent* agent : {activateSiteAgent_, desactivateSiteAgent_}) {
+    agent->SetRepeatMode(1);
+    agent->SetBehavior(QARAgentBhvTakesNoPick);
+  }
   activateSiteAgent_->AcceptOnNotify(nullptr, QARPrtActivateSiteNotification::ClassName());
   desactivateSiteAgent_->AcceptOnNotify(nullptr, QARPrtDesactivateSiteNotification::ClassName());
   itemAgent_->SetPrompt(QARUnicodeString("Sel Feature"));
