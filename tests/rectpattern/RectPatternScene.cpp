@@ -1,6 +1,7 @@
 #include "RectPatternScene.h"
 
 #include "qar/editor.h"
+#include "qar/features/part.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
@@ -12,6 +13,8 @@ void RectPatternTest::SetUp() {
   lineY = QARSceneBuilder::AddLine("Line.Y", sample.body, {0, 0, 0}, {0, 10, 0});
   lineZ = QARSceneBuilder::AddLine("Line.Z", sample.body, {0, 0, 0}, {0, 0, 10});
   plane = QARSceneBuilder::AddPlane("Plane.XY", sample.body, QARMathPlane());
+  // The pattern comes last in the body, after the shaft.
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
   pattern = QARIPrtPatternFactory_var(sample.part)
                 ->CreateRectPattern(QARISpecObject_var(sample.pad), QARISpecObject_var(lineX),
                                     QARISpecObject_var(lineY), 3, 2, 150.0, 80.0);

@@ -1,4 +1,5 @@
-// The scene of the rectangular pattern's tests: the sample part with a pattern of its pad, 3 x 2
+// The scene of the rectangular pattern's tests: the sample part with a pattern of its pad after its
+// shaft, 3 x 2
 // instances 150 and 80 apart along the lines "Line.X" and "Line.Y" of its body, a plane
 // "Plane.XY" and a line "Line.Z", the editor open and a scripted user; the edit of the pattern in
 // the classic or the widget panel, its instance handles and site, the message keys shown.
