@@ -384,6 +384,10 @@ void QARPrtModifyRectangularPatternCommand::BuildGraph() {
         vidPanel_->SetFeature(pattern_);
         vidPanel_->InitializeWithOkCancelPreview();
         widget_ = dynamic_cast<QARPrtRectPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+        if (const QARIRectPatt_var rect{pattern_}) {
+          ShowDirectionName(1, rect->GetFirstDirectionReference());
+          ShowDirectionName(2, rect->GetSecondDirectionReference());
+        }
       }
       vidPanel_->SetVisibleFlag(1);
       AddEventHandlers();

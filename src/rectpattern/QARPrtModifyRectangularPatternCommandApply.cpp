@@ -44,12 +44,9 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
       panel_->SetOKSensitivity(8);
       panel_->SetPREVIEWSensitivity(8);
     }
+    // The widget is given the pattern when the graph is built: what it writes to the pattern then
+    // comes after the command's start, so that Cancel takes it back.
     if (vidPanel_) {
-      if (!widget_) {
-        vidPanel_->SetFeature(pattern_);
-        vidPanel_->InitializeWithOkCancelPreview();
-        widget_ = dynamic_cast<QARPrtRectPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-      }
       vidPanel_->SetButtonEnableFlag(2, true);
       vidPanel_->SetButtonEnableFlag(128, true);
     }
