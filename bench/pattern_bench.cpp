@@ -48,6 +48,8 @@ void BM_RectPatternSpacingChanged(benchmark::State& state) {
     if (!command || !spacing) state.SkipWithError("the pattern's command did not start");
     double value = 150.0;
     for (auto _ : state) {
+      // One change is one user event: the handles it replaces are freed when it ends.
+      const QARUserEvent change;
       value = value == 150.0 ? 160.0 : 150.0;
       spacing->Valuate(value);
       command->PushButtonOK(nullptr);

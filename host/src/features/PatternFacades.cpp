@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
@@ -111,8 +112,12 @@ class RectPatternData {
     if (!Along(1)) d1 = -d1;
     if (!Along(2)) d2 = -d2;
     const double u0 = Offset(1, Row(1) - 1), v0 = Offset(2, Row(2) - 1);
+    std::vector<QARMathVector> along1(static_cast<size_t>(n1)), along2(static_cast<size_t>(n2));
+    for (int i = 0; i < n1; ++i) along1[static_cast<size_t>(i)] = (Offset(1, i) - u0) * d1;
+    for (int j = 0; j < n2; ++j) along2[static_cast<size_t>(j)] = (Offset(2, j) - v0) * d2;
     for (int j = 0; j < n2; ++j)
-      for (int i = 0; i < n1; ++i) grid->SetVector(i, j, (Offset(1, i) - u0) * d1 + (Offset(2, j) - v0) * d2);
+      for (int i = 0; i < n1; ++i)
+        grid->SetVector(i, j, along1[static_cast<size_t>(i)] + along2[static_cast<size_t>(j)]);
     return grid;
   }
 
