@@ -2,6 +2,7 @@
 #include "pattern/panels/PatternItemState.h"
 
 #include "qar/features/pattern.h"
+#include "qar/features/shape.h"
 
 PatternItemState PatternItemState::Of(const QARISpecObject_var& pattern) {
   PatternItemState state;
@@ -18,4 +19,9 @@ PatternItemState PatternItemState::Of(const QARISpecObject_var& pattern) {
   state.currentSolidRead = S_OK;
   state.currentSolid = !state.item;
   return state;
+}
+
+bool PatternItemState::ListsFeature(const QARISpecObject_var& item) {
+  const QARIShapeFeatureProperties_var properties(item);
+  return !properties || properties->IsAContextualFeature() == 0;
 }

@@ -11,6 +11,12 @@ struct PatternItemState {
   // current-solid read failed).
   static PatternItemState Of(const QARISpecObject_var& pattern);
 
+  // Whether an item of a pattern whose kind may be the current solid is listed for what its
+  // shape-feature properties say: a feature that works on the shape before it (contextual) is
+  // part of the current solid, any other is an object of its own. An item without those
+  // properties is listed.
+  static bool ListsFeature(const QARISpecObject_var& item);
+
   // The kinds of pattern whose object may be the current solid (the others pattern features).
   bool KindMayBeCurrentSolid() const { return itemKind == 0 || itemKind == 5; }
   // The pattern copies the current solid as a whole, read with success.

@@ -119,9 +119,7 @@ void QARPrtCreatePatternPanel::SetItemName(const QARISpecObject_var& item) {
     return;
   }
   if (state.currentSolid) return;
-  const QARIShapeFeatureProperties_var properties(item);
-  if (properties && properties->IsAContextualFeature() == 0) return;
-  ShowItem(item);
+  if (PatternItemState::ListsFeature(item)) ShowItem(item);
 }
 
 void QARPrtCreatePatternPanel::UnsetItemName(QARISpecObject_var& item) {

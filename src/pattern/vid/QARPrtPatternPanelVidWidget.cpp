@@ -61,8 +61,7 @@ void QARPrtPatternPanelVidWidget::SetItemName(const QARISpecObject_var& object) 
     return;
   }
   if (state.currentSolid) return;
-  const QARIShapeFeatureProperties_var properties(object);
-  if (!properties || properties->IsAContextualFeature() != 0) objectsSelector_->SetObjectList(only);
+  if (PatternItemState::ListsFeature(object)) objectsSelector_->SetObjectList(only);
 }
 
 void QARPrtPatternPanelVidWidget::UnsetItemName(QARISpecObject_var& object) {

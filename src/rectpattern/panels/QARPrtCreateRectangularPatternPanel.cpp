@@ -135,7 +135,7 @@ void QARPrtCreateRectangularPatternPanel::BuildMoreControls() {
 
 void QARPrtCreateRectangularPatternPanel::FillDrivingCombos() {
   for (Direction& direction : directions_) {
-    for (const QARUnicodeString& text : modeTexts_) direction.drivingBy->InsertLine(text, -1);
+    for (const QARUnicodeString& text : modeTexts_) direction.drivingBy->SetLine(text);
     direction.drivingBy->SetVisibleTextWidth(kComboWidth);
   }
 }

@@ -34,6 +34,7 @@ class RectPatternPanelBase : public QARSessionTest {
                                       QARISpecObject_var(plane), 3, 2, 30.0, 70.0);
     QARSceneBuilder::SetUpToDate(QARSpecObject::From(pattern.get()));
     QARFrmEditor::OpenEditor(sample.part);
+    QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(sample.part);
   }
   void TearDown() override {

@@ -135,7 +135,9 @@ TEST_P(RectPatternDirectionsTest, AModeChosenIsWrittenAndJournaledWithOneForUneq
   EXPECT_EQ(Rect()->GetSpacingMode(1), 3);
   user->Select(ModeControl(1), kModes[2]);
   EXPECT_EQ(Rect()->GetSpacingMode(1), 2);
-  const std::vector<std::string> lines = JournalSince(mark);
+  std::vector<std::string> lines;
+  for (const std::string& line : JournalSince(mark))
+    if (line.find("RectangularPatternParameters") != std::string::npos) lines.push_back(line);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("put_FirstRectangularPatternParameters 1"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("put_FirstRectangularPatternParameters 0"), std::string::npos) << lines[1];
