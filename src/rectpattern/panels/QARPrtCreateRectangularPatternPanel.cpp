@@ -77,10 +77,7 @@ QARPrtCreateRectangularPatternPanel::QARPrtCreateRectangularPatternPanel(const Q
   SubscribeControls();
 }
 
-QARPrtCreateRectangularPatternPanel::~QARPrtCreateRectangularPatternPanel() {
-  RemoveTotalCallback();
-  parameters_.DetachLengths(GetPattern());
-}
+QARPrtCreateRectangularPatternPanel::~QARPrtCreateRectangularPatternPanel() { RemoveTotalCallback(); }
 
 void QARPrtCreateRectangularPatternPanel::BuildControls() {
   cartesianPattern_ = new QARDlgTabContainer(GetMainFrame(), "CartesianPattern", 0);

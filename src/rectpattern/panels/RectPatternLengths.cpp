@@ -29,16 +29,22 @@ QARSpecAttrKey AttributeKey(const QARISpecObject_var& pattern, int d) {
 
 }  // namespace
 
-QARIQvoParm_var RectPatternLengths::Make(const QARISpecObject_var& pattern, const char* name, double value) {
+QARIQvoParm_var RectPatternLengths::Make(const QARISpecObject_var& pattern, const char* name, double value,
+                                         bool child) {
   const QARIQvoParmFactory_var factory = FactoryOf(pattern);
-  QARIQvoParm_var made = factory ? factory->CreateLength(name, value) : nullptr;
+  if (!factory) return nullptr;
+  // The panel's own lengths stay out of the model: a free parameter in the unit context of the
+  // pattern's part. The lengths that stand for the pattern's attributes are its children.
+  QARIQvoParm_var made = child ? factory->CreateLength(name, value)
+                               : QARExtremeScaleServices::CreateVolatileLiteral(pattern.get(), QARParmLength, name);
   if (!made) return nullptr;
+  if (!child) made->Valuate(value);
   if (const QARIParmManipulator_var manipulator = factory->CreateParmManipulator()) {
     manipulator->SetRange(0.0, QARParmNoLimit, 0.0, QARParmNoLimit);
     manipulator->SetStep(1.0);
     made->SetManipulator(manipulator.get());
   }
-  if (const QARIDescendants_var children{pattern}) children->AddChild(made.get());
+  if (const QARIDescendants_var children{pattern}; child && children) children->AddChild(made.get());
   return made;
 }
 
@@ -64,21 +70,13 @@ bool RectPatternLengths::Read(const QARISpecObject_var& pattern, const char* own
     if (mode == kPatternLengths) {
       length[i] = own[i];
     } else if (mode == kAttributeLengths) {
-      length[i] = own[i] ? own[i] : Make(pattern, i == 0 ? StrLength1 : StrLength2, 1.0);
+      length[i] = own[i] ? own[i] : Make(pattern, i == 0 ? StrLength1 : StrLength2, 1.0, true);
       attribute[i] = attributes->GetDouble(keys[i]);
     } else {
-      length[i] = Make(pattern, i == 0 ? StrDir1Length1 : StrDir2Length2, 0.0);
+      length[i] = Make(pattern, i == 0 ? StrDir1Length1 : StrDir2Length2, 0.0, false);
     }
   }
   return true;
-}
-
-void RectPatternLengths::Detach(const QARISpecObject_var& pattern, const QARIQvoParm_var& first,
-                                const QARIQvoParm_var& second) const {
-  if (mode != kPanelLengths) return;
-  if (const QARIDescendants_var children{pattern})
-    for (const QARIQvoParm_var* made : {&first, &second})
-      if (*made && children->GetPosition(made->get()) > 0) children->RemoveChild(made->get());
 }
 
 bool RectPatternLengths::SyncAttribute(const QARISpecObject_var& pattern, int d, bool lengthTyped, double l,

@@ -1,7 +1,7 @@
 // RectPatternLengths: where the two lengths of a rectangular pattern's panel live, chosen when the
 // panel reads the pattern, for both panel generations: the panel's own parameters, computed from
-// count and spacing (mode 0), the pattern's two length attributes mirrored in parameters (mode 1),
-// or the pattern's own length parameters (mode 2).
+// count and spacing and kept out of the model (mode 0), the pattern's two length attributes mirrored in parameters
+// (mode 1), or the pattern's own length parameters (mode 2).
 #pragma once
 
 #include "qar/features/spec.h"
@@ -15,8 +15,6 @@ class RectPatternLengths {
   // handle missing in the abend log ("error in <owner>::SetRectPattern: NULL_var==hFeatCont"...),
   // when the pattern's container, part, parameter factory or children cannot be reached.
   bool Read(const QARISpecObject_var& pattern, const char* owner);
-  // In mode 0 the panel's lengths in use leave the pattern's children (those it still holds).
-  void Detach(const QARISpecObject_var& pattern, const QARIQvoParm_var& first, const QARIQvoParm_var& second) const;
   // The length of direction d as the pattern's attribute keeps it, after a change: the length l
   // typed goes into the attribute, otherwise the attribute's value is answered; false when the
   // pattern has no such attribute.
@@ -27,5 +25,6 @@ class RectPatternLengths {
   double attribute[2] = {0.0, 0.0};
 
  private:
-  static QARIQvoParm_var Make(const QARISpecObject_var& pattern, const char* name, double value);
+  // A length named name of value; a child of the pattern, or a free parameter of the panel's own.
+  static QARIQvoParm_var Make(const QARISpecObject_var& pattern, const char* name, double value, bool child);
 };

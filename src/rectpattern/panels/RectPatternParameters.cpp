@@ -122,7 +122,11 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
   if (target == Rules::kNone || !Rules::Derive(target, mode, n, s, l, Rules::UnequalSpacingSum(pattern, d), value))
     return false;
   const Parameter written = target == Rules::kCount ? Number(d) : target == Rules::kSpacing ? Step(d) : Length(d);
+  // The derived value is no change of the user's: it is written without telling the panel.
+  const bool subscribed = callbacks_[written] != 0;
+  Unsubscribe(written);
   if (parameters_[written]) parameters_[written]->Valuate(value);
+  if (subscribed) Subscribe(written);
   UpdateRowRanges();
   return true;
 }

@@ -88,10 +88,6 @@ class RectPatternParameters {
   static QARIQvoParm_var UnequalSpacingOf(const QARISpecObject_var& pattern, int d);
   // The lengths' mode and the ones the panel made.
   const RectPatternLengths& Lengths() const { return lengths_; }
-  // In mode 0 the panel's lengths leave the pattern.
-  void DetachLengths(const QARISpecObject_var& pattern) const {
-    lengths_.Detach(pattern, parameters_[kLength1], parameters_[kLength2]);
-  }
 
  private:
   // The upper bound of each row's range becomes its direction's count.

@@ -140,7 +140,6 @@ QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget() {
 
 QARPrtRectPatternPanelVidWidget::~QARPrtRectPatternPanelVidWidget() {
   RemoveTotalCallback();
-  parameters_.DetachLengths(GetPattern());
   Init();
 }
 

@@ -117,13 +117,12 @@ TEST_P(RectPatternDirectionsTest, ACountBelowOneDerivesNothing) {
 TEST_P(RectPatternDirectionsTest, AQuotientBeyondEveryCountLeavesTheInstancesAsTheyWere) {
   Rect()->SetSpacingMode(1, 2);
   Edit();
-  Rect()->GetSpacingParameter(1)->Valuate(0.001);
-  const int count = ShownCount(1);
-  QARIQvoParm_var length =
-      Definition() ? (Widget() ? WidgetPanel()->GetLength1Parm() : Classic()->GetLength1Parm()) : QARIQvoParm_var();
+  QARIQvoParm_var length = Widget() ? WidgetPanel()->GetLength1Parm() : Classic()->GetLength1Parm();
   ASSERT_TRUE(length);
-  length->Valuate(9.0e5);
-  EXPECT_EQ(ShownCount(1), count);
+  length->Valuate(3000.0);
+  ASSERT_EQ(ShownCount(1), 101);
+  Rect()->GetSpacingParameter(1)->Valuate(1.0e-6);
+  EXPECT_EQ(ShownCount(1), 101);
   user->Cancel();
 }
 
