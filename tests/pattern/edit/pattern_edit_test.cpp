@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/pattern.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/records.h"
@@ -106,6 +109,50 @@ TEST_P(PatternRunCommandTest, NoCreationCommandIsGivenForAKindWhoseCreationIsNot
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternRunCommandTest, testing::ValuesIn(kStandInKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The context a pattern answers reaches the definition command its edit runs; a feature of a
+// pattern kind that answers no pattern interface is edited in the part context.
+struct ContextCase {
+  const char* name;
+  const char* lateType;
+  bool fromFactory;
+  int context;
+};
+
+class PatternEditContextTest : public QARSessionTest, public testing::WithParamInterface<ContextCase> {};
+
+TEST_P(PatternEditContextTest, TheEditRunsItsDefinitionInThePatternsContext) {
+  const ContextCase& c = GetParam();
+  const QARSamplePart sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
+  QARSpecObject* pattern = nullptr;
+  if (c.fromFactory) {
+    const QARIPrtPatternFactory_var factory(sample.part);
+    QARISpecObject_var made =
+        factory->CreateRectPattern(QARISpecObject_var(sample.pad), nullptr, nullptr, 2, 2, 30.0, 30.0);
+    pattern = QARSpecObject::From(made.get());
+    pattern->SetAttribute("ContextCode", c.context);
+    QARSceneBuilder::SetUpToDate(pattern);
+  } else {
+    pattern = AddPatternOfType(sample, c.lateType, "Pattern.1");
+  }
+  QARScriptedUser user(sample.part);
+  ASSERT_NE(user.Edit(pattern->GetName().ConvertToChar()), nullptr);
+  QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
+  ASSERT_NE(definition, nullptr);
+  // A pattern definition command keeps the context it was made in; the stand-in, its command's.
+  if (auto* patternDefinition = dynamic_cast<QARPrtModifyPatternCommand*>(definition))
+    EXPECT_EQ(patternDefinition->GetContext(), c.context);
+  else
+    EXPECT_EQ(definition->GetContextType(), c.context);
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatternEditContextTest,
+                         testing::Values(ContextCase{"RectangularInShape", "RectPattern", true, 1},
+                                         ContextCase{"RectangularInVolume", "RectPattern", true, 4},
+                                         ContextCase{"CircularWithoutPatternInterface", "CircPattern", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PatternModuleTraceTest : public QARSessionTest {};
