@@ -4,6 +4,7 @@
 // back as it was, and the same with the journal off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/settings.h"
+#include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -181,6 +183,60 @@ TEST_F(RectPatternInstancesTest, AnInstancePickedForMultiActivationIsSwitchedOff
   EXPECT_EQ(QARIPrtSite_var(Rect()->GetSite())->GetOpenCount(), 0);
   user->Cancel();
   prt_pattern_multi_activate = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The same clicks on an instance handle and an arrow, and the same count typed, in either panel:
+// both panels give the pattern and the journal alike.
+TEST_F(RectPatternInstancesTest, BothPanelsGiveTheSameJournalForTheSameGestures) {
+  std::vector<std::string> journals[2];
+  std::string models[2];
+  for (const bool widget : {false, true}) {
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    QARMacroJournal::StartRecording();
+    QARPrtModifyRectangularPatternCommand* command = Edit(widget);
+    ASSERT_TRUE(command);
+    Handle(command, 2, 1)->Click();
+    command->GetSecondArrow()->Click();
+    user->Type(widget ? "InstancesSpinner2" : "SecondNumber", "3");
+    user->OK();
+    journals[widget] = QARMacroJournal::GetLines();
+    models[widget] = QARModelFingerprintWithoutDisplay(sample.part);
+    QARMacroJournal::StopRecording();
+    QARUndoLog::Get().RollbackTo(mark);
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+  EXPECT_EQ(models[0], models[1]);
+  EXPECT_NE(std::find(journals[0].begin(), journals[0].end(), "rectPattern1.DesactivatePosition 2, 1"),
+            journals[0].end());
+}
+
+}  // namespace
+
+namespace {
+
+// What the edit journals rebuilds what the user made: the journal of an instance switched off and
+// an orientation reversed, replayed on the pattern as it was, switches it off and reverses it.
+TEST_F(RectPatternInstancesTest, TheJournalOfTheEditRebuildsThePattern) {
+  QARMacroJournal::StartRecording();
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARPrtModifyRectangularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  Handle(command, 2, 1)->Click();
+  command->GetFirstArrow()->Click();
+  user->OK();
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_EQ(SiteState(2, 1), -1);
+  ASSERT_TRUE(Rect()->GetFirstOrientation());
+  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(SiteState(2, 1), 0);
+  EXPECT_FALSE(Rect()->GetFirstOrientation());
 }
 
 }  // namespace

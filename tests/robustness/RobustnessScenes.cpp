@@ -437,6 +437,7 @@ QARUserEventDriver::Scene PatternedPart() {
       60.0);
   if (QARSpecObject* pattern = Made(made, "RectPattern.1")) {
     if (const QARIPrtSite_var site{QARIRectPatt_var(made)->GetSite()}) site->SetInstanceState(2, 1, 0);
+    pattern->Update();
     scene.pickables.push_back({pattern, {}});
     scene.pickables.push_back({line, {}});
     scene.pickables.push_back({plane, {}});

@@ -134,6 +134,13 @@ class RectPatternData {
 // ---------------------------------------------------------------------------------------------
 // The site
 // ---------------------------------------------------------------------------------------------
+// How often each site is opened and not closed yet: the session's bookkeeping, not the model's.
+std::map<const QARSpecObject*, int>& OpenCounts() {
+  static std::map<const QARSpecObject*, int> counts;
+  return counts;
+}
+const bool openCountsResetHooked = (QARAddSessionResetHook([] { OpenCounts().clear(); }), true);
+
 std::string StateKey(int i, int j) { return "State." + std::to_string(i) + "." + std::to_string(j); }
 
 // The site's states are attributes of the site object, so that a change is recorded and undone
@@ -143,13 +150,12 @@ class QARPatternSiteFacade : public QARSpecFacade<QARIPrtSite> {
   QAR_DECLARE_CLASS(QARPatternSiteFacade)
  public:
   HRESULT Open() override {
-    Spec().SetAttribute("_Open", Spec().GetInteger("_Open") + 1);
+    ++OpenCounts()[&Spec()];
     return S_OK;
   }
   HRESULT OpenAccess() override { return S_OK; }
   HRESULT Close(int) override {
-    const int open = Spec().GetInteger("_Open");
-    if (open > 0) Spec().SetAttribute("_Open", open - 1);
+    if (int& open = OpenCounts()[&Spec()]; open > 0) --open;
     return S_OK;
   }
   int GetInstanceState(int i, int j) override {
@@ -169,7 +175,7 @@ class QARPatternSiteFacade : public QARSpecFacade<QARIPrtSite> {
     return S_OK;
   }
   HRESULT Resynchronize(int i, int j) override { return i < 0 || j < 0 ? E_FAIL : S_OK; }
-  int GetOpenCount() override { return Spec().GetInteger("_Open"); }
+  int GetOpenCount() override { return OpenCounts()[&Spec()]; }
 
  private:
   static long long Index(int i, int j) { return (static_cast<long long>(j) << 32) | static_cast<unsigned>(i); }
@@ -489,7 +495,10 @@ class QARPatternFactoryFacade : public QARSpecFacade<QARIPrtPatternFactory> {
     AddParameter(*pattern, "Row2", 1, QARParmInteger);
     AddParameter(*pattern, "RotationAngle", 0.0, QARParmAngle);
     AddParameter(*pattern, "StaggerStep", 0.0, QARParmLength);
+    // The site lies below the pattern, so that its states change as the model does: recorded,
+    // and taken back by an undo.
     QARSpecObject_var site = QARSpecObject_var::Adopt(QARSpecObject::Create(QARPatternSiteType, "Site"));
+    pattern->InsertChild(site.get());
     pattern->SetAttribute("Site", QARBaseUnknown_var(site.get()));
     return QARISpecObject_var(pattern);
   }
