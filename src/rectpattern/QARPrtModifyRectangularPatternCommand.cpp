@@ -467,6 +467,8 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
   } catch (QARError* error) {
     ManageError(error);
   }
+  // The length parameters are edited for as long as the command is active.
+  SwitchLengthStates(0, 1);
   if (IsStackedOnSketchBasedCommand()) {
     const QARIRectPatt_var rect(pattern_);
     const bool first = rect && rect->GetFirstDirectionReference();
@@ -488,6 +490,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Desactivate");
   EmptyISO();
+  SwitchLengthStates(1, 0);
   bool show = false;
   ManageManipulatorDisplayIfStackCmd(show);
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);

@@ -154,6 +154,10 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void PanelsRebindSpacing(int d, const QARIQvoParm_var& parameter);
   QARIQvoParm_var PanelSpacingParameter(int d);
   QARIQvoParm_var PanelStaggerStepParameter();
+  // The length parameters the panels edit: the widget's, replaced by the classic panel's.
+  void PanelsLengthParameters(QARIQvoParm_var& first, QARIQvoParm_var& second);
+  // Each length parameter whose state reads from is given to.
+  void SwitchLengthStates(int from, int to);
   void PanelsSetItemName(const QARISpecObject_var& item);
   void PanelsUpdateItemLabel();
   void PanelsSetRotationAndStagger(bool bothReferences, bool staggerEnabled);

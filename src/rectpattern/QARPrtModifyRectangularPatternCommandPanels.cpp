@@ -110,3 +110,21 @@ bool QARPrtModifyRectangularPatternCommand::PanelSingleItemList() {
   if (vidPanel_ && widget_) return widget_->IfPattListWithSingleItem(pattern_) != 0;
   return panel_ && panel_->IfPattListWithSingleItem(pattern_) != 0;
 }
+
+void QARPrtModifyRectangularPatternCommand::PanelsLengthParameters(QARIQvoParm_var& first, QARIQvoParm_var& second) {
+  if (vidPanel_ && widget_) {
+    first = widget_->GetLength1Parm();
+    second = widget_->GetLength2Parm();
+  }
+  if (panel_) {
+    first = panel_->GetLength1Parm();
+    second = panel_->GetLength2Parm();
+  }
+}
+
+void QARPrtModifyRectangularPatternCommand::SwitchLengthStates(int from, int to) {
+  QARIQvoParm_var lengths[2];
+  PanelsLengthParameters(lengths[0], lengths[1]);
+  for (const QARIQvoParm_var& length : lengths)
+    if (length && length->GetState() == from) length->SetState(to);
+}
