@@ -2,6 +2,7 @@
 // directions and orientations, their unequal spacings and the item they copy.
 #include <map>
 #include <string>
+#include <utility>
 
 #include "MacroScriptOperations.h"
 #include "qar/features/pattern.h"
@@ -64,6 +65,18 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
         if (!spacing) return E_NOINTERFACE;
         return spacing->SetValue(IntegerOf(Argument(c, 0)), IntegerOf(Argument(c, 2)), RealOf(Argument(c, 1)));
       });
+  // 1 is the unequal spacing; 0 any other mode, which the entry does not tell apart: a direction
+  // in unequal spacing leaves it for instances and spacing, any other keeps (and sets) its mode.
+  for (const auto& [method, d] : {std::pair{"put_FirstRectangularPatternParameters", 1},
+                                  std::pair{"put_SecondRectangularPatternParameters", 2}}) {
+    const int direction = d;
+    table[rect + method] =
+        FeatureWrite<QARIRectPatt>([direction](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+          if (IntegerOf(Argument(c, 0)) == 1) return r->SetSpacingMode(direction, 3);
+          const int mode = r->GetSpacingMode(direction);
+          return r->SetSpacingMode(direction, mode == 3 ? 1 : mode);
+        });
+  }
   table[std::string(OrvekPattern::ClassName()) + ".put_ItemToCopy"] =
       FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player& p, const QARMacroScript::Call& c) {
         const QARISpecObject_var item = p.Spec(Argument(c, 0));
