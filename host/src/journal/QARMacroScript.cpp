@@ -56,6 +56,7 @@ const std::map<std::string, Operation>& Operations() {
     AddRibAndSlotWrites(table);
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
+    AddPatternOperations(table);
     AddAutoFilletOperations(table);
     AddAutoDraftOperations(table);
     AddFilletWrites(table);
