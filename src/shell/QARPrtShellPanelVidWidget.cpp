@@ -229,8 +229,10 @@ void QARPrtShellPanelVidWidget::NotifyFather() {
 }
 
 void QARPrtShellPanelVidWidget::OnClickPropagateFacesToRemoveCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (const QARIShell_var shell = Shell(); shell && propagateFacesToRemove_)
+  if (const QARIShell_var shell = Shell(); shell && propagateFacesToRemove_) {
     shell->SetPropagateFacesToRemove(IsChecked(propagateFacesToRemove_) ? 1 : 0);
+    Journal("put_PropagateFacesToRemove", shell->GetPropagateFacesToRemove());
+  }
   NotifyFather();
 }
 
@@ -238,6 +240,7 @@ void QARPrtShellPanelVidWidget::OnClickPropOtherFaceSelBtn(QARBaseUnknown*, QARS
   const QARIShell_var shell = Shell();
   if (!shell || !propagateOtherFaces_) return;
   shell->SetPropagateOtherFaces(propagateOtherFaces_->GetCheckState() != QARVidUnchecked ? 1 : 0);
+  Journal("put_PropagateOtherFaces", shell->GetPropagateOtherFaces());
   NotifyFather();
 }
 

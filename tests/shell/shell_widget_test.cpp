@@ -241,6 +241,14 @@ TEST_F(ShellWidgetTest, ThicknessesTypedInTheWidgetAreCheckedForEveryPair) {
   }
 }
 
+TEST_F(ShellWidgetTest, ThePropagationOfTheFacesToRemoveIsWrittenAndJournaled) {
+  ASSERT_NE(StartWidgetShell(), nullptr);
+  user->Check("PropagateFacesToRemoveChkBtnSyp", true);
+  user->OK();
+  EXPECT_EQ(Shell()->GetPropagateFacesToRemove(), 1);
+  EXPECT_EQ(Journal().back(), "shell1.put_PropagateFacesToRemove 1");
+}
+
 TEST_F(ShellWidgetTest, AnEditCancelledInTheWidgetGivesTheShellBack) {
   ASSERT_NE(StartShell(), nullptr);
   user->PickCell("face", "Top");
