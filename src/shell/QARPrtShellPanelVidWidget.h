@@ -16,6 +16,7 @@
 #include "qar/kstselectors.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidlayouts.h"
+#include "thickening/OtherThicknessRows.h"
 
 class QARPrtShellPanelVidWidget : public QARKstMasterPanelVidWidget {
   QAR_PRT_VID_DECLARE_WIDGET(QARPrtShellPanelVidWidget)
@@ -102,13 +103,10 @@ class QARPrtShellPanelVidWidget : public QARKstMasterPanelVidWidget {
 
   // The table's rows.
   void AddAnEmptyRowAtEndOfOtherFace();
-  bool IsLastEmptyRowOtherFaceTableExist() const;
   void SetOtherFacesContextualMenu(int count);
   void SetOtherFaceFocusInLastLineTable();
-  // A new face cell in the "Other_Face" column, set up as every face cell is; null without one.
-  QARKstVidSelector* AddFaceCell();
   void AddThicknessCells(QARIQvoParm* inside, QARIQvoParm* outside, const char* outsidePrefix, int row);
-  void ShowFaceIndicators(int row);
+  OtherThicknessRows Rows() const;
   void RefreshTable(int filled);
 
   QARCommand* fatherCommand_ = nullptr;

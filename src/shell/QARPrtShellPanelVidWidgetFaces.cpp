@@ -10,7 +10,6 @@
 namespace {
 
 const char* const kCatalog = "QARPrtShellPanelVidWidget";
-const char* const kFaceColumn = "Other_Face";
 const char* const kInsideColumn = "Thickness_In";
 const char* const kOutsideColumn = "Thickness_Out";
 constexpr int kRowHeight = 23;
@@ -73,6 +72,10 @@ void QARPrtShellPanelVidWidget::OnClickFacesToRemoveReplaceButton(QARBaseUnknown
 // ---------------------------------------------------------------------------------------------
 // The table of the faces with other thicknesses
 // ---------------------------------------------------------------------------------------------
+OtherThicknessRows QARPrtShellPanelVidWidget::Rows() const {
+  return OtherThicknessRows(otherThickness_ ? otherThickness_->GetMultiTable() : nullptr, Message("FaceTitle"));
+}
+
 void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
   const QARIShell_var shell = Shell();
   if (!otherThickness_ || !shell) return;
@@ -86,7 +89,7 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
   otherThickness_->SetPopUpListSize(330, height);
   otherThickness_->SetListSize(320, height);
   otherThickness_->AddAutoIndexColumn(Message("AutoTitle"), 20);
-  otherThickness_->AddColumnForSelector(Message("FaceTitle"), kFaceColumn, 90);
+  otherThickness_->AddColumnForSelector(Message("FaceTitle"), OtherThicknessRows::kFaceColumn, 90);
   otherThickness_->AddColumnForParameter(Message("InternalParmTitle"), kInsideColumn, 70);
   otherThickness_->AddColumnForParameter(Message("ExternalParmTitle"), kOutsideColumn, 70);
   for (int i = 1; i <= count; ++i) {
@@ -94,7 +97,7 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
     QARIQvoParm_var inside;
     QARIQvoParm_var outside;
     shell->GetFaceAndThicknessParameters(i, face, inside, outside);
-    if (QARKstVidSelector* cell = AddFaceCell()) {
+    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
       cell->AddElement(face.get());
       cell->SetIndicatorVisibility(i == count ? 1 : 0);
     }
@@ -102,16 +105,6 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
   }
   AddAnEmptyRowAtEndOfOtherFace();
   RefreshTable(otherThickness_->GetNumberOfRowsInMultiTable() - 1);
-}
-
-QARKstVidSelector* QARPrtShellPanelVidWidget::AddFaceCell() {
-  auto* cell = dynamic_cast<QARKstVidSelector*>(otherThickness_->AddSelectorInColumn(kFaceColumn));
-  if (!cell) return nullptr;
-  cell->ResetContextualMenu();
-  cell->SetButtonVisibility(0);
-  cell->SetIndicatorStyle(QARKstFeatureIndicatorFlag);
-  cell->SetFlagLabel(Message("FaceTitle"));
-  return cell;
 }
 
 void QARPrtShellPanelVidWidget::AddThicknessCells(QARIQvoParm* inside, QARIQvoParm* outside, const char* outsidePrefix,
@@ -124,21 +117,13 @@ void QARPrtShellPanelVidWidget::AddThicknessCells(QARIQvoParm* inside, QARIQvoPa
 
 void QARPrtShellPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherThickness_) return;
-  QARKstVidSelector* cell = AddFaceCell();
+  QARKstVidSelector* cell = Rows().AddFaceCell();
   if (cell) cell->SetIndicatorVisibility(1);
   const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
   const auto inside = QARIQvoParm_var::Adopt(QARCreateParameter("TempInParm", QARParmLength, 0.001));
   const auto outside = QARIQvoParm_var::Adopt(QARCreateParameter("TempOutParm", QARParmLength, 0.0));
   AddThicknessCells(inside.get(), outside.get(), "OutParam_", rows);
   if (otherThickness_->GetHasFocus() && cell) otherThickness_->SetCurrentItemInMultiTable(cell);
-}
-
-bool QARPrtShellPanelVidWidget::IsLastEmptyRowOtherFaceTableExist() const {
-  if (!otherThickness_) return false;
-  const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
-  auto* cell =
-      dynamic_cast<QARKstVidSelector*>(otherThickness_->GetItemAtRowWithPropertyInMultiTable(rows, kFaceColumn));
-  return cell && !cell->GetFeatureInSelector();
 }
 
 void QARPrtShellPanelVidWidget::SetOtherFacesContextualMenu(int count) {
@@ -156,51 +141,35 @@ void QARPrtShellPanelVidWidget::RefreshTable(int filled) {
   SetOtherFacesContextualMenu(filled);
 }
 
-void QARPrtShellPanelVidWidget::ShowFaceIndicators(int row) {
-  const QARListPtr<QARVidWidget> cells = otherThickness_->GetListOfItemForPropertyInMultiTable(kFaceColumn);
-  for (int i = 1; i <= cells.Size(); ++i)
-    if (auto* cell = dynamic_cast<QARKstVidSelector*>(cells[i])) cell->SetIndicatorVisibility(i == row ? 1 : 0);
-}
-
 void QARPrtShellPanelVidWidget::AddOtherFaceInMultiTable(QARISpecObject_var face, QARIQvoParm_var inside,
                                                          QARIQvoParm_var outside) {
   if (!otherThickness_ || !face) return;
-  ShowFaceIndicators(0);
+  Rows().ShowOnlyIndicatorOf(0);
   if (focusedRow_ >= 0) {
     otherThickness_->ResetFocusInMultiTable();
     focusedRow_ = -1;
   }
   int rows = otherThickness_->GetNumberOfRowsInMultiTable();
-  const bool lastEmpty = IsLastEmptyRowOtherFaceTableExist();
+  const bool lastEmpty = Rows().IsLastRowEmpty();
   QARVidWidget* current = otherThickness_->GetCurrentItemInMultiTable();
   if (rows == 0 || (!lastEmpty && !current)) {
     AddAnEmptyRowAtEndOfOtherFace();
     rows = otherThickness_->GetNumberOfRowsInMultiTable();
   }
   SetOtherFacesContextualMenu(rows);
-  QARString property;
-  int row = 0;
-  auto* currentCell = dynamic_cast<QARKstVidSelector*>(current);
-  if (currentCell && otherThickness_->GetPropertyAndRowOfItemInMultiTable(currentCell, property, row) &&
-      property == kFaceColumn && !(lastEmpty && row == rows)) {
+  QARISpecObject_var displaced;
+  if (const int row = Rows().RowToReplace(displaced); row > 0) {
     // The face of a filled row is displaced: the command withdraws it.
-    otherFaceToRemove_ = QARISpecObject_var(currentCell->GetFeatureInSelector());
-    currentCell->AddElement(face.get());
-    currentCell->SetIndicatorVisibility(1);
+    otherFaceToRemove_ = displaced;
+    Rows().ShowFace(row, face, true);
     DispatchNew(QAROtherThicknessFacesEditorRemoveClickEvent());
     for (auto [column, parameter] : {std::pair{kInsideColumn, inside.get()}, std::pair{kOutsideColumn, outside.get()}})
       ReplaceParameterInVidFrameParameter(
           parameter, dynamic_cast<QARVidCtl*>(otherThickness_->GetItemAtRowWithPropertyInMultiTable(row, column)), 0);
   } else {
     rows = otherThickness_->GetNumberOfRowsInMultiTable();
-    if (auto* last = dynamic_cast<QARKstVidSelector*>(
-            otherThickness_->GetItemAtRowWithPropertyInMultiTable(rows, kFaceColumn))) {
-      last->AddElement(face.get());
-      last->SetIndicatorVisibility(1);
-    }
-    if (auto* before = dynamic_cast<QARKstVidSelector*>(
-            otherThickness_->GetItemAtRowWithPropertyInMultiTable(rows - 1, kFaceColumn)))
-      before->SetIndicatorVisibility(0);
+    Rows().ShowFace(rows, face, true);
+    if (QARKstVidSelector* before = Rows().FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
     for (auto [column, parameter] : {std::pair{kInsideColumn, inside.get()}, std::pair{kOutsideColumn, outside.get()}})
       ReplaceParameterInVidFrameParameter(
           parameter, dynamic_cast<QARVidCtl*>(otherThickness_->GetItemAtRowWithPropertyInMultiTable(rows, column)), 1);
@@ -212,25 +181,19 @@ void QARPrtShellPanelVidWidget::AddOtherFaceInMultiTable(QARISpecObject_var face
 
 void QARPrtShellPanelVidWidget::RemoveOtherFaceInMultiTable(QARISpecObject_var face) {
   if (!otherThickness_) return;
-  const bool lastEmpty = IsLastEmptyRowOtherFaceTableExist();
+  const bool lastEmpty = Rows().IsLastRowEmpty();
   const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
   int show = -1;
   if (deletedRow_ >= 0) {
     if ((lastEmpty && deletedRow_ == rows) || (!lastEmpty && deletedRow_ == rows + 1))
       show = lastEmpty ? rows - 1 : rows;
-  } else {
-    const QARListPtr<QARVidWidget> cells = otherThickness_->GetListOfItemForPropertyInMultiTable(kFaceColumn);
-    for (int r = 1; r <= cells.Size(); ++r) {
-      auto* cell = dynamic_cast<QARKstVidSelector*>(cells[r]);
-      if (!cell || !face || cell->GetFeatureInSelector() != face.get()) continue;
-      otherThickness_->RemoveRowInMultiTable(r - 1);
-      if ((lastEmpty && r == rows - 1) || (!lastEmpty && r == rows)) show = lastEmpty ? rows - 2 : rows - 1;
-      break;
-    }
+  } else if (const int r = Rows().RowOfFace(face); r > 0) {
+    otherThickness_->RemoveRowInMultiTable(r - 1);
+    if ((lastEmpty && r == rows - 1) || (!lastEmpty && r == rows)) show = lastEmpty ? rows - 2 : rows - 1;
   }
   if (show > 0) {
-    if (auto* cell =
-            dynamic_cast<QARKstVidSelector*>(otherThickness_->GetItemAtRowWithPropertyInMultiTable(show, kFaceColumn)))
+    if (auto* cell = dynamic_cast<QARKstVidSelector*>(
+            otherThickness_->GetItemAtRowWithPropertyInMultiTable(show, OtherThicknessRows::kFaceColumn)))
       cell->SetIndicatorVisibility(1);
   }
   deletedRow_ = -1;
@@ -255,7 +218,7 @@ void QARPrtShellPanelVidWidget::OnClickOtherThicknessFacesEditor(QARBaseUnknown*
   } else {
     QARString property;
     otherThickness_->GetPropertyAndRowOfItemInMultiTable(current, property, currentRow_);
-    ShowFaceIndicators(0);
+    Rows().ShowOnlyIndicatorOf(0);
     if (auto* cell = dynamic_cast<QARKstVidSelector*>(current)) cell->SetIndicatorVisibility(1);
   }
   DispatchNew(QAROtherThicknessFacesEditorClickEvent());
@@ -264,9 +227,9 @@ void QARPrtShellPanelVidWidget::OnClickOtherThicknessFacesEditor(QARBaseUnknown*
 void QARPrtShellPanelVidWidget::SetOtherFaceFocusInLastLineTable() {
   const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
   currentRow_ = rows;
-  if (IsLastEmptyRowOtherFaceTableExist())
+  if (Rows().IsLastRowEmpty())
     otherThickness_->SetCurrentItemInMultiTable(
-        otherThickness_->GetItemAtRowWithPropertyInMultiTable(rows, kFaceColumn));
+        otherThickness_->GetItemAtRowWithPropertyInMultiTable(rows, OtherThicknessRows::kFaceColumn));
 }
 
 void QARPrtShellPanelVidWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -278,17 +241,8 @@ void QARPrtShellPanelVidWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseUnknown*
 }
 
 void QARPrtShellPanelVidWidget::GetOtherFaceCurrentThickness(double& inside, double& outside) const {
-  inside = 0;
-  outside = 0;
-  if (!otherThickness_) return;
-  QARString property;
-  int row = 0;
-  QARVidWidget* current = otherThickness_->GetCurrentItemInMultiTable();
-  if (!current || !otherThickness_->GetPropertyAndRowOfItemInMultiTable(current, property, row)) return;
-  inside = GetNumericalValueInVidFrameParameter(
-      dynamic_cast<QARVidCtl*>(otherThickness_->GetItemAtRowWithPropertyInMultiTable(row, kInsideColumn)));
-  outside = GetNumericalValueInVidFrameParameter(
-      dynamic_cast<QARVidCtl*>(otherThickness_->GetItemAtRowWithPropertyInMultiTable(row, kOutsideColumn)));
+  inside = Rows().ValueAtCurrentRow(kInsideColumn);
+  outside = Rows().ValueAtCurrentRow(kOutsideColumn);
 }
 
 void QARPrtShellPanelVidWidget::SetOtherFacesSelectedLine(int& row) {

@@ -15,7 +15,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidNewWidget, QARPrtPropagateButton
 
 namespace {
 
-const char* const kFaceColumn = "Other_Face";
 const char* const kThicknessColumn = "Other_Thickness";
 const char* const kIndexColumn = "Auto_Index";
 constexpr int kRowHeight = 23;
@@ -123,8 +122,8 @@ void QARPrtThicknessPanelVidNewWidget::OnClickPropFaceSelBtn(QARBaseUnknown*, QA
 // ---------------------------------------------------------------------------------------------
 // The table
 // ---------------------------------------------------------------------------------------------
-QARKstVidSelector* QARPrtThicknessPanelVidNewWidget::FaceCellAt(int row) const {
-  return dynamic_cast<QARKstVidSelector*>(table_->GetItemAtRowWithProperty(row, kFaceColumn));
+OtherThicknessRows QARPrtThicknessPanelVidNewWidget::Rows() const {
+  return OtherThicknessRows(table_, Message("OtherThicknessFacesCol"));
 }
 
 QARVidCtl* QARPrtThicknessPanelVidNewWidget::ThicknessCellAt(int row) const {
@@ -136,30 +135,6 @@ void QARPrtThicknessPanelVidNewWidget::EnableApplyButtons(bool on) {
     if (button) button->SetEnableFlag(on ? 1 : 0);
 }
 
-bool QARPrtThicknessPanelVidNewWidget::IsLastEmptyRowOtherFaceTableExist() const {
-  if (!table_) return false;
-  const QARKstVidSelector* cell = FaceCellAt(table_->GetNumberOfRows());
-  return cell && !cell->GetFeatureInSelector();
-}
-
-bool QARPrtThicknessPanelVidNewWidget::IsLastEmptyRowOtherFaceTableSelected() const {
-  if (!IsLastEmptyRowOtherFaceTableExist()) return false;
-  QARString property;
-  int row = -1;
-  if (!table_->GetCurrentItem() || !table_->GetPropertyAndRowOfItem(table_->GetCurrentItem(), property, row)) row = -1;
-  return row == table_->GetNumberOfRows();
-}
-
-QARKstVidSelector* QARPrtThicknessPanelVidNewWidget::AddFaceCell() {
-  auto* cell = dynamic_cast<QARKstVidSelector*>(table_->AddSelectorInColumn(kFaceColumn));
-  if (!cell) return nullptr;
-  cell->ResetContextualMenu();
-  cell->SetButtonVisibility(0);
-  cell->SetIndicatorStyle(QARKstFeatureIndicatorFlag);
-  cell->SetFlagLabel(Message("OtherThicknessFacesCol"));
-  return cell;
-}
-
 void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable() {
   const QARIThick_var thick = Thick();
   if (!table_ || !thick) return;
@@ -168,13 +143,13 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
   table_->SetWidgetListSize(
       QARMathPoint2Df(250.f, static_cast<float>(kRowHeight * (count >= 6 && count <= 10 ? count : 5))));
   table_->AddAutoIndexColumn(Message("AutoTitle"), 20);
-  table_->AddColumnForSelector(Message("OtherThicknessFacesCol"), kFaceColumn, 90);
+  table_->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
   table_->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var face;
     QARIQvoParm_var thickness;
     thick->GetFaceAndThicknessParameter(i, face, thickness);
-    if (QARKstVidSelector* cell = AddFaceCell()) {
+    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
       cell->AddElement(face.get());
       cell->SetIndicatorVisibility(i == count ? 1 : 0);
     }
@@ -184,7 +159,7 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
   }
   table_->AddCommentInAutoIndexCell("*");
   const int rows = table_->GetNumberOfRows();
-  const int selected = table_->GetSelected().Size() - (IsLastEmptyRowOtherFaceTableSelected() ? 1 : 0);
+  const int selected = table_->GetSelected().Size() - (Rows().IsLastEmptyRowCurrent() ? 1 : 0);
   if (rows >= 1 && selected >= 1) EnableApplyButtons(true);
   AddAnEmptyRowAtEndOfOtherFace();
 }
@@ -192,7 +167,7 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
 void QARPrtThicknessPanelVidNewWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!table_) return;
   table_->ResetFocus();
-  if (QARKstVidSelector* cell = AddFaceCell()) {
+  if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
     cell->SetIndicatorVisibility(1);
     cell->SetHasFocus(1);
   }
@@ -210,28 +185,21 @@ void QARPrtThicknessPanelVidNewWidget::AddOtherFaceInMultiTable(QARISpecObject_v
   }
   int rows = table_->GetNumberOfRows();
   QARVidWidget* current = table_->GetCurrentItem();
-  if (rows == 0 || (!IsLastEmptyRowOtherFaceTableExist() && !current)) {
+  if (rows == 0 || (!Rows().IsLastRowEmpty() && !current)) {
     AddAnEmptyRowAtEndOfOtherFace();
     rows = table_->GetNumberOfRows();
   }
   QARVidCtl* rebound = nullptr;
-  QARString property;
-  int row = 0;
-  auto* currentCell = dynamic_cast<QARKstVidSelector*>(current);
-  if (currentCell && table_->GetPropertyAndRowOfItem(currentCell, property, row) &&
-      !IsLastEmptyRowOtherFaceTableSelected()) {
+  QARISpecObject_var displaced;
+  if (const int row = Rows().RowToReplace(displaced); row > 0) {
     // The face of a filled row is displaced: the command takes it out of the feature.
-    otherFaceToRemove_ = QARISpecObject_var(currentCell->GetFeatureInSelector());
-    currentCell->AddElement(face.get());
-    currentCell->SetIndicatorVisibility(row == rows - 1 ? 1 : 0);
+    otherFaceToRemove_ = displaced;
+    Rows().ShowFace(row, face, row == rows - 1);
     DispatchNew(QARPrtOtherMultiSelectorRemoveButtonClick());
     rebound = ThicknessCellAt(row);
   } else {
-    if (QARKstVidSelector* last = FaceCellAt(rows)) {
-      last->AddElement(face.get());
-      last->SetIndicatorVisibility(1);
-    }
-    if (QARKstVidSelector* before = FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
+    Rows().ShowFace(rows, face, true);
+    if (QARKstVidSelector* before = Rows().FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
     rebound = ThicknessCellAt(rows);
     AddAnEmptyRowAtEndOfOtherFace();
   }
@@ -241,8 +209,8 @@ void QARPrtThicknessPanelVidNewWidget::AddOtherFaceInMultiTable(QARISpecObject_v
   }
   rows = table_->GetNumberOfRows();
   int selected = table_->GetSelected().Size();
-  if (IsLastEmptyRowOtherFaceTableSelected()) --selected;
-  if (!IsLastEmptyRowOtherFaceTableExist()) {
+  if (Rows().IsLastEmptyRowCurrent()) --selected;
+  if (!Rows().IsLastRowEmpty()) {
     AddAnEmptyRowAtEndOfOtherFace();
     rows = table_->GetNumberOfRows();
   }
@@ -256,18 +224,12 @@ void QARPrtThicknessPanelVidNewWidget::RemoveOtherFaceInMultiTable(QARISpecObjec
   int target = -1;
   if (deletedRow_ >= 0) {
     if (deletedRow_ == rows) target = rows - 1;
-  } else if (face) {
-    const QARListPtr<QARVidWidget> cells = table_->GetListOfItemForProperty(kFaceColumn);
-    for (int r = 1; r <= cells.Size(); ++r) {
-      auto* cell = dynamic_cast<QARKstVidSelector*>(cells[r]);
-      if (!cell || cell->GetFeatureInSelector() != face.get()) continue;
-      table_->RemoveRow(r - 1);
-      if (r == rows - 1) target = rows - 2;
-      break;
-    }
+  } else if (const int r = Rows().RowOfFace(face); r > 0) {
+    table_->RemoveRow(r - 1);
+    if (r == rows - 1) target = rows - 2;
   }
   if (target > 0)
-    if (QARKstVidSelector* cell = FaceCellAt(target)) cell->SetIndicatorVisibility(1);
+    if (QARKstVidSelector* cell = Rows().FaceCellAt(target)) cell->SetIndicatorVisibility(1);
   deletedRow_ = -1;
   table_->SetCurrentItem(nullptr);
 }
@@ -286,10 +248,10 @@ void QARPrtThicknessPanelVidNewWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseU
   table_->UpdateCommentInAutoIndexCell();
   const int rows = table_->GetNumberOfRows();
   int selected = table_->GetSelected().Size();
-  if (IsLastEmptyRowOtherFaceTableExist()) {
-    if (IsLastEmptyRowOtherFaceTableSelected()) --selected;
+  if (Rows().IsLastRowEmpty()) {
+    if (Rows().IsLastEmptyRowCurrent()) --selected;
   } else if (rows >= 1) {
-    table_->SetCurrentItem(FaceCellAt(rows));
+    table_->SetCurrentItem(Rows().FaceCellAt(rows));
     table_->SetFocusOnRow(rows);
     selected = 1;
     deletedRow_ = -1;
@@ -302,12 +264,12 @@ void QARPrtThicknessPanelVidNewWidget::ShowRowIndicator(int row) {
   const QARIThick_var thick = Thick();
   const int count = thick ? thick->GetOtherThicknessFacesCount() : 0;
   for (int i = 1; i <= count; ++i)
-    if (QARKstVidSelector* cell = FaceCellAt(i)) {
+    if (QARKstVidSelector* cell = Rows().FaceCellAt(i)) {
       cell->SetIndicatorVisibility(0);
       cell->SetHasFocus(0);
       if (cell->GetFeatureInSelector()) cell->ManageHighlightObject(0);
     }
-  if (QARKstVidSelector* cell = FaceCellAt(row)) {
+  if (QARKstVidSelector* cell = Rows().FaceCellAt(row)) {
     cell->SetIndicatorVisibility(1);
     cell->SetHasFocus(1);
   }
@@ -315,7 +277,7 @@ void QARPrtThicknessPanelVidNewWidget::ShowRowIndicator(int row) {
 
 void QARPrtThicknessPanelVidNewWidget::OnClickOtherThicknessFacesEditor(QARBaseUnknown*, QARSYPEventArgs* args) {
   if (args && args->GetEvent() == QARKstVidGenericTable::QARKstVidGenericTableClickInVidLabel() &&
-      IsLastEmptyRowOtherFaceTableExist())
+      Rows().IsLastRowEmpty())
     table_->SetFocusOnRow(table_->GetNumberOfRows());
   if (!table_) return;
   QARString property;
@@ -323,7 +285,7 @@ void QARPrtThicknessPanelVidNewWidget::OnClickOtherThicknessFacesEditor(QARBaseU
   if (QARVidWidget* current = table_->GetCurrentItem()) {
     table_->GetPropertyAndRowOfItem(current, property, row);
     if (property == kIndexColumn) table_->SetFocusOnRow(row);
-    EnableApplyButtons(!(row == table_->GetNumberOfRows() && IsLastEmptyRowOtherFaceTableExist()));
+    EnableApplyButtons(!(row == table_->GetNumberOfRows() && Rows().IsLastRowEmpty()));
     if (row >= 1) ShowRowIndicator(row);
     otherFaceToReplace_ = nullptr;
     if (const QARIThick_var thick = Thick()) {
@@ -343,7 +305,7 @@ void QARPrtThicknessPanelVidNewWidget::OnClickOtherThicknessFacesEditor(QARBaseU
 }
 
 void QARPrtThicknessPanelVidNewWidget::SetOtherFaceFocusInLastLineTable() {
-  if (table_ && IsLastEmptyRowOtherFaceTableExist()) table_->SetFocusOnRow(table_->GetNumberOfRows());
+  if (table_ && Rows().IsLastRowEmpty()) table_->SetFocusOnRow(table_->GetNumberOfRows());
 }
 
 void QARPrtThicknessPanelVidNewWidget::SetOtherFacesSelectedLine(int& row) {
@@ -353,12 +315,7 @@ void QARPrtThicknessPanelVidNewWidget::SetOtherFacesSelectedLine(int& row) {
 }
 
 double QARPrtThicknessPanelVidNewWidget::GetOtherFaceCurrentThickness() const {
-  if (!table_) return 0;
-  QARString property;
-  int row = 0;
-  QARVidWidget* current = table_->GetCurrentItem();
-  if (!current || !table_->GetPropertyAndRowOfItem(current, property, row)) return 0;
-  return GetNumericalValueInVidFrameParameter(ThicknessCellAt(row));
+  return Rows().ValueAtCurrentRow(kThicknessColumn);
 }
 
 void QARPrtThicknessPanelVidNewWidget::ResendNotifStackCommand(QARCommand*, QARNotification*, void*) {
@@ -387,7 +344,7 @@ void QARPrtThicknessPanelVidNewWidget::OnClickApplytToAllButton(QARBaseUnknown*,
   int sourceRow = -1;
   if (const QARIThick_var thick = Thick(); thick && table_) {
     sourceRow = SourceRow();
-    const QARKstVidSelector* cell = sourceRow >= 1 ? FaceCellAt(sourceRow) : nullptr;
+    const QARKstVidSelector* cell = sourceRow >= 1 ? Rows().FaceCellAt(sourceRow) : nullptr;
     source = QARBaseUnknown_var(cell ? cell->GetFeatureInSelector() : nullptr);
     if (!source) return;
     targets = thick->GetOtherThicknessFaces();
@@ -400,13 +357,13 @@ void QARPrtThicknessPanelVidNewWidget::OnClickApplytToSelectedButton(QARBaseUnkn
   const QARIThick_var thick = Thick();
   if (!thick || !table_) return;
   const int sourceRow = SourceRow();
-  const QARKstVidSelector* sourceCell = sourceRow >= 1 ? FaceCellAt(sourceRow) : nullptr;
+  const QARKstVidSelector* sourceCell = sourceRow >= 1 ? Rows().FaceCellAt(sourceRow) : nullptr;
   QARBaseUnknown_var source(sourceCell ? sourceCell->GetFeatureInSelector() : nullptr);
   QARRawCollint rows = table_->GetSelected();
   rows.Sort();
   QARListValQARISpecObject_var targets;
   for (int i = 1; i <= rows.Size(); ++i)
-    if (const QARKstVidSelector* cell = FaceCellAt(rows[i]); cell && cell->GetFeatureInSelector())
+    if (const QARKstVidSelector* cell = Rows().FaceCellAt(rows[i]); cell && cell->GetFeatureInSelector())
       targets.Append(QARISpecObject_var(cell->GetFeatureInSelector()));
   if (auto* command = dynamic_cast<QARPrtModifyThickCom*>(fatherCommand_))
     command->ApplyParmToFaces(targets, rows, source, sourceRow);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qar/ksttable.h"
+#include "thickening/OtherThicknessRows.h"
 #include "thickness/QARPrtThicknessPanelVidBaseWidget.h"
 
 class QARPrtThicknessPanelVidNewWidget : public QARPrtThicknessPanelVidBaseWidget {
@@ -41,10 +42,7 @@ class QARPrtThicknessPanelVidNewWidget : public QARPrtThicknessPanelVidBaseWidge
   void InitializeOtherThicknessFacesGenericTable();
   void InitializeSpinners();
   void AddAnEmptyRowAtEndOfOtherFace();
-  bool IsLastEmptyRowOtherFaceTableExist() const;
-  bool IsLastEmptyRowOtherFaceTableSelected() const;
-  QARKstVidSelector* AddFaceCell();
-  QARKstVidSelector* FaceCellAt(int row) const;
+  OtherThicknessRows Rows() const;
   QARVidCtl* ThicknessCellAt(int row) const;
   void EnableApplyButtons(bool on);
   // The source row of an apply: the first selected row, else the current item's row, else -1.

@@ -17,7 +17,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultMultiSelect
 
 namespace {
 
-const char* const kFaceColumn = "Other_Face";
 const char* const kThicknessColumn = "Other_Thickness";
 constexpr int kRowHeight = 23;
 
@@ -206,6 +205,10 @@ void QARPrtThicknessPanelVidWidget::OnClickDefaultMultiSelectorReplaceButton(QAR
 // ---------------------------------------------------------------------------------------------
 // The faces with thicknesses of their own
 // ---------------------------------------------------------------------------------------------
+OtherThicknessRows QARPrtThicknessPanelVidWidget::Rows() const {
+  return OtherThicknessRows(otherFaces_ ? otherFaces_->GetMultiTable() : nullptr, Message("OtherThicknessFacesCol"));
+}
+
 void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
   const QARIThick_var thick = Thick();
   if (!otherFacesLabel_ || !otherFaces_ || !thick) return;
@@ -217,13 +220,13 @@ void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector()
   otherFaces_->SetListSize(250, height);
   otherFaces_->SetPopUpListSize(260, height);
   otherFaces_->AddAutoIndexColumn(Message("AutoTitle"), 40);
-  otherFaces_->AddColumnForSelector(Message("OtherThicknessFacesCol"), kFaceColumn, 90);
+  otherFaces_->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
   otherFaces_->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var face;
     QARIQvoParm_var thickness;
     thick->GetFaceAndThicknessParameter(i, face, thickness);
-    if (QARKstVidSelector* cell = AddFaceCell()) {
+    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
       cell->AddElement(face.get());
       cell->SetIndicatorVisibility(i == count ? 1 : 0);
     }
@@ -234,44 +237,15 @@ void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector()
   otherFaces_->RefreshMainSelectorInMultiTable(otherFaces_->GetNumberOfRowsInMultiTable() - 1);
 }
 
-QARKstVidSelector* QARPrtThicknessPanelVidWidget::AddFaceCell() {
-  auto* cell = dynamic_cast<QARKstVidSelector*>(otherFaces_->AddSelectorInColumn(kFaceColumn));
-  if (!cell) return nullptr;
-  cell->ResetContextualMenu();
-  cell->SetButtonVisibility(0);
-  cell->SetIndicatorStyle(QARKstFeatureIndicatorFlag);
-  cell->SetFlagLabel(Message("OtherThicknessFacesCol"));
-  return cell;
-}
-
-QARKstVidSelector* QARPrtThicknessPanelVidWidget::FaceCellAt(int row) const {
-  return dynamic_cast<QARKstVidSelector*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(row, kFaceColumn));
-}
-
 void QARPrtThicknessPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherFaces_) return;
-  QARKstVidSelector* cell = AddFaceCell();
+  QARKstVidSelector* cell = Rows().AddFaceCell();
   if (cell) cell->SetIndicatorVisibility(1);
   const int rows = otherFaces_->GetNumberOfRowsInMultiTable();
   const QARIQvoParm_var temporary = NewTemporaryThickness();
   auto* editor = dynamic_cast<QARVidCtl*>(otherFaces_->AddParameterInColumn(kThicknessColumn));
   InitializeVidFrameParameter(this, temporary.get(), editor, Numbered(rows).c_str(), QARQvo::QARQvoNoLabel);
-  if (otherFaces_->GetHasFocus() && cell) otherFaces_->SetCurrentItemInMultiTable(FaceCellAt(rows));
-}
-
-bool QARPrtThicknessPanelVidWidget::IsLastEmptyRowOtherFaceTableExist() const {
-  if (!otherFaces_) return false;
-  const QARKstVidSelector* cell = FaceCellAt(otherFaces_->GetNumberOfRowsInMultiTable());
-  return cell && !cell->GetFeatureInSelector();
-}
-
-bool QARPrtThicknessPanelVidWidget::IsLastEmptyRowOtherFaceTableSelected() const {
-  if (!IsLastEmptyRowOtherFaceTableExist()) return false;
-  QARString property;
-  int row = -1;
-  QARVidWidget* current = otherFaces_->GetCurrentItemInMultiTable();
-  if (!current || !otherFaces_->GetPropertyAndRowOfItemInMultiTable(current, property, row)) row = -1;
-  return row == otherFaces_->GetNumberOfRowsInMultiTable();
+  if (otherFaces_->GetHasFocus() && cell) otherFaces_->SetCurrentItemInMultiTable(Rows().FaceCellAt(rows));
 }
 
 void QARPrtThicknessPanelVidWidget::RefreshOtherMenu() {
@@ -289,30 +263,23 @@ void QARPrtThicknessPanelVidWidget::AddOtherFaceInMultiTable(QARISpecObject_var&
   }
   int rows = otherFaces_->GetNumberOfRowsInMultiTable();
   QARVidWidget* current = otherFaces_->GetCurrentItemInMultiTable();
-  if (rows == 0 || (!IsLastEmptyRowOtherFaceTableExist() && !current)) {
+  if (rows == 0 || (!Rows().IsLastRowEmpty() && !current)) {
     AddAnEmptyRowAtEndOfOtherFace();
     rows = otherFaces_->GetNumberOfRowsInMultiTable();
   }
   RefreshOtherMenu();
-  QARString property;
-  int row = 0;
-  auto* currentCell = dynamic_cast<QARKstVidSelector*>(current);
-  if (currentCell && otherFaces_->GetPropertyAndRowOfItemInMultiTable(currentCell, property, row) &&
-      !IsLastEmptyRowOtherFaceTableSelected()) {
+  QARISpecObject_var displaced;
+  if (const int row = Rows().RowToReplace(displaced); row > 0) {
     // The face of a filled row is displaced: the command takes it out of the feature.
-    otherFaceToRemove_ = QARISpecObject_var(currentCell->GetFeatureInSelector());
-    currentCell->AddElement(face.get());
-    currentCell->SetIndicatorVisibility(row == rows - 1 ? 1 : 0);
+    otherFaceToRemove_ = displaced;
+    Rows().ShowFace(row, face, row == rows - 1);
     DispatchNew(QARPrtOtherMultiSelectorRemoveButtonClick());
     ReplaceParameterInVidFrameParameter(
         thickness.get(),
         dynamic_cast<QARVidCtl*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(row, kThicknessColumn)), 1);
   } else {
-    if (QARKstVidSelector* last = FaceCellAt(rows)) {
-      last->AddElement(face.get());
-      last->SetIndicatorVisibility(1);
-    }
-    if (QARKstVidSelector* before = FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
+    Rows().ShowFace(rows, face, true);
+    if (QARKstVidSelector* before = Rows().FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
     ReplaceParameterInVidFrameParameter(
         thickness.get(),
         dynamic_cast<QARVidCtl*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(rows, kThicknessColumn)), 1);
@@ -328,18 +295,12 @@ void QARPrtThicknessPanelVidWidget::RemoveOtherFaceInMultiTable(QARISpecObject_v
   int target = -1;
   if (deletedRow_ >= 0) {
     if (deletedRow_ == rows) target = rows - 1;
-  } else if (face) {
-    const QARListPtr<QARVidWidget> cells = otherFaces_->GetListOfItemForPropertyInMultiTable(kFaceColumn);
-    for (int r = 1; r <= cells.Size(); ++r) {
-      auto* cell = dynamic_cast<QARKstVidSelector*>(cells[r]);
-      if (!cell || cell->GetFeatureInSelector() != face.get()) continue;
-      otherFaces_->RemoveRowInMultiTable(r - 1);
-      if (r == rows - 1) target = rows - 2;
-      break;
-    }
+  } else if (const int r = Rows().RowOfFace(face); r > 0) {
+    otherFaces_->RemoveRowInMultiTable(r - 1);
+    if (r == rows - 1) target = rows - 2;
   }
   if (target > 0)
-    if (QARKstVidSelector* cell = FaceCellAt(target)) cell->SetIndicatorVisibility(1);
+    if (QARKstVidSelector* cell = Rows().FaceCellAt(target)) cell->SetIndicatorVisibility(1);
   deletedRow_ = -1;
   const QARIThick_var thick = Thick();
   otherFaces_->RefreshMainSelectorInMultiTable(thick ? thick->GetOtherThicknessFacesCount() : 0);
@@ -373,8 +334,8 @@ void QARPrtThicknessPanelVidWidget::OnClickOtherThicknessFacesEditor(QARBaseUnkn
 }
 
 void QARPrtThicknessPanelVidWidget::SetOtherFaceFocusInLastLineTable() {
-  if (otherFaces_ && IsLastEmptyRowOtherFaceTableExist())
-    otherFaces_->SetCurrentItemInMultiTable(FaceCellAt(otherFaces_->GetNumberOfRowsInMultiTable()));
+  if (otherFaces_ && Rows().IsLastRowEmpty())
+    otherFaces_->SetCurrentItemInMultiTable(Rows().FaceCellAt(otherFaces_->GetNumberOfRowsInMultiTable()));
 }
 
 void QARPrtThicknessPanelVidWidget::SetOtherFacesSelectedLine(int& row) {
@@ -384,13 +345,7 @@ void QARPrtThicknessPanelVidWidget::SetOtherFacesSelectedLine(int& row) {
 }
 
 double QARPrtThicknessPanelVidWidget::GetOtherFaceCurrentThickness() const {
-  if (!otherFaces_) return 0;
-  QARString property;
-  int row = 0;
-  QARVidWidget* current = otherFaces_->GetCurrentItemInMultiTable();
-  if (!current || !otherFaces_->GetPropertyAndRowOfItemInMultiTable(current, property, row)) return 0;
-  return GetNumericalValueInVidFrameParameter(
-      dynamic_cast<QARVidCtl*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(row, kThicknessColumn)));
+  return Rows().ValueAtCurrentRow(kThicknessColumn);
 }
 
 void QARPrtThicknessPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification*, void*) {

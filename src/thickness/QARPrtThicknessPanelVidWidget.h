@@ -4,6 +4,7 @@
 // their own in a multi-table that always keeps an empty last row for the next face.
 #pragma once
 
+#include "thickening/OtherThicknessRows.h"
 #include "thickness/QARPrtThicknessPanelVidBaseWidget.h"
 
 class QARPrtThicknessPanelVidWidget : public QARPrtThicknessPanelVidBaseWidget {
@@ -50,10 +51,7 @@ class QARPrtThicknessPanelVidWidget : public QARPrtThicknessPanelVidBaseWidget {
   void InitializeDefaultThicknessFacesMultiSelector();
   void InitializeOtherThicknessFacesMultiSelector();
   void AddAnEmptyRowAtEndOfOtherFace();
-  bool IsLastEmptyRowOtherFaceTableExist() const;
-  bool IsLastEmptyRowOtherFaceTableSelected() const;
-  QARKstVidSelector* AddFaceCell();
-  QARKstVidSelector* FaceCellAt(int row) const;
+  OtherThicknessRows Rows() const;
   void FocusDefaultList();
   void RefreshOtherMenu();
 
