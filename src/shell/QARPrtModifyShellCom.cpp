@@ -69,6 +69,7 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
     volumeImportAgent_->SetFilter(Filter(&QARPrtModifyShellCom::FilterVolume));
   }
   if (IsVidDisplayRequired()) {
+    SetVidStatus(1);
     vidPanel_ = new QARPrtShellPanelVid(this, "QARPrtShellPanelVid", volume ? 4 : 0);
     vidPanel_->SetFatherCommand(this);
   } else {

@@ -71,6 +71,7 @@ void QARPrtModifyThickCom::Construct() {
     rowSelectAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
   }
   if (IsVidDisplayRequired()) {
+    SetVidStatus(1);
     vidPanel_ = new QARPrtThicknessPanelVid(this, GetContextType());
     vidPanel_->SetFatherCommand(this);
   } else {

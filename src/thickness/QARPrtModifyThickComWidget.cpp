@@ -21,6 +21,7 @@ void QARPrtModifyThickCom::StartWidgetPanel() {
   vidPanel_->SetFeature(GiveMyFeature());
   vidPanel_->InitializeWithOkCancel();
   vidPanel_->SetVisibleFlag(1);
+  vidPanel_->SetVerticallyCompactFlag(0);
   QARVidWidget* applicative = vidPanel_->GetApplicativeWidget();
   if (IsNewerMode()) {
     newerWidget_ = dynamic_cast<QARPrtThicknessPanelVidNewWidget*>(applicative);
