@@ -241,8 +241,8 @@ void QARPrtShellPanelVidWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseUnknown*
 }
 
 void QARPrtShellPanelVidWidget::GetOtherFaceCurrentThickness(double& inside, double& outside) const {
-  inside = Rows().ValueAtCurrentRow(kInsideColumn);
-  outside = Rows().ValueAtCurrentRow(kOutsideColumn);
+  inside = Rows().ValueForNextFace(kInsideColumn);
+  outside = Rows().ValueForNextFace(kOutsideColumn);
 }
 
 void QARPrtShellPanelVidWidget::SetOtherFacesSelectedLine(int& row) {

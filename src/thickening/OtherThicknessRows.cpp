@@ -62,8 +62,9 @@ void OtherThicknessRows::ShowFace(int row, const QARISpecObject_var& face, bool 
   }
 }
 
-double OtherThicknessRows::ValueAtCurrentRow(const char* column) const {
-  const int row = CurrentRow();
+double OtherThicknessRows::ValueForNextFace(const char* column) const {
+  int row = CurrentRow();
+  if (row < 1 && IsLastRowEmpty()) row = Rows();
   return row >= 1 ? GetNumericalValueInVidFrameParameter(CellAt(row, column)) : 0;
 }
 

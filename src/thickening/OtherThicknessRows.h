@@ -37,8 +37,9 @@ class OtherThicknessRows {
   // The filled row whose face cell is the current item, where the next face takes the place of
   // displaced, its face; 0 (displaced null) when the next face goes into the empty last row.
   int RowToReplace(QARISpecObject_var& displaced) const;
-  // The value shown by the cell of column in the current item's row; 0 without one.
-  double ValueAtCurrentRow(const char* column) const;
+  // The value shown by the cell of column in the row the next face goes into: the current item's,
+  // else the empty last row's; 0 without either.
+  double ValueForNextFace(const char* column) const;
 
  private:
   QARKstVidGenericTable* table_;

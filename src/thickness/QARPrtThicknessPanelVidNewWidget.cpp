@@ -139,6 +139,8 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
   const QARIThick_var thick = Thick();
   if (!table_ || !thick) return;
   table_->SetFatherWidget(this);
+  // Several rows are selected together for apply-to-selected.
+  table_->SetAllowMultiSelection(1);
   const int count = thick->GetOtherThicknessFacesCount();
   table_->SetWidgetListSize(
       QARMathPoint2Df(250.f, static_cast<float>(kRowHeight * (count >= 6 && count <= 10 ? count : 5))));
@@ -208,8 +210,7 @@ void QARPrtThicknessPanelVidNewWidget::AddOtherFaceInMultiTable(QARISpecObject_v
     SetFocusInVidFrameParameter(rebound, 1);
   }
   rows = table_->GetNumberOfRows();
-  int selected = table_->GetSelected().Size();
-  if (Rows().IsLastEmptyRowCurrent()) --selected;
+  int selected = SelectedFilledRows();
   if (!Rows().IsLastRowEmpty()) {
     AddAnEmptyRowAtEndOfOtherFace();
     rows = table_->GetNumberOfRows();
@@ -247,10 +248,8 @@ void QARPrtThicknessPanelVidNewWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseU
   }
   table_->UpdateCommentInAutoIndexCell();
   const int rows = table_->GetNumberOfRows();
-  int selected = table_->GetSelected().Size();
-  if (Rows().IsLastRowEmpty()) {
-    if (Rows().IsLastEmptyRowCurrent()) --selected;
-  } else if (rows >= 1) {
+  int selected = SelectedFilledRows();
+  if (!Rows().IsLastRowEmpty() && rows >= 1) {
     table_->SetCurrentItem(Rows().FaceCellAt(rows));
     table_->SetFocusOnRow(rows);
     selected = 1;
@@ -315,7 +314,7 @@ void QARPrtThicknessPanelVidNewWidget::SetOtherFacesSelectedLine(int& row) {
 }
 
 double QARPrtThicknessPanelVidNewWidget::GetOtherFaceCurrentThickness() const {
-  return Rows().ValueAtCurrentRow(kThicknessColumn);
+  return Rows().ValueForNextFace(kThicknessColumn);
 }
 
 void QARPrtThicknessPanelVidNewWidget::ResendNotifStackCommand(QARCommand*, QARNotification*, void*) {
@@ -328,6 +327,13 @@ void QARPrtThicknessPanelVidNewWidget::ResendNotifStackCommand(QARCommand*, QARN
 // ---------------------------------------------------------------------------------------------
 // Apply to all, apply to the selected rows
 // ---------------------------------------------------------------------------------------------
+int QARPrtThicknessPanelVidNewWidget::SelectedFilledRows() const {
+  const QARRawCollint selected = table_->GetSelected();
+  int count = selected.Size();
+  if (Rows().IsLastRowEmpty() && count > 0 && selected[count] == Rows().Rows()) --count;
+  return count;
+}
+
 int QARPrtThicknessPanelVidNewWidget::SourceRow() const {
   const QARRawCollint selected = table_->GetSelected();
   if (selected.Size() > 0) return selected[1];

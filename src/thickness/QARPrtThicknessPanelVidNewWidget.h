@@ -47,6 +47,8 @@ class QARPrtThicknessPanelVidNewWidget : public QARPrtThicknessPanelVidBaseWidge
   void EnableApplyButtons(bool on);
   // The source row of an apply: the first selected row, else the current item's row, else -1.
   int SourceRow() const;
+  // The selected (focused) rows but the empty last row.
+  int SelectedFilledRows() const;
   // Only the face cell of row shows its indicator and focus (row at least 1).
   void ShowRowIndicator(int row);
 

@@ -345,7 +345,7 @@ void QARPrtThicknessPanelVidWidget::SetOtherFacesSelectedLine(int& row) {
 }
 
 double QARPrtThicknessPanelVidWidget::GetOtherFaceCurrentThickness() const {
-  return Rows().ValueAtCurrentRow(kThicknessColumn);
+  return Rows().ValueForNextFace(kThicknessColumn);
 }
 
 void QARPrtThicknessPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification*, void*) {

@@ -8,6 +8,7 @@
 #include "qar/features/part.h"
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
+#include "qar/vidcontrols.h"
 #include "testkit/QARModelFingerprint.h"
 #include "thickness/QARPrtThicknessPanelVid.h"
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
@@ -174,6 +175,30 @@ TEST_F(ThicknessWidgetTest, TheNewerWidgetsTableTakesEveryFaceAndAppliesOneThick
   const QARIThick_var thick = Thick();
   EXPECT_EQ(Labels(thick->GetOtherThicknessFaces()), (std::vector<std::string>{"Top", "Front"}));
   EXPECT_EQ(OwnThicknesses(thick), (std::vector<double>{7.0, 7.0}));
+}
+
+// The apply buttons follow the row clicked: off on the empty row, on on a filled one; apply to
+// the selected rows gives the first selected row's thickness to those rows only.
+TEST_F(ThicknessWidgetTest, TheNewerWidgetAppliesOneThicknessToTheSelectedRowsOnly) {
+  QARPrtModifyThickCom* command = EditWidgetThicknessAt(110);
+  ASSERT_NE(command, nullptr);
+  for (const char* label : {"Top", "Front", "Back"}) user->PickCell("face", label);
+  auto* table = Child<QARKstVidGenericTable>(command, "OtherThicknessFacesSelectorNew");
+  auto* applyToSelected = Child<QARVidCtlButton>(command, "ApplyToSelectedBtn");
+  ASSERT_TRUE(table && applyToSelected);
+  ASSERT_TRUE(table->ClickCell(4, "Other_Face"));
+  EXPECT_FALSE(applyToSelected->GetEnableFlag()) << "the empty row has no thickness to apply";
+  user->Type("Other_Thickness1", "9");
+  ASSERT_TRUE(table->ClickCell(1, "Other_Face"));
+  EXPECT_TRUE(applyToSelected->GetEnableFlag());
+  QARRawCollint rows;
+  rows.Append(3);
+  rows.Append(1);
+  ASSERT_TRUE(table->SelectRows(rows));
+  user->Click("ApplyToSelectedBtn");
+  user->OK();
+  EXPECT_EQ(OwnThicknesses(Thick()), (std::vector<double>{9.0, 0.001, 9.0}))
+      << "a face picked with no cell chosen takes the empty row's thickness";
 }
 
 TEST_F(ThicknessWidgetTest, AManualSmoothingWhoseDeviationReachesTheThicknessIsReported) {
