@@ -18,6 +18,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "shell/QARPrtModifyShellCom.h"
+#include "shell/ShellThicknessCheck.h"
 #include "thickening/OptionJournal.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShellPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
@@ -322,28 +323,7 @@ void QARPrtCreateShellPanel::ManageParmCallbacks(bool subscribe) {
 // Every pair is checked: the default pair and each other-thickness face's, each failing test
 // showing its own error.
 void QARPrtCreateShellPanel::CheckThicknessValues() {
-  const QARIShell_var shell = Shell();
-  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
-  if (!shell || !command) return;
-  constexpr double kTolerance = 1e-3;
-  const bool checkDeviation = shell->GetSmoothingMode() == 1 && shell->GetConstantThickness() == 0;
-  const double deviation = shell->GetMaximumDeviation();
-  for (int row = 0; row <= shell->GetOtherThicknessFacesCount(); ++row) {
-    QARISpecObject_var face;
-    QARIQvoParm_var insideParm;
-    QARIQvoParm_var outsideParm;
-    if (FAILED(shell->GetFaceAndThicknessParameters(row, face, insideParm, outsideParm)) || !insideParm || !outsideParm)
-      continue;
-    const double inside = insideParm->GetRealValue();
-    const double outside = outsideParm->GetRealValue();
-    if (std::fabs(inside + outside) <= kTolerance)
-      command->ManageError(new QARPrtShellInputError(0x20002, "PrtShellInp2", "QARPrtErrorMsg"));
-    else if (inside + outside < 0)
-      command->ManageError(new QARPrtShellInputError(0x20008, "PrtShellInp8", "QARPrtErrorMsg"));
-    if (checkDeviation && ((std::fabs(inside) <= kTolerance && std::fabs(outside) <= deviation) ||
-                           (std::fabs(outside) <= kTolerance && std::fabs(inside) <= deviation)))
-      command->ManageError(new QARPrtShellInputError(0x20007, "PrtShellInp7", "QARPrtErrorMsg"));
-  }
+  ShellThicknessCheck::ShowFailures(Shell(), QARPrtModifyCmd::GetCurrent());
 }
 
 // ---------------------------------------------------------------------------------------------

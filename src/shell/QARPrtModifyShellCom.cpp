@@ -13,6 +13,8 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "shell/QARPrtCreateShellPanel.h"
+#include "shell/QARPrtShellPanelVid.h"
+#include "shell/QARPrtShellPanelVidWidget.h"
 #include "thickening/OffsetCommandAgents.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyShellCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -66,10 +68,15 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
     volumeImportAgent_ = new QARFeatureImportAgent("Volume", QARIMfTriDimResult::ClassName(), volumeBehavior);
     volumeImportAgent_->SetFilter(Filter(&QARPrtModifyShellCom::FilterVolume));
   }
-  // The widget panel is not offered yet: both panel generations show the classic panel.
-  panel_ = new QARPrtCreateShellPanel(volume ? "ShellPanelVolume" : "ShellPanel", newLayout_ ? 0 : 1);
-  panel_->SetFather(this);
-  panel_->SetFatherCommand(this);
+  if (IsVidDisplayRequired()) {
+    SetVidStatus(1);
+    vidPanel_ = new QARPrtShellPanelVid(this, "QARPrtShellPanelVid", volume ? 4 : 0);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    panel_ = new QARPrtCreateShellPanel(volume ? "ShellPanelVolume" : "ShellPanel", newLayout_ ? 0 : 1);
+    panel_->SetFather(this);
+    panel_->SetFatherCommand(this);
+  }
   SetBehavior(kCommandBehavior);
   SetRepeatMode(0);
 }
@@ -79,6 +86,13 @@ QARPrtModifyShellCom::~QARPrtModifyShellCom() {
   RemoveIndicators();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  parmCallbacks_.RemoveAll();
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  vidPanel_ = nullptr;
+  widget_ = nullptr;
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &rsurPanelAgent_, &multiThickPanelAgent_,
@@ -115,16 +129,19 @@ void QARPrtModifyShellCom::BuildGraph() {
     } else if (QARIPrtShell_var prt{shell_}) {
       prt->StartDefinition();
     }
-    if (shell_) panel_->SetFeature(shell_);
+    if (shell_ && panel_) panel_->SetFeature(shell_);
+    if (shell_ && vidPanel_) vidPanel_->SetFeature(shell_);
     if (shell_ && created_ == 0) RecordGraphicProperties(shell_);
     QARPrtModifyCmd::BuildGraph();
     MakeStatesAndTransitions();
     CheckFaceLists();
     // The panel's field notification starts the command in the faces to remove.
     rsurPanelAgent_->Accept();
-    panel_->ShowPanel();
+    if (panel_) panel_->ShowPanel();
+    if (vidPanel_) StartWidgetPanel();
     if (IsInVolumeContext() && created_ == 0) ShowSupport(InputOf(), SUCCEEDED(CanChangeSupportVolume()) ? 0 : 1);
     ColorShellFaces(1);
+    if (widget_) widget_->SetFocusInMainParameterEditor(1);
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -228,7 +245,7 @@ bool QARPrtModifyShellCom::RefreshHighlight(void*) {
 
 bool QARPrtModifyShellCom::ResetPanelAction(void*) {
   resetPanelAgent_->InitializeAcquisition();
-  if (panel_ && panel_->GetResetIgnoredFacesState()) RemoveIndicators();
+  if (ResetIgnoredFacesState()) RemoveIndicators();
   return true;
 }
 
@@ -254,8 +271,10 @@ QARStatusChangeRC QARPrtModifyShellCom::Cancel(QARCommand* cmd, QARNotification*
   auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
   if (cancel && cancel->GetType() == 1) ExecuteUndoAtEnd();
   if (created_ == 0 && IsInVolumeContext() && (!cancel || cancel->GetType() != 2)) RestoreGraphicProperties(shell_);
+  ManageParmCallbacks(0);
   const QARStatusChangeRC result = QARPrtModifyCmd::Cancel(cmd, notification);
   shell_ = nullptr;
   if (panel_) panel_->SetFeature(QARISpecObject_var());
+  if (vidPanel_) vidPanel_->SetFeature(QARISpecObject_var());
   return result;
 }

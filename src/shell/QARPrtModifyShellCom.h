@@ -10,12 +10,16 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/shell.h"
+#include "qar/sypevents.h"
+#include "thickening/ParameterCallbacks.h"
 
 class QARDialogAgent;
 class QARDialogState;
 class QARFeatureImportAgent;
 class QARPathElementAgent;
 class QARPrtCreateShellPanel;
+class QARPrtShellPanelVid;
+class QARPrtShellPanelVidWidget;
 
 class QARPrtModifyShellCom : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifyShellCom)
@@ -43,6 +47,8 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void ResetFacesToReplace();
 
   QARPrtCreateShellPanel* GetPanel() const { return panel_; }
+  QARPrtShellPanelVid* GetVidPanel() const { return vidPanel_; }
+  QARPrtShellPanelVidWidget* GetWidget() const { return widget_; }
   bool IsNewLayout() const { return newLayout_; }
 
  private:
@@ -92,7 +98,32 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void CheckFaceLists();
   QARISpecObject_var InputOf() const;
 
+  // The widget panel: its start, the handlers of its events, its refreshes and the checks of the
+  // thicknesses typed in it.
+  void StartWidgetPanel();
+  void AddVidEventHandlers();
+  void OnFacesToRemoveEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFacesToRemoveEditorRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFacesToRemoveEditorReplaceClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnOtherThicknessFacesEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnOtherThicknessFacesEditorRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnRemoveRowInMultiTable(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnVolumeEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnResetIgnoredFacesClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RefreshWidgetFacesToRemove();
+  void ShowNewOtherFaceInWidget();
+  void ShowDimensionRowInWidget(const QARIQvoParm_var& parameter);
+  void ManageParmCallbacks(int on);
+  void OnThicknessParameterChanged();
+  void CheckThicknesses();
+  // The states of the open panel's checks, 0 without a panel.
+  int ConstantThicknessState() const;
+  int ResetIgnoredFacesState() const;
+
   QARPrtCreateShellPanel* panel_ = nullptr;
+  QARPrtShellPanelVid* vidPanel_ = nullptr;
+  QARPrtShellPanelVidWidget* widget_ = nullptr;
+  ParameterCallbacks parmCallbacks_;
   QARPathElementAgent* faceAgent_ = nullptr;
   QARPathElementAgent* multiThickFaceAgent_ = nullptr;
   QARPathElementAgent* dimensionAgent_ = nullptr;

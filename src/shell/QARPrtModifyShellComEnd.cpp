@@ -201,8 +201,11 @@ bool QARPrtModifyShellCom::SelectDimensionAction(void*) {
     if (const QARIDimCst_var dimension{element}) {
       const QARIQvoParm_var parameter(dimension->GetConstrainedParameter().get());
       ShowThicknessParameters(1, parameter);
-      panel_->ClearFacesToRemoveSelection();
-      panel_->ClearOtherFacesFieldAndRows();
+      if (panel_) {
+        panel_->ClearFacesToRemoveSelection();
+        panel_->ClearOtherFacesFieldAndRows();
+      }
+      ShowDimensionRowInWidget(parameter);
     }
   } catch (QARError* error) {
     dimensionAgent_->InitializeAcquisition();
@@ -275,8 +278,8 @@ void QARPrtModifyShellCom::CheckFaceLists() {
 bool QARPrtModifyShellCom::OkAction(void* data) {
   StoreStandardDefaults();
   const QARIShell_var shell(shell_);
-  if (shell && panel_ && shell->GetConstantThickness() != panel_->GetConstantThicknessState())
-    shell->SetConstantThickness(panel_->GetConstantThicknessState());
+  if (shell && shell->GetConstantThickness() != ConstantThicknessState())
+    shell->SetConstantThickness(ConstantThicknessState());
   if (const QARIPrtShell_var prt{shell_}; prt && (!shell || shell->GetSmoothingMode() == 0))
     prt->SetUnsmoothedUpdate(1);
   if (IsInVolumeContext() && shell) {
@@ -287,7 +290,7 @@ bool QARPrtModifyShellCom::OkAction(void* data) {
     WriteFeatureEntry(item.get(), "SetVolumeSupport", OrvekShell::ClassName(), receiver.get(),
                       [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
   }
-  if (shell && panel_ && panel_->GetResetIgnoredFacesState()) {
+  if (shell && ResetIgnoredFacesState()) {
     for (int kind : {1, 2}) {
       const QARListValQARISpecObject_var ignored = shell->GetIgnoredFaces(kind);
       for (int i = ignored.Size(); i >= 1; --i) shell->WithdrawIgnoredFace(ignored[i], kind);

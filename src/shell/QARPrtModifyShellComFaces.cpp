@@ -14,6 +14,7 @@
 #include "qar/selection.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
+#include "shell/QARPrtShellPanelVidWidget.h"
 #include "thickening/PickedFaceInList.h"
 
 namespace {
@@ -108,11 +109,12 @@ bool QARPrtModifyShellCom::PickFace(int kind, QARPathElementAgent* agent) {
     }
   }
   ManageFaceSelection(kind, path.get(), false);
-  if (kind == 1)
+  if (panel_ && kind == 1)
     panel_->ClearOtherFacesSelection();
-  else
+  else if (panel_)
     panel_->ClearFacesToRemoveSelection();
   agent->InitializeAcquisition();
+  if (widget_) widget_->SetFocusInMainParameterEditor(1);
   return true;
 }
 
@@ -142,7 +144,8 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
       if (kind == 2 && face) {
         double thicknesses[2] = {1.0, 0.0};
         if (newLayout_) {
-          panel_->GetOtherFaceCurrentThickness(thicknesses[0], thicknesses[1]);
+          if (panel_) panel_->GetOtherFaceCurrentThickness(thicknesses[0], thicknesses[1]);
+          if (widget_) widget_->GetOtherFaceCurrentThickness(thicknesses[0], thicknesses[1]);
         } else {
           thicknesses[0] = shell->GetDefaultInsideThickness();
           thicknesses[1] = shell->GetDefaultOutsideThickness();
@@ -156,12 +159,13 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
           }
         }
         shell->AddFaceWithDifferentThickness(face, thicknesses[0], thicknesses[1]);
-        panel_->UpdateOtherFaces();
+        if (panel_) panel_->UpdateOtherFaces();
+        ShowNewOtherFaceInWidget();
         ShowThicknessParameters(3, QARIQvoParm_var());
         JournalFace("AddFaceWithDifferentThickness", face, thicknesses);
       } else if (face) {
         shell->AddFaceToRemove(face);
-        panel_->SetFacesToRemove("");
+        if (panel_) panel_->SetFacesToRemove("");
         ShowThicknessParameters(2, QARIQvoParm_var());
         JournalFace("AddFaceToRemove", face);
       }
@@ -171,7 +175,7 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
       } else {
         if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
         shell->WithdrawFaceToRemove(toRemove[p1]);
-        panel_->UpdateFacesToRemove("");
+        if (panel_) panel_->UpdateFacesToRemove("");
         ShowThicknessParameters(2, QARIQvoParm_var());
         JournalFace("WithdrawFaceToRemove", toRemove[p1]);
       }
@@ -189,14 +193,16 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
   } catch (QARError* error) {
     ManageError(error);
   }
+  if (!fromSelection) RefreshWidgetFacesToRemove();
 }
 
 // The journal names the face before it leaves the list.
 void QARPrtModifyShellCom::WithdrawOtherFace(const QARISpecObject_var& face) {
   JournalFace("RemoveFaceWithDifferentThickness", face);
   RemoveFaceDimensions(face);
+  if (widget_) widget_->RemoveOtherFaceInMultiTable(face);
   QARIShell_var(shell_)->WithdrawFaceWithDifferentThickness(face);
-  panel_->RemoveOtherFaceInMultiTable(face);
+  if (panel_) panel_->RemoveOtherFaceInMultiTable(face);
   ShowThicknessParameters(3, QARIQvoParm_var());
 }
 
@@ -207,9 +213,10 @@ void QARPrtModifyShellCom::WithdrawFaceToReplace(int kind) {
     const QARISpecObject_var face = faceToReplace_;
     faceToReplace_ = nullptr;
     shell->WithdrawFaceToRemove(face);
-    panel_->UpdateFacesToRemove("");
+    if (panel_) panel_->UpdateFacesToRemove("");
     ShowThicknessParameters(2, QARIQvoParm_var());
     JournalFace("WithdrawFaceToRemove", face);
+    RefreshWidgetFacesToRemove();
     return;
   }
   const QARISpecObject_var face = otherFaceToReplace_;
@@ -243,13 +250,14 @@ void QARPrtModifyShellCom::RemoveFaces(int kind, const QARListValQARISpecObject_
       shell->WithdrawFaceToRemove(faces[i]);
       ShowThicknessParameters(2, QARIQvoParm_var());
       JournalFace("WithdrawFaceToRemove", faces[i]);
-      panel_->UpdateFacesToRemove("");
+      if (panel_) panel_->UpdateFacesToRemove("");
     } else if (kind == 2) {
       WithdrawOtherFace(faces[i]);
     }
   }
   ColorShellFaces(1);
   if (SUCCEEDED(CanChangeSupportVolume())) ShowSupport(QARISpecObject_var(), 1);
+  RefreshWidgetFacesToRemove();
 }
 
 bool QARPrtModifyShellCom::ClearFacesToRemoveAction(void*) {
@@ -257,13 +265,15 @@ bool QARPrtModifyShellCom::ClearFacesToRemoveAction(void*) {
     const QARListValQARISpecObject_var faces = shell->GetFacesToRemove();
     if (faces.Size() > 0) RemoveFaces(1, faces);
   }
-  panel_->UpdateFacesToRemove("");
+  if (panel_) panel_->UpdateFacesToRemove("");
+  RefreshWidgetFacesToRemove();
   clearFacesAgent_->InitializeAcquisition();
   return true;
 }
 
 bool QARPrtModifyShellCom::ClearOtherThicknessFacesAction(void*) {
   if (const QARIShell_var shell{shell_}) RemoveFaces(2, shell->GetOtherThicknessFaces());
+  RefreshWidgetFacesToRemove();
   clearOtherFacesAgent_->InitializeAcquisition();
   return true;
 }
@@ -281,6 +291,7 @@ bool QARPrtModifyShellCom::TakePreselectionAction(void*) {
     if (passes) ManageFaceSelection(1, path, true);
   }
   ColorShellFaces(1);
+  RefreshWidgetFacesToRemove();
   cso->Empty();
   return true;
 }
@@ -303,7 +314,7 @@ bool QARPrtModifyShellCom::TakeSupportVolume(void*) {
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
   volumeImportAgent_->InitializeAcquisition();
   volumePanelAgent_->InitializeAcquisition();
-  panel_->ActivateFacesToRemoveField();
+  if (panel_) panel_->ActivateFacesToRemoveField();
   return true;
 }
 
@@ -318,4 +329,5 @@ HRESULT QARPrtModifyShellCom::ChangeSupportVolume(QARPathElement* path) {
 
 void QARPrtModifyShellCom::ShowSupport(const QARISpecObject_var& support, int lock) {
   if (panel_) panel_->SetSupportSelectorContent(support, lock);
+  if (widget_) widget_->SetSupportSelectorContent(support, lock);
 }

@@ -17,6 +17,8 @@
 #include "qar/zvnselector.h"
 #include "thickening/OffsetCommandAgents.h"
 #include "thickness/QARPrtCreateThickPanel.h"
+#include "thickness/QARPrtThicknessPanelVid.h"
+#include "thickness/QARPrtThicknessPanelVidWidget.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyThickCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifyThickCom, QARIApplyQvoParmToMultiple, TypeOfClass_Tie,
@@ -68,10 +70,15 @@ void QARPrtModifyThickCom::Construct() {
     rowSelectAgent_ = new QARDialogAgent("SelectMultiThickEltAgent", kRowBehavior, QARCommandModeUndefined);
     rowSelectAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
   }
-  // The widget panels are not offered yet: both panel generations show the classic panel.
-  panel_ = new QARPrtCreateThickPanel("ThickPanel", GetContextType(), level2_ ? 0 : 1);
-  panel_->SetFather(this);
-  panel_->SetFatherCommand(this);
+  if (IsVidDisplayRequired()) {
+    SetVidStatus(1);
+    vidPanel_ = new QARPrtThicknessPanelVid(this, GetContextType());
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    panel_ = new QARPrtCreateThickPanel("ThickPanel", GetContextType(), level2_ ? 0 : 1);
+    panel_->SetFather(this);
+    panel_->SetFatherCommand(this);
+  }
   SetBehavior(kCommandBehavior);
   SetRepeatMode(0);
 }
@@ -81,6 +88,15 @@ QARPrtModifyThickCom::~QARPrtModifyThickCom() {
   RemoveIndicators();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  parmCallbacks_.RemoveAll();
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  vidPanel_ = nullptr;
+  widget_ = nullptr;
+  olderWidget_ = nullptr;
+  newerWidget_ = nullptr;
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&defaultFaceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&otherFaceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &defaultFieldAgent_, &otherFieldAgent_,
@@ -103,6 +119,7 @@ bool QARPrtModifyThickCom::IsNewerMode() const { return thicknessLevel_ >= kNewe
 void QARPrtModifyThickCom::SetThicknessFeature(const QARBaseUnknown_var& feature) {
   feature_ = feature;
   if (panel_) panel_->SetFeature(QARISpecObject_var(feature.get()));
+  if (vidPanel_ && !feature) ManageParmCallbacks(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,10 +146,14 @@ void QARPrtModifyThickCom::BuildGraph() {
     CheckFaceLists();
     activeField_ = IsNewerMode() ? 2 : 1;
     if (panel_) panel_->ShowPanel();
+    if (vidPanel_) StartWidgetPanel();
     UpdateOKSensitivity();
     ColorThicknessFaces(1);
     if (IsInVolumeContext()) {
       if (panel_) panel_->SetSupportSelectorContent(SupportOf());
+      if (const QARISpecObject_var support = SupportOf(); support && widget_)
+        widget_->SetSupportSelectorContent(support);
+      if (widget_) widget_->InitializeAssembleResultChkBtn(GetMode() != 0 ? 1 : 0);
       const QARIThick_var thick(feature_.get());
       if (panel_ && GetMode() != 0) {
         panel_->SetAssembleResultSensitivity(QARDlgEnable);
@@ -213,6 +234,7 @@ bool QARPrtModifyThickCom::ArmDefaultFacesAction(void*) {
   for (QARDialogAgent* agent : {defaultFieldAgent_, propagationAgent_, static_cast<QARDialogAgent*>(defaultFaceAgent_)})
     agent->InitializeAcquisition();
   activeField_ = 1;
+  if (olderWidget_) olderWidget_->ManageSelectorFocus(0, 0);
   return true;
 }
 

@@ -8,12 +8,18 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/shell.h"
+#include "qar/sypevents.h"
 #include "qar/zvn.h"
+#include "thickening/ParameterCallbacks.h"
 
 class QARDialogAgent;
 class QARDialogState;
 class QARPathElementAgent;
 class QARPrtCreateThickPanel;
+class QARPrtThicknessPanelVid;
+class QARPrtThicknessPanelVidBaseWidget;
+class QARPrtThicknessPanelVidNewWidget;
+class QARPrtThicknessPanelVidWidget;
 
 class QARPrtModifyThickCom : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifyThickCom)
@@ -51,6 +57,9 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
                         int sourceRow);
 
   QARPrtCreateThickPanel* GetPanel() const { return panel_; }
+  QARPrtThicknessPanelVid* GetVidPanel() const { return vidPanel_; }
+  // The widget in use, of either generation; null with the classic panel.
+  QARPrtThicknessPanelVidBaseWidget* GetWidget() const { return widget_; }
   // The thickness of a level of 110 or more, with level 3 of its record granted.
   bool IsNewerMode() const;
 
@@ -92,7 +101,29 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   void ResetVolumeSupportIfEmpty();
   QARISpecObject_var SupportOf() const;
 
+  // The widget panel: its start, the handlers of its events, its refresh and the check of the
+  // maximum deviation typed in it.
+  void StartWidgetPanel();
+  void AddVidEventHandlers();
+  void OnDefaultFacesEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnOtherFacesEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnRemoveButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnReplaceButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnRemoveRowInMultiTable(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnRemoveAllRowsOfMultiTable(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnPropagateButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RefreshVidPanel();
+  void ManageParmCallbacks(bool subscribe);
+  void CheckMaxDeviation();
+  void ShowSupportInPanels(const QARISpecObject_var& support);
+  void ShowDimensionRowInWidget(const QARIQvoParm_var& parameter);
+
   QARPrtCreateThickPanel* panel_ = nullptr;
+  QARPrtThicknessPanelVid* vidPanel_ = nullptr;
+  QARPrtThicknessPanelVidBaseWidget* widget_ = nullptr;
+  QARPrtThicknessPanelVidWidget* olderWidget_ = nullptr;
+  QARPrtThicknessPanelVidNewWidget* newerWidget_ = nullptr;
+  ParameterCallbacks parmCallbacks_;
   QARPathElementAgent* defaultFaceAgent_ = nullptr;
   QARPathElementAgent* otherFaceAgent_ = nullptr;
   QARPathElementAgent* dimensionAgent_ = nullptr;

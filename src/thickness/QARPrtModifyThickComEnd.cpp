@@ -183,8 +183,10 @@ bool QARPrtModifyThickCom::SelectDimensionAction(void*) {
     QARPathElement* path = dimensionAgent_->GetValue();
     QARBaseUnknown* element = path ? path->FindElement(QARIDimCst::ClassId()) : nullptr;
     if (const QARIDimCst_var dimension{element}) {
-      ShowThicknessParameter(1, QARIQvoParm_var(dimension->GetConstrainedParameter().get()));
+      const QARIQvoParm_var parameter(dimension->GetConstrainedParameter().get());
+      ShowThicknessParameter(1, parameter);
       if (panel_) panel_->ClearOtherFacesSelection();
+      ShowDimensionRowInWidget(parameter);
     }
   } catch (QARError* error) {
     dimensionAgent_->InitializeAcquisition();

@@ -16,6 +16,7 @@
 #include "thickening/PickedFaceInList.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
+#include "thickness/QARPrtThicknessPanelVidNewWidget.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void QARPrtModifyThickCom::JournalVolumeSupport(const QARISpecObject_var& suppor
 bool QARPrtModifyThickCom::AddDefaultFaceAction(void*) { return AddFace(1, defaultFaceAgent_, defaultFaceToReplace_); }
 
 bool QARPrtModifyThickCom::AddOtherThicknessFaceAction(void*) {
+  if (newerWidget_) newerWidget_->GetOtherFeatureToReplace(otherFaceToReplace_);
   return AddFace(2, otherFaceAgent_, otherFaceToReplace_);
 }
 
@@ -92,7 +94,7 @@ bool QARPrtModifyThickCom::AddFace(int kind, QARPathElementAgent* agent, QARISpe
     QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())).get());
     if (behavior && SUCCEEDED(behavior->IsAVolume())) {
       if (const QARISpecObject_var support = UpdateResultIn(GiveMyFeature(), access)) {
-        if (panel_) panel_->SetSupportSelectorContent(support);
+        ShowSupportInPanels(support);
         JournalVolumeSupport(support);
       }
     }
@@ -150,10 +152,17 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
           if (others.Size() > 0 && SUCCEEDED(thick->GetFaceAndThicknessParameter(others.Size(), last, parameter)) &&
               parameter)
             value = parameter->GetRealValue();
-        } else if (panel_) {
-          value = panel_->GetOtherFaceCurrentThickness();
+        } else {
+          if (panel_) value = panel_->GetOtherFaceCurrentThickness();
+          if (widget_) value = widget_->GetOtherFaceCurrentThickness();
         }
         thick->AddFaceWithDifferentThickness(face, value);
+        if (widget_) {
+          QARISpecObject_var last;
+          QARIQvoParm_var parameter;
+          thick->GetFaceAndThicknessParameter(thick->GetOtherThicknessFacesCount(), last, parameter);
+          widget_->AddOtherFaceInMultiTable(last, parameter);
+        }
         if (panel_) panel_->UpdateOtherFaces();
         ShowThicknessParameter(3, QARIQvoParm_var());
         Journal("AddFaceWithDifferentThickness", face, &value);
@@ -183,6 +192,7 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
     ManageError(error);
   }
   ResetVolumeSupportIfEmpty();
+  if (widget_ && !fromPreselection) RefreshVidPanel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,6 +220,7 @@ void QARPrtModifyThickCom::RemoveFaces(int kind, QARListValQARISpecObject_var fa
     } else {
       RemoveFaceDimension(faces[i]);
       thick->RemoveFaceWithDifferentThickness(faces[i]);
+      if (widget_) widget_->RemoveOtherFaceInMultiTable(faces[i]);
       if (panel_) panel_->RemoveOtherFaceInMultiTable(faces[i], faces[i]->GetDisplayName());
       ShowThicknessParameter(3, QARIQvoParm_var());
       Journal("RemoveFaceWithDifferentThickness", faces[i]);
@@ -218,6 +229,10 @@ void QARPrtModifyThickCom::RemoveFaces(int kind, QARListValQARISpecObject_var fa
   if (colouredAlready == 0) ColorThicknessFaces(1);
   UpdateOKSensitivity();
   ResetVolumeSupportIfEmpty();
+  if (widget_) {
+    RefreshVidPanel();
+    if (kind == 2) widget_->SetOtherFaceFocusInLastLineTable();
+  }
 }
 
 bool QARPrtModifyThickCom::ClearDefaultFacesAction(void*) {
@@ -261,6 +276,7 @@ bool QARPrtModifyThickCom::TakePreselectionAction(void*) {
     ManageFaceSelection(IsNewerMode() ? 2 : 1, path, true);
   }
   ColorThicknessFaces(1);
+  if (widget_) RefreshVidPanel();
   cso->Empty(1);
   return true;
 }
@@ -270,7 +286,7 @@ void QARPrtModifyThickCom::ResetVolumeSupportIfEmpty() {
   if (!IsInVolumeContext() || !thick || thick->GetFacesToThickenCount() + thick->GetOtherThicknessFacesCount() > 0)
     return;
   if (QARIShapeFeatureBodyPro_var body{feature_.get()}) body->SetBodyReference(QARISpecObject_var());
-  if (panel_) panel_->SetSupportSelectorContent(QARISpecObject_var());
+  ShowSupportInPanels(QARISpecObject_var());
 }
 
 void QARPrtModifyThickCom::UpdateOKSensitivity() {

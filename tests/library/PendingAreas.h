@@ -38,8 +38,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "patternanalysis widget panel",
     "removeface widget panel",
     "defeaturing widget panel",
-    "shell widget panel",
-    "thickness widget panel",
     "split widget panel",
     "sewing widget panel",
     "thicksurface widget panel",

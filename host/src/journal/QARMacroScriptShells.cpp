@@ -83,7 +83,9 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
   for (const auto& [method, set] :
        {std::pair<const char*, ShellOption>{"put_SmoothingMode", &QARIShell::SetSmoothingMode},
         {"put_Regularization", &QARIShell::SetRegularization},
-        {"put_ConstantThickness", &QARIShell::SetConstantThickness}})
+        {"put_ConstantThickness", &QARIShell::SetConstantThickness},
+        {"put_PropagateFacesToRemove", &QARIShell::SetPropagateFacesToRemove},
+        {"put_PropagateOtherFaces", &QARIShell::SetPropagateOtherFaces}})
     table[shell + method] = Write<QARIShell>([set](QARIShell* s, const Player&, const QARMacroScript::Call& c) {
       return (s->*set)(IntegerOf(Argument(c, 0)));
     });

@@ -1,0 +1,87 @@
+// The shell widget's smoothing frame: the smoothing mode, the regularisation, the maximum
+// deviation and the constant thickness, written into the shell as the user chooses them; which
+// controls are enabled follows what the shell holds.
+#include "qar/catalogs.h"
+#include "shell/QARPrtShellPanelVidWidget.h"
+#include "thickening/OptionJournal.h"
+
+namespace {
+
+const char* const kCatalog = "QARPrtShellPanelVidWidget";
+
+void Enable(QARVidWidget* control, bool on) {
+  if (control) control->SetEnableFlag(on ? 1 : 0);
+}
+
+bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
+
+}  // namespace
+
+void QARPrtShellPanelVidWidget::InitializeComboSmoothingMode() {
+  if (!smoothing_) return;
+  InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kCatalog);
+  smoothing_->RemoveAllLines();
+  for (const char* key : {"None", "Manual", "Automatic"})
+    smoothing_->SetLine(QARMsgCatalog::BuildMessage(kCatalog, key), nullptr, -1, 0, "");
+  if (local_) local_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "LocalRegularization"));
+  if (global_) global_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "GlobalRegularization"));
+}
+
+void QARPrtShellPanelVidWidget::UpdateDeviationFrame() {
+  const QARIShell_var shell = Shell();
+  const int mode = shell ? shell->GetSmoothingMode() : 0;
+  const int constant = shell ? shell->GetConstantThickness() : 0;
+  const int regularization = shell ? shell->GetRegularization() : 0;
+  if (constantThickness_) constantThickness_->SetCheckState(constant == 1 ? QARVidChecked : QARVidUnchecked);
+  const bool localChosen = mode == 0 ? regularization != 2 : regularization == 1;
+  if (local_ && global_) {
+    local_->SetCheckState(localChosen ? QARVidChecked : QARVidUnchecked);
+    global_->SetCheckState(localChosen ? QARVidUnchecked : QARVidChecked);
+  }
+  if (mode >= 0 && mode <= 2) {
+    if (smoothing_) smoothing_->SetSelectedIndex(mode);
+    Enable(constantThickness_, mode != 0);
+    Enable(maxDeviationEditor_, mode == 1);
+    Enable(local_, mode != 0);
+    Enable(global_, mode != 0);
+  }
+  initializing_ = 0;
+}
+
+void QARPrtShellPanelVidWidget::OnSelectSmoothingModeCombo(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (initializing_ == 1 || !smoothing_) return;
+  const int index = smoothing_->GetSelectedIndex();
+  const int mode = index == 1 || index == 2 ? index : 0;
+  const QARIShell_var shell = Shell();
+  if (!shell) return;
+  shell->SetSmoothingMode(mode);
+  if (mode == 0)
+    shell->SetRegularization(0);
+  else if (local_)
+    shell->SetRegularization(IsChecked(local_) ? 1 : 2);
+  shell->SetConstantThickness(index != 0 ? 1 : 0);
+  Journal("put_SmoothingMode", mode);
+  Journal("put_Regularization", shell->GetRegularization());
+  Journal("put_ConstantThickness", shell->GetConstantThickness());
+  UpdateDeviationFrame();
+}
+
+void QARPrtShellPanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARIShell_var shell = Shell();
+  if (!shell || !constantThickness_) return;
+  shell->SetConstantThickness(IsChecked(constantThickness_) ? 1 : 0);
+  Journal("put_ConstantThickness", shell->GetConstantThickness());
+}
+
+void QARPrtShellPanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARIShell_var shell = Shell();
+  if (!shell || !local_) return;
+  shell->SetRegularization(IsChecked(local_) ? 1 : 2);
+  Journal("put_Regularization", shell->GetRegularization());
+}
+
+// The options the widget writes into the shell are journaled as the classic panel journals them,
+// so that a recorded macro gives the shell the options the user chose.
+void QARPrtShellPanelVidWidget::Journal(const char* method, int value) const {
+  JournalOption(feature_, OrvekShell::ClassName(), OrvekShell_var(feature_).get(), method, value);
+}

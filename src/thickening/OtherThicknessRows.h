@@ -1,0 +1,47 @@
+// The rows of a table of faces that carry thicknesses of their own, as the shell and thickness
+// widgets lay it out (a generic table, or a multi-selector's own multi-table): one face cell per
+// row in the face column, thickness cells beside it, and an empty last row waiting for the next
+// face. Rows are numbered from 1, as the table numbers them.
+#pragma once
+
+#include "qar/features/spec.h"
+#include "qar/kstselectors.h"
+#include "qar/ksttable.h"
+
+class OtherThicknessRows {
+ public:
+  // table may be null: every operation then does nothing and finds nothing.
+  OtherThicknessRows(QARKstVidGenericTable* table, const QARUnicodeString& flagLabel)
+      : table_(table), flagLabel_(flagLabel) {}
+
+  static constexpr const char* kFaceColumn = "Other_Face";
+
+  int Rows() const { return table_ ? table_->GetNumberOfRows() : 0; }
+  // A new face cell at the end of the face column, with no menu, no button and the flag
+  // indicator; null without one.
+  QARKstVidSelector* AddFaceCell() const;
+  QARKstVidSelector* FaceCellAt(int row) const;
+  QARVidCtl* CellAt(int row, const char* column) const;
+  // The row whose face cell shows face (1 on), 0 when none does.
+  int RowOfFace(const QARISpecObject_var& face) const;
+  // The row of the table's current item, -1 without one.
+  int CurrentRow() const;
+  // The current item when it is a face cell, with its row.
+  QARKstVidSelector* CurrentFaceCell(int& row) const;
+  bool IsLastRowEmpty() const;
+  bool IsLastEmptyRowCurrent() const { return IsLastRowEmpty() && CurrentRow() == Rows(); }
+  // Only the face cell of row shows its indicator (none for row 0).
+  void ShowOnlyIndicatorOf(int row) const;
+  // Puts face in the face cell of row, its indicator shown or not.
+  void ShowFace(int row, const QARISpecObject_var& face, bool indicator) const;
+  // The filled row whose face cell is the current item, where the next face takes the place of
+  // displaced, its face; 0 (displaced null) when the next face goes into the empty last row.
+  int RowToReplace(QARISpecObject_var& displaced) const;
+  // The value shown by the cell of column in the row the next face goes into: the current item's,
+  // else the empty last row's; 0 without either.
+  double ValueForNextFace(const char* column) const;
+
+ private:
+  QARKstVidGenericTable* table_;
+  QARUnicodeString flagLabel_;
+};

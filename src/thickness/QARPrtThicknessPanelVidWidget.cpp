@@ -1,0 +1,358 @@
+// The older thickness widget: its children, its default-thickness list and its multi-table of the
+// faces with thicknesses of their own.
+#include "thickness/QARPrtThicknessPanelVidWidget.h"
+
+#include <string>
+
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidNamedChild.h"
+#include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "notifications/QARPrtNotifications.h"
+
+QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtThicknessPanelVidWidget, QARPrtThicknessPanelVidBaseWidget)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultThicknessFacesEditorClick)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultMultiSelectorRemoveButtonClick)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultMultiSelectorReplaceButtonClick)
+
+namespace {
+
+const char* const kThicknessColumn = "Other_Thickness";
+constexpr int kRowHeight = 23;
+
+std::string Numbered(int row) { return "IntParam_" + std::to_string(row); }
+
+}  // namespace
+
+QARPrtThicknessPanelVidWidget::QARPrtThicknessPanelVidWidget(QARCommand* dialog, const QARString& name,
+                                                             const int& context)
+    : QARPrtThicknessPanelVidBaseWidget(dialog, name, context) {
+  Init();
+  SetCustomStyle("QARPrtThicknessPanelVidWidget.sypstyle", "Default", "");
+  AddAnalyseNotificationCB(nullptr, QARKstClearSelectionNotificationCtx::ClassName(),
+                           &QARPrtThicknessPanelVidWidget::ResendNotifStackCommand, nullptr);
+}
+
+QARPrtThicknessPanelVidWidget::QARPrtThicknessPanelVidWidget() { Init(); }
+
+QARPrtThicknessPanelVidWidget::~QARPrtThicknessPanelVidWidget() { Init(); }
+
+void QARPrtThicknessPanelVidWidget::Init() {
+  defaultThicknessLabel_ = defaultFacesLabel_ = otherFacesLabel_ = nullptr;
+  defaultFaces_ = otherFaces_ = nullptr;
+  defaultThicknessEditor_ = nullptr;
+  defaultThickness_ = nullptr;
+  defaultFaceToRemove_ = defaultFaceToReplace_ = nullptr;
+}
+
+void QARPrtThicknessPanelVidWidget::DescribeIntrospection(
+    QARPrtVidWidgetBuilder<QARPrtThicknessPanelVidWidget>& builder) {
+  using W = QARPrtThicknessPanelVidWidget;
+  builder.EventHandler<&W::OnClickSmoothingModeCombo>("OnClickSmoothingModeCombo")
+      .EventHandler<&W::OnClickRegularizationRadioBtn>("OnClickRegularizationRadioBtn")
+      .EventHandler<&W::OnClickAssembleResultChkBtn>("OnClickAssembleResultChkBtn");
+}
+
+void QARPrtThicknessPanelVidWidget::TemplateDataUpdated() {
+  const QARVidCtl& self = *this;
+  defaultThicknessLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "DefaultThicknessLabel");
+  defaultFacesLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "DefaultThicknessFacesLabel");
+  otherFacesLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "OtherThicknessFacesLabel");
+  BindSmoothingChildren();
+  defaultFaces_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(self, "DefaultThicknessFacesSelector");
+  otherFaces_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(self, "OtherThicknessFacesSelector");
+  defaultThicknessEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "DefaultThicknessSpinner");
+  BindContextChildren();
+}
+
+void QARPrtThicknessPanelVidWidget::InitializeWidget() {
+  UpdateDeviationFrame();
+  InitializeComboSmoothingMode();
+  InitializeDefaultThicknessFacesMultiSelector();
+  InitializeOtherThicknessFacesMultiSelector();
+  InitializeSpinners();
+  if (context_ != 0) InitializeSupportSelector();
+  InitializeRegularizationCaptions();
+  if (assembleResult_) {
+    assembleResult_->SetLabel(Message("AssembleResult"));
+    assembleResult_->SetVisibleFlag(1);
+  }
+  AddEventHandlers();
+}
+
+void QARPrtThicknessPanelVidWidget::AddEventHandlers() {
+  using W = QARPrtThicknessPanelVidWidget;
+  using M = QARKstVidMultiSelector;
+  using S = QARPrtVidEventSubscription;
+  if (defaultFaces_) {
+    S::Subscribe(defaultFaces_, M::QARVidClickOnMultiSelectorEditor(), this, &W::OnClickDefaultThicknessFacesEditor);
+    S::Subscribe(defaultFaces_, M::QARKstVidMultiSelectorOpenList(), this, &W::OnClickDefaultThicknessFacesEditor);
+    S::Subscribe(defaultFaces_, M::QARKstClickOnMultiSelectorRemoveButton(), this,
+                 &W::OnClickDefaultMultiSelectorRemoveButton);
+    S::Subscribe(defaultFaces_, M::QARKstClickOnMultiSelectorReplaceButton(), this,
+                 &W::OnClickDefaultMultiSelectorReplaceButton);
+  }
+  if (otherFaces_) {
+    for (QARSYPEvent* event : {M::QARVidClickOnMultiSelectorEditor(), M::QARKstVidMultiSelectorOpenList(),
+                               M::QARKstVidClickOnMultiSelectorLabelInMultiTable()})
+      S::Subscribe(otherFaces_, event, this, &W::OnClickOtherThicknessFacesEditor);
+    S::Subscribe(otherFaces_, M::QARKstVidMultiSelectorRemoveRowInMultiTable(), this,
+                 &W::OnRemoveOtherFaceRowInMultiTable);
+  }
+}
+
+void QARPrtThicknessPanelVidWidget::InitializeSpinners() {
+  if (const QARIThick_var thick = Thick()) {
+    maxDeviation_ = thick->GetMaximumDeviationParameter();
+    QARISpecObject_var none;
+    thick->GetFaceAndThicknessParameter(0, none, defaultThickness_);
+  }
+  InitializeLabelWithNLS(defaultThicknessLabel_, "DefaultThicknessLabel", Catalog());
+  if (defaultThickness_)
+    InitializeVidFrameParameter(this, defaultThickness_.get(), defaultThicknessEditor_, "DefaultThicknessSpinner",
+                                QARQvo::QARQvoNoLabel);
+  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", Catalog());
+  if (maxDeviation_)
+    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationSpinner",
+                                QARQvo::QARQvoNoLabel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The default-thickness faces
+// ---------------------------------------------------------------------------------------------
+void QARPrtThicknessPanelVidWidget::InitializeDefaultThicknessFacesMultiSelector() {
+  if (!defaultFaces_) return;
+  InitializeLabelWithNLS(defaultFacesLabel_, "DefaultThicknessFacesLabel", Catalog());
+  defaultFaces_->SetFatherWidget(this);
+  defaultFaces_->SetVisibleFlag(1);
+  defaultFaces_->SetHasFocus(1);
+  defaultFaces_->SetFlagLabel(Message("DefaultThicknessFacesLabel"));
+  defaultFaces_->SetMultiSelectorIndicatorLocation(QARKstMultiSelectorIndicatorOnList);
+  SetDefaultThicknessFacesMultiSelectorContent();
+  defaultFaces_->SetColumnTitleOfSingleList(Message("OtherThicknessFacesCol"));
+  defaultFaces_->InitializeAllTitlesOfColumnsInMultiTable();
+}
+
+void QARPrtThicknessPanelVidWidget::SetDefaultThicknessItemList(QARListValQARISpecObject_var& faces) {
+  if (!defaultFaces_) return;
+  QARListValQARBaseUnknown_var objects;
+  for (int i = 1; i <= faces.Size(); ++i) objects.Append(QARBaseUnknown_var(faces[i].get()));
+  defaultFaces_->SetObjectList(objects);
+}
+
+void QARPrtThicknessPanelVidWidget::SetDefaultThicknessFacesMultiSelectorContent() {
+  const QARIThick_var thick = Thick();
+  if (!thick || !defaultFaces_) return;
+  QARListValQARISpecObject_var faces = thick->GetFacesToThicken();
+  SetDefaultThicknessItemList(faces);
+  if (faces.Size() > 0)
+    defaultFaces_->SetContextualMenu(QARPrtVidSelectorMenus::SelectedElementMenu() |
+                                     QARGuiContextualMenuData("", "QARZVNRemoveMenu"));
+  else
+    defaultFaces_->SetContextualMenu(QARGuiContextualMenuData());
+}
+
+void QARPrtThicknessPanelVidWidget::KeepDefaultFacesSelectionState() {
+  DispatchNew(QARPrtDefaultThicknessFacesEditorClick());
+}
+
+void QARPrtThicknessPanelVidWidget::ManageSelectorFocus(unsigned char focus, const int& mode) {
+  if (mode != 0) {
+    if (defaultFaces_) defaultFaces_->SetHasFocus(focus);
+    if (otherFaces_) otherFaces_->SetHasFocus(focus);
+    return;
+  }
+  if (defaultFaces_) {
+    defaultFaces_->SetHasFocus(focus);
+    if (focus == 0) defaultFaces_->SetPopUpListVisibility(0);
+  }
+  if (otherFaces_) {
+    otherFaces_->SetHasFocus(focus == 0 ? 1 : 0);
+    if (focus != 0) otherFaces_->SetPopUpListVisibility(0);
+  }
+}
+
+void QARPrtThicknessPanelVidWidget::FocusDefaultList() {
+  if (defaultFaces_) defaultFaces_->SetHasFocus(1);
+  if (otherFaces_) {
+    otherFaces_->SetHasFocus(0);
+    otherFaces_->SetPopUpListVisibility(0);
+  }
+}
+
+void QARPrtThicknessPanelVidWidget::OnClickDefaultThicknessFacesEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  FocusDefaultList();
+  defaultFaceToReplace_ = nullptr;
+  DispatchNew(QARPrtDefaultThicknessFacesEditorClick());
+}
+
+void QARPrtThicknessPanelVidWidget::OnClickDefaultMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  FocusDefaultList();
+  if (!defaultFaces_) return;
+  defaultFaceToRemove_ = QARISpecObject_var(defaultFaces_->GetFeatureToRemove());
+  DispatchNew(QARPrtDefaultThicknessFacesEditorClick());
+  DispatchNew(QARPrtDefaultMultiSelectorRemoveButtonClick());
+}
+
+void QARPrtThicknessPanelVidWidget::OnClickDefaultMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  FocusDefaultList();
+  if (!defaultFaces_) return;
+  defaultFaceToReplace_ = QARISpecObject_var(defaultFaces_->GetFeatureToReplace());
+  DispatchNew(QARPrtDefaultThicknessFacesEditorClick());
+  DispatchNew(QARPrtDefaultMultiSelectorReplaceButtonClick());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The faces with thicknesses of their own
+// ---------------------------------------------------------------------------------------------
+OtherThicknessRows QARPrtThicknessPanelVidWidget::Rows() const {
+  return OtherThicknessRows(otherFaces_ ? otherFaces_->GetMultiTable() : nullptr, Message("OtherThicknessFacesCol"));
+}
+
+void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
+  const QARIThick_var thick = Thick();
+  if (!otherFacesLabel_ || !otherFaces_ || !thick) return;
+  otherFaces_->SetFatherWidget(this);
+  otherFaces_->SetNoSelectionText(Message("Key_NoMandatorySelector"), 255, 0, 0);
+  InitializeLabelWithNLS(otherFacesLabel_, "OtherThicknessFacesLabel", Catalog());
+  const int count = thick->GetOtherThicknessFacesCount();
+  const int height = kRowHeight * ((count >= 6 && count <= 10 ? count : 5) + 2);
+  otherFaces_->SetListSize(250, height);
+  otherFaces_->SetPopUpListSize(260, height);
+  otherFaces_->AddAutoIndexColumn(Message("AutoTitle"), 40);
+  otherFaces_->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
+  otherFaces_->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
+  for (int i = 1; i <= count; ++i) {
+    QARISpecObject_var face;
+    QARIQvoParm_var thickness;
+    thick->GetFaceAndThicknessParameter(i, face, thickness);
+    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
+      cell->AddElement(face.get());
+      cell->SetIndicatorVisibility(i == count ? 1 : 0);
+    }
+    auto* editor = dynamic_cast<QARVidCtl*>(otherFaces_->AddParameterInColumn(kThicknessColumn));
+    InitializeVidFrameParameter(this, thickness.get(), editor, Numbered(i).c_str(), QARQvo::QARQvoNoLabel);
+  }
+  AddAnEmptyRowAtEndOfOtherFace();
+  otherFaces_->RefreshMainSelectorInMultiTable(otherFaces_->GetNumberOfRowsInMultiTable() - 1);
+}
+
+void QARPrtThicknessPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
+  if (!otherFaces_) return;
+  QARKstVidSelector* cell = Rows().AddFaceCell();
+  if (cell) cell->SetIndicatorVisibility(1);
+  const int rows = otherFaces_->GetNumberOfRowsInMultiTable();
+  const QARIQvoParm_var temporary = NewTemporaryThickness();
+  auto* editor = dynamic_cast<QARVidCtl*>(otherFaces_->AddParameterInColumn(kThicknessColumn));
+  InitializeVidFrameParameter(this, temporary.get(), editor, Numbered(rows).c_str(), QARQvo::QARQvoNoLabel);
+  if (otherFaces_->GetHasFocus() && cell) otherFaces_->SetCurrentItemInMultiTable(Rows().FaceCellAt(rows));
+}
+
+void QARPrtThicknessPanelVidWidget::RefreshOtherMenu() {
+  if (otherFaces_->GetNumberOfRowsInMultiTable() >= 1)
+    otherFaces_->SetContextualMenu(QARGuiContextualMenuData("", "QAREKstVelmorClearAllCtxItem"));
+  else
+    otherFaces_->SetContextualMenu(QARGuiContextualMenuData());
+}
+
+void QARPrtThicknessPanelVidWidget::AddOtherFaceInMultiTable(QARISpecObject_var& face, QARIQvoParm_var& thickness) {
+  if (!otherFaces_ || !face) return;
+  if (selectedRow_ >= 0) {
+    otherFaces_->ResetFocusInMultiTable();
+    selectedRow_ = -1;
+  }
+  int rows = otherFaces_->GetNumberOfRowsInMultiTable();
+  QARVidWidget* current = otherFaces_->GetCurrentItemInMultiTable();
+  if (rows == 0 || (!Rows().IsLastRowEmpty() && !current)) {
+    AddAnEmptyRowAtEndOfOtherFace();
+    rows = otherFaces_->GetNumberOfRowsInMultiTable();
+  }
+  RefreshOtherMenu();
+  QARISpecObject_var displaced;
+  if (const int row = Rows().RowToReplace(displaced); row > 0) {
+    // The face of a filled row is displaced: the command takes it out of the feature.
+    otherFaceToRemove_ = displaced;
+    Rows().ShowFace(row, face, row == rows - 1);
+    DispatchNew(QARPrtOtherMultiSelectorRemoveButtonClick());
+    ReplaceParameterInVidFrameParameter(
+        thickness.get(),
+        dynamic_cast<QARVidCtl*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(row, kThicknessColumn)), 1);
+  } else {
+    Rows().ShowFace(rows, face, true);
+    if (QARKstVidSelector* before = Rows().FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
+    ReplaceParameterInVidFrameParameter(
+        thickness.get(),
+        dynamic_cast<QARVidCtl*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(rows, kThicknessColumn)), 1);
+    AddAnEmptyRowAtEndOfOtherFace();
+    otherFaces_->RefreshMainSelectorInMultiTable(otherFaces_->GetNumberOfRowsInMultiTable() - 1);
+  }
+  if (!otherFaces_->GetPopUpListVisibility()) otherFaces_->SetPopUpListVisibility(1);
+}
+
+void QARPrtThicknessPanelVidWidget::RemoveOtherFaceInMultiTable(QARISpecObject_var& face) {
+  if (!otherFaces_) return;
+  const int rows = otherFaces_->GetNumberOfRowsInMultiTable();
+  int target = -1;
+  if (deletedRow_ >= 0) {
+    if (deletedRow_ == rows) target = rows - 1;
+  } else if (const int r = Rows().RowOfFace(face); r > 0) {
+    otherFaces_->RemoveRowInMultiTable(r - 1);
+    if (r == rows - 1) target = rows - 2;
+  }
+  if (target > 0)
+    if (QARKstVidSelector* cell = Rows().FaceCellAt(target)) cell->SetIndicatorVisibility(1);
+  deletedRow_ = -1;
+  const QARIThick_var thick = Thick();
+  otherFaces_->RefreshMainSelectorInMultiTable(thick ? thick->GetOtherThicknessFacesCount() : 0);
+  otherFaces_->SetCurrentItemInMultiTable(nullptr);
+}
+
+void QARPrtThicknessPanelVidWidget::OnRemoveOtherFaceRowInMultiTable(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!otherFaces_) return;
+  deletedRow_ = otherFaces_->GetDeletedRowInMultiTable();
+  const QARListValQARBaseUnknown_var deleted = otherFaces_->GetListOfDeletedItemContentInMultiTable();
+  for (int i = 1; i <= deleted.Size(); ++i)
+    if (QARISpecObject_var face{deleted[i].get()}) {
+      otherFaceToRemove_ = face;
+      break;
+    }
+  DispatchNew(QARPrtVidOtherFaceRemoveRowInMultiTable());
+  RemoveOtherFaceInMultiTable(otherFaceToRemove_);
+}
+
+void QARPrtThicknessPanelVidWidget::OnClickOtherThicknessFacesEditor(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (args && args->GetEvent() == QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList())
+    SetOtherFaceFocusInLastLineTable();
+  if (defaultFaces_) {
+    defaultFaces_->SetHasFocus(0);
+    defaultFaces_->SetPopUpListVisibility(0);
+  }
+  if (!otherFaces_) return;
+  otherFaces_->SetHasFocus(1);
+  if (!otherFaces_->GetCurrentItemInMultiTable()) SetOtherFaceFocusInLastLineTable();
+  DispatchNew(QARPrtOtherThicknessFacesEditorClick());
+}
+
+void QARPrtThicknessPanelVidWidget::SetOtherFaceFocusInLastLineTable() {
+  if (otherFaces_ && Rows().IsLastRowEmpty())
+    otherFaces_->SetCurrentItemInMultiTable(Rows().FaceCellAt(otherFaces_->GetNumberOfRowsInMultiTable()));
+}
+
+void QARPrtThicknessPanelVidWidget::SetOtherFacesSelectedLine(int& row) {
+  if (!otherFaces_) return;
+  otherFaces_->SetFocusOnRowInMultiTable(row);
+  selectedRow_ = row;
+}
+
+double QARPrtThicknessPanelVidWidget::GetOtherFaceCurrentThickness() const {
+  return Rows().ValueForNextFace(kThicknessColumn);
+}
+
+void QARPrtThicknessPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification*, void*) {
+  if (!otherFaces_ || !otherFaces_->GetHasFocus()) return;
+  otherFaces_->DeleteAllRowsOfMultiTable();
+  otherFaces_->SetContextualMenu(QARGuiContextualMenuData());
+  DispatchNew(QARKstVidOtherFacesRemoveAllRowOfMultiTable());
+  AddAnEmptyRowAtEndOfOtherFace();
+  otherFaces_->RefreshMainSelectorInMultiTable(0);
+}
