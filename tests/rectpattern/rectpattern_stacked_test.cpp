@@ -50,14 +50,17 @@ TEST_F(RectPatternStackedTest, WhileAProfileIsEditedOverTheEditThePatternPanelIs
 
 // A length typed once the profile edit is over reaches the pattern's command: the recorded macro
 // of the edit, replayed on the pattern as it was, rebuilds the spacing it derived.
-TEST_F(RectPatternStackedTest, ALengthTypedAfterTheStackedEditIsJournaledAndReplayed) {
+class RectPatternStackedGenerationTest : public RectPatternStackedTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RectPatternStackedGenerationTest, ALengthTypedAfterTheStackedEditIsJournaledAndReplayed) {
+  const bool widget = GetParam();
   QARMacroJournal::StartRecording();
   const int before = QARMacroJournal::GetItemCount();
   const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
-  ASSERT_TRUE(Edit());
+  ASSERT_TRUE(Edit(widget));
   EditShaftProfileOver();
   QARCommandSelector::Get().CancelInnermostCommand();
-  user->Type("FirstLength", "0");
+  user->Type(widget ? "LengthSpinner1" : "FirstLength", "0");
   const double typed = Rect()->GetSpacing(1);
   ASSERT_NE(typed, 150.0);
   user->OK();
@@ -68,6 +71,9 @@ TEST_F(RectPatternStackedTest, ALengthTypedAfterTheStackedEditIsJournaledAndRepl
   EXPECT_EQ(script.Replay(sample.part), "");
   EXPECT_DOUBLE_EQ(Rect()->GetSpacing(1), typed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternStackedGenerationTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 // Unequal spacing in the second direction highlights the dimension of its spacing; a command that
 // interrupts the edit then takes the highlight away with it.
