@@ -223,17 +223,19 @@ void QARPrtModifyPatternCommand::SetSelectionModeSensitivity(bool enabled) {
   }
 }
 
+void QARPrtModifyPatternCommand::Unhighlight(QARPathElement*& highlighted) {
+  if (!highlighted) return;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlighted);
+  highlighted->Release();
+  highlighted = nullptr;
+}
+
 void QARPrtModifyPatternCommand::DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent) {
-  QARHSO* hso = GetHSO();
-  if (highlighted) {
-    if (hso) hso->RemoveElement(highlighted);
-    highlighted->Release();
-    highlighted = nullptr;
-  }
+  Unhighlight(highlighted);
   if (!agent) return;
   QARPathElement* path = agent->GetValue();
   if (!path) return;
-  if (hso) hso->RemoveElement(path);
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
   QARPathElement* clone = path->Clone();
   highlighted = AddInHSO(clone);
   clone->Release();
@@ -270,6 +272,7 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Activate(QARCommand* cmd, QARNotif
   if (context_ == 1 || context_ == 4) ManageKeepNoKeep(false);
   bool show = true;
   ManageDisplayIfStackCmd(show);
+  if (QARDlgDialog* panel = GiveMyPanel()) panel->SetSensitivity(QARDlgEnable);
   return QARPrtModifyCmd::Activate(cmd, notification);
 }
 
@@ -280,6 +283,9 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Desactivate(QARCommand* cmd, QARNo
   }
   bool show = false;
   ManageDisplayIfStackCmd(show);
+  // The panel's changes reach the command through its agents, which hear nothing while another
+  // command runs over this one: what the panel took then would change the pattern unjournaled.
+  if (QARDlgDialog* panel = GiveMyPanel()) panel->SetSensitivity(QARDlgDisable);
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
@@ -290,11 +296,7 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotific
     const QARISpecObject_var item = object->GetItem();
     if (item) DispatchModelEvent(item, new QARModifyShowAttribut(item->GetImpl(0), 0, 1, 0));
   }
-  if (highlightedReference_) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlightedReference_);
-    highlightedReference_->Release();
-    highlightedReference_ = nullptr;
-  }
+  Unhighlight(highlightedReference_);
   return result;
 }
 

@@ -64,6 +64,8 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void SetAssemblyPattFlag(bool flag) { assemblyPattern_ = flag; }
   // Replaces the highlighted reference by the agent's pick.
   void DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent);
+  // Takes what the command highlighted out of the highlight and lets its path go.
+  void Unhighlight(QARPathElement*& highlighted);
   // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
   void ManageDisplayIfStackCmd(bool& show);
   bool _IsASolidItem(QARDialogAgent* agent, void* data);
