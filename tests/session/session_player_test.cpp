@@ -365,6 +365,47 @@ TEST_F(SessionPlayerTest, AMessageAShownErrorGivesIsNamedByItsKeyAndExpected) {
   EXPECT_NE(wrong.err.find(":4:"), std::string::npos) << wrong.err;
 }
 
+TEST_F(SessionPlayerTest, APartLineOpensTheNamedPartWhoseCylinderTakesAThread) {
+  const Played run = Play(
+      "# the part is named before any other line\n"
+      "part sample+cylinder\n"
+      "start QARPrtCreateThreadCom\n"
+      "pick face Lateral of Pad.2\n"
+      "pick face Top of Pad.2\n"
+      "ok\n"
+      "print tree\n"
+      "expect no message\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("> part sample+cylinder\n"), 0u) << run.out;
+  EXPECT_NE(run.out.find("    Body.2 (Body)\n"
+                         "      Pad.2 (Pad)\n"
+                         "      Thread.1 (Thread) <- current\n"),
+            std::string::npos)
+      << run.out;
+
+  // The sample part is the part a script names, or the one it plays on when it names none.
+  const Played sample = Play("part sample\nprint tree\n");
+  ASSERT_EQ(sample.status, 0) << sample.err;
+  EXPECT_EQ(sample.out.find("Body.2"), std::string::npos) << sample.out;
+}
+
+TEST_F(SessionPlayerTest, APartNoneHasIsNeverPlayedAndTheNamesThereAreAreListed) {
+  for (const char* script : {"part box\nprint tree\n", "\n# no name\npart\nprint tree\n"}) {
+    SCOPED_TRACE(script);
+    const Played run = Play(script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("the parts are: sample, sample+cylinder"), std::string::npos) << run.err;
+  }
+  EXPECT_NE(Play("part box\n").err.find("script.session:1: no part named \"box\""), std::string::npos);
+}
+
+TEST_F(SessionPlayerTest, APartLineAfterTheFirstFailsTheScript) {
+  const Played run = Play("print journal\npart sample+cylinder\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("script.session:2: part must be the first line of the script"), std::string::npos) << run.err;
+}
+
 TEST_F(SessionPlayerTest, ArgumentsTheToolCannotUseEndItWithStatusTwo) {
   const fs::path script = fs::path(::testing::TempDir()) / ("velmor-session-" + std::to_string(getpid()) + ".session");
   std::ofstream(script) << "print tree\n";

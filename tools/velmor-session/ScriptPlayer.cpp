@@ -36,6 +36,7 @@ ScriptPlayer::Handler ScriptPlayer::HandlerOf(const std::string& command) {
       {"check", &ScriptPlayer::Check}, {"select", &ScriptPlayer::Select}, {"ok", &ScriptPlayer::Ok},
       {"apply", &ScriptPlayer::Apply}, {"cancel", &ScriptPlayer::Cancel}, {"answer", &ScriptPlayer::Answer},
       {"print", &ScriptPlayer::Print}, {"expect", &ScriptPlayer::Expect}, {"display", &ScriptPlayer::Display},
+      {"part", &ScriptPlayer::Part},
   };
   const auto found = handlers.find(command);
   return found == handlers.end() ? nullptr : found->second;
@@ -67,6 +68,7 @@ void ScriptPlayer::PlayLine(const std::string& line) {
   const auto [command, arguments] = FirstWord(trimmed);
   const Handler handler = HandlerOf(command);
   if (!handler) throw ScriptFailure("unknown command " + command);
+  ++linesPlayed_;
   (this->*handler)(arguments);
 }
 
@@ -179,4 +181,11 @@ void ScriptPlayer::Display(const std::string& toolkit) {
   if (toolkit != "widget" && toolkit != "classic") throw ScriptFailure("usage: display widget|classic");
   // Commands read it when they start: the ones already running keep the panels they made.
   QARSetVidDisplayRequired(toolkit == "widget");
+}
+
+void ScriptPlayer::Part(const std::string&) {
+  // The host opened the part this line names before the script played (an unknown name never
+  // plays); a part line after the first would change nothing.
+  if (linesPlayed_ > 1)
+    throw ScriptFailure("part must be the first line of the script: its part is opened before it plays");
 }

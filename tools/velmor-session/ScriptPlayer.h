@@ -41,10 +41,13 @@ class ScriptPlayer {
   void Print(const std::string& what);
   void Expect(const std::string& what);
   void Display(const std::string& toolkit);
+  void Part(const std::string& name);
 
   QARSpecObject* part_;
   std::ostream& out_;
   QARScriptedUser user_;
+  // The lines played so far, comments and blank lines left out.
+  int linesPlayed_ = 0;
   // Messages shown before this index were looked at by an earlier expect line.
   size_t messagesExpected_ = 0;
 };

@@ -9,3 +9,16 @@ std::pair<std::string, std::string> FirstWord(const std::string& text) {
   if (blank == std::string::npos) return {trimmed, {}};
   return {trimmed.substr(0, blank), QARTrimmed(trimmed.substr(blank))};
 }
+
+std::optional<PartLine> LeadingPartLine(std::istream& script) {
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    const std::string trimmed = QARTrimmed(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    const auto [command, name] = FirstWord(trimmed);
+    if (command != "part") return std::nullopt;
+    return PartLine{number, name};
+  }
+  return std::nullopt;
+}

@@ -1,6 +1,7 @@
 // velmor-session: the headless host. It loads libVelmorUI.so as a real host would (dlopen runs the
-// library's static registrations), opens the sample part in an editor with the macro journal on,
-// and plays a session script on it, printing what the script asks to see.
+// library's static registrations), opens the part the script names (the sample part when it names
+// none) in an editor with the macro journal on, and plays the script on it, printing what the script
+// asks to see.
 #include <dlfcn.h>
 
 #include <cerrno>
@@ -8,19 +9,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "ScriptPlayer.h"
+#include "ScriptText.h"
+#include "SessionParts.h"
 #include "qar/editor.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/records.h"
-#include "testkit/QARSamplePart.h"
 
 namespace {
 
 // The statuses: 0 the script played to its end, 1 a line of it failed, 2 it was never played
-// (wrong arguments, a script that cannot be read, the library not loaded).
+// (wrong arguments, a script that cannot be read or names no part there is, the library not loaded).
 int Usage() {
   std::cerr << "usage: velmor-session [--library PATH] SCRIPT\n";
   return 2;
@@ -52,22 +55,29 @@ int main(int argc, char** argv) {
     std::cerr << "velmor-session: cannot read " << scriptName << ": " << std::strerror(errno) << "\n";
     return 2;
   }
+  const std::optional<PartLine> partLine = LeadingPartLine(script);
+  const std::string partName = partLine ? partLine->name : SessionParts::kDefault;
+  script.clear();
+  script.seekg(0);
   if (!dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL)) {
     std::cerr << "velmor-session: cannot load " << library << ": " << dlerror() << "\n";
     return 2;
   }
 
-  // The sample part: Pad.1 on Sketch.1 (the box with its named faces and edges) and Shaft.1 on
-  // Sketch.2 in PartBody.
-  const QARSamplePart sample = QARBuildSamplePart();
-  QARFrmEditor::OpenEditor(sample.part);
+  QARSpecObject* part = SessionParts::Build(partName);
+  if (!part) {
+    std::cerr << scriptName << ":" << partLine->number << ": no part named \"" << partName
+              << "\"; the parts are: " << SessionParts::Names() << "\n";
+    return 2;
+  }
+  QARFrmEditor::OpenEditor(part);
   QARMacroJournal::StartRecording();
   // The messages shown are named by the keys the records keep.
   QARStartSessionRecords();
 
   bool played = false;
   {
-    ScriptPlayer player(sample.part, std::cout);
+    ScriptPlayer player(part, std::cout);
     played = player.Play(script, scriptName, std::cerr);
   }
   // Ends the commands still running and frees the session's objects before the process ends.

@@ -1,0 +1,23 @@
+// The parts a session script can be played on, each under the name a script's part line gives it.
+#pragma once
+
+#include <string>
+
+class QARSpecObject;
+
+class SessionParts {
+ public:
+  // The part of a script without a part line.
+  static constexpr const char* kDefault = "sample";
+
+  // Builds the part of that name, every feature up to date; null when no part has that name.
+  //   "sample"           the test kit's sample part: Pad.1 (the box) and Shaft.1 in PartBody
+  //   "sample+cylinder"  the sample part with a second body, Body.2, whose Pad.2 is a cylinder
+  //                      (faces "Lateral", "Top", "Bottom"; edges "TopCircle", "BottomCircle"),
+  //                      Pad.2 the current feature, so that what a script makes on the cylinder
+  //                      goes into its body
+  static QARSpecObject* Build(const std::string& name);
+
+  // The names of the parts, comma-separated, for a message.
+  static std::string Names();
+};
