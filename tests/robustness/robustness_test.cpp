@@ -4,8 +4,9 @@
 //   QAR_ROBUSTNESS_SCENE=<scene> QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed>
 //   build/asan/tests/robustness_tests
 // and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played. A whole run fails when a command is
-// never ended by OK or never has one of its panels' controls acted on (over at least the full run's
-// number of sequences); each command played on each scene is a test of its own, and the whole run's
+// never ended by OK, never plays a step or never has one of its panels' controls acted on, or when
+// a part of the user's repertoire is never played (over at least the full run's number of
+// sequences); each command played on each scene is a test of its own, and the whole run's
 // gaps are read from the counts they leave.
 // A sequence that crashes the process names itself on the way down.
 #include <gtest/gtest.h>
@@ -68,14 +69,38 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
   return false;
 }
 
-// Commands that other commands start with what they are to edit (made by class name with a request
-// of the caller's): started from nothing, as the harness starts them, they end at once.
-bool NeedsItsCallersRequest(const std::string& gap) {
-  static const std::vector<std::string> commands = {"QARPrtModifyTriFilletCommand", "QARPrtModifyFaceFilletCommand",
-                                                    "QARPrtModifyVarFilletCommand", "QARPrtModifyFilletCommand"};
-  for (const std::string& command : commands)
-    if (gap == command + " was never ended by OK") return true;
-  return false;
+// What of the user's repertoire a whole run plays, each in some sequence of some command.
+const std::vector<std::string>& Repertoire() {
+  static const std::vector<std::string> repertoire = {
+      // Dimensions shown of the scenes' features, picked and dragged.
+      "dimension picked", "dimension dragged",
+      // Handles dragged in several steps, single arrows, clicks with modifier keys; the manipulators
+      // of object agents.
+      "multi-step drag", "single arrow clicked", "click with modifier", "manipulator hovered", "manipulator dragged",
+      "manipulator double-clicked",
+      // The switches, drawn per sequence, and a setting changed on the way.
+      "switch new_manip_3d on", "switch prt_ui_modification on", "switch prt_blend_corner on", "switch prt_ZIV on",
+      "switch prt_revol_upto on", "setting changed",
+      // The widget selectors' buttons, and the multi-selectors' lists, buttons and tables.
+      "selector indicator clicked", "selector remove clicked", "selector replace clicked",
+      "multi-selector editor clicked", "multi-selector list opened or closed", "multi-selector remove clicked",
+      "multi-selector replace clicked",
+      // Contextual menus read in their fields, and their items chosen there.
+      "field menu read", "library item chosen in its field", "host item chosen in a field",
+      // The selection before the start, several objects at once, edge chains.
+      "preselected", "several preselected", "several objects picked", "edge chain picked",
+      // Answers and buttons; the controls of hidden tab pages left alone.
+      "question answered Yes", "question answered No", "Close pressed", "Enter pressed", "Help pressed",
+      "hidden-page controls left alone",
+      // Typed values.
+      "typed in range", "typed range end", "typed tiny", "typed infinity", "typed formula",
+      // The edit menu on the way.
+      "undo during a command", "copy during a command", "cut during a command", "paste during a command",
+      "delete during a command",
+      // The journal off in a sequence, and the endings checked.
+      "journal off", "interrupted: the journal replayed", "ended on the way: the journal replayed",
+      "escape on the way: rolled back", "Cancel on the way: rolled back"};
+  return repertoire;
 }
 
 void TellCurrentSequence() {
@@ -212,7 +237,9 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap) && !NeedsItsCallersRequest(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+    if (!AwaitsItsDefinitionCommand(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+  for (const std::string& unplayed : counts.Unplayed(Repertoire()))
+    ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }
 
 // The fillet launchers build the older constant-radius definition command under its switch: the
