@@ -201,13 +201,13 @@ bool IsActionableControl(QARDialog* dialog) {
          dynamic_cast<QARDlgRadioButton*>(dialog) || dynamic_cast<QARDlgPushButton*>(dialog) ||
          dynamic_cast<QARDlgDialog*>(dialog) || dynamic_cast<QARQvoParamFrame*>(dialog) ||
          dynamic_cast<QARDlgSelectorList*>(dialog) || dynamic_cast<QARDlgMultiList*>(dialog) ||
-         dynamic_cast<QARDlgTabContainer*>(dialog);
+         dynamic_cast<QARDlgTabContainer*>(dialog) || dynamic_cast<QARZVNUISelectorMulti*>(dialog);
 }
 
 // The actionable controls of the open panels, those on the pages not shown left out: a user sees
 // only the page the tab container shows.
-std::vector<QARDialog*> ActionableControls(int* hidden = nullptr) {
-  std::vector<QARDialog*> dialogs = OpenDialogs();
+std::vector<QARDialog*> ActionableControls(const std::vector<QARDialog*>& open, int* hidden = nullptr) {
+  std::vector<QARDialog*> dialogs = open;
   std::erase_if(dialogs, [](QARDialog* d) { return !IsActionableControl(d); });
   const size_t actionable = dialogs.size();
   std::erase_if(dialogs, IsOnHiddenPage);
@@ -289,7 +289,8 @@ std::string ButtonNotification(QARDlgStyle button) {
   if (button == QARDlgWndBtnClose) return "QARDlgDiaCLOSENotification";
   if (button == QARDlgWndBtnHelp) return "QARDlgDiaHELPNotification";
   if (button == QARDlgWndBtnApply) return "QARDlgDiaAPPLYNotification";
-  return "QARDlgDiaPREVIEWNotification";
+  if (button == QARDlgWndBtnPreview) return "QARDlgDiaPREVIEWNotification";
+  return "QARDlgWindCloseNotification";  // the window closed from its frame
 }
 
 // Whether a feature of the part refers to feature: a cut or a delete of it would leave that
@@ -360,7 +361,7 @@ struct FieldMenu {
   QARCommand* field;
   std::vector<std::string> items;
 };
-std::vector<FieldMenu> FieldMenus() {
+std::vector<FieldMenu> FieldMenus(const std::vector<QARDialog*>& dialogs, const std::vector<QARVidWidget*>& widgets) {
   std::vector<FieldMenu> menus;
   auto add = [&menus](QARCommand* field, std::vector<std::string> items) {
     if (!items.empty()) menus.push_back({field, std::move(items)});
@@ -370,10 +371,10 @@ std::vector<FieldMenu> FieldMenus() {
     for (const auto& [category, item] : menu.GetItems()) items.push_back(item);
     return items;
   };
-  for (QARVidWidget* widget : ActionableWidgets())
+  for (QARVidWidget* widget : widgets)
     if (auto* selector = dynamic_cast<QARKstVidSelectorBase*>(widget))
       add(selector, itemsOf(selector->GetContextualMenu()));
-  for (QARDialog* dialog : OpenDialogs()) {
+  for (QARDialog* dialog : dialogs) {
     if (dialog->GetSensitivity() != QARDlgEnable || IsOnHiddenPage(dialog)) continue;
     if (auto* list = dynamic_cast<QARDlgSelectorList*>(dialog)) add(list, itemsOf(list->GetContextualMenu()));
     if (auto* field = dynamic_cast<QARZVNUISelector*>(dialog)) {
@@ -424,8 +425,12 @@ void QARUserEventDriver::NoteSeenControls() {
     available.insert(name);
     if (auto owner = owners.find(control); owner != owners.end()) panelOwners_[name] = owner->second;
   };
-  for (QARDialog* dialog : ActionableControls()) note(dialog, dialog->GetName());
-  for (QARVidWidget* widget : ActionableWidgets()) note(widget, std::string("widget ") + widget->GetName());
+  // What the panels show now, looked at once for the whole step.
+  dialogs_ = OpenDialogs();
+  controls_ = ActionableControls(dialogs_, &hiddenControls_);
+  widgets_ = ActionableWidgets();
+  for (QARDialog* dialog : controls_) note(dialog, dialog->GetName());
+  for (QARVidWidget* widget : widgets_) note(widget, std::string("widget ") + widget->GetName());
   for (QARKstVidGenericTable* table : OpenUnderRunningCommands<QARKstVidGenericTable>())
     for (int column = 1; column <= table->GetNumberOfColumns(); ++column) {
       const QARString property = table->GetColumnProperty(column);
@@ -495,7 +500,7 @@ QARUserStep QARUserEventDriver::Step() {
     Action action;
     uint32_t weight;
   };
-  const bool panelOpen = !ActionableControls().empty() || !ActionableWidgets().empty();
+  const bool panelOpen = !controls_.empty() || !widgets_.empty();
   const bool handlesShown = !OpenUnderRunningCommands<QARAuiBasicHandle>().empty();
   bool accepted = false;
   for (QARStateCommand* command : RunningStateCommands())
@@ -507,13 +512,13 @@ QARUserStep QARUserEventDriver::Step() {
       {&QARUserEventDriver::SendAcceptedNotification, accepted ? 6u : 0u},
       {&QARUserEventDriver::Pick, picks ? 8u : 0u},
       {&QARUserEventDriver::PickSeveral, picks ? 2u : 0u},
-      {&QARUserEventDriver::ActOnControl, ActionableControls().empty() ? 0u : 16u},
-      {&QARUserEventDriver::ActOnWidget, ActionableWidgets().empty() ? 0u : 16u},
+      {&QARUserEventDriver::ActOnControl, controls_.empty() ? 0u : 16u},
+      {&QARUserEventDriver::ActOnWidget, widgets_.empty() ? 0u : 16u},
       {&QARUserEventDriver::ActOnHandle, handlesShown ? 4u : 0u},
       {&QARUserEventDriver::ChooseInHandleMenu, handlesShown ? 4u : 0u},
       {&QARUserEventDriver::ActOnManipulator, ShownManipulators().empty() ? 0u : 3u},
-      {&QARUserEventDriver::ActOnDimension, ShownDimensions().empty() ? 0u : 3u},
-      {&QARUserEventDriver::ChooseContextualItem, panelOpen && !FieldMenus().empty() ? 3u : 0u},
+      {&QARUserEventDriver::ActOnDimension, ShownDimensions().empty() ? 0u : 2u},
+      {&QARUserEventDriver::ChooseContextualItem, panelOpen && !FieldMenus(dialogs_, widgets_).empty() ? 3u : 0u},
       {&QARUserEventDriver::EditProfile, running ? 2u : 0u},
       {&QARUserEventDriver::UseEditMenu, running ? 1u : 0u},
       {&QARUserEventDriver::ChangeSetting, running && !scene_.settings.empty() ? 1u : 0u},
@@ -644,8 +649,8 @@ double QARUserEventDriver::TypedNumber(QARIQvoParm* parameter, QARUserStep& step
 }
 
 QARUserStep QARUserEventDriver::ActOnControl() {
-  int hidden = 0;
-  const std::vector<QARDialog*> dialogs = ActionableControls(&hidden);
+  const int hidden = hiddenControls_;
+  const std::vector<QARDialog*> dialogs = controls_;
   if (dialogs.empty()) return Idle("classic control", "control: no panel");
   QARDialog* dialog = ChooseControl(dialogs, [](QARDialog* d) { return std::string(d->GetName()); });
   const std::string name = dialog->GetName();
@@ -676,6 +681,33 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     const double value = TypedValue(tape_, marks);
     spinner->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
+  }
+  if (auto* field = dynamic_cast<QARZVNUISelectorMulti*>(dialog)) {
+    // The bag button opens the field's list panel; its buttons close it, or remove or replace the
+    // entries selected in its list.
+    if (!field->IsListPanelOpen()) {
+      if (!field->PushBag()) return done("open the list of " + name + ": refused");
+      // The user opens the list to choose among its entries: a line of it, at once.
+      QARDlgSelectorList* list = field->GetZVNSelectorList();
+      if (!list || !IsLiveCommand(list))
+        return done("open the list of " + name, "multi-selector list opened or closed");
+      const int line = AnyLine(list, tape_);
+      list->SelectLine(line);
+      QARUserStep step = done("open the list of " + name + ", select its line " + std::to_string(line),
+                              "multi-selector list opened or closed");
+      step.control = list->GetName();
+      return step;
+    }
+    switch (tape_.Choose(3)) {
+      case 0:
+        return done("close the list of " + name, field->PushClose() ? "multi-selector list opened or closed" : nullptr);
+      case 1:
+        return done("remove the selected entries of " + name,
+                    field->RemoveSelected() ? "multi-selector remove clicked" : nullptr);
+      default:
+        return done("replace the selected entries of " + name,
+                    field->ReplaceSelected() ? "multi-selector replace clicked" : nullptr);
+    }
   }
   if (auto* combo = dynamic_cast<QARDlgCombo*>(dialog)) {
     // One past the last line too: a user cannot, but a stale combo can be asked for it.
@@ -730,7 +762,8 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     step.notification = ButtonNotification(button);
     return step;
   };
-  switch (tape_.Choose(5)) {
+  // Apply and Preview mostly; Close, Help and Enter, which often end the command, now and then.
+  switch (const uint32_t button = tape_.Choose(9); button < 6 ? button % 2 : button - 4) {
     case 0:
       box->PushApply();
       return done("apply in " + name);
@@ -738,8 +771,10 @@ QARUserStep QARUserEventDriver::ActOnControl() {
       box->PushPreview();
       return done("preview in " + name);
     case 2:
-      return box->PushClose() ? pressed("close " + name, "Close pressed", QARDlgWndBtnClose)
-                              : done("close " + name + ": no Close button");
+      if (box->PushClose()) return pressed("close " + name, "Close pressed", QARDlgWndBtnClose);
+      // Without a Close button the user closes the window from its frame.
+      box->CloseWindow();
+      return pressed("close " + name + " from its frame", "Close pressed", 0);
     case 3:
       return box->PushHelp() ? pressed("help in " + name, "Help pressed", QARDlgWndBtnHelp)
                              : done("help in " + name + ": no Help button");
@@ -752,7 +787,7 @@ QARUserStep QARUserEventDriver::ActOnControl() {
 }
 
 QARUserStep QARUserEventDriver::ActOnWidget() {
-  const std::vector<QARVidWidget*> widgets = ActionableWidgets();
+  const std::vector<QARVidWidget*> widgets = widgets_;
   if (widgets.empty()) return Idle("widget", "widget: no widget panel");
   QARVidWidget* widget = ChooseControl(widgets, [](QARVidWidget* w) { return std::string("widget ") + w->GetName(); });
   const std::string name = std::string("widget ") + widget->GetName();
@@ -777,6 +812,13 @@ QARUserStep QARUserEventDriver::ActOnWidget() {
     return done("toggle " + name);
   }
   if (auto* frame = dynamic_cast<QARKstVidParameterFrame*>(widget)) {
+    if (tape_.Choose(8) == 0) {
+      // A formula in place of a value, which the editor takes as text.
+      static const char* const kFormulas[] = {"=10+5", "=2*Pad.1\\FirstLimit\\Length", "10mm+5mm"};
+      const char* formula = kFormulas[tape_.Choose(static_cast<uint32_t>(std::size(kFormulas)))];
+      frame->TypeText(QARUnicodeString(formula));
+      return done("type '" + std::string(formula) + "' in " + name, "typed formula");
+    }
     const double value = TypedNumber(frame->GetParameter(), marks);
     frame->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
@@ -793,10 +835,12 @@ QARUserStep QARUserEventDriver::ActOnWidget() {
   }
   auto* dialog = static_cast<QARVidFraDialog*>(widget);
   if (tape_.Choose(3) == 0) {
-    if (!dialog->PressClose()) return done("close " + name + ": no Close button");
-    // The widget dialog's Close sends what a classic dialog's does.
-    QARUserStep step = done("close " + name, "Close pressed");
-    step.notification = ButtonNotification(QARDlgWndBtnClose);
+    // The widget dialog's Close sends what a classic dialog's does; without a Close button the
+    // user closes the window from its frame.
+    const bool button = dialog->PressClose();
+    if (!button && !dialog->Close()) return done("close " + name + ": not shown");
+    QARUserStep step = done("close " + name + (button ? "" : " from its frame"), "Close pressed");
+    step.notification = ButtonNotification(button ? QARDlgWndBtnClose : 0);
     return step;
   }
   dialog->PressPreview();
@@ -1050,7 +1094,7 @@ QARUserStep QARUserEventDriver::ChooseContextualItem() {
   // The user opens a field's menu, reads it and chooses one of its items, or closes it: the
   // library's items send their notification up from the field, the host's act on the field as
   // the host does.
-  const std::vector<FieldMenu> menus = FieldMenus();
+  const std::vector<FieldMenu> menus = FieldMenus(dialogs_, widgets_);
   if (menus.empty()) return Idle("contextual item", "contextual item: no field offers a menu");
   const FieldMenu& menu = menus[tape_.Choose(static_cast<uint32_t>(menus.size()))];
   const std::string field = menu.field->GetName();

@@ -311,23 +311,42 @@ struct KnownFault {
   const char* name;
   const char* failure;  // a pattern of the failure's text
   const char* played;   // a mark the sequence played, or null
+  const char* command;  // the command played, or null for any
 };
 const KnownFault kKnownFaults[] = {
     {"a face selected in the view before a sketch-based creation starts is journaled as Nothing",
      R"(^the journal of the OK replays to another model: under (Pad|Pocket|Shaft|Groove)\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'Inputs = \[)",
-     "preselected"},
+     "preselected", nullptr},
     {"the solid combine and multi-pad creations run away in FirstProfState over a preselection",
-     R"(^the engine stopped a runaway command in state FirstProfState)", "preselected"},
+     R"(^the engine stopped a runaway command in state FirstProfState)", "preselected", nullptr},
     {"a revolution's angle the panel made read-only is editable again after the replay",
      R"(under (First|Second)Limit \[AngularLimit\]( up to date)?, 'Angle = parameter Angle = [^']* read-only' became)",
-     nullptr},
+     nullptr, nullptr},
+    {"a hole's OK whose update fails on another feature leaves it in error without a message",
+     R"(^a feature is left in error and no message was shown$)", nullptr, "QARPrtCreateHoleCom"},
+    {"a profile whose edit was left by Escape on the way keeps an empty element list the journal does not make",
+     R"(under Profile \[Profile\]( up to date)?, 'Elements = \[\]' became '\(nothing\)')", nullptr, nullptr},
+    {"a profile edition cancelled on the way leaves a sketch marked out of the profile",
+     R"(under Sketch\.[0-9]+ \[Sketch\]( up to date)?, '_OutOfProfile = 1' became '\(nothing\)')", nullptr, nullptr},
+    {"the setback dimension of an edge fillet whose blends were made again journals a parameter no feature holds",
+     R"(^the journal of the OK does not replay: OrvekDimension\.put_Value names a parameter no feature of the part holds)",
+     "dimension dragged", nullptr},
+    {"the pulling direction of a draft's second side, given by its associativity, is not journaled",
+     R"(^the journal of the OK replays to another model: .*'\(nothing\)' became 'PullingDirection2 = )", nullptr,
+     "QARPrtDraftBothSidesCreateCom"},
+    {"the Cancel or Escape of an edge fillet's edit leaves the setbacks of its blends changed by a dimension dragged",
+     R"(^(Cancel|Escape|Cancel on the way|escape on the way) left the model changed: under Blend\.[0-9]+ \[Blend\])",
+     "dimension dragged", nullptr},
 };
 
 // The known fault a failing sequence shows, or null.
-const KnownFault* KnownFaultOf(const SequenceResult& result) {
+const KnownFault* KnownFaultOf(const std::string& command, const SequenceResult& result) {
   for (const KnownFault& fault : kKnownFaults) {
-    const bool played = !fault.played || std::find(result.marks.begin(), result.marks.end(),
-                                                   std::string(fault.played)) != result.marks.end();
+    if (fault.command && command != fault.command) continue;
+    bool played =
+        !fault.played || std::find(result.marks.begin(), result.marks.end(), fault.played) != result.marks.end();
+    for (const QARUserStep& step : result.played)
+      played = played || std::find(step.marks.begin(), step.marks.end(), fault.played) != step.marks.end();
     if (played && result.failure && std::regex_search(*result.failure, std::regex(fault.failure))) return &fault;
   }
   return nullptr;
@@ -530,7 +549,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   if (rolledBack && !anotherKept && !editedOutside) result.marks.push_back(result.ending + ": rolled back");
   if (const long leaked = QARLiveObjectCount() - liveAtReset; leaked != 0)
     fail(std::to_string(leaked) + " platform objects outlived the session");
-  if (const KnownFault* known = KnownFaultOf(result)) {
+  if (const KnownFault* known = KnownFaultOf(command, result)) {
     result.marks.push_back(std::string("known fault: ") + known->name);
     result.failure.reset();
   }

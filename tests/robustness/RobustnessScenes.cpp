@@ -494,16 +494,23 @@ QARSpecObject* AddReflectLineDraft(QARSpecObject* part) {
   return draft;
 }
 
+// A counterdrilled hole on the box's top in the mode that gives its counterdrill's diameter.
+QARSpecObject* MadeCounterdrilledHole(QARSpecObject* part) {
+  QARSpecObject* hole = MadeHole(part, "Hole.3", QARMathPoint(85, 10, 20), PrtHoleCounterdrilled);
+  if (QARIPrtCDSHoleManagement_var counterdrill{hole}) counterdrill->SetMode(1);
+  return hole;
+}
+
 // The edited part with what a designer adds to it next: a multi-pocket whose extrusion domain can
-// be picked, a draft along a reflect line, a simple and a countersunk hole beside the threaded one,
+// be picked, a draft along a reflect line, a simple and a counterdrilled hole beside the threaded one,
 // so that their edits are played.
 QARUserEventDriver::Scene DressedPart() {
   QARUserEventDriver::Scene scene = EditedPart();
   QARSpecObject* part = scene.part;
   const auto [multiPocket, domain] = AddMultiPocket(part);
-  for (QARSpecObject* feature : {multiPocket, domain, AddReflectLineDraft(part),
-                                 MadeHole(part, "Hole.2", QARMathPoint(70, 25, 20), PrtHoleSimple),
-                                 MadeHole(part, "Hole.3", QARMathPoint(85, 10, 20), PrtHoleCountersunk)})
+  for (QARSpecObject* feature :
+       {multiPocket, domain, AddReflectLineDraft(part),
+        MadeHole(part, "Hole.2", QARMathPoint(70, 25, 20), PrtHoleSimple), MadeCounterdrilledHole(part)})
     if (feature) {
       feature->Update();
       scene.pickables.push_back({feature, {}});
@@ -526,7 +533,7 @@ const std::vector<SceneKind>& Scenes() {
       // Every command works with the journal off: nothing is journaled, so an OK is not replayed.
       {"sample part, journal off", &SamplePart, 4, {}, false},
       {"edited part, journal off", &EditedPart, 4, {}, false},
-      // Its edits: the multi-pocket, the reflect-line draft, the simple and the countersunk holes.
+      // Its edits: the multi-pocket, the reflect-line draft, the simple and the counterdrilled holes.
       {"dressed part", &DressedPart, 3, {"MultiPocket.1", "Draft.3", "Hole.2", "Hole.3"}},
   };
   return scenes;

@@ -24,6 +24,8 @@
 #include "qar/notification.h"
 
 class QARCommand;
+class QARDialog;
+class QARVidWidget;
 class QARIQvoParm;
 class QARPathElement;
 
@@ -143,6 +145,12 @@ class QARUserEventDriver {
   std::vector<QARSpecObject*> ShownDimensions() const;
   // The dimensions the scene held at the start (identity only).
   std::vector<QARSpecObject*> sceneDimensions_;
+  // What the open panels showed at the start of the step: every window and control, those a
+  // user can act on (and how many more lie on hidden tab pages), the widgets a user can act on.
+  std::vector<QARDialog*> dialogs_;
+  std::vector<QARDialog*> controls_;
+  int hiddenControls_ = 0;
+  std::vector<QARVidWidget*> widgets_;
   QARUserStep EditProfile();
   QARUserStep InjectHostFault();
   QARUserStep Escape();
@@ -153,9 +161,9 @@ class QARUserEventDriver {
   double TypedNumber(QARIQvoParm* parameter, QARUserStep& marks);
   // The path of a pickable's object: the feature, a cell or an edge chain of its result.
   QARPathElement* PathOf(const Pickable& pickable, std::string& what);
-  // One of the controls: a time in four among those a step made available in an open panel and
+  // One of the controls: a time in two among those a step made available in an open panel and
   // no step acted on since (a user who just checked an option goes on to the values it opens),
-  // else a time in four among those no step of the sequence acted on yet, so that a panel's rarer
+  // else a time in three among those no step of the sequence acted on yet, so that a panel's rarer
   // controls are reached too.
   template <class Control, class Namer>
   Control* ChooseControl(const std::vector<Control*>& controls, Namer name) {
@@ -165,9 +173,9 @@ class QARUserEventDriver {
       if (!reachedControls_.contains(name(control))) unreached.push_back(control);
     }
     const std::vector<Control*>* among = &controls;
-    if (!opened.empty() && tape_.Choose(4) == 0)
+    if (!opened.empty() && tape_.Choose(2) == 0)
       among = &opened;
-    else if (!unreached.empty() && tape_.Choose(4) == 0)
+    else if (!unreached.empty() && tape_.Choose(3) == 0)
       among = &unreached;
     return (*among)[tape_.Choose(static_cast<uint32_t>(among->size()))];
   }
