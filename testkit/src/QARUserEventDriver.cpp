@@ -695,6 +695,9 @@ QARUserStep QARUserEventDriver::ActOnControl() {
       list->SelectLine(line);
       QARUserStep step = done("open the list of " + name + ", select its line " + std::to_string(line),
                               "multi-selector list opened or closed");
+      // The step acted on the field and on its list.
+      reachedControls_.insert(name);
+      opened_.erase(name);
       step.control = list->GetName();
       return step;
     }
@@ -734,9 +737,13 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     return done("select line " + std::to_string(line) + " of " + name);
   }
   if (auto* tabs = dynamic_cast<QARDlgTabContainer*>(dialog)) {
+    // A user mostly clicks the tab of a page not shown, to see it; now and then the shown one again.
     std::vector<QARDlgTabPage*> pages;
     for (QARDialog* child : tabs->GetDialogChildren())
       if (auto* page = dynamic_cast<QARDlgTabPage*>(child)) pages.push_back(page);
+    if (pages.size() > 1 && tape_.Choose(4) != 0)
+      std::erase_if(pages, [shown = tabs->GetSelectedPage() ? tabs->GetSelectedPage() : pages.front()](
+                               QARDlgTabPage* page) { return page == shown; });
     if (pages.empty()) return done("tabs of " + name + ": no page");
     QARDlgTabPage* page = pages[tape_.Choose(static_cast<uint32_t>(pages.size()))];
     const std::string pageName = page->GetName();

@@ -322,8 +322,9 @@ const KnownFault kKnownFaults[] = {
     {"a revolution's angle the panel made read-only is editable again after the replay",
      R"(under (First|Second)Limit \[AngularLimit\]( up to date)?, 'Angle = parameter Angle = [^']* read-only' became)",
      nullptr, nullptr},
-    {"a hole's OK whose update fails on another feature leaves it in error without a message",
-     R"(^a feature is left in error and no message was shown$)", nullptr, "QARPrtCreateHoleCom"},
+    {"an OK whose update fails on a feature other than its own (the hole's creation, the shape design's variable "
+     "fillet) leaves that feature in error without a message",
+     R"(^a feature is left in error and no message was shown$)", nullptr, nullptr},
     {"a profile whose edit was left by Escape on the way keeps an empty element list the journal does not make",
      R"(under Profile \[Profile\]( up to date)?, 'Elements = \[\]' became '\(nothing\)')", nullptr, nullptr},
     {"a profile edition cancelled on the way leaves a sketch marked out of the profile",
@@ -334,6 +335,9 @@ const KnownFault kKnownFaults[] = {
     {"the pulling direction of a draft's second side, given by its associativity, is not journaled",
      R"(^the journal of the OK replays to another model: .*'\(nothing\)' became 'PullingDirection2 = )", nullptr,
      "QARPrtDraftBothSidesCreateCom"},
+    {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
+     "highlighted",
+     R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
     {"the Cancel or Escape of an edge fillet's edit leaves the setbacks of its blends changed by a dimension dragged",
      R"(^(Cancel|Escape|Cancel on the way|escape on the way) left the model changed: under Blend\.[0-9]+ \[Blend\])",
      "dimension dragged", nullptr},

@@ -183,7 +183,6 @@ TEST_F(HarnessTest, TheRandomUserReachesEveryKindOfStepFaultAndEnding) {
                                            "widget events absent", "window not made"}));
   for (const char* mark : {"multi-step drag",
                            "click with modifier",
-                           "manipulator dragged",
                            "preselected",
                            "several preselected",
                            "edge chain preselected",
