@@ -202,6 +202,13 @@ TEST_P(RandomUserTest, SurvivesRandomUserSequences) {
     const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
     counts.Add(robustness::CountedCommand(command), result);
     if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
+    // A known fault's sequence, for the replay of whoever mends it.
+    for (const std::string& mark : result.marks)
+      if (mark.starts_with("known fault: "))
+        std::printf(
+            "robustness: %s, in %s on the %s (replay: QAR_ROBUSTNESS_SCENE='%s' QAR_ROBUSTNESS_COMMAND='%s' "
+            "QAR_ROBUSTNESS_SEED=%u)\n",
+            mark.c_str(), command.c_str(), scene.name, scene.name, command.c_str(), seed);
     if (!result.failure) continue;
     const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
     ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
