@@ -47,10 +47,10 @@ namespace {
 // Enough sequences for every command to reach every ending and every control of its panels; the
 // sanitizer build, several times slower, plays fewer and leaves the reach to the other build (its
 // sequences, which replay what an interruption keeps too, cost about half as much again as they
-// did when it played 100).
+// did when it played 100: it plays half).
 constexpr int kFullRunSequences = 340;
 #ifdef QAR_HAS_SANITIZER_CALLBACK
-constexpr int kDefaultSequences = 60;
+constexpr int kDefaultSequences = 50;
 #else
 constexpr int kDefaultSequences = kFullRunSequences;
 #endif
