@@ -136,7 +136,10 @@ int EnvInt(const char* name, int otherwise) {
 void PlayQuarterRun(const robustness::SceneKind& scene, const char* command,
                     const std::function<void(const robustness::SequenceResult&)>& seen) {
   const int sequences = EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(std::max(1, sequences / 4)); ++seed) {
+  // What these plays check is reached (an OK, a panel), which takes a quarter of a full run: the
+  // sanitizer build plays as many.
+  constexpr int kLeast = kFullRunSequences / 4;
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(std::max(kLeast, sequences / 4)); ++seed) {
     const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
     seen(result);
     if (!result.failure) continue;
