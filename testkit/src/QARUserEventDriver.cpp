@@ -2,17 +2,22 @@
 // states, their open panels) and does one thing a user or the host could do at that moment.
 #include "testkit/QARUserEventDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
+#include <variant>
 
 #include "qar/agents.h"
+#include "qar/ccp.h"
 #include "qar/dialog.h"
 #include "qar/dlgmenus.h"
 #include "qar/dlgmultilist.h"
+#include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
@@ -33,6 +38,7 @@
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -118,32 +124,72 @@ std::map<const QARCommand*, std::string> OpenPanelOwners() {
 }
 
 // What users type into number fields, the hostile values included, by families: a draw chooses
-// a family as it chose the value when each family was one value, and the same draw then gives
-// the family's member, so that a seed's decisions stay what they were. The huge values come with
-// the largest number and those just past the host's ranges: the model's size, an angle's domain,
-// an integer's type.
+// a family, and the same draw then gives the family's member. The huge values come with the
+// largest number and those just past the host's ranges: the model's size, an angle's domain, an
+// integer's type. Each family but the first hostile ones is marked by what it plays (an ordinary
+// value in range, a tiny one, infinity, a formula).
 template <class Value>
-const Value& TypedFrom(const std::vector<std::vector<Value>>& families, QARDecisionTape& tape) {
+struct TypedFamily {
+  std::vector<Value> members;
+  const char* mark;
+};
+template <class Value>
+const Value& TypedFrom(const std::vector<TypedFamily<Value>>& families, QARDecisionTape& tape, QARUserStep& step) {
   const auto count = static_cast<uint32_t>(families.size());
-  const std::vector<Value>& family = families[tape.Choose(count)];
-  return family[(tape.Recorded().back() / count) % family.size()];
+  const TypedFamily<Value>& family = families[tape.Choose(count)];
+  if (family.mark) step.marks.emplace_back(family.mark);
+  return family.members[(tape.Recorded().back() / count) % family.members.size()];
 }
 
-const std::string& TypedText(QARDecisionTape& tape) {
-  static const std::vector<std::vector<std::string>> texts = {
-      {"0"}, {"-1"}, {"10"}, {"1e300", "1e308"}, {"-1e300", "-1e308"}, {"nan"}, {""}, {"abc"}, {"25.5mm"}};
-  return TypedFrom(texts, tape);
+constexpr const char* kInRange = "typed in range";
+constexpr const char* kTiny = "typed tiny";
+constexpr const char* kInfinity = "typed infinity";
+
+const std::string& TypedText(QARDecisionTape& tape, QARUserStep& step) {
+  static const std::vector<TypedFamily<std::string>> texts = {
+      {{"0"}, nullptr},
+      {{"-1"}, nullptr},
+      {{"10"}, nullptr},
+      {{"1e300", "1e308"}, nullptr},
+      {{"-1e300", "-1e308"}, nullptr},
+      {{"nan"}, nullptr},
+      {{""}, nullptr},
+      {{"abc"}, nullptr},
+      {{"25.5mm"}, nullptr},
+      {{"5", "2.5", "12mm", "30deg", "1.5"}, kInRange},
+      {{"1e-9", "0.0001mm", "1e-300"}, kTiny},
+      {{"inf", "-inf", "1e999"}, kInfinity},
+      {{"=10+5", "=2*Pad.1\\FirstLimit\\Length", "10mm+5mm"}, "typed formula"}};
+  return TypedFrom(texts, tape, step);
 }
 
-double TypedValue(QARDecisionTape& tape) {
-  static const std::vector<std::vector<double>> values = {
-      {0.0},
-      {-1.0},
-      {10.0},
-      {1e300, 1e308, 1.5 * kQARModelSize, kQARAngleDomain + 40.0, 3e9},
-      {-1e300, -1e308, -1.5 * kQARModelSize, -kQARAngleDomain - 40.0, -3e9},
-      {std::numeric_limits<double>::quiet_NaN()}};
-  return TypedFrom(values, tape);
+double TypedValue(QARDecisionTape& tape, QARUserStep& step) {
+  static const std::vector<TypedFamily<double>> values = {
+      {{0.0}, nullptr},
+      {{-1.0}, nullptr},
+      {{10.0}, nullptr},
+      {{1e300, 1e308, 1.5 * kQARModelSize, kQARAngleDomain + 40.0, 3e9}, nullptr},
+      {{-1e300, -1e308, -1.5 * kQARModelSize, -kQARAngleDomain - 40.0, -3e9}, nullptr},
+      {{std::numeric_limits<double>::quiet_NaN()}, nullptr},
+      {{5.0, 2.5, 12.0, 30.0, 1.5}, kInRange},
+      {{1e-9, 1e-4, 1e-300}, kTiny},
+      {{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}, kInfinity}};
+  return TypedFrom(values, tape, step);
+}
+
+// Whether a control lies on a page of a tab container that is not shown.
+bool IsOnHiddenPage(QARDialog* dialog) {
+  for (QARDialog* at = dialog; at; at = at->GetDialogParent()) {
+    auto* page = dynamic_cast<QARDlgTabPage*>(at);
+    auto* tabs = page ? dynamic_cast<QARDlgTabContainer*>(page->GetDialogParent()) : nullptr;
+    if (!tabs) continue;
+    QARDlgTabPage* shown = tabs->GetSelectedPage();
+    if (!shown)
+      for (QARDialog* child : tabs->GetDialogChildren())
+        if ((shown = dynamic_cast<QARDlgTabPage*>(child))) break;
+    if (shown != page) return true;
+  }
+  return false;
 }
 
 // What a user can act on in a classic panel: sensitive controls that take an action (labels and
@@ -155,12 +201,17 @@ bool IsActionableControl(QARDialog* dialog) {
          dynamic_cast<QARDlgRadioButton*>(dialog) || dynamic_cast<QARDlgPushButton*>(dialog) ||
          dynamic_cast<QARDlgDialog*>(dialog) || dynamic_cast<QARQvoParamFrame*>(dialog) ||
          dynamic_cast<QARDlgSelectorList*>(dialog) || dynamic_cast<QARDlgMultiList*>(dialog) ||
-         dynamic_cast<QARDlgTabContainer*>(dialog);
+         dynamic_cast<QARDlgTabContainer*>(dialog) || dynamic_cast<QARZVNUISelectorMulti*>(dialog);
 }
 
-std::vector<QARDialog*> ActionableControls() {
-  std::vector<QARDialog*> dialogs = OpenDialogs();
+// The actionable controls of the open panels, those on the pages not shown left out: a user sees
+// only the page the tab container shows.
+std::vector<QARDialog*> ActionableControls(const std::vector<QARDialog*>& open, int* hidden = nullptr) {
+  std::vector<QARDialog*> dialogs = open;
   std::erase_if(dialogs, [](QARDialog* d) { return !IsActionableControl(d); });
+  const size_t actionable = dialogs.size();
+  std::erase_if(dialogs, IsOnHiddenPage);
+  if (hidden) *hidden = static_cast<int>(actionable - dialogs.size());
   return dialogs;
 }
 
@@ -170,7 +221,7 @@ std::vector<QARVidWidget*> ActionableWidgets() {
   std::erase_if(widgets, [](QARVidWidget* w) {
     return !w->GetEnableFlag() || (!dynamic_cast<QARVidCtlButton*>(w) && !dynamic_cast<QARVidCtlBaseCombo*>(w) &&
                                    !dynamic_cast<QARVidCtlExpander*>(w) && !dynamic_cast<QARKstVidParameterFrame*>(w) &&
-                                   !dynamic_cast<QARKstVidSelector*>(w) && !dynamic_cast<QARVidFraDialog*>(w) &&
+                                   !dynamic_cast<QARKstVidSelectorBase*>(w) && !dynamic_cast<QARVidFraDialog*>(w) &&
                                    !dynamic_cast<QARVidCtlListView*>(w));
   });
   return widgets;
@@ -216,16 +267,156 @@ std::vector<QAREditAgent*> OpenEditions() {
   return editions;
 }
 
-QARUserStep Idle(const std::string& kind, const std::string& text) { return {kind, text, "", "", true, ""}; }
+QARUserStep Idle(const std::string& kind, const std::string& text) { return {kind, text, "", "", true, "", {}}; }
 QARUserStep Done(const std::string& kind, const std::string& text, const std::string& control = "") {
-  return {kind, text, "", control, false, ""};
+  return {kind, text, "", control, false, "", {}};
 }
-QARUserStep Fault(const std::string& fault, const std::string& text) { return {"fault", text, fault, "", false, ""}; }
+QARUserStep Fault(const std::string& fault, const std::string& text) {
+  return {"fault", text, fault, "", false, "", {}};
+}
+// The answer the user gives to the next question.
+QARUserStep Answered(bool yes) {
+  const std::string answer = yes ? "Yes" : "No";
+  QARUserStep step = Fault("question answered " + answer, "fault: the next question is answered " + answer);
+  step.marks.push_back("question answered " + answer);
+  return step;
+}
+
+// The notification a standard button of a dialog box sends its command.
+std::string ButtonNotification(QARDlgStyle button) {
+  if (button == QARDlgWndBtnOK) return "QARDlgDiaOKNotification";
+  if (button == QARDlgWndBtnCancel) return "QARDlgDiaCANCELNotification";
+  if (button == QARDlgWndBtnClose) return "QARDlgDiaCLOSENotification";
+  if (button == QARDlgWndBtnHelp) return "QARDlgDiaHELPNotification";
+  if (button == QARDlgWndBtnApply) return "QARDlgDiaAPPLYNotification";
+  if (button == QARDlgWndBtnPreview) return "QARDlgDiaPREVIEWNotification";
+  return "QARDlgWindCloseNotification";  // the window closed from its frame
+}
+
+// Whether a feature of the part refers to feature: a cut or a delete of it would leave that
+// reference dangling, which the host's edit menu resolves with the user first.
+bool IsReferenced(QARSpecObject* object, const QARSpecObject* feature) {
+  auto refers = [feature](const QARBaseUnknown_var& value) { return QARSpecObject::From(value.get()) == feature; };
+  for (const auto& [key, value] : object->GetOwnAttributes()) {
+    if (const auto* single = std::get_if<QARBaseUnknown_var>(&value); single && refers(*single)) return true;
+    if (const auto* list = std::get_if<QARSpecObjectList>(&value);
+        list && std::any_of(list->begin(), list->end(), refers))
+      return true;
+  }
+  return std::any_of(object->GetChildren().begin(), object->GetChildren().end(),
+                     [feature](const auto& child) { return IsReferenced(child.get(), feature); });
+}
+
+// A pick's description names an edge chain after this.
+constexpr const char* kChain = ":chain";
+bool IsChain(const std::string& what) { return what.find(kChain) != std::string::npos; }
+
+template <class... Controls>
+bool IsOneOf(QARCommand* command) {
+  return (... || (dynamic_cast<Controls*>(command) != nullptr));
+}
+
+// Whether a window, control or agent under a command sends notifications of a class: the dialog
+// toolkit's come from the controls that send them (a button its press, a dialog box its standard
+// buttons), the library's from its panels, widgets and agents.
+bool Sends(QARCommand* sender, const std::string& className) {
+  static const std::map<std::string, bool (*)(QARCommand*)> toolkit = {
+      {"QARDlgPushBActivateNotification", &IsOneOf<QARDlgPushButton>},
+      {"QARDlgChkBModifyNotification", &IsOneOf<QARDlgCheckButton>},
+      {"QARDlgRadBModifyNotification", &IsOneOf<QARDlgRadioButton>},
+      {"QARDlgComboSelectNotification", &IsOneOf<QARDlgCombo>},
+      {"QARDlgEditModifyNotification", &IsOneOf<QARDlgEditor, QARQvoParamFrame, QARDlgSpinner>},
+      {"QARDlgSpinnerModifyNotification", &IsOneOf<QARDlgSpinner>},
+      {"QARDlgListSelectNotification", &IsOneOf<QARDlgSelectorList, QARDlgMultiList>},
+      {"QARDlgListClickNotification", &IsOneOf<QARDlgSelectorList, QARDlgMultiList, QARZVNUISelector>},
+      {"QARDlgTabSelectNotification", &IsOneOf<QARDlgTabContainer>},
+      {"QARDlgDiaOKNotification", &IsOneOf<QARDlgDialog>},
+      {"QARDlgDiaAPPLYNotification", &IsOneOf<QARDlgDialog>},
+      {"QARDlgDiaCANCELNotification", &IsOneOf<QARDlgDialog>},
+      {"QARDlgDiaHELPNotification", &IsOneOf<QARDlgDialog>},
+      {"QARDlgDiaPREVIEWNotification", &IsOneOf<QARDlgDialog>},
+      {"QARDlgDiaCLOSENotification", &IsOneOf<QARDlgDialog>},
+      {"QARDlgWindCloseNotification", &IsOneOf<QARDlgDialog>},
+  };
+  if (auto it = toolkit.find(className); it != toolkit.end()) return it->second(sender);
+  return IsOneOf<QARDlgDialog, QARVidWidget, QARDialogAgent>(sender) && !dynamic_cast<QARManipulator*>(sender);
+}
+
+// The manipulators of the object agents under the running commands that the view shows (those
+// associated with a representation).
+std::vector<QARManipulator*> ShownManipulators() {
+  std::vector<QARManipulator*> manipulators = OpenUnderRunningCommands<QARManipulator>();
+  std::erase_if(manipulators, [](QARManipulator* m) { return !m->GetAssociatedRep(); });
+  return manipulators;
+}
+
+// The dimensions of the part (the dimension constraints its dimension provider made).
+void CollectDimensions(QARSpecObject* object, std::vector<QARSpecObject*>& found) {
+  if (object->IsSubTypeOf("DimCst")) found.push_back(object);
+  for (const auto& child : object->GetChildren()) CollectDimensions(child.get(), found);
+}
+
+// A field of an open panel with the items of its contextual menu, as the user reads them.
+struct FieldMenu {
+  QARCommand* field;
+  std::vector<std::string> items;
+};
+std::vector<FieldMenu> FieldMenus(const std::vector<QARDialog*>& dialogs, const std::vector<QARVidWidget*>& widgets) {
+  std::vector<FieldMenu> menus;
+  auto add = [&menus](QARCommand* field, std::vector<std::string> items) {
+    if (!items.empty()) menus.push_back({field, std::move(items)});
+  };
+  auto itemsOf = [](const QARGuiContextualMenuData& menu) {
+    std::vector<std::string> items;
+    for (const auto& [category, item] : menu.GetItems()) items.push_back(item);
+    return items;
+  };
+  for (QARVidWidget* widget : widgets)
+    if (auto* selector = dynamic_cast<QARKstVidSelectorBase*>(widget))
+      add(selector, itemsOf(selector->GetContextualMenu()));
+  for (QARDialog* dialog : dialogs) {
+    if (dialog->GetSensitivity() != QARDlgEnable || IsOnHiddenPage(dialog)) continue;
+    if (auto* list = dynamic_cast<QARDlgSelectorList*>(dialog)) add(list, itemsOf(list->GetContextualMenu()));
+    if (auto* field = dynamic_cast<QARZVNUISelector*>(dialog)) {
+      std::vector<std::string> items;
+      for (const auto& [item, category] : field->GetContextualItems()) items.push_back(item);
+      if (auto* list = dynamic_cast<QARZVNUISelectorList*>(field))
+        items.insert(items.end(), list->GetContextualMenu().begin(), list->GetContextualMenu().end());
+      add(field, std::move(items));
+    }
+  }
+  return menus;
+}
+
+// What the host does when the user chooses one of its own items in a field's menu: the default
+// selection, and the removal of what the field holds. Its other items start creation commands of
+// the host (points, lines, planes, extrapolations), which the platform does not play: false.
+bool ChooseHostItem(QARCommand* field, const std::string& item) {
+  if (item == "QARZVNDefaultSelMenu" || item == "QARZVNForceDefaultSelMenu")
+    if (auto* selector = dynamic_cast<QARKstVidSelector*>(field)) return selector->ChooseDefaultSelection();
+  if (item != "QARZVNRemoveMenu") return false;
+  if (auto* selector = dynamic_cast<QARKstVidSelector*>(field)) return selector->ClickIndicatorRemoveButton();
+  if (auto* multi = dynamic_cast<QARKstVidMultiSelector*>(field)) {
+    QARRawCollint first;
+    first.Append(1);
+    return multi->ClickRemoveButton(first);
+  }
+  if (auto* multi = dynamic_cast<QARZVNUISelectorMulti*>(field)) {
+    if (!multi->PushBag() || !multi->GetZVNSelectorList()) return false;
+    multi->GetZVNSelectorList()->SelectLine(0);
+    const bool removed = multi->RemoveSelected();
+    if (multi->IsListPanelOpen()) multi->PushClose();
+    return removed;
+  }
+  return false;
+}
 
 }  // namespace
 
 QARUserEventDriver::QARUserEventDriver(Scene scene, NotificationMaker maker, QARDecisionTape& tape)
-    : scene_(std::move(scene)), maker_(std::move(maker)), tape_(tape) {}
+    : scene_(std::move(scene)), maker_(std::move(maker)), tape_(tape) {
+  if (scene_.part) CollectDimensions(scene_.part, sceneDimensions_);
+}
 
 void QARUserEventDriver::NoteSeenControls() {
   std::set<std::string> available;
@@ -234,8 +425,12 @@ void QARUserEventDriver::NoteSeenControls() {
     available.insert(name);
     if (auto owner = owners.find(control); owner != owners.end()) panelOwners_[name] = owner->second;
   };
-  for (QARDialog* dialog : ActionableControls()) note(dialog, dialog->GetName());
-  for (QARVidWidget* widget : ActionableWidgets()) note(widget, std::string("widget ") + widget->GetName());
+  // What the panels show now, looked at once for the whole step.
+  dialogs_ = OpenDialogs();
+  controls_ = ActionableControls(dialogs_, &hiddenControls_);
+  widgets_ = ActionableWidgets();
+  for (QARDialog* dialog : controls_) note(dialog, dialog->GetName());
+  for (QARVidWidget* widget : widgets_) note(widget, std::string("widget ") + widget->GetName());
   for (QARKstVidGenericTable* table : OpenUnderRunningCommands<QARKstVidGenericTable>())
     for (int column = 1; column <= table->GetNumberOfColumns(); ++column) {
       const QARString property = table->GetColumnProperty(column);
@@ -270,6 +465,32 @@ std::map<std::string, std::string> QARUserEventDriver::PanelOwners() const {
   return owners;
 }
 
+QARUserStep QARUserEventDriver::Preselect() {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (!editor || scene_.pickables.empty() || tape_.Choose(4) != 0) return Idle("preselection", "");
+  const uint32_t count = 1 + tape_.Choose(3);
+  std::string text = "preselect";
+  int selected = 0;
+  bool chain = false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const Pickable& pickable = scene_.pickables[tape_.Choose(static_cast<uint32_t>(scene_.pickables.size()))];
+    std::string what;
+    QARPathElement* path = PathOf(pickable, what);
+    if (!path) continue;
+    editor->GetCSO()->AddElement(path);
+    path->Release();
+    text += " " + what;
+    chain = chain || IsChain(what);
+    ++selected;
+  }
+  if (selected == 0) return Idle("preselection", "");
+  QARUserStep step = Done("preselection", text);
+  step.marks.emplace_back("preselected");
+  if (selected > 1) step.marks.emplace_back("several preselected");
+  if (chain) step.marks.emplace_back("edge chain preselected");
+  return step;
+}
+
 QARUserStep QARUserEventDriver::Step() {
   NoteSeenControls();
   // Users spend their time in the panel and the view; host faults, Escape and a new command in
@@ -279,22 +500,28 @@ QARUserStep QARUserEventDriver::Step() {
     Action action;
     uint32_t weight;
   };
-  const bool panelOpen = !ActionableControls().empty() || !ActionableWidgets().empty();
+  const bool panelOpen = !controls_.empty() || !widgets_.empty();
   const bool handlesShown = !OpenUnderRunningCommands<QARAuiBasicHandle>().empty();
   bool accepted = false;
   for (QARStateCommand* command : RunningStateCommands())
     if (QARDialogState* state = command->GetCurrentState())
       for (QARDialogAgent* agent : state->GetDialogAgents()) accepted = accepted || !agent->GetAcceptances().empty();
   const bool running = !QARCommandSelector::Get().GetRunningCommands().empty();
+  const bool picks = AnAgentTakesPicks() && !scene_.pickables.empty();
   const std::vector<Choice> choices = {
       {&QARUserEventDriver::SendAcceptedNotification, accepted ? 6u : 0u},
-      {&QARUserEventDriver::Pick, AnAgentTakesPicks() && !scene_.pickables.empty() ? 8u : 0u},
-      {&QARUserEventDriver::ActOnControl, ActionableControls().empty() ? 0u : 16u},
-      {&QARUserEventDriver::ActOnWidget, ActionableWidgets().empty() ? 0u : 16u},
+      {&QARUserEventDriver::Pick, picks ? 8u : 0u},
+      {&QARUserEventDriver::PickSeveral, picks ? 2u : 0u},
+      {&QARUserEventDriver::ActOnControl, controls_.empty() ? 0u : 16u},
+      {&QARUserEventDriver::ActOnWidget, widgets_.empty() ? 0u : 16u},
       {&QARUserEventDriver::ActOnHandle, handlesShown ? 4u : 0u},
       {&QARUserEventDriver::ChooseInHandleMenu, handlesShown ? 4u : 0u},
-      {&QARUserEventDriver::ChooseContextualItem, panelOpen && !scene_.contextualItems.empty() ? 2u : 0u},
+      {&QARUserEventDriver::ActOnManipulator, ShownManipulators().empty() ? 0u : 3u},
+      {&QARUserEventDriver::ActOnDimension, ShownDimensions().empty() ? 0u : 2u},
+      {&QARUserEventDriver::ChooseContextualItem, panelOpen && !FieldMenus(dialogs_, widgets_).empty() ? 3u : 0u},
       {&QARUserEventDriver::EditProfile, running ? 2u : 0u},
+      {&QARUserEventDriver::UseEditMenu, running ? 1u : 0u},
+      {&QARUserEventDriver::ChangeSetting, running && !scene_.settings.empty() ? 1u : 0u},
       {&QARUserEventDriver::InjectHostFault, 4u},
       {&QARUserEventDriver::Escape, running ? 1u : 0u},
       {&QARUserEventDriver::StartAnotherCommand, scene_.otherCommands.empty() ? 0u : 1u},
@@ -337,11 +564,14 @@ QARUserStep QARUserEventDriver::SendAcceptedNotification() {
   QARCommand* sender = chosen.sender;
   if (sender && !IsLiveCommand(sender)) return Idle("notify", "notify: the sender of " + chosen.className + " is gone");
   if (!sender) {
-    // Any sender: the command itself or one of its windows.
-    std::vector<QARDialog*> dialogs;
-    Collect(chosen.command, dialogs);
-    const uint32_t pick = tape_.Choose(static_cast<uint32_t>(dialogs.size() + 1));
-    sender = pick == 0 ? static_cast<QARCommand*>(chosen.command) : dialogs[pick - 1];
+    // Any sender that can send it: the command itself, or one of its windows, controls and agents
+    // that sends notifications of that class.
+    std::vector<QARCommand*> senders = {chosen.command};
+    std::vector<QARCommand*> under;
+    Collect(chosen.command, under);
+    for (QARCommand* command : under)
+      if (command != chosen.command && Sends(command, chosen.className)) senders.push_back(command);
+    sender = senders[tape_.Choose(static_cast<uint32_t>(senders.size()))];
   }
   QARNotification* notification = maker_(chosen.className);
   if (!notification) return Idle("notify", "notify: cannot make " + chosen.className);
@@ -352,38 +582,93 @@ QARUserStep QARUserEventDriver::SendAcceptedNotification() {
   return step;
 }
 
+QARPathElement* QARUserEventDriver::PathOf(const Pickable& pickable, std::string& what) {
+  const size_t cells = pickable.cellLabels.size();
+  const uint32_t which = tape_.Choose(static_cast<uint32_t>(cells + pickable.edgeChains.size() + 1));
+  what = pickable.feature->GetName().str();
+  if (which == 0) return QARPickPathOfFeature(pickable.feature);
+  if (which <= cells) {
+    const std::string& label = pickable.cellLabels[which - 1];
+    what += ":" + label;
+    return QARPickPathOfCell(pickable.feature, label.c_str());
+  }
+  const std::vector<std::string>& chain = pickable.edgeChains[which - 1 - cells];
+  what += std::string(kChain);
+  for (const std::string& label : chain) what += " " + label;
+  return QARPickPathOfEdgeChain(pickable.feature, chain);
+}
+
 QARUserStep QARUserEventDriver::Pick() {
   if (scene_.pickables.empty()) return Idle("pick", "pick: nothing to pick");
   const Pickable& pickable = scene_.pickables[tape_.Choose(static_cast<uint32_t>(scene_.pickables.size()))];
-  const uint32_t which = tape_.Choose(static_cast<uint32_t>(pickable.cellLabels.size() + 1));
-  QARPathElement* path = nullptr;
-  std::string what = pickable.feature->GetName().str();
-  if (which == 0) {
-    path = QARPickPathOfFeature(pickable.feature);
-  } else {
-    const std::string& label = pickable.cellLabels[which - 1];
-    path = QARPickPathOfCell(pickable.feature, label.c_str());
-    what += ":" + label;
-  }
+  std::string what;
+  QARPathElement* path = PathOf(pickable, what);
   if (!path) return Idle("pick", "pick: no path to " + what);
   QARCommandSelector::Get().OfferPick(path);
   path->Release();
-  return Done("pick", "pick " + what);
+  QARUserStep step = Done("pick", "pick " + what);
+  if (IsChain(what)) step.marks.emplace_back("edge chain picked");
+  return step;
+}
+
+QARUserStep QARUserEventDriver::PickSeveral() {
+  if (scene_.pickables.empty()) return Idle("pick", "pick: nothing to pick");
+  // Several objects picked in one gesture (a trap in the view, say): one user event offers each.
+  const uint32_t count = 2 + tape_.Choose(2);
+  std::string text = "pick at once";
+  {
+    QARUserEvent gesture;
+    for (uint32_t i = 0; i < count; ++i) {
+      const Pickable& pickable = scene_.pickables[tape_.Choose(static_cast<uint32_t>(scene_.pickables.size()))];
+      std::string what;
+      QARPathElement* path = PathOf(pickable, what);
+      if (!path) continue;
+      QARCommandSelector::Get().OfferPick(path);
+      path->Release();
+      text += " " + what;
+    }
+  }
+  QARUserStep step = Done("pick", text);
+  step.marks.emplace_back("several objects picked");
+  return step;
+}
+
+double QARUserEventDriver::TypedNumber(QARIQvoParm* parameter, QARUserStep& step) {
+  double lower = 0.0, upper = 0.0;
+  int lowerKind = QARParmNoLimit, upperKind = QARParmNoLimit;
+  if (parameter && tape_.Choose(6) == 0 && SUCCEEDED(parameter->GetValueRange(lower, lowerKind, upper, upperKind))) {
+    std::vector<double> ends;
+    if (lowerKind != QARParmNoLimit) ends.push_back(lower);
+    if (upperKind != QARParmNoLimit) ends.push_back(upper);
+    if (!ends.empty()) {
+      step.marks.emplace_back("typed range end");
+      return ends[tape_.Choose(static_cast<uint32_t>(ends.size()))];
+    }
+  }
+  return TypedValue(tape_, step);
 }
 
 QARUserStep QARUserEventDriver::ActOnControl() {
-  const std::vector<QARDialog*> dialogs = ActionableControls();
+  const int hidden = hiddenControls_;
+  const std::vector<QARDialog*> dialogs = controls_;
   if (dialogs.empty()) return Idle("classic control", "control: no panel");
   QARDialog* dialog = ChooseControl(dialogs, [](QARDialog* d) { return std::string(d->GetName()); });
   const std::string name = dialog->GetName();
-  auto done = [&name](const std::string& text) { return Done("classic control", text, name); };
+  QARUserStep marks;
+  if (hidden > 0) marks.marks.emplace_back("hidden-page controls left alone");
+  auto done = [&name, &marks](const std::string& text, const char* mark = nullptr) {
+    QARUserStep step = Done("classic control", text, name);
+    step.marks = marks.marks;
+    if (mark) step.marks.emplace_back(mark);
+    return step;
+  };
   if (auto* editor = dynamic_cast<QARDlgEditor*>(dialog)) {
-    const std::string& text = TypedText(tape_);
+    const std::string& text = TypedText(tape_, marks);
     editor->Type(QARUnicodeString(text.c_str()));
     return done("type '" + text + "' in " + name);
   }
   if (auto* frame = dynamic_cast<QARQvoParamFrame*>(dialog)) {
-    const double value = TypedValue(tape_);
+    const double value = TypedNumber(frame->GetParameter().get(), marks);
     frame->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }
@@ -393,9 +678,39 @@ QARUserStep QARUserEventDriver::ActOnControl() {
       spinner->Spin(steps);
       return done("spin " + name + (steps > 0 ? " up" : " down"));
     }
-    const double value = TypedValue(tape_);
+    const double value = TypedValue(tape_, marks);
     spinner->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
+  }
+  if (auto* field = dynamic_cast<QARZVNUISelectorMulti*>(dialog)) {
+    // The bag button opens the field's list panel; its buttons close it, or remove or replace the
+    // entries selected in its list.
+    if (!field->IsListPanelOpen()) {
+      if (!field->PushBag()) return done("open the list of " + name + ": refused");
+      // The user opens the list to choose among its entries: a line of it, at once.
+      QARDlgSelectorList* list = field->GetZVNSelectorList();
+      if (!list || !IsLiveCommand(list))
+        return done("open the list of " + name, "multi-selector list opened or closed");
+      const int line = AnyLine(list, tape_);
+      list->SelectLine(line);
+      QARUserStep step = done("open the list of " + name + ", select its line " + std::to_string(line),
+                              "multi-selector list opened or closed");
+      // The step acted on the field and on its list.
+      reachedControls_.insert(name);
+      opened_.erase(name);
+      step.control = list->GetName();
+      return step;
+    }
+    switch (tape_.Choose(3)) {
+      case 0:
+        return done("close the list of " + name, field->PushClose() ? "multi-selector list opened or closed" : nullptr);
+      case 1:
+        return done("remove the selected entries of " + name,
+                    field->RemoveSelected() ? "multi-selector remove clicked" : nullptr);
+      default:
+        return done("replace the selected entries of " + name,
+                    field->ReplaceSelected() ? "multi-selector replace clicked" : nullptr);
+    }
   }
   if (auto* combo = dynamic_cast<QARDlgCombo*>(dialog)) {
     // One past the last line too: a user cannot, but a stale combo can be asked for it.
@@ -422,9 +737,13 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     return done("select line " + std::to_string(line) + " of " + name);
   }
   if (auto* tabs = dynamic_cast<QARDlgTabContainer*>(dialog)) {
+    // A user mostly clicks the tab of a page not shown, to see it; now and then the shown one again.
     std::vector<QARDlgTabPage*> pages;
     for (QARDialog* child : tabs->GetDialogChildren())
       if (auto* page = dynamic_cast<QARDlgTabPage*>(child)) pages.push_back(page);
+    if (pages.size() > 1 && tape_.Choose(4) != 0)
+      std::erase_if(pages, [shown = tabs->GetSelectedPage() ? tabs->GetSelectedPage() : pages.front()](
+                               QARDlgTabPage* page) { return page == shown; });
     if (pages.empty()) return done("tabs of " + name + ": no page");
     QARDlgTabPage* page = pages[tape_.Choose(static_cast<uint32_t>(pages.size()))];
     const std::string pageName = page->GetName();
@@ -444,20 +763,48 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     return done("push " + name);
   }
   auto* box = static_cast<QARDlgDialog*>(dialog);
-  if (tape_.Choose(2) == 0) {
-    box->PushApply();
-    return done("apply in " + name);
+  // What a standard button sends its command, for the ending of a press that ends it.
+  auto pressed = [&done](const std::string& text, const char* mark, QARDlgStyle button) {
+    QARUserStep step = done(text, mark);
+    step.notification = ButtonNotification(button);
+    return step;
+  };
+  // Apply and Preview mostly; Close, Help and Enter, which often end the command, now and then.
+  switch (const uint32_t button = tape_.Choose(9); button < 6 ? button % 2 : button - 4) {
+    case 0:
+      box->PushApply();
+      return done("apply in " + name);
+    case 1:
+      box->PushPreview();
+      return done("preview in " + name);
+    case 2:
+      if (box->PushClose()) return pressed("close " + name, "Close pressed", QARDlgWndBtnClose);
+      // Without a Close button the user closes the window from its frame.
+      box->CloseWindow();
+      return pressed("close " + name + " from its frame", "Close pressed", 0);
+    case 3:
+      return box->PushHelp() ? pressed("help in " + name, "Help pressed", QARDlgWndBtnHelp)
+                             : done("help in " + name + ": no Help button");
+    default: {
+      const QARDlgStyle button = box->GetDefaultButton();
+      return box->PressEnter() ? pressed("enter in " + name, "Enter pressed", button)
+                               : done("enter in " + name + ": no default button");
+    }
   }
-  box->PushPreview();
-  return done("preview in " + name);
 }
 
 QARUserStep QARUserEventDriver::ActOnWidget() {
-  const std::vector<QARVidWidget*> widgets = ActionableWidgets();
+  const std::vector<QARVidWidget*> widgets = widgets_;
   if (widgets.empty()) return Idle("widget", "widget: no widget panel");
   QARVidWidget* widget = ChooseControl(widgets, [](QARVidWidget* w) { return std::string("widget ") + w->GetName(); });
   const std::string name = std::string("widget ") + widget->GetName();
-  auto done = [&name](const std::string& text) { return Done("widget", text, name); };
+  QARUserStep marks;
+  auto done = [&name, &marks](const std::string& text, const char* mark = nullptr) {
+    QARUserStep step = Done("widget", text, name);
+    step.marks = marks.marks;
+    if (mark) step.marks.emplace_back(mark);
+    return step;
+  };
   if (auto* button = dynamic_cast<QARVidCtlButton*>(widget)) {
     button->PerformClick();
     return done("click " + name);
@@ -472,14 +819,18 @@ QARUserStep QARUserEventDriver::ActOnWidget() {
     return done("toggle " + name);
   }
   if (auto* frame = dynamic_cast<QARKstVidParameterFrame*>(widget)) {
-    const double value = TypedValue(tape_);
+    if (tape_.Choose(8) == 0) {
+      // A formula in place of a value, which the editor takes as text.
+      static const char* const kFormulas[] = {"=10+5", "=2*Pad.1\\FirstLimit\\Length", "10mm+5mm"};
+      const char* formula = kFormulas[tape_.Choose(static_cast<uint32_t>(std::size(kFormulas)))];
+      frame->TypeText(QARUnicodeString(formula));
+      return done("type '" + std::string(formula) + "' in " + name, "typed formula");
+    }
+    const double value = TypedNumber(frame->GetParameter(), marks);
     frame->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }
-  if (auto* selector = dynamic_cast<QARKstVidSelector*>(widget)) {
-    selector->ClickEditor();
-    return done("click selector " + name);
-  }
+  if (dynamic_cast<QARKstVidSelectorBase*>(widget)) return ActOnSelector(widget, name);
   if (auto* list = dynamic_cast<QARVidCtlListView*>(widget)) {
     // None, one row, or two (a row past the end too).
     const int rows = list->GetRowCount();
@@ -490,32 +841,241 @@ QARUserStep QARUserEventDriver::ActOnWidget() {
     return done("select " + std::to_string(chosen.size()) + " rows of " + name);
   }
   auto* dialog = static_cast<QARVidFraDialog*>(widget);
+  if (tape_.Choose(3) == 0) {
+    // The widget dialog's Close sends what a classic dialog's does; without a Close button the
+    // user closes the window from its frame.
+    const bool button = dialog->PressClose();
+    if (!button && !dialog->Close()) return done("close " + name + ": not shown");
+    QARUserStep step = done("close " + name + (button ? "" : " from its frame"), "Close pressed");
+    step.notification = ButtonNotification(button ? QARDlgWndBtnClose : 0);
+    return step;
+  }
   dialog->PressPreview();
   return done("preview in " + name);
 }
+
+QARUserStep QARUserEventDriver::ActOnSelector(QARCommand* widget, const std::string& name) {
+  // The mark of a gesture the field took.
+  auto done = [&name](const std::string& text, bool took, const char* mark) {
+    QARUserStep step = Done("widget", text + (took ? "" : ": refused"), name);
+    if (took && mark) step.marks.emplace_back(mark);
+    return step;
+  };
+  if (auto* single = dynamic_cast<QARKstVidSelector*>(widget)) {
+    switch (tape_.Choose(6)) {
+      case 0:
+      case 1:
+        return done("click selector " + name, single->ClickEditor(), nullptr);
+      case 2:
+        return done("double-click selector " + name, single->DoubleClickEditor(), "selector double-clicked");
+      case 3:
+        return done("click the indicator of " + name, single->ClickIndicator(), "selector indicator clicked");
+      case 4:
+        return done("click the remove button of " + name, single->ClickIndicatorRemoveButton(),
+                    "selector remove clicked");
+      default:
+        return done("click the replace button of " + name, single->ClickIndicatorReplaceButton(),
+                    "selector replace clicked");
+    }
+  }
+  auto* multi = static_cast<QARKstVidMultiSelector*>(widget);
+  // Positions of the list from 1, one past its end too.
+  const auto entries = static_cast<uint32_t>(multi->GetObjectList().Size());
+  switch (tape_.Choose(5)) {
+    case 0:
+      return done("click multi-selector " + name, multi->ClickEditor(), "multi-selector editor clicked");
+    case 1:
+      if (multi->GetPopUpListVisibility())
+        return done("close the list of " + name, multi->CloseList(), "multi-selector list opened or closed");
+      return done("open the list of " + name, multi->OpenList(), "multi-selector list opened or closed");
+    case 2: {
+      QARRawCollint positions;
+      std::string shown;
+      for (uint32_t count = 1 + tape_.Choose(2); count > 0; --count) {
+        positions.Append(static_cast<int>(1 + tape_.Choose(entries + 1)));
+        shown += " " + std::to_string(positions[positions.Size()]);
+      }
+      return done("remove" + shown + " from " + name, multi->ClickRemoveButton(positions),
+                  "multi-selector remove clicked");
+    }
+    case 3: {
+      const int position = static_cast<int>(1 + tape_.Choose(entries + 1));
+      return done("replace " + std::to_string(position) + " of " + name, multi->ClickReplaceButton(position),
+                  "multi-selector replace clicked");
+    }
+    default: {
+      QARKstVidGenericTable* table = multi->GetMultiTable();
+      if (!table || table->GetNumberOfColumns() == 0) return done("no table in " + name, false, nullptr);
+      const int column = static_cast<int>(1 + tape_.Choose(static_cast<uint32_t>(table->GetNumberOfColumns())));
+      const QARString property = table->GetColumnProperty(column);
+      const int row =
+          static_cast<int>(1 + tape_.Choose(static_cast<uint32_t>(multi->GetNumberOfRowsInMultiTable() + 1)));
+      const std::string where = " row " + std::to_string(row) + " of " + name;
+      switch (tape_.Choose(3)) {
+        case 0:
+          return done("click label " + std::string(property.str()) + where,
+                      multi->ClickLabelInMultiTable(row, property), "multi-selector table clicked");
+        case 1:
+          return done("click button " + std::string(property.str()) + where,
+                      multi->ClickButtonInMultiTable(row, property), "multi-selector table clicked");
+        default:
+          return done("remove" + where, multi->RemoveRowByUser(row), "multi-selector table row removed");
+      }
+    }
+  }
+}
+
+namespace {
+
+const double kMoves[] = {-10.0, 5.0, 90.0, 400.0, -1e6, std::numeric_limits<double>::quiet_NaN()};
+
+// One step of a drag of the handle by move, in the manner of its kind; false for a kind that is
+// not dragged.
+bool DragOnce(QARAuiBasicHandle* handle, double move) {
+  if (auto* translator = dynamic_cast<QARAuiTranslator*>(handle)) return translator->DragBy(move), true;
+  if (auto* rotator = dynamic_cast<QARAuiRotator*>(handle)) return rotator->DragBy(move), true;
+  if (auto* plane = dynamic_cast<QARAuiPlaneTranslator*>(handle))
+    return plane->DragBy(QARMathVector(move, move, 0.0)), true;
+  return false;
+}
+
+}  // namespace
 
 QARUserStep QARUserEventDriver::ActOnHandle() {
   std::vector<QARAuiBasicHandle*> handles = OpenUnderRunningCommands<QARAuiBasicHandle>();
   if (handles.empty()) return Idle("handle", "handle: none shown");
   QARAuiBasicHandle* handle = handles[tape_.Choose(static_cast<uint32_t>(handles.size()))];
   const std::string name = handle->GetName();
-  static const double kMoves[] = {-10.0, 5.0, 90.0, 400.0, -1e6, std::numeric_limits<double>::quiet_NaN()};
-  const double move = kMoves[tape_.Choose(static_cast<uint32_t>(std::size(kMoves)))];
+  auto click = [&] {
+    // The device's modifier keys: none, the multi-selection key, shift, control.
+    static const int kModifiers[] = {0, 4, 1, 2};
+    const int modifiers = kModifiers[tape_.Choose(static_cast<uint32_t>(std::size(kModifiers)))];
+    handle->Click(modifiers);
+    if (modifiers == 0) return Done("handle", "click handle " + name);
+    QARUserStep step = Done("handle", "click handle " + name + " with modifiers " + std::to_string(modifiers));
+    step.marks.emplace_back("click with modifier");
+    return step;
+  };
+  switch (tape_.Choose(8)) {
+    case 0:
+    case 1:
+      return click();
+    case 2: {
+      auto* arrows = dynamic_cast<QARAuiMultiInvertor*>(handle);
+      if (!arrows) return click();
+      // One of its arrows, or one it lacks.
+      const int index = static_cast<int>(tape_.Choose(static_cast<uint32_t>(arrows->GetNbPoints() + 2)));
+      const bool took = arrows->ClickSub(index);
+      QARUserStep step = Done("handle", "click arrow " + std::to_string(index) + " of handle " + name);
+      if (took) step.marks.emplace_back("single arrow clicked");
+      return step;
+    }
+    case 3:
+    case 4:
+      return DragInSteps(handle, name);
+    default: {
+      const double move = kMoves[tape_.Choose(static_cast<uint32_t>(std::size(kMoves)))];
+      if (!DragOnce(handle, move)) return click();
+      return Done("handle", "drag handle " + name + " by " + std::to_string(move));
+    }
+  }
+}
+
+QARUserStep QARUserEventDriver::DragInSteps(QARCommand* dragged, const std::string& name) {
+  auto* handle = static_cast<QARAuiBasicHandle*>(dragged);
+  if (!handle->BeginDrag()) return Done("handle", "press handle " + name + ": it takes no drag");
+  std::string text = "drag handle " + name + " by";
+  for (uint32_t moves = 2 + tape_.Choose(3); moves > 0 && IsLiveCommand(handle); --moves) {
+    const double move = kMoves[tape_.Choose(static_cast<uint32_t>(std::size(kMoves)))];
+    DragOnce(handle, move);
+    text += " " + std::to_string(move);
+  }
+  // The release, unless a step of the drag ended the handle's command.
+  if (IsLiveCommand(handle)) handle->EndDrag();
+  QARUserStep step = Done("handle", text + ", release");
+  step.marks.emplace_back("multi-step drag");
+  return step;
+}
+
+QARUserStep QARUserEventDriver::ActOnManipulator() {
+  const std::vector<QARManipulator*> manipulators = ShownManipulators();
+  if (manipulators.empty()) return Idle("manipulator", "manipulator: none shown");
+  QARManipulator* manipulator = manipulators[tape_.Choose(static_cast<uint32_t>(manipulators.size()))];
+  const std::string name = manipulator->GetFather() ? manipulator->GetFather()->GetName() : manipulator->GetName();
+  auto done = [&name](const std::string& text, const char* mark) {
+    QARUserStep step = Done("manipulator", text + " " + name);
+    step.marks.emplace_back(mark);
+    return step;
+  };
+  switch (tape_.Choose(5)) {
+    case 0:
+      // The pointer comes over it, moves on it and leaves it, unless its agent went meanwhile.
+      manipulator->Preactivate();
+      if (IsLiveCommand(manipulator)) manipulator->MoveTo(QARMathPoint(10.0, 5.0, 20.0));
+      if (IsLiveCommand(manipulator)) manipulator->EndPreactivate();
+      return done("hover the manipulator of", "manipulator hovered");
+    case 1:
+      manipulator->Click();
+      return done("click the manipulator of", "manipulator clicked");
+    case 2: {
+      std::vector<QARMathTransformation> steps;
+      for (uint32_t count = 1 + tape_.Choose(3); count > 0; --count) {
+        const double move = kMoves[tape_.Choose(static_cast<uint32_t>(std::size(kMoves)))];
+        steps.emplace_back(QARMathVector(move, 0.0, 0.0));
+      }
+      manipulator->Drag(steps);
+      return done("drag in " + std::to_string(steps.size()) + " steps the manipulator of", "manipulator dragged");
+    }
+    case 3:
+      manipulator->DoubleClick();
+      return done("double-click the manipulator of", "manipulator double-clicked");
+    default:
+      manipulator->RightClick();
+      return done("right-click the manipulator of", "manipulator right-clicked");
+  }
+}
+
+std::vector<QARSpecObject*> QARUserEventDriver::ShownDimensions() const {
+  // The view shows the dimensions of the feature in work (the part's current feature, which a
+  // definition command makes of its feature) and those the running commands showed.
+  QARIPrtPart_var tree(scene_.part);
+  const QARSpecObject* inWork = tree ? QARSpecObject::From(tree->GetCurrentFeature().get()) : nullptr;
+  std::vector<QARSpecObject*> shown;
+  if (scene_.part) CollectDimensions(scene_.part, shown);
+  std::erase_if(shown, [&](QARSpecObject* dimension) {
+    return dimension->GetFatherObject() != inWork &&
+           std::find(sceneDimensions_.begin(), sceneDimensions_.end(), dimension) != sceneDimensions_.end();
+  });
+  return shown;
+}
+
+QARUserStep QARUserEventDriver::ActOnDimension() {
+  const std::vector<QARSpecObject*> dimensions = ShownDimensions();
+  if (dimensions.empty()) return Idle("dimension", "dimension: none shown");
+  QARSpecObject* dimension = dimensions[tape_.Choose(static_cast<uint32_t>(dimensions.size()))];
+  QARSpecObject* owner = dimension->GetFatherObject();
+  const std::string name = (owner ? owner->GetName().str() + "/" : std::string()) + dimension->GetName().str();
   if (tape_.Choose(2) == 0) {
-    handle->Click();
-    return Done("handle", "click handle " + name);
+    QARPathElement* path = QARPickPathOfFeature(dimension);
+    QARCommandSelector::Get().OfferPick(path);
+    path->Release();
+    QARUserStep step = Done("dimension", "pick dimension " + name);
+    step.marks.emplace_back("dimension picked");
+    return step;
   }
-  if (auto* translator = dynamic_cast<QARAuiTranslator*>(handle)) {
-    translator->DragBy(move);
-  } else if (auto* rotator = dynamic_cast<QARAuiRotator*>(handle)) {
-    rotator->DragBy(move);
-  } else if (auto* plane = dynamic_cast<QARAuiPlaneTranslator*>(handle)) {
-    plane->DragBy(QARMathVector(move, move, 0.0));
-  } else {
-    handle->Click();
-    return Done("handle", "click handle " + name);
+  static const double kDimensionMoves[] = {-2.0, 0.5, 3.0, 50.0, -1e6};
+  QARDimensionDrag drag(dimension);
+  if (!drag.BeginDrag()) return Done("dimension", "press dimension " + name + ": it takes no drag");
+  std::string text = "drag dimension " + name + " by";
+  for (uint32_t moves = 1 + tape_.Choose(3); moves > 0; --moves) {
+    const double move = kDimensionMoves[tape_.Choose(static_cast<uint32_t>(std::size(kDimensionMoves)))];
+    drag.DragBy(move);
+    text += " " + std::to_string(move);
   }
-  return Done("handle", "drag handle " + name + " by " + std::to_string(move));
+  drag.EndDrag();
+  QARUserStep step = Done("dimension", text + ", release");
+  step.marks.emplace_back("dimension dragged");
+  return step;
 }
 
 QARUserStep QARUserEventDriver::ChooseInHandleMenu() {
@@ -538,18 +1098,86 @@ QARUserStep QARUserEventDriver::ChooseInHandleMenu() {
 }
 
 QARUserStep QARUserEventDriver::ChooseContextualItem() {
-  // The menu of a selection field: the item's notification goes up from the field.
-  std::vector<QARCommand*> fields;
-  for (QARDialog* dialog : ActionableControls()) fields.push_back(dialog);
-  for (QARVidWidget* widget : ActionableWidgets()) fields.push_back(widget);
-  if (fields.empty() || scene_.contextualItems.empty()) return Idle("contextual item", "contextual item: no panel");
-  QARCommand* field = fields[tape_.Choose(static_cast<uint32_t>(fields.size()))];
-  const std::string& className =
-      scene_.contextualItems[tape_.Choose(static_cast<uint32_t>(scene_.contextualItems.size()))];
-  const std::string done = "choose " + className + " in the menu of " + field->GetName();
-  if (!QARChooseMenuItem(field, className.c_str()))
-    return Idle("contextual item", "contextual item: " + className + " has no notification");
-  return Done("contextual item", done);
+  // The user opens a field's menu, reads it and chooses one of its items, or closes it: the
+  // library's items send their notification up from the field, the host's act on the field as
+  // the host does.
+  const std::vector<FieldMenu> menus = FieldMenus(dialogs_, widgets_);
+  if (menus.empty()) return Idle("contextual item", "contextual item: no field offers a menu");
+  const FieldMenu& menu = menus[tape_.Choose(static_cast<uint32_t>(menus.size()))];
+  const std::string field = menu.field->GetName();
+  const uint32_t which = tape_.Choose(static_cast<uint32_t>(menu.items.size() + 1));
+  QARUserStep step = Done("contextual item", "open the menu of " + field + ", close it");
+  step.marks.emplace_back("field menu read");
+  if (which == menu.items.size()) return step;
+  const std::string& item = menu.items[which];
+  step.text = "choose " + item + " in the menu of " + field;
+  const std::vector<std::string>& library = scene_.contextualItems;
+  if (std::find(library.begin(), library.end(), item) != library.end()) {
+    if (QARChooseMenuItem(menu.field, item.c_str())) step.marks.emplace_back("library item chosen in its field");
+    return step;
+  }
+  step.marks.emplace_back("host item chosen in a field");
+  if (!ChooseHostItem(menu.field, item)) step.text += " (the host's command of it is not played)";
+  return step;
+}
+
+QARUserStep QARUserEventDriver::UseEditMenu() {
+  // The edit menu on a feature of the scene, in the middle of the command: the user copies, cuts
+  // or deletes it, pastes what was copied into the body, or undoes the last change.
+  const uint32_t gesture = tape_.Choose(5);
+  auto done = [](const std::string& text, const char* mark) {
+    QARUserStep step = Done("edit menu", text);
+    step.marks.emplace_back(mark);
+    return step;
+  };
+  if (gesture == 0) {
+    QARCommandSelector::Get().UndoLastChange();
+    return done("undo", "undo during a command");
+  }
+  if (gesture == 1) {
+    QARSpecObject* into = scene_.pasteTarget;
+    if (!into) return Idle("edit menu", "paste: nowhere to paste");
+    QARListValQARBaseUnknown_var pasted;
+    const HRESULT result = QARPasteFeatures(into, pasted);
+    return done("paste into " + into->GetName().str() + (result == S_OK ? "" : ": nothing to paste"),
+                "paste during a command");
+  }
+  std::vector<QARSpecObject*> features;
+  for (const Pickable& pickable : scene_.pickables)
+    if (pickable.feature->GetFatherObject()) features.push_back(pickable.feature);
+  if (features.empty()) return Idle("edit menu", "edit menu: no feature");
+  QARSpecObject* feature = features[tape_.Choose(static_cast<uint32_t>(features.size()))];
+  const std::string name = feature->GetName().str();
+  QARListValQARBaseUnknown_var elements;
+  elements.Append(QARBaseUnknown_var(feature));
+  QARUnicodeString message;
+  if (gesture == 2) {
+    const HRESULT result = QARCopyFeatures(elements, message);
+    return done("copy " + name + (result == S_OK ? "" : ": refused"), "copy during a command");
+  }
+  // A feature that holds others, or that others refer to, stays: what the scene lists under it
+  // would go with it, and the host asks the user what to do with the features that use it.
+  if (!feature->GetChildren().empty() || IsReferenced(scene_.part, feature))
+    return Idle("edit menu", "cut or delete: " + name + " holds features or is used");
+  const bool cut = gesture == 3;
+  const HRESULT result = cut ? QARCutFeatures(elements, message) : QARDeleteFeatures(elements, message);
+  if (result == S_OK) Forget(feature);
+  return done(std::string(cut ? "cut " : "delete ") + name + (result == S_OK ? "" : ": refused"),
+              cut ? "cut during a command" : "delete during a command");
+}
+
+void QARUserEventDriver::Forget(QARSpecObject* feature) {
+  std::erase_if(scene_.pickables, [feature](const Pickable& pickable) { return pickable.feature == feature; });
+  std::erase(scene_.updatable, feature);
+}
+
+QARUserStep QARUserEventDriver::ChangeSetting() {
+  if (scene_.settings.empty()) return Idle("setting", "setting: none");
+  const Setting& setting = scene_.settings[tape_.Choose(static_cast<uint32_t>(scene_.settings.size()))];
+  *setting.value = *setting.value ? 0 : 1;
+  QARUserStep step = Done("setting", "turn " + setting.name + (*setting.value ? " on" : " off"));
+  step.marks.emplace_back("setting changed");
+  return step;
 }
 
 QARUserStep QARUserEventDriver::EditProfile() {
@@ -570,10 +1198,13 @@ QARUserStep QARUserEventDriver::InjectHostFault() {
   if (QARIPrtPart_var part = QARIPrtPart_var(scene_.part))
     if (QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get())) updatable.push_back(current);
   auto anyUpdatable = [&]() { return updatable[tape_.Choose(static_cast<uint32_t>(updatable.size()))]; };
-  switch (tape_.Choose(10)) {
+  switch (tape_.Choose(11)) {
     case 0:
       QARDlgQueueModalAnswer(QARDlgNoAnswer);
-      return Fault("question answered No", "fault: the next question is answered No");
+      return Answered(false);
+    case 10:
+      QARDlgQueueModalAnswer(QARDlgYesAnswer);
+      return Answered(true);
     case 1: {
       if (updatable.empty()) return Idle("fault", "fault: nothing to fail");
       QARSpecObject* feature = anyUpdatable();

@@ -194,6 +194,27 @@ TEST_F(KstSelectorsTest, MultiSelectorRemoveAndReplaceButtonsDesignateEntries) {
   EXPECT_EQ(faces->GetPopUpListVisibility(), 0);
 }
 
+// The remove button given an entry twice removes it once: the others stay, and the deleted
+// objects are the entries removed, each once.
+TEST_F(KstSelectorsTest, MultiSelectorRemoveButtonTakesAnEntryGivenTwiceOnce) {
+  auto faces = Make<QARKstVidMultiSelector>("FacesSelector");
+  auto a = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Face.1"));
+  auto b = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Face.2"));
+  auto c = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Face.3"));
+  for (QARSpecObject* face : {a.get(), b.get(), c.get()}) faces->AddObjectToMultiSelector(face);
+  QARRawCollint positions;
+  for (const int position : {2, 2, 1}) positions.Append(position);
+  EXPECT_TRUE(faces->ClickRemoveButton(positions));
+  ASSERT_EQ(faces->GetObjectList().Size(), 1);
+  EXPECT_EQ(faces->GetObjectList()[1].get(), c.get());
+  EXPECT_EQ(faces->GetFeatureToRemove(), b.get());
+  QARListValQARBaseUnknown_var deleted;
+  QARListValQARUnicodeString names;
+  faces->GetListOfDeletedObjectInMultiTable(deleted, names);
+  ASSERT_EQ(deleted.Size(), 2);
+  EXPECT_EQ(deleted[2].get(), a.get());
+}
+
 TEST_F(KstSelectorsTest, MultiTableShowsTheListInItsMainSelectorColumn) {
   auto faces = Make<QARKstVidMultiSelector>("FaceToLimitSelector");
   auto a = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Face.1"));

@@ -37,7 +37,9 @@ void RobustnessCounts::Add(const std::string& command, const SequenceResult& res
     if (step.idle) ++counts.idleSteps;
     ++counts.steps[step.kind];
     if (!step.fault.empty()) ++counts.faults[step.fault];
+    for (const std::string& mark : step.marks) ++counts.marks[mark];
   }
+  for (const std::string& mark : result.marks) ++counts.marks[mark];
   ++counts.endings[result.ending];
   if (!result.replay.empty()) ++counts.replays[result.replay];
   counts.seenControls.insert(result.seenControls.begin(), result.seenControls.end());
@@ -56,7 +58,8 @@ std::string RobustnessCounts::Print() const {
     PrintCounts(out, "steps", counts.steps);
     PrintCounts(out, "faults", counts.faults);
     PrintCounts(out, "endings", counts.endings);
-    PrintCounts(out, "journal of the OK", counts.replays);
+    PrintCounts(out, "journal replayed", counts.replays);
+    PrintCounts(out, "played", counts.marks);
   }
   return out.str();
 }
@@ -69,6 +72,7 @@ void RobustnessCounts::Write(std::ostream& out) const {
     WriteCounts(out, command, "fault", counts.faults);
     WriteCounts(out, command, "ending", counts.endings);
     WriteCounts(out, command, "replay", counts.replays);
+    WriteCounts(out, command, "mark", counts.marks);
     for (const std::string& control : counts.seenControls) out << command << "\tseen\t" << control << "\t\n";
     for (const std::string& control : counts.reachedControls) out << command << "\treached\t" << control << "\t\n";
     for (const auto& [control, owner] : counts.panelOwners)
@@ -93,10 +97,22 @@ void RobustnessCounts::Read(std::istream& in) {
     if (field == "fault") counts.faults[key] += std::stoi(value);
     if (field == "ending") counts.endings[key] += std::stoi(value);
     if (field == "replay") counts.replays[key] += std::stoi(value);
+    if (field == "mark") counts.marks[key] += std::stoi(value);
     if (field == "seen") counts.seenControls.insert(key);
     if (field == "reached") counts.reachedControls.insert(key);
     if (field == "owner") counts.panelOwners.emplace(key, value);
   }
+}
+
+std::vector<std::string> RobustnessCounts::Unplayed(const std::vector<std::string>& required) const {
+  std::vector<std::string> unplayed;
+  for (const std::string& mark : required) {
+    int played = 0;
+    for (const auto& [command, counts] : commands_)
+      if (auto found = counts.marks.find(mark); found != counts.marks.end()) played += found->second;
+    if (played == 0) unplayed.push_back(mark);
+  }
+  return unplayed;
 }
 
 std::vector<std::string> RobustnessCounts::Gaps() const {
@@ -104,6 +120,9 @@ std::vector<std::string> RobustnessCounts::Gaps() const {
   for (const auto& [command, counts] : commands_) {
     if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way"))
       gaps.push_back(command + " was never ended by OK");
+    int steps = 0;
+    for (const auto& [kind, count] : counts.steps) steps += count;
+    if (steps == 0) gaps.push_back(command + " never played a step");
     for (const std::string& control : counts.seenControls) {
       // A control without a name of its own (the face-face fillet's classic radius editor) is acted
       // on like any other, but its steps cannot name it: it is never counted as reached.

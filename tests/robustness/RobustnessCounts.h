@@ -1,6 +1,6 @@
-// What the sequences of each command reached: how often each kind of step, each host fault and
-// each ending occurred, and which controls of its panels were seen and acted on; printed as a
-// table, and read for the gaps a run must not leave.
+// What the sequences of each command reached: how often each kind of step, each host fault, each
+// ending and each part of the user's repertoire (dimensions dragged, switches on...) occurred, and which controls of
+// its panels were seen and acted on; printed as a table, and read for the gaps a run must not leave.
 #pragma once
 
 #include <istream>
@@ -23,6 +23,9 @@ class RobustnessCounts {
   // panel that several commands open (a definition command's, run by its creation command and by
   // the edit of its feature) is reached when any of them acted on it.
   std::vector<std::string> Gaps() const;
+  // What of the user's repertoire (the marks of steps and sequences) no sequence of any command
+  // played: each of required is played somewhere in a whole run.
+  std::vector<std::string> Unplayed(const std::vector<std::string>& required) const;
   // The counts as lines of text, and those lines added to these counts: the commands' runs, played
   // in processes of their own, are read together for the gaps of the whole run.
   void Write(std::ostream& out) const;
@@ -36,6 +39,7 @@ class RobustnessCounts {
     std::map<std::string, int> faults;
     std::map<std::string, int> endings;
     std::map<std::string, int> replays;
+    std::map<std::string, int> marks;
     std::set<std::string> seenControls;
     std::set<std::string> reachedControls;
     std::map<std::string, std::string> panelOwners;

@@ -24,7 +24,9 @@ struct SequenceResult {
   // the way", "Cancel on the way", "escape on the way", "interrupted" (by another command), "ended
   // on the way"; "not started".
   std::string ending;
-  // After an OK, its journal's lines and what they gave when replayed on a fresh copy of the scene.
+  // After an OK, or an ending that keeps what the command did (an interruption by another command,
+  // an end on the way), its journal's lines and what they gave when replayed on a fresh copy of
+  // the scene.
   std::vector<std::string> journalOfOK;
   std::string replay;
   std::set<std::string> seenControls;
@@ -35,10 +37,17 @@ struct SequenceResult {
   // The tape position where each step began, so that steps can be cut out when shrinking.
   std::vector<size_t> stepStarts;
   std::optional<std::string> failure;
+  // What of the user's repertoire the sequence played beyond its steps' own marks: the switches
+  // drawn on, the journal off, the selection made before the start, the endings replayed.
+  std::vector<std::string> marks;
 };
 
-// The library's commands the dictionary can make, by name.
+// The library's commands the dictionary can make, by name, but those that only other commands
+// start with what they are to edit (started by name they end at once).
 std::vector<std::string> CommandNames();
+// The session's switches a sequence draws, each on in some sequences, and which the user may
+// change in the middle of a command.
+std::vector<QARUserEventDriver::Setting> DrawnSwitches();
 // Those, the edit commands of the scene's features ("edit <feature>"), the values table of its
 // variable fillets ("values <fillet>") and the corner setback command on its blends ("setback
 // <fillet>"): what the harness plays.
@@ -47,7 +56,8 @@ std::vector<std::string> StartableCommands(const SceneKind& scene);
 // ("setback <fillet>") is the setback command's.
 std::string CountedCommand(const std::string& played);
 
-// Plays a sequence from a seed, or replays a recorded tape.
+// Plays a sequence from a seed, or replays a recorded tape. The seed is the command's own: twin
+// commands (a pocket and its pad) play other sequences from the same seed.
 SequenceResult RunSequence(const SceneKind& scene, const std::string& command, uint32_t seed);
 SequenceResult ReplaySequence(const SceneKind& scene, const std::string& command, const std::vector<uint32_t>& tape);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qar/brep.h"
@@ -11,6 +12,7 @@
 #include "qar/features/autodraft.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/chamfer.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -70,7 +72,10 @@ QARUserEventDriver::Scene SamplePart() {
       {box.part, {}},
       {box.body, {}},
       {box.sketch, {"Line.1", "Point.1"}},
-      {box.pad, {"Top", "Bottom", "Front", "Right", "Top/Front", "Top/Front/Left"}},
+      {box.pad,
+       {"Top", "Bottom", "Front", "Right", "Top/Front", "Top/Front/Left"},
+       // The top's front and right edges, and the whole loop of the top, each picked as one chain.
+       {{"Top/Front", "Top/Right"}, {"Top/Front", "Top/Right", "Top/Back", "Top/Left"}}},
       {side, {"Line.2"}},
       {other.body, {}},
       {other.pad, {"Lateral", "Top", "TopCircle"}},  // an element of another body
@@ -82,23 +87,31 @@ QARUserEventDriver::Scene SamplePart() {
   return scene;
 }
 
+// A hole of a type on the box's top face at point, made where the user left off: the part's
+// current feature stays what it was.
+QARSpecObject* MadeHole(QARSpecObject* part, const char* name, const QARMathPoint& point, QARPrtHoleType type) {
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARCell* top = body ? body->FindCell("Top") : nullptr;
+  if (!top) return nullptr;
+  const QARISpecObject_var support = QARIFeaturize_var(QARBRepDecode(box, top, body).get())->Featurize();
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* hole = Made(QARIPrtHoleFactory_var(part)->CreateHole(point, support, QARISpecObject_var(), 1), name);
+  tree->SetCurrentFeature(current);
+  if (QARINewHole_var typed{hole}) typed->SetType(type);
+  return hole;
+}
+
 // A counterbored hole on the box's top face under a geometric standard, threaded down to a plane.
 QARSpecObject* MadeThreadedHole(QARSpecObject* part) {
   QARSpecObject* box = part->FindByName("Pad.1");
   auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
-  QARCell* top = body ? body->FindCell("Top") : nullptr;
   QARCell* bottom = body ? body->FindCell("Bottom") : nullptr;
-  if (!top || !bottom) return nullptr;
-  const QARISpecObject_var support = QARIFeaturize_var(QARBRepDecode(box, top, body).get())->Featurize();
-  // Made where the user left off: the part's current feature stays what it was.
-  QARIPrtPart_var tree(part);
-  const QARISpecObject_var current = tree->GetCurrentFeature();
-  QARSpecObject* hole = Made(
-      QARIPrtHoleFactory_var(part)->CreateHole(QARMathPoint(30, 25, 20), support, QARISpecObject_var(), 1), "Hole.1");
-  tree->SetCurrentFeature(current);
+  if (!bottom) return nullptr;
+  QARSpecObject* hole = MadeHole(part, "Hole.1", QARMathPoint(30, 25, 20), PrtHoleCounterbored);
   QARINewHole_var threaded(hole);
   if (!threaded) return nullptr;
-  threaded->SetType(PrtHoleCounterbored);
   threaded->SetThreaded(1);
   threaded->SetThreadDiameter(12.0);
   threaded->SetThreadBottomType(2);
@@ -302,6 +315,33 @@ void AddShapeAutoFillet(QARSpecObject* part) {
   tree->SetCurrentFeature(current);
 }
 
+// The dimension of a feature's parameter, shown in the view as the part's dimension provider shows
+// it, so that the commands' dimension agents can take it and the user can drag it.
+void ShowDimension(QARSpecObject* part, const char* feature, const QARIQvoParm_var& parameter) {
+  const QARIDimProvider_var provider(part);
+  QARPathElement* dimension = nullptr;
+  if (provider && parameter &&
+      SUCCEEDED(provider->GetDimension(QARISpecObject_var(part->FindByName(feature)), parameter, &dimension)) &&
+      dimension)
+    dimension->Release();
+}
+
+// The dimensions of the radii, lengths and angles of the dress-ups of the edited part.
+void ShowDressUpDimensions(QARSpecObject* part) {
+  if (QARIEdgeFillet_var blended{part->FindByName("EdgeFillet.1")}) {
+    ShowDimension(part, "EdgeFillet.1", blended->GetRadiusParameter());
+    if (QARIPrtEdgeFillet_var setbacks{blended.get()})
+      ShowDimension(part, "EdgeFillet.1", setbacks->GetSetbackParameter());
+  }
+  if (QARIEdgeFillet_var variable{part->FindByName("VarRadEdgeFillet.1")})
+    ShowDimension(part, "VarRadEdgeFillet.1", variable->GetPointValueParameter(1));
+  if (QARIChamfer_var chamfer{part->FindByName("Chamfer.1")})
+    ShowDimension(part, "Chamfer.1", chamfer->GetLength1Parameter());
+  if (QARIPrtFaceFillet_var face{part->FindByName("FaceFillet.1")})
+    ShowDimension(part, "FaceFillet.1", face->GetRadiusParameter());
+  if (QARIDraft_var draft{part->FindByName("Draft.1")}) ShowDimension(part, "Draft.1", draft->GetAngleParameter(1));
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -348,6 +388,7 @@ QARUserEventDriver::Scene EditedPart() {
                            "TritangentFillet.1", "FaceFillet.1", "VarRadEdgeFillet.1", "EdgeFillet.1", "AutoFillet.1",
                            "AutoDraft.1", "Surface.1", "AutoFillet.2"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
+  ShowDressUpDimensions(part);
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});
   scene.updatable.push_back(pocket);
@@ -504,6 +545,58 @@ QARUserEventDriver::Scene PatternedPart() {
     scene.pickables.push_back({plane, {}});
     scene.updatable.push_back(pattern);
   }
+// A multi-pocket of a sketch of three squares on the box's top, in the tree only, its second
+// domain deeper: the multi-pocket and that extrusion domain.
+std::pair<QARSpecObject*, QARSpecObject*> AddMultiPocket(QARSpecObject* part) {
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* squares = QARAddMultiDomainSketch("Sketch.6", body, QARMathPlane({0, 0, 20}, {1, 0, 0}, {0, 1, 0}), 3);
+  QARIMultiPrism_var multiPocket(
+      Made(QARIPrtMultiPrismFactory_var(part)->CreateMultiPocket(QARISpecObject_var(squares)), "MultiPocket.1"));
+  if (!multiPocket) return {nullptr, nullptr};
+  const QARIPrtExtrusionDomain_var second = multiPocket->GetDomain(2);
+  if (second) QARIPrtLimit_var(second->GetFirstLimit())->SetLengthValue(12.0);
+  QARSpecObject::From(multiPocket.get())->Update();
+  return {QARSpecObject::From(multiPocket.get()), QARSpecObject::From(second.get())};
+}
+
+// A draft of the box's right face along a reflect line, made as its creation command leaves it.
+QARSpecObject* AddReflectLineDraft(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* draft = Made(QARIPrtFactory_var(part)->CreateDraft(), "Draft.3");
+  tree->SetCurrentFeature(current);
+  QARIPrtDraft_var reflect(draft);
+  if (!reflect) return draft;
+  reflect->SetMode(1, 1);
+  QARListValQARISpecObject_var faces;
+  faces.Append(BoxFace(part, "Right"));
+  QARIDraft_var(reflect)->AddFaces(faces);
+  reflect->SetNeutralElement(BoxFace(part, "Top"), 1);
+  return draft;
+}
+
+// A counterdrilled hole on the box's top in the mode that gives its counterdrill's diameter.
+QARSpecObject* MadeCounterdrilledHole(QARSpecObject* part) {
+  QARSpecObject* hole = MadeHole(part, "Hole.3", QARMathPoint(85, 10, 20), PrtHoleCounterdrilled);
+  if (QARIPrtCDSHoleManagement_var counterdrill{hole}) counterdrill->SetMode(1);
+  return hole;
+}
+
+// The edited part with what a designer adds to it next: a multi-pocket whose extrusion domain can
+// be picked, a draft along a reflect line, a simple and a counterdrilled hole beside the threaded one,
+// so that their edits are played.
+QARUserEventDriver::Scene DressedPart() {
+  QARUserEventDriver::Scene scene = EditedPart();
+  QARSpecObject* part = scene.part;
+  const auto [multiPocket, domain] = AddMultiPocket(part);
+  for (QARSpecObject* feature :
+       {multiPocket, domain, AddReflectLineDraft(part),
+        MadeHole(part, "Hole.2", QARMathPoint(70, 25, 20), PrtHoleSimple), MadeCounterdrilledHole(part)})
+    if (feature) {
+      feature->Update();
+      scene.pickables.push_back({feature, {}});
+    }
+  if (multiPocket) scene.updatable.push_back(multiPocket);
   return scene;
 }
 
@@ -527,6 +620,8 @@ const std::vector<SceneKind>& Scenes() {
       {"hollowed part", &HollowedPart, 3, {"Shell.1", "Thickness.1"}},
       // Its edits: the thread and the tap.
       {"threaded part", &ThreadedPart, 3, {"Thread.1", "Thread.2"}},
+      // Its edits: the multi-pocket, the reflect-line draft, the simple and the counterdrilled holes.
+      {"dressed part", &DressedPart, 3, {"MultiPocket.1", "Draft.3", "Hole.2", "Hole.3"}},
   };
   return scenes;
 }

@@ -1,12 +1,20 @@
 // Sequences of the random user that once took the draft commands down, played again: each ends
-// without a fault.
+// without a fault; and what the random user found wrong in a draft's journal, played as a user.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "ReplayScenarioTest.h"
 #include "RobustnessRun.h"
 #include "RobustnessScenes.h"
+#include "qar/engine.h"
+#include "qar/features/draft.h"
+#include "qar/features/spec.h"
+#include "qar/kstselectors.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
 #include "testkit/QARSessionTest.h"
 
 namespace {
@@ -36,5 +44,51 @@ TEST_P(DraftReplayScenarioTest, TheSequenceEndsWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(FoundSequences, DraftReplayScenarioTest, ::testing::ValuesIn(kSequences),
                          [](const ::testing::TestParamInfo<FoundSequence>& info) { return info.param.name; });
+
+class DraftJournalReplayTest : public ReplayScenarioTest {
+ protected:
+  QARSpecObject* Scene() override { return robustness::FindScene("sample part")->build().part; }
+  // The widget field of that name in the open panels.
+  template <class Field>
+  static Field* OpenField(const char* name) {
+    std::vector<QARCommand*> pending(QARCommandSelector::Get().GetRunningCommands().begin(),
+                                     QARCommandSelector::Get().GetRunningCommands().end());
+    while (!pending.empty()) {
+      QARCommand* next = pending.back();
+      pending.pop_back();
+      if (auto* field = dynamic_cast<Field*>(next); field && field->GetName() == std::string_view(name)) return field;
+      for (QARCommand* child : next->GetChildren()) pending.push_back(child);
+    }
+    return nullptr;
+  }
+  static std::vector<std::string> Neutrals(QARSpecObject* part) {
+    std::vector<std::string> names;
+    QARIPrtDraft_var draft(part->FindByName("Draft.1"));
+    if (!draft) return names;
+    const QARListValQARISpecObject_var neutrals = draft->GetNeutralElements(1);
+    for (int i = 1; i <= neutrals.Size(); ++i) names.push_back(QARSpecObject::From(neutrals[i].get())->GetName().str());
+    return names;
+  }
+};
+
+// The neutral face the user replaces in the widget panel's neutral field leaves the draft, and its
+// journal says so: the replay has the new face alone, as the model has.
+TEST_F(DraftJournalReplayTest, ANeutralFaceReplacedInTheFieldReplacesItInTheReplayToo) {
+  std::vector<std::string> made;
+  Record([&made](QARScriptedUser& user, QARSpecObject* part) {
+    QARSetVidDisplayRequired(true);
+    user.Start("QARPrtDraftStandardCreateCom");
+    user.Click("SelectionByNeutralCheckBox");
+    user.PickCell("face", "Right", "Pad.1");
+    auto* neutral = OpenField<QARKstVidMultiSelector>("NeutralSelector");
+    ASSERT_TRUE(neutral);
+    ASSERT_TRUE(neutral->ClickReplaceButton(1));
+    user.PickCell("face", "Top", "Pad.1");
+    made = Neutrals(part);
+    user.OK();
+  });
+  EXPECT_EQ(made.size(), 1u);
+  EXPECT_EQ(Replayed([&made](QARSpecObject* part) { EXPECT_EQ(Neutrals(part), made); }), "");
+}
 
 }  // namespace

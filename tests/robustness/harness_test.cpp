@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,15 @@ TEST_F(HarnessTest, TheSameSeedPlaysTheSameSequence) {
   EXPECT_EQ(first.tape, again.tape);
 }
 
+// A pocket and its pad twin, played from the same seeds, play sequences of their own.
+TEST_F(HarnessTest, TwinCommandsPlayOtherSequencesFromTheSameSeed) {
+  const robustness::SceneKind& sample = *robustness::FindScene("sample part");
+  for (uint32_t seed = 1; seed <= 4; ++seed)
+    EXPECT_NE(robustness::RunSequence(sample, "QARPrtCreatePrtPadCom", seed).tape,
+              robustness::RunSequence(sample, "QARPrtCreatePrtPocketCom", seed).tape)
+        << "seed " << seed;
+}
+
 // A sequence inside a run plays as it plays alone: what the sequences before it did (profiles
 // edited, sub-elements chosen, features made and named) carries nothing over into it.
 TEST_F(HarnessTest, ASequencePlaysAlikeAloneAndInsideARun) {
@@ -144,17 +154,19 @@ TEST_F(HarnessTest, ASequencePlaysAlikeAloneAndInsideARun) {
   }
 }
 
-// A pad's creation on the sample part, as the random user plays it: every kind of step and
-// every host fault occur, steps are seldom idle, and every kind of ending that a user can reach is
-// reached.
+// A pad's creation on the sample part, as the random user plays it: every kind of step, every
+// host fault and what of the user's repertoire a pad's panels and handles offer occur, steps are
+// seldom idle, and every kind of ending that a user can reach is reached.
 TEST_F(HarnessTest, TheRandomUserReachesEveryKindOfStepFaultAndEnding) {
   const robustness::SceneKind& sample = *robustness::FindScene("sample part");
-  std::set<std::string> kinds, faults, endings;
+  std::set<std::string> kinds, faults, endings, played;
   int steps = 0, idle = 0;
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     const robustness::SequenceResult result = robustness::RunSequence(sample, "QARPrtCreatePrtPadCom", seed);
     ASSERT_FALSE(result.failure) << robustness::Describe(sample, "QARPrtCreatePrtPadCom", seed, result);
+    played.insert(result.marks.begin(), result.marks.end());
     for (const QARUserStep& step : result.played) {
+      played.insert(step.marks.begin(), step.marks.end());
       kinds.insert(step.kind);
       if (!step.fault.empty()) faults.insert(step.fault);
       ++steps;
@@ -162,27 +174,98 @@ TEST_F(HarnessTest, TheRandomUserReachesEveryKindOfStepFaultAndEnding) {
     }
     endings.insert(result.ending);
   }
-  EXPECT_EQ(kinds, (std::set<std::string>{"classic control", "contextual item", "escape", "fault", "handle",
-                                          "handle menu", "notify", "pick", "profile", "start", "widget"}));
+  EXPECT_EQ(kinds, (std::set<std::string>{"classic control", "contextual item", "edit menu", "escape", "fault",
+                                          "handle", "handle menu", "manipulator", "notify", "pick", "profile",
+                                          "setting", "start", "widget"}));
   EXPECT_EQ(faults, (std::set<std::string>{"factory makes nothing", "highlight not made", "interface missing",
-                                           "question answered No", "update command not made", "update fails",
-                                           "update interrupted", "update object not made", "widget events absent",
-                                           "window not made"}));
+                                           "question answered No", "question answered Yes", "update command not made",
+                                           "update fails", "update interrupted", "update object not made",
+                                           "widget events absent", "window not made"}));
+  for (const char* mark : {"multi-step drag",
+                           "click with modifier",
+                           "preselected",
+                           "several preselected",
+                           "edge chain preselected",
+                           "several objects picked",
+                           "edge chain picked",
+                           "typed in range",
+                           "typed range end",
+                           "typed tiny",
+                           "typed infinity",
+                           "undo during a command",
+                           "copy during a command",
+                           "cut during a command",
+                           "paste during a command",
+                           "setting changed",
+                           "Enter pressed",
+                           "Help pressed",
+                           "field menu read",
+                           "selector indicator clicked",
+                           "selector remove clicked",
+                           "selector replace clicked",
+                           "journal off",
+                           "switch new_manip_3d on",
+                           "switch prt_ui_modification on",
+                           "switch prt_blend_corner on",
+                           "switch prt_ZIV on",
+                           "switch prt_revol_upto on",
+                           "interrupted: the journal replayed",
+                           "Cancel: rolled back"})
+    EXPECT_TRUE(played.contains(mark)) << mark;
   EXPECT_LT(idle * 100, steps) << idle << " idle steps of " << steps;
   for (const char* ending :
        {"OK", "Cancel", "OK refused", "OK on the way", "Cancel on the way", "escape on the way", "interrupted"})
     EXPECT_TRUE(endings.contains(ending)) << ending;
 }
 
+// A step of a sequence, which the counts below need to tell a command that played from one that
+// ended at once.
+QARUserStep PlayedStep() { return {"classic control", "type 10 in Depth", "", "Depth", false, "", {}}; }
+
+// A command that ends at once in every sequence is a gap of its own; one that played is not.
+TEST(RobustnessCountsTest, ACommandThatNeverPlayedAStepIsAGap) {
+  robustness::SequenceResult atOnce;
+  atOnce.ending = "ended on the way";
+  robustness::SequenceResult played;
+  played.played = {PlayedStep()};
+  played.ending = "OK";
+  robustness::RobustnessCounts counts;
+  counts.Add("ends at once", atOnce);
+  counts.Add("plays", played);
+  EXPECT_EQ(counts.Gaps(),
+            (std::vector<std::string>{"ends at once was never ended by OK", "ends at once never played a step"}));
+}
+
+// The repertoire a run must play is read from the marks of all commands' steps and sequences.
+TEST(RobustnessCountsTest, APartOfTheRepertoireNoCommandPlayedIsUnplayed) {
+  robustness::SequenceResult dragging;
+  dragging.played = {PlayedStep()};
+  dragging.played.front().marks = {"dimension dragged"};
+  robustness::SequenceResult switched;
+  switched.marks = {"switch prt_ZIV on"};
+  robustness::RobustnessCounts counts;
+  counts.Add("fillet", dragging);
+  counts.Add("pad", switched);
+  std::ostringstream written;
+  counts.Write(written);
+  robustness::RobustnessCounts read;
+  std::istringstream in(written.str());
+  read.Read(in);
+  EXPECT_EQ(read.Unplayed({"dimension dragged", "switch prt_ZIV on", "multi-step drag"}),
+            std::vector<std::string>{"multi-step drag"});
+}
+
 // A definition command's panel is played through its creation command and through the edit of its
 // feature: a control either reached is no gap of the other; a control of another panel still is.
 TEST(RobustnessCountsTest, AControlOfAPanelTwoCommandsOpenIsReachedWhenEitherActedOnIt) {
   robustness::SequenceResult creation;
+  creation.played = {PlayedStep()};
   creation.ending = "OK";
   creation.seenControls = {"Depth", "Limit", "Other"};
   creation.reachedControls = {"Depth"};
   creation.panelOwners = {{"Depth", "Definition"}, {"Limit", "Definition"}, {"Other", "Elsewhere"}};
   robustness::SequenceResult edit;
+  edit.played = {PlayedStep()};
   edit.ending = "OK";
   edit.seenControls = {"Depth", "Limit", "Other"};
   edit.reachedControls = {"Limit", "Other"};
@@ -196,6 +279,7 @@ TEST(RobustnessCountsTest, AControlOfAPanelTwoCommandsOpenIsReachedWhenEitherAct
 // A control without a name cannot be told apart in the steps that act on it: it is never a gap.
 TEST(RobustnessCountsTest, AControlWithoutANameIsNoGap) {
   robustness::SequenceResult run;
+  run.played = {PlayedStep()};
   run.ending = "OK";
   run.seenControls = {"", "Depth"};
   run.reachedControls = {};
@@ -237,7 +321,10 @@ TEST_F(HarnessTest, TheValuesCommandIsPlayedOverTheVariableFilletsEditInEitherPa
     const robustness::SequenceResult result = robustness::RunSequence(edited, values, seed);
     ASSERT_FALSE(result.failure) << robustness::Describe(edited, values, seed, result);
     if (result.played.empty()) continue;
-    const bool widget = result.steps.front().ends_with("(widget panels)");
+    // The start, after what the user selected before it.
+    const auto start = std::find_if(result.steps.begin(), result.steps.end(),
+                                    [](const std::string& step) { return step.starts_with("start "); });
+    const bool widget = start != result.steps.end() && start->ends_with("(widget panels)");
     bool tableShown = false;
     for (const auto& [control, owner] : result.panelOwners)
       tableShown |= owner == "QARPrtModifyVarFilletEditValuesCom" && control.starts_with("widget ") == widget;

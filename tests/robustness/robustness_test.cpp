@@ -4,8 +4,9 @@
 //   QAR_ROBUSTNESS_SCENE=<scene> QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed>
 //   build/asan/tests/robustness_tests
 // and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played. A whole run fails when a command is
-// never ended by OK or never has one of its panels' controls acted on (over at least the full run's
-// number of sequences); each command played on each scene is a test of its own, and the whole run's
+// never ended by OK, never plays a step or never has one of its panels' controls acted on, or when
+// a part of the user's repertoire is never played (over at least the full run's number of
+// sequences); each command played on each scene is a test of its own, and the whole run's
 // gaps are read from the counts they leave.
 // A sequence that crashes the process names itself on the way down.
 #include <gtest/gtest.h>
@@ -44,10 +45,12 @@
 namespace {
 
 // Enough sequences for every command to reach every ending and every control of its panels; the
-// sanitizer build, several times slower, plays fewer and leaves the reach to the other build.
+// sanitizer build, several times slower, plays fewer and leaves the reach to the other build (its
+// sequences, which replay what an interruption keeps too, cost about half as much again as they
+// did when it played 100: it plays half).
 constexpr int kFullRunSequences = 340;
 #ifdef QAR_HAS_SANITIZER_CALLBACK
-constexpr int kDefaultSequences = 100;
+constexpr int kDefaultSequences = 50;
 #else
 constexpr int kDefaultSequences = kFullRunSequences;
 #endif
@@ -68,14 +71,38 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
   return false;
 }
 
-// Commands that other commands start with what they are to edit (made by class name with a request
-// of the caller's): started from nothing, as the harness starts them, they end at once.
-bool NeedsItsCallersRequest(const std::string& gap) {
-  static const std::vector<std::string> commands = {"QARPrtModifyTriFilletCommand", "QARPrtModifyFaceFilletCommand",
-                                                    "QARPrtModifyVarFilletCommand", "QARPrtModifyFilletCommand"};
-  for (const std::string& command : commands)
-    if (gap == command + " was never ended by OK") return true;
-  return false;
+// What of the user's repertoire a whole run plays, each in some sequence of some command.
+const std::vector<std::string>& Repertoire() {
+  static const std::vector<std::string> repertoire = {
+      // Dimensions shown of the scenes' features, picked and dragged.
+      "dimension picked", "dimension dragged",
+      // Handles dragged in several steps, single arrows, clicks with modifier keys; the manipulators
+      // of object agents.
+      "multi-step drag", "single arrow clicked", "click with modifier", "manipulator hovered", "manipulator dragged",
+      "manipulator double-clicked",
+      // The switches, drawn per sequence, and a setting changed on the way.
+      "switch new_manip_3d on", "switch prt_ui_modification on", "switch prt_blend_corner on", "switch prt_ZIV on",
+      "switch prt_revol_upto on", "setting changed",
+      // The widget selectors' buttons, and the multi-selectors' lists, buttons and tables.
+      "selector indicator clicked", "selector remove clicked", "selector replace clicked",
+      "multi-selector editor clicked", "multi-selector list opened or closed", "multi-selector remove clicked",
+      "multi-selector replace clicked",
+      // Contextual menus read in their fields, and their items chosen there.
+      "field menu read", "library item chosen in its field", "host item chosen in a field",
+      // The selection before the start, several objects at once, edge chains.
+      "preselected", "several preselected", "several objects picked", "edge chain picked",
+      // Answers and buttons; the controls of hidden tab pages left alone.
+      "question answered Yes", "question answered No", "Close pressed", "Enter pressed", "Help pressed",
+      "hidden-page controls left alone",
+      // Typed values.
+      "typed in range", "typed range end", "typed tiny", "typed infinity", "typed formula",
+      // The edit menu on the way.
+      "undo during a command", "copy during a command", "cut during a command", "paste during a command",
+      "delete during a command",
+      // The journal off in a sequence, and the endings checked.
+      "journal off", "interrupted: the journal replayed", "ended on the way: the journal replayed",
+      "escape on the way: rolled back", "Cancel on the way: rolled back"};
+  return repertoire;
 }
 
 void TellCurrentSequence() {
@@ -109,7 +136,10 @@ int EnvInt(const char* name, int otherwise) {
 void PlayQuarterRun(const robustness::SceneKind& scene, const char* command,
                     const std::function<void(const robustness::SequenceResult&)>& seen) {
   const int sequences = EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(std::max(1, sequences / 4)); ++seed) {
+  // What these plays check is reached (an OK, a panel), which takes a quarter of a full run: the
+  // sanitizer build plays as many.
+  constexpr int kLeast = kFullRunSequences / 4;
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(std::max(kLeast, sequences / 4)); ++seed) {
     const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
     seen(result);
     if (!result.failure) continue;
@@ -175,6 +205,13 @@ TEST_P(RandomUserTest, SurvivesRandomUserSequences) {
     const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
     counts.Add(robustness::CountedCommand(command), result);
     if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
+    // A known fault's sequence, for the replay of whoever mends it.
+    for (const std::string& mark : result.marks)
+      if (mark.starts_with("known fault: "))
+        std::printf(
+            "robustness: %s, in %s on the %s (replay: QAR_ROBUSTNESS_SCENE='%s' QAR_ROBUSTNESS_COMMAND='%s' "
+            "QAR_ROBUSTNESS_SEED=%u)\n",
+            mark.c_str(), command.c_str(), scene.name, scene.name, command.c_str(), seed);
     if (!result.failure) continue;
     const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
     ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
@@ -212,7 +249,9 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap) && !NeedsItsCallersRequest(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+    if (!AwaitsItsDefinitionCommand(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+  for (const std::string& unplayed : counts.Unplayed(Repertoire()))
+    ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }
 
 // The fillet launchers build the older constant-radius definition command under its switch: the

@@ -31,6 +31,10 @@ class QARMechFeatCCPableAdaptor : public QARICCPable {
 HRESULT QARCopyFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message);
 // The copy, then the elements taken out of the feature tree (an undoable change in an open part).
 HRESULT QARCutFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message);
+// The user's delete: the elements taken out of the feature tree (an undoable change in an open
+// part), the clipboard kept. E_INVALIDARG for an empty list; E_FAIL, with the reason in message and
+// nothing taken out, when an element is no feature of a tree.
+HRESULT QARDeleteFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message);
 // A new feature made of each copy on the clipboard, appended to target (a body), named after its
 // late type and counted in target's part; the clipboard is kept for further pastes. pasted gets
 // the new features. S_FALSE when the clipboard is empty, E_INVALIDARG without a target.

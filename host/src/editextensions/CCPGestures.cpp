@@ -1,4 +1,4 @@
-// The user's cut, copy and paste of features: the copy check each feature's extension answers, the
+// The user's cut, copy, delete and paste of features: the copy check each feature's extension answers, the
 // clipboard of the session, and the paste of a fresh feature for each copy.
 #include <string>
 #include <variant>
@@ -52,6 +52,14 @@ HRESULT checkCopiable(const QARListValQARBaseUnknown_var& elements, QARUnicodeSt
   return S_OK;
 }
 
+// The elements taken out of the feature tree.
+void takeOut(const QARListValQARBaseUnknown_var& elements) {
+  for (int i = 1; i <= elements.Size(); ++i) {
+    QARSpecObject_var feature(QARSpecObject::From(elements[i].get()));
+    if (QARSpecObject* father = feature ? feature->GetFatherObject() : nullptr) father->RemoveChild(feature.get());
+  }
+}
+
 }  // namespace
 
 HRESULT QARCopyFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message) {
@@ -67,10 +75,20 @@ HRESULT QARCopyFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicode
 
 HRESULT QARCutFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message) {
   if (const HRESULT copied = QARCopyFeatures(elements, message); copied != S_OK) return copied;
+  takeOut(elements);
+  return S_OK;
+}
+
+HRESULT QARDeleteFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message) {
+  if (elements.Size() == 0) return E_INVALIDARG;
   for (int i = 1; i <= elements.Size(); ++i) {
-    QARSpecObject_var feature(QARSpecObject::From(elements[i].get()));
-    if (QARSpecObject* father = feature->GetFatherObject()) father->RemoveChild(feature.get());
+    const QARSpecObject* feature = QARSpecObject::From(elements[i].get());
+    if (!feature || !feature->GetFatherObject()) {
+      message = QARUnicodeString("This element cannot be deleted");
+      return E_FAIL;
+    }
   }
+  takeOut(elements);
   return S_OK;
 }
 

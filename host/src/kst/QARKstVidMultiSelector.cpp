@@ -247,8 +247,12 @@ bool QARKstVidMultiSelector::IsPosition(int position) const {
 bool QARKstVidMultiSelector::ClickRemoveButton(const QARRawCollint& positions) {
   if (!IsUserActionAllowed()) return false;
   std::vector<QARKstVidSelector*> removed;
+  // An entry given twice leaves the list once.
   for (int i = 1; i <= positions.Size(); ++i)
-    if (IsPosition(positions[i])) removed.push_back(items_[static_cast<size_t>(positions[i] - 1)]);
+    if (IsPosition(positions[i]))
+      if (QARKstVidSelector* item = items_[static_cast<size_t>(positions[i] - 1)];
+          std::find(removed.begin(), removed.end(), item) == removed.end())
+        removed.push_back(item);
   if (removed.empty()) return false;
   deleted_.RemoveAll();
   for (QARKstVidSelector* item : removed) deleted_.Append(item->GetFeatureInSelector());

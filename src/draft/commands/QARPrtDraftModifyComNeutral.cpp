@@ -32,8 +32,15 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
   if (!sides) return true;
   try {
     if (_PendingNeutralFace) {
-      RemoveNeutralElement(_PendingNeutralFace);
+      // The face the field's replace button designated leaves, in the journal too: a neutral face
+      // journaled again leaves the neutral faces.
+      const QARISpecObject_var replaced = _PendingNeutralFace;
       _PendingNeutralFace = nullptr;
+      const QARListValQARISpecObject_var held = sides->GetNeutralElements(CurrentSide());
+      bool wasHeld = false;
+      for (int i = 1; i <= held.Size() && !wasHeld; ++i) wasHeld = SameElement(held[i], replaced);
+      RemoveNeutralElement(replaced);
+      if (wasHeld && QARIMfBRep_var(replaced)) LogReferenceCall(replaced.get(), "put_NeutralElement", CurrentSide());
     }
     QARPathElement* path = Neutral->GetValue();
     CheckInputElement(path, true);
