@@ -545,6 +545,9 @@ QARUserEventDriver::Scene PatternedPart() {
     scene.pickables.push_back({plane, {}});
     scene.updatable.push_back(pattern);
   }
+  return scene;
+}
+
 // A multi-pocket of a sketch of three squares on the box's top, in the tree only, its second
 // domain deeper: the multi-pocket and that extrusion domain.
 std::pair<QARSpecObject*, QARSpecObject*> AddMultiPocket(QARSpecObject* part) {
