@@ -10,6 +10,7 @@
 #include "qar/features/thread.h"
 #include "qar/journal.h"
 #include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -33,6 +34,9 @@ class ThreadPanelsTest : public QARSessionTest, public testing::WithParamInterfa
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
+    Open();
+  }
+  void Open() {
     scene_ = std::make_unique<QARSceneBuilder>();
     QARSceneBuilder::AddCylinder("Cylinder.1", scene_->MainBody(), {0, 0, 0}, 10, 30);
     QARFrmEditor::OpenEditor(scene_->Part());
@@ -99,6 +103,30 @@ TEST_P(ThreadPanelsTest, ADragOfTheDepthHandleIsJournaledOnceWhenItEnds) {
   EXPECT_DOUBLE_EQ(QARIThread_var(scene_->Find("Thread.1"))->GetDepth(), 13.0);
   EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"thread1.put_Depth 13"});
   user.OK();
+}
+
+// A standard left for another takes its table out of the part; the journal's replay does the same,
+// so the recorded macro rebuilds the part the user made.
+TEST_P(ThreadPanelsTest, AStandardLeftForAnotherIsLeftInTheReplayToo) {
+  QARSetVidDisplayRequired(GetParam().widget);
+  QARMacroJournal::StartRecording();
+  QARScriptedUser user(scene_->Part());
+  user.Start("QARPrtCreateThreadCom");
+  user.PickCell("face", "Lateral", "Cylinder.1");
+  user.PickCell("face", "Top", "Cylinder.1");
+  const char* standard = GetParam().widget ? "ComboThreadStd" : "ComboTypeTh";
+  user.Select(standard, "Metric Thick Pitch");
+  user.Select(standard, "Metric Thin Pitch");
+  user.OK();
+  const std::string made = QARModelFingerprint(scene_->Part());
+  EXPECT_EQ(made.find("Metric_Thick_Pitch"), std::string::npos);
+  const QARMacroScript script = QARMacroScript::Capture(scene_->Part(), 1);
+  QARMacroJournal::StopRecording();
+  scene_.reset();
+  QARResetSession();
+  Open();
+  EXPECT_EQ(script.Replay(scene_->Part()), "");
+  EXPECT_EQ(QARModelFingerprint(scene_->Part()), made);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, ThreadPanelsTest, testing::ValuesIn(kGenerations),

@@ -60,6 +60,14 @@ void AddThreadOperations(std::map<std::string, Operation>& table) {
     if (!standards || !prt || !name) return E_FAIL;
     QARISpecObject_var table;
     standards->GetTableByName(*name, table);
+    // Leaving a standard takes its table out of the part when nothing else holds it, as the panels
+    // do when the user leaves it.
+    if (QARISpecObject_var left = prt->GetStandardTable(); left && left != table) {
+      bool removable = false;
+      standards->IsRemovableTable(left, removable);
+      prt->SetStandardTable(QARISpecObject_var());
+      if (removable) standards->RemoveTable(left);
+    }
     return prt->SetStandardTable(table);
   });
   table[thread + "put_Description"] = ThreadWrite([](QARIThread* t, const Player&, const Call& c) {
