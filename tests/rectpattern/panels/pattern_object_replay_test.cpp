@@ -1,7 +1,7 @@
 // What the user changes of the objects a rectangular pattern copies is journaled, so that the
 // recorded macro of the edit, replayed on the pattern as it was, makes the same pattern: the current
-// solid asked for in the objects field's menu, in either panel generation, and the keep-specification
-// box of the widget.
+// solid asked for in the objects field's menu, in either panel generation (also by a pattern of a
+// list of one item), and the keep-specification box of the widget.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +49,28 @@ TEST_P(PatternObjectReplayTest, TheCurrentSolidAskedForIsJournaledAndReplayed) {
   ASSERT_EQ(Rect()->GetItem().get(), QARISpecObject_var(sample.pad).get());
   EXPECT_EQ(script.Replay(sample.part), "");
   EXPECT_FALSE(Rect()->GetItem());
+}
+
+// A pattern of a list of its one item leaves the list for the current solid, and so does the
+// replay.
+TEST_P(PatternObjectReplayTest, APatternOfAListOfOneItemLeavesItForTheCurrentSolidInTheReplayToo) {
+  const QARIPrtPattern_var common(pattern);
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 1);
+  ASSERT_TRUE(common->GetListFlag());
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  Edit();
+  AskForTheCurrentSolid();
+  ASSERT_FALSE(common->GetListFlag());
+  ASSERT_EQ(common->GetItems().Size(), 0);
+  user->OK();
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_TRUE(common->GetListFlag());
+  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_FALSE(common->GetListFlag());
+  EXPECT_EQ(common->GetItems().Size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, PatternObjectReplayTest, testing::Bool(), GenerationName);
