@@ -243,6 +243,7 @@ bool QARPrtModifyRectangularPatternCommand::ActCurrentSolid(void*) {
   if (const QARIRectPatt_var rect{pattern_}) {
     rect->SetItem(nullptr);
     rect->GetItemPosition(itemReferencePoint_);
+    JournalItemToCopy(nullptr);
   }
   PanelsUpdateItemLabel();
   const QARIRectPatt_var rect(pattern_);

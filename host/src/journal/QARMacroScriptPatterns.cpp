@@ -1,5 +1,6 @@
 // The replay of the rectangular patterns' entries: their instances switched off and on, their
-// directions and orientations, their unequal spacings and the item they copy.
+// directions and orientations, their unequal spacings, the item they copy (or the current solid)
+// and their keep-specification mode.
 #include <map>
 #include <string>
 #include <utility>
@@ -85,10 +86,20 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
           return r->SetSpacingMode(direction, IntegerOf(Argument(c, 0)));
         });
   }
-  table[std::string(OrvekPattern::ClassName()) + ".put_ItemToCopy"] =
+  const std::string common = std::string(OrvekPattern::ClassName()) + ".";
+  // Nothing is the current solid: the pattern leaves its list and copies no item of its own.
+  table[common + "put_ItemToCopy"] =
       FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player& p, const QARMacroScript::Call& c) {
         const QARISpecObject_var item = p.Spec(Argument(c, 0));
-        return item && pattern->GetItemToCopy().get() != item.get() ? pattern->ToggleItem(item) : S_OK;
+        if (item) return pattern->GetItemToCopy().get() != item.get() ? pattern->ToggleItem(item) : S_OK;
+        const QARISpecObject_var spec(pattern);
+        if (pattern->IsListMode()) QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(spec, 0);
+        const QARIPrtPatternObj_var object(pattern);
+        return object ? object->SetItemToCopy(nullptr) : E_NOINTERFACE;
+      });
+  table[common + "put_KeepSpecification"] =
+      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player&, const QARMacroScript::Call& c) {
+        return pattern->SetKeepSpecMode(IntegerOf(Argument(c, 0)));
       });
 }
 

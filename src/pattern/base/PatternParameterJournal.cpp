@@ -47,6 +47,12 @@ void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice
                     [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice); });
 }
 
+void JournalKeepSpecification(const QARISpecObject_var& pattern, int mode) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_KeepSpecification", OrvekPattern::ClassName(),
+                    OrvekPattern_var(pattern).get(),
+                    [mode](QARICallTrac2* item) { item->SetIntegerArgument(1, mode); });
+}
+
 HRESULT SetRectangularPatternParms(QARISpecObject_var& pattern, int panelMode, QARIQvoParm_var& length1,
                                    QARIQvoParm_var& length2) {
   const QARIRectPatt_var rect(pattern);

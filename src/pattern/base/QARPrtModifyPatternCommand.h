@@ -105,6 +105,8 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool IsStackedOnSketchBasedCommand() const;
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
+  // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
+  void JournalItemToCopy(const QARISpecObject_var& item);
 
   QARISpecObject_var pattern_;
   QARListPtrQARBaseUnknown* siteHandles_ = nullptr;  // owned; its handles are the command's children

@@ -87,14 +87,18 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
     pattern->GetReferencePoint(itemReferencePoint_);
     if (panel) panel->UpdateItemLabel();
     if (widget) widget->UpdateItemLabel();
-    WriteFeatureEntry(ActiveJournalItem().get(), "put_ItemToCopy", OrvekPattern::ClassName(),
-                      OrvekPattern_var(pattern_).get(),
-                      [&item](QARICallTrac2* entry) { entry->SetObjectArgument(1, OrvekBase_var(item).get(), 1, 1); });
+    JournalItemToCopy(item);
     PushButtonOK(nullptr);
   }();
   if (itemAgent_) itemAgent_->InitializeAcquisition();
   itemToReplace_ = nullptr;
   return answer;
+}
+
+void QARPrtModifyPatternCommand::JournalItemToCopy(const QARISpecObject_var& item) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_ItemToCopy", OrvekPattern::ClassName(),
+                    OrvekPattern_var(pattern_).get(),
+                    [&item](QARICallTrac2* entry) { entry->SetObjectArgument(1, OrvekBase_var(item).get(), 1, 1); });
 }
 
 QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* agent) {

@@ -7,6 +7,7 @@
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternParameterJournal.h"
 #include "qar/catalogs.h"
 #include "qar/features/pattern.h"
 #include "qar/guimenus.h"
@@ -365,6 +366,16 @@ void QARPrtRectPatternPanelVidWidget::FillSelectorFromPattern() {
   }
 }
 
+namespace {
+
+// The mode written as the user's own change, which a recorded macro replays.
+void KeepSpecification(const QARISpecObject_var& pattern, int mode) {
+  QARIPrtPattern_var(pattern)->SetKeepSpecMode(mode);
+  JournalKeepSpecification(pattern, mode);
+}
+
+}  // namespace
+
 void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
   QARISpecObject_var pattern = GetPattern();
   const QARIPrtPattern_var patterned(pattern);
@@ -374,10 +385,10 @@ void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QAR
   QARVidCtlCheckBox* box = GetKeepSpecCheck();
   const int flag = patterned->GetKeepSpecMode();
   if (box && box->GetCheckState() == QARVidChecked && !shapeContext) {
-    if (flag != 1) patterned->SetKeepSpecMode(1);
+    if (flag != 1) KeepSpecification(pattern, 1);
     return;
   }
-  if (flag != 0) patterned->SetKeepSpecMode(0);
+  if (flag != 0) KeepSpecification(pattern, 0);
   if (flag != 0 || shapeContext) {
     if (box) box->SetCheckState(QARVidUnchecked);
     if (context == 0 && IfPattListWithSingleItem(pattern) == 1)
