@@ -1,6 +1,7 @@
 // A pad creation as the user makes it (start the command by its name, pick the profile in the
-// tree, OK) on a part of 10 and of 10,000 features, whose cost must not depend on the size of
-// the part; and a part built by as many creations, whose time per feature must stay flat.
+// tree, OK) on a part of 10 and of 10,000 features, sketches and pads or sketches only, whose
+// cost must not depend on the size of the part nor on how many features of one kind it holds;
+// and a part built by as many creations, whose time per feature must stay flat.
 #include <benchmark/benchmark.h>
 
 #include "FeaturePartScene.h"
@@ -20,8 +21,8 @@ bool CreatePad(const FeaturePartScene& scene) {
   return definition && definition->PushOKButton() && !QARCommandSelector::Get().IsRunning(creation);
 }
 
-void BM_PadCreated(benchmark::State& state) {
-  FeaturePartScene scene(static_cast<int>(state.range(0)));
+// Pads created one after the other on scene, the part rolled back after each.
+void CreatePadsOn(benchmark::State& state, const FeaturePartScene& scene) {
   const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
   for (auto _ : state) {
     if (!CreatePad(scene)) state.SkipWithError("the pad was not created");
@@ -31,8 +32,16 @@ void BM_PadCreated(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_PadCreated(benchmark::State& state) { CreatePadsOn(state, FeaturePartScene(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_PadCreated)->Arg(10)->Arg(10000);
 const bool creationGoal = RatioReporter::AddGoal("BM_PadCreated", 1.2);
+
+void BM_PadCreatedAmongSketches(benchmark::State& state) {
+  CreatePadsOn(state, FeaturePartScene(static_cast<int>(state.range(0)), FeaturePartScene::Filler::Sketches));
+}
+BENCHMARK(BM_PadCreatedAmongSketches)->Arg(10)->Arg(10000);
+const bool creationAmongSketchesGoal = RatioReporter::AddGoal("BM_PadCreatedAmongSketches", 1.2);
 
 void BM_PartBuiltPadByPad(benchmark::State& state) {
   const int pads = static_cast<int>(state.range(0));
