@@ -9,7 +9,7 @@
 #include "qar/objectmodeler.h"
 #include "testkit/QARTestParts.h"
 
-FeaturePartScene::FeaturePartScene(int features) {
+FeaturePartScene::FeaturePartScene(int features, Filler filler) {
   QARResetSession();
   const QARTestBoxPart box = QARBuildBoxPart();
   part_ = box.part;
@@ -17,6 +17,10 @@ FeaturePartScene::FeaturePartScene(int features) {
   QARSpecObject* last = box.pad;
   // Sketch.1, Pad.1 and the profile are three of the features.
   for (int i = 3; i < features; ++i) {
+    if (filler == Filler::Sketches) {
+      last = QARAddSketch(box.body, ("Sketch.F" + std::to_string(i)).c_str(), QARMathPlane(), 10.0, 5.0);
+      continue;
+    }
     const bool sketch = i % 2 == 1;
     const std::string name = std::string(sketch ? "Sketch.F" : "Pad.F") + std::to_string(i);
     last = QARAddTestFeature(box.body, sketch ? "Sketch" : "Pad", name.c_str());

@@ -1,7 +1,8 @@
 // The scene of the library's benchmarks: the test kit's box part in an open editor, grown to a
-// given number of features in its main body (sketches and pads in turn after Pad.1), then the
-// sketch "Sketch.Profile" that new pads take as their profile; the last feature before the
-// profile is current, so that a new pad lands at the end of the part, where the user works.
+// given number of features in its main body after Pad.1 (sketches and pads in turn, or only
+// sketches, each a closed rectangle as the user draws them), then the sketch "Sketch.Profile"
+// that new pads take as their profile; the last feature before the profile is current, so that a
+// new pad lands at the end of the part, where the user works.
 #pragma once
 
 #include "qar/features/spec.h"
@@ -10,8 +11,11 @@ class QARCommand;
 
 class FeaturePartScene {
  public:
+  // What the part is grown with.
+  enum class Filler { SketchesAndPads, Sketches };
+
   // features counts every feature of the main body, the profile included (at least 3).
-  explicit FeaturePartScene(int features);
+  explicit FeaturePartScene(int features, Filler filler = Filler::SketchesAndPads);
   ~FeaturePartScene();
   FeaturePartScene(const FeaturePartScene&) = delete;
   FeaturePartScene& operator=(const FeaturePartScene&) = delete;

@@ -1,6 +1,7 @@
 // A pad creation as the user makes it (start the command by its name, pick the profile in the
-// tree, OK) on a part of 10 and of 10,000 features, whose cost must not depend on the size of
-// the part; and a part built by as many creations, whose time per feature must stay flat.
+// tree, OK) on a part of 10 and of 10,000 features, sketches and pads or sketches only, whose
+// cost must not depend on the size of the part nor on how many features of one kind it holds;
+// and a part built by as many creations, whose time per feature must stay flat.
 #include <benchmark/benchmark.h>
 
 #include "FeaturePartScene.h"
@@ -12,27 +13,46 @@
 
 namespace {
 
-// One pad created on the scene's profile; answers whether it was.
-bool CreatePad(const FeaturePartScene& scene) {
-  auto* creation = dynamic_cast<QARPrtCreatePrismCom*>(QARCommandSelector::Get().StartCommand("QARPrtCreatePrtPadCom"));
+constexpr const char* kPadCreation = "QARPrtCreatePrtPadCom";
+constexpr const char* kPocketCreation = "QARPrtCreatePrtPocketCom";
+
+// One pad (or pocket) created on the scene's profile; answers whether it was.
+bool CreatePad(const FeaturePartScene& scene, const char* command = kPadCreation) {
+  auto* creation = dynamic_cast<QARPrtCreatePrismCom*>(QARCommandSelector::Get().StartCommand(command));
   if (!creation || !FeaturePartScene::PickInTree(scene.Profile())) return false;
   QARPrtModifyPrismCom* definition = creation->GetDefinitionCommand();
   return definition && definition->PushOKButton() && !QARCommandSelector::Get().IsRunning(creation);
 }
 
-void BM_PadCreated(benchmark::State& state) {
-  FeaturePartScene scene(static_cast<int>(state.range(0)));
+// Pads (or pockets) created one after the other on scene, the part rolled back after each.
+void CreatePadsOn(benchmark::State& state, const FeaturePartScene& scene, const char* command = kPadCreation) {
   const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
   for (auto _ : state) {
-    if (!CreatePad(scene)) state.SkipWithError("the pad was not created");
+    if (!CreatePad(scene, command)) state.SkipWithError("the feature was not created");
     // The next creation finds the part as it was.
     state.PauseTiming();
     QARUndoLog::Get().RollbackTo(mark);
     state.ResumeTiming();
   }
 }
+
+void BM_PadCreated(benchmark::State& state) { CreatePadsOn(state, FeaturePartScene(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_PadCreated)->Arg(10)->Arg(10000);
 const bool creationGoal = RatioReporter::AddGoal("BM_PadCreated", 1.2);
+
+void BM_PadCreatedAmongSketches(benchmark::State& state) {
+  CreatePadsOn(state, FeaturePartScene(static_cast<int>(state.range(0)), FeaturePartScene::Filler::Sketches));
+}
+BENCHMARK(BM_PadCreatedAmongSketches)->Arg(10)->Arg(10000);
+const bool creationAmongSketchesGoal = RatioReporter::AddGoal("BM_PadCreatedAmongSketches", 1.2);
+
+// A pocket takes the shape before it as its input.
+void BM_PocketCreatedAmongSketches(benchmark::State& state) {
+  CreatePadsOn(state, FeaturePartScene(static_cast<int>(state.range(0)), FeaturePartScene::Filler::Sketches),
+               kPocketCreation);
+}
+BENCHMARK(BM_PocketCreatedAmongSketches)->Arg(10)->Arg(10000);
+const bool pocketAmongSketchesGoal = RatioReporter::AddGoal("BM_PocketCreatedAmongSketches", 1.2);
 
 void BM_PartBuiltPadByPad(benchmark::State& state) {
   const int pads = static_cast<int>(state.range(0));

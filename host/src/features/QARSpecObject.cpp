@@ -138,7 +138,7 @@ void QARSpecObject::Dispose() {
   descendantCount_ = 0;
   descendantTypes_.clear();
   childTypes_.clear();
-  childOffsetsStale_ = true;
+  childOffsetsKnown_ = 0;
   updateError_ = nullptr;
   host_.dispatcher = nullptr;
   host_.progressTask = nullptr;
@@ -378,23 +378,29 @@ void QARSpecObject::IndexSubtree(const QARSpecObject* child, long sign) {
       types.erase(it);
     }
   };
-  for (QARSpecObject* o = this; o; o = o->father_) {
+  // Only the children after the one that grew or shrank move: the new or removed child itself at
+  // this object, those after the object's own branch above it.
+  size_t firstMoved = child->indexInFather_;
+  for (QARSpecObject* o = this; o; firstMoved = o->indexInFather_ + 1, o = o->father_) {
     o->descendantCount_ += sign * (child->descendantCount_ + 1);
-    o->childOffsetsStale_ = true;
+    o->childOffsetsKnown_ = std::min(o->childOffsetsKnown_, firstMoved);
     count(o->descendantTypes_, child->lateType_, sign);
     for (const auto& [type, n] : child->descendantTypes_) count(o->descendantTypes_, type, sign * n);
   }
 }
 
+// Computed up to the child asked for, from the last one known: a feature appended at the end of a
+// long body, or taken away from it, leaves the offsets before it as they were.
 long QARSpecObject::OffsetOfChild(size_t index) const {
-  if (childOffsetsStale_) {
+  if (index >= childOffsetsKnown_) {
     childOffsets_.resize(children_.size());
-    long offset = 0;
-    for (size_t i = 0; i < children_.size(); ++i) {
+    size_t i = childOffsetsKnown_;
+    long offset = i == 0 ? 0 : childOffsets_[i - 1] + children_[i - 1]->descendantCount_ + 1;
+    for (; i <= index; ++i) {
       childOffsets_[i] = offset;
       offset += children_[i]->descendantCount_ + 1;
     }
-    childOffsetsStale_ = false;
+    childOffsetsKnown_ = index + 1;
   }
   return childOffsets_[index];
 }

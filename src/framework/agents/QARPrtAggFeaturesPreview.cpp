@@ -125,12 +125,11 @@ bool QARPrtAggFeaturesPreview::IsPreviewNeeded() {
   QARISpecObject_var current = part ? part->GetCurrentFeature() : nullptr;
 
   // Located by the scanner without making its list: the model may hold thousands of features.
+  // A current feature that is the shape before the feature lies before it too, so the shape
+  // before it need not be looked for: that walk would cross every feature between the two.
   const QARMfModelScanner scanner(feature_);
   const int featurePosition = scanner.Locate(feature_);
   const int currentPosition = current ? scanner.Locate(current) : 0;
-  QARIShapeFeatureBody_var shapeBody(feature_.get());
-  QARISpecObject_var previousShape = shapeBody ? shapeBody->GetPreviousShape() : nullptr;
-  if (IsSameObject(previousShape, current)) return true;
   return currentPosition < featurePosition;
 }
 

@@ -284,8 +284,8 @@ class QARSpecObject : public QARISpecObject {
   };
   std::vector<ChildTypeCount> childTypes_;
   void CountChild(const QARSpecObject* child, long sign);
-  mutable std::vector<long> childOffsets_;  // rebuilt when stale
-  mutable bool childOffsetsStale_ = true;
+  mutable std::vector<long> childOffsets_;
+  mutable size_t childOffsetsKnown_ = 0;  // how many of the first children have their offset right
   std::map<std::string, QARSpecAttrValue> attributes_;
   bool upToDate_ = false;
   QARBaseUnknown_var updateError_;
