@@ -50,13 +50,10 @@ const Control kNewerTable{"MultiThickList", "OtherThicknessFacesSelectorNew"};
 const Control kApplyToAll{"ApplyToAll", "ApplyToAllBtn"};
 const Control kApplyToSelected{"ApplyToSel", "ApplyToSelectedBtn"};
 
-const std::set<std::string> kThicknessMethods{"AddNewThickness",
-                                              "AddNewVolumeThickness",
-                                              "AddFaceToThicken",
-                                              "WithdrawFaceToThicken",
-                                              "AddFaceWithDifferentThickness",
-                                              "RemoveFaceWithDifferentThickness",
-                                              "SetVolumeSupport"};
+const std::set<std::string> kThicknessMethods{
+    "AddNewThickness",       "AddNewVolumeThickness",         "AddFaceToThicken",
+    "WithdrawFaceToThicken", "AddFaceWithDifferentThickness", "RemoveFaceWithDifferentThickness",
+    "SetVolumeSupport"};
 
 const char* kRecordName = "PartThickness_TQZVersion";
 const char* kLevelKey = "CreationLevel.ModifThicknessID";
@@ -148,7 +145,8 @@ class ThicknessScenarioTest : public QARBoxPartUserTest, public ::testing::WithP
   // The rows of faces with their own thickness (the widget's empty last row aside).
   int OtherRowsShown() const {
     if (Widget()) {
-      if (auto* table = QARWidgetControl<QARKstVidGenericTable>(kNewerTable.widget)) return table->GetNumberOfRows() - 1;
+      if (auto* table = QARWidgetControl<QARKstVidGenericTable>(kNewerTable.widget))
+        return table->GetNumberOfRows() - 1;
       auto* list = QARWidgetControl<QARKstVidMultiSelector>(kOtherFaces.widget);
       return list ? list->GetNumberOfRowsInMultiTable() - 1 : -1;
     }
