@@ -129,11 +129,14 @@ class ThreadScenarioTest : public QARSessionTest, public ::testing::WithParamInt
   }
   QARIThread_var ThreadFeature() const { return QARIThread_var(Thread()); }
   QARIPrtThread_var PartThread() const { return QARIPrtThread_var(Thread()); }
+  // The name of the standard the thread follows; empty for none (the host's table of no standard
+  // is named with one blank).
   std::string StandardOf() const {
     QARIPrtThread_var thread = PartThread();
     if (!thread) return "(no thread)";
     QARISpecObject_var table = thread->GetStandardTable();
-    return table ? table->GetName().str() : "";
+    const std::string name = table ? table->GetName().str() : "";
+    return name == " " ? "" : name;
   }
   static Strings Calls(int first = 1) { return QARJournalCalls(kThreadMethods, first); }
   static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
