@@ -304,6 +304,27 @@ TEST_P(ShellScenarioTest, TheRemoveButtonOfTheListWithdrawsTheFace) {
   EXPECT_EQ(FacesToRemoveShown(), 1);
 }
 
+// The user takes a face with its own thicknesses out of the table (the classic remove button on
+// the row shown, the widget's row deleted): it is withdrawn, and the journal says so.
+TEST_P(ShellScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsWithdrawn) {
+  Start();
+  ClickField(kOtherFaces);
+  PickFace("Front");
+  ASSERT_EQ(OtherThicknessRowsShown(), 1);
+  if (Widget()) {
+    auto* table = WidgetChild<QARKstVidMultiSelector>(kOtherFaces.widget);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->RemoveRowByUser(1));
+  } else {
+    user->Click("RemoveFaceBtn");
+  }
+  EXPECT_EQ(ShellCalls(),
+            (Strings{"AddNewShell", "AddFaceWithDifferentThickness", "RemoveFaceWithDifferentThickness"}));
+  EXPECT_EQ(ArgumentsOf(LineOf("RemoveFaceWithDifferentThickness")),
+            ArgumentsOf(LineOf("AddFaceWithDifferentThickness")));
+  EXPECT_EQ(OtherThicknessRowsShown(), 0);
+}
+
 // A face of another body does not suit the shell's solid: "PrtFilletInp6", and nothing is added
 // or journaled; the next good pick is taken.
 TEST_P(ShellScenarioTest, AFaceThatDoesNotSuitTheSolidIsRefusedAndNothingIsAdded) {

@@ -270,6 +270,27 @@ TEST_P(ThicknessScenarioTest, AFaceOfOneListPickedForTheOtherIsRefused) {
   EXPECT_EQ(OtherRowsShown(), 0);
 }
 
+// The user takes a face with its own thickness out of the table (the classic remove button on the
+// row chosen, the widget's row deleted): it is removed, and the journal says so.
+TEST_P(ThicknessScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsRemoved) {
+  OlderPanels();
+  Start();
+  PickDefault("Top");
+  PickOther("Front");
+  ASSERT_EQ(OtherRowsShown(), 1);
+  if (Widget()) {
+    auto* table = QARWidgetControl<QARKstVidMultiSelector>(kOtherFaces.widget);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->RemoveRowByUser(1));
+  } else {
+    user->Click("RemoveFaceBtn");
+  }
+  EXPECT_EQ(Calls(), (Strings{"AddNewThickness", "AddFaceToThicken", "AddFaceWithDifferentThickness",
+                              "RemoveFaceWithDifferentThickness"}));
+  EXPECT_EQ(OtherRowsShown(), 0);
+  EXPECT_EQ(DefaultFacesShown(), 1);
+}
+
 // A face made by a thickness cannot be thickened again: "PrtThicknessInp3" is shown and the face
 // is not added (a thickness of a thickness's own face would be built on itself).
 TEST_P(ThicknessScenarioTest, AFaceMadeByAThicknessIsRefusedWithItsMessage) {
