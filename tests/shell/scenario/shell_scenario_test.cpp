@@ -147,7 +147,7 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     auto* control = ClassicControl<QARDlgCombo>(combo.classic);
     return control ? control->GetSelect() : -1;
   }
-  bool Enabled(const Control& control) const {
+  bool Enabled(const Control control) const {
     if (Widget()) {
       auto* widget = WidgetChild<QARVidWidget>(control.widget);
       return widget && widget->GetEnableFlag();

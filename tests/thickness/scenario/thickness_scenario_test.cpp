@@ -381,6 +381,13 @@ TEST_P(ThicknessScenarioTest, WithTheNewerPanelsEveryPickGetsItsOwnThickness) {
   EXPECT_EQ(Calls(mark), (Strings{"AddFaceWithDifferentThickness", "AddFaceWithDifferentThickness"}));
   EXPECT_EQ(OtherRowsShown(), 2);
   EXPECT_TRUE(OKEnabled());
+  // The classic table marks the row the user works on, the last one added.
+  if (!Widget()) {
+    QARDlgMultiList* list = ClassicTable();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetColumnItem(0, 0).str(), "1");
+    EXPECT_EQ(list->GetColumnItem(0, 1).str(), "2*");
+  }
   PickFace("Front");
   EXPECT_EQ(Calls(mark).back(), "RemoveFaceWithDifferentThickness");
   EXPECT_EQ(OtherRowsShown(), 1);

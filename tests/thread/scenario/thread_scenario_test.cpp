@@ -357,6 +357,20 @@ TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleIsJournaledOnceAtItsEnd) {
   EXPECT_EQ(Calls(again), Strings{});
 }
 
+// The depth handle is shown while the depth is a value, hidden while the support or a plane gives
+// it.
+TEST_P(ThreadScenarioTest, TheDepthHandleShowsOnlyWhileTheDepthIsAValue) {
+  StartOnShaft();
+  auto* handle = RunningHandle<QARAuiTranslator>("BottomAgent");
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(handle->GetVisibility(), 1);
+  user->Select(Name(kDepthMode), "1");
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 1);
+  EXPECT_EQ(handle->GetVisibility(), 0);
+  user->Select(Name(kDepthMode), "0");
+  EXPECT_EQ(handle->GetVisibility(), 1);
+}
+
 // "Up to plane" asks for the bottom limit, which the next pick of a plane gives; "Dimension"
 // takes it away again.
 TEST_P(ThreadScenarioTest, TheDepthModeUpToPlaneTakesTheBottomLimitAndDimensionTakesItAway) {
