@@ -586,6 +586,7 @@ TEST_P(ShellScenarioTest, WithTheJournalOffTheShellIsTheSameAndNothingIsWritten)
   PickFace("Front");
   PickFace("Top");
   EXPECT_EQ(FacesToRemoveShown(), 0);
+  ClickField(kFacesToRemove);
   PickFace("Bottom");
   user->OK();
   EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
