@@ -79,6 +79,12 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     QARBoxPartUserTest::SetUp();
     QARMacroJournal::StartRecording();
   }
+  // A fresh session on a fresh box, its records and its journal on.
+  void Open() {
+    QARBoxPartUserTest::Open();
+    QARStartSessionRecords();
+    QARMacroJournal::StartRecording();
+  }
   void TearDown() override {
     QARSetVidDisplayRequired(false);
     QARBoxPartUserTest::TearDown();
@@ -418,7 +424,6 @@ TEST_P(ShellThicknessCheckTest, AThicknessThatMakesNoWallIsReported) {
   for (const ThicknessCheckCase& c : cases) {
     SCOPED_TRACE(c.name);
     Open();
-    QARMacroJournal::StartRecording();
     Start();
     if (c.manual) {
       user->Select(Name(kSmoothing), "1");
@@ -544,6 +549,10 @@ TEST_P(ShellScenarioTest, AnEditedShellKeepsWhatTheUserChangedAtOK) {
 // model.
 class ShellGenerationsTest : public QARBoxPartUserTest {
  protected:
+  void Open() {
+    QARBoxPartUserTest::Open();
+    QARStartSessionRecords();
+  }
   void TearDown() override {
     QARSetVidDisplayRequired(false);
     QARBoxPartUserTest::TearDown();

@@ -20,6 +20,7 @@
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
 #include "qar/paramframe.h"
+#include "qar/records.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -64,6 +65,12 @@ class ThicknessScenarioTest : public QARBoxPartUserTest, public ::testing::WithP
  protected:
   void SetUp() override {
     QARBoxPartUserTest::SetUp();
+    QARMacroJournal::StartRecording();
+  }
+  // A fresh session on a fresh box, its records and its journal on.
+  void Open() {
+    QARBoxPartUserTest::Open();
+    QARStartSessionRecords();
     QARMacroJournal::StartRecording();
   }
   void TearDown() override {
@@ -405,7 +412,6 @@ TEST_P(ThicknessScenarioTest, TheThicknessOfARowIsAppliedToAllOrToTheSelectedRow
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open();
-    QARMacroJournal::StartRecording();
     QARSpecObject* thickness = MadeThickness({"Top"}, 110);
     ASSERT_NE(thickness, nullptr);
     Edit(thickness);
@@ -516,6 +522,10 @@ TEST_P(ThicknessScenarioTest, WithTheJournalOffTheThicknessIsTheSameAndNothingIs
 
 class ThicknessGenerationsTest : public QARBoxPartUserTest {
  protected:
+  void Open() {
+    QARBoxPartUserTest::Open();
+    QARStartSessionRecords();
+  }
   void TearDown() override {
     QARSetVidDisplayRequired(false);
     QARPrtRecordServices::SetRecordMode(false);

@@ -20,6 +20,7 @@
 #include "qar/kstselectors.h"
 #include "qar/manipulators.h"
 #include "qar/paramframe.h"
+#include "qar/records.h"
 #include "qar/tooltips.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
@@ -104,6 +105,7 @@ class ThreadScenarioTest : public QARSessionTest, public ::testing::WithParamInt
   void Open() {
     user.reset();
     QARResetSession();
+    QARStartSessionRecords();
     MakeScene();
   }
   bool Widget() const { return GetParam(); }
