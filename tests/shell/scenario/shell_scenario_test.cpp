@@ -14,12 +14,14 @@
 #include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/draft.h"
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
 #include "qar/paramframe.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvn.h"
@@ -87,6 +89,7 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
   }
   void TearDown() override {
     QARSetVidDisplayRequired(false);
+    QARPrtRecordServices::SetRecordMode(false);
     QARBoxPartUserTest::TearDown();
   }
   bool Widget() const { return GetParam(); }
@@ -346,14 +349,47 @@ TEST_P(ShellScenarioTest, AFaceThatDoesNotSuitTheSolidIsRefusedAndNothingIsAdded
   EXPECT_EQ(ShellCalls(), (Strings{"AddNewShell", "AddFaceToRemove"}));
 }
 
-// Faces selected before the command become faces to remove; the selection is emptied.
+// Faces selected before the command become faces to remove; one that does not suit the solid is
+// skipped without a message; the selection is emptied.
 TEST_P(ShellScenarioTest, FacesSelectedBeforeTheCommandBecomeFacesToRemove) {
+  const QARTestSecondBody second = QARAddSecondBody(box.part);
   QARPreselectInView(box.pad, "Top");
+  QARPreselectInView(second.pad, "Lateral");
   QARPreselectInView(box.pad, "Front");
   Start();
   EXPECT_EQ(ShellCalls(), (Strings{"AddNewShell", "AddFaceToRemove", "AddFaceToRemove"}));
   EXPECT_EQ(FacesToRemoveShown(), 2);
   EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+}
+
+// While the host records without granting the newer shell layout, a new face with its own
+// thicknesses copies the shell's default thicknesses, then those of the last such face, whatever
+// the panel's editors of the next face hold.
+TEST_P(ShellScenarioTest, InTheOlderLayoutANewFaceCopiesTheLastThicknesses) {
+  QARPrtRecordServices::SetRecordMode(true);
+  QARPrtRecordServices::GrantLevel("PartShell_TQZVersion", 1);
+  Start();
+  Type(kInside, "3");
+  ClickField(kOtherFaces);
+  PickFace("Front");
+  ClickField(kOtherFaces);
+  PickFace("Back");
+  ASSERT_EQ(OtherThicknessRowsShown(), 2);
+  if (Widget()) {
+    for (const char* editor : {"IntParam_1", "IntParam_2"}) {
+      auto* frame = WidgetChild<QARKstVidParameterFrame>(editor);
+      ASSERT_NE(frame, nullptr) << editor;
+      ASSERT_NE(frame->GetParameter(), nullptr) << editor;
+      EXPECT_DOUBLE_EQ(frame->GetParameter()->GetRealValue(), 3.0) << editor;
+    }
+  } else {
+    // The older layout's thickness editors show the last face's own thicknesses.
+    QARIQvoParm* shown = ParameterOf(kInside);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_DOUBLE_EQ(shown->GetRealValue(), 3.0);
+  }
+  QARPrtRecordServices::SetRecordMode(false);
 }
 
 TEST_P(ShellScenarioTest, TheFacesToRemoveAndTheOtherFacesShowTheirColoursWhileTheCommandRuns) {
