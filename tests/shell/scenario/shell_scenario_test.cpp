@@ -137,7 +137,9 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     QARDialog* control = ClassicControl<QARDialog>("MultiThickList");
     if (auto* field = dynamic_cast<QARZVNUIMultiList*>(control)) return field->GetMultiList()->GetLineCount();
     if (auto* list = dynamic_cast<QARDlgMultiList*>(control)) return list->GetLineCount();
-    return -1;
+    // The older layout lists them in a field of several faces.
+    auto* field = ClassicControl<QARZVNUISelectorMulti>(kOtherFaces.classic);
+    return field ? field->GetFeatureCount() : -1;
   }
   // The parameter the panel's editor of that control edits.
   QARIQvoParm* ParameterOf(const Control& control) const {
