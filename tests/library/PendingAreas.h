@@ -17,8 +17,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "patternanalysis",
     "removeface",
     "defeaturing",
-    "shell",
-    "thickness",
     "split",
     "sewing",
     "thicksurface",

@@ -20,6 +20,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
+#include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
@@ -423,6 +424,40 @@ QARUserEventDriver::Scene SweptPart() {
   return scene;
 }
 
+// The sample part with a shell that opens the box's top and gives its front a thickness of its
+// own, and a thickness of its bottom and of its back by a thickness of its own, as their
+// definitions leave them, so that their editions are played.
+QARUserEventDriver::Scene HollowedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  auto face = [&](const char* label) {
+    QARCell* cell = body ? body->FindCell(label) : nullptr;
+    return cell ? QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize() : QARISpecObject_var();
+  };
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  QARIPrtFactory_var factory(part);
+  QARListValQARISpecObject_var top;
+  top.Append(face("Top"));
+  const QARISpecObject_var madeShell = factory->CreateShell(top, 2.0, 0.0);
+  if (QARIShell_var opened{madeShell}) opened->AddFaceWithDifferentThickness(face("Front"), 3.0, 0.0);
+  if (QARSpecObject* shell = Made(madeShell, "Shell.1")) {
+    scene.pickables.push_back({shell, {}});
+    scene.updatable.push_back(shell);
+  }
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  QARListValQARISpecObject_var bottom;
+  bottom.Append(face("Bottom"));
+  const QARISpecObject_var madeThickness = factory->CreateThickness(bottom, 1.5);
+  if (QARIThick_var thickened{madeThickness}) thickened->AddFaceWithDifferentThickness(face("Back"), 2.5);
+  if (QARSpecObject* thickness = Made(madeThickness, "Thickness.1")) {
+    scene.pickables.push_back({thickness, {}});
+    scene.updatable.push_back(thickness);
+  }
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -437,6 +472,8 @@ const std::vector<SceneKind>& Scenes() {
       // Every command works with the journal off: nothing is journaled, so an OK is not replayed.
       {"sample part, journal off", &SamplePart, 4, {}, false},
       {"edited part, journal off", &EditedPart, 4, {}, false},
+      // Its edits: the shell and the thickness.
+      {"hollowed part", &HollowedPart, 3, {"Shell.1", "Thickness.1"}},
   };
   return scenes;
 }

@@ -2,6 +2,7 @@
 #include "qar/features/algoconfig.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shell.h"
 #include "qar/features/spec.h"
 
 QAR_IMPLEMENT_CLASS(QARMfAlgoConfig, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -24,6 +25,11 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string fillet = std::string("CreationLevel.") + QARModifFillet;
   const int filletDefault = level == QARMfCurrentModificationLevel ? QARModifFilletCurrentLevel : level;
   levels[QARModifFillet] = spec->GetInteger(fillet, filletDefault);
+  // The shell's and the thickness's modifications stand at the feature's level unless the feature
+  // was made at a level of their own.
+  for (const char* own : {ModifShellId, ModifThicknessID})
+    if (const int ownLevel = spec->GetInteger(std::string("CreationLevel.") + own, -1); ownLevel >= 0)
+      levels[own] = ownLevel;
   return new QARMfAlgoConfig(level, std::move(levels));
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "FactoryInsertion.h"
+#include "ShellInsertion.h"
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -479,6 +480,20 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     if (!chamfer) return QARISpecObject_var();
     setUpChamfer(chamfer, contextCode);
     return QARISpecObject_var(chamfer);
+  }
+  QARISpecObject_var CreateShell(const QARListValQARISpecObject_var& faces, double inside, double outside) override {
+    return QARInsertShell(Spec(), nullptr, false, faces, inside, outside);
+  }
+  QARISpecObject_var CreateVolumeShell(const QARISpecObject_var& volume, const QARListValQARISpecObject_var& faces,
+                                       double inside, double outside) override {
+    return QARInsertShell(Spec(), volume, true, faces, inside, outside);
+  }
+  QARISpecObject_var CreateThickness(const QARListValQARISpecObject_var& faces, double thickness) override {
+    return QARInsertThickness(Spec(), nullptr, false, faces, thickness);
+  }
+  QARISpecObject_var CreateVolumeThickness(const QARListValQARISpecObject_var& faces, double thickness,
+                                           const QARISpecObject_var& volume) override {
+    return QARInsertThickness(Spec(), volume, true, faces, thickness);
   }
 
  private:

@@ -66,6 +66,7 @@ const std::map<std::string, Operation>& Operations() {
     AddFilletLimitingOperations(table);
     AddEdgeFilletPartingOperations(table);
     AddEdgeFilletBlendOperations(table);
+    AddShellOperations(table);
     return table;
   }();
   return operations;

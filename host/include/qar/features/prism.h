@@ -296,6 +296,17 @@ class QARIPrtFactory : public QARBaseUnknown {
   // (0 part, 1 shape: a surface chamfer) and its five value parameters: lengths of 1 mm, an angle
   // of 45 degrees.
   virtual QARISpecObject_var CreateChamfer(int contextCode) = 0;
+  // A shell ("Shell", qar/features/shell.h) of the part's current feature, inserted like the
+  // prisms, with its faces to remove and its default inside and outside thickness; the volume
+  // shell ("Volume" context) on its support volume (none for null). A thickness ("Thickness") of
+  // the current feature with its faces to thicken and default thickness; the volume thickness.
+  virtual QARISpecObject_var CreateShell(const QARListValQARISpecObject_var& faces, double inside, double outside) = 0;
+  virtual QARISpecObject_var CreateVolumeShell(const QARISpecObject_var& volume,
+                                               const QARListValQARISpecObject_var& faces, double inside,
+                                               double outside) = 0;
+  virtual QARISpecObject_var CreateThickness(const QARListValQARISpecObject_var& faces, double thickness) = 0;
+  virtual QARISpecObject_var CreateVolumeThickness(const QARListValQARISpecObject_var& faces, double thickness,
+                                                   const QARISpecObject_var& volume) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

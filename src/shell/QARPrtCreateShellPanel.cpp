@@ -1,0 +1,449 @@
+// The classic shell panel: its frames and controls, the temporary thickness parameters of the next
+// other-thickness face, field activation, the options it writes into the shell and the checks of
+// the thickness values.
+#include "shell/QARPrtCreateShellPanel.h"
+
+#include <cmath>
+#include <utility>
+
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/errors.h"
+#include "qar/features/draft.h"
+#include "qar/features/part.h"
+#include "qar/knowledge.h"
+#include "qar/paramframe.h"
+#include "qar/settings.h"
+#include "qar/zvnselector.h"
+#include "shell/QARPrtModifyShellCom.h"
+#include "thickening/OptionJournal.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShellPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARDlgStyle kPanelStyle = 0x40100;
+constexpr QARDlgStyle kFieldStyle = 0xc0000;
+constexpr QARDlgStyle kLabelStyle = 0x100000;
+constexpr QARDlgStyle kDefaultButton = 0x400;
+constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
+constexpr int kEditorBinding = 10000;
+constexpr const char* kRecordName = "PartShell_TQZVersion";
+
+void Sensitive(QARDialog* control, bool on) {
+  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
+}
+
+QARQvoParamFrame* EditorOf(QARDlgFrame* parent, const char* name, const QARIQvoParm_var& parameter) {
+  return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, "");
+}
+
+// The shell command the panel acts on directly: the current definition command when it is one.
+QARPrtModifyShellCom* ShellCommand() { return dynamic_cast<QARPrtModifyShellCom*>(QARPrtModifyCmd::GetCurrent()); }
+
+double StoredValue(const QARIQvoParm_var& parameter, double otherwise) {
+  return parameter ? parameter->GetRealValue() : otherwise;
+}
+
+}  // namespace
+
+QARPrtCreateShellPanel::QARPrtCreateShellPanel(const QARString& name, int moreFlag)
+    : QARPrtDialog(name, kPanelStyle, moreFlag, 0) {
+  SetTitle(Text("ShellTitle", "Shell Definition"));
+  SetDefaultButton(kDefaultButton);
+  if (name == "ShellPanelVolume") SetContext(4);
+}
+
+QARPrtCreateShellPanel::~QARPrtCreateShellPanel() {
+  ManageParmCallbacks(false);
+  SetThickness(0);
+}
+
+QARString QARPrtCreateShellPanel::GetResourceFilename(int index) const {
+  return index <= 0 ? QARString("QARPrtCreateShellPanel") : QARPrtDialog::GetResourceFilename(index - 1);
+}
+
+bool QARPrtCreateShellPanel::IsShellLevelGranted(int level) {
+  if (!QARPrtRecordServices::IsInRecordMode()) return true;
+  QARPrtRecordServices::SetRecordLevel(kRecordName, 2);
+  return QARPrtRecordServices::IsLevelGranted(kRecordName, level);
+}
+
+void QARPrtCreateShellPanel::Journal(const char* method, int value) const {
+  JournalOption(feature_, OrvekShell::ClassName(), OrvekShell_var(feature_).get(), method, value);
+}
+
+QARUnicodeString QARPrtCreateShellPanel::Text(const char* key, const char* otherwise) const {
+  QARUnicodeString value;
+  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The feature and the controls
+// ---------------------------------------------------------------------------------------------
+void QARPrtCreateShellPanel::SetFeature(const QARISpecObject_var& feature) {
+  if (!feature) {
+    ManageParmCallbacks(false);
+    SetThickness(0);
+  }
+  feature_ = feature;
+  const QARIShell_var shell = Shell();
+  if (!shell || temporaryInside_ || temporaryOutside_) return;
+  currentRow_ = shell->GetOtherThicknessFacesCount();
+  if (currentRow_ < 1) SetThickness(1);
+  Build();
+}
+
+void QARPrtCreateShellPanel::Build() {
+  const QARIShell_var shell = Shell();
+  if (!shell || inside_) return;
+  QARDlgFrame* main = GetMainFrame();
+  QARISpecObject_var none;
+  QARIQvoParm_var defaultInside;
+  QARIQvoParm_var defaultOutside;
+  shell->GetFaceAndThicknessParameters(0, none, defaultInside, defaultOutside);
+  defaultFrame_ = new QARDlgFrame(main, "FrmDefThickFacesList", 0);
+  otherFrame_ = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
+  deviationFrame_ = new QARDlgFrame(main, "DeviationFrame", 0);
+  if (shell->GetIgnoredFaces(1).Size() + shell->GetIgnoredFaces(2).Size() > 0) {
+    auto* options = new QARDlgFrame(main, "FrmDefaultOption", 0);
+    reset_ = new QARDlgCheckButton(options, "Remove");
+  }
+  new QARDlgLabel(defaultFrame_, "_LabObjectFace", kLabelStyle);
+  faces_ = new QARZVNUISelectorMulti(defaultFrame_, "ObjectFrame", kFieldStyle);
+  faces_->SetContextualItem("QARZVNRemoveMenu", "");
+  faces_->SetTitle(Text("FrmRoot.FrmMain.ObjectFrame.Title", "Faces to remove"));
+  new QARDlgLabel(defaultFrame_, "_LabIntOffsetValue", kLabelStyle);
+  inside_ = EditorOf(defaultFrame_, "ShellIntOffset", defaultInside);
+  new QARDlgLabel(defaultFrame_, "_LabExtOffsetValue", kLabelStyle);
+  outside_ = EditorOf(defaultFrame_, "ShellExtOffset", defaultOutside);
+
+  new QARDlgLabel(otherFrame_, "LabObjectMultiThickFace", kLabelStyle);
+  otherFace_ = new QARZVNUISelector(otherFrame_, "ObjectMultiThickFrame", kFieldStyle);
+  otherFace_->SetContextualItem("QARZVNRemoveMenu", "");
+  otherInside_ = EditorOf(otherFrame_, "ShellIntMultiOffset", temporaryInside_);
+  new QARDlgLabel(otherFrame_, "LabMultiIntOffsetValue", kLabelStyle);
+  otherOutside_ = EditorOf(otherFrame_, "ShellExtMultiOffset", temporaryOutside_);
+  new QARDlgLabel(otherFrame_, "LabMultiExtOffsetValue", kLabelStyle);
+  removeFace_ = new QARDlgPushButton(otherFrame_, "RemoveFaceBtn");
+  replaceFace_ = new QARDlgPushButton(otherFrame_, "ReplaceFaceBtn");
+  if (GetContextType() == 4) {
+    new QARDlgLabel(main, "LabSupObjectFace2", kLabelStyle);
+    support_ = new QARZVNUISelector(main, "SupObjectFrame", kFieldStyle);
+  }
+  currentRow_ = shell->GetOtherThicknessFacesCount();
+  if (currentRow_ < 1)
+    ManageParmCallbacks(true);
+  else
+    UpdateOtherFaces();
+  UpdateFacesToRemove("");
+  smoothing_.Build(
+      deviationFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
+      shell->GetMaximumDeviationParameter(), true);
+  Subscribe();
+}
+
+void QARPrtCreateShellPanel::Subscribe() {
+  using P = QARPrtCreateShellPanel;
+  AddAnalyseNotificationCB(faces_, QARZVNUISelector::GetActivateNotification(), &P::OnFacesToRemoveFieldSelected,
+                           nullptr);
+  AddAnalyseNotificationCB(faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
+                           &P::OnFacesToRemoveFieldSelected, nullptr);
+  AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveFaceToRemove, nullptr);
+  AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceFaceToRemove, nullptr);
+  AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed, nullptr);
+  AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
+                           nullptr);
+  AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
+                           nullptr);
+  AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
+                           nullptr);
+  if (reset_)
+    AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
+                             nullptr);
+  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
+                           nullptr);
+  AddAnalyseNotificationCB(smoothing_.ConstantThickness(), QARDlgCheckButton::GetChkBModifyNotification(),
+                           &P::OnConstantThicknessChanged, nullptr);
+  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(),
+                           &P::OnRegularizationChanged, nullptr);
+}
+
+void QARPrtCreateShellPanel::ShowPanel() {
+  _Send(new QARPrtReference1Notification());
+  ActivateFacesToRemoveField();
+  ClearOtherFacesSelection();
+  if (reset_)
+    smoothing_.Disable();
+  else
+    UpdateSmoothingFrame();
+  SetVisibility(QARDlgShow);
+  SetRowButtonsSensitivity(currentRow_ > 0);
+}
+
+void QARPrtCreateShellPanel::UpdateSmoothingFrame() {
+  const QARIShell_var shell = Shell();
+  if (shell && smoothing_.Show(shell->GetSmoothingMode(), shell->GetRegularization(), shell->GetConstantThickness()))
+    SetMoreVisibility(2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Faces
+// ---------------------------------------------------------------------------------------------
+void QARPrtCreateShellPanel::UpdateFacesToRemove(const QARUnicodeString&) {
+  const QARIShell_var shell = Shell();
+  if (!faces_ || !shell) return;
+  const QARListValQARISpecObject_var faces = shell->GetFacesToRemove();
+  faces_->RemoveAllFeatures();
+  for (int i = 1; i <= faces.Size(); ++i) faces_->AddFeature(faces[i], "");
+  if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], faces_);
+  faces_->SetSelect();
+  UpdateDim();
+}
+
+void QARPrtCreateShellPanel::SetFacesToRemove(const QARUnicodeString& kind) { UpdateFacesToRemove(kind); }
+
+void QARPrtCreateShellPanel::UpdateOtherFaces() {
+  const QARIShell_var shell = Shell();
+  if (!shell || !otherFace_) return;
+  const int count = shell->GetOtherThicknessFacesCount();
+  currentRow_ = count;
+  ManageParmCallbacks(false);
+  if (count == 1) SetThickness(0);
+  if (count > 0) {
+    QARISpecObject_var face;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    shell->GetFaceAndThicknessParameters(count, face, inside, outside);
+    otherFace_->SetFeature(face.get(), "");
+    BindOtherEditors(inside, outside);
+    ManageParmCallbacks(true);
+    if (faces_) faces_->ClearSelect();
+    if (support_) support_->ClearSelect();
+    otherFace_->SetSelect();
+  }
+  SetRowButtonsSensitivity(currentRow_ > 0);
+  UpdateDim();
+}
+
+// The row of the face goes; the last remaining row becomes current, or the temporary parameters
+// stand in again when none is left. The row is found by its face, so that two faces of the same
+// name are told apart.
+void QARPrtCreateShellPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_var&) {
+  const QARIShell_var shell = Shell();
+  if (!shell || !otherFace_) return;
+  if (shell->GetOtherThicknessFacesCount() > 0) {
+    UpdateOtherFaces();
+    return;
+  }
+  ManageParmCallbacks(false);
+  SetThickness(1);
+  otherFace_->SetFeature(nullptr, "");
+  BindOtherEditors(temporaryInside_, temporaryOutside_);
+  ManageParmCallbacks(true);
+  currentRow_ = -1;
+  SetRowButtonsSensitivity(false);
+  UpdateDim();
+}
+
+void QARPrtCreateShellPanel::BindOtherEditors(const QARIQvoParm_var& inside, const QARIQvoParm_var& outside) {
+  if (otherInside_) otherInside_->SetParameter(inside, kEditorBinding);
+  if (otherOutside_) otherOutside_->SetParameter(outside, kEditorBinding);
+}
+
+void QARPrtCreateShellPanel::SetRowButtonsSensitivity(bool sensitive) {
+  Sensitive(removeFace_, sensitive);
+  Sensitive(replaceFace_, sensitive);
+}
+
+void QARPrtCreateShellPanel::ClearFacesToRemoveSelection() {
+  if (faces_) faces_->ClearSelect();
+}
+
+void QARPrtCreateShellPanel::ClearOtherFacesSelection() {
+  if (otherFace_) otherFace_->ClearSelect();
+}
+
+void QARPrtCreateShellPanel::ClearOtherFacesFieldAndRows() { ClearOtherFacesSelection(); }
+
+void QARPrtCreateShellPanel::ActivateFacesToRemoveField() {
+  if (support_) support_->ClearSelect();
+  if (faces_) faces_->SetSelect();
+}
+
+void QARPrtCreateShellPanel::GetOtherFaceCurrentThickness(double& inside, double& outside) const {
+  inside = otherInside_ ? StoredValue(otherInside_->GetParameter(), 1.0) : 1.0;
+  outside = otherOutside_ ? StoredValue(otherOutside_->GetParameter(), 0.0) : 0.0;
+}
+
+int QARPrtCreateShellPanel::GetConstantThicknessState() const { return smoothing_.ConstantThicknessState(); }
+
+int QARPrtCreateShellPanel::GetResetIgnoredFacesState() const {
+  return reset_ && reset_->GetState() == QARDlgCheck ? 1 : 0;
+}
+
+void QARPrtCreateShellPanel::SetSupportSelectorContent(const QARISpecObject_var& support, int lock) {
+  if (!support_) return;
+  support_->SetFeature(support.get(), "");
+  Sensitive(support_, !support || lock == 0);
+}
+
+// The two length parameters offered for the next other-thickness face: 1 inside, 0 outside.
+void QARPrtCreateShellPanel::SetThickness(int create) {
+  if (create != 0 && feature_ && !temporaryInside_ && !temporaryOutside_) {
+    temporaryInside_ = QARIQvoParm_var::Adopt(QARCreateParameter(strLength1, QARParmLength, 1.0));
+    temporaryOutside_ = QARIQvoParm_var::Adopt(QARCreateParameter(strLength2, QARParmLength, 0.0));
+    return;
+  }
+  if (create != 0) return;
+  temporaryInside_ = nullptr;
+  temporaryOutside_ = nullptr;
+}
+
+void QARPrtCreateShellPanel::ManageParmCallbacks(bool subscribe) {
+  if (!subscribe) {
+    callbacks_.RemoveAll();
+    return;
+  }
+  const QARIShell_var shell = Shell();
+  if (!shell || !callbacks_.IsEmpty()) return;
+  QARISpecObject_var none;
+  QARIQvoParm_var inside;
+  QARIQvoParm_var outside;
+  shell->GetFaceAndThicknessParameters(0, none, inside, outside);
+  for (const QARIQvoParm_var& parameter : {inside, outside, shell->GetMaximumDeviationParameter()})
+    callbacks_.Add(parameter, [this] { OnThicknessParmChanged(); });
+  for (QARQvoParamFrame* editor : {otherInside_, otherOutside_})
+    if (editor) callbacks_.Add(editor->GetParameter(), [this] { OnOtherThicknessParmChanged(); });
+}
+
+// Every pair is checked: the default pair and each other-thickness face's, each failing test
+// showing its own error.
+void QARPrtCreateShellPanel::CheckThicknessValues() {
+  const QARIShell_var shell = Shell();
+  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
+  if (!shell || !command) return;
+  constexpr double kTolerance = 1e-3;
+  const bool checkDeviation = shell->GetSmoothingMode() == 1 && shell->GetConstantThickness() == 0;
+  const double deviation = shell->GetMaximumDeviation();
+  for (int row = 0; row <= shell->GetOtherThicknessFacesCount(); ++row) {
+    QARISpecObject_var face;
+    QARIQvoParm_var insideParm;
+    QARIQvoParm_var outsideParm;
+    if (FAILED(shell->GetFaceAndThicknessParameters(row, face, insideParm, outsideParm)) || !insideParm || !outsideParm)
+      continue;
+    const double inside = insideParm->GetRealValue();
+    const double outside = outsideParm->GetRealValue();
+    if (std::fabs(inside + outside) <= kTolerance)
+      command->ManageError(new QARPrtShellInputError(0x20002, "PrtShellInp2", "QARPrtErrorMsg"));
+    else if (inside + outside < 0)
+      command->ManageError(new QARPrtShellInputError(0x20008, "PrtShellInp8", "QARPrtErrorMsg"));
+    if (checkDeviation && ((std::fabs(inside) <= kTolerance && std::fabs(outside) <= deviation) ||
+                           (std::fabs(outside) <= kTolerance && std::fabs(inside) <= deviation)))
+      command->ManageError(new QARPrtShellInputError(0x20007, "PrtShellInp7", "QARPrtErrorMsg"));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's actions
+// ---------------------------------------------------------------------------------------------
+void QARPrtCreateShellPanel::OnFacesToRemoveFieldSelected(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtReference1Notification());
+  ActivateFacesToRemoveField();
+  ClearOtherFacesSelection();
+  SetRowButtonsSensitivity(false);
+}
+
+void QARPrtCreateShellPanel::OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtReference2Notification());
+  ClearFacesToRemoveSelection();
+  if (support_) support_->ClearSelect();
+  if (otherFace_) otherFace_->SetSelect();
+  SetRowButtonsSensitivity(currentRow_ > 0);
+}
+
+void QARPrtCreateShellPanel::OnRemoveFaceToRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* remove = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  if (QARPrtModifyShellCom* command = ShellCommand(); command && remove)
+    command->RemoveFaces(1, remove->GetSpecsToRemove());
+}
+
+void QARPrtCreateShellPanel::OnReplaceFaceToRemove(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyShellCom* command = ShellCommand();
+  const QARListValQARISpecObject_var selected = faces_ ? faces_->GetSelectedFeatures() : QARListValQARISpecObject_var();
+  if (command && selected.Size() == 1) command->SetFaceToReplace(1, selected[1]);
+}
+
+void QARPrtCreateShellPanel::OnSelectorListClosed(QARCommand*, QARNotification*, void*) {
+  if (QARPrtModifyShellCom* command = ShellCommand(); command && faces_) command->ResetFacesToReplace();
+}
+
+void QARPrtCreateShellPanel::OnRemoveOtherFace(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyShellCom* command = ShellCommand();
+  if (!command || !otherFace_ || currentRow_ < 1) return;
+  QARListValQARISpecObject_var faces;
+  faces.Append(QARISpecObject_var(otherFace_->GetShownElement()));
+  command->RemoveFaces(2, faces);
+}
+
+void QARPrtCreateShellPanel::OnReplaceOtherFace(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyShellCom* command = ShellCommand();
+  if (command && otherFace_ && currentRow_ > 0)
+    command->SetFaceToReplace(2, QARISpecObject_var(otherFace_->GetShownElement()));
+}
+
+void QARPrtCreateShellPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtTrimNotification());
+  if (!smoothing_.IsBuilt()) return;
+  Sensitive(reset_, false);
+  if (smoothing_.Combo()) smoothing_.Combo()->SetSensitivity(QARDlgEnable);
+}
+
+void QARPrtCreateShellPanel::OnSmoothingModeSelected(QARCommand*, QARNotification*, void*) {
+  const QARIShell_var shell = Shell();
+  const int mode = smoothing_.SelectedMode();
+  if (shell) {
+    shell->SetSmoothingMode(mode);
+    shell->SetRegularization(mode == 0 ? 0 : smoothing_.Regularization());
+    shell->SetConstantThickness(smoothing_.SelectedLine() == 0 ? 0 : 1);
+    Journal("put_SmoothingMode", mode);
+    Journal("put_Regularization", shell->GetRegularization());
+    Journal("put_ConstantThickness", shell->GetConstantThickness());
+  }
+  UpdateSmoothingFrame();
+}
+
+void QARPrtCreateShellPanel::OnConstantThicknessChanged(QARCommand*, QARNotification*, void*) {
+  if (const QARIShell_var shell = Shell()) {
+    shell->SetConstantThickness(smoothing_.ConstantThicknessState());
+    Journal("put_ConstantThickness", shell->GetConstantThickness());
+  }
+  CheckThicknessValues();
+}
+
+void QARPrtCreateShellPanel::OnRegularizationChanged(QARCommand*, QARNotification*, void*) {
+  if (const QARIShell_var shell = Shell()) {
+    shell->SetRegularization(smoothing_.Regularization());
+    Journal("put_Regularization", shell->GetRegularization());
+  }
+}
+
+void QARPrtCreateShellPanel::OnThicknessParmChanged() {
+  CheckThicknessValues();
+  if (faces_ && !faces_->IsSelected()) _Send(new QARPrtReference1Notification());
+  ActivateFacesToRemoveField();
+  ClearOtherFacesSelection();
+  SetRowButtonsSensitivity(false);
+  UpdateDim();
+}
+
+void QARPrtCreateShellPanel::OnOtherThicknessParmChanged() {
+  CheckThicknessValues();
+  if (otherFace_ && !otherFace_->IsSelected()) _Send(new QARPrtReference2Notification());
+  ClearFacesToRemoveSelection();
+  if (otherFace_) otherFace_->SetSelect();
+  SetRowButtonsSensitivity(currentRow_ > 0);
+  UpdateDim();
+}

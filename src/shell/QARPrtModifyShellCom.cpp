@@ -1,0 +1,261 @@
+// The shell definition command: its agents and panel, the state graph with its crossroads, the
+// simple field actions, activation, cancel and destruction.
+#include "shell/QARPrtModifyShellCom.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/features/draft.h"
+#include "qar/features/shape.h"
+#include "qar/features/update.h"
+#include "qar/statecommand.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "shell/QARPrtCreateShellPanel.h"
+#include "thickening/OffsetCommandAgents.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyShellCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARAgentBehavior kEditVolumeBehavior = 0x800804;
+constexpr QARAgentBehavior kCreateVolumeBehavior = 0x800844;
+constexpr QARAgentBehavior kRowBehavior = 16;
+constexpr uint64_t kCommandBehavior = 0x4000;
+constexpr const char* kRecordName = "PartShell_TQZVersion";
+
+bool IsVolume(const QARBaseUnknown_var& feature) {
+  const QARIMf3DBehavior2_var behavior(feature.get());
+  return behavior && SUCCEEDED(behavior->IsAVolume());
+}
+
+}  // namespace
+
+QARPrtModifyShellCom::QARPrtModifyShellCom(int created, QARISpecObject_var shell)
+    : QARPrtModifyCmd("ModifyShell", created) {
+  shell_ = shell;
+  Construct(created, IsVolume(QARBaseUnknown_var(shell.get())), kEditVolumeBehavior);
+  RegisterHeader(IsInPartContext() ? "ShellHeader" : "ShellVolumeHeader", GetContextType(), QARString());
+}
+
+QARPrtModifyShellCom::QARPrtModifyShellCom(QARString* argument) : QARPrtModifyCmd("ModifyShell", 1) {
+  Construct(1, argument && *argument == "Volume", kCreateVolumeBehavior);
+}
+
+void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior volumeBehavior) {
+  created_ = created;
+  newLayout_ = !QARPrtRecordServices::IsInRecordMode() || (QARPrtRecordServices::SetRecordLevel(kRecordName, 2),
+                                                           QARPrtRecordServices::IsLevelGranted(kRecordName, 2));
+  faceAgent_ = NewFaceAgent("Face");
+  multiThickFaceAgent_ = NewFaceAgent("MultiThickFace");
+  dimensionAgent_ = NewDimensionAgent();
+  rsurPanelAgent_ = NewPanelAgent("_RsurPanelAgent", QARPrtReference1Notification::ClassName());
+  multiThickPanelAgent_ = NewPanelAgent("_MultiThickPanelAgent", QARPrtReference2Notification::ClassName());
+  resetPanelAgent_ = NewPanelAgent("_ResetPanelAgent", QARPrtTrimNotification::ClassName());
+  tanPropAgent_ = NewPanelAgent("_TanPropAgent", QARDlgCheckButton::GetChkBModifyNotification());
+  clearFacesAgent_ = NewPanelAgent("ClearSelectFacesToRemove", QARZVNUISelectorRemoveNotification::ClassName());
+  clearOtherFacesAgent_ = NewPanelAgent("ClearSelectMultiThickElts", QARZVNUISelectorRemoveNotification::ClassName());
+  if (newLayout_) {
+    selectRowAgent_ = new QARDialogAgent("SelectMultiThickEltAgent", kRowBehavior, QARCommandModeUndefined);
+    selectRowAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
+  }
+  if (volume) {
+    SetCommandContext(VolumeContext);
+    volumePanelAgent_ = NewPanelAgent("Volume", QARPrtObjectNotification::ClassName());
+    volumeImportAgent_ = new QARFeatureImportAgent("Volume", QARIMfTriDimResult::ClassName(), volumeBehavior);
+    volumeImportAgent_->SetFilter(Filter(&QARPrtModifyShellCom::FilterVolume));
+  }
+  // The widget panel is not offered yet: both panel generations show the classic panel.
+  panel_ = new QARPrtCreateShellPanel(volume ? "ShellPanelVolume" : "ShellPanel", newLayout_ ? 0 : 1);
+  panel_->SetFather(this);
+  panel_->SetFatherCommand(this);
+  SetBehavior(kCommandBehavior);
+  SetRepeatMode(0);
+}
+
+QARPrtModifyShellCom::~QARPrtModifyShellCom() {
+  EmptyISO();
+  RemoveIndicators();
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
+  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &rsurPanelAgent_, &multiThickPanelAgent_,
+                 &resetPanelAgent_, reinterpret_cast<QARDialogAgent**>(&volumeImportAgent_), &volumePanelAgent_,
+                 &clearFacesAgent_, &clearOtherFacesAgent_, &tanPropAgent_, &selectRowAgent_});
+  highlightedDimensions_.clear();
+}
+
+const char* QARPrtModifyShellCom::GetResourceFilename(int index) const {
+  if (index <= 0) return "QARPrtModifyShellCom";
+  if (index == 1) return "QARPrtModifyCmd";
+  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+}
+
+QARDlgDialog* QARPrtModifyShellCom::GiveMyPanel() { return panel_; }
+
+bool QARPrtModifyShellCom::FilterVolume(QARDialogAgent* agent, void*) {
+  auto* import = dynamic_cast<QARPathElementAgent*>(agent);
+  QARPathElement* path = import ? import->GetValue() : nullptr;
+  QARBaseUnknown* leaf = path ? path->FindElement(QARIMfTriDimResult::ClassId()) : nullptr;
+  if (IsVolume(QARBaseUnknown_var(leaf))) return true;
+  agent->InitializeAcquisition();
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The graph
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyShellCom::BuildGraph() {
+  try {
+    if (created_ == 1) ManageInWorkObjectWarning(this, GetContextType());
+    if (created_ == 1 && !shell_) {
+      CreateShellFeature(shell_);
+    } else if (QARIPrtShell_var prt{shell_}) {
+      prt->StartDefinition();
+    }
+    if (shell_) panel_->SetFeature(shell_);
+    if (shell_ && created_ == 0) RecordGraphicProperties(shell_);
+    QARPrtModifyCmd::BuildGraph();
+    MakeStatesAndTransitions();
+    CheckFaceLists();
+    // The panel's field notification starts the command in the faces to remove.
+    rsurPanelAgent_->Accept();
+    panel_->ShowPanel();
+    if (IsInVolumeContext() && created_ == 0) ShowSupport(InputOf(), SUCCEEDED(CanChangeSupportVolume()) ? 0 : 1);
+    ColorShellFaces(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (!shell_) AddTransition(GetInitialPanelState("InitialState"), GetCancelState());
+}
+
+QARDialogState* QARPrtModifyShellCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
+  QARDialogState* state = AddPanelState(name);
+  AddAgents(state, agents);
+  return state;
+}
+
+void QARPrtModifyShellCom::MakeStatesAndTransitions() {
+  using C = QARPrtModifyShellCom;
+  QARDialogState* initial = GetInitialPanelState("InitialState");
+  // The panel's field notification, given before the first state, is what leaves it.
+  initial->AddDialogAgent(rsurPanelAgent_);
+  intermediateState_ = MakeState("IntermediateState", {rsurPanelAgent_, multiThickPanelAgent_, resetPanelAgent_,
+                                                       dimensionAgent_, volumePanelAgent_});
+  secondState_ = MakeState("SecondState", {faceAgent_, multiThickPanelAgent_, resetPanelAgent_, dimensionAgent_,
+                                           clearFacesAgent_, tanPropAgent_, volumePanelAgent_});
+  thirdState_ = MakeState("ThirdState", {multiThickFaceAgent_, rsurPanelAgent_, resetPanelAgent_, dimensionAgent_,
+                                         clearOtherFacesAgent_, selectRowAgent_, tanPropAgent_, volumePanelAgent_});
+  if (IsInVolumeContext())
+    supportState_ = MakeState("SupportVolume", {rsurPanelAgent_, multiThickPanelAgent_, volumeImportAgent_});
+  intermediateState_->SetEnterAction(Action(&C::EnterIntermediateState));
+
+  auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
+  // A field is left when another field was activated while it stays valued.
+  auto another = [&](QARDialogAgent* first, QARDialogAgent* second) {
+    QARDialogCondition* other = valued(first);
+    if (second) other = OrCondition(other, valued(second));
+    return other;
+  };
+  AddTransition(initial, intermediateState_, nullptr, created_ ? Action(&C::TakePreselectionAction) : nullptr);
+  AddTransition(intermediateState_, secondState_, valued(rsurPanelAgent_));
+  AddTransition(secondState_, secondState_, valued(tanPropAgent_), Action(&C::RefreshHighlight));
+  AddTransition(secondState_, intermediateState_, valued(faceAgent_), Action(&C::PickFaceToRemove));
+  AddTransition(secondState_, secondState_, valued(clearFacesAgent_), Action(&C::ClearFacesToRemoveAction));
+  AddTransition(intermediateState_, thirdState_, valued(multiThickPanelAgent_));
+  AddTransition(thirdState_, intermediateState_, valued(multiThickFaceAgent_), Action(&C::PickOtherThicknessFace));
+  AddTransition(thirdState_, thirdState_, valued(tanPropAgent_), Action(&C::RefreshHighlight));
+  AddTransition(thirdState_, thirdState_, valued(clearOtherFacesAgent_), Action(&C::ClearOtherThicknessFacesAction));
+  if (selectRowAgent_)
+    AddTransition(thirdState_, thirdState_, valued(selectRowAgent_), Action(&C::SelectOtherThicknessRowsAction));
+  if (supportState_) {
+    AddTransition(intermediateState_, supportState_, valued(volumePanelAgent_), Action(&C::TakeSupportVolume));
+    AddTransition(supportState_, secondState_, Condition(&C::TakeSupportVolume), Action(&C::LeaveSupportVolume));
+  }
+  AddTransition(secondState_, intermediateState_,
+                AndCondition(valued(rsurPanelAgent_), another(multiThickPanelAgent_, volumePanelAgent_)),
+                Action(&C::LeaveFacesToRemove));
+  AddTransition(thirdState_, intermediateState_,
+                AndCondition(valued(multiThickPanelAgent_), another(rsurPanelAgent_, volumePanelAgent_)),
+                Action(&C::LeaveOtherThicknessFaces));
+  if (supportState_)
+    AddTransition(supportState_, intermediateState_,
+                  AndCondition(valued(volumePanelAgent_), another(rsurPanelAgent_, multiThickPanelAgent_)),
+                  Action(&C::LeaveSupportVolume));
+  for (QARDialogState* state : {intermediateState_, secondState_, thirdState_})
+    AddTransition(state, state, valued(resetPanelAgent_), Action(&C::ResetPanelAction));
+  for (QARDialogState* state : {intermediateState_, secondState_, thirdState_})
+    AddTransition(state, state, valued(dimensionAgent_), Action(&C::SelectDimensionAction));
+}
+
+// The crossroads passes on to the field whose agent is still valued.
+bool QARPrtModifyShellCom::EnterIntermediateState(void*) {
+  for (QARDialogAgent* agent : {rsurPanelAgent_, multiThickPanelAgent_, volumePanelAgent_})
+    if (agent && agent->IsOutputSet()) {
+      agent->Accept(agent->GetCurrentNotification());
+      break;
+    }
+  return true;
+}
+
+bool QARPrtModifyShellCom::LeaveFacesToRemove(void*) {
+  rsurPanelAgent_->InitializeAcquisition();
+  faceAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyShellCom::LeaveOtherThicknessFaces(void*) {
+  multiThickPanelAgent_->InitializeAcquisition();
+  multiThickFaceAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyShellCom::LeaveSupportVolume(void*) {
+  if (volumePanelAgent_) volumePanelAgent_->InitializeAcquisition();
+  if (volumeImportAgent_) volumeImportAgent_->InitializeAcquisition();
+  rsurPanelAgent_->Accept();
+  return true;
+}
+
+bool QARPrtModifyShellCom::RefreshHighlight(void*) {
+  ColorShellFaces(0);
+  ColorShellFaces(1);
+  tanPropAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyShellCom::ResetPanelAction(void*) {
+  resetPanelAgent_->InitializeAcquisition();
+  if (panel_ && panel_->GetResetIgnoredFacesState()) RemoveIndicators();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation and cancel
+// ---------------------------------------------------------------------------------------------
+QARStatusChangeRC QARPrtModifyShellCom::Activate(QARCommand* cmd, QARNotification* notification) {
+  for (QARDialogAgent* agent :
+       {resetPanelAgent_, static_cast<QARDialogAgent*>(faceAgent_), static_cast<QARDialogAgent*>(multiThickFaceAgent_),
+        static_cast<QARDialogAgent*>(dimensionAgent_), static_cast<QARDialogAgent*>(volumeImportAgent_),
+        volumePanelAgent_})
+    if (agent) agent->InitializeAcquisition();
+  return QARPrtModifyCmd::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyShellCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  ColorShellFaces(0);
+  ForgetHighlightedDimensions();
+  // An error the feature was left with is forgotten; a feature without one keeps its update.
+  if (QARIUpdateError_var update{shell_}; update && update->IsInError()) update->ResetUpdateError();
+  EmptyISO();
+  RemoveIndicators();
+  auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
+  if (cancel && cancel->GetType() == 1) ExecuteUndoAtEnd();
+  if (created_ == 0 && IsInVolumeContext() && (!cancel || cancel->GetType() != 2)) RestoreGraphicProperties(shell_);
+  const QARStatusChangeRC result = QARPrtModifyCmd::Cancel(cmd, notification);
+  shell_ = nullptr;
+  if (panel_) panel_->SetFeature(QARISpecObject_var());
+  return result;
+}

@@ -1,0 +1,326 @@
+// The shell definition command's creation of its shell, the modelling standards, the colours of
+// the listed faces, the thickness dimensions, the checks of the lists, and OK with the faces the
+// update ignored.
+#include <string>
+
+#include "framework/commands/FeatureJournalEntry.h"
+#include "qar/agents.h"
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/catalogs.h"
+#include "qar/errors.h"
+#include "qar/features/dimensions.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/features/shape.h"
+#include "qar/features/update.h"
+#include "qar/knowledge.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/sketch.h"
+#include "shell/QARPrtCreateShellPanel.h"
+#include "shell/QARPrtModifyShellCom.h"
+
+namespace {
+
+struct FaceColor {
+  int red;
+  int green;
+  int blue;
+};
+// A face to remove, an other-thickness face.
+constexpr FaceColor kFaceColors[] = {{205, 0, 205}, {200, 100, 100}};
+
+QARListValQARISpecObject_var ListOf(const QARIShell_var& shell, int kind) {
+  if (!shell) return QARListValQARISpecObject_var();
+  return kind == 1 ? shell->GetFacesToRemove() : shell->GetOtherThicknessFaces();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation and the modelling standards
+// ---------------------------------------------------------------------------------------------
+HRESULT QARPrtModifyShellCom::CreateShellFeature(QARISpecObject_var& shell) {
+  const QARISpecObject_var part(GetPart());
+  const double inside = QARExtremeScaleServices::GetScaleFactor(part.get());
+  const double outside = 0.0 * inside;
+  const QARListValQARISpecObject_var none;
+  if (const QARIPrtFactory_var factory{part}) {
+    shell = IsInVolumeContext() ? factory->CreateVolumeShell(QARISpecObject_var(), none, inside, outside)
+                                : factory->CreateShell(none, inside, outside);
+  }
+  if (!shell) return E_FAIL;
+  ReadStandardDefaults();
+  const QARIShell_var made(shell);
+  const double startThickness[2] = {made ? made->GetDefaultInsideThickness() : inside,
+                                    made ? made->GetDefaultOutsideThickness() : outside};
+  // The creation is journaled with the thicknesses the shell starts from once the standards gave
+  // theirs, so that a replayed macro makes the same shell.
+  if (QARICallTrac2_var entry = ActiveJournalItem()) {
+    OrvekPart_var automationPart(part);
+    OrvekReference_var nothing = automationPart ? automationPart->GetNullReference() : OrvekReference_var();
+    OrvekShapeFactory_var factory(part);
+    const bool volume = IsInVolumeContext();
+    WriteFeatureEntry(entry.get(), volume ? "AddNewVolumeShell" : "AddNewShell", OrvekShapeFactory::ClassName(),
+                      factory.get(), [&](QARICallTrac2* item) {
+                        item->SetObjectArgument(1, nothing.get(), 1, 1);
+                        item->SetRealArgument(2, startThickness[0]);
+                        item->SetRealArgument(3, startThickness[1]);
+                        if (volume) item->SetObjectArgument(4, nothing.get(), 1, 1);
+                        item->SetReturnedObject(volume ? 5 : 4, OrvekShell_var(shell).get(), 0);
+                      });
+  }
+  // A shell of a body of several solids is made all the same; the user is told.
+  const QARIShapeInOutAccess_var inOut(shell.get());
+  const QARBody_var body = inOut ? inOut->GetInputBody() : QARBody_var();
+  if (body && body->GetDomains().size() > 1)
+    ManageError(new QARPrtShellInputError(0x20004, "PrtShellInp4", "QARPrtErrorMsg"));
+  return S_OK;
+}
+
+// A value the standards hold replaces the shell's; one they lack leaves the shell's own.
+void QARPrtModifyShellCom::ReadStandardDefaults() {
+  const QARIShell_var shell(shell_);
+  if (!shell) return;
+  QARISpecObject* spec = shell_.get();
+  double outside = 0.0;
+  double inside = 0.0;
+  double deviation = 0.0;
+  int smoothing = 0;
+  int regularization = 0;
+  const bool hasOutside =
+      SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strExtOffset, outside, 0));
+  const bool hasInside =
+      SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strIntOffset, inside, 0));
+  if (hasOutside && outside != 0.0) shell->SetDefaultOutsideThickness(outside);
+  if (hasInside && inside + outside != 0.0) shell->SetDefaultInsideThickness(inside);
+  if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strShellMaxDeviation, deviation, 0)))
+    shell->SetMaximumDeviation(deviation);
+  if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strShellSmoothing, smoothing, 0))) {
+    shell->SetSmoothingMode(smoothing);
+    shell->SetConstantThickness(smoothing != 0 ? 1 : 0);
+  }
+  if (SUCCEEDED(
+          QAR3DModelingStandardServices::GetStdDefaultIntegerValue(spec, strShellRegularization, regularization, 0)))
+    shell->SetRegularization(regularization);
+}
+
+// The standards keep what the user saves as defaults; an OK only takes the colours and the
+// highlighted dimensions off.
+void QARPrtModifyShellCom::StoreStandardDefaults() {
+  ColorShellFaces(0);
+  ForgetHighlightedDimensions();
+}
+
+void QARPrtModifyShellCom::ForgetHighlightedDimensions() {
+  QARHSO* hso = GetHSO();
+  for (const QARBaseUnknown_var& dimension : highlightedDimensions_)
+    if (hso) hso->RemoveElement(dimension.get());
+  highlightedDimensions_.clear();
+}
+
+HRESULT QARPrtModifyShellCom::SaveAsDefaultAction() {
+  const QARIShell_var shell(shell_);
+  const double deviation = shell ? shell->GetMaximumDeviation() : 0.0;
+  const int smoothing = shell ? shell->GetSmoothingMode() : 0;
+  const int regularization = shell ? shell->GetRegularization() : 1;
+  QARISpecObject* spec = shell_.get();
+  QAR3DModelingStandardServices::SetStdDefaultDoubleValue(spec, strShellMaxDeviation, deviation, 1, 0);
+  QAR3DModelingStandardServices::SetStdDefaultIntegerValue(spec, strShellSmoothing, smoothing, 1, 0);
+  QAR3DModelingStandardServices::SetStdDefaultIntegerValue(spec, strShellRegularization, regularization, 1, 0);
+  return QARPrtModifyCmd::SaveAsDefaultAction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colours and dimensions
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyShellCom::ColorShellFaces(int show) {
+  const QARIShell_var shell(shell_);
+  if (!shell) return;
+  QARListPtrQARBaseUnknown coloured;
+  for (int kind : {2, 1}) {
+    QARListValQARISpecObject_var faces = ListOf(shell, kind);
+    const FaceColor& color = kFaceColors[kind - 1];
+    ColorizeFace(show, color.red, color.green, color.blue, faces, coloured);
+  }
+  Reinitialize(coloured);
+}
+
+void QARPrtModifyShellCom::ShowThicknessParameters(int kind, const QARIQvoParm_var& parameter) {
+  ForgetHighlightedDimensions();
+  QARHSO* hso = GetHSO();
+  const QARIShell_var shell(shell_);
+  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  if (!shell || !provider) return;
+  QARISpecObject_var face;
+  QARIQvoParm_var inside;
+  QARIQvoParm_var outside;
+  shell->GetFaceAndThicknessParameters(0, face, inside, outside);
+  const bool isDefault =
+      kind == 2 || (parameter && (parameter.get() == inside.get() || parameter.get() == outside.get()));
+  if (!isDefault) {
+    const int count = shell->GetOtherThicknessFacesCount();
+    bool found = false;
+    for (int row = kind == 3 ? count : 1; !found && row >= 1 && row <= count; ++row) {
+      shell->GetFaceAndThicknessParameters(row, face, inside, outside);
+      found = kind == 3 || parameter.get() == inside.get() || parameter.get() == outside.get();
+      if (kind == 3) break;
+    }
+    if (!found) return;
+  }
+  for (const QARIQvoParm_var& shown : {inside, outside}) {
+    QARPathElement* dimension = nullptr;
+    if (!shown || FAILED(provider->GetDimension(shell_, shown, &dimension)) || !dimension) continue;
+    QARBaseUnknown_var kept = QARBaseUnknown_var::Adopt(dimension);
+    if (hso) hso->AddElement(dimension);
+    highlightedDimensions_.push_back(kept);
+  }
+}
+
+void QARPrtModifyShellCom::RemoveFaceDimensions(const QARISpecObject_var& face) {
+  const QARIShell_var shell(shell_);
+  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  if (!shell || !provider || !face) return;
+  const QARListValQARISpecObject_var others = shell->GetOtherThicknessFaces();
+  for (int row = 1; row <= others.Size(); ++row) {
+    if (others[row].get() != face.get()) continue;
+    QARISpecObject_var held;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    shell->GetFaceAndThicknessParameters(row, held, inside, outside);
+    for (const QARIQvoParm_var& parameter : {inside, outside})
+      if (parameter) provider->RemoveDimension(shell_, parameter);
+  }
+}
+
+bool QARPrtModifyShellCom::SelectDimensionAction(void*) {
+  try {
+    QARPathElement* path = dimensionAgent_->GetValue();
+    QARBaseUnknown* element = path ? path->FindElement(QARIDimCst::ClassId()) : nullptr;
+    if (const QARIDimCst_var dimension{element}) {
+      const QARIQvoParm_var parameter(dimension->GetConstrainedParameter().get());
+      ShowThicknessParameters(1, parameter);
+      panel_->ClearFacesToRemoveSelection();
+      panel_->ClearOtherFacesFieldAndRows();
+    }
+  } catch (QARError* error) {
+    dimensionAgent_->InitializeAcquisition();
+    ManageError(error);
+    return true;
+  }
+  dimensionAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyShellCom::SelectOtherThicknessRowsAction(void*) {
+  selectRowAgent_->InitializeAcquisition();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The lists checked at start
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyShellCom::CheckFaceList(int kind, int& unresolved, int& invalid) {
+  const QARIShell_var shell(shell_);
+  if (!shell) return;
+  const QARListValQARISpecObject_var faces = kind <= 2 ? ListOf(shell, kind) : shell->GetIgnoredFaces(kind - 2);
+  for (int i = faces.Size(); i >= 1; --i) {
+    const QARIMfBRep_var brep(faces[i]);
+    if (!brep) continue;
+    if (SUCCEEDED(brep->IsAvailable())) {
+      if (kind >= 3) AddIndicator(faces[i].get(), QARMsgCatalog::BuildMessage("QARPrtModifyShellCom", "NonOffsetFace"));
+      continue;
+    }
+    ++unresolved;
+    if (kind == 1) {
+      AddUnresolvedInISO(faces[i]);
+      AddIndicator(faces[i].get(), QARMsgCatalog::BuildMessage("QARPrtModifyShellCom", "RemoveFace"));
+      shell->WithdrawFaceToRemove(faces[i]);
+    } else if (kind == 2) {
+      AddUnresolvedInISO(faces[i]);
+      AddIndicator(faces[i].get(), QARMsgCatalog::BuildMessage("QARPrtModifyShellCom", "DifferentThickness"));
+      RemoveFaceDimensions(faces[i]);
+      shell->WithdrawFaceWithDifferentThickness(faces[i]);
+    } else {
+      shell->WithdrawIgnoredFace(faces[i], kind - 2);
+    }
+  }
+  (void)invalid;
+}
+
+void QARPrtModifyShellCom::CheckFaceLists() {
+  int unresolvedToRemove = 0;
+  int unresolvedOthers = 0;
+  int invalid = 0;
+  int ignoredUnresolved = 0;
+  int ignoredInvalid = 0;
+  CheckFaceList(1, unresolvedToRemove, invalid);
+  CheckFaceList(2, unresolvedOthers, invalid);
+  CheckFaceList(3, ignoredUnresolved, ignoredInvalid);
+  CheckFaceList(4, ignoredUnresolved, ignoredInvalid);
+  if (unresolvedToRemove + unresolvedOthers > 0) {
+    auto* error = new QARPrtShellInputError(0x20001, "PrtShellInp1", "QARPrtErrorMsg");
+    const QARUnicodeString counts[2] = {QARUnicodeString(std::to_string(unresolvedToRemove)),
+                                        QARUnicodeString(std::to_string(unresolvedOthers))};
+    error->SetNLSParameters(2, counts);
+    ManageError(error);
+  }
+  if (invalid > 0) ManageError(new QARPrtShellInputError(0x20003, "PrtShellInp3", "QARPrtErrorMsg"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// OK
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyShellCom::OkAction(void* data) {
+  StoreStandardDefaults();
+  const QARIShell_var shell(shell_);
+  if (shell && panel_ && shell->GetConstantThickness() != panel_->GetConstantThicknessState())
+    shell->SetConstantThickness(panel_->GetConstantThicknessState());
+  if (const QARIPrtShell_var prt{shell_}; prt && (!shell || shell->GetSmoothingMode() == 0))
+    prt->SetUnsmoothedUpdate(1);
+  if (IsInVolumeContext() && shell) {
+    const QARISpecObject_var support = InputOf();
+    QARICallTrac2_var item = support ? ActiveJournalItem() : QARICallTrac2_var();
+    OrvekShell_var receiver(shell_);
+    OrvekReference_var reference = support ? GetReferenceFromSpec(support.get()) : OrvekReference_var();
+    WriteFeatureEntry(item.get(), "SetVolumeSupport", OrvekShell::ClassName(), receiver.get(),
+                      [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  }
+  if (shell && panel_ && panel_->GetResetIgnoredFacesState()) {
+    for (int kind : {1, 2}) {
+      const QARListValQARISpecObject_var ignored = shell->GetIgnoredFaces(kind);
+      for (int i = ignored.Size(); i >= 1; --i) shell->WithdrawIgnoredFace(ignored[i], kind);
+    }
+  }
+  ignoredBefore_[0] = shell ? shell->GetIgnoredFaces(1).Size() : 0;
+  ignoredBefore_[1] = shell ? shell->GetIgnoredFaces(2).Size() : 0;
+  return QARPrtModifyCmd::OkAction(data);
+}
+
+// Faces the update could not offset: kept when the user accepts to ignore them, else taken out
+// again and the shell updated without them, so that the model matches what the user sees.
+bool QARPrtModifyShellCom::UpdateOKAction(void* data) {
+  const QARIShell_var shell(shell_);
+  if (shell) {
+    const int after[2] = {shell->GetIgnoredFaces(1).Size(), shell->GetIgnoredFaces(2).Size()};
+    if (after[0] > ignoredBefore_[0] || after[1] > ignoredBefore_[1]) {
+      if (ManageErrorYesNo("Ignore Faces", "QARPrtModifyShellCom", "Ignore") != 3) {
+        for (int kind : {1, 2}) {
+          const QARListValQARISpecObject_var ignored = shell->GetIgnoredFaces(kind);
+          for (int i = ignored.Size(); i > ignoredBefore_[kind - 1]; --i) shell->WithdrawIgnoredFace(ignored[i], kind);
+        }
+      }
+      if (QARIUpdateError_var update{shell_}) update->ResetUpdateError();
+      RunUpdate(shell_, GetMode(), 0);
+    }
+  }
+  if (const QARIPrtShell_var prt{shell_}) prt->SetUnsmoothedUpdate(0);
+  return QARPrtModifyCmd::UpdateOKAction(data);
+}
+
+bool QARPrtModifyShellCom::UpdateKOAction(void* data) {
+  if (IsUpdateInterrupted()) ColorShellFaces(1);
+  if (const QARIPrtShell_var prt{shell_}) prt->SetUnsmoothedUpdate(0);
+  return QARPrtModifyCmd::UpdateKOAction(data);
+}

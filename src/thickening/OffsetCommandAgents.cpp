@@ -1,0 +1,45 @@
+#include "thickening/OffsetCommandAgents.h"
+
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/statecommand.h"
+
+namespace {
+
+constexpr QARAgentBehavior kFaceBehavior = 0x800804;
+constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
+
+}  // namespace
+
+QARPathElementAgent* NewFaceAgent(const char* name) {
+  auto* agent = new QARPathElementAgent(name);
+  agent->SetElementType(QARIRSur::ClassName());
+  agent->SetBehavior(kFaceBehavior);
+  return agent;
+}
+
+QARPathElementAgent* NewDimensionAgent() {
+  auto* agent = new QARPathElementAgent("Dimension");
+  agent->SetPrompt(QARUnicodeString("Sel Dimension"));
+  agent->SetElementType("QARIDimCst");
+  agent->SetBehavior(kDimensionBehavior);
+  return agent;
+}
+
+QARDialogAgent* NewPanelAgent(const char* name, const char* notification) {
+  auto* agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
+  agent->AcceptOnNotify(nullptr, notification);
+  return agent;
+}
+
+void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) state->AddDialogAgent(agent);
+}
+
+void ReleaseAgents(std::initializer_list<QARDialogAgent**> agents) {
+  for (QARDialogAgent** agent : agents) {
+    if (*agent) (*agent)->RequestDelayedDestruction();
+    *agent = nullptr;
+  }
+}

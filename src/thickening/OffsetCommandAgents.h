@@ -1,0 +1,23 @@
+// The agents the shell and thickness definition commands make alike: the pick of a face, the pick
+// of a thickness dimension in the viewer, the dialog agent of a panel notification from any
+// sender, a state holding a set of agents, and their release when the command goes.
+#pragma once
+
+#include <initializer_list>
+
+#include "qar/engine.h"
+
+class QARDialogAgent;
+class QARDialogState;
+class QARPathElementAgent;
+
+// A path-element agent that takes picked faces (restricted surfaces).
+QARPathElementAgent* NewFaceAgent(const char* name);
+// The agent "Dimension" that takes a thickness dimension picked in the viewer.
+QARPathElementAgent* NewDimensionAgent();
+// A dialog agent valued by the notification of that class from any sender.
+QARDialogAgent* NewPanelAgent(const char* name, const char* notification);
+// Adds the agents that exist to the state.
+void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
+// Hands each agent that exists to delayed destruction and forgets it.
+void ReleaseAgents(std::initializer_list<QARDialogAgent**> agents);

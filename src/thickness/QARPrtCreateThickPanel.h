@@ -1,0 +1,91 @@
+// QARPrtCreateThickPanel: the classic panel of the thickness definition command: the faces
+// thickened by the default thickness, the face of the current other-thickness row with its own
+// thickness (a temporary parameter stands in while the thickness has no such face), the support
+// and assemble-result option of the volume context and the smoothing part. In the full-table
+// variant (the newer thickness) every face has its own thickness, one of which can be applied to
+// all faces or to the selected ones.
+#pragma once
+
+#include "framework/panels/QARPrtDialog.h"
+#include "qar/features/shell.h"
+#include "thickening/ParameterCallbacks.h"
+#include "thickening/SmoothingControls.h"
+
+class QARDlgCheckButton;
+class QARDlgPushButton;
+class QARQvoParamFrame;
+class QARZVNUISelector;
+class QARZVNUISelectorMulti;
+
+class QARPrtCreateThickPanel : public QARPrtDialog {
+  QAR_DECLARE_CLASS(QARPrtCreateThickPanel)
+ public:
+  QARPrtCreateThickPanel(const QARString& name, int contextCode, int moreFlag);
+  ~QARPrtCreateThickPanel() override;
+  QARString GetResourceFilename(int index) const override;
+
+  void SetFeature(const QARISpecObject_var& feature);
+  void ShowPanel();
+  void ActivateField(int field);
+  void UpdateDefaultFaces(const QARUnicodeString& kind);
+  void UpdateOtherFaces();
+  void RemoveDefaultFaceInList(const QARISpecObject_var& face);
+  void RemoveOtherFaceInMultiTable(const QARISpecObject_var& face, const QARUnicodeString& name);
+  void ClearOtherFacesSelection();
+  void SetThicknessEditorParm(const QARIQvoParm_var& parameter, const int& isDefault);
+  double GetOtherFaceCurrentThickness() const;
+  int GetResetIgnoredFacesState() const;
+  void SetSupportSelectorContent(const QARISpecObject_var& support);
+  void SetAssembleResultSensitivity(int sensitivity);
+  void SetAssembleResultState(int state);
+  bool IsFullTable() const { return fullTable_; }
+  static bool IsThickLevelGranted(int level);
+
+ private:
+  void Build();
+  void Subscribe();
+  void UpdateSmoothingFrame();
+  void ManageMultiThickQvoParmLifeCycle(int create);
+  void ManageParmCallbacks(bool subscribe);
+  void SetRowButtonsSensitivity(bool sensitive);
+  QARUnicodeString Text(const char* key, const char* otherwise) const;
+  // The option's journal entry (beyond what the thickness records: the options are written here).
+  void Journal(const char* method, int value) const;
+  QARIThick_var Thick() const { return QARIThick_var(feature_); }
+
+  void OnDefaultFacesFieldSelected(QARCommand*, QARNotification*, void*);
+  void OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*);
+  void OnRemoveDefaultFace(QARCommand*, QARNotification*, void*);
+  void OnReplaceDefaultFace(QARCommand*, QARNotification*, void*);
+  void OnDefaultFacesListClosed(QARCommand*, QARNotification*, void*);
+  void OnRemoveOtherFace(QARCommand*, QARNotification*, void*);
+  void OnReplaceOtherFace(QARCommand*, QARNotification*, void*);
+  void OnApplyToAll(QARCommand*, QARNotification*, void*);
+  void OnTangencyPropagationChanged(QARCommand*, QARNotification*, void*);
+  void OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*);
+  void OnSmoothingModeSelected(QARCommand*, QARNotification*, void*);
+  void OnAssembleResultChanged(QARCommand*, QARNotification*, void*);
+  void OnRegularizationChanged(QARCommand*, QARNotification*, void*);
+  void OnThicknessParmChanged();
+  void OnOtherThicknessParmChanged();
+
+  QARISpecObject_var feature_;
+  bool fullTable_ = false;
+  int currentRow_ = -1;
+  QARIQvoParm_var temporary_;
+  ParameterCallbacks callbacks_;
+  SmoothingControls smoothing_;
+
+  QARDlgCheckButton* reset_ = nullptr;
+  QARDlgCheckButton* assemble_ = nullptr;
+  QARZVNUISelector* reference_ = nullptr;
+  QARZVNUISelectorMulti* faces_ = nullptr;
+  QARQvoParamFrame* thickness_ = nullptr;
+  QARZVNUISelector* otherFace_ = nullptr;
+  QARQvoParamFrame* otherThickness_ = nullptr;
+  QARDlgPushButton* removeFace_ = nullptr;
+  QARDlgPushButton* replaceFace_ = nullptr;
+  QARDlgPushButton* applyToAll_ = nullptr;
+  QARDlgPushButton* applyToSelected_ = nullptr;
+  QARDlgCheckButton* tangency_ = nullptr;
+};

@@ -1,0 +1,65 @@
+// What the shell scenarios share: the box part in an open editor, a recording journal, the user,
+// the shell of the main body and the labels of the faces of its lists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/features/shell.h"
+#include "qar/journal.h"
+#include "qar/records.h"
+#include "qar/widgets.h"
+#include "shell/QARPrtModifyShellCom.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+class ShellScenarioTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+
+  QARPrtModifyShellCom* StartShell() {
+    return dynamic_cast<QARPrtModifyShellCom*>(user->Start("QARPrtModifyShellCom"));
+  }
+  QARIShell_var Shell() const {
+    QARIShell_var shell;
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("Shell")) shell = QARIShell_var(child.get());
+    return shell;
+  }
+  static std::vector<std::string> Labels(const QARListValQARISpecObject_var& faces) {
+    std::vector<std::string> labels;
+    for (int i = 1; i <= faces.Size(); ++i) {
+      QARListValQARBaseUnknown_var cells;
+      if (QARIMfBRep_var brep{faces[i]}) brep->GetBRepElements(cells);
+      for (int c = 1; c <= cells.Size(); ++c)
+        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
+    }
+    return labels;
+  }
+  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The keys of the messages shown in the session, in order.
+  static std::vector<std::string> ShownKeys() {
+    std::vector<std::string> keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+
+  QARTestBoxPart box;
+  std::unique_ptr<QARScriptedUser> user;
+};
