@@ -19,10 +19,6 @@ void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, cons
   WriteHoleText(hole, "put_ThreadRow", row);
 }
 
-void RefreshThreadFromStandard(QARISpecObject_var& feature) {
-  if (QARIPrtThreadStandard_var thread{feature}) thread->RefreshFromStandard();
-}
-
 void FillThreadStandardValues(QARBaseUnknown* feature, const QARThreadStandardTable& table) {
   QARIPrtThreadStandard_var thread{feature};
   if (!thread) return;

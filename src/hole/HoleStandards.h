@@ -8,14 +8,11 @@
 #include "qar/errors.h"
 #include "qar/features/hole.h"
 #include "qar/standards.h"
+#include "threading/ThreadStandardServices.h"
 
 // The standard and the row the hole follows, by name (the no-standard name and an empty row give
 // the standard up), with their journal lines; the thread description offers the standard's rows.
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row);
-
-// The thread description of feature shows the row of its thread standard again; nothing for a
-// feature without a thread standard.
-void RefreshThreadFromStandard(QARISpecObject_var& feature);
 
 // The thread description of feature may name the rows of table only; nothing for a feature
 // without a thread standard.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "threading/SquareDirection.h"
+
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
@@ -99,19 +101,7 @@ HoleWireValues ReadHoleWireValues(QARINewHole* hole) {
   return values;
 }
 
-// (Dy - Dz, Dz - Dx, Dx - Dy) is square to D but vanishes when its three components are equal;
-// the cross product with the axis D leans least on serves then.
-QARMathVector HoleWireSide(const QARMathVector& d) {
-  QARMathVector side(d.GetY() - d.GetZ(), d.GetZ() - d.GetX(), d.GetX() - d.GetY());
-  if (side.Norm() < 1e-9) {
-    const QARMathVector axis =
-        std::abs(d.GetX()) <= std::abs(d.GetY()) && std::abs(d.GetX()) <= std::abs(d.GetZ())
-            ? QARMathVector(1, 0, 0)
-            : (std::abs(d.GetY()) <= std::abs(d.GetZ()) ? QARMathVector(0, 1, 0) : QARMathVector(0, 0, 1));
-    side = d ^ axis;
-  }
-  return (1.0 / side.Norm()) * side;
-}
+QARMathVector HoleWireSide(const QARMathVector& d) { return SquareDirection(d); }
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "interfaces/QARIPrtPatternAnalysisPanel.h"
 #include "interfaces/QARIPrtRemoveFaceAuto.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
-#include "interfaces/QARIPrtThreadAuto.h"
 #include "interfaces/QARITerBody.h"
 #include "interfaces/QARITerTechResOutput.h"
 
@@ -20,7 +19,6 @@ QAR_PRT_CLASS_IDENTIFIER(QARIPrtHoleAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtRemoveFaceAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtThreadAuto);
 
 // The technological-result framework's interfaces, which its commands and the boolean commands ask
 // objects for.

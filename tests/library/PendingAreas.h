@@ -25,7 +25,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "closesurface",
     "boolean",
     "smallcommands",
-    "thread",
     "threadanalysis",
     "holeanalysis",
     "sectioning",
@@ -44,7 +43,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "replaceface widget panel",
     "closesurface widget panel",
     "boolean widget panel",
-    "thread widget panel",
     "threadanalysis widget panel",
     "holeanalysis widget panel",
 };

@@ -11,13 +11,13 @@
 #include "interfaces/QARIPrtPatternAnalysisPanel.h"
 #include "interfaces/QARIPrtRemoveFaceAuto.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
-#include "interfaces/QARIPrtThreadAuto.h"
 #include "interfaces/QARITerBody.h"
 #include "interfaces/QARITerTechResOutput.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "revol/QARIPrtRevolAuto.h"
 #include "stiffener/QARIPrtStiffenerAuto.h"
 #include "sweep/QARIPrtSweepAuto.h"
+#include "thread/QARIPrtThreadAuto.h"
 
 namespace registrations {
 

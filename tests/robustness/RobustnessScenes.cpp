@@ -24,6 +24,7 @@
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
+#include "qar/features/thread.h"
 #include "qar/settings.h"
 #include "qar/standards.h"
 #include "testkit/QARMultiDomainSketch.h"
@@ -458,6 +459,31 @@ QARUserEventDriver::Scene HollowedPart() {
   return scene;
 }
 
+// A thread and a tap on the lateral face of the second body's cylinder, both from its top.
+QARUserEventDriver::Scene ThreadedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* cylinder = part->FindByName("Pad.2");
+  auto* body = cylinder ? dynamic_cast<QARBody*>(cylinder->GetObject("Body")) : nullptr;
+  auto face = [&](const char* label) {
+    QARCell* cell = body ? body->FindCell(label) : nullptr;
+    QARIFeaturize_var featurize(cell ? QARBRepDecode(cylinder, cell, body).get() : nullptr);
+    return featurize ? featurize->Featurize() : QARISpecObject_var();
+  };
+  for (const auto& [name, polarity] : {std::pair{"Thread.1", 0}, std::pair{"Thread.2", 1}}) {
+    QARIThread_var thread(QARIPrtFactory_var(part)->CreateThread());
+    if (!thread) continue;
+    thread->SetLateralFace(face("Lateral"));
+    thread->SetLimitFace(face("Top"));
+    thread->SetDiameter(20.0);
+    if (polarity == 1) thread->SetPolarity(1);
+    QARSpecObject* made = Made(QARISpecObject_var(thread.get()), name);
+    scene.pickables.push_back({made, {}});
+    scene.updatable.push_back(made);
+  }
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -474,6 +500,8 @@ const std::vector<SceneKind>& Scenes() {
       {"edited part, journal off", &EditedPart, 4, {}, false},
       // Its edits: the shell and the thickness.
       {"hollowed part", &HollowedPart, 3, {"Shell.1", "Thickness.1"}},
+      // Its edits: the thread and the tap.
+      {"threaded part", &ThreadedPart, 3, {"Thread.1", "Thread.2"}},
   };
   return scenes;
 }

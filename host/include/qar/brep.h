@@ -65,6 +65,27 @@ class QARCylinder : public QARSurface {
   bool outward_;
 };
 
+// A cone about an axis line: radius at the axis's origin, widening by tan(angle) per unit along the
+// axis (angle in radians, negative for a cone that narrows); outward as for a cylinder.
+class QARCone : public QARSurface {
+  QAR_DECLARE_CLASS(QARCone)
+ public:
+  QARCone(const QARMathLine& axis, double radius, double angle, bool outward = true)
+      : axis_(axis), radius_(radius), angle_(angle), outward_(outward) {}
+  const QARMathLine& GetAxis() const { return axis_; }
+  double GetRadius() const { return radius_; }
+  double GetAngle() const { return angle_; }
+  // The radius where the plane square to the axis through at cuts the cone.
+  double GetRadiusAt(const QARMathPoint& at) const;
+  QARMathDirection GetNormal(const QARMathPoint& at) const override;
+
+ private:
+  QARMathLine axis_;
+  double radius_;
+  double angle_;
+  bool outward_;
+};
+
 class QARCurve : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARCurve)
  public:

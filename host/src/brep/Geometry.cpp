@@ -7,6 +7,7 @@
 QAR_IMPLEMENT_CLASS(QARSurface, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARPlane, QARSurface, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARCylinder, QARSurface, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARCone, QARSurface, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARCartesianPoint, QARPoint, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARCurve, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARLine, QARCurve, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -21,6 +22,16 @@ HRESULT QARPlane::QueryInterface(const IID& iid, void** out) {
 QARMathDirection QARCylinder::GetNormal(const QARMathPoint& at) const {
   const QARMathVector radial = at - axis_.Project(at);
   return QARMathDirection(outward_ ? radial : -radial);
+}
+
+double QARCone::GetRadiusAt(const QARMathPoint& at) const {
+  return radius_ + ((at - axis_.GetOrigin()) * axis_.GetDirection()) * std::tan(angle_);
+}
+
+QARMathDirection QARCone::GetNormal(const QARMathPoint& at) const {
+  const QARMathVector radial = QARMathDirection(at - axis_.Project(at));
+  const QARMathVector normal = std::cos(angle_) * radial - std::sin(angle_) * axis_.GetDirection();
+  return QARMathDirection(outward_ ? normal : -normal);
 }
 
 QARLine::QARLine(const QARMathPoint& from, const QARMathPoint& to)

@@ -18,4 +18,6 @@ void setUpChamfer(QARSpecObject* chamfer, int contextCode);
 // result it builds on (that of input, the feature it follows, when input has a body) and its fitted
 // parameter.
 void setUpDraft(QARSpecObject* draft, QARSpecObject* input, int contextCode);
+// What every new thread is made of: its value parameters and its description (ThreadFacades.cpp).
+void setUpThread(QARSpecObject* thread);
 }  // namespace qar_prism_facades

@@ -6,6 +6,7 @@
 
 #include "FactoryInsertion.h"
 #include "ShellInsertion.h"
+#include "FeatureInsertion.h"
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -494,6 +495,12 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateVolumeThickness(const QARListValQARISpecObject_var& faces, double thickness,
                                            const QARISpecObject_var& volume) override {
     return QARInsertThickness(Spec(), volume, true, faces, thickness);
+  }
+  QARISpecObject_var CreateThread() override {
+    QARSpecObject* thread = Insert("Thread");
+    if (!thread) return QARISpecObject_var();
+    setUpThread(thread);
+    return QARISpecObject_var(thread);
   }
 
  private:

@@ -308,6 +308,8 @@ void AddAutoDraftOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptHoles.cpp
 void AddHoleCreations(std::map<std::string, Operation>& table);
 void AddHoleWrites(std::map<std::string, Operation>& table);
+// The threads: their creation on the shape factory and the writes on a thread.
+void AddThreadOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptSweeps.cpp
 void AddSweepCreations(std::map<std::string, Operation>& table);
 void AddStiffenerWrites(std::map<std::string, Operation>& table);

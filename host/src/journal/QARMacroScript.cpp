@@ -50,6 +50,7 @@ const std::map<std::string, Operation>& Operations() {
     AddParameterOperations(table);
     AddHoleCreations(table);
     AddHoleWrites(table);
+    AddThreadOperations(table);
     AddSweepCreations(table);
     AddStiffenerWrites(table);
     AddRibAndSlotWrites(table);

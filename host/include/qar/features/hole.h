@@ -345,6 +345,34 @@ class QARIPrtThreadStandard : public QARBaseUnknown {
   // kept by the parameter, created first when missing.
   virtual std::vector<std::string> GetAllowedRows() = 0;
   virtual HRESULT SetAllowedRows(const std::vector<std::string>& rows) = 0;
+
+  // What a thread feature (qar/features/thread.h) answers besides; a hole answers E_NOTIMPL.
+  // The standards offered: for each, an entry of the first list, the file a missing table is made
+  // from and the name.
+  virtual HRESULT GetStandards(std::vector<QARUnicodeString>&, std::vector<QARUnicodeString>&,
+                               std::vector<QARUnicodeString>&) {
+    return E_NOTIMPL;
+  }
+  // The names of the part's design tables that no offered standard names.
+  virtual HRESULT GetUserStandards(std::vector<QARUnicodeString>&) { return E_NOTIMPL; }
+  // The part's design table of that name, null when there is none.
+  virtual HRESULT GetTableByName(const QARUnicodeString&, QARISpecObject_var&) { return E_NOTIMPL; }
+  // A new design table of the part for the session's standard name (E_FAIL when it has none).
+  virtual HRESULT CreateUserTable(const QARUnicodeString&, const QARUnicodeString&) { return E_NOTIMPL; }
+  virtual HRESULT RemoveTable(const QARISpecObject_var&) { return E_NOTIMPL; }
+  // A table no other thread of the part follows may be removed.
+  virtual HRESULT IsRemovableTable(const QARISpecObject_var&, bool&) { return E_NOTIMPL; }
+  virtual HRESULT GetDescriptions(const QARISpecObject_var&, std::vector<std::string>&) { return E_NOTIMPL; }
+  // The description emptied and offering every text again.
+  virtual HRESULT ResetStandardValues() { return E_NOTIMPL; }
+  // A row of table: rowIn (from 1) read as it is; with rowIn 0 the row whose key is description,
+  // else whose diameter is diameter, else whose support diameter is supportDiameter. The row's
+  // key, diameter, support diameter and pitch come back with its number (0: no row fits).
+  virtual HRESULT LookUpRow(const QARISpecObject_var&, int, QARUnicodeString&, double&, double&, double&, int&) {
+    return E_NOTIMPL;
+  }
+  virtual QARIQvoParm_var GetDescriptionParm() { return QARIQvoParm_var(); }
+  virtual QARUnicodeString GetDescription() { return QARUnicodeString(); }
 };
 using QARIPrtThreadStandard_var = QARHandle<QARIPrtThreadStandard>;
 

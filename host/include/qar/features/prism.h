@@ -307,6 +307,8 @@ class QARIPrtFactory : public QARBaseUnknown {
   virtual QARISpecObject_var CreateThickness(const QARListValQARISpecObject_var& faces, double thickness) = 0;
   virtual QARISpecObject_var CreateVolumeThickness(const QARListValQARISpecObject_var& faces, double thickness,
                                                    const QARISpecObject_var& volume) = 0;
+  // A thread ("Thread", qar/features/thread.h), inserted like the prisms, without faces.
+  virtual QARISpecObject_var CreateThread() = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

@@ -1,5 +1,5 @@
 // QARIPrtThreadAuto's meta-class, made on its first request and entered under its identifier.
-#include "interfaces/QARIPrtThreadAuto.h"
+#include "thread/QARIPrtThreadAuto.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
 
