@@ -1,11 +1,15 @@
 // The shown panels of the running commands, their controls, the messages and the journal's calls.
 #include "testkit/QARShownPanels.h"
 
+#include <sstream>
+
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/journal.h"
+#include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
 
 namespace {
 
@@ -51,6 +55,16 @@ QARVidWidget* QARShownWidget(const std::string& name) {
   return name == applicative->GetName() ? applicative : FindWidget(*applicative, name);
 }
 
+bool QARShownOKOffered() {
+  if (QARVidFraDialog* panel = QARShownWidgetPanel())
+    return panel->HasButton(QARVidButtonOK) && panel->GetButtonEnableFlag(QARVidButtonOK);
+  QARDlgDialog* panel = QARShownClassicPanel();
+  if (!panel || !panel->HasButton(QARDlgWndBtnOK) || panel->GetButtonSensitivity(QARDlgWndBtnOK) != QARDlgEnable)
+    return false;
+  auto* command = dynamic_cast<QARMMUIPanelStateCmd*>(panel->GetFather());
+  return !command || command->GetOKSensitivity() == QARDlgEnable;
+}
+
 std::vector<std::string> QARShownMessageKeys() {
   std::vector<std::string> keys;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
@@ -76,4 +90,22 @@ std::string QARJournalLineOf(const std::string& method, int n) {
 std::string QARJournalArguments(const std::string& line) {
   const size_t space = line.find(' ', line.find('.'));
   return space == std::string::npos ? std::string() : line.substr(space + 1);
+}
+
+std::string QARJournalFirstArgument(const std::string& line) {
+  const std::string arguments = QARJournalArguments(line);
+  return arguments.substr(0, arguments.find(", "));
+}
+
+std::string QARModelFingerprintOfWhatWasMade(QARBaseUnknown* part) {
+  std::istringstream lines(QARModelFingerprintWithoutDisplay(part));
+  std::string kept;
+  size_t skippedIndent = std::string::npos;  // the indent of the dimension being left out
+  for (std::string line; std::getline(lines, line);) {
+    const size_t indent = line.find_first_not_of(' ');
+    if (skippedIndent != std::string::npos && indent > skippedIndent) continue;
+    skippedIndent = line.find(" [DimCst]") != std::string::npos ? indent : std::string::npos;
+    if (skippedIndent == std::string::npos) kept += line + "\n";
+  }
+  return kept;
 }

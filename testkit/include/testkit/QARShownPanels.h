@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QARBaseUnknown;
 class QARDialog;
 class QARDlgDialog;
 class QARVidFraDialog;
@@ -30,6 +31,10 @@ Kind* QARWidgetControl(const std::string& name) {
   return dynamic_cast<Kind*>(QARShownWidget(name));
 }
 
+// Whether the user can press OK on the shown panel: its OK button is there and sensitive (enabled)
+// and, for a classic panel, the panel command that shows it takes OK (its own OK sensitivity).
+bool QARShownOKOffered();
+
 // The catalog keys of the blocking windows shown in the session, in order.
 std::vector<std::string> QARShownMessageKeys();
 
@@ -41,3 +46,11 @@ std::string QARJournalLineOf(const std::string& method, int n = 1);
 // What a macro line gives its call after the method's name ("ref(reference1)" of
 // "shell1.AddFaceToRemove ref(reference1)").
 std::string QARJournalArguments(const std::string& line);
+// Its first argument alone ("ref(reference1)" of "shell1.AddFaceWithDifferentThickness
+// ref(reference1), 2, 0", where a project journals more values than the method's own).
+std::string QARJournalFirstArgument(const std::string& line);
+
+// What a replayed macro must rebuild of a part: its fingerprint without the display
+// (QARModelFingerprintWithoutDisplay) and without the 3D dimensions ("DimCst") that commands made
+// to show their parameters in the view, which a macro does not make.
+std::string QARModelFingerprintOfWhatWasMade(QARBaseUnknown* part);

@@ -117,7 +117,9 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
   // The shell's journal calls from the item at position first (from 1), by method, in order.
   static Strings ShellCalls(int first = 1) { return QARJournalCalls(kShellMethods, first); }
   static std::string LineOf(const char* method, int n = 1) { return QARJournalLineOf(method, n); }
-  static std::string ArgumentsOf(const std::string& line) { return QARJournalArguments(line); }
+  // The face a line of the journal names, its first argument (the project may journal the face's
+  // thicknesses after it, so that a macro replays them).
+  static std::string ArgumentsOf(const std::string& line) { return QARJournalFirstArgument(line); }
 
   // The faces the panel lists as faces to remove.
   int FacesToRemoveShown() const {
@@ -614,12 +616,12 @@ TEST_F(ShellGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
     QARSetVidDisplayRequired(false);
     journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
     QARSceneBuilder::SetUpToDate(box.part);
-    const std::string recorded = QARModelFingerprintWithoutDisplay(box.part);
+    const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     Open();
     EXPECT_EQ(script.Replay(box.part), "");
     QARSceneBuilder::SetUpToDate(box.part);
-    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), recorded);
+    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
   }
   EXPECT_EQ(journals[0], journals[1]);
 }

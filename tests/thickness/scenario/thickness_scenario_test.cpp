@@ -132,14 +132,8 @@ class ThicknessScenarioTest : public QARBoxPartUserTest, public ::testing::WithP
 
   static Strings Calls(int first = 1) { return QARJournalCalls(kThicknessMethods, first); }
 
-  bool OKEnabled() const {
-    if (Widget()) {
-      QARVidFraDialog* panel = QARShownWidgetPanel();
-      return panel && panel->GetButtonEnableFlag(QARVidButtonOK);
-    }
-    QARDlgDialog* panel = QARShownClassicPanel();
-    return panel && panel->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
-  }
+  static bool OKEnabled() { return QARShownOKOffered(); }
+
   // The faces the older panels list as faces to thicken.
   int DefaultFacesShown() const {
     if (Widget()) {
@@ -249,8 +243,8 @@ TEST_P(ThicknessScenarioTest, AFacePickedIsThickenedAndPickedAgainIsWithdrawnAnd
   EXPECT_TRUE(OKEnabled());
   PickDefault("Top");
   EXPECT_EQ(Calls(), (Strings{"AddNewThickness", "AddFaceToThicken", "WithdrawFaceToThicken"}));
-  EXPECT_EQ(QARJournalArguments(QARJournalLineOf("WithdrawFaceToThicken")),
-            QARJournalArguments(QARJournalLineOf("AddFaceToThicken")));
+  EXPECT_EQ(QARJournalFirstArgument(QARJournalLineOf("WithdrawFaceToThicken")),
+            QARJournalFirstArgument(QARJournalLineOf("AddFaceToThicken")));
   EXPECT_EQ(DefaultFacesShown(), 0);
   EXPECT_FALSE(OKEnabled());
   EXPECT_TRUE(QARShownMessageKeys().empty());
@@ -303,6 +297,9 @@ TEST_P(ThicknessScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsRemoved) {
 TEST_P(ThicknessScenarioTest, AFaceMadeByAThicknessIsRefusedWithItsMessage) {
   QARSpecObject* first = MadeThickness({"Top"}, 0);
   ASSERT_NE(first, nullptr);
+  // The first thickness's result: the box one thicker.
+  first->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(100.0, 50.0, 21.0)));
+  first->Update();
   OlderPanels();
   Start();
   const int mark = QARMacroJournal::GetItemCount() + 1;
@@ -556,12 +553,12 @@ TEST_F(ThicknessGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
     QARPrtRecordServices::SetRecordMode(false);
     journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
     QARSceneBuilder::SetUpToDate(box.part);
-    const std::string recorded = QARModelFingerprintWithoutDisplay(box.part);
+    const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     Open();
     EXPECT_EQ(script.Replay(box.part), "");
     QARSceneBuilder::SetUpToDate(box.part);
-    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), recorded);
+    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
   }
   EXPECT_EQ(journals[0], journals[1]);
 }

@@ -78,7 +78,8 @@ Handle* RunningHandle(const std::string& name) {
 }
 
 // A part whose main body holds a shaft: a cylinder of radius 10 and height 30 standing on the XY
-// plane ("Lateral", its caps "Top" and "Bottom"), after the box "Block" whose faces are planar.
+// plane ("Lateral", its caps "Top" and "Bottom"), after the box "Block" whose faces are planar;
+// the plane "Plane.1" crosses the shaft halfway up.
 class ThreadScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
@@ -96,6 +97,7 @@ class ThreadScenarioTest : public QARSessionTest, public ::testing::WithParamInt
     body = scene.MainBody();
     QARSceneBuilder::AddBox("Block", body, 40, 40, 10);
     shaft = QARSceneBuilder::AddCylinder("Shaft", body, QARMathPoint(100, 0, 0), 10, 30);
+    QARSceneBuilder::AddPlane("Plane.1", part, QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
     scene.MakeCurrent(shaft);
     QARFrmEditor::OpenEditor(part);
     QARMacroJournal::StartRecording();
@@ -143,22 +145,34 @@ class ThreadScenarioTest : public QARSessionTest, public ::testing::WithParamInt
   static Strings Calls(int first = 1) { return QARJournalCalls(kThreadMethods, first); }
   static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
 
-  bool OKEnabled() const {
-    if (Widget()) {
-      QARVidFraDialog* panel = QARShownWidgetPanel();
-      return panel && panel->GetButtonEnableFlag(QARVidButtonOK);
+  static bool OKEnabled() { return QARShownOKOffered(); }
+
+  // Whether a selector of the panel shows an element: the widget's selector holds it, the classic
+  // field shows it, or names it in the line of its list.
+  static bool Shows(const char* widgetName, const char* classicName, bool widget) {
+    if (widget) {
+      auto* field = QARWidgetControl<QARKstVidSelector>(widgetName);
+      return field && field->GetFeatureInSelector();
     }
-    QARDlgDialog* panel = QARShownClassicPanel();
-    return panel && panel->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
+    auto* field = QARClassicControl<QARZVNUISelector>(classicName);
+    if (!field) return false;
+    if (field->GetShownElement()) return true;
+    for (QARDialog* child : field->GetDialogChildren())
+      if (auto* list = dynamic_cast<QARDlgSelectorList*>(child); list && list->GetLineCount() > 0) {
+        QARUnicodeString line;
+        list->GetLine(line, 0);
+        return !line.str().empty() && line.str() != "No selection";
+      }
+    return false;
   }
-  // The element a selector of the panel shows; null when it shows none.
-  QARBaseUnknown* Shown(const Control& selector) const {
-    if (Widget()) {
-      auto* field = QARWidgetControl<QARKstVidSelector>(selector.widget);
-      return field ? field->GetFeatureInSelector() : nullptr;
-    }
-    auto* field = QARClassicControl<QARZVNUISelector>(selector.classic);
-    return field ? field->GetShownElement() : nullptr;
+  bool Shows(const Control& selector) const { return Shows(selector.widget, selector.classic, Widget()); }
+  // The user makes a selector field the current one: a click in the widget's selector, the line
+  // of the classic field's list chosen.
+  void ClickField(const Control& selector) {
+    if (Widget())
+      user->Click(selector.widget);
+    else
+      user->Select(std::string(selector.classic) + "/Editor", "0");
   }
   int LineCount(const Control& combo) const {
     if (Widget()) {
@@ -220,10 +234,10 @@ TEST_P(ThreadScenarioTest, TheLateralFaceThenTheLimitFaceDefineTheThread) {
   Start();
   const int mark = Mark();
   PickShaft("Lateral");
-  EXPECT_NE(Shown(kLateralFace), nullptr);
+  EXPECT_TRUE(Shows(kLateralFace));
   EXPECT_FALSE(OKEnabled());
   PickShaft("Top");
-  EXPECT_NE(Shown(kLimitFace), nullptr);
+  EXPECT_TRUE(Shows(kLimitFace));
   EXPECT_TRUE(OKEnabled());
   const Strings calls = Calls(mark);
   const auto lateral = std::find(calls.begin(), calls.end(), "put_LateralFaceElement");
@@ -315,7 +329,7 @@ TEST_P(ThreadScenarioTest, ATapOnTheSupportIsWiderThanItByATenth) {
     user->Click("TapBtn");
   else
     user->Check("TapPolarity", true);
-  user->Click(Name(kLateralFace));
+  ClickField(kLateralFace);
   const int mark = Mark();
   PickShaft("Lateral");
   EXPECT_NEAR(ThreadFeature()->GetDiameter(), 22.0, 1e-9);
@@ -323,17 +337,36 @@ TEST_P(ThreadScenarioTest, ATapOnTheSupportIsWiderThanItByATenth) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "put_Diameter"), calls.end());
 }
 
-// A click on the axis arrow reverses the thread: the direction flag changes and is journaled.
-TEST_P(ThreadScenarioTest, TheAxisArrowReversesTheThread) {
-  StartOnShaft();
-  QARAuiInvertor* arrow = RunningHandle<QARAuiInvertor>("ThreadAxis");
-  ASSERT_NE(arrow, nullptr);
-  ASSERT_EQ(arrow->GetVisibility(), 1) << "shown once both faces are there";
-  const int direction = ThreadFeature()->GetDirection();
-  const int mark = Mark();
-  ASSERT_TRUE(arrow->Click());
-  EXPECT_NE(ThreadFeature()->GetDirection(), direction);
-  EXPECT_EQ(Calls(mark), Strings{"ReverseDirection"});
+// A click on the axis arrow reverses the thread: from a plane across the shaft the direction
+// flag changes and is journaled; from the shaft's end, where the thread would leave its support,
+// the reversal is refused with "PrtThreadInp12" and the direction given back, without a journal
+// line.
+TEST_P(ThreadScenarioTest, TheAxisArrowReversesTheThreadWhereTheSupportAllowsIt) {
+  struct Case {
+    const char* name;
+    bool midPlane;
+    bool reversed;
+  };
+  for (const Case c : {Case{"from a plane across", true, true}, Case{"from the end", false, false}}) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Start();
+    PickShaft("Lateral");
+    if (c.midPlane)
+      user->Pick("Plane.1");
+    else
+      PickShaft("Top");
+    QARAuiInvertor* arrow = RunningHandle<QARAuiInvertor>("ThreadAxis");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->GetVisibility(), 1) << "shown once both faces are there";
+    const int direction = ThreadFeature()->GetDirection();
+    const int mark = Mark();
+    ASSERT_TRUE(arrow->Click());
+    EXPECT_EQ(ThreadFeature()->GetDirection() != direction, c.reversed);
+    EXPECT_EQ(Calls(mark), c.reversed ? Strings{"ReverseDirection"} : Strings{});
+    EXPECT_EQ(QARShownMessageKeys(), c.reversed ? Strings{} : Strings{"PrtThreadInp12"});
+    user->Cancel();
+  }
 }
 
 // A drag of the bottom handle in several steps writes the depth it ends at and journals it once,
@@ -381,12 +414,12 @@ TEST_P(ThreadScenarioTest, TheDepthModeUpToPlaneTakesTheBottomLimitAndDimensionT
   EXPECT_EQ(ThreadFeature()->GetLimitMode(), 2);
   user->PickCell("face", "Top", "Block");
   EXPECT_TRUE(ThreadFeature()->GetBottomLimit());
-  EXPECT_NE(Shown(kBottomLimit), nullptr);
+  EXPECT_TRUE(Shows(kBottomLimit));
   EXPECT_TRUE(QARShownMessageKeys().empty());
   user->Select(Name(kDepthMode), "0");
   EXPECT_EQ(ThreadFeature()->GetLimitMode(), 0);
   EXPECT_FALSE(ThreadFeature()->GetBottomLimit());
-  EXPECT_EQ(Shown(kBottomLimit), nullptr);
+  EXPECT_FALSE(Shows(kBottomLimit));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -493,8 +526,8 @@ TEST_P(ThreadScenarioTest, AnEditedThreadCancelledIsAsItWas) {
   const std::string before = QARModelFingerprint(part);
   QARSetVidDisplayRequired(Widget());
   ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
-  EXPECT_NE(Shown(kLateralFace), nullptr);
-  EXPECT_NE(Shown(kLimitFace), nullptr);
+  EXPECT_TRUE(Shows(kLateralFace));
+  EXPECT_TRUE(Shows(kLimitFace));
   EXPECT_TRUE(OKEnabled());
   if (Widget())
     user->Select("ComboThreadSide", "1");
@@ -531,7 +564,7 @@ TEST_P(ThreadScenarioTest, BothPanelsGiveTheSameJournalAndItReplays) {
       user->Select("ComboThreadSide", "1");
     else
       user->Check("ComboSens2", true);
-    user->Type(widget ? "ThreadDepthEditor" : "FrmThreadThDepth", "12");
+    user->Type(widget ? "ParmThreadDepth" : "FrmThreadThDepth", "12");
     user->OK();
     QARSetVidDisplayRequired(false);
     return QARMacroJournal::GetLines();
@@ -540,17 +573,18 @@ TEST_P(ThreadScenarioTest, BothPanelsGiveTheSameJournalAndItReplays) {
   const Strings journal = play(Widget());
   EXPECT_EQ(journal, other);
   QARSceneBuilder::SetUpToDate(part);
-  const std::string recorded = QARModelFingerprintWithoutDisplay(part);
+  const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
   const QARMacroScript script = QARMacroScript::Capture(part, 1);
   user.reset();
   QARResetSession();
   QARSceneBuilder scene;
   QARSceneBuilder::AddBox("Block", scene.MainBody(), 40, 40, 10);
   QARSpecObject* freshShaft = QARSceneBuilder::AddCylinder("Shaft", scene.MainBody(), QARMathPoint(100, 0, 0), 10, 30);
+  QARSceneBuilder::AddPlane("Plane.1", scene.Part(), QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
   scene.MakeCurrent(freshShaft);
   EXPECT_EQ(script.Replay(scene.Part()), "");
   QARSceneBuilder::SetUpToDate(scene.Part());
-  EXPECT_EQ(QARModelFingerprintWithoutDisplay(scene.Part()), recorded);
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(scene.Part()), recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ThreadScenarioTest, ::testing::Bool(), GenerationName);
