@@ -323,7 +323,7 @@ TEST_P(ShellScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsWithdrawn) {
   Start();
   ClickField(kOtherFaces);
   PickFace("Front");
-  ASSERT_EQ(OtherThicknessRowsShown(), 1);
+  EXPECT_EQ(OtherThicknessRowsShown(), 1);
   if (Widget()) {
     auto* table = WidgetChild<QARKstVidMultiSelector>(kOtherFaces.widget);
     ASSERT_NE(table, nullptr);
@@ -379,7 +379,7 @@ TEST_P(ShellScenarioTest, InTheOlderLayoutANewFaceCopiesTheLastThicknesses) {
   PickFace("Front");
   ClickField(kOtherFaces);
   PickFace("Back");
-  ASSERT_EQ(OtherThicknessRowsShown(), 2);
+  EXPECT_EQ(OtherThicknessRowsShown(), 2);
   if (Widget()) {
     for (const char* editor : {"IntParam_1", "IntParam_2"}) {
       auto* frame = WidgetChild<QARKstVidParameterFrame>(editor);
@@ -432,7 +432,7 @@ TEST_P(ShellScenarioTest, ANewOtherThicknessFaceTakesTheThicknessesOfItsEditors)
     if (c.inside) Type(kRowInside, c.inside);
     if (c.outside) Type(kRowOutside, c.outside);
     PickFace("Front");
-    ASSERT_EQ(OtherThicknessRowsShown(), 1);
+    EXPECT_EQ(OtherThicknessRowsShown(), 1);
     QARIQvoParm* in = ParameterOf(kRowInside);
     QARIQvoParm* out = ParameterOf(kRowOutside);
     ASSERT_NE(in, nullptr);

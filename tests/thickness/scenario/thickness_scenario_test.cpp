@@ -258,7 +258,7 @@ TEST_P(ThicknessScenarioTest, AFaceOfOneListPickedForTheOtherIsRefused) {
   PickDefault("Top");
   PickOther("Front");
   ASSERT_EQ(Calls(), (Strings{"AddNewThickness", "AddFaceToThicken", "AddFaceWithDifferentThickness"}));
-  ASSERT_EQ(OtherRowsShown(), 1);
+  EXPECT_EQ(OtherRowsShown(), 1);
   PickOther("Top");
   PickDefault("Front");
   EXPECT_EQ(QARShownMessageKeys(), (Strings{"PrtFilletInp12", "PrtFilletInp12"}));
@@ -278,7 +278,7 @@ TEST_P(ThicknessScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsRemoved) {
   Start();
   PickDefault("Top");
   PickOther("Front");
-  ASSERT_EQ(OtherRowsShown(), 1);
+  EXPECT_EQ(OtherRowsShown(), 1);
   if (Widget()) {
     auto* table = QARWidgetControl<QARKstVidMultiSelector>(kOtherFaces.widget);
     ASSERT_NE(table, nullptr);
@@ -328,7 +328,7 @@ TEST_P(ThicknessScenarioTest, AFaceWithItsOwnThicknessTakesTheThicknessTypedForI
   const char* rowEditor = Widget() ? "IntParam_1" : "MultiOffsetFrame";
   user->Type(rowEditor, "4");
   PickFace("Front");
-  ASSERT_EQ(OtherRowsShown(), 1);
+  EXPECT_EQ(OtherRowsShown(), 1);
   QARIQvoParm* own = ParameterOf(rowEditor);
   ASSERT_NE(own, nullptr);
   EXPECT_DOUBLE_EQ(own->GetRealValue(), 4.0);
