@@ -140,12 +140,14 @@ QARIBRepAccess_var pickedAccess(QARPathElement* path) {
   return QARIBRepAccess_var(access.get());
 }
 
-// A face of a solid that is not the feature's own result.
+// A face of a solid that is not the feature's own result; once the feature has its input, a face
+// of that input only: a face of another body is not the feature's to open or thicken.
 int liesOnSolid(QARSpecObject& feature, QARPathElement* path) {
   const QARIBRepAccess_var access = pickedAccess(path);
   if (!access || !dynamic_cast<QARFace*>(access->GetCell())) return 0;
   QARSpecObject* producer = QARSpecObject::From(access->GetSpecObject().get());
   if (!producer || producer == &feature) return 0;
+  if (QARSpecObject* input = QARSpecObject::From(feature.GetObject("ResultIN")); input && producer != input) return 0;
   return producer->GetInteger("Behavior") == QARMfBehaviorSolid ? 1 : 0;
 }
 

@@ -1,0 +1,56 @@
+// What a scenario reads of the panel the user sees, without knowing the command that shows it:
+// the shown panel of either toolkit of the innermost running command (or of a command it runs in),
+// its controls by name (classic) or its widgets by name at any depth (widget, the applicative
+// widget included), the keys of the messages shown in the session, and the journal's calls of a
+// vocabulary of methods.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+class QARBaseUnknown;
+class QARDialog;
+class QARDlgDialog;
+class QARVidFraDialog;
+class QARVidWidget;
+
+// Null when no panel of that toolkit is shown.
+QARDlgDialog* QARShownClassicPanel();
+QARVidFraDialog* QARShownWidgetPanel();
+
+// The control or widget of that name of the shown panel; null without a panel or such a control.
+QARDialog* QARShownClassicControl(const std::string& name);
+QARVidWidget* QARShownWidget(const std::string& name);
+template <class Kind>
+Kind* QARClassicControl(const std::string& name) {
+  return dynamic_cast<Kind*>(QARShownClassicControl(name));
+}
+template <class Kind>
+Kind* QARWidgetControl(const std::string& name) {
+  return dynamic_cast<Kind*>(QARShownWidget(name));
+}
+
+// Whether the user can press OK on the shown panel: its OK button is there and sensitive (enabled)
+// and, for a classic panel, the panel command that shows it takes OK (its own OK sensitivity).
+bool QARShownOKOffered();
+
+// The catalog keys of the blocking windows shown in the session, in order.
+std::vector<std::string> QARShownMessageKeys();
+
+// The methods of the journal's items from the item at position first (from 1), in order, those
+// of methods only: the lines a project writes beyond a feature's own vocabulary are left out.
+std::vector<std::string> QARJournalCalls(const std::set<std::string>& methods, int first = 1);
+// The macro line of the n-th item (from 1) whose method is method; empty when there is none.
+std::string QARJournalLineOf(const std::string& method, int n = 1);
+// What a macro line gives its call after the method's name ("ref(reference1)" of
+// "shell1.AddFaceToRemove ref(reference1)").
+std::string QARJournalArguments(const std::string& line);
+// Its first argument alone ("ref(reference1)" of "shell1.AddFaceWithDifferentThickness
+// ref(reference1), 2, 0", where a project journals more values than the method's own).
+std::string QARJournalFirstArgument(const std::string& line);
+
+// What a replayed macro must rebuild of a part: its fingerprint without the display
+// (QARModelFingerprintWithoutDisplay) and without the 3D dimensions ("DimCst") that commands made
+// to show their parameters in the view, which a macro does not make.
+std::string QARModelFingerprintOfWhatWasMade(QARBaseUnknown* part);

@@ -1,0 +1,111 @@
+// The shown panels of the running commands, their controls, the messages and the journal's calls.
+#include "testkit/QARShownPanels.h"
+
+#include <sstream>
+
+#include "qar/dialog.h"
+#include "qar/engine.h"
+#include "qar/journal.h"
+#include "qar/mmui.h"
+#include "qar/records.h"
+#include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
+
+namespace {
+
+template <class Panel, class Shown>
+Panel* FindShownPanel(Shown shown) {
+  for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+    for (QARCommand* child : command->GetChildren())
+      if (auto* panel = dynamic_cast<Panel*>(child); panel && shown(*panel)) return panel;
+  return nullptr;
+}
+
+QARVidWidget* FindWidget(QARCommand& from, const std::string& name) {
+  for (QARCommand* child : from.GetChildren()) {
+    auto* widget = dynamic_cast<QARVidWidget*>(child);
+    if (widget && name == widget->GetName()) return widget;
+    if (QARVidWidget* found = FindWidget(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QARDlgDialog* QARShownClassicPanel() {
+  return FindShownPanel<QARDlgDialog>([](QARDlgDialog& panel) { return panel.GetVisibility() == QARDlgShow; });
+}
+
+QARVidFraDialog* QARShownWidgetPanel() {
+  return FindShownPanel<QARVidFraDialog>([](QARVidFraDialog& panel) { return panel.GetVisibleFlag() != 0; });
+}
+
+QARDialog* QARShownClassicControl(const std::string& name) {
+  QARDlgDialog* panel = QARShownClassicPanel();
+  return panel ? panel->FindDialog(name.c_str()) : nullptr;
+}
+
+QARVidWidget* QARShownWidget(const std::string& name) {
+  QARVidFraDialog* panel = QARShownWidgetPanel();
+  if (!panel) return nullptr;
+  if (QARVidWidget* found = FindWidget(*panel, name)) return found;
+  // The applicative widget may have been made elsewhere than in the dialog.
+  QARVidWidget* applicative = panel->GetApplicativeWidget();
+  if (!applicative) return nullptr;
+  return name == applicative->GetName() ? applicative : FindWidget(*applicative, name);
+}
+
+bool QARShownOKOffered() {
+  if (QARVidFraDialog* panel = QARShownWidgetPanel())
+    return panel->HasButton(QARVidButtonOK) && panel->GetButtonEnableFlag(QARVidButtonOK);
+  QARDlgDialog* panel = QARShownClassicPanel();
+  if (!panel || !panel->HasButton(QARDlgWndBtnOK) || panel->GetButtonSensitivity(QARDlgWndBtnOK) != QARDlgEnable)
+    return false;
+  auto* command = dynamic_cast<QARMMUIPanelStateCmd*>(panel->GetFather());
+  return !command || command->GetOKSensitivity() == QARDlgEnable;
+}
+
+std::vector<std::string> QARShownMessageKeys() {
+  std::vector<std::string> keys;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+  return keys;
+}
+
+std::vector<std::string> QARJournalCalls(const std::set<std::string>& methods, int first) {
+  std::vector<std::string> calls;
+  for (int i = first; i <= QARMacroJournal::GetItemCount(); ++i)
+    if (QARCallTrac2* item = QARMacroJournal::GetItem(i); item && methods.count(item->GetMethod()))
+      calls.push_back(item->GetMethod());
+  return calls;
+}
+
+std::string QARJournalLineOf(const std::string& method, int n) {
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i)
+    if (QARCallTrac2* item = QARMacroJournal::GetItem(i); item && item->GetMethod() == method && --n == 0)
+      return lines[static_cast<size_t>(i - 1)];
+  return {};
+}
+
+std::string QARJournalArguments(const std::string& line) {
+  const size_t space = line.find(' ', line.find('.'));
+  return space == std::string::npos ? std::string() : line.substr(space + 1);
+}
+
+std::string QARJournalFirstArgument(const std::string& line) {
+  const std::string arguments = QARJournalArguments(line);
+  return arguments.substr(0, arguments.find(", "));
+}
+
+std::string QARModelFingerprintOfWhatWasMade(QARBaseUnknown* part) {
+  std::istringstream lines(QARModelFingerprintWithoutDisplay(part));
+  std::string kept;
+  size_t skippedIndent = std::string::npos;  // the indent of the dimension being left out
+  for (std::string line; std::getline(lines, line);) {
+    const size_t indent = line.find_first_not_of(' ');
+    if (skippedIndent != std::string::npos && indent > skippedIndent) continue;
+    skippedIndent = line.find(" [DimCst]") != std::string::npos ? indent : std::string::npos;
+    if (skippedIndent == std::string::npos) kept += line + "\n";
+  }
+  return kept;
+}

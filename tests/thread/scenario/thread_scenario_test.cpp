@@ -1,0 +1,592 @@
+// The thread and the tap as the user makes them, with either panel: the creation started by its
+// dictionary name on a shaft, the lateral face and the limit face picked and refused, thread or
+// tap, side, reversal on the axis arrow, the depth dragged on its handle, the depth modes with the
+// bottom limit, the thread standards, the preview, tooltips, OK, Cancel and edit, with the journal
+// on and off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/thread.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/manipulators.h"
+#include "qar/paramframe.h"
+#include "qar/records.h"
+#include "qar/tooltips.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
+#include "testkit/QARTestCaseName.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Control {
+  const char* classic;
+  const char* widget;
+};
+const Control kLateralFace{"SelLatLim", "SelectorLateralFace"};
+const Control kLimitFace{"SelTopLim", "SelectorLimitFace"};
+const Control kBottomLimit{"SelBottomLim", "SelectorThreadLimit"};
+const Control kDepthMode{"ComboBottomType", "ComboThreadDepth"};
+const Control kStandard{"ComboTypeTh", "ComboThreadStd"};
+
+const std::set<std::string> kThreadMethods{"AddNewThreadWithOutRef",
+                                           "put_LateralFaceElement",
+                                           "put_LimitFaceElement",
+                                           "ReverseDirection",
+                                           "put_Side",
+                                           "put_Diameter",
+                                           "put_Pitch",
+                                           "put_Depth",
+                                           "CreateStandardThreadDesignTable",
+                                           "SetExplicitPolarity",
+                                           "CreateUserStandardDesignTable"};
+
+std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
+
+// The handle of that name and kind among the agents of the running commands.
+template <class Handle>
+Handle* FindHandle(QARCommand& from, const std::string& name) {
+  for (QARCommand* child : from.GetChildren()) {
+    if (auto* handle = dynamic_cast<Handle*>(child); handle && name == handle->GetName()) return handle;
+    if (Handle* found = FindHandle<Handle>(*child, name)) return found;
+  }
+  return nullptr;
+}
+template <class Handle>
+Handle* RunningHandle(const std::string& name) {
+  for (QARCommand* command : QARCommandSelector::Get().GetRunningCommands())
+    if (Handle* found = FindHandle<Handle>(*command, name)) return found;
+  return nullptr;
+}
+
+// A part whose main body holds a shaft: a cylinder of radius 10 and height 30 standing on the XY
+// plane ("Lateral", its caps "Top" and "Bottom"), after the box "Block" whose faces are planar;
+// the plane "Plane.1" crosses the shaft halfway up.
+class ThreadScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    MakeScene();
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+  void MakeScene() {
+    QARSceneBuilder scene;
+    part = scene.Part();
+    body = scene.MainBody();
+    QARSceneBuilder::AddBox("Block", body, 40, 40, 10);
+    shaft = QARSceneBuilder::AddCylinder("Shaft", body, QARMathPoint(100, 0, 0), 10, 30);
+    QARSceneBuilder::AddPlane("Plane.1", part, QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
+    scene.MakeCurrent(shaft);
+    QARFrmEditor::OpenEditor(part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(part);
+  }
+  // A fresh session and scene.
+  void Open() {
+    user.reset();
+    QARResetSession();
+    QARStartSessionRecords();
+    MakeScene();
+  }
+  bool Widget() const { return GetParam(); }
+  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
+
+  QARCommand* Start() {
+    QARSetVidDisplayRequired(Widget());
+    QARCommand* command = user->Start("QARPrtCreateThreadCom");
+    EXPECT_NE(command, nullptr);
+    return command;
+  }
+  void PickShaft(const char* label) { user->PickCell("face", label, "Shaft"); }
+  // The thread on the shaft's lateral face, limited by its top.
+  void StartOnShaft() {
+    Start();
+    PickShaft("Lateral");
+    PickShaft("Top");
+  }
+  QARSpecObject* Thread() const {
+    for (const auto& child : body->GetChildren())
+      if (child->IsSubTypeOf("Thread")) return child.get();
+    return nullptr;
+  }
+  QARIThread_var ThreadFeature() const { return QARIThread_var(Thread()); }
+  QARIPrtThread_var PartThread() const { return QARIPrtThread_var(Thread()); }
+  // The name of the standard the thread follows; empty for none (the host's table of no standard
+  // is named with one blank).
+  std::string StandardOf() const {
+    QARIPrtThread_var thread = PartThread();
+    if (!thread) return "(no thread)";
+    QARISpecObject_var table = thread->GetStandardTable();
+    const std::string name = table ? table->GetName().str() : "";
+    return name == " " ? "" : name;
+  }
+  static Strings Calls(int first = 1) { return QARJournalCalls(kThreadMethods, first); }
+  static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
+
+  static bool OKEnabled() { return QARShownOKOffered(); }
+
+  // Whether a selector of the panel shows an element: the widget's selector holds it, the classic
+  // field shows it, or names it in the line of its list.
+  static bool Shows(const char* widgetName, const char* classicName, bool widget) {
+    if (widget) {
+      auto* field = QARWidgetControl<QARKstVidSelector>(widgetName);
+      return field && field->GetFeatureInSelector();
+    }
+    auto* field = QARClassicControl<QARZVNUISelector>(classicName);
+    if (!field) return false;
+    if (field->GetShownElement()) return true;
+    for (QARDialog* child : field->GetDialogChildren())
+      if (auto* list = dynamic_cast<QARDlgSelectorList*>(child); list && list->GetLineCount() > 0) {
+        QARUnicodeString line;
+        list->GetLine(line, 0);
+        return !line.str().empty() && line.str() != "No selection";
+      }
+    return false;
+  }
+  bool Shows(const Control& selector) const { return Shows(selector.widget, selector.classic, Widget()); }
+  // The user makes a selector field the current one: a click in the widget's selector, the line
+  // of the classic field's list chosen.
+  void ClickField(const Control& selector) {
+    if (Widget())
+      user->Click(selector.widget);
+    else
+      user->Select(std::string(selector.classic) + "/Editor", "0");
+  }
+  int LineCount(const Control& combo) const {
+    if (Widget()) {
+      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
+      return control ? control->GetLineCount() : -1;
+    }
+    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
+    return control ? control->GetLineCount() : -1;
+  }
+  int SelectedLine(const Control& combo) const {
+    if (Widget()) {
+      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
+      return control ? control->GetSelectedIndex() : -1;
+    }
+    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
+    return control ? control->GetSelect() : -1;
+  }
+  // Whether the panel shows the thread's description (its row of the standard, "M20" on the shaft)
+  // in place of its diameter.
+  bool DescriptionShown() const {
+    if (Widget()) {
+      auto* description = QARWidgetControl<QARVidWidget>("ParmThreadDesc");
+      auto* diameter = QARWidgetControl<QARVidWidget>("ParmThreadDiameter");
+      return description && diameter && description->GetVisibleFlag() && !diameter->GetVisibleFlag();
+    }
+    auto* description = QARClassicControl<QARQvoParamFrame>("FrmThreadThDesc");
+    auto* diameter = QARClassicControl<QARDialog>("FrmThreadThDiam");
+    return description && diameter && description->GetVisibility() == QARDlgShow &&
+           diameter->GetVisibility() != QARDlgShow && description->GetParameter() &&
+           description->GetParameter()->GetTextValue().str() == "M20";
+  }
+  // The no-standard line, the last one of the standard combo.
+  void ChooseNoStandard() { user->Select(Name(kStandard), std::to_string(LineCount(kStandard) - 1)); }
+
+  QARSpecObject* part = nullptr;
+  QARSpecObject* body = nullptr;
+  QARSpecObject* shaft = nullptr;
+  std::unique_ptr<QARScriptedUser> user;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Creation and the two faces
+// ---------------------------------------------------------------------------------------------
+
+TEST_P(ThreadScenarioTest, TheCreationMakesTheThreadAndJournalsItsFiveEntries) {
+  Start();
+  ASSERT_NE(Thread(), nullptr);
+  EXPECT_EQ(Calls(), (Strings{"AddNewThreadWithOutRef", "put_Side", "put_Diameter", "put_Pitch", "put_Depth"}));
+  EXPECT_NE(QARJournalLineOf("AddNewThreadWithOutRef").find("= "), std::string::npos)
+      << "the creation returns the thread: " << QARJournalLineOf("AddNewThreadWithOutRef");
+  EXPECT_TRUE(Widget() ? QARShownWidgetPanel() != nullptr : QARShownClassicPanel() != nullptr);
+  EXPECT_FALSE(OKEnabled()) << "no lateral face and no limit face yet";
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// The lateral face first, then the limit face: each is written, shown and journaled; the thread's
+// diameter is the support's; OK is offered once both are there.
+TEST_P(ThreadScenarioTest, TheLateralFaceThenTheLimitFaceDefineTheThread) {
+  Start();
+  const int mark = Mark();
+  PickShaft("Lateral");
+  EXPECT_TRUE(Shows(kLateralFace));
+  EXPECT_FALSE(OKEnabled());
+  PickShaft("Top");
+  EXPECT_TRUE(Shows(kLimitFace));
+  EXPECT_TRUE(OKEnabled());
+  const Strings calls = Calls(mark);
+  const auto lateral = std::find(calls.begin(), calls.end(), "put_LateralFaceElement");
+  const auto limit = std::find(calls.begin(), calls.end(), "put_LimitFaceElement");
+  ASSERT_NE(lateral, calls.end());
+  ASSERT_NE(limit, calls.end());
+  EXPECT_LT(lateral, limit);
+  EXPECT_NE(std::find(lateral, limit, "put_Diameter"), limit) << "the diameter follows the support";
+  QARIThread_var thread = ThreadFeature();
+  ASSERT_TRUE(thread);
+  EXPECT_TRUE(thread->GetLateralFace());
+  EXPECT_TRUE(thread->GetLimitFace());
+  EXPECT_DOUBLE_EQ(thread->GetDiameter(), 20.0);
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  user->OK();
+  EXPECT_NE(Thread(), nullptr);
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+}
+
+// A support that is no cylinder or cone, and a limit that is no plane, are refused with their
+// messages; nothing is written, and the next good pick is taken.
+TEST_P(ThreadScenarioTest, ASupportOrALimitOfTheWrongShapeIsRefused) {
+  struct Case {
+    const char* name;
+    bool limit;  // the refused pick is the limit's (the support picked before)
+    const char* owner;
+    const char* face;
+    const char* key;
+  };
+  const Case cases[] = {{"planar support", false, "Block", "Top", "PrtThreadInp1"},
+                        {"curved limit", true, "Shaft", "Lateral", "PrtThreadInp10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Start();
+    if (c.limit) PickShaft("Lateral");
+    const std::string before = QARModelFingerprintWithoutDisplay(part);
+    const int mark = Mark();
+    user->PickCell("face", c.face, c.owner);
+    EXPECT_EQ(QARShownMessageKeys(), Strings{c.key});
+    EXPECT_EQ(Calls(mark), Strings{});
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(part), before);
+    PickShaft(c.limit ? "Top" : "Lateral");
+    EXPECT_EQ(Calls(mark).front(), c.limit ? "put_LimitFaceElement" : "put_LateralFaceElement");
+    user->Cancel();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Thread or tap, side, reversal, depth
+// ---------------------------------------------------------------------------------------------
+
+TEST_P(ThreadScenarioTest, ChoosingATapIsWrittenAndJournaledAsAnExplicitPolarity) {
+  StartOnShaft();
+  const int mark = Mark();
+  if (Widget())
+    user->Click("TapBtn");
+  else
+    user->Check("TapPolarity", true);
+  EXPECT_EQ(Calls(mark), Strings{"SetExplicitPolarity"});
+  EXPECT_EQ(PartThread()->GetPolarity(), 1);
+  EXPECT_NE(QARJournalLineOf("SetExplicitPolarity").find("SetExplicitPolarity 1"), std::string::npos)
+      << QARJournalLineOf("SetExplicitPolarity");
+}
+
+TEST_P(ThreadScenarioTest, ALeftHandedSideIsWrittenAndJournaledAndTheSameSideAgainChangesNothing) {
+  StartOnShaft();
+  int mark = Mark();
+  if (Widget())
+    user->Select("ComboThreadSide", "1");
+  else
+    user->Check("ComboSens2", true);
+  EXPECT_EQ(Calls(mark), Strings{"put_Side"});
+  EXPECT_EQ(ThreadFeature()->GetSide(), 1);
+  EXPECT_NE(QARJournalLineOf("put_Side", 2).find("put_Side 1"), std::string::npos) << QARJournalLineOf("put_Side", 2);
+  mark = Mark();
+  if (Widget())
+    user->Select("ComboThreadSide", "1");
+  else
+    user->Check("ComboSens2", true);
+  EXPECT_EQ(Calls(mark), Strings{});
+  EXPECT_EQ(ThreadFeature()->GetSide(), 1);
+}
+
+// A tap takes 1.1 times the diameter of the support it is put on.
+TEST_P(ThreadScenarioTest, ATapOnTheSupportIsWiderThanItByATenth) {
+  StartOnShaft();
+  if (Widget())
+    user->Click("TapBtn");
+  else
+    user->Check("TapPolarity", true);
+  ClickField(kLateralFace);
+  const int mark = Mark();
+  PickShaft("Lateral");
+  EXPECT_NEAR(ThreadFeature()->GetDiameter(), 22.0, 1e-9);
+  const Strings calls = Calls(mark);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "put_Diameter"), calls.end());
+}
+
+// A click on the axis arrow reverses the thread: from a plane across the shaft the direction
+// flag changes and is journaled; from the shaft's end, where the thread would leave its support,
+// the reversal is refused with "PrtThreadInp12" and the direction given back, without a journal
+// line.
+TEST_P(ThreadScenarioTest, TheAxisArrowReversesTheThreadWhereTheSupportAllowsIt) {
+  struct Case {
+    const char* name;
+    bool midPlane;
+    bool reversed;
+  };
+  for (const Case c : {Case{"from a plane across", true, true}, Case{"from the end", false, false}}) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Start();
+    PickShaft("Lateral");
+    if (c.midPlane)
+      user->Pick("Plane.1");
+    else
+      PickShaft("Top");
+    QARAuiInvertor* arrow = RunningHandle<QARAuiInvertor>("ThreadAxis");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->GetVisibility(), 1) << "shown once both faces are there";
+    const int direction = ThreadFeature()->GetDirection();
+    const int mark = Mark();
+    ASSERT_TRUE(arrow->Click());
+    EXPECT_EQ(ThreadFeature()->GetDirection() != direction, c.reversed);
+    EXPECT_EQ(Calls(mark), c.reversed ? Strings{"ReverseDirection"} : Strings{});
+    EXPECT_EQ(QARShownMessageKeys(), c.reversed ? Strings{} : Strings{"PrtThreadInp12"});
+    user->Cancel();
+  }
+}
+
+// A drag of the bottom handle in several steps writes the depth it ends at and journals it once,
+// when the drag ends.
+TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleIsJournaledOnceAtItsEnd) {
+  StartOnShaft();
+  auto* handle = RunningHandle<QARAuiTranslator>("BottomAgent");
+  ASSERT_NE(handle, nullptr);
+  const double depth = ThreadFeature()->GetDepth();
+  const int mark = Mark();
+  {
+    QARScriptedUser::Drag<QARAuiTranslator> drag(*handle);
+    drag.By(-2.0).By(-3.0).By(-1.0);
+  }
+  EXPECT_NEAR(ThreadFeature()->GetDepth(), depth - 6.0, 1e-9);
+  EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
+  // A drag back to where it started writes nothing.
+  const int again = Mark();
+  {
+    QARScriptedUser::Drag<QARAuiTranslator> drag(*handle);
+    drag.By(1.0).By(-1.0);
+  }
+  EXPECT_EQ(Calls(again), Strings{});
+}
+
+// The depth handle is shown while the depth is a value, hidden while the support or a plane gives
+// it.
+TEST_P(ThreadScenarioTest, TheDepthHandleShowsOnlyWhileTheDepthIsAValue) {
+  StartOnShaft();
+  auto* handle = RunningHandle<QARAuiTranslator>("BottomAgent");
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(handle->GetVisibility(), 1);
+  user->Select(Name(kDepthMode), "1");
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 1);
+  EXPECT_EQ(handle->GetVisibility(), 0);
+  user->Select(Name(kDepthMode), "0");
+  EXPECT_EQ(handle->GetVisibility(), 1);
+}
+
+// "Up to plane" asks for the bottom limit, which the next pick of a plane gives; "Dimension"
+// takes it away again.
+TEST_P(ThreadScenarioTest, TheDepthModeUpToPlaneTakesTheBottomLimitAndDimensionTakesItAway) {
+  StartOnShaft();
+  user->Select(Name(kDepthMode), "2");
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 2);
+  user->PickCell("face", "Top", "Block");
+  EXPECT_TRUE(ThreadFeature()->GetBottomLimit());
+  EXPECT_TRUE(Shows(kBottomLimit));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  user->Select(Name(kDepthMode), "0");
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 0);
+  EXPECT_FALSE(ThreadFeature()->GetBottomLimit());
+  EXPECT_FALSE(Shows(kBottomLimit));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Standards
+// ---------------------------------------------------------------------------------------------
+
+// A metric standard gives the thread its table and the pitch of the support's row (M20: 2.5 mm
+// thick); the no-standard line takes the table away again without a message.
+TEST_P(ThreadScenarioTest, AStandardGivesTheRowsPitchAndTheNoStandardLineRemovesIt) {
+  StartOnShaft();
+  ASSERT_EQ(StandardOf(), "");
+  ASSERT_EQ(SelectedLine(kStandard), LineCount(kStandard) - 1) << "the no-standard line is last and chosen";
+  const int mark = Mark();
+  user->Select(Name(kStandard), "Metric Thick Pitch");
+  EXPECT_EQ(StandardOf(), "Metric_Thick_Pitch");
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetPitch(), 2.5);
+  const Strings calls = Calls(mark);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "put_Pitch"), calls.end());
+  // The row's description stands in the diameter's place.
+  EXPECT_TRUE(DescriptionShown());
+  ChooseNoStandard();
+  EXPECT_EQ(StandardOf(), "");
+  EXPECT_FALSE(DescriptionShown());
+  EXPECT_TRUE(QARShownMessageKeys().empty()) << "the no-standard line is no standard of that name";
+}
+
+// Choosing the line the thread already follows changes nothing in the part, and on a thread
+// without a standard the no-standard line changes nothing either.
+TEST_P(ThreadScenarioTest, ChoosingTheStandardTheThreadHasChangesNothing) {
+  StartOnShaft();
+  std::string before = QARModelFingerprint(part);
+  int mark = Mark();
+  ChooseNoStandard();
+  EXPECT_EQ(QARModelFingerprint(part), before);
+  EXPECT_EQ(Calls(mark), Strings{});
+  user->Select(Name(kStandard), "Metric Thin Pitch");
+  ASSERT_EQ(StandardOf(), "Metric_Thin_Pitch");
+  before = QARModelFingerprint(part);
+  mark = Mark();
+  user->Select(Name(kStandard), "Metric Thin Pitch");
+  EXPECT_EQ(StandardOf(), "Metric_Thin_Pitch");
+  EXPECT_EQ(QARModelFingerprint(part), before);
+  EXPECT_EQ(Calls(mark), Strings{});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preview, tooltips
+// ---------------------------------------------------------------------------------------------
+
+// The preview's temporary body goes with the command: after OK or Cancel the part holds the same
+// bodies as without a preview.
+TEST_P(ThreadScenarioTest, ThePreviewBodyGoesWhenTheCommandEnds) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    std::array<int, 2> bodies{};
+    for (const bool preview : {false, true}) {
+      Open();
+      StartOnShaft();
+      if (preview) {
+        user->Apply();
+        user->Apply();
+      }
+      if (ok)
+        user->OK();
+      else
+        user->Cancel();
+      bodies[preview ? 1 : 0] = QARBodyModel::GetBodyCount();
+    }
+    EXPECT_EQ(bodies[1], bodies[0]);
+  }
+}
+
+TEST_P(ThreadScenarioTest, AThreadOffersItselfAsItsOneTooltipItem) {
+  StartOnShaft();
+  user->OK();
+  QARI3DMTooltipItemProvider_var provider(Thread());
+  ASSERT_TRUE(provider);
+  QARListValQARBaseUnknown_var items;
+  EXPECT_EQ(provider->GetItems(items), S_OK);
+  EXPECT_EQ(items.Size(), 1);
+  EXPECT_EQ(provider->GetItems(items), S_OK);
+  EXPECT_EQ(items.Size(), 2);
+  EXPECT_TRUE(QARI3DMTooltipItem_var(Thread()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cancel, edit, journal
+// ---------------------------------------------------------------------------------------------
+
+TEST_P(ThreadScenarioTest, CancelTakesTheNewThreadAwayAndLeavesTheModelAsItWas) {
+  const std::string before = QARModelFingerprint(part);
+  StartOnShaft();
+  user->Select(Name(kStandard), "Metric Thick Pitch");
+  user->Cancel();
+  EXPECT_EQ(Thread(), nullptr);
+  EXPECT_EQ(QARModelFingerprint(part), before);
+}
+
+TEST_P(ThreadScenarioTest, AnEditedThreadCancelledIsAsItWas) {
+  StartOnShaft();
+  user->OK();
+  ASSERT_NE(Thread(), nullptr);
+  const std::string before = QARModelFingerprint(part);
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
+  EXPECT_TRUE(Shows(kLateralFace));
+  EXPECT_TRUE(Shows(kLimitFace));
+  EXPECT_TRUE(OKEnabled());
+  if (Widget())
+    user->Select("ComboThreadSide", "1");
+  else
+    user->Check("ComboSens2", true);
+  user->Select(Name(kStandard), "Metric Thick Pitch");
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(part), before);
+}
+
+TEST_P(ThreadScenarioTest, WithTheJournalOffTheThreadIsTheSameAndNothingIsWritten) {
+  QARMacroJournal::StopRecording();
+  StartOnShaft();
+  user->Select(Name(kStandard), "Metric Thick Pitch");
+  user->OK();
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  ASSERT_NE(Thread(), nullptr);
+  EXPECT_TRUE(ThreadFeature()->GetLateralFace());
+  EXPECT_TRUE(ThreadFeature()->GetLimitFace());
+  EXPECT_EQ(StandardOf(), "Metric_Thick_Pitch");
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetPitch(), 2.5);
+}
+
+// The same gestures give the same journal with either panel, and the macro replays to the same
+// model.
+TEST_P(ThreadScenarioTest, BothPanelsGiveTheSameJournalAndItReplays) {
+  auto play = [this](bool widget) {
+    Open();
+    QARSetVidDisplayRequired(widget);
+    EXPECT_NE(user->Start("QARPrtCreateThreadCom"), nullptr);
+    PickShaft("Lateral");
+    PickShaft("Top");
+    if (widget)
+      user->Select("ComboThreadSide", "1");
+    else
+      user->Check("ComboSens2", true);
+    user->Type(widget ? "ParmThreadDepth" : "FrmThreadThDepth", "12");
+    user->OK();
+    QARSetVidDisplayRequired(false);
+    return QARMacroJournal::GetLines();
+  };
+  const Strings other = play(!Widget());
+  const Strings journal = play(Widget());
+  EXPECT_EQ(journal, other);
+  QARSceneBuilder::SetUpToDate(part);
+  const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
+  const QARMacroScript script = QARMacroScript::Capture(part, 1);
+  user.reset();
+  QARResetSession();
+  QARSceneBuilder scene;
+  QARSceneBuilder::AddBox("Block", scene.MainBody(), 40, 40, 10);
+  QARSpecObject* freshShaft = QARSceneBuilder::AddCylinder("Shaft", scene.MainBody(), QARMathPoint(100, 0, 0), 10, 30);
+  QARSceneBuilder::AddPlane("Plane.1", scene.Part(), QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
+  scene.MakeCurrent(freshShaft);
+  EXPECT_EQ(script.Replay(scene.Part()), "");
+  QARSceneBuilder::SetUpToDate(scene.Part());
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(scene.Part()), recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, ThreadScenarioTest, ::testing::Bool(), GenerationName);
+
+}  // namespace
