@@ -1,0 +1,177 @@
+// What a rectangular pattern copies, with either panel: a feature picked in the objects field joins
+// the pattern's items and its field, and is journaled; the pattern itself is refused; the current
+// solid takes the place of the items and the field says so; removing the only item keeps it with a
+// warning; the keep-specification box of the widget panel sets the pattern's flag.
+#include <gtest/gtest.h>
+
+#include "RectPatternScenario.h"
+#include "qar/dlgmenus.h"
+
+namespace {
+
+class RectPatternItemsTest : public RectPatternScenarioTest {
+ protected:
+  // The objects the objects field lists.
+  std::vector<QARBaseUnknown*> Listed() const {
+    std::vector<QARBaseUnknown*> listed;
+    if (Widget()) {
+      if (auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector")) {
+        const QARListValQARBaseUnknown_var objects = field->GetObjectList();
+        for (int k = 1; k <= objects.Size(); ++k) listed.push_back(objects[k].get());
+      }
+    } else if (auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem")) {
+      for (int k = 1; k <= field->GetFeatureCount(); ++k) listed.push_back(field->GetFeature(k).get());
+    }
+    return listed;
+  }
+  // What the empty objects field shows.
+  std::string EmptyFieldText() const {
+    if (Widget()) {
+      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+      return field ? field->GetText().str() : "";
+    }
+    auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem");
+    return field ? field->GetNoSelectionText().str() : "";
+  }
+  // Whether text is the message of key (of any catalog), or reads as its default.
+  static bool Says(const std::string& text, const char* key, const char* defaultText) {
+    std::string catalog, found;
+    int id = 0;
+    return text == defaultText ||
+           (QARFindMessageOrigin(QARUnicodeString(text.c_str()), catalog, found, id) && found == key);
+  }
+  // The current solid asked for in the objects field's contextual menu.
+  void ChooseCurrentSolid() {
+    if (Widget()) {
+      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+      ASSERT_NE(field, nullptr);
+      ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
+    } else {
+      auto* item = ClassicControl<QARDlgPushItem>("ItmSolid");
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->Choose());
+    }
+  }
+  // The only object listed taken out with the field's remove button.
+  void RemoveFirstListed() {
+    if (Widget()) {
+      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+      ASSERT_NE(field, nullptr);
+      QARRawCollint first;
+      first.Append(1);
+      ASSERT_TRUE(field->ClickRemoveButton(first));
+    } else {
+      auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem");
+      ASSERT_NE(field, nullptr);
+      ASSERT_TRUE(field->PushBag());
+      ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(0));
+      ASSERT_TRUE(field->RemoveSelected());
+      field->PushClose();
+    }
+  }
+};
+
+TEST_P(RectPatternItemsTest, TheEditListsThePatternsItem) {
+  OpenEdit();
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
+  user->Cancel();
+}
+
+TEST_P(RectPatternItemsTest, AFeaturePickedInTheObjectsFieldJoinsTheItemsAndTheFieldAndIsJournaled) {
+  OpenEdit();
+  const size_t mark = Journal().size();
+  ClickObjectsField();
+  user->Pick("Boss");
+  const std::vector<QARBaseUnknown*> items = Items();
+  EXPECT_EQ(items.size(), 2u);
+  EXPECT_NE(std::find(items.begin(), items.end(), Named("Boss")), items.end());
+  EXPECT_NE(std::find(items.begin(), items.end(), box.pad), items.end());
+  const std::vector<QARBaseUnknown*> listed = Listed();
+  EXPECT_NE(std::find(listed.begin(), listed.end(), Named("Boss")), listed.end());
+  const std::vector<std::string> calls = CallsSince(mark);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().substr(0, calls.back().find(' ')), "put_ItemToCopy");
+  EXPECT_TRUE(ShownKeys().empty());
+  // The pattern still makes its instances.
+  EXPECT_TRUE(OKSensitive());
+  EXPECT_EQ(ShownSites().size(), 5u);
+  user->Cancel();
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
+}
+
+TEST_P(RectPatternItemsTest, ThePatternCannotCopyItself) {
+  OpenEdit();
+  ClickObjectsField();
+  user->Pick("RectPattern.1");
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInp7"});
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
+  // The field still takes the next pick.
+  user->Pick("Boss");
+  EXPECT_EQ(Items().size(), 2u);
+  user->Cancel();
+}
+
+TEST_P(RectPatternItemsTest, TheCurrentSolidTakesThePlaceOfTheItems) {
+  OpenEdit();
+  ChooseCurrentSolid();
+  EXPECT_EQ(Rect()->GetItem().get(), nullptr);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(Says(EmptyFieldText(), "CurrentSolid", "Current Solid")) << EmptyFieldText();
+  EXPECT_TRUE(ShownKeys().empty());
+  // The pattern copies the solid: it may still be validated.
+  EXPECT_TRUE(OKSensitive());
+  user->OK();
+  EXPECT_EQ(Rect()->GetItem().get(), nullptr);
+}
+
+// Taking the only item out would leave the pattern with nothing to copy: it stays, with a warning.
+TEST_P(RectPatternItemsTest, RemovingTheOnlyItemKeepsItWithAWarning) {
+  OpenEdit();
+  RemoveFirstListed();
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp11"});
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
+  user->Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternItemsTest, testing::Values(Generation::Classic, Generation::Widget),
+                         GenerationName);
+
+// The keep-specification box of the widget panel: checked, the pattern keeps the specifications of
+// its items; unchecked, it no longer does; Cancel gives the flag back.
+class RectPatternKeepSpecTest : public RectPatternScene {
+ protected:
+  void SetUp() override {
+    generation = Generation::Widget;
+    RectPatternScene::SetUp();
+  }
+};
+
+TEST_F(RectPatternKeepSpecTest, TheKeepSpecificationBoxSetsAndClearsThePatternsFlag) {
+  const int before = Rect()->GetKeepSpecification();
+  OpenEdit();
+  auto* keepSpec = WidgetChild<QARVidCtlCheckBox>("KeepSpec");
+  ASSERT_NE(keepSpec, nullptr);
+  EXPECT_TRUE(keepSpec->GetEnableFlag());
+  user->Check("KeepSpec", true);
+  EXPECT_EQ(Rect()->GetKeepSpecification(), 1);
+  EXPECT_EQ(keepSpec->GetCheckState(), QARVidChecked);
+  user->Check("KeepSpec", false);
+  EXPECT_EQ(Rect()->GetKeepSpecification(), 0);
+  EXPECT_NE(keepSpec->GetCheckState(), QARVidChecked);
+  user->Check("KeepSpec", true);
+  user->Cancel();
+  EXPECT_EQ(Rect()->GetKeepSpecification(), before);
+}
+
+TEST_F(RectPatternKeepSpecTest, OKKeepsTheKeepSpecification) {
+  OpenEdit();
+  user->Check("KeepSpec", true);
+  user->OK();
+  EXPECT_EQ(Rect()->GetKeepSpecification(), 1);
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+}  // namespace
