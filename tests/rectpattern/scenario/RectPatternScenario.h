@@ -116,7 +116,7 @@ class RectPatternScene : public QARSessionTest {
 
   // The rectangular pattern of Pad.1, after it in the main body, as the part's factory makes it.
   QARSpecObject* AddRectPatternOfPad(const PatternSpec& spec) {
-    QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreateRectPattern(QARISpecObject_var(box.pad));
+    QARISpecObject_var made = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(QARISpecObject_var(box.pad));
     QARIRectPatt_var rect(made);
     rect->SetFirstDirection(QARISpecObject_var(Named(spec.reference1)));
     rect->SetSecondDirection(QARISpecObject_var(Named(spec.reference2)));
