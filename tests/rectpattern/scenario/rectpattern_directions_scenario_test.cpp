@@ -157,6 +157,47 @@ TEST_P(RectPatternDirectionsTest, AnEdgeOfThePadIsTakenAsALineDirection) {
   EXPECT_EQ(Reference(1), nullptr);
 }
 
+// The reference picked last for a direction is the one highlighted in the view.
+TEST_P(RectPatternDirectionsTest, TheReferencePickedLastIsHighlighted) {
+  OpenEdit();
+  QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  ASSERT_NE(highlighted, nullptr);
+  PickReference(1, "Line.X2");
+  EXPECT_FALSE(highlighted->GetElementsDesignating(Named("Line.X2")).empty());
+  PickReference(1, "Line.X");
+  EXPECT_FALSE(highlighted->GetElementsDesignating(Named("Line.X")).empty());
+  EXPECT_TRUE(highlighted->GetElementsDesignating(Named("Line.X2")).empty());
+  user->Cancel();
+}
+
+// The rotation of the grid may be typed only while both directions are set.
+TEST_P(RectPatternDirectionsTest, TheRotationMayBeTypedOnlyWithBothDirections) {
+  OpenEdit();
+  QARIQvoParm_var angle = Rect()->GetRotationAngle();
+  ASSERT_TRUE(angle);
+  EXPECT_EQ(angle->GetUserAccessMode(), 3);
+  PickReference(2, "Line.X2");
+  ASSERT_EQ(Reference(2), nullptr);
+  EXPECT_EQ(angle->GetUserAccessMode(), 1);
+  PickReference(2, "Line.Y");
+  EXPECT_EQ(angle->GetUserAccessMode(), 3);
+  user->Cancel();
+}
+
+// A pattern whose item makes no solid opens with its message.
+TEST_P(RectPatternDirectionsTest, APatternOfAnItemWithoutSolidOpensWithItsMessage) {
+  MakeScene(PatternSpec{});
+  QARSpecObject* hollow = QARAddTestFeature(box.body, "Solid", "Hollow.1", 2);
+  ASSERT_NE(hollow, nullptr);
+  QARIRectPatt_var(pattern)->SetItem(QARISpecObject_var(hollow));
+  QARMacroJournal::StartRecording();
+  OpenEdit();
+  const std::vector<std::string> keys = ShownKeys();
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.front(), "PrtPattInp1");
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, RectPatternDirectionsTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 

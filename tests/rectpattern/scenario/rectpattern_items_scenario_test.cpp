@@ -139,9 +139,10 @@ TEST_P(RectPatternItemsTest, RemovingTheOnlyItemKeepsItWithAWarning) {
 INSTANTIATE_TEST_SUITE_P(Generations, RectPatternItemsTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 
-// The keep-specification box of the widget panel: checked, the pattern keeps the specifications of
-// its items; unchecked, it no longer does; Cancel gives the flag back.
-class RectPatternKeepSpecTest : public RectPatternScene {
+// The widget panel's objects: the keep-specification box, checked, makes the pattern keep the
+// specifications of its items, unchecked no longer; Cancel gives the flag back. A second object
+// picked there makes the pattern copy a list, which the current solid cannot replace.
+class RectPatternWidgetItemsTest : public RectPatternScene {
  protected:
   void SetUp() override {
     generation = Generation::Widget;
@@ -149,7 +150,7 @@ class RectPatternKeepSpecTest : public RectPatternScene {
   }
 };
 
-TEST_F(RectPatternKeepSpecTest, TheKeepSpecificationBoxSetsAndClearsThePatternsFlag) {
+TEST_F(RectPatternWidgetItemsTest, TheKeepSpecificationBoxSetsAndClearsThePatternsFlag) {
   const int before = Rect()->GetKeepSpecification();
   OpenEdit();
   auto* keepSpec = WidgetChild<QARVidCtlCheckBox>("KeepSpec");
@@ -166,12 +167,27 @@ TEST_F(RectPatternKeepSpecTest, TheKeepSpecificationBoxSetsAndClearsThePatternsF
   EXPECT_EQ(Rect()->GetKeepSpecification(), before);
 }
 
-TEST_F(RectPatternKeepSpecTest, OKKeepsTheKeepSpecification) {
+TEST_F(RectPatternWidgetItemsTest, OKKeepsTheKeepSpecification) {
   OpenEdit();
   user->Check("KeepSpec", true);
   user->OK();
   EXPECT_EQ(Rect()->GetKeepSpecification(), 1);
   EXPECT_TRUE(ShownKeys().empty());
+}
+
+TEST_F(RectPatternWidgetItemsTest, TheCurrentSolidCannotReplaceAListOfObjects) {
+  OpenEdit();
+  user->Click("ObjToPattSelector");
+  user->Pick("Boss");
+  ASSERT_EQ(Items().size(), 2u);
+  ASSERT_TRUE(QARIPrtPattern_var(pattern)->IsListPattern());
+  auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInt2"});
+  EXPECT_EQ(Items().size(), 2u);
+  EXPECT_EQ(field->GetObjectList().Size(), 2);
+  user->Cancel();
 }
 
 }  // namespace
