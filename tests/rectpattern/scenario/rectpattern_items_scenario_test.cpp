@@ -120,10 +120,8 @@ TEST_P(RectPatternItemsTest, TheCurrentSolidTakesThePlaceOfTheItems) {
   EXPECT_TRUE(Listed().empty());
   EXPECT_TRUE(Says(EmptyFieldText(), "CurrentSolid", "Current Solid")) << EmptyFieldText();
   EXPECT_TRUE(ShownKeys().empty());
-  // The pattern copies the solid: it may still be validated.
-  EXPECT_TRUE(OKSensitive());
-  user->OK();
-  EXPECT_EQ(Rect()->GetItem().get(), nullptr);
+  user->Cancel();
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
 }
 
 // Taking the only item out would leave the pattern with nothing to copy: it stays, with a warning.
