@@ -44,11 +44,11 @@ class PatternEditScene : public QARSessionTest {
     QARSessionTest::SetUp();
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    // The rectangular pattern as the part's pattern factory makes it; the circular and user ones
-    // as features of their kinds, whose definitions come with their own commands.
-    ASSERT_TRUE(QARIPrtPatternFactory_var(box.part)->CreateRectPattern(QARISpecObject_var(box.pad)));
-    QARAddTestFeature(box.body, "CircPattern", "CircPattern.1");
-    QARAddTestFeature(box.body, "UserPattern", "UserPattern.1");
+    QARIPrtPatternFactory_var factory(box.part);
+    const QARISpecObject_var pad(box.pad);
+    ASSERT_TRUE(factory->CreateCircPattern(pad));
+    ASSERT_TRUE(factory->CreateRectPattern(pad, QARISpecObject_var(), QARISpecObject_var(), 3, 2, 30.0, 20.0));
+    ASSERT_TRUE(factory->CreateUserPattern(pad));
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(box.part);
   }

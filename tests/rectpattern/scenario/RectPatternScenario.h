@@ -116,14 +116,10 @@ class RectPatternScene : public QARSessionTest {
 
   // The rectangular pattern of Pad.1, after it in the main body, as the part's factory makes it.
   QARSpecObject* AddRectPatternOfPad(const PatternSpec& spec) {
-    QARISpecObject_var made = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(QARISpecObject_var(box.pad));
+    QARISpecObject_var made = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(
+        QARISpecObject_var(box.pad), QARISpecObject_var(Named(spec.reference1)),
+        QARISpecObject_var(Named(spec.reference2)), spec.count1, spec.count2, spec.spacing1, spec.spacing2);
     QARIRectPatt_var rect(made);
-    rect->SetFirstDirection(QARISpecObject_var(Named(spec.reference1)));
-    rect->SetSecondDirection(QARISpecObject_var(Named(spec.reference2)));
-    rect->GetFirstInstanceCount()->Valuate(spec.count1);
-    rect->GetSecondInstanceCount()->Valuate(spec.count2);
-    rect->GetFirstSpacing()->Valuate(spec.spacing1);
-    rect->GetSecondSpacing()->Valuate(spec.spacing2);
     rect->SetFirstParameterMode(spec.mode1);
     rect->SetSecondParameterMode(spec.mode2);
     QARIPrtPattern_var(made)->SetPreviewMode(spec.previewMode);
