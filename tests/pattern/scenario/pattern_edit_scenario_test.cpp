@@ -17,6 +17,7 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestCaseName.h"
@@ -37,7 +38,8 @@ const Kind kKinds[] = {
     {"UserPattern", "UserPattern.1", "QARPrtEditUserPatternCommand", "QARPrtModifyUserPatternCommand"},
 };
 
-// The box part with one pattern of each kind of its pad, in an open editor, the journal recording.
+// The box part with one pattern of each kind of its pad (the rectangular one along two lines), in
+// an open editor, the journal recording.
 class PatternEditScene : public QARSessionTest {
  protected:
   void SetUp() override {
@@ -47,7 +49,14 @@ class PatternEditScene : public QARSessionTest {
     QARIPrtPatternFactory_var factory(box.part);
     const QARISpecObject_var pad(box.pad);
     ASSERT_TRUE(factory->CreateCircPattern(pad));
-    ASSERT_TRUE(factory->CreateRectPattern(pad, QARISpecObject_var(), QARISpecObject_var(), 3, 2, 30.0, 20.0));
+    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
+                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
+                                                 .get());
+    QARSpecObject* alongX = QARSceneBuilder::AddLine("Line.X", set, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
+    QARSpecObject* alongY = QARSceneBuilder::AddLine("Line.Y", set, QARMathPoint(-10, 0, 0), QARMathPoint(-10, 50, 0));
+    QARIPrtPart_var(box.part)->SetCurrentFeature(pad);
+    ASSERT_TRUE(
+        factory->CreateRectPattern(pad, QARISpecObject_var(alongX), QARISpecObject_var(alongY), 3, 2, 30.0, 20.0));
     ASSERT_TRUE(factory->CreateUserPattern(pad));
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(box.part);
