@@ -11,7 +11,10 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "pattern",
+    "explode pattern",
+    "pattern creation",
+    "position import",
+    "pattern edit component",
     "mirror",
     "scaling",
     "patternanalysis",
@@ -32,7 +35,8 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "pattern widget panel",
+    "circpattern widget panel",
+    "userpattern widget panel",
     "mirror widget panel",
     "patternanalysis widget panel",
     "removeface widget panel",

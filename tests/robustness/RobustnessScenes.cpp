@@ -17,6 +17,7 @@
 #include "qar/features/hole.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
+#include "qar/features/pattern.h"
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
@@ -423,6 +424,28 @@ QARUserEventDriver::Scene SweptPart() {
   return scene;
 }
 
+// The sample part with a rectangular pattern of its box along a line and a plane, one instance
+// switched off in its site, so that the pattern's edit is played.
+QARUserEventDriver::Scene PatternedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.4", body, {0, 0, 0}, {10, 0, 0});
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", body, QARMathPlane());
+  const QARISpecObject_var made = QARIPrtPatternFactory_var(part)->CreateRectPattern(
+      QARISpecObject_var(part->FindByName("Pad.1")), QARISpecObject_var(line), QARISpecObject_var(plane), 3, 2, 120.0,
+      60.0);
+  if (QARSpecObject* pattern = Made(made, "RectPattern.1")) {
+    if (const QARIPrtSite_var site{QARIRectPatt_var(made)->GetSite()}) site->SetInstanceState(2, 1, 0);
+    pattern->Update();
+    scene.pickables.push_back({pattern, {}});
+    scene.pickables.push_back({line, {}});
+    scene.pickables.push_back({plane, {}});
+    scene.updatable.push_back(pattern);
+  }
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -434,6 +457,8 @@ const std::vector<SceneKind>& Scenes() {
       {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
       // Its edits: the rib, the slot, the stiffener, the multi-pad and the solid combine.
       {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1", "MultiPad.1", "SolidCombine.1"}},
+      // Its edit: the rectangular pattern.
+      {"patterned part", &PatternedPart, 3, {"RectPattern.1"}},
       // Every command works with the journal off: nothing is journaled, so an OK is not replayed.
       {"sample part, journal off", &SamplePart, 4, {}, false},
       {"edited part, journal off", &EditedPart, 4, {}, false},

@@ -279,6 +279,11 @@ class QARAuiActivator : public QARAuiBasicHandle {
   void SetPosition(const QARMathPoint& position) { position_ = position; }
   const QARMathPoint& GetPosition() const { return position_; }
 
+  // The user double-clicks the symbol (its edit gesture): EditCB. Answers false when the handle
+  // takes no user action.
+  bool DoubleClick();
+  virtual void EditCB(QARCommand*, QARNotification*, void*) {}
+
  private:
   QARMathPoint position_;
 };

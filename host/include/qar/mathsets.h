@@ -37,3 +37,25 @@ class QARMathSetOfVectors {
  private:
   std::vector<QARMathVector> vectors_;
 };
+
+// A grid of vectors with a first and a second size: vector (i, j), 0 <= i < first size and
+// 0 <= j < second size.
+class QARMathGridOfVectors {
+ public:
+  QARMathGridOfVectors(int firstSize, int secondSize)
+      : first_(firstSize > 0 ? firstSize : 0),
+        second_(secondSize > 0 ? secondSize : 0),
+        vectors_(static_cast<size_t>(first_) * static_cast<size_t>(second_)) {}
+
+  int GetFirstSize() const { return first_; }
+  int GetSecondSize() const { return second_; }
+  void SetVector(int i, int j, const QARMathVector& vector) { vectors_.at(Index(i, j)) = vector; }
+  const QARMathVector& GetVector(int i, int j) const { return vectors_.at(Index(i, j)); }
+
+ private:
+  size_t Index(int i, int j) const {
+    return static_cast<size_t>(j) * static_cast<size_t>(first_) + static_cast<size_t>(i);
+  }
+  int first_, second_;
+  std::vector<QARMathVector> vectors_;
+};

@@ -3,6 +3,9 @@
 // session): a list of trace names separated by ',', ':' or blanks, or "ALL".
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "qar/strings.h"
 
 // A plain object (not reference counted): modules keep theirs in a function-local static that
@@ -24,3 +27,9 @@ class QARTrace {
   QARString name_;
   QARString title_;
 };
+
+// The abend log: a line the library writes where something it relies on is missing (a pattern
+// without its feature, a preview without its grid). The lines of the session stay readable until
+// the session reset, so a test reads what was written.
+void QARSysLogAbend(const char* text);
+const std::vector<std::string>& QARGetAbendLog();

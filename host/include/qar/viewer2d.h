@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qar/dialog.h"
+#include "qar/mathematics.h"
 #include "qar/visualization.h"
 
 // A picture of width x height pixels. Files are binary PPM ("P6") or BMP pictures; only their size
@@ -112,7 +113,17 @@ class QARViewer : public QARDialog {
     height = static_cast<float>(height_);
   }
 
+  // The viewer the user works in (the last one made current and still alive), or null; the mouse
+  // position in its graphic area, which the test sets as the user moves; and the model point under
+  // pixel (x, y) of its main viewpoint: a view from above, one model unit per pixel, y downwards.
+  static QARViewer* GetCurrentViewer();
+  void MakeCurrent();
+  void SetMousePosition(float x, float y) { mouseX_ = x, mouseY_ = y; }
+  void GetMousePosition(float& x, float& y) const { x = mouseX_, y = mouseY_; }
+  void PixelToModel(float x, float y, QARMathPoint& point) const { point = QARMathPoint(x, -y, 0.0); }
+
  private:
+  float mouseX_ = 0.0f, mouseY_ = 0.0f;
   int width_, height_;
   std::vector<QAR2DRep*> shown_;  // one reference each
   int draws_ = 0;

@@ -37,7 +37,13 @@ void QARCommand::SetFather(QARCommand* father) {
   // A command never becomes its own ancestor: delivery walks the fathers up to the root.
   for (QARCommand* c = father; c; c = c->father_)
     if (c == this) return;
-  if (father_) std::erase(father_->children_, this);
+  // A child is in its father's list once; the search starts from the end, where the children that
+  // go first (the last made, as a command frees what it made in reverse) stand.
+  if (father_) {
+    std::vector<QARCommand*>& siblings = father_->children_;
+    if (const auto it = std::find(siblings.rbegin(), siblings.rend(), this); it != siblings.rend())
+      siblings.erase(std::next(it).base());
+  }
   father_ = father;
   if (father_) father_->children_.push_back(this);
 }

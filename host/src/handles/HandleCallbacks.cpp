@@ -105,3 +105,10 @@ void QARAuiBasicHandle::BeginManipulateCB(QARCommand*, QARNotification*, void*) 
 }
 void QARAuiBasicHandle::ManipulateCB(QARCommand*, QARNotification*, void*) { SendAndDelete(new QARManipulate); }
 void QARAuiBasicHandle::EndManipulateCB(QARCommand*, QARNotification*, void*) { SendAndDelete(new QAREndManipulate); }
+
+bool QARAuiActivator::DoubleClick() {
+  if (!TakesUserAction()) return false;
+  const QARHandle<QARAuiActivator> alive(this);
+  EditCB(this, nullptr, nullptr);
+  return true;
+}

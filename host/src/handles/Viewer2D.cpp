@@ -86,9 +86,20 @@ QAR2DImagePixelRep::QAR2DImagePixelRep(const QARMathPoint2Df& position, QARPixel
 QARViewer::QARViewer(QARDialog* parent, const char* name, QARDlgStyle style, int width, int height)
     : QARDialog(parent, name, style), width_(width), height_(height) {}
 
+namespace {
+QARViewer*& currentViewer() {
+  static QARViewer* current = nullptr;
+  return current;
+}
+}  // namespace
+
 QARViewer::~QARViewer() {
+  if (currentViewer() == this) currentViewer() = nullptr;
   for (QAR2DRep* rep : shown_) rep->Release();
 }
+
+QARViewer* QARViewer::GetCurrentViewer() { return currentViewer(); }
+void QARViewer::MakeCurrent() { currentViewer() = this; }
 
 void QARViewer::AddRep(QAR2DRep* rep) {
   if (!rep || std::find(shown_.begin(), shown_.end(), rep) != shown_.end()) return;

@@ -317,6 +317,8 @@ void AddSolidCombineOperations(std::map<std::string, Operation>& table);
 void AddMultiPrismOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptChamfers.cpp
 void AddChamferOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptPatterns.cpp
+void AddPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptFillets.cpp
 void AddAutoFilletOperations(std::map<std::string, Operation>& table);
 void AddFilletWrites(std::map<std::string, Operation>& table);

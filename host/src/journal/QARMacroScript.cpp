@@ -55,6 +55,7 @@ const std::map<std::string, Operation>& Operations() {
     AddRibAndSlotWrites(table);
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
+    AddPatternOperations(table);
     AddAutoFilletOperations(table);
     AddAutoDraftOperations(table);
     AddFilletWrites(table);

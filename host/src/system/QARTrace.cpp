@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qar/env.h"
+#include "qar/objectmodeler.h"
 #include "qar/trace.h"
 
 QARTrace::QARTrace(const char* name, const char* title, int, const char*, int) : name_(name), title_(title) {}
@@ -29,3 +30,15 @@ void QARTrace::TraPutLN(const QARString& text) const {
   if (!IsActive()) return;
   std::fprintf(stderr, "%s: %s\n", name_.CastToCharPtr(), text.CastToCharPtr());
 }
+
+namespace {
+std::vector<std::string>& abendLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+const bool abendLogResetHooked = (QARAddSessionResetHook([] { abendLog().clear(); }), true);
+}  // namespace
+
+void QARSysLogAbend(const char* text) { abendLog().emplace_back(text ? text : ""); }
+
+const std::vector<std::string>& QARGetAbendLog() { return abendLog(); }

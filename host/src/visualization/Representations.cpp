@@ -53,7 +53,14 @@ QAR3DArcCircleRep* QAR3DArcCircleRep::CreateRep(const QARMathPointf& center, con
 }
 
 QAR3DBagRep::~QAR3DBagRep() {
-  for (const auto& child : children_) std::erase(child->parents_, this);
+  // Children go last first, and each finds this bag from the end of its parents: a child shared by
+  // many bags (the item of a pattern's instances) loses them at the same cost each.
+  while (!children_.empty()) {
+    std::vector<QARRep*>& parents = children_.back()->parents_;
+    if (const auto it = std::find(parents.rbegin(), parents.rend(), this); it != parents.rend())
+      parents.erase(std::next(it).base());
+    children_.pop_back();
+  }
 }
 
 void QAR3DBagRep::AddChild(QARRep* child) {

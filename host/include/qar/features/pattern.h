@@ -1,0 +1,240 @@
+// Patterns as the part-design library presents them: the pattern's common view (its items, the
+// grid of its positions, their transformations, its site of instance states), the pattern object
+// (its item list), the site, the rectangular pattern with its unequal spacings, the part's factory
+// of patterns, the pattern services and the automation objects the journal names.
+#pragma once
+
+#include "qar/features/facades.h"
+#include "qar/features/spec.h"
+#include "qar/knowledge.h"
+#include "qar/lists.h"
+#include "qar/mathematics.h"
+#include "qar/mathsets.h"
+
+// ---------------------------------------------------------------------------------------------
+// Late types
+// ---------------------------------------------------------------------------------------------
+// "Pattern" (under "ShapeFeature"), "RectPattern", "CircPattern" and "UserPattern" under it; the
+// site of a pattern is a "PatternSite" the pattern holds ("Site").
+inline constexpr const char* QARPatternType = "Pattern";
+inline constexpr const char* QARRectPatternType = "RectPattern";
+inline constexpr const char* QARCircPatternType = "CircPattern";
+inline constexpr const char* QARUserPatternType = "UserPattern";
+inline constexpr const char* QARPatternSiteType = "PatternSite";
+
+// ---------------------------------------------------------------------------------------------
+// The site: the table of instance states
+// ---------------------------------------------------------------------------------------------
+// States by grid indices (i, j), 0-based: 0 inactive, 1 active as built, 2 activated; 3 and 5 are
+// the host's own (3 simplified away, 5 left out by a stagger). An entry never written, or reset
+// with -1, reads -1. Every reading and writing runs between the opening pair (Open, then
+// OpenAccess) and Close(1); outside it the table answers -1 and refuses writes (E_FAIL).
+class QARIPrtSite : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtSite)
+ public:
+  virtual HRESULT Open() = 0;
+  virtual HRESULT OpenAccess() = 0;
+  virtual HRESULT Close(int mode) = 0;
+  virtual int GetInstanceState(int i, int j) = 0;
+  virtual HRESULT SetInstanceState(int i, int j, int state) = 0;
+  // Brings instance (i, j) back in step with the pattern's grid: an entry outside the grid is
+  // reset. S_OK, or E_FAIL outside the grid.
+  virtual HRESULT Resynchronize(int i, int j) = 0;
+  // How many openings are not closed yet: the test's side of the pairing.
+  virtual int GetOpenCount() = 0;
+};
+using QARIPrtSite_var = QARHandle<QARIPrtSite>;
+
+// ---------------------------------------------------------------------------------------------
+// The common view of a pattern
+// ---------------------------------------------------------------------------------------------
+// The item ("ItemToCopy", null: the current solid, the body's shape before the pattern); in list
+// mode ("ListMode") the pattern repeats the list of items of its pattern object ("Items").
+// Keep-specification mode ("KeepSpec", 1 keeps the specifications), context code ("ContextCode",
+// 0 part, 1 shape, 4 volume, 5 functional), preview mode ("PreviewMode"), result flag
+// ("ResultFlag").
+class QARIPrtPattern : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPattern)
+ public:
+  virtual QARISpecObject_var GetItemToCopy() = 0;
+  // The items: the list in list mode, else the item to copy alone (none for the current solid).
+  virtual QARListValQARISpecObject_var GetItems() = 0;
+  virtual int IsListMode() = 0;
+  virtual HRESULT SetListMode(int on) = 0;
+  // Whether the pattern repeats a list of items (the list flag): list mode with a list.
+  virtual bool GetListFlag() = 0;
+  virtual int GetKeepSpecMode() = 0;
+  virtual HRESULT SetKeepSpecMode(int mode) = 0;
+  virtual int GetContextCode() = 0;
+  // Where the item stands: the centre of its body (of the current solid's), the origin without.
+  virtual HRESULT GetReferencePoint(QARMathPoint& point) = 0;
+  // A new grid (the caller deletes it) of the pattern's positions: vector (i, j) moves the item to
+  // position (i, j); null when the pattern has no direction to lay them along.
+  virtual QARMathGridOfVectors* GetGridOfVectors() = 0;
+  virtual QARMathTransformation GetGlobalTransformation() = 0;
+  // The own transformation of position (i, j): the pattern's rotation about the item, none
+  // (answer false) without one.
+  virtual bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) = 0;
+  // The grid indices of the k-th position, k from 1, the first index running fastest; E_FAIL past
+  // the last.
+  virtual HRESULT GetPositionIndices(int k, int& i, int& j) = 0;
+  virtual bool GetPreviewMode() = 0;
+  virtual HRESULT SetPreviewMode(bool mode) = 0;
+  virtual int GetResultFlag() = 0;
+  virtual HRESULT SetResultFlag(int flag) = 0;
+  // The features whose geometry the preview simplifies, with the counts of the two directions
+  // past which it does ("SimplificationList", empty in a new pattern).
+  virtual HRESULT GetSimplificationList(QARListValQARISpecObject_var& features, int& first, int& second) = 0;
+  virtual bool ForbidsExplode() = 0;
+  // An item the pattern holds is taken out; any other is added (in list mode to the list,
+  // otherwise it becomes the item to copy).
+  virtual HRESULT ToggleItem(const QARISpecObject_var& item) = 0;
+  virtual QARISpecObject_var GetSite() = 0;
+};
+using QARIPrtPattern_var = QARHandle<QARIPrtPattern>;
+
+// The pattern object: the item and the item list.
+class QARIPrtPatternObj : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPatternObj)
+ public:
+  virtual QARISpecObject_var GetItem() = 0;
+  virtual QARListValQARISpecObject_var GetItemList() = 0;
+  virtual HRESULT SetItemToCopy(const QARISpecObject_var& item) = 0;
+  virtual HRESULT AppendToList(const QARISpecObject_var& item) = 0;
+  // Takes item out of the list (notify: tell the pattern); E_FAIL when it is not there.
+  virtual HRESULT RemoveFromList(const QARISpecObject_var& item, bool notify) = 0;
+  virtual HRESULT EmptyList() = 0;
+  // Whether the item is a user-defined feature instance ("UserFeature").
+  virtual bool IsUDF() = 0;
+  // The host's first query: true when the pattern repeats a pattern as a whole.
+  virtual bool GetFirstQuery() = 0;
+  // The host's list test: true when the list is the pattern's own result.
+  virtual bool GetListTest() = 0;
+};
+using QARIPrtPatternObj_var = QARHandle<QARIPrtPatternObj>;
+
+// The grid view of a pattern: the indices of the item's position (its rows, 1-based, minus one).
+class QARIPattern : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPattern)
+ public:
+  virtual HRESULT GetGridIndices(int& i, int& j) = 0;
+};
+using QARIPattern_var = QARHandle<QARIPattern>;
+
+// ---------------------------------------------------------------------------------------------
+// The rectangular pattern ("RectPattern")
+// ---------------------------------------------------------------------------------------------
+// Each direction d (1, 2) has its reference ("FirstDirection", "SecondDirection": a line, an edge
+// feature or a plane, whose first and second axes give directions 1 and 2), its orientation (true
+// along the reference), its parameters: instance count ("Number<d>", integer, 2 in a new
+// pattern), spacing ("Step<d>", length, 20mm), length ("Length<d>", length, made by the panels),
+// row of the item ("Row<d>", integer, 1), and its driving mode ("Mode<d>": 0 count and spacing,
+// 1 count and length, 2 spacing and length, 3 unequal spacing). The unequal spacings of a
+// direction are its list of length parameters, entry 1 first.
+class QARIRectPatt : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIRectPatt)
+ public:
+  virtual QARISpecObject_var GetItem() = 0;
+  virtual HRESULT SetItem(const QARISpecObject_var& item) = 0;
+  virtual HRESULT GetItemPosition(QARMathPoint& position) = 0;
+
+  // Along x (the first) or y (the second) while the direction has no reference.
+  virtual QARMathDirection GetFirstDirection() = 0;
+  virtual QARMathDirection GetSecondDirection() = 0;
+  virtual bool GetFirstOrientation() = 0;
+  virtual bool GetSecondOrientation() = 0;
+  virtual HRESULT SetFirstOrientation(bool along) = 0;
+  virtual HRESULT SetSecondOrientation(bool along) = 0;
+  virtual QARISpecObject_var GetFirstDirectionReference() = 0;
+  virtual QARISpecObject_var GetSecondDirectionReference() = 0;
+  virtual HRESULT SetFirstDirection(const QARISpecObject_var& reference) = 0;
+  virtual HRESULT SetSecondDirection(const QARISpecObject_var& reference) = 0;
+
+  virtual int GetInstanceCount(int direction) = 0;
+  virtual double GetSpacing(int direction) = 0;
+  virtual double GetLength(int direction) = 0;
+  virtual int GetRow(int direction) = 0;
+  virtual int GetSpacingMode(int direction) = 0;
+  virtual HRESULT SetSpacingMode(int direction, int mode) = 0;
+  virtual QARIQvoParm_var GetCountParameter(int direction) = 0;
+  virtual QARIQvoParm_var GetSpacingParameter(int direction) = 0;
+  virtual QARIQvoParm_var GetRowParameter(int direction) = 0;
+  virtual QARIQvoParm_var GetLengthParameter(int direction) = 0;
+  virtual HRESULT SetLengthParameter(int direction, const QARIQvoParm_var& parameter) = 0;
+  virtual QARIQvoParm_var GetRotationAngleParameter() = 0;
+
+  virtual HRESULT IsStaggered(bool& staggered) = 0;
+  virtual int GetStaggerKind() = 0;
+  virtual QARIQvoParm_var GetStaggerStepParameter() = 0;
+  virtual double GetStaggerStep() = 0;
+  virtual int GetDesignIntent() = 0;
+  virtual QARISpecObject_var GetSite() = 0;
+  virtual QARMathGridOfVectors* GetGridOfVectors() = 0;
+  // Values stored by name at OK for the next pattern: the session keeps them, not the model.
+  virtual HRESULT SetNamedValue(const QARUnicodeString& name, int value) = 0;
+  virtual HRESULT SetNamedRealValue(const QARUnicodeString& name, double value) = 0;
+  virtual HRESULT GetNamedRealValue(const QARUnicodeString& name, double& value) = 0;
+};
+using QARIRectPatt_var = QARHandle<QARIRectPatt>;
+
+// The unequal spacings of a rectangular pattern, entries 1-based per direction.
+class QARIPrtPattSpacing : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPattSpacing)
+ public:
+  virtual HRESULT GetListSize(int& size, int direction) = 0;
+  virtual QARIQvoParm_var GetSpacingParameter(int k, int direction) = 0;
+  virtual double GetValue(int k, int direction) = 0;
+  virtual HRESULT SetValue(int k, int direction, double value) = 0;
+  // Adds entries (0.0) up to size.
+  virtual HRESULT SetListSize(int size, int direction) = 0;
+  virtual HRESULT RemoveEntry(int k, int direction) = 0;
+  // The entry index of parameter in direction's list through index (0 when it is none); a
+  // negative status only for a null parameter.
+  virtual HRESULT GetSpacingIndex(QARBaseUnknown* parameter, int& index, int direction) = 0;
+};
+using QARIPrtPattSpacing_var = QARHandle<QARIPrtPattSpacing>;
+
+// ---------------------------------------------------------------------------------------------
+// The part's factory of patterns
+// ---------------------------------------------------------------------------------------------
+// A new rectangular pattern of item (null: the current solid) after the current feature of the
+// part's current tool, made current, with its two references (either null), counts and spacings;
+// null when the part refuses (QARPrtFactoryControl).
+class QARIPrtPatternFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPatternFactory)
+ public:
+  virtual QARISpecObject_var CreateRectPattern(const QARISpecObject_var& item, const QARISpecObject_var& first,
+                                               const QARISpecObject_var& second, int count1, int count2,
+                                               double spacing1, double spacing2) = 0;
+  // A circular or user pattern of item, with only its item and its context code so far: their own
+  // parameters come with their definition commands.
+  virtual QARISpecObject_var CreateCircPattern(const QARISpecObject_var& item) = 0;
+  virtual QARISpecObject_var CreateUserPattern(const QARISpecObject_var& item) = 0;
+};
+using QARIPrtPatternFactory_var = QARHandle<QARIPrtPatternFactory>;
+
+// ---------------------------------------------------------------------------------------------
+// Services
+// ---------------------------------------------------------------------------------------------
+class QARPrtPatternServices {
+ public:
+  // List mode on (1) or off (0): on, the item to copy goes into the list when the list is empty;
+  // off, the list's first item becomes the item to copy and the list is emptied.
+  static HRESULT SetOrUnSetGenerToolOnTheFly(const QARISpecObject_var& pattern, int on);
+  // False when the list mixes shape-design geometry with other items.
+  static bool IsNotAMixedWNBList(const QARListValQARISpecObject_var& items);
+};
+
+// ---------------------------------------------------------------------------------------------
+// Automation
+// ---------------------------------------------------------------------------------------------
+// The automation objects of patterns ("put_ItemToCopy" on any pattern; the rectangular pattern's
+// own entries), and of the dimension and integer parameters the pattern entries value.
+class OrvekPattern : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekPattern)
+};
+using OrvekPattern_var = QARHandle<OrvekPattern>;
+class OrvekRectPattern : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekRectPattern)
+};
+using OrvekRectPattern_var = QARHandle<OrvekRectPattern>;

@@ -1,0 +1,573 @@
+// Patterns: their late types, the common view of a rectangular pattern with its pattern object,
+// grid and site, the rectangular view with its unequal spacings, the part's factory of patterns,
+// the pattern services and the automation objects.
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "FactoryInsertion.h"
+#include "qar/brep.h"
+#include "qar/features/part.h"
+#include "qar/features/pattern.h"
+#include "qar/features/prism.h"
+#include "qar/features/shape.h"
+#include "qar/objectmodeler.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIPrtSite, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPattern, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPatternObj, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPattern, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIRectPatt, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPattSpacing, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPatternFactory, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekPattern, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekRectPattern, QARBaseUnknown)
+
+namespace qar_pattern_facades {
+
+const bool familiesDeclared = [] {
+  QARDeclareFeatureFamily(QARPatternType, "ShapeFeature", "pattern", {{"PreviewMode", 1}});
+  QARDeclareFeatureFamily(QARRectPatternType, QARPatternType, "rectPattern",
+                          {{"FirstOrientation", 1}, {"SecondOrientation", 1}});
+  QARDeclareFeatureFamily(QARCircPatternType, QARPatternType, "circPattern");
+  QARDeclareFeatureFamily(QARUserPatternType, QARPatternType, "userPattern");
+  QARDeclareFeatureFamily(QARPatternSiteType, "SpecObject", "site");
+  return true;
+}();
+
+const char* Key(const char* stem, int direction) {
+  static thread_local std::string key;
+  key = std::string(stem) + (direction == 2 ? "2" : "1");
+  return key.c_str();
+}
+
+QARIQvoParm_var ParameterOf(const QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
+
+double ValueOf(const QARSpecObject& spec, const char* key, double otherwise) {
+  const QARIQvoParm_var parameter = ParameterOf(spec, key);
+  return parameter ? parameter->GetRealValue() : otherwise;
+}
+
+void AddParameter(QARSpecObject& owner, const char* key, double value, QARParmMagnitude magnitude) {
+  owner.SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
+}
+
+QARBody* BodyOf(QARBaseUnknown* object) {
+  const QARSpecObject* spec = QARSpecObject::From(object);
+  return spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+}
+
+// The direction a reference gives direction d: a plane's first or second axis, else the
+// element's own direction; x (d 1) or y (d 2) without one.
+QARMathDirection ReferenceDirection(QARBaseUnknown* reference, int d) {
+  if (QARHandle<QARPlane> plane{reference})
+    return d == 1 ? plane->GetMathPlane().GetFirstDirection() : plane->GetMathPlane().GetSecondDirection();
+  QARMathVector direction;
+  if (reference && SUCCEEDED(QARGetElementDirection(reference, direction)) && direction.Norm() > 0.0)
+    return QARMathDirection(direction);
+  return d == 1 ? QARMathDirection(1.0, 0.0, 0.0) : QARMathDirection(0.0, 1.0, 0.0);
+}
+
+// The values a rectangular pattern's OK stores for the next pattern: the session's, not the
+// model's (a macro that rebuilds the pattern needs none of them).
+std::map<std::string, double>& StoredValues() {
+  static std::map<std::string, double> stored;
+  return stored;
+}
+const bool storedValuesResetHooked = (QARAddSessionResetHook([] { StoredValues().clear(); }), true);
+
+// What every view of a rectangular pattern reads.
+class RectPatternData {
+ public:
+  explicit RectPatternData(QARSpecObject& spec) : spec_(spec) {}
+
+  int Count(int d) const { return static_cast<int>(std::lround(ValueOf(spec_, Key("Number", d), 1.0))); }
+  double Spacing(int d) const { return ValueOf(spec_, Key("Step", d), 0.0); }
+  int Row(int d) const { return static_cast<int>(std::lround(ValueOf(spec_, Key("Row", d), 1.0))); }
+  int Mode(int d) const { return spec_.GetInteger(Key("Mode", d)); }
+  QARBaseUnknown* Reference(int d) const { return spec_.GetObject(d == 1 ? "FirstDirection" : "SecondDirection"); }
+  bool Along(int d) const { return spec_.GetInteger(d == 1 ? "FirstOrientation" : "SecondOrientation") != 0; }
+  QARMathDirection Direction(int d) const { return ReferenceDirection(Reference(d), d); }
+  QARSpecObjectList Spacings(int d) const { return spec_.GetObjectList(Key("Spacings", d)); }
+
+  // The offset of row r (0-based) from row 0 along direction d.
+  double Offset(int d, int r) const {
+    if (Mode(d) != 3) return r * Spacing(d);
+    const QARSpecObjectList spacings = Spacings(d);
+    double offset = 0.0;
+    for (int k = 2; k <= r + 1 && k <= static_cast<int>(spacings.size()); ++k)
+      offset += QARIQvoParm_var(spacings[static_cast<size_t>(k - 1)].get())->GetRealValue();
+    return offset;
+  }
+
+  QARMathGridOfVectors* Grid() const {
+    if (!Reference(1) && !Reference(2)) return nullptr;
+    const int n1 = Count(1) > 0 ? Count(1) : 0, n2 = Count(2) > 0 ? Count(2) : 0;
+    auto* grid = new QARMathGridOfVectors(n1, n2);
+    QARMathVector d1 = Direction(1), d2 = Direction(2);
+    if (!Along(1)) d1 = -d1;
+    if (!Along(2)) d2 = -d2;
+    const double u0 = Offset(1, Row(1) - 1), v0 = Offset(2, Row(2) - 1);
+    std::vector<QARMathVector> along1(static_cast<size_t>(n1)), along2(static_cast<size_t>(n2));
+    for (int i = 0; i < n1; ++i) along1[static_cast<size_t>(i)] = (Offset(1, i) - u0) * d1;
+    for (int j = 0; j < n2; ++j) along2[static_cast<size_t>(j)] = (Offset(2, j) - v0) * d2;
+    for (int j = 0; j < n2; ++j)
+      for (int i = 0; i < n1; ++i)
+        grid->SetVector(i, j, along1[static_cast<size_t>(i)] + along2[static_cast<size_t>(j)]);
+    return grid;
+  }
+
+  QARBaseUnknown* Item() const { return spec_.GetObject("ItemToCopy"); }
+  QARMathPoint ItemPosition() const {
+    QARBody* body = BodyOf(Item() ? Item() : spec_.GetObject("ResultIN"));
+    return body ? body->GetBoundingBoxCentre() : QARMathPoint();
+  }
+
+ private:
+  QARSpecObject& spec_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The site
+// ---------------------------------------------------------------------------------------------
+// How often each site is opened and not closed yet: the session's bookkeeping, not the model's.
+std::map<const QARSpecObject*, int>& OpenCounts() {
+  static std::map<const QARSpecObject*, int> counts;
+  return counts;
+}
+const bool openCountsResetHooked = (QARAddSessionResetHook([] { OpenCounts().clear(); }), true);
+
+std::string StateKey(int i, int j) { return "State." + std::to_string(i) + "." + std::to_string(j); }
+
+// The site's states are attributes of the site object, so that a change is recorded and undone
+// like any other; the facade keeps a table of them for the time it is held, read once, so that a
+// reading costs the same however many instances the pattern has.
+class QARPatternSiteFacade : public QARSpecFacade<QARIPrtSite> {
+  QAR_DECLARE_CLASS(QARPatternSiteFacade)
+ public:
+  HRESULT Open() override {
+    ++OpenCounts()[&Spec()];
+    return S_OK;
+  }
+  HRESULT OpenAccess() override { return S_OK; }
+  HRESULT Close(int) override {
+    if (int& open = OpenCounts()[&Spec()]; open > 0) --open;
+    return S_OK;
+  }
+  int GetInstanceState(int i, int j) override {
+    const auto found = States().find(Index(i, j));
+    return found == States().end() ? -1 : found->second;
+  }
+  HRESULT SetInstanceState(int i, int j, int state) override {
+    if (i < 0 || j < 0) return E_FAIL;
+    if (GetInstanceState(i, j) == state) return S_OK;
+    if (state == -1) {
+      Spec().EraseAttribute(StateKey(i, j));
+      States().erase(Index(i, j));
+    } else {
+      Spec().SetAttribute(StateKey(i, j), state);
+      States()[Index(i, j)] = state;
+    }
+    return S_OK;
+  }
+  HRESULT Resynchronize(int i, int j) override { return i < 0 || j < 0 ? E_FAIL : S_OK; }
+  int GetOpenCount() override { return OpenCounts()[&Spec()]; }
+
+ private:
+  static long long Index(int i, int j) { return (static_cast<long long>(j) << 32) | static_cast<unsigned>(i); }
+  std::unordered_map<long long, int>& States() {
+    if (!loaded_) {
+      loaded_ = true;
+      for (const auto& [key, value] : Spec().GetOwnAttributes()) {
+        int i = 0, j = 0;
+        if (std::sscanf(key.c_str(), "State.%d.%d", &i, &j) == 2 && std::holds_alternative<int>(value))
+          states_[Index(i, j)] = std::get<int>(value);
+      }
+    }
+    return states_;
+  }
+  bool loaded_ = false;
+  std::unordered_map<long long, int> states_;
+};
+QAR_IMPLEMENT_CLASS(QARPatternSiteFacade, QARIPrtSite, TypeOfClass_CodeExtension, QARPatternSiteType, "QARHost")
+const QARFacadeRegistration<QARPatternSiteFacade, QARIPrtSite> siteRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// The common view and the pattern object
+// ---------------------------------------------------------------------------------------------
+QARListValQARISpecObject_var SpecsOf(const QARSpecObjectList& objects) {
+  QARListValQARISpecObject_var specs;
+  for (const QARBaseUnknown_var& object : objects) specs.Append(QARISpecObject_var(object.get()));
+  return specs;
+}
+
+bool Holds(const QARSpecObjectList& objects, QARBaseUnknown* item) {
+  for (const QARBaseUnknown_var& object : objects)
+    if (object.get() == item) return true;
+  return false;
+}
+
+class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
+  QAR_DECLARE_CLASS(QARPrtPatternFacade)
+ public:
+  QARISpecObject_var GetItemToCopy() override { return QARISpecObject_var(Spec().GetObject("ItemToCopy")); }
+  QARListValQARISpecObject_var GetItems() override {
+    if (IsListMode()) return SpecsOf(Spec().GetObjectList("Items"));
+    QARListValQARISpecObject_var items;
+    if (QARISpecObject_var item = GetItemToCopy()) items.Append(item);
+    return items;
+  }
+  int IsListMode() override { return Spec().GetInteger("ListMode"); }
+  HRESULT SetListMode(int on) override {
+    Spec().SetAttribute("ListMode", on ? 1 : 0);
+    return S_OK;
+  }
+  bool GetListFlag() override { return IsListMode() && !Spec().GetObjectList("Items").empty(); }
+  int GetKeepSpecMode() override { return Spec().GetInteger("KeepSpec"); }
+  HRESULT SetKeepSpecMode(int mode) override {
+    Spec().SetAttribute("KeepSpec", mode);
+    return S_OK;
+  }
+  int GetContextCode() override { return Spec().GetInteger("ContextCode"); }
+  HRESULT GetReferencePoint(QARMathPoint& point) override {
+    point = RectPatternData(Spec()).ItemPosition();
+    return S_OK;
+  }
+  QARMathGridOfVectors* GetGridOfVectors() override { return RectPatternData(Spec()).Grid(); }
+  QARMathTransformation GetGlobalTransformation() override { return QARMathTransformation(); }
+  bool GetInstanceTransformation(int, int, QARMathTransformation&) override { return false; }
+  HRESULT GetPositionIndices(int k, int& i, int& j) override {
+    const RectPatternData data(Spec());
+    const int n1 = data.Count(1), n2 = data.Count(2);
+    if (k < 1 || n1 < 1 || k > n1 * n2) return E_FAIL;
+    i = (k - 1) % n1;
+    j = (k - 1) / n1;
+    return S_OK;
+  }
+  bool GetPreviewMode() override { return Spec().GetInteger("PreviewMode") != 0; }
+  HRESULT SetPreviewMode(bool mode) override {
+    Spec().SetAttribute("PreviewMode", mode ? 1 : 0);
+    return S_OK;
+  }
+  int GetResultFlag() override { return Spec().GetInteger("ResultFlag"); }
+  HRESULT SetResultFlag(int flag) override {
+    Spec().SetAttribute("ResultFlag", flag);
+    return S_OK;
+  }
+  HRESULT GetSimplificationList(QARListValQARISpecObject_var& features, int& first, int& second) override {
+    features = SpecsOf(Spec().GetObjectList("SimplificationList"));
+    const RectPatternData data(Spec());
+    first = data.Count(1);
+    second = data.Count(2);
+    return S_OK;
+  }
+  bool ForbidsExplode() override { return false; }
+  HRESULT ToggleItem(const QARISpecObject_var& item) override {
+    QARBaseUnknown* object = QARSpecObject::From(item.get());
+    if (!object) return E_INVALIDARG;
+    if (!IsListMode()) {
+      if (Spec().GetObject("ItemToCopy") == object)
+        Spec().EraseAttribute("ItemToCopy");
+      else
+        Spec().SetAttribute("ItemToCopy", QARBaseUnknown_var(object));
+      return S_OK;
+    }
+    QARSpecObjectList items = Spec().GetObjectList("Items");
+    if (Holds(items, object))
+      std::erase_if(items, [object](const QARBaseUnknown_var& held) { return held.get() == object; });
+    else
+      items.push_back(QARBaseUnknown_var(object));
+    Spec().SetAttribute("Items", items);
+    return S_OK;
+  }
+  QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
+};
+QAR_IMPLEMENT_CLASS(QARPrtPatternFacade, QARIPrtPattern, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
+const QARFacadeRegistration<QARPrtPatternFacade, QARIPrtPattern> patternRegistration;
+
+class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
+  QAR_DECLARE_CLASS(QARPrtPatternObjFacade)
+ public:
+  QARISpecObject_var GetItem() override { return QARISpecObject_var(Spec().GetObject("ItemToCopy")); }
+  QARListValQARISpecObject_var GetItemList() override { return SpecsOf(Spec().GetObjectList("Items")); }
+  HRESULT SetItemToCopy(const QARISpecObject_var& item) override {
+    return qar_facade::Spec::Set(Spec(), "ItemToCopy", QARISpecObject_var(QARSpecObject::From(item.get())));
+  }
+  HRESULT AppendToList(const QARISpecObject_var& item) override {
+    QARBaseUnknown* object = QARSpecObject::From(item.get());
+    if (!object) return E_INVALIDARG;
+    QARSpecObjectList items = Spec().GetObjectList("Items");
+    if (Holds(items, object)) return S_OK;
+    items.push_back(QARBaseUnknown_var(object));
+    Spec().SetAttribute("Items", items);
+    return S_OK;
+  }
+  HRESULT RemoveFromList(const QARISpecObject_var& item, bool) override {
+    QARBaseUnknown* object = QARSpecObject::From(item.get());
+    QARSpecObjectList items = Spec().GetObjectList("Items");
+    if (!Holds(items, object)) return E_FAIL;
+    std::erase_if(items, [object](const QARBaseUnknown_var& held) { return held.get() == object; });
+    Spec().SetAttribute("Items", items);
+    return S_OK;
+  }
+  HRESULT EmptyList() override {
+    Spec().EraseAttribute("Items");
+    return S_OK;
+  }
+  bool IsUDF() override {
+    const QARSpecObject* item = QARSpecObject::From(Spec().GetObject("ItemToCopy"));
+    return item && item->GetLateTypeMeta()->IsAKindOf("UserFeature");
+  }
+  bool GetFirstQuery() override { return false; }
+  bool GetListTest() override { return false; }
+};
+QAR_IMPLEMENT_CLASS(QARPrtPatternObjFacade, QARIPrtPatternObj, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
+const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration;
+
+class QARPatternGridFacade : public QARSpecFacade<QARIPattern> {
+  QAR_DECLARE_CLASS(QARPatternGridFacade)
+ public:
+  HRESULT GetGridIndices(int& i, int& j) override {
+    const RectPatternData data(Spec());
+    i = data.Row(1) - 1;
+    j = data.Row(2) - 1;
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPatternGridFacade, QARIPattern, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
+const QARFacadeRegistration<QARPatternGridFacade, QARIPattern> gridRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// The rectangular view and its unequal spacings
+// ---------------------------------------------------------------------------------------------
+class QARRectPattFacade : public QARSpecFacade<QARIRectPatt> {
+  QAR_DECLARE_CLASS(QARRectPattFacade)
+ public:
+  QARISpecObject_var GetItem() override { return QARISpecObject_var(Spec().GetObject("ItemToCopy")); }
+  HRESULT SetItem(const QARISpecObject_var& item) override {
+    return qar_facade::Spec::Set(Spec(), "ItemToCopy", QARISpecObject_var(QARSpecObject::From(item.get())));
+  }
+  HRESULT GetItemPosition(QARMathPoint& position) override {
+    position = Data().ItemPosition();
+    return S_OK;
+  }
+  QARMathDirection GetFirstDirection() override { return Data().Direction(1); }
+  QARMathDirection GetSecondDirection() override { return Data().Direction(2); }
+  bool GetFirstOrientation() override { return Data().Along(1); }
+  bool GetSecondOrientation() override { return Data().Along(2); }
+  HRESULT SetFirstOrientation(bool along) override { return SetInt("FirstOrientation", along ? 1 : 0); }
+  HRESULT SetSecondOrientation(bool along) override { return SetInt("SecondOrientation", along ? 1 : 0); }
+  QARISpecObject_var GetFirstDirectionReference() override { return QARISpecObject_var(Data().Reference(1)); }
+  QARISpecObject_var GetSecondDirectionReference() override { return QARISpecObject_var(Data().Reference(2)); }
+  HRESULT SetFirstDirection(const QARISpecObject_var& reference) override {
+    return qar_facade::Spec::Set(Spec(), "FirstDirection", reference);
+  }
+  HRESULT SetSecondDirection(const QARISpecObject_var& reference) override {
+    return qar_facade::Spec::Set(Spec(), "SecondDirection", reference);
+  }
+  int GetInstanceCount(int d) override { return Data().Count(d); }
+  double GetSpacing(int d) override { return Data().Spacing(d); }
+  double GetLength(int d) override {
+    const QARIQvoParm_var length = GetLengthParameter(d);
+    return length ? length->GetRealValue() : (Data().Count(d) - 1) * Data().Spacing(d);
+  }
+  int GetRow(int d) override { return Data().Row(d); }
+  int GetSpacingMode(int d) override { return Data().Mode(d); }
+  HRESULT SetSpacingMode(int d, int mode) override { return SetInt(Key("Mode", d), mode); }
+  QARIQvoParm_var GetCountParameter(int d) override { return ParameterOf(Spec(), Key("Number", d)); }
+  QARIQvoParm_var GetSpacingParameter(int d) override { return ParameterOf(Spec(), Key("Step", d)); }
+  QARIQvoParm_var GetRowParameter(int d) override { return ParameterOf(Spec(), Key("Row", d)); }
+  QARIQvoParm_var GetLengthParameter(int d) override { return ParameterOf(Spec(), Key("Length", d)); }
+  HRESULT SetLengthParameter(int d, const QARIQvoParm_var& parameter) override {
+    if (!parameter) return E_INVALIDARG;
+    Spec().SetAttribute(Key("Length", d), QARBaseUnknown_var(parameter.get()));
+    return S_OK;
+  }
+  QARIQvoParm_var GetRotationAngleParameter() override { return ParameterOf(Spec(), "RotationAngle"); }
+  HRESULT IsStaggered(bool& staggered) override {
+    staggered = Spec().GetInteger("Staggered") != 0;
+    return S_OK;
+  }
+  int GetStaggerKind() override { return Spec().GetInteger("StaggerKind", 1); }
+  QARIQvoParm_var GetStaggerStepParameter() override { return ParameterOf(Spec(), "StaggerStep"); }
+  double GetStaggerStep() override { return ValueOf(Spec(), "StaggerStep", 0.0); }
+  int GetDesignIntent() override { return Spec().GetInteger("DesignIntent"); }
+  QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
+  QARMathGridOfVectors* GetGridOfVectors() override { return Data().Grid(); }
+  HRESULT SetNamedValue(const QARUnicodeString& name, int value) override {
+    StoredValues()[name.ConvertToChar()] = value;
+    return S_OK;
+  }
+  HRESULT SetNamedRealValue(const QARUnicodeString& name, double value) override {
+    StoredValues()[name.ConvertToChar()] = value;
+    return S_OK;
+  }
+  HRESULT GetNamedRealValue(const QARUnicodeString& name, double& value) override {
+    const auto found = StoredValues().find(name.ConvertToChar());
+    if (found == StoredValues().end()) return E_FAIL;
+    value = found->second;
+    return S_OK;
+  }
+
+ private:
+  RectPatternData Data() const { return RectPatternData(Spec()); }
+  HRESULT SetInt(const char* key, int value) {
+    Spec().SetAttribute(key, value);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARRectPattFacade, QARIRectPatt, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
+const QARFacadeRegistration<QARRectPattFacade, QARIRectPatt> rectRegistration;
+
+class QARPattSpacingFacade : public QARSpecFacade<QARIPrtPattSpacing> {
+  QAR_DECLARE_CLASS(QARPattSpacingFacade)
+ public:
+  HRESULT GetListSize(int& size, int d) override {
+    size = static_cast<int>(List(d).size());
+    return S_OK;
+  }
+  QARIQvoParm_var GetSpacingParameter(int k, int d) override {
+    const QARSpecObjectList list = List(d);
+    if (k < 1 || k > static_cast<int>(list.size())) return QARIQvoParm_var();
+    return QARIQvoParm_var(list[static_cast<size_t>(k - 1)].get());
+  }
+  double GetValue(int k, int d) override {
+    const QARIQvoParm_var parameter = GetSpacingParameter(k, d);
+    return parameter ? parameter->GetRealValue() : 0.0;
+  }
+  HRESULT SetValue(int k, int d, double value) override {
+    const QARIQvoParm_var parameter = GetSpacingParameter(k, d);
+    return parameter ? parameter->Valuate(value) : E_INVALIDARG;
+  }
+  HRESULT SetListSize(int size, int d) override {
+    QARSpecObjectList list = List(d);
+    while (static_cast<int>(list.size()) < size) {
+      const std::string name = "Spacing" + std::to_string(d) + "." + std::to_string(list.size() + 1);
+      list.push_back(QARBaseUnknown_var::Adopt(QARCreateParameter(name.c_str(), QARParmLength, 0.0)));
+    }
+    Spec().SetAttribute(Key("Spacings", d), list);
+    return S_OK;
+  }
+  HRESULT RemoveEntry(int k, int d) override {
+    QARSpecObjectList list = List(d);
+    if (k < 1 || k > static_cast<int>(list.size())) return E_INVALIDARG;
+    list.erase(list.begin() + (k - 1));
+    Spec().SetAttribute(Key("Spacings", d), list);
+    return S_OK;
+  }
+  HRESULT GetSpacingIndex(QARBaseUnknown* parameter, int& index, int d) override {
+    index = 0;
+    if (!parameter) return E_INVALIDARG;
+    const QARSpecObjectList list = List(d);
+    for (size_t k = 0; k < list.size(); ++k)
+      if (list[k].get() == parameter->GetImpl()) index = static_cast<int>(k) + 1;
+    return S_OK;
+  }
+
+ private:
+  QARSpecObjectList List(int d) const { return Spec().GetObjectList(Key("Spacings", d)); }
+};
+QAR_IMPLEMENT_CLASS(QARPattSpacingFacade, QARIPrtPattSpacing, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
+const QARFacadeRegistration<QARPattSpacingFacade, QARIPrtPattSpacing> spacingRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// The factory and the automation objects
+// ---------------------------------------------------------------------------------------------
+class QARPatternFactoryFacade : public QARSpecFacade<QARIPrtPatternFactory> {
+  QAR_DECLARE_CLASS(QARPatternFactoryFacade)
+ public:
+  QARISpecObject_var CreateRectPattern(const QARISpecObject_var& item, const QARISpecObject_var& first,
+                                       const QARISpecObject_var& second, int count1, int count2, double spacing1,
+                                       double spacing2) override {
+    QARSpecObject* pattern = Made(QARRectPatternType, item);
+    if (!pattern) return QARISpecObject_var();
+    for (const auto& [key, reference] : {std::pair{"FirstDirection", first}, std::pair{"SecondDirection", second}})
+      if (reference) pattern->SetAttribute(key, QARBaseUnknown_var(QARSpecObject::From(reference.get())));
+    AddParameter(*pattern, "Number1", count1, QARParmInteger);
+    AddParameter(*pattern, "Number2", count2, QARParmInteger);
+    AddParameter(*pattern, "Step1", spacing1, QARParmLength);
+    AddParameter(*pattern, "Step2", spacing2, QARParmLength);
+    AddParameter(*pattern, "Row1", 1, QARParmInteger);
+    AddParameter(*pattern, "Row2", 1, QARParmInteger);
+    AddParameter(*pattern, "RotationAngle", 0.0, QARParmAngle);
+    AddParameter(*pattern, "StaggerStep", 0.0, QARParmLength);
+    // The site lies below the pattern, so that its states change as the model does: recorded,
+    // and taken back by an undo.
+    QARSpecObject_var site = QARSpecObject_var::Adopt(QARSpecObject::Create(QARPatternSiteType, "Site"));
+    pattern->InsertChild(site.get());
+    pattern->SetAttribute("Site", QARBaseUnknown_var(site.get()));
+    return QARISpecObject_var(pattern);
+  }
+  QARISpecObject_var CreateCircPattern(const QARISpecObject_var& item) override {
+    return QARISpecObject_var(Made(QARCircPatternType, item));
+  }
+  QARISpecObject_var CreateUserPattern(const QARISpecObject_var& item) override {
+    return QARISpecObject_var(Made(QARUserPatternType, item));
+  }
+
+ private:
+  // A new pattern of lateType after the current feature, building on its result, of item.
+  QARSpecObject* Made(const char* lateType, const QARISpecObject_var& item) {
+    const QARIPrtPart_var part(&Spec());
+    QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
+    QARSpecObject* pattern = QARInsertFactoryFeature(Spec(), lateType);
+    if (!pattern) return nullptr;
+    if (input && input->GetObject("Body")) {
+      pattern->SetAttribute("ResultIN", QARBaseUnknown_var(input));
+      pattern->SetAttribute("Body", QARBaseUnknown_var(input->GetObject("Body")));
+    }
+    if (QARSpecObject* object = QARSpecObject::From(item.get()))
+      pattern->SetAttribute("ItemToCopy", QARBaseUnknown_var(object));
+    return pattern;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPatternFactoryFacade, QARIPrtPatternFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<QARPatternFactoryFacade, QARIPrtPatternFactory> factoryRegistration;
+
+class QARAutomationPattern : public QARSpecFacade<OrvekPattern> {
+  QAR_DECLARE_CLASS(QARAutomationPattern)
+};
+QAR_IMPLEMENT_CLASS(QARAutomationPattern, OrvekPattern, TypeOfClass_CodeExtension, QARPatternType, "QARHost")
+const QARFacadeRegistration<QARAutomationPattern, OrvekPattern> patternAutomationRegistration;
+
+class QARAutomationRectPattern : public QARSpecFacade<OrvekRectPattern> {
+  QAR_DECLARE_CLASS(QARAutomationRectPattern)
+};
+QAR_IMPLEMENT_CLASS(QARAutomationRectPattern, OrvekRectPattern, TypeOfClass_CodeExtension, QARRectPatternType,
+                    "QARHost")
+const QARFacadeRegistration<QARAutomationRectPattern, OrvekRectPattern> rectAutomationRegistration;
+
+}  // namespace qar_pattern_facades
+
+// ---------------------------------------------------------------------------------------------
+// Services
+// ---------------------------------------------------------------------------------------------
+HRESULT QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(const QARISpecObject_var& pattern, int on) {
+  QARSpecObject* spec = QARSpecObject::From(pattern.get());
+  if (!spec || !QARIPrtPattern_var(pattern)) return E_INVALIDARG;
+  QARSpecObjectList items = spec->GetObjectList("Items");
+  if (on) {
+    if (items.empty())
+      if (QARBaseUnknown* item = spec->GetObject("ItemToCopy"))
+        spec->SetAttribute("Items", QARSpecObjectList{QARBaseUnknown_var(item)});
+    spec->SetAttribute("ListMode", 1);
+    return S_OK;
+  }
+  if (!items.empty()) spec->SetAttribute("ItemToCopy", items.front());
+  spec->EraseAttribute("Items");
+  spec->SetAttribute("ListMode", 0);
+  return S_OK;
+}
+
+bool QARPrtPatternServices::IsNotAMixedWNBList(const QARListValQARISpecObject_var& items) {
+  int geometry = 0;
+  for (int k = 1; k <= items.Size(); ++k) {
+    const QARSpecObject* item = QARSpecObject::From(items[k].get());
+    if (item && item->GetLateTypeMeta()->IsAKindOf("GSMFeature")) ++geometry;
+  }
+  return geometry == 0 || geometry == items.Size();
+}

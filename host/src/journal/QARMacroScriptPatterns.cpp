@@ -1,0 +1,87 @@
+// The replay of the rectangular patterns' entries: their instances switched off and on, their
+// directions and orientations, their unequal spacings and the item they copy.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "MacroScriptOperations.h"
+#include "qar/features/pattern.h"
+#include "qar/journal.h"
+
+namespace qar_macro_script {
+
+namespace {
+
+// Writes state on instance (i, j), the call's first two arguments, of the pattern's site.
+HRESULT SetSiteState(QARIRectPatt* pattern, const QARMacroScript::Call& call, int state) {
+  const QARIPrtSite_var site(pattern->GetSite());
+  if (!site) return E_FAIL;
+  site->Open();
+  site->OpenAccess();
+  const HRESULT written = site->SetInstanceState(IntegerOf(Argument(call, 0)), IntegerOf(Argument(call, 1)), state);
+  site->Close(1);
+  return written;
+}
+
+}  // namespace
+
+void AddPatternOperations(std::map<std::string, Operation>& table) {
+  const std::string rect = std::string(OrvekRectPattern::ClassName()) + ".";
+  // An instance switched on again by the user is activated (2), one switched off inactive (0).
+  table[rect + "ActivatePosition"] = FeatureWrite<QARIRectPatt>(
+      [](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 2); });
+  table[rect + "DesactivatePosition"] = FeatureWrite<QARIRectPatt>(
+      [](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 0); });
+  table[rect + "SetFirstDirection"] =
+      FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player& p, const QARMacroScript::Call& c) {
+        return r->SetFirstDirection(p.Spec(Argument(c, 0)));
+      });
+  table[rect + "SetSecondDirection"] =
+      FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player& p, const QARMacroScript::Call& c) {
+        return r->SetSecondDirection(p.Spec(Argument(c, 0)));
+      });
+  table[rect + "put_FirstOrientation"] =
+      FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+        return r->SetFirstOrientation(IntegerOf(Argument(c, 0)) != 0);
+      });
+  table[rect + "put_SecondOrientation"] =
+      FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+        return r->SetSecondOrientation(IntegerOf(Argument(c, 0)) != 0);
+      });
+  // The unequal spacings of direction d (argument 2) follow its count n (argument 1).
+  table[rect + "SetUnequalInstanceNumber"] =
+      FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+        const QARIPrtPattSpacing_var spacing(r);
+        if (!spacing) return E_NOINTERFACE;
+        const int n = IntegerOf(Argument(c, 0)), d = IntegerOf(Argument(c, 1));
+        int size = 0;
+        spacing->GetListSize(size, d);
+        for (int k = size; k > n; --k) spacing->RemoveEntry(k, d);
+        return spacing->SetListSize(n, d);
+      });
+  table[rect + "SetInstanceSpacing"] =
+      FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+        const QARIPrtPattSpacing_var spacing(r);
+        if (!spacing) return E_NOINTERFACE;
+        return spacing->SetValue(IntegerOf(Argument(c, 0)), IntegerOf(Argument(c, 2)), RealOf(Argument(c, 1)));
+      });
+  // 1 is the unequal spacing; 0 any other mode, which the entry does not tell apart: a direction
+  // in unequal spacing leaves it for instances and spacing, any other keeps (and sets) its mode.
+  for (const auto& [method, d] : {std::pair{"put_FirstRectangularPatternParameters", 1},
+                                  std::pair{"put_SecondRectangularPatternParameters", 2}}) {
+    const int direction = d;
+    table[rect + method] =
+        FeatureWrite<QARIRectPatt>([direction](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+          if (IntegerOf(Argument(c, 0)) == 1) return r->SetSpacingMode(direction, 3);
+          const int mode = r->GetSpacingMode(direction);
+          return r->SetSpacingMode(direction, mode == 3 ? 1 : mode);
+        });
+  }
+  table[std::string(OrvekPattern::ClassName()) + ".put_ItemToCopy"] =
+      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player& p, const QARMacroScript::Call& c) {
+        const QARISpecObject_var item = p.Spec(Argument(c, 0));
+        return item && pattern->GetItemToCopy().get() != item.get() ? pattern->ToggleItem(item) : S_OK;
+      });
+}
+
+}  // namespace qar_macro_script

@@ -1,0 +1,16 @@
+// What the classic and the widget pattern panels share so that they behave alike: the test for a
+// pattern of a single listed item, the journal entries of the circular and rectangular parameter
+// choices, and the set-up of a rectangular pattern's length parameters and of its spacing
+// parameters' access codes.
+#pragma once
+
+#include "qar/features/spec.h"
+#include "qar/knowledge.h"
+
+bool IsPatternOfSingleItem(QARISpecObject_var& pattern);
+void JournalCircularPatternParameters(QARISpecObject_var& pattern, int choice);
+void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice, int direction);
+// panelMode 0 makes two fresh length parameters, 2 leaves them; any other mode makes the missing
+// ones and gives them to the pattern. E_FAIL without a rectangular pattern or its part.
+HRESULT SetRectangularPatternParms(QARISpecObject_var& pattern, int panelMode, QARIQvoParm_var& length1,
+                                   QARIQvoParm_var& length2);

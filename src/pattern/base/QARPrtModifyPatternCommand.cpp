@@ -1,0 +1,307 @@
+// The pattern definition base: its agents, handles and preview, the context's filters, the panels'
+// selection mode, the highlighted reference, and what every pattern command does on activation,
+// deactivation, Cancel and OK.
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "pattern/handles/QARPrtSingleSite.h"
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "pattern/vid/QARPrtPatternPanelVidWidget.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/events.h"
+#include "qar/features/part.h"
+#include "qar/features/pattern.h"
+#include "qar/features/shape.h"
+#include "qar/kst.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/widgets.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyPatternCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARAgentBehavior kItemBehavior = 0x800810;
+constexpr QARAgentBehavior kMultiSelectionBehavior = 0x80000000000;
+
+// Dispatches event through object's model events; the event is the caller's, released here.
+void DispatchModelEvent(const QARISpecObject_var& object, QARNotification* event) {
+  if (const QARIModelEvents_var events{object}) events->Dispatch(event);
+  event->Release();
+}
+
+bool IsStackedOnSketchBased(const QARUnicodeString& name) {
+  for (const char* command : {"Hole", "Pad", "Pocket", "Shaft", "Groove"})
+    if (name == QARUnicodeString(command)) return true;
+  return false;
+}
+
+QARDialogAgent* RepeatingAgent(const char* name, const char* notification) {
+  auto* agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
+  agent->AcceptOnNotify(nullptr, notification);
+  agent->SetRepeatMode(1);
+  return agent;
+}
+
+}  // namespace
+
+QARPrtModifyPatternCommand::QARPrtModifyPatternCommand(int createFlag, int context)
+    : QARPrtModifyCmd("ModifyPattern", createFlag, QARCommandModeUndefined) {
+  InitModifyPatternCommand(createFlag, context);
+}
+
+QARPrtModifyPatternCommand::QARPrtModifyPatternCommand(QARCommandMode mode, int createFlag, int context)
+    : QARPrtModifyCmd("ModifyPattern", createFlag, mode) {
+  InitModifyPatternCommand(createFlag, context);
+}
+
+void QARPrtModifyPatternCommand::InitModifyPatternCommand(int createFlag, int context) {
+  itemAgent_ = new QARFeatureImportAgent("Item");
+  siteHandles_ = new QARListPtrQARBaseUnknown;
+  activateSiteAgent_ = new QARPathElementAgent("Activate Site");
+  desactivateSiteAgent_ = new QARPathElementAgent("Desactivate Site");
+  multiActivateAgent_ = RepeatingAgent("MultiCtxActivate", QARPrtMultiPattActivateNotifForCom::ClassName());
+  multiDeactivateAgent_ = RepeatingAgent("MultiPattCtxDeactivate", QARPrtMultiPattDeactivateNotifForCom::ClassName());
+  multiSelectionAgent_ = new QARPathElementAgent("MultiActivateCtxAgent");
+  selectedInstances_ = new QARListPtrQARBaseUnknown;
+  activateHandle_ = new QARPrtSingleSite(nullptr);
+  deactivateHandle_ = new QARPrtSingleSite(nullptr);
+  createFlag_ = createFlag;
+  // The instance handles value them by their notifications; a pick in the view is for the
+  // multi-selection and the command's other pick agents, which these would otherwise take first.
+  for (QARPathElementAgent* agent : {activateSiteAgent_, desactivateSiteAgent_}) {
+    agent->SetRepeatMode(1);
+    agent->SetBehavior(QARAgentBhvTakesNoPick);
+  }
+  activateSiteAgent_->AcceptOnNotify(nullptr, QARPrtActivateSiteNotification::ClassName());
+  desactivateSiteAgent_->AcceptOnNotify(nullptr, QARPrtDesactivateSiteNotification::ClassName());
+  itemAgent_->SetPrompt(QARUnicodeString("Sel Feature"));
+  itemAgent_->SetElementType("QARIGeometricalElement");
+  itemAgent_->AddElementType("QARIShape");
+  itemAgent_->AddElementType("QARIMechanicalTool");
+  itemAgent_->SetBehavior(kItemBehavior);
+  multiSelectionAgent_->SetBehavior(kMultiSelectionBehavior);
+  multiSelectionAgent_->SetOrderedElementType("QARBaseUnknown");
+  SetContext(context);
+  SetCommandContextAlias(context);
+}
+
+QARPrtModifyPatternCommand::~QARPrtModifyPatternCommand() {
+  delete siteHandles_;
+  siteHandles_ = nullptr;
+  if (selectedInstances_) selectedInstances_->RemoveAll();
+  delete selectedInstances_;
+  selectedInstances_ = nullptr;
+  for (QARDialogAgent** agent : {reinterpret_cast<QARDialogAgent**>(&multiSelectionAgent_), &multiActivateAgent_,
+                                 &multiDeactivateAgent_, reinterpret_cast<QARDialogAgent**>(&activateSiteAgent_),
+                                 reinterpret_cast<QARDialogAgent**>(&desactivateSiteAgent_)}) {
+    if (*agent) (*agent)->RequestDelayedDestruction();
+    *agent = nullptr;
+  }
+  if (preview_) {
+    preview_->SetVisibility(0);
+    preview_->RequestDelayedDestruction();
+  }
+  preview_ = nullptr;
+  if (itemAgent_) itemAgent_->RequestDelayedDestruction();
+  itemAgent_ = nullptr;
+  for (QARPrtSingleSite** handle : {&activateHandle_, &deactivateHandle_}) {
+    if (*handle) (*handle)->RequestDelayedDestruction();
+    *handle = nullptr;
+  }
+  if (highlightedReference_) highlightedReference_->Release();
+  highlightedReference_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pattern and its preview
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPatternCommand::SetPattern(QARISpecObject_var pattern) {
+  pattern_ = pattern;
+  if (!preview_) {
+    preview_ = GetPatternPreview();
+    if (preview_) preview_->SetFather(this);
+  }
+}
+
+QARPrtPatternPreview* QARPrtModifyPatternCommand::GetPatternPreview() { return new QARPrtPatternPreview; }
+
+void QARPrtModifyPatternCommand::RefreshPreview(bool mode) {
+  if (!preview_) return;
+  preview_->SetVisibility(0);
+  preview_->SetMode(mode ? 1 : 0);
+  preview_->OnModify();
+  preview_->SetPattern(QARIPrtPattern_var(pattern_));
+  preview_->SetVisibility(1);
+  // Shown, the preview draws what it now shows.
+  preview_->OnModify();
+}
+
+HRESULT QARPrtModifyPatternCommand::RattrapSite(int i, int j) {
+  const QARIPrtSite_var site(_GetSite());
+  if (!site) return E_FAIL;
+  site->Open();
+  site->OpenAccess();
+  const HRESULT status = site->Resynchronize(i, j);
+  site->Close(1);
+  return status;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context, filters and the panels' selection mode
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPatternCommand::SetContext(int context) {
+  context_ = context;
+  if (!itemAgent_) return;
+  using Self = QARPrtModifyPatternCommand;
+  if (context == 0 || context == 5)
+    itemAgent_->SetFilter(Filter(&Self::_IsASolidItem));
+  else if (context == 1 || context == 4)
+    itemAgent_->SetFilter(Filter(&Self::_IsValidSelection));
+}
+
+bool QARPrtModifyPatternCommand::_IsASolidItem(QARDialogAgent* agent, void*) {
+  auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
+  QARPathElement* path = pathAgent ? pathAgent->GetValue() : nullptr;
+  if (!path) return false;
+  QARBaseUnknown_var body = QARBaseUnknown_var::Adopt(path->SearchObject(QARIMechanicalTool::ClassName()));
+  if (body) return true;
+  QARBaseUnknown_var shape = QARBaseUnknown_var::Adopt(path->SearchObject(QARIShapeFeatureProperties::ClassName()));
+  return static_cast<bool>(shape);
+}
+
+bool QARPrtModifyPatternCommand::_IsValidSelection(QARDialogAgent*, void*) {
+  if (!itemAgent_) return true;
+  const QARISpecObject_var candidate(itemAgent_->GetElementValue());
+  if (!candidate) return true;
+  if (pattern_ && candidate.get() == QARISpecObject_var(pattern_).get()) return false;
+  if (candidate->IsSubTypeOf("AxisSystem")) return false;
+  if ((context_ == 1 || context_ == 4) && QARIMechanicalTool_var(candidate)) return false;
+  return true;
+}
+
+bool QARPrtModifyPatternCommand::_IsLinear(QARDialogAgent* agent, void*) {
+  auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
+  QARPathElement* path = pathAgent ? pathAgent->GetValue() : nullptr;
+  if (!path) return false;
+  const QARBaseUnknown_var mono = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
+  if (!mono) return true;
+  const QARISpecObject_var feature(mono.get());
+  QARSpecObject* spec = QARSpecObject::From(feature.get());
+  QARBody* body = spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+  if (!body || body->GetEdges().empty()) return false;
+  return dynamic_cast<const QARLine*>(body->GetEdges().front()->GetCurve()) != nullptr;
+}
+
+QARPrtCreatePatternPanel* QARPrtModifyPatternCommand::GetPatternPanel() {
+  return dynamic_cast<QARPrtCreatePatternPanel*>(GiveMyPanel());
+}
+
+QARPrtPatternPanelVidWidget* QARPrtModifyPatternCommand::GetPatternVidWidget() {
+  if (!IsVidDisplayRequired()) return nullptr;
+  auto* dialog = dynamic_cast<QARKstMasterPanelVid*>(GiveMyVidPanel());
+  return dialog ? dynamic_cast<QARPrtPatternPanelVidWidget*>(dialog->GiveMyVidPanelWidget()) : nullptr;
+}
+
+bool QARPrtModifyPatternCommand::IsSelectorOpen() {
+  if (QARPrtCreatePatternPanel* panel = GetPatternPanel(); panel && panel->IsBagOpened()) return true;
+  return GetPatternVidWidget() != nullptr;
+}
+
+void QARPrtModifyPatternCommand::SetSelectionModeSensitivity(bool enabled) {
+  if (QARPrtCreatePatternPanel* panel = GetPatternPanel()) {
+    panel->SetSelectionModeSensitivity(enabled ? 8 : 16);
+    panel->SetDesignIntentState(enabled ? 0x40000 : 0x80000);
+  }
+  if (QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget()) {
+    widget->SetSelectionModeSensitivity(enabled ? 1 : 0);
+    widget->SetDesignIntentState(enabled ? 1 : 0);
+  }
+}
+
+void QARPrtModifyPatternCommand::DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent) {
+  QARHSO* hso = GetHSO();
+  if (highlighted) {
+    if (hso) hso->RemoveElement(highlighted);
+    highlighted->Release();
+    highlighted = nullptr;
+  }
+  if (!agent) return;
+  QARPathElement* path = agent->GetValue();
+  if (!path) return;
+  if (hso) hso->RemoveElement(path);
+  QARPathElement* clone = path->Clone();
+  highlighted = AddInHSO(clone);
+  clone->Release();
+}
+
+void QARPrtModifyPatternCommand::ShowInputError(const char* key, bool patternError) {
+  const std::string text(key);
+  const size_t digits = text.find_first_of("0123456789");
+  const int id = 0x20000 + (digits == std::string::npos ? 0 : std::stoi(text.substr(digits), nullptr, 16));
+  if (patternError)
+    ManageError(new QARPrtPatternInputError(key, id, "QARPrtErrorMsg"));
+  else
+    ManageError(new QARPrtInputError(id, key, "QARPrtErrorMsg"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyPatternCommand::IsStackedOnSketchBasedCommand() const {
+  return IsStackedOnSketchBased(GetZVNCmdName());
+}
+
+void QARPrtModifyPatternCommand::ManageDisplayIfStackCmd(bool& show) {
+  if (!IsStackedOnSketchBasedCommand()) return;
+  for (int k = 1; k <= siteHandles_->Size(); ++k) {
+    auto* site = static_cast<QARPrtSingleSite*>((*siteHandles_)[k]);
+    site->SetVisibility(show ? 1 : 0, 0);
+    site->RefreshRep();
+  }
+  if (const QARISpecObject_var feature = GiveMyFeature()) DispatchConstraintEvent(feature.get(), show);
+}
+
+QARStatusChangeRC QARPrtModifyPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (context_ == 1 || context_ == 4) ManageKeepNoKeep(false);
+  bool show = true;
+  ManageDisplayIfStackCmd(show);
+  return QARPrtModifyCmd::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  for (QARPrtSingleSite* handle : {activateHandle_, deactivateHandle_}) {
+    handle->SetVisibility(0, 0);
+    handle->RefreshRep();
+  }
+  bool show = false;
+  ManageDisplayIfStackCmd(show);
+  return QARPrtPanelCmd::Desactivate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  if (context_ == 1 || context_ == 4) ManageKeepNoKeep(true);
+  const QARStatusChangeRC result = QARPrtModifyCmd::Cancel(cmd, notification);
+  if (QARIPrtPatternObj_var object{pattern_}; object && (context_ == 1 || context_ == 4)) {
+    const QARISpecObject_var item = object->GetItem();
+    if (item) DispatchModelEvent(item, new QARModifyShowAttribut(item->GetImpl(0), 0, 1, 0));
+  }
+  if (highlightedReference_) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlightedReference_);
+    highlightedReference_->Release();
+    highlightedReference_ = nullptr;
+  }
+  return result;
+}
+
+bool QARPrtModifyPatternCommand::OkAction(void* data) {
+  const bool result = QARPrtModifyCmd::OkAction(data);
+  if ((context_ == 1 || context_ == 4) && pattern_) DispatchModelEvent(pattern_, new QARModify(pattern_->GetImpl(0)));
+  return result;
+}
+
+bool QARPrtModifyPatternCommand::PreviewAction(void* data) { return ApplyAction(data); }

@@ -1,0 +1,137 @@
+// QARPrtModifyPatternCommand: the base of the pattern definition commands. It holds the pattern
+// being edited with its instance preview, the agent that picks the items to pattern and the rules
+// that turn a pick into an item, the handles that switch single instances on and off (one per
+// position, and the "Activate" / "De-activate" pair of a multi-selection), and what every pattern
+// command does on activation, deactivation, Cancel and OK. The derived commands build the graph,
+// the panels and the handles, and read and write the pattern's own parameters.
+#pragma once
+
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "qar/lists.h"
+#include "qar/mathematics.h"
+
+class QARDialogAgent;
+class QARFeatureImportAgent;
+class QARPathElement;
+class QARPathElementAgent;
+class QARPrtPatternPreview;
+class QARPrtSingleSite;
+class QARPrtCreatePatternPanel;
+class QARPrtPatternPanelVidWidget;
+
+class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
+  QAR_DECLARE_CLASS(QARPrtModifyPatternCommand)
+ public:
+  QARPrtModifyPatternCommand(int createFlag, int context);
+  QARPrtModifyPatternCommand(QARCommandMode mode, int createFlag, int context);
+  ~QARPrtModifyPatternCommand() override;
+  QARPrtModifyPatternCommand(const QARPrtModifyPatternCommand&) = delete;
+  QARPrtModifyPatternCommand& operator=(const QARPrtModifyPatternCommand&) = delete;
+
+  // ---- The family's own operations ------------------------------------------------------------
+  // Stores the pattern; the first call makes the preview.
+  virtual void SetPattern(QARISpecObject_var pattern);
+  // Brings instance (i, j) of the site in step with the pattern; E_FAIL without a site.
+  virtual HRESULT RattrapSite(int i, int j);
+  // Takes items out of the pattern (what the objects field's remove asks).
+  virtual void RemoveRefItems(QARListValQARISpecObject_var* items);
+  // The next item picked replaces item, until CloseItemSubPanel.
+  virtual void ReplaceRefItem(const QARISpecObject_var& item);
+  virtual void CloseItemSubPanel();
+  // The item agent's pick, taken into the pattern or refused with its message.
+  virtual bool ActItem(void* data);
+  virtual QARISpecObject_var ExtractItem(QARPathElementAgent* agent);
+  virtual QARISpecObject_var _GetSite() { return QARISpecObject_var(); }
+  // Refreshes the buttons, the instance handles and the preview after a change of the pattern.
+  virtual void PushButtonOK(void* /*data*/) {}
+  virtual QARPrtPatternPreview* GetPatternPreview();
+
+  // ---- Host hooks ------------------------------------------------------------------------------
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  bool OkAction(void* data) override;
+  bool PreviewAction(void* data) override;
+  QARISpecObject_var GiveMyFeature() override { return pattern_; }
+  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+
+  // ---- Shared services -----------------------------------------------------------------------
+  void SetContext(int context);
+  int GetContext() const { return context_; }
+  int GetCreateFlag() const { return createFlag_; }
+  // The keep-specification control of the panels, with their design-intent check on or off.
+  void SetSelectionModeSensitivity(bool enabled);
+  void SetAssemblyPattFlag(bool flag) { assemblyPattern_ = flag; }
+  // Replaces the highlighted reference by the agent's pick.
+  void DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent);
+  // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
+  void ManageDisplayIfStackCmd(bool& show);
+  bool _IsASolidItem(QARDialogAgent* agent, void* data);
+  bool _IsValidSelection(QARDialogAgent* agent, void* data);
+  bool _IsLinear(QARDialogAgent* agent, void* data);
+
+  // ---- Instances (their handles, the multi-selection) ------------------------------------------
+  bool ActivateSite(void* data);
+  bool DesactivateSite(void* data);
+  void StoreSelectedInstances();
+  void ActivateDeactivateInstances(int& request);
+  void SetActDeactManipulators();
+  void BuildRepForActivateDeactivate();
+  void GetModelFromPixel(float x, float y, QARMathPoint& point);
+  void RemoveSites();
+  const QARListPtrQARBaseUnknown& GetInstanceHandles() const { return *siteHandles_; }
+  QARPrtSingleSite* GetActivateHandle() const { return activateHandle_; }
+  QARPrtSingleSite* GetDeactivateHandle() const { return deactivateHandle_; }
+  QARPrtPatternPreview* GetPreview() const { return preview_; }
+
+  // ---- Items ---------------------------------------------------------------------------------
+  bool CheckValidZVNElement();
+  void RemoveItemImpactFeat(QARISpecObject_var& item);
+  QARUnicodeString _GivePolarity(QARISpecObject_var& feature);
+
+ protected:
+  // The panels of the base's own calls: the classic panel's pattern base, the widget's base.
+  QARPrtCreatePatternPanel* GetPatternPanel();
+  QARPrtPatternPanelVidWidget* GetPatternVidWidget();
+  // Whether the objects selector is open (its bag opened, or the widget panel in use).
+  bool IsSelectorOpen();
+  // Refreshes the preview: hidden, mode, modified, the pattern again, shown.
+  void RefreshPreview(bool mode);
+  // Appends a new instance handle.
+  void AppendSite(QARPrtSingleSite* site);
+  // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
+  bool IsStackedOnSketchBasedCommand() const;
+  // Shows an input error of the key (the id from its number) in the error panel.
+  void ShowInputError(const char* key, bool patternError = true);
+
+  QARISpecObject_var pattern_;
+  QARListPtrQARBaseUnknown* siteHandles_ = nullptr;  // owned; its handles are the command's children
+  QARPathElementAgent* activateSiteAgent_ = nullptr;
+  QARPathElementAgent* desactivateSiteAgent_ = nullptr;
+  QARPrtPatternPreview* preview_ = nullptr;
+  QARDialogAgent* multiActivateAgent_ = nullptr;
+  QARDialogAgent* multiDeactivateAgent_ = nullptr;
+  int context_ = 0;
+  int createFlag_ = 0;
+  QARPathElementAgent* multiSelectionAgent_ = nullptr;
+  QARListPtrQARBaseUnknown* selectedInstances_ = nullptr;  // owned list, entries not owned
+  QARPrtSingleSite* activateHandle_ = nullptr;
+  QARPrtSingleSite* deactivateHandle_ = nullptr;
+  int multiRequest_ = 0;
+  QARMathPoint activatePosition_;
+  QARMathPoint deactivatePosition_;
+  QARFeatureImportAgent* itemAgent_ = nullptr;
+  QARISpecObject_var itemToReplace_;
+  QARMathPoint itemReferencePoint_;
+  bool assemblyPattern_ = false;
+  QARPathElement* highlightedReference_ = nullptr;  // one reference
+  bool itemRefused_ = false;
+  bool moveWarningAnswered_ = false;
+
+ private:
+  void InitModifyPatternCommand(int createFlag, int context);
+  // Writes "ActivatePosition" or "DesactivatePosition" (i, j) on the pattern.
+  void JournalPosition(const char* method, int i, int j);
+  // The loop of ActivateSite and DesactivateSite: each changed handle's entry written as write says.
+  void WriteChangedSites(bool activation);
+};

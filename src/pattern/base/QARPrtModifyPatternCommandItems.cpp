@@ -1,0 +1,216 @@
+// The pattern definition base: the items to pattern. A pick of the item agent becomes the item (or
+// joins the list of items, or leaves it when the pattern holds it already), or is refused with its
+// message; the objects field's remove takes items out again.
+#include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
+#include "pattern/vid/QARPrtPatternPanelVidWidget.h"
+#include "qar/agents.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/features/pattern.h"
+#include "qar/features/shape.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/trace.h"
+
+namespace {
+
+bool Contains(const QARListValQARISpecObject_var& list, const QARISpecObject_var& item) {
+  for (int k = 1; k <= list.Size(); ++k)
+    if (list[k].get() == item.get()) return true;
+  return false;
+}
+
+QARISpecObject_var SameObject(QARBaseUnknown* object) { return QARISpecObject_var(QARSpecObject::From(object)); }
+
+}  // namespace
+
+void QARPrtModifyPatternCommand::ReplaceRefItem(const QARISpecObject_var& item) { itemToReplace_ = item; }
+
+void QARPrtModifyPatternCommand::CloseItemSubPanel() { itemToReplace_ = nullptr; }
+
+bool QARPrtModifyPatternCommand::ActItem(void*) {
+  bool answer = true;
+  [&] {
+    if (context_ == 1 && !CheckValidZVNElement()) return;
+    const QARIPrtPattern_var pattern(pattern_);
+    if (!pattern) {
+      QARSysLogAbend("error in QARPrtModifyPatternCommand::ActItem: NULL_var==hPrtPattern");
+      answer = false;
+      return;
+    }
+    const QARIPrtPatternObj_var object(pattern_);
+    if (itemToReplace_ && (context_ == 0 || context_ == 1)) {
+      QARListValQARISpecObject_var replaced;
+      replaced.Append(itemToReplace_);
+      RemoveRefItems(&replaced);
+    }
+    QARListValQARISpecObject_var listed = object ? object->GetItemList() : QARListValQARISpecObject_var();
+    const QARISpecObject_var current = object ? object->GetItem() : QARISpecObject_var();
+    if (listed.Size() == 0 && current) listed.Append(current);
+    if (IsSelectorOpen() && !pattern->IsListMode() && current && (context_ == 0 || context_ == 1)) {
+      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 1);
+      SetSelectionModeSensitivity(true);
+    }
+    itemRefused_ = false;
+    QARISpecObject_var item = ExtractItem(itemAgent_);
+    if (!item && itemToReplace_)
+      item = itemToReplace_;
+    else if (context_ == 0 || context_ == 1)
+      itemToReplace_ = nullptr;
+    if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
+        object->GetItemList().Size() == 1) {
+      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+      SetSelectionModeSensitivity(true);
+    }
+    if (!item) return;
+    const QARListValQARISpecObject_var before = object ? object->GetItemList() : QARListValQARISpecObject_var();
+    const bool found = Contains(listed, item);
+    QARPrtCreatePatternPanel* panel = GetPatternPanel();
+    QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget();
+    if (found && !pattern->IsListMode() && object && context_ == 0) {
+      object->SetItemToCopy(item);
+    } else {
+      QARISpecObject_var previous = pattern->GetItemToCopy();
+      pattern->ToggleItem(item);
+      if (previous && panel && !panel->IsBagOpened() && !pattern->IsListMode()) RemoveItemImpactFeat(previous);
+    }
+    const QARListValQARISpecObject_var after = pattern->GetItems();
+    const bool shown = Contains(after, item);
+    for (QARISpecObject_var shownItem : {item}) {
+      if (panel) shown ? panel->SetItemName(shownItem) : panel->UnsetItemName(shownItem);
+      if (widget) shown ? widget->SetItemName(shownItem) : widget->UnsetItemName(shownItem);
+    }
+    pattern->GetReferencePoint(itemReferencePoint_);
+    if (panel) panel->UpdateItemLabel();
+    if (widget) widget->UpdateItemLabel();
+    WriteFeatureEntry(ActiveJournalItem().get(), "put_ItemToCopy", OrvekPattern::ClassName(),
+                      OrvekPattern_var(pattern_).get(),
+                      [&item](QARICallTrac2* entry) { entry->SetObjectArgument(1, OrvekBase_var(item).get(), 1, 1); });
+    PushButtonOK(nullptr);
+  }();
+  if (itemAgent_) itemAgent_->InitializeAcquisition();
+  itemToReplace_ = nullptr;
+  return answer;
+}
+
+QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* agent) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARPathElement* path = agent ? agent->GetValue() : nullptr;
+  if (!editor || !path) return QARISpecObject_var();
+  const QARIPrtPart_var part = GetPart();
+  const QARISpecObject_var mainBody = part ? part->GetMainTool() : QARISpecObject_var();
+  const QARBaseUnknown_var tool = QARBaseUnknown_var::Adopt(path->SearchObject(QARIMechanicalTool::ClassName()));
+  const QARBaseUnknown_var shape =
+      QARBaseUnknown_var::Adopt(path->SearchObject(QARIShapeFeatureProperties::ClassName()));
+  const QARBaseUnknown_var geometry = QARBaseUnknown_var::Adopt(path->SearchObject("QARIGeometricalElement"));
+  QARISpecObject_var candidate = shape ? SameObject(shape.get()) : SameObject(geometry.get());
+  if (!candidate && tool) candidate = SameObject(tool.get());
+  if (!candidate) {
+    ShowInputError("PrtInp2", false);
+    return QARISpecObject_var();
+  }
+  const QARIPrtPattern_var pattern(pattern_);
+  const bool listMode = pattern && pattern->IsListMode();
+  if (!listMode) {
+    if (pattern_ && candidate.get() == SameObject(pattern_.get()).get()) {
+      ShowInputError("PrtInp7", false);
+      return QARISpecObject_var();
+    }
+    QARSpecObject* spec = QARSpecObject::From(candidate.get());
+    QARSpecObject* body = QARSpecObject::From(mainBody.get());
+    QARSpecObject* father = spec ? spec->GetFatherObject() : nullptr;
+    if (!QARIMechanicalTool_var(candidate) && body && father != body && father != body->GetFatherObject()) {
+      ShowInputError("PrtInp3", false);
+      return QARISpecObject_var();
+    }
+    QARSpecObject* patternSpec = QARSpecObject::From(pattern_.get());
+    if (patternSpec && father && father == patternSpec->GetFatherObject() &&
+        father->GetChildPosition(spec) > father->GetChildPosition(patternSpec)) {
+      ShowInputError("PrtInp4", false);
+      return QARISpecObject_var();
+    }
+    if (const QARIPrtPattern_var nested{candidate}; nested && nested->IsListMode()) {
+      ShowInputError("PrtPattInp17");
+      return QARISpecObject_var();
+    }
+  }
+  if (mainBody && candidate.get() == SameObject(mainBody.get()).get()) return QARISpecObject_var();
+  return candidate;
+}
+
+void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* items) {
+  const QARIPrtPattern_var pattern(pattern_);
+  const QARIPrtPatternObj_var object(pattern_);
+  if (!pattern || !object || !items) return;
+  const int held = pattern->GetItems().Size();
+  for (int k = items->Size(); k >= 1; --k) {
+    QARISpecObject_var item = (*items)[k];
+    if (context_ == 0 && !pattern->IsListMode() && items->Size() >= held) {
+      object->SetItemToCopy(item);
+      continue;
+    }
+    if ((context_ == 1 || context_ == 4) && !object->GetListTest()) {
+      object->RemoveFromList(item, true);
+    } else if (context_ == 0 && pattern->IsListMode() && object->GetItemList().Size() == 2) {
+      if (itemToReplace_) {
+        pattern->ToggleItem(item);
+        QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+      } else {
+        object->RemoveFromList(item, true);
+      }
+    } else {
+      pattern->ToggleItem(item);
+    }
+    RemoveItemImpactFeat(item);
+  }
+  if (pattern->IsListMode() && object->GetItemList().Size() == 1 && context_ == 0) {
+    ManageWarningOK("QARPrtErrorMsg", "PrtPattInp11");
+    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+    if (QARPrtCreatePatternPanel* panel = GetPatternPanel()) panel->SetItemName(pattern->GetItemToCopy());
+    if (QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget()) widget->SetItemName(pattern->GetItemToCopy());
+  }
+  if (QARPrtCreatePatternPanel* panel = GetPatternPanel()) panel->UpdateItemLabel();
+  if (QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget()) widget->UpdateItemLabel();
+  pattern->GetReferencePoint(itemReferencePoint_);
+}
+
+bool QARPrtModifyPatternCommand::CheckValidZVNElement() {
+  const QARIPrtPatternObj_var object(pattern_);
+  if (!object || !itemAgent_) return false;
+  const QARListValQARISpecObject_var listed = object->GetItemList();
+  if (!object->GetItem()) return true;
+  if (QARPrtCreatePatternPanel* panel = GetPatternPanel(); panel && !panel->IsBagOpened() && listed.Size() == 0)
+    return true;
+  if (itemToReplace_ && listed.Size() < 2) return true;
+  QARPathElement* path = itemAgent_->GetValue();
+  const QARBaseUnknown_var feature =
+      path ? QARBaseUnknown_var::Adopt(path->SearchObject(QARIMechanicalFeature::ClassName())) : QARBaseUnknown_var();
+  const QARSpecObject* spec = QARSpecObject::From(feature.get());
+  if (!spec || spec->GetLateTypeMeta()->IsAKindOf("GSMFeature")) return true;
+  auto* error = new QARPrtPatternInputError("PrtPattInp5", 0x20005, "QARPrtErrorMsg");
+  const QARUnicodeString name = QARISpecObject_var(feature)->GetDisplayName();
+  error->SetNLSParameters(1, &name);
+  ManageError(error);
+  if (QARHSO* hso = GetHSO()) hso->Empty();
+  return false;
+}
+
+void QARPrtModifyPatternCommand::RemoveItemImpactFeat(QARISpecObject_var& item) {
+  if (!item) return;
+  QARSpecObject* spec = QARSpecObject::From(item.get());
+  QARSpecObject* father = spec ? spec->GetFatherObject() : nullptr;
+  if (father && assemblyPattern_) father->RemoveChild(spec);
+  item = nullptr;
+}
+
+QARUnicodeString QARPrtModifyPatternCommand::_GivePolarity(QARISpecObject_var& feature) {
+  QARSpecObject* spec = QARSpecObject::From(feature.get());
+  bool remove = spec && spec->GetInteger("Polarity") == PrtRemove;
+  QARSpecObject* body = spec ? spec->GetFatherObject() : nullptr;
+  if (body && body->GetInteger("Polarity") == PrtRemove) remove = !remove;
+  return QARUnicodeString(remove ? "PrtRemove" : "PrtAdd");
+}

@@ -1,0 +1,7 @@
+// The pattern module's trace.
+#include "pattern/edit/PatternModuleTrace.h"
+
+const QARTrace& GetPatternModuleTrace() {
+  static const QARTrace trace("PRTPATTERNUI", "Part PRTPATTERNUI", 0, "STDERR", 1024);
+  return trace;
+}

@@ -1,0 +1,232 @@
+// The classic pattern panel base: the object-to-pattern field and what it tells the command.
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
+
+#include <vector>
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternParameterJournal.h"
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "pattern/panels/PatternItemState.h"
+#include "qar/dialog.h"
+#include "qar/dlgmenus.h"
+#include "qar/features/shape.h"
+#include "qar/zvnselector.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePatternPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARDlgStyle kPanelStyle = 0x4040100;
+constexpr QARDlgStyle kDefaultButton = 0x400;
+constexpr int kShapeContext = 1;
+constexpr int kVolumeContext = 4;
+constexpr int kPartContext = 0;
+
+// The contextual entries of the object field in a context: the wireframe point and line in the
+// shape and volume contexts, the five feature creations in the part context, none otherwise.
+std::vector<std::pair<const char*, const char*>> ItemMenuEntries(int context) {
+  if (context == kShapeContext || context == kVolumeContext)
+    return {{"QARZVNPointMenu", "QARZVNWireframeCategory"}, {"QARZVNLineMenu", "QARZVNWireframeCategory"}};
+  if (context == kPartContext)
+    return {{"QAREKstVelmorPadCtxItem", "QAREKstFeatureCategoryCtx"},
+            {"QAREKstVelmorPocketCtxItem", "QAREKstFeatureCategoryCtx"},
+            {"QAREKstVelmorShaftCtxItem", "QAREKstFeatureCategoryCtx"},
+            {"QAREKstVelmorGrooveCtxItem", "QAREKstFeatureCategoryCtx"},
+            {"QAREKstVelmorHoleCtxItem", "QAREKstFeatureCategoryCtx"}};
+  return {};
+}
+
+}  // namespace
+
+QARPrtCreatePatternPanel::QARPrtCreatePatternPanel(const QARString& name, int contextCode, int withMore)
+    : QARPrtDialog(name, kPanelStyle, withMore, 0), context_(contextCode) {
+  parentFrame_ = GetMainFrame();
+  refItemFrame_ = new QARDlgFrame(parentFrame_, "RefItemFrame", 0);
+  designIntent_ = new QARDlgCheckButton(refItemFrame_, "CheckDesignIntent", 0);
+  itemLabel_ = new QARDlgLabel(refItemFrame_, "LabItem", 0);
+  BuildItemSelector();
+  SubscribeItemField();
+  SetDefaultButton(kDefaultButton);
+}
+
+QARPrtCreatePatternPanel::~QARPrtCreatePatternPanel() {
+  parentFrame_ = refItemFrame_ = nullptr;
+  designIntent_ = nullptr;
+  stagParamControl_ = nullptr;
+  itemLabel_ = nullptr;
+  itemSelector_ = itemMultiSelector_ = nullptr;
+  warningIcon_ = nullptr;
+}
+
+void QARPrtCreatePatternPanel::BuildItemSelector() {
+  itemMultiSelector_ = new QARZVNUISelectorMulti(refItemFrame_, "FraItem", 0);
+  itemSelector_ = itemMultiSelector_;
+  for (const auto& [item, category] : ItemMenuEntries(context_)) itemMultiSelector_->SetContextualItem(item, category);
+  itemMultiSelector_->SetTitle(QARUnicodeString());
+  if (QARDlgSelectorList* list = itemMultiSelector_->GetZVNSelectorList())
+    list->SetTitle(ResourceText("RefItemFramePrompt", "Object to Pattern"));
+}
+
+void QARPrtCreatePatternPanel::SubscribeItemField() {
+  using P = QARPrtCreatePatternPanel;
+  AddAnalyseNotificationCB(this, QARDlgDiaHELPNotification::ClassName(), &P::PushHelp, nullptr);
+  AddAnalyseNotificationCB(this, QARDlgDiaCANCELNotification::ClassName(), &P::PushCancel, nullptr);
+  AddAnalyseNotificationCB(this, QARDlgDiaCLOSENotification::ClassName(), &P::PushCancel, nullptr);
+  // A click in the field, or a line chosen in its list, asks for the objects.
+  AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUISelector::GetActivateNotification(), &P::GetRefItem, nullptr);
+  AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRefItems, nullptr);
+  AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRefItem, nullptr);
+  AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::CloseItemSubPanel,
+                           nullptr);
+  if (QARDlgSelectorList* list = itemMultiSelector_->GetZVNSelectorList()) {
+    AddAnalyseNotificationCB(list, QARDlgSelectorList::GetListSelectNotification(), &P::GetRefItem, nullptr);
+    AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIPushBagButtonNotification::ClassName(), &P::BagIsOpened,
+                             nullptr);
+  }
+}
+
+QARUnicodeString QARPrtCreatePatternPanel::ResourceText(const char* key, const char* fallback) const {
+  QARUnicodeString text;
+  if (GetResourceValueFromKey(key, text) && !text.IsNull()) return text;
+  return QARUnicodeString(fallback);
+}
+
+QARString QARPrtCreatePatternPanel::GetResourceFilename(int index) const {
+  return index <= 0 ? QARString("QARPrtCreatePatternPanel") : QARDialog::GetResourceFilename(index - 1);
+}
+
+void QARPrtCreatePatternPanel::ShowItem(const QARISpecObject_var& item) {
+  itemMultiSelector_->AddFeature(item, QARUnicodeString());
+}
+
+void QARPrtCreatePatternPanel::SetItemName(const QARISpecObject_var& item) {
+  if (!itemSelector_) return;
+  const PatternItemState state = PatternItemState::Of(pattern_);
+  if (state.isPattern && state.listPattern) {
+    if (state.OnCurrentSolid() && item == state.item) return;
+    ShowItem(item);
+    return;
+  }
+  itemMultiSelector_->RemoveAllFeatures();
+  if (!item) return;
+  if (state.isPattern && !state.KindMayBeCurrentSolid()) {
+    ShowItem(item);
+    return;
+  }
+  if (const QARISlaveGeometry_var slave{item}) {
+    if (!slave->GetMasterElement()) ShowItem(item);
+    return;
+  }
+  if (state.currentSolid) return;
+  if (PatternItemState::ListsFeature(item)) ShowItem(item);
+}
+
+void QARPrtCreatePatternPanel::UnsetItemName(QARISpecObject_var& item) {
+  if (itemMultiSelector_) itemMultiSelector_->RemoveFeature(item);
+}
+
+void QARPrtCreatePatternPanel::PushHelp(QARCommand*, QARNotification*, void*) {}
+
+void QARPrtCreatePatternPanel::PushCancel(QARCommand*, QARNotification* notification, void*) { _Send(notification); }
+
+void QARPrtCreatePatternPanel::PushOK(QARCommand*, QARNotification*, void*) {}
+
+void QARPrtCreatePatternPanel::GetRefItem(QARCommand*, QARNotification*, void*) { _Send(new QARPrtItemNotification()); }
+
+void QARPrtCreatePatternPanel::PushItemSolid(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtCurrentSolidNotification());
+}
+
+void QARPrtCreatePatternPanel::AddContextualMenu() {
+  const PatternItemState state = PatternItemState::Of(pattern_);
+  if (!itemSelector_ || !state.isPattern || !state.KindMayBeCurrentSolid()) return;
+  // A pattern set again keeps the menu made the first time.
+  if (itemSelector_->FindDialog("CtxSolid")) return;
+  auto* menu = new QARDlgContextualMenu(itemSelector_, "CtxSolid");
+  auto* item = new QARDlgPushItem(menu, "ItmSolid", 0);
+  item->SetTitle(QARUnicodeString("Get Current Solid"));
+  AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(),
+                           &QARPrtCreatePatternPanel::PushItemSolid, nullptr);
+}
+
+void QARPrtCreatePatternPanel::ClearItemField() {
+  if (itemSelector_) itemSelector_->ClearSelect();
+}
+
+void QARPrtCreatePatternPanel::Initialize() {}
+
+void QARPrtCreatePatternPanel::SetSelectionModeSensitivity(unsigned long sensitivity) {
+  if (designIntent_) designIntent_->SetSensitivity(static_cast<int>(sensitivity));
+}
+
+void QARPrtCreatePatternPanel::SetDesignIntentState(unsigned long state) {
+  if (designIntent_) designIntent_->SetState(static_cast<int>(state), 1);
+}
+
+void QARPrtCreatePatternPanel::SetPattern(QARISpecObject_var pattern) {
+  pattern_ = pattern;
+  UpdateItemLabel();
+}
+
+void QARPrtCreatePatternPanel::UpdateItemLabel() {
+  if (!itemSelector_) return;
+  if (itemMultiSelector_ ? itemMultiSelector_->GetFeatureCount() > 0 : itemSelector_->GetShownElement() != nullptr)
+    return;
+  // Without a pattern the read fails and the field keeps its standard text.
+  const PatternItemState state = PatternItemState::Of(pattern_);
+  if (state.OnCurrentSolid() && state.KindMayBeCurrentSolid() && !state.listPattern)
+    itemSelector_->SetNoSelectionText(ResourceText("CurrentSolid", "Current Solid"));
+  else
+    itemSelector_->SetNoSelectionText(QARUnicodeString());
+}
+
+void QARPrtCreatePatternPanel::SetStagParamSensitivity(unsigned long sensitivity) {
+  if (stagParamControl_) stagParamControl_->SetSensitivity(static_cast<int>(sensitivity));
+}
+
+void QARPrtCreatePatternPanel::SetParmHalf(QARIQvoParm_var& source, QARIQvoParm_var& target) {
+  const double value = source ? source->GetRealValue() : 0.0;
+  if (target) target->Valuate(value * 0.5);
+}
+
+void QARPrtCreatePatternPanel::ActivateItemSelectorEditor() {
+  if (itemMultiSelector_ && itemMultiSelector_->GetFeatureCount() > 0) itemMultiSelector_->SetSelect();
+}
+
+void QARPrtCreatePatternPanel::BagIsOpened(QARCommand*, QARNotification*, void*) { bagOpen_ = true; }
+
+void QARPrtCreatePatternPanel::CloseItemSubPanel(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyPatternCommand* command = GetModifyPatternCommand();
+  if (!command) return;
+  bagOpen_ = false;
+  command->CloseItemSubPanel();
+}
+
+QARPrtModifyPatternCommand* QARPrtCreatePatternPanel::GetModifyPatternCommand() const {
+  // The father may be another command: only a pattern definition command is answered.
+  return dynamic_cast<QARPrtModifyPatternCommand*>(GetFatherCommand());
+}
+
+unsigned char QARPrtCreatePatternPanel::IfPattListWithSingleItem(QARISpecObject_var& pattern) {
+  return IsPatternOfSingleItem(pattern) ? 1 : 0;
+}
+
+void QARPrtCreatePatternPanel::ManageIconForWarning(unsigned char show) {
+  if (warningIcon_) warningIcon_->SetVisibility(show == 1 ? QARDlgShow : QARDlgHide);
+}
+
+void QARPrtCreatePatternPanel::RemoveRefItems(QARCommand*, QARNotification* notification, void*) {
+  QARPrtModifyPatternCommand* command = GetModifyPatternCommand();
+  auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  if (!command || !removal) return;
+  QARListValQARISpecObject_var items = removal->GetSpecsToRemove();
+  command->RemoveRefItems(&items);
+}
+
+void QARPrtCreatePatternPanel::ReplaceRefItem(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyPatternCommand* command = GetModifyPatternCommand();
+  if (!command || !itemMultiSelector_ || !itemMultiSelector_->GetZVNSelectorList()) return;
+  const QARListValQARISpecObject_var selected = itemMultiSelector_->GetSelectedFeatures();
+  if (selected.Size() == 1) command->ReplaceRefItem(selected[1]);
+}

@@ -1,0 +1,108 @@
+// The pattern widget base: the objects-to-pattern field, the keep-specification box and the
+// stagger-step editor's enabling, which the pattern definition commands drive.
+#include "pattern/vid/QARPrtPatternPanelVidWidget.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "pattern/base/PatternParameterJournal.h"
+#include "pattern/panels/PatternItemState.h"
+#include "qar/catalogs.h"
+#include "qar/editor.h"
+#include "qar/features/shape.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtPatternPanelVidWidget, QARKstMasterPanelVidWidget, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+constexpr const char* kCatalog = "QARPrtRectPatternPanelVidWidget";
+}
+
+QARPrtPatternPanelVidWidget::QARPrtPatternPanelVidWidget(QARCommand* father, const QARString& name)
+    : QARKstMasterPanelVidWidget(father, name) {}
+
+QARPrtPatternPanelVidWidget::QARPrtPatternPanelVidWidget() = default;
+
+QARPrtPatternPanelVidWidget::~QARPrtPatternPanelVidWidget() {
+  objectsSelector_ = nullptr;
+  staggerStepEditor_ = nullptr;
+  keepSpec_ = nullptr;
+}
+
+QARString QARPrtPatternPanelVidWidget::GetResourceFilename(int level) const {
+  return level <= 0 ? QARString(kCatalog) : QARKstMasterPanelVidWidget::GetResourceFilename(level - 1);
+}
+
+void QARPrtPatternPanelVidWidget::SetDesignIntentState(unsigned char state) {
+  if (keepSpec_) keepSpec_->SetCheckState(state);
+  DispatchNew(KeepSpecClickEvent());
+}
+
+void QARPrtPatternPanelVidWidget::SetItemName(const QARISpecObject_var& object) {
+  const PatternItemState state = PatternItemState::Of(pattern_);
+  if (!objectsSelector_ || !state.isPattern) return;
+  if (state.listPattern) {
+    objectsSelector_->AddObjectToMultiSelector(object.get());
+    return;
+  }
+  if (!object) {
+    const QARListValQARBaseUnknown_var shown = objectsSelector_->GetObjectList();
+    if (shown.Size() == 1) RemoveElementFromHSO(QARISpecObject_var(shown[1].get()));
+    objectsSelector_->EmptyListObject();
+    return;
+  }
+  QARListValQARBaseUnknown_var only;
+  only.Append(QARBaseUnknown_var(object.get()));
+  if (state.context != 0 && state.context != 5) {
+    objectsSelector_->SetObjectList(only);
+    return;
+  }
+  if (const QARISlaveGeometry_var slave{object}) {
+    if (!slave->GetMasterElement()) objectsSelector_->SetObjectList(only);
+    return;
+  }
+  if (state.currentSolid) return;
+  if (PatternItemState::ListsFeature(object)) objectsSelector_->SetObjectList(only);
+}
+
+void QARPrtPatternPanelVidWidget::UnsetItemName(QARISpecObject_var& object) {
+  if (objectsSelector_) objectsSelector_->RemoveObjectFromMultiSelector(object.get());
+}
+
+void QARPrtPatternPanelVidWidget::UpdateItemLabel() {
+  if (objectsSelector_ && objectsSelector_->GetObjectList().Size() > 0) return;
+  const PatternItemState state = PatternItemState::Of(pattern_);
+  if (state.OnCurrentSolid() && (state.context == 0 || state.context == 5) && !state.listPattern) {
+    const QARUnicodeString text = QARMsgCatalog::BuildMessage(kCatalog, "CurrentSolid", nullptr, 0, "");
+    if (!objectsSelector_) return;
+    objectsSelector_->SetTextOpacity(255);
+    objectsSelector_->SetText(text);
+    return;
+  }
+  const QARUnicodeString text = QARMsgCatalog::BuildMessage(kCatalog, "No_Selection", nullptr, 0, "");
+  if (objectsSelector_) objectsSelector_->SetText(text);
+}
+
+void QARPrtPatternPanelVidWidget::RemoveElementFromHSO(QARISpecObject_var object) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (!editor || !editor->GetHSO()) return;
+  const QARIBuildPath_var builder(object);
+  if (!builder) return;
+  QARPathElement* path = nullptr;
+  builder->ExtractPathElement(&editor->GetUIActiveObject(), &path);
+  if (!path) return;
+  editor->GetHSO()->RemoveElement(path);
+  path->Release();
+}
+
+void QARPrtPatternPanelVidWidget::SetStagParamSensitivity(unsigned char enabled) {
+  if (staggerStepEditor_ && staggerStepEditor_->GetEnableFlag() != (enabled != 0 ? 1 : 0))
+    staggerStepEditor_->SetEnableFlag(enabled);
+}
+
+void QARPrtPatternPanelVidWidget::SetSelectionModeSensitivity(unsigned char enabled) {
+  if (keepSpec_) keepSpec_->SetEnableFlag(enabled);
+}
+
+unsigned char QARPrtPatternPanelVidWidget::IfPattListWithSingleItem(QARISpecObject_var& pattern) {
+  return IsPatternOfSingleItem(pattern) ? 1 : 0;
+}

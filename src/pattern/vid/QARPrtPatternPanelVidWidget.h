@@ -1,0 +1,58 @@
+// QARPrtPatternPanelVidWidget: the base of the rectangular, circular and user pattern widgets. It
+// holds what the pattern definition commands drive without knowing which widget they face: the
+// objects-to-pattern field, the keep-specification box (its enabling is the selection-mode
+// sensitivity, its check the design-intent state), the stagger-step editor's enabling, the
+// pattern and the context. The concrete widgets bind the children and dispatch the events.
+#pragma once
+
+#include "qar/features/spec.h"
+#include "qar/kst.h"
+#include "qar/kstselectors.h"
+#include "qar/vidcontrols.h"
+
+class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
+  QAR_DECLARE_CLASS(QARPrtPatternPanelVidWidget)
+ public:
+  QARPrtPatternPanelVidWidget(QARCommand* father, const QARString& name);
+  QARPrtPatternPanelVidWidget();
+  ~QARPrtPatternPanelVidWidget() override;
+  QARPrtPatternPanelVidWidget(const QARPrtPatternPanelVidWidget&) = delete;
+  QARPrtPatternPanelVidWidget& operator=(const QARPrtPatternPanelVidWidget&) = delete;
+
+  // "QARPrtRectPatternPanelVidWidget" at level 0: the three widgets share that catalog.
+  QARString GetResourceFilename(int level) const override;
+  // Checks the keep-specification box with state, then tells the widget as a click would.
+  virtual void SetDesignIntentState(unsigned char state);
+
+  // Puts object in the objects-to-pattern field, or empties it for a null object.
+  void SetItemName(const QARISpecObject_var& object);
+  void UnsetItemName(QARISpecObject_var& object);
+  // The text of the empty field: "CurrentSolid" for a pattern of the current solid.
+  void UpdateItemLabel();
+  // Takes object's path out of the current editor's highlighted set.
+  void RemoveElementFromHSO(QARISpecObject_var object);
+  void SetStagParamSensitivity(unsigned char enabled);
+  void SetSelectionModeSensitivity(unsigned char enabled);
+  unsigned char IfPattListWithSingleItem(QARISpecObject_var& pattern);
+
+  QARKstVidMultiSelector* GetObjectsSelector() const { return objectsSelector_; }
+  QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpec_; }
+  const QARISpecObject_var& GetPattern() const { return pattern_; }
+  int GetContextCode() const { return context_; }
+
+ protected:
+  void SetObjectsSelector(QARKstVidMultiSelector* selector) { objectsSelector_ = selector; }
+  void SetStaggerStepEditor(QARVidCtl* editor) { staggerStepEditor_ = editor; }
+  void SetKeepSpecCheck(QARVidCtlCheckBox* box) { keepSpec_ = box; }
+  void SetContextCode(int context) { context_ = context; }
+  void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
+  // The event a click on the keep-specification box raises in the concrete widget.
+  virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
+
+ private:
+  QARKstVidMultiSelector* objectsSelector_ = nullptr;  // not owned
+  QARVidCtl* staggerStepEditor_ = nullptr;             // not owned
+  QARVidCtlCheckBox* keepSpec_ = nullptr;              // not owned
+  int context_ = 0;
+  QARISpecObject_var pattern_;
+};

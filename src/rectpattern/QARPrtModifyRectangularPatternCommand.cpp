@@ -1,0 +1,601 @@
+// The rectangular pattern definition command: its agents, arrows and panels, the state graph,
+// activation, deactivation, Cancel and destruction, and the widget's events.
+#include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/kst.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/sypevents.h"
+#include "qar/widgets.h"
+#include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
+#include "rectpattern/vid/QARPrtRectPatternPanelVid.h"
+#include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRectangularPatternCommand, QARPrtModifyPatternCommand, TypeOfClass_Implementation,
+                        "QARNull")
+
+namespace {
+
+constexpr QARAgentBehavior kPickBehavior = 0x800810;
+constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
+constexpr uint64_t kCommandBehavior = 0x4000;
+
+void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+
+}  // namespace
+
+QARPrtModifyRectangularPatternCommand::QARPrtModifyRectangularPatternCommand(int createFlag, int context)
+    : QARPrtModifyPatternCommand(createFlag, context) {
+  InitModifyRectangularCommand(createFlag, context);
+}
+
+QARPrtModifyRectangularPatternCommand::QARPrtModifyRectangularPatternCommand(QARCommandMode mode, int createFlag,
+                                                                             int context)
+    : QARPrtModifyPatternCommand(mode, createFlag, context) {
+  InitModifyRectangularCommand(createFlag, context);
+}
+
+void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int createFlag, int context) {
+  panel_ = nullptr;
+  struct Made {
+    QARDialogAgent** agent;
+    const char* name;
+    const char* notification;
+  };
+  // The panel agents, in the order their notifications are accepted.
+  const Made panelAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
+                              {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
+                              {&accRef1_, "_AccRef1", QARPrtReference1Notification::ClassName()},
+                              {&accRef2_, "_AccRef2", QARPrtReference2Notification::ClassName()},
+                              {&accUpdate_, "_AccUpdate", QARPrtPattUpdateNotification::ClassName()},
+                              {&number1_, "_Number1", QARPrtNumber1Notification::ClassName()},
+                              {&number2_, "_Number2", QARPrtNumber2Notification::ClassName()},
+                              {&step1_, "_Step1", QARPrtStep1Notification::ClassName()},
+                              {&step2_, "_Step2", QARPrtStep2Notification::ClassName()},
+                              {&length1_, "_Length1", QARPrtLength1Notification::ClassName()},
+                              {&length2_, "_Length2", QARPrtLength2Notification::ClassName()},
+                              {&invert1_, "_Invert1", QARPrtInvert1Notification::ClassName()},
+                              {&invert2_, "_Invert2", QARPrtInvert2Notification::ClassName()},
+                              {&numberU_, "_NumberU", QARPrtNumberUNotification::ClassName()},
+                              {&numberV_, "_NumberV", QARPrtNumberVNotification::ClassName()},
+                              {&rotateXY_, "_RotateXY", QARPrtAngleXYNotification::ClassName()},
+                              {&parmSS_, "_ParmSS", QARPrtStagerStepNotification::ClassName()},
+                              {&symmDist1_, "_AccSymmDistDir1", QARPrtSymmetricDist1Notification::ClassName()},
+                              {&symmDist2_, "_AccSymmDistDir2", QARPrtSymmetricDist2Notification::ClassName()}};
+  for (const Made& made : panelAgents)
+    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+  lineDirectionAgent_ = new QARFeatureImportAgent("Direction");
+  planeDirectionAgent_ = new QARFeatureImportAgent("Direction");
+  anchorAgent_ = new QARFeatureImportAgent("Anchor Pt");
+  arrow1_ = new QARPrtPatternAxis(1, 1, nullptr);
+  arrow2_ = new QARPrtPatternAxis(2, 1, nullptr);
+  const Made repeatingAgents[] = {
+      {&axisRev1_, "_AxisRev1", QARPrtAxisRevNotification::ClassName()},
+      {&axisRev2_, "_AxisRev2", QARPrtAxisRev2Notification::ClassName()},
+      {&unequalStep1_, "_UnequalStep1", QARPrtUnequalStepInFirstDirNotification::ClassName()},
+      {&unequalStep2_, "_UnequalStep2", QARPrtUnequalStepInSecondDirNotification::ClassName()},
+      {&equalSpacing_, "_EqualSpacing", QARPrtEqualSpacingNotification::ClassName()}};
+  for (const Made& made : repeatingAgents) {
+    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+    (*made.agent)->SetRepeatMode(1);
+    (*made.agent)->AcceptOnNotify(nullptr, made.notification);
+  }
+  dimensionAgent_ = new QARPathElementAgent("Dimension");
+  InitializePanelCreation();
+  keepSiteStates_ = false;
+  arrow1_->SetFather(this);
+  arrow2_->SetFather(this);
+  const size_t wired = prt_pattern_symmetrical_distribution ? std::size(panelAgents) : std::size(panelAgents) - 2;
+  for (size_t k = 0; k < wired; ++k) {
+    if (panel_) (*panelAgents[k].agent)->AcceptOnNotify(panel_, panelAgents[k].notification);
+    if (vidPanel_) {
+      const char* accepted = panelAgents[k].agent == &accCurr_ ? QARKstGetCurrentSolidNotificationCtx::ClassName()
+                                                               : panelAgents[k].notification;
+      (*panelAgents[k].agent)->AcceptOnNotify(nullptr, accepted);
+    }
+  }
+  lineDirectionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
+  lineDirectionAgent_->SetElementType("QARLine");
+  lineDirectionAgent_->AddElementType("QARIMfMonoDimResult");
+  using Self = QARPrtModifyRectangularPatternCommand;
+  lineDirectionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
+  lineDirectionAgent_->SetFilter(Filter(&Self::_IsLinear));
+  lineDirectionAgent_->SetBehavior(kPickBehavior);
+  planeDirectionAgent_->SetPrompt(QARUnicodeString(""));
+  planeDirectionAgent_->SetElementType("QARPlane");
+  planeDirectionAgent_->AddElementType("QARIMfPlane");
+  planeDirectionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
+  planeDirectionAgent_->SetBehavior(kPickBehavior);
+  anchorAgent_->SetPrompt(QARUnicodeString("Sel Origin Point"));
+  anchorAgent_->SetElementType("QARI2DPoint");
+  anchorAgent_->SetBehavior(kPickBehavior);
+  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
+  dimensionAgent_->SetElementType("QARIDimCst");
+  dimensionAgent_->SetBehavior(kDimensionBehavior);
+  SetRepeatMode(0);
+  SetBehavior(kCommandBehavior);
+  if (createFlag == 0) {
+    if (context == 0)
+      RegisterHeader("RectangularPatternHeader", 0, QARString());
+    else
+      RegisterHeader("QARFormvaneRectPattern", 1, QARString());
+  }
+}
+
+void QARPrtModifyRectangularPatternCommand::InitializePanelCreation() {
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtRectPatternPanelVid(this, GetContext());
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+    return;
+  }
+  panel_ = new QARPrtCreateRectangularPatternPanel(" Rectangular Pattern", GetContext());
+  panel_->SetFather(this);
+  panel_->SetFatherCommand(this);
+}
+
+QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() {
+  Trace("QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand");
+  for (QARDialogAgent** agent :
+       {&accItem_, &accCurr_, &accRef1_, &accRef2_, &accUpdate_, &number1_, &number2_, &step1_, &step2_, &length1_,
+        &length2_, &invert1_, &invert2_, &numberU_, &numberV_, &rotateXY_, &parmSS_, &axisRev1_, &axisRev2_}) {
+    if (*agent) (*agent)->RequestDelayedDestruction();
+    *agent = nullptr;
+  }
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
+  for (QARDialogAgent** agent :
+       {reinterpret_cast<QARDialogAgent**>(&lineDirectionAgent_),
+        reinterpret_cast<QARDialogAgent**>(&planeDirectionAgent_), reinterpret_cast<QARDialogAgent**>(&anchorAgent_),
+        &unequalStep1_, &unequalStep2_, &equalSpacing_, &symmDist1_, &symmDist2_,
+        reinterpret_cast<QARDialogAgent**>(&dimensionAgent_)}) {
+    if (*agent) (*agent)->RequestDelayedDestruction();
+    *agent = nullptr;
+  }
+  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
+    if (*arrow) (*arrow)->RequestDelayedDestruction();
+    *arrow = nullptr;
+  }
+  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_, &highlightedDimension_}) {
+    if (*path) (*path)->Release();
+    *path = nullptr;
+  }
+  keepSiteStates_ = false;
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  vidPanel_ = nullptr;
+  widget_ = nullptr;
+}
+
+const char* QARPrtModifyRectangularPatternCommand::GetResourceFilename(int level) const {
+  if (level <= 0) return "QARPrtModifyRectangularPatternCommand";
+  if (level == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+}
+
+QARDlgDialog* QARPrtModifyRectangularPatternCommand::GiveMyPanel() { return panel_; }
+QARVidFraDialog* QARPrtModifyRectangularPatternCommand::GiveMyVidPanel() { return vidPanel_; }
+
+QARDialogAgent* QARPrtModifyRectangularPatternCommand::Agent(const char* name) const {
+  for (QARDialogAgent* agent : {accItem_, accCurr_, accRef1_, accRef2_, accUpdate_})
+    if (agent && agent->GetName() == QARString(name)) return agent;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The graph
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyRectangularPatternCommand::BuildGraph() {
+  try {
+    using Self = QARPrtModifyRectangularPatternCommand;
+    QARDialogState* first = GetInitialPanelState("FirstState");
+    QARDialogState* inter = AddPanelState("InterState");
+    QARDialogState* second = AddPanelState("SecondState");
+    const bool symmetric = prt_pattern_symmetrical_distribution != 0;
+    const bool multi = prt_pattern_multi_activate != 0;
+    auto add = [](QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
+      for (QARDialogAgent* agent : agents) state->AddDialogAgent(agent);
+    };
+    add(first, {accItem_,      dimensionAgent_, accRef1_,           accRef2_,
+                accUpdate_,    number1_,        number2_,           step1_,
+                step2_,        length1_,        length2_,           invert1_,
+                invert2_,      numberU_,        numberV_,           rotateXY_,
+                parmSS_,       axisRev1_,       axisRev2_,          unequalStep1_,
+                unequalStep2_, equalSpacing_,   activateSiteAgent_, desactivateSiteAgent_,
+                accCurr_});
+    if (symmetric) add(first, {symmDist1_, symmDist2_});
+    if (multi) add(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+    add(inter, {dimensionAgent_,
+                lineDirectionAgent_,
+                planeDirectionAgent_,
+                anchorAgent_,
+                accItem_,
+                accUpdate_,
+                invert1_,
+                invert2_,
+                number1_,
+                number2_,
+                step1_,
+                step2_,
+                length1_,
+                length2_,
+                numberU_,
+                numberV_,
+                rotateXY_,
+                parmSS_,
+                axisRev1_,
+                axisRev2_,
+                unequalStep1_,
+                equalSpacing_,
+                unequalStep2_});
+    if (multi) add(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+    add(second, {accUpdate_,
+                 dimensionAgent_,
+                 accRef1_,
+                 accRef2_,
+                 itemAgent_,
+                 accCurr_,
+                 invert1_,
+                 invert2_,
+                 activateSiteAgent_,
+                 desactivateSiteAgent_,
+                 number1_,
+                 number2_,
+                 step1_,
+                 step2_,
+                 length1_,
+                 length2_,
+                 numberU_,
+                 numberV_,
+                 rotateXY_,
+                 parmSS_,
+                 axisRev1_,
+                 axisRev2_,
+                 unequalStep1_,
+                 unequalStep2_,
+                 equalSpacing_});
+    if (multi) add(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+    if (symmetric) add(second, {symmDist1_, symmDist2_});
+
+    using Method = bool (Self::*)(void*);
+    struct Row {
+      QARDialogState* from;
+      QARDialogState* to;
+      QARDialogAgent* agent;
+      Method action;
+      void* data = nullptr;
+    };
+    void* const one = reinterpret_cast<void*>(1);
+    void* const two = reinterpret_cast<void*>(2);
+    const Row rows[] = {{second, second, itemAgent_, &Self::ActItem},
+                        {first, second, accItem_, nullptr},
+                        {first, first, accUpdate_, &Self::UpdatePreview},
+                        {inter, inter, accUpdate_, &Self::UpdatePreview},
+                        {second, second, accUpdate_, &Self::UpdatePreview},
+                        {first, first, accCurr_, &Self::ActCurrentSolid},
+                        {second, second, accCurr_, &Self::ActCurrentSolid},
+                        {first, first, number1_, &Self::ActNumber1},
+                        {first, first, number2_, &Self::ActNumber2},
+                        {first, first, step1_, &Self::ActStep1},
+                        {first, first, step2_, &Self::ActStep2},
+                        {first, first, length1_, &Self::ActLength1},
+                        {first, first, length2_, &Self::ActLength2},
+                        {first, first, unequalStep1_, &Self::ActUnequalStep1},
+                        {first, first, unequalStep2_, &Self::ActUnequalStep2},
+                        {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
+                        {second, second, unequalStep1_, &Self::ActUnequalStep1},
+                        {second, second, unequalStep2_, &Self::ActUnequalStep2},
+                        {second, second, equalSpacing_, &Self::ActRemoveSpacingList},
+                        {inter, inter, unequalStep1_, &Self::ActUnequalStep1},
+                        {inter, inter, unequalStep2_, &Self::ActUnequalStep2},
+                        {inter, inter, equalSpacing_, &Self::ActRemoveSpacingList},
+                        {first, first, dimensionAgent_, &Self::ActDim},
+                        {second, second, dimensionAgent_, &Self::ActDim},
+                        {inter, inter, dimensionAgent_, &Self::ActDim},
+                        {first, first, invert1_, &Self::ActInvert1},
+                        {first, first, invert2_, &Self::ActInvert2},
+                        {second, second, invert1_, &Self::ActInvert1},
+                        {second, second, invert2_, &Self::ActInvert2},
+                        {inter, inter, invert1_, &Self::ActInvert1},
+                        {inter, inter, invert2_, &Self::ActInvert2},
+                        {inter, inter, number1_, &Self::ActNumber1},
+                        {inter, inter, number2_, &Self::ActNumber2},
+                        {inter, inter, step1_, &Self::ActStep1},
+                        {inter, inter, step2_, &Self::ActStep2},
+                        {inter, inter, length1_, &Self::ActLength1},
+                        {inter, inter, length2_, &Self::ActLength2},
+                        {inter, inter, numberU_, &Self::ActNumberU},
+                        {inter, inter, numberV_, &Self::ActNumberV},
+                        {inter, inter, rotateXY_, &Self::ActRotateXY},
+                        {inter, inter, parmSS_, &Self::ActStagerStep},
+                        {inter, inter, multi ? multiSelectionAgent_ : nullptr, &Self::ActMultipleActivation},
+                        {inter, inter, multi ? multiDeactivateAgent_ : nullptr, &Self::ActSelectCtxDeactivate},
+                        {inter, inter, multi ? multiActivateAgent_ : nullptr, &Self::ActSelectCtxActivate},
+                        {first, first, axisRev1_, &Self::ActAxisRev1},
+                        {first, first, axisRev2_, &Self::ActAxisRev2},
+                        {inter, inter, axisRev1_, &Self::ActAxisRev1},
+                        {inter, inter, axisRev2_, &Self::ActAxisRev2},
+                        {second, second, axisRev1_, &Self::ActAxisRev1},
+                        {second, second, axisRev2_, &Self::ActAxisRev2},
+                        {first, first, numberU_, &Self::ActNumberU},
+                        {first, first, numberV_, &Self::ActNumberV},
+                        {first, first, rotateXY_, &Self::ActRotateXY},
+                        {first, first, parmSS_, &Self::ActStagerStep},
+                        {first, inter, accRef1_, nullptr},
+                        {first, inter, accRef2_, nullptr},
+                        {second, inter, accRef1_, nullptr},
+                        {second, inter, accRef2_, nullptr},
+                        {inter, second, accItem_, nullptr},
+                        {inter, first, lineDirectionAgent_, &Self::ActDir},
+                        {inter, first, planeDirectionAgent_, &Self::ActPlane},
+                        {first, first, activateSiteAgent_, &Self::ActivateSite},
+                        {second, second, activateSiteAgent_, &Self::ActivateSite},
+                        {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
+                        {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
+                        {second, second, number1_, &Self::ActNumber1},
+                        {second, second, number2_, &Self::ActNumber2},
+                        {second, second, step1_, &Self::ActStep1},
+                        {second, second, step2_, &Self::ActStep2},
+                        {second, second, length1_, &Self::ActLength1},
+                        {second, second, length2_, &Self::ActLength2},
+                        {second, second, numberU_, &Self::ActNumberU},
+                        {second, second, numberV_, &Self::ActNumberV},
+                        {second, second, rotateXY_, &Self::ActRotateXY},
+                        {second, second, parmSS_, &Self::ActStagerStep},
+                        {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
+                        {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
+                        {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},
+                        {second, second, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two}};
+    for (const Row& row : rows) {
+      if (!row.agent) continue;
+      QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
+      AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
+    }
+    first->SetEnterAction(Action(&Self::ActInFirstState));
+    first->SetLeaveAction(Action(&Self::ActOutFirstState));
+    second->SetEnterAction(Action(&Self::ActInSecondState));
+    second->SetLeaveAction(Action(&Self::ActOutSecondState));
+    inter->SetEnterAction(Action(&Self::ActInInterState));
+    inter->SetLeaveAction(Action(&Self::ActOutInterState));
+    if (multi) {
+      const Row multiRows[] = {{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
+                               {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
+                               {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                               {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
+                               {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                               {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}};
+      for (const Row& row : multiRows)
+        AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), Action(row.action));
+    }
+    if (panel_) panel_->SetPattern(pattern_);
+    if (vidPanel_) {
+      if (!widget_) {
+        vidPanel_->SetFeature(pattern_);
+        vidPanel_->InitializeWithOkCancelPreview();
+        widget_ = dynamic_cast<QARPrtRectPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+        if (const QARIRectPatt_var rect{pattern_}) {
+          ShowDirectionName(1, rect->GetFirstDirectionReference());
+          ShowDirectionName(2, rect->GetSecondDirectionReference());
+        }
+      }
+      vidPanel_->SetVisibleFlag(1);
+      AddEventHandlers();
+      const int context = GetContext();
+      if ((context == 1 || context == 3 || context == 4) && accItem_) accItem_->Accept(nullptr, 0);
+    }
+    ActCreateDimensions(nullptr);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (prt_ui_modification) SetVisibilityOfInputs(1);
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActInFirstState(void*) { return true; }
+bool QARPrtModifyRectangularPatternCommand::ActOutFirstState(void*) { return true; }
+bool QARPrtModifyRectangularPatternCommand::ActInSecondState(void*) { return true; }
+bool QARPrtModifyRectangularPatternCommand::ActOutSecondState(void*) {
+  accItem_->InitializeAcquisition();
+  return true;
+}
+bool QARPrtModifyRectangularPatternCommand::ActInInterState(void*) { return true; }
+bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
+  accRef1_->InitializeAcquisition();
+  accRef2_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActMultipleActivation(void*) {
+  StoreSelectedInstances();
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActSelectCtxActivate(void*) {
+  multiRequest_ = 1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiActivateAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActSelectCtxDeactivate(void*) {
+  multiRequest_ = -1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiDeactivateAgent_->InitializeAcquisition();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------------------------
+QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  try {
+    for (QARDialogAgent* agent : {number1_,
+                                  number2_,
+                                  step1_,
+                                  step2_,
+                                  length1_,
+                                  length2_,
+                                  invert1_,
+                                  invert2_,
+                                  numberU_,
+                                  numberV_,
+                                  rotateXY_,
+                                  parmSS_,
+                                  static_cast<QARDialogAgent*>(itemAgent_),
+                                  static_cast<QARDialogAgent*>(lineDirectionAgent_),
+                                  static_cast<QARDialogAgent*>(planeDirectionAgent_),
+                                  unequalStep1_,
+                                  unequalStep2_,
+                                  equalSpacing_,
+                                  static_cast<QARDialogAgent*>(anchorAgent_),
+                                  static_cast<QARDialogAgent*>(activateSiteAgent_),
+                                  static_cast<QARDialogAgent*>(desactivateSiteAgent_)})
+      if (agent) agent->InitializeAcquisition();
+    if (panel_) panel_->Initialize();
+    keepSiteStates_ = true;
+    PushButtonOK(nullptr);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  // The length parameters are edited for as long as the command is active.
+  SwitchLengthStates(0, 1);
+  if (IsStackedOnSketchBasedCommand()) {
+    const QARIRectPatt_var rect(pattern_);
+    const bool first = rect && rect->GetFirstDirectionReference();
+    const bool second = rect && rect->GetSecondDirectionReference();
+    if (preview_ && (first || second)) preview_->SetVisibility(1);
+    for (auto [arrow, shown] : {std::pair{arrow1_, first}, std::pair{arrow2_, second}}) {
+      if (!arrow) continue;
+      if (shown) arrow->SetVisibility(1, 0);
+      arrow->RefreshRep();
+    }
+  }
+  if (widget_) {
+    widget_->SetSelectorIndicatorVisibility(1);
+    widget_->SetFocusInMainParameterEditor(1);
+  }
+  return QARPrtModifyPatternCommand::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  Trace("QARPrtModifyRectangularPatternCommand::Desactivate");
+  EmptyISO();
+  SwitchLengthStates(1, 0);
+  bool show = false;
+  ManageManipulatorDisplayIfStackCmd(show);
+  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  Trace("QARPrtModifyRectangularPatternCommand::Cancel");
+  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
+    if (*arrow) {
+      (*arrow)->SetVisibility(0, 0);
+      (*arrow)->RequestDelayedDestruction();
+    }
+    *arrow = nullptr;
+  }
+  RemoveSites();
+  EmptyISO();
+  if (prt_ui_modification) SetVisibilityOfInputs(0);
+  return QARPrtModifyPatternCommand::Cancel(cmd, notification);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widget's events
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyRectangularPatternCommand::AddEventHandlers() {
+  if (!widget_) return;
+  using W = QARPrtRectPatternPanelVidWidget;
+  using C = QARPrtModifyRectangularPatternCommand;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARObjToPatternClickEditorEvent(), &C::OnObjToPattEditorClick},
+      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
+      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
+      {W::QARDirReference1EditorClickEvent(), &C::OnDirReference1EditorClick},
+      {W::QARDirReference2EditorClickEvent(), &C::OnDirReference2EditorClick},
+      {W::QARInvertDir1ClickEvent(), &C::OnInvertDir1ButtonClick},
+      {W::QARInvertDir2ClickEvent(), &C::OnInvertDir2ButtonClick},
+      {W::QARSimplfAndStaggerClickEvent(), &C::OnSimplifAndStaggerBttnClick},
+      {W::QARStaggerStepChangeEvent(), &C::OnStaggetStepButtonClick},
+      {W::QARPrtEqualSpacingEvent(), &C::OnEqualSpacingClickEvent},
+      {W::QARPrtUnequalStepInFirstDirEvent(), &C::OnUnequalStepInFirstDirClickEvent},
+      {W::QARPrtUnequalStepInSecondDirEvent(), &C::OnUnequalStepInSecondDirClickEvent},
+      {W::QARPrtNumber1Event(), &C::OnNumber1ChangeEvent},
+      {W::QARPrtNumber2Event(), &C::OnNumber2ChangeEvent},
+      {W::QARPrtStep1Event(), &C::OnStep1ChangeEvent},
+      {W::QARPrtStep2Event(), &C::OnStep2ChangeEvent},
+      {W::QARPrtLength1Event(), &C::OnLength1ChangeEvent},
+      {W::QARPrtLength2Event(), &C::OnLength2ChangeEvent},
+      {W::QARPrtNumberUEvent(), &C::OnNumberUChangeEvent},
+      {W::QARPrtNumberVEvent(), &C::OnNumberVChangeEvent},
+      {W::QARPrtAngleXYEvent(), &C::OnAngleXYChangeEvent},
+      {W::QARPrtSymmetricDist1Event(), &C::OnSymmetricalDist1ChangeEvent},
+      {W::QARPrtSymmetricDist2Event(), &C::OnSymmetricalDist2ChangeEvent}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+}
+
+void QARPrtModifyRectangularPatternCommand::SendToSelf(QARNotification* notification) {
+  SendNotification(this, this, notification);
+}
+
+#define QAR_RECT_NOTIFYING_HANDLER(Handler, Notification)                                  \
+  void QARPrtModifyRectangularPatternCommand::Handler(QARBaseUnknown*, QARSYPEventArgs*) { \
+    SendToSelf(new Notification);                                                          \
+  }
+QAR_RECT_NOTIFYING_HANDLER(OnObjToPattEditorClick, QARPrtItemNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnDirReference1EditorClick, QARPrtReference1Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnDirReference2EditorClick, QARPrtReference2Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnInvertDir1ButtonClick, QARPrtInvert1Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnInvertDir2ButtonClick, QARPrtInvert2Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnSimplifAndStaggerBttnClick, QARPrtPattUpdateNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnStaggetStepButtonClick, QARPrtStagerStepNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnEqualSpacingClickEvent, QARPrtEqualSpacingNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnUnequalStepInFirstDirClickEvent, QARPrtUnequalStepInFirstDirNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnUnequalStepInSecondDirClickEvent, QARPrtUnequalStepInSecondDirNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnNumber1ChangeEvent, QARPrtNumber1Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnNumber2ChangeEvent, QARPrtNumber2Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnStep1ChangeEvent, QARPrtStep1Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnStep2ChangeEvent, QARPrtStep2Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnLength1ChangeEvent, QARPrtLength1Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnLength2ChangeEvent, QARPrtLength2Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnNumberUChangeEvent, QARPrtNumberUNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnNumberVChangeEvent, QARPrtNumberVNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnAngleXYChangeEvent, QARPrtAngleXYNotification)
+QAR_RECT_NOTIFYING_HANDLER(OnSymmetricalDist1ChangeEvent, QARPrtSymmetricDist1Notification)
+QAR_RECT_NOTIFYING_HANDLER(OnSymmetricalDist2ChangeEvent, QARPrtSymmetricDist2Notification)
+#undef QAR_RECT_NOTIFYING_HANDLER
+
+void QARPrtModifyRectangularPatternCommand::ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToRemove(object);
+  if (!object) return;
+  widget_->UnsetItemName(object);
+  widget_->GetFeatureToRemove(object);
+  if (QARPathElement* path = GivePathElementFrom(object.get())) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    path->Release();
+  }
+  QARListValQARISpecObject_var removed;
+  removed.Append(object);
+  RemoveRefItems(&removed);
+}
+
+void QARPrtModifyRectangularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToReplace(object);
+  ReplaceRefItem(object);
+}

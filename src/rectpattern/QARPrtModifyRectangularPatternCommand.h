@@ -1,0 +1,211 @@
+// QARPrtModifyRectangularPatternCommand: the definition command of a rectangular pattern, whose
+// instances lie on a grid of two directions, each with its count, spacing and length. The user
+// picks the objects to pattern (or takes the current solid), a line or an edge for each direction
+// or a plane for both, reverses a direction with its button or its arrow, types the values in
+// either panel, switches instances off and on with their handles, and ends with OK or Cancel.
+#pragma once
+
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "qar/features/pattern.h"
+
+class QARBaseUnknown;
+class QARPrtCreateRectangularPatternPanel;
+class QARPrtPatternAxis;
+class QARPrtRectPatternPanelVid;
+class QARPrtRectPatternPanelVidWidget;
+class QARSYPEventArgs;
+
+class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand {
+  QAR_DECLARE_CLASS(QARPrtModifyRectangularPatternCommand)
+ public:
+  QARPrtModifyRectangularPatternCommand(int createFlag, int context);
+  QARPrtModifyRectangularPatternCommand(QARCommandMode mode, int createFlag, int context);
+  ~QARPrtModifyRectangularPatternCommand() override;
+  QARPrtModifyRectangularPatternCommand(const QARPrtModifyRectangularPatternCommand&) = delete;
+  QARPrtModifyRectangularPatternCommand& operator=(const QARPrtModifyRectangularPatternCommand&) = delete;
+
+  // ---- Host hooks ------------------------------------------------------------------------------
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  void BuildGraph() override;
+  const char* GetResourceFilename(int level) const override;
+  bool OkAction(void* data) override;
+  QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
+  bool PREVIEWAllowed() override;
+
+  // ---- The family's operations ------------------------------------------------------------------
+  void SetPattern(QARISpecObject_var pattern) override;
+  void RemoveRefItems(QARListValQARISpecObject_var* items) override;
+  void PushButtonOK(void* data) override;
+  bool ActItem(void* data) override;
+  QARISpecObject_var _GetSite() override;
+
+  // ---- What the panels call ---------------------------------------------------------------------
+  void AddEventHandlers();
+  void InitializePanelCreation();
+  void AddParamInHSO(QARIQvoParm_var& parameter);
+  // One handle per grid position, with its state from the site.
+  void SetSites();
+  void SetVisibilityOfInputs(const int& show);
+  void UpdateDesignIntent(const QARISpecObject_var& item);
+  // A direction was switched to unequal spacing.
+  bool ActUnequalSpacing();
+
+  // ---- The widget's events -----------------------------------------------------------------------
+  void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnDirReference1EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnDirReference2EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnInvertDir1ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnInvertDir2ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSimplifAndStaggerBttnClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStaggetStepButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnEqualSpacingClickEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnUnequalStepInFirstDirClickEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnUnequalStepInSecondDirClickEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumber1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumber2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStep1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStep2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnLength1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnLength2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumberUChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumberVChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnAngleXYChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSymmetricalDist1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSymmetricalDist2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
+  // ---- What tests read -------------------------------------------------------------------------
+  QARPrtPatternAxis* GetFirstArrow() const { return arrow1_; }
+  QARPrtPatternAxis* GetSecondArrow() const { return arrow2_; }
+  bool GetKeepSiteStates() const { return keepSiteStates_; }
+
+ private:
+  void InitModifyRectangularCommand(int createFlag, int context);
+  void ManageManipulatorDisplayIfStackCmd(bool& show);
+
+  // Actions of the graph.
+  bool ActDir(void* data);
+  bool ActPlane(void* data);
+  bool ActInvert1(void* data);
+  bool ActInvert2(void* data);
+  bool ActAxisRev1(void* data);
+  bool ActAxisRev2(void* data);
+  bool ActRotateXY(void* data);
+  bool ActCurrentSolid(void* data);
+  bool ActDim(void* data);
+  bool ActCreateDimensions(void* data);
+  bool ActNumber1(void* data);
+  bool ActNumber2(void* data);
+  bool ActStep1(void* data);
+  bool ActStep2(void* data);
+  bool ActLength1(void* data);
+  bool ActLength2(void* data);
+  bool ActNumberU(void* data);
+  bool ActNumberV(void* data);
+  bool ActStagerStep(void* data);
+  bool ActUnequalStep1(void* data);
+  bool ActUnequalStep2(void* data);
+  bool ActRemoveSpacingList(void* data);
+  bool ActSymmetricalDistribution(void* data);
+  bool UpdatePreview(void* data);
+  bool ActOK(void* data);
+  bool ActMultipleActivation(void* data);
+  bool ActSelectCtxActivate(void* data);
+  bool ActSelectCtxDeactivate(void* data);
+  bool ActInFirstState(void* data);
+  bool ActOutFirstState(void* data);
+  bool ActInSecondState(void* data);
+  bool ActOutSecondState(void* data);
+  bool ActInInterState(void* data);
+  bool ActOutInterState(void* data);
+
+  // What the actions of both directions share (d = 1 or 2).
+  // Whether count n of direction d can be built; a refused one is shown with its message and the
+  // pattern gets its last valid count back.
+  bool AcceptCount(int d, int n);
+  bool NumberChanged(int d);
+  bool StepChanged(int d);
+  bool LengthChanged(int d);
+  bool RowChanged(int d);
+  bool UnequalStepChanged(int d);
+  bool InvertDirection(int d, bool fromArrow);
+  void SetDirectionFromPick(int d, QARPathElement* path, QARBaseUnknown* found);
+  // Entry 1 of direction d's unequal spacings: minus the sum of entries 2 to row.
+  void CorrectFirstEntry(int d, int row);
+  // The arrow of direction d at the item, along the pattern's direction, shown.
+  void PlaceArrow(int d);
+  QARPrtPatternAxis* Arrow(int d) const { return d == 1 ? arrow1_ : arrow2_; }
+  QARDialogAgent* Agent(const char* name) const;
+
+  // The panels: values read (the widget's, replaced by the classic panel's), names shown.
+  int PanelNumber(int d);
+  double PanelStep(int d);
+  int PanelRow(int d);
+  int PanelSelectedPage();
+  void ShowDirectionName(int d, const QARISpecObject_var& reference);
+  void PanelsSetDesignIntentOff();
+  void PanelsSetSelectionModeSensitivity(bool enabled);
+  void PanelsSetOKAndPreview(bool enabled);
+  void PanelsManageIconForWarning(bool show);
+  void PanelsRebindSpacing(int d, const QARIQvoParm_var& parameter);
+  QARIQvoParm_var PanelSpacingParameter(int d);
+  QARIQvoParm_var PanelStaggerStepParameter();
+  // The length parameters the panels edit: the widget's, replaced by the classic panel's.
+  void PanelsLengthParameters(QARIQvoParm_var& first, QARIQvoParm_var& second);
+  // Each length parameter whose state reads from is given to.
+  void SwitchLengthStates(int from, int to);
+  void PanelsSetItemName(const QARISpecObject_var& item);
+  void PanelsUpdateItemLabel();
+  void PanelsSetRotationAndStagger(bool bothReferences, bool staggerEnabled);
+  bool PanelSingleItemList();
+  // Sends n from the command to itself (what the widget's events do).
+  void SendToSelf(QARNotification* notification);
+  void ApplyStaggerStepBounds();
+  // The site rules of one position in SetSites; answers the handle's state.
+  int SiteStateRule(QARIPrtSite* site, int i, int j, int n1, int n2, bool staggered, int kind, bool list, bool mode,
+                    bool& changed);
+
+  QARPrtCreateRectangularPatternPanel* panel_ = nullptr;
+  QARDialogAgent* accItem_ = nullptr;
+  QARDialogAgent* accCurr_ = nullptr;
+  QARDialogAgent* accRef1_ = nullptr;
+  QARDialogAgent* accRef2_ = nullptr;
+  QARDialogAgent* accUpdate_ = nullptr;
+  QARDialogAgent* number1_ = nullptr;
+  QARDialogAgent* number2_ = nullptr;
+  QARDialogAgent* step1_ = nullptr;
+  QARDialogAgent* step2_ = nullptr;
+  QARDialogAgent* length1_ = nullptr;
+  QARDialogAgent* length2_ = nullptr;
+  QARDialogAgent* invert1_ = nullptr;
+  QARDialogAgent* invert2_ = nullptr;
+  QARDialogAgent* numberU_ = nullptr;
+  QARDialogAgent* numberV_ = nullptr;
+  QARDialogAgent* rotateXY_ = nullptr;
+  QARDialogAgent* parmSS_ = nullptr;
+  QARDialogAgent* symmDist1_ = nullptr;
+  QARDialogAgent* symmDist2_ = nullptr;
+  QARFeatureImportAgent* lineDirectionAgent_ = nullptr;
+  QARFeatureImportAgent* planeDirectionAgent_ = nullptr;
+  QARFeatureImportAgent* anchorAgent_ = nullptr;
+  QARPrtPatternAxis* arrow1_ = nullptr;
+  QARPrtPatternAxis* arrow2_ = nullptr;
+  QARDialogAgent* axisRev1_ = nullptr;
+  QARDialogAgent* axisRev2_ = nullptr;
+  QARDialogAgent* unequalStep1_ = nullptr;
+  QARDialogAgent* unequalStep2_ = nullptr;
+  QARDialogAgent* equalSpacing_ = nullptr;
+  QARPathElement* highlightedDirection1_ = nullptr;  // one reference
+  QARPathElement* highlightedDirection2_ = nullptr;  // one reference
+  QARPathElement* highlightedDimension_ = nullptr;   // one reference
+  QARPathElementAgent* dimensionAgent_ = nullptr;
+  bool keepSiteStates_ = false;
+  // The counts last found valid, which a refused count gives back to the pattern.
+  int validCounts_[2] = {1, 1};
+  QARPrtRectPatternPanelVid* vidPanel_ = nullptr;
+  QARPrtRectPatternPanelVidWidget* widget_ = nullptr;  // the dialog's widget, not owned
+};

@@ -1,0 +1,303 @@
+// The rectangular pattern command: reading the pattern into the panels, arrows and preview, the
+// recomputation after each change (controls, stagger step bounds, buttons, instance handles,
+// preview), the design intent, and what OK writes and journals.
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
+#include "pattern/handles/QARPrtSingleSite.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
+#include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
+#include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
+#include "rectpattern/vid/QARPrtRectPatternPanelVid.h"
+#include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
+
+namespace {
+
+void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+
+bool HasReference(const QARIRectPatt_var& rect, int d) {
+  return rect && (d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference());
+}
+
+}  // namespace
+
+void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var pattern) {
+  try {
+    QARPrtModifyPatternCommand::SetPattern(pattern);
+    for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
+      if (!arrow) continue;
+      arrow->Initialize();
+      arrow->SetVisibility(0, 0);
+    }
+    if (!panel_ && !vidPanel_) return;
+    if (panel_) {
+      panel_->SetOKSensitivity(8);
+      panel_->SetPREVIEWSensitivity(8);
+    }
+    // The widget is given the pattern when the graph is built: what it writes to the pattern then
+    // comes after the command's start, so that Cancel takes it back.
+    if (vidPanel_) {
+      vidPanel_->SetButtonEnableFlag(2, true);
+      vidPanel_->SetButtonEnableFlag(128, true);
+    }
+    const QARIRectPatt_var rect(pattern_);
+    if (!rect) return;
+    validCounts_[0] = rect->GetInstanceCount(1);
+    validCounts_[1] = rect->GetInstanceCount(2);
+    rect->GetItemPosition(itemReferencePoint_);
+    if (const QARIPattern_var grid{pattern_}) {
+      int a = 0, b = 0;
+      grid->GetGridIndices(a, b);
+      RattrapSite(a, b);
+    }
+    Trace("QARPrtModifyRectangularPatternCommand::Storing current feature");
+    const QARISpecObject_var item = rect->GetItem();
+    for (int d : {1, 2}) {
+      if (!HasReference(rect, d)) continue;
+      const QARISpecObject_var reference =
+          d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference();
+      const bool along = d == 1 ? rect->GetFirstOrientation() : rect->GetSecondOrientation();
+      if (!along && panel_) d == 1 ? panel_->ChangeInvert1CheckButton() : panel_->ChangeInvert2CheckButton();
+      ShowDirectionName(d, reference);
+      PlaceArrow(d);
+    }
+    if (preview_) {
+      preview_->SetPattern(QARIPrtPattern_var(pattern_));
+      preview_->SetMode(QARIPrtPattern_var(pattern_) && QARIPrtPattern_var(pattern_)->GetPreviewMode() ? 1 : 0);
+    }
+    UpdateDesignIntent(item);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
+void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
+  const QARIRectPatt_var rect(pattern_);
+  const QARIQvoParm_var step = PanelStaggerStepParameter();
+  bool staggered = false;
+  if (rect) rect->IsStaggered(staggered);
+  if (!step || !staggered) return;
+  const double spacing = std::fabs(rect->GetSpacing(2));
+  double value = rect->GetStaggerStep();
+  QARToleranceServices tolerance;
+  tolerance.SetContext(pattern_.get());
+  if (std::fabs(value - spacing) < tolerance.GetTolerance()) value = spacing;
+  if (spacing == 0.0) {
+    step->Valuate(0.0);
+    return;
+  }
+  if (value < spacing) return;
+  ManageWarningOK("QARPrtErrorMsg", "PrtPattInp26");
+  step->Valuate(spacing - 1.0);
+}
+
+void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
+  try {
+    RemoveSites();
+    Trace("PushButtonOK");
+    const QARIRectPatt_var rect(pattern_);
+    if (!rect || (!panel_ && !(vidPanel_ && widget_))) return;
+    const QARISpecObject_var item = rect->GetItem();
+    const bool first = HasReference(rect, 1), second = HasReference(rect, 2);
+    const bool stagger = first && second && rect->GetInstanceCount(1) > 1 && rect->GetInstanceCount(2) > 1 &&
+                         rect->GetSpacingMode(1) != 3 && rect->GetSpacingMode(2) != 3;
+    PanelsSetRotationAndStagger(first && second, stagger);
+    ApplyStaggerStepBounds();
+    // The current solid stands for the item of a pattern without one.
+    const bool valid = first || second;
+    const QARIPrtPattern_var common(pattern_);
+    if (valid) {
+      ActCreateDimensions(nullptr);
+      PanelsSetOKAndPreview(true);
+      SetSites();
+      if (preview_) {
+        preview_->SetVisibility(0);
+        const bool mode = common && common->GetPreviewMode();
+        if (common && mode) {
+          QARListValQARISpecObject_var simplified;
+          int n1 = 0, n2 = 0;
+          common->GetSimplificationList(simplified, n1, n2);
+          PanelsManageIconForWarning(simplified.Size() > 0 && (n1 >= 10 || n2 >= 10));
+        } else {
+          PanelsManageIconForWarning(false);
+        }
+        preview_->SetMode(mode ? 1 : 0);
+        preview_->SetPattern(common);
+        preview_->SetVisibility(1);
+        preview_->OnModify();
+      }
+    } else {
+      PanelsSetOKAndPreview(false);
+      RemoveSites();
+      if (preview_) preview_->OnModify();
+    }
+    if (item) UpdateDesignIntent(item);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
+int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, int j, int n1, int n2,
+                                                         bool staggered, int kind, bool list, bool mode,
+                                                         bool& changed) {
+  const int stored = site->GetInstanceState(i, j);
+  int s = stored;
+  if (s == 1 && !mode) s = 0;
+  if (!keepSiteStates_) {
+    if (staggered && list) {
+      if (s == 3) s = -1, changed = true;
+      if (j == n2 - 1 && ((i % 2 == 0 && kind == 2) || (i % 2 == 1 && kind == 1)))
+        s = 5, changed = true;
+      else if (s == 5)
+        s = -1;
+    } else {
+      if (s == 3) s = -1, changed = true;
+      if (n1 >= 10 && i >= 4 && i < n1 - 4 && s == -1) s = 3;
+      if (n2 >= 10 && j >= 4 && j < n2 - 4 && s == -1) s = 3;
+      if (s == 5) s = -1;
+    }
+  }
+  // The rules' steps end in one state, which the site takes once.
+  if (s != stored) site->SetInstanceState(i, j, s);
+  if (s == 3) return 1;
+  if (s == -1) return 2;
+  return s;
+}
+
+void QARPrtModifyRectangularPatternCommand::SetSites() {
+  const QARIRectPatt_var rect(pattern_);
+  const QARIPrtPattern_var common(pattern_);
+  if (!rect || !common) return;
+  const bool mode = common->GetPreviewMode();
+  const bool list = common->GetListFlag();
+  const std::unique_ptr<QARMathGridOfVectors> grid(rect->GetGridOfVectors());
+  const QARISpecObject_var siteObject = rect->GetSite();
+  const QARIPrtSite_var site(siteObject);
+  if (!grid || !site) return;
+  site->Open();
+  site->OpenAccess();
+  const int n1 = grid->GetFirstSize(), n2 = grid->GetSecondSize();
+  const int u = rect->GetRow(1), v = rect->GetRow(2);
+  bool staggered = false;
+  rect->IsStaggered(staggered);
+  const int kind = staggered ? rect->GetStaggerKind() : 0;
+  bool changed = false;
+  for (int j = 0; j < n2; ++j) {
+    for (int i = 0; i < n1; ++i) {
+      // The item's own position has no handle: it is the item, which the user does not switch off.
+      if (i == u - 1 && j == v - 1) continue;
+      auto* handle = new QARPrtSingleSite(this);
+      handle->Initialize();
+      handle->SetFirstGridIndex(i);
+      handle->SetSecondGridIndex(j);
+      handle->SetPosition(itemReferencePoint_ + grid->GetVector(i, j));
+      handle->SetSiteMode(mode ? 1 : 0);
+      const int state = SiteStateRule(site.get(), i, j, n1, n2, staggered, kind, list, mode, changed);
+      handle->SetSiteState(state);
+      handle->SetVisibility(state == 5 ? 0 : 1, 1);
+      AppendSite(handle);
+    }
+  }
+  site->Close(1);
+  if (mode)
+    keepSiteStates_ = false;
+  else if (changed && !keepSiteStates_)
+    keepSiteStates_ = true;
+}
+
+void QARPrtModifyRectangularPatternCommand::UpdateDesignIntent(const QARISpecObject_var& item) {
+  const QARIPrtPattern_var common(pattern_);
+  if (!common || (!panel_ && !vidPanel_)) return;
+  const int context = GetContext();
+  if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
+  bool enabled = context == 0;
+  if (QARIMechanicalTool_var(item) && !QARIGeometricalElement_var(item)) enabled = false;
+  if (!enabled && !common->GetListFlag()) PanelsSetDesignIntentOff();
+  if (QARIPrtPattern_var(item)) {
+    enabled = false;
+    PanelsSetDesignIntentOff();
+  }
+  if (common->GetListFlag()) {
+    if (prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0) {
+      enabled = true;
+    } else {
+      enabled = false;
+      if (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList()) enabled = true;
+    }
+  }
+  PanelsSetSelectionModeSensitivity(enabled);
+}
+
+bool QARPrtModifyRectangularPatternCommand::UpdatePreview(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::UpdatePreview");
+  keepSiteStates_ = false;
+  PushButtonOK(nullptr);
+  accUpdate_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::PREVIEWAllowed() {
+  const QARIRectPatt_var rect(pattern_);
+  return rect && (HasReference(rect, 1) || HasReference(rect, 2));
+}
+
+void QARPrtModifyRectangularPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* items) {
+  QARPrtModifyPatternCommand::RemoveRefItems(items);
+  for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_})
+    if (arrow) arrow->SetPosition(itemReferencePoint_);
+  PushButtonOK(nullptr);
+  for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_})
+    if (arrow) arrow->RefreshRep();
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActOK(void*) {
+  RemoveSites();
+  const QARIRectPatt_var rect(pattern_);
+  if (!rect) return false;
+  rect->SetNamedValue("RectPatt_Nb1", rect->GetInstanceCount(1));
+  rect->SetNamedValue("RectPatt_Nb2", rect->GetInstanceCount(2));
+  rect->SetNamedRealValue("RectPatt_Step1", rect->GetSpacing(1));
+  rect->SetNamedRealValue("RectPatt_Step2", rect->GetSpacing(2));
+  if (rect->GetLengthParameter(1) && rect->GetLengthParameter(2)) {
+    rect->SetNamedRealValue("RectPatt_Length1", rect->GetLength(1));
+    rect->SetNamedRealValue("RectPatt_Length2", rect->GetLength(2));
+  }
+  rect->SetNamedValue("RectPatt_DesignIntent", rect->GetDesignIntent());
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::OkAction(void* data) {
+  ActOK(data);
+  const QARIRectPatt_var rect(pattern_);
+  const QARIPrtPattSpacing_var spacing(pattern_);
+  // A rectangular pattern without unequal spacings still ends with OK: the spacings are only what
+  // its unequal mode journals.
+  if (rect && spacing) {
+    for (int d : {1, 2}) {
+      if (rect->GetSpacingMode(d) != 3) continue;
+      int size = 0;
+      spacing->GetListSize(size, d);
+      for (int k = 2; k <= size; ++k) {
+        const double value = spacing->GetValue(k, d);
+        WriteFeatureEntry(ActiveJournalItem().get(), "SetInstanceSpacing", OrvekRectPattern::ClassName(),
+                          OrvekRectPattern_var(pattern_).get(), [k, value, d](QARICallTrac2* item) {
+                            item->SetIntegerArgument(1, k);
+                            item->SetRealArgument(2, value);
+                            item->SetIntegerArgument(3, d);
+                          });
+      }
+    }
+  }
+  if (widget_) widget_->SaveVidPreferences();
+  return QARPrtModifyPatternCommand::OkAction(data);
+}

@@ -1,0 +1,370 @@
+// The rectangular pattern command: the references and orientations of its two directions, their
+// arrows, the rotation, the objects to pattern or the current solid, and the pattern's dimensions.
+#include "framework/commands/FeatureJournalEntry.h"
+#include "notifications/QARPrtNotifications.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/dimensions.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
+
+namespace {
+
+void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+
+// Whether a reference can give a direction its line: a line, a straight edge.
+bool GivesALine(const QARISpecObject_var& reference) {
+  if (!reference || QARHandle<QARPlane>(reference)) return false;
+  QARMathVector direction;
+  return SUCCEEDED(QARGetElementDirection(reference.get(), direction));
+}
+
+void JournalDirection(const QARISpecObject_var& pattern, const char* method, const QARISpecObject_var& reference) {
+  WriteFeatureEntry(
+      ActiveJournalItem().get(), method, OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern).get(),
+      [&reference](QARICallTrac2* item) { item->SetObjectArgument(1, GetReferenceFromSpec(reference.get()), 1, 1); });
+}
+
+QARIDimProvider_var PartDimProvider(QARIPrtPart_var part) { return QARIDimProvider_var(part); }
+
+}  // namespace
+
+QARISpecObject_var QARPrtModifyRectangularPatternCommand::_GetSite() {
+  const QARIRectPatt_var rect(pattern_);
+  return rect ? rect->GetSite() : QARISpecObject_var();
+}
+
+void QARPrtModifyRectangularPatternCommand::PlaceArrow(int d) {
+  QARPrtPatternAxis* arrow = Arrow(d);
+  const QARIRectPatt_var rect(pattern_);
+  if (!arrow || !rect) return;
+  arrow->SetPosition(itemReferencePoint_);
+  QARMathVector v = d == 1 ? rect->GetFirstDirection() : rect->GetSecondDirection();
+  const bool along = d == 1 ? rect->GetFirstOrientation() : rect->GetSecondOrientation();
+  if (!along) v = -v;
+  arrow->SetDirection(v.Norm() > 0.0 ? QARMathDirection(v) : QARMathDirection(1.0, 0.0, 0.0));
+  arrow->SetVisibility(1, 0);
+  arrow->RefreshRep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// References
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathElement* path, QARBaseUnknown* found) {
+  const QARIRectPatt_var rect(pattern_);
+  Trace(d == 1 ? "Changing Direction1" : "Changing Direction2");
+  QARPathElement*& highlighted = d == 1 ? highlightedDirection1_ : highlightedDirection2_;
+  if (highlighted) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlighted);
+    highlighted->Release();
+  }
+  highlighted = AddInHSO(path);
+  Trace(d == 1 ? "Storing Direction1" : "Storing Direction2");
+  QARISpecObject_var reference;
+  if (QARIBRepAccess_var access{found}) {
+    Trace("Storing Type Edge");
+    Trace(d == 1 ? "Creating feature Fedge1" : "Creating feature Fedge2");
+    if (QARIFeaturize_var featurize{found}) {
+      reference = featurize->Featurize(MfMonoFond);
+      if (!GivesALine(reference)) reference = nullptr;
+    }
+  } else {
+    Trace("Storing Type Line");
+    // The line's feature: the object of the path that answers the line found.
+    reference = QARISpecObject_var(lineDirectionAgent_->GetElementValue());
+    if (!reference) reference = QARISpecObject_var(found);
+  }
+  d == 1 ? rect->SetFirstDirection(reference) : rect->SetSecondDirection(reference);
+  JournalDirection(pattern_, d == 1 ? "SetFirstDirection" : "SetSecondDirection", reference);
+  ShowDirectionName(d, reference);
+  PlaceArrow(d);
+  const int other = 3 - d;
+  QARISpecObject_var otherReference =
+      other == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference();
+  if (!otherReference || QARHandle<QARPlane>(otherReference)) {
+    if (QARPrtPatternAxis* arrow = Arrow(other)) arrow->SetVisibility(0, 1);
+    other == 1 ? rect->SetFirstDirection(nullptr) : rect->SetSecondDirection(nullptr);
+    ShowDirectionName(other, nullptr);
+    otherReference = nullptr;
+  }
+  if (!reference || !otherReference) return;
+  const QARMathVector mine = d == 1 ? rect->GetFirstDirection() : rect->GetSecondDirection();
+  const QARMathVector theirs = other == 1 ? rect->GetFirstDirection() : rect->GetSecondDirection();
+  if (!mine.IsParallel(theirs)) return;
+  ShowInputError("PrtPattInp18", false);
+  if (QARPrtPatternAxis* arrow = Arrow(d)) arrow->SetVisibility(0, 1);
+  d == 1 ? rect->SetFirstDirection(nullptr) : rect->SetSecondDirection(nullptr);
+  ShowDirectionName(d, nullptr);
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActDir");
+  try {
+    EmptyISO();
+    QARPathElement* path = lineDirectionAgent_->GetValue();
+    DoAddInHSO(highlightedReference_, lineDirectionAgent_);
+    if (!path || (!panel_ && !(vidPanel_ && widget_)) || !QARFrmEditor::GetCurrentEditor() ||
+        !QARIRectPatt_var(pattern_))
+      return false;
+    Trace("un QARPathElement");
+    QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
+    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
+    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+    if (found) {
+      const int page = PanelSelectedPage();
+      if (page == 0 || page == 1) SetDirectionFromPick(page + 1, path, found.get());
+      PushButtonOK(nullptr);
+    }
+  } catch (QARError* error) {
+    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(lineDirectionAgent_), accRef1_, accRef2_})
+      agent->InitializeAcquisition();
+    ManageError(error);
+    return true;
+  }
+  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(lineDirectionAgent_), accRef1_, accRef2_})
+    agent->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActPlane(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActPlane");
+  auto rearm = [this] {
+    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(planeDirectionAgent_), accRef1_, accRef2_})
+      agent->InitializeAcquisition();
+  };
+  try {
+    EmptyISO();
+    if (!QARFrmEditor::GetCurrentEditor() || !GetPart()) return false;
+    DoAddInHSO(highlightedReference_, planeDirectionAgent_);
+    QARISpecObject_var candidate(planeDirectionAgent_->GetElementValue());
+    if (!candidate) {
+      Trace("Looking for the plane from the Rsur");
+      if (QARIFeaturize_var featurize{planeDirectionAgent_->GetElementValue()}) candidate = featurize->Featurize();
+    }
+    // Both fields show the reference the pattern gets: a candidate that is no plane leaves them
+    // empty, as it leaves the directions.
+    const QARISpecObject_var plane = QARHandle<QARPlane>(candidate) ? candidate : QARISpecObject_var();
+    const QARIRectPatt_var rect(pattern_);
+    if (!rect || (!panel_ && !(vidPanel_ && widget_))) return false;
+    rect->SetFirstDirection(plane);
+    rect->SetSecondDirection(plane);
+    ShowDirectionName(1, plane);
+    ShowDirectionName(2, plane);
+    PlaceArrow(1);
+    PlaceArrow(2);
+    JournalDirection(pattern_, "SetFirstDirection", plane);
+    JournalDirection(pattern_, "SetSecondDirection", plane);
+    PushButtonOK(nullptr);
+  } catch (QARError* error) {
+    rearm();
+    ManageError(error);
+    return true;
+  }
+  rearm();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Orientations and rotation
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyRectangularPatternCommand::InvertDirection(int d, bool fromArrow) {
+  const QARIRectPatt_var rect(pattern_);
+  if (!rect) return true;
+  const bool along = d == 1 ? rect->GetFirstOrientation() : rect->GetSecondOrientation();
+  d == 1 ? rect->SetFirstOrientation(!along) : rect->SetSecondOrientation(!along);
+  const bool now = d == 1 ? rect->GetFirstOrientation() : rect->GetSecondOrientation();
+  WriteFeatureEntry(ActiveJournalItem().get(), d == 1 ? "put_FirstOrientation" : "put_SecondOrientation",
+                    OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern_).get(),
+                    [now](QARICallTrac2* item) { item->SetBooleanArgument(1, now); });
+  if (d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference()) PushButtonOK(nullptr);
+  if (!fromArrow)
+    if (QARPrtPatternAxis* arrow = Arrow(d)) {
+      arrow->ReverseDirection();
+      arrow->RefreshRep();
+    }
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActInvert1(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActInvert1");
+  invert1_->InitializeAcquisition();
+  return InvertDirection(1, false);
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActInvert2(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActInvert2");
+  invert2_->InitializeAcquisition();
+  return InvertDirection(2, false);
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActAxisRev1(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActAxisRev1");
+  axisRev1_->InitializeAcquisition();
+  return InvertDirection(1, true);
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActAxisRev2(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActAxisRev2");
+  axisRev2_->InitializeAcquisition();
+  return InvertDirection(2, true);
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActRotateXY(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActRotateXY");
+  rotateXY_->InitializeAcquisition();
+  PushButtonOK(nullptr);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects to pattern
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyRectangularPatternCommand::ActCurrentSolid(void*) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActCurrentSolid");
+  const QARIPrtPattern_var pattern(pattern_);
+  if (!pattern) return false;
+  if (pattern->GetListFlag()) {
+    if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
+      ShowInputError("PrtInt2", false);
+      accCurr_->InitializeAcquisition();
+      return true;
+    }
+    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  }
+  PanelsSetItemName(nullptr);
+  if (const QARIRectPatt_var rect{pattern_}) {
+    rect->SetItem(nullptr);
+    rect->GetItemPosition(itemReferencePoint_);
+  }
+  PanelsUpdateItemLabel();
+  const QARIRectPatt_var rect(pattern_);
+  for (int d : {1, 2}) {
+    QARPrtPatternAxis* arrow = Arrow(d);
+    if (!arrow || !rect || !(d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference()))
+      continue;
+    arrow->SetPosition(itemReferencePoint_);
+    arrow->SetVisibility(1, 1);
+    arrow->RefreshRep();
+  }
+  PushButtonOK(nullptr);
+  accCurr_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActItem(void* data) {
+  Trace("QARPrtModifyRectangularPatternCommand::ActItem");
+  const bool answer = QARPrtModifyPatternCommand::ActItem(data);
+  accItem_->InitializeAcquisition();
+  for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
+    if (!arrow) continue;
+    arrow->SetPosition(itemReferencePoint_);
+    arrow->RefreshRep();
+  }
+  return answer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dimensions
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyRectangularPatternCommand::ActDim(void*) {
+  const QARIRectPatt_var rect(pattern_);
+  const QARIPrtPattSpacing_var spacing(pattern_);
+  if (!rect || !spacing) return false;
+  if (rect->GetSpacingMode(1) != 3 && rect->GetSpacingMode(2) != 3) {
+    dimensionAgent_->InitializeAcquisition();
+    return false;
+  }
+  try {
+    QARPathElement* path = dimensionAgent_->GetValue();
+    const QARBaseUnknown_var dimension =
+        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
+    const QARSpecObject* constraint = QARSpecObject::From(dimension.get());
+    if (constraint) {
+      if (highlightedDimension_) {
+        if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlightedDimension_);
+        highlightedDimension_->Release();
+        highlightedDimension_ = nullptr;
+      }
+      const QARIQvoParm_var parameter(constraint->GetObject("Parameter"));
+      int index1 = 0, index2 = 0;
+      spacing->GetSpacingIndex(parameter.get(), index1, 1);
+      if (index1 == 0) spacing->GetSpacingIndex(parameter.get(), index2, 2);
+      if (index1 > 0 || index2 > 0) {
+        if (index1 >= 2)
+          PanelsRebindSpacing(1, parameter);
+        else if (index2 >= 2)
+          PanelsRebindSpacing(2, parameter);
+        highlightedDimension_ = AddInHSO(path);
+        PushButtonOK(nullptr);
+      }
+    }
+  } catch (QARError* error) {
+    dimensionAgent_->InitializeAcquisition();
+    ManageError(error);
+    return true;
+  }
+  dimensionAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRectangularPatternCommand::ActCreateDimensions(void*) {
+  Trace("Dimensions if possible ");
+  const QARIPrtPart_var part = GetPart();
+  if (!QARFrmEditor::GetCurrentEditor() || !part) return false;
+  const QARIDimProvider_var provider = PartDimProvider(part);
+  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
+    visualization->SetDimProvider(provider.get());
+  return true;
+}
+
+void QARPrtModifyRectangularPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
+  const QARIDimProvider_var provider = PartDimProvider(GetPart());
+  if (!provider || !parameter) return;
+  QARPathElement* dimension = nullptr;
+  if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
+  if (highlightedDimension_) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlightedDimension_);
+    highlightedDimension_->Release();
+  }
+  highlightedDimension_ = AddInHSO(dimension);
+  dimension->Release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display of the references and arrows
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyRectangularPatternCommand::ManageManipulatorDisplayIfStackCmd(bool& show) {
+  if (!IsStackedOnSketchBasedCommand()) return;
+  const QARIRectPatt_var rect(pattern_);
+  const bool first = show && rect && rect->GetFirstDirectionReference();
+  const bool second = show && rect && rect->GetSecondDirectionReference();
+  if (preview_) {
+    if (!show)
+      preview_->SetVisibility(0);
+    else if (first || second)
+      preview_->SetVisibility(1);
+  }
+  for (auto [arrow, own] : {std::pair{arrow1_, first}, std::pair{arrow2_, second}}) {
+    if (!arrow) continue;
+    if (!show)
+      arrow->SetVisibility(0, 0);
+    else if (own)
+      arrow->SetVisibility(1, 0);
+    arrow->RefreshRep();
+  }
+}
+
+void QARPrtModifyRectangularPatternCommand::SetVisibilityOfInputs(const int& show) {
+  const QARIRectPatt_var rect(pattern_);
+  if (!rect) return;
+  for (QARISpecObject_var reference : {rect->GetFirstDirectionReference(), rect->GetSecondDirectionReference()})
+    if (reference) SetGraphicProperties(reference, show);
+}

@@ -1,0 +1,149 @@
+// The parameters a rectangular pattern panel shows, and what their changes derive.
+#include "rectpattern/panels/RectPatternParameters.h"
+
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/PatternParameterJournal.h"
+#include "qar/features/events.h"
+#include "qar/features/pattern.h"
+#include "qar/settings.h"
+#include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
+
+namespace {
+using Rules = RectPatternParameterRules;
+}
+
+const QARUnicodeString& RectPatternParameters::NameOf(Parameter p) {
+  static const std::array<QARUnicodeString, kParameters> kNames = {
+      "Number1", "Number2", "Step1", "Step2",           "Length1",         "Length2",
+      "NumberU", "NumberV", "Angle", "UnequalSpacing1", "UnequalSpacing2", "Angle"};
+  return kNames[p];
+}
+
+void RectPatternParameters::Subscribe(Parameter p) {
+  if (callbacks_[p] != 0 || !parameters_[p]) return;
+  if (p == kStaggerStep && prt_pattern_stagger == 0) return;
+  const QARIParmEvents_var events(parameters_[p]);
+  if (!events || !events->GetDispatcher()) return;
+  callbacks_[p] = events->GetDispatcher()->AddCallback([this, p](QARNotification*) { onChange_(p); });
+}
+
+void RectPatternParameters::Unsubscribe(Parameter p) {
+  if (callbacks_[p] != 0 && parameters_[p])
+    if (const QARIParmEvents_var events{parameters_[p]}; events && events->GetDispatcher())
+      events->GetDispatcher()->RemoveCallback(callbacks_[p]);
+  callbacks_[p] = 0;
+}
+
+void RectPatternParameters::SubscribeAll() {
+  for (int p = 0; p < kParameters; ++p) Subscribe(static_cast<Parameter>(p));
+}
+
+void RectPatternParameters::UnsubscribeAll() {
+  for (int p = 0; p < kParameters; ++p) Unsubscribe(static_cast<Parameter>(p));
+}
+
+void RectPatternParameters::Replace(Parameter p, const QARIQvoParm_var& parameter) {
+  Unsubscribe(p);
+  parameters_[p] = parameter;
+}
+
+bool RectPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const char* owner) {
+  if (!lengths_.Read(pattern, owner)) return false;
+  const QARIRectPatt_var rect(pattern);
+  for (int d = 1; d <= 2; ++d) {
+    parameters_[Length(d)] = lengths_.length[d - 1];
+    parameters_[Number(d)] = rect->GetCountParameter(d);
+    parameters_[Step(d)] = rect->GetSpacingParameter(d);
+    parameters_[Row(d)] = rect->GetRowParameter(d);
+    const QARIQvoParm_var& length = parameters_[Length(d)];
+    if (!length) continue;
+    if (lengths_.mode == RectPatternLengths::kAttributeLengths)
+      length->Valuate(lengths_.attribute[d - 1]);
+    else if (lengths_.mode == RectPatternLengths::kPanelLengths)
+      length->Valuate((IntegerOf(Number(d)) - 1) * StoredOf(Step(d)));
+  }
+  parameters_[kAngle] = rect->GetRotationAngleParameter();
+  parameters_[kStaggerStep] = rect->GetStaggerStepParameter();
+  return true;
+}
+
+void RectPatternParameters::SetAccessModes(int d, int mode) {
+  for (auto [p, value] : {std::pair{Number(d), Rules::kCount}, {Step(d), Rules::kSpacing}, {Length(d), Rules::kLength}})
+    if (parameters_[p]) parameters_[p]->SetUserAccessMode(Rules::AccessOf(mode, value));
+}
+
+void RectPatternParameters::ApplyPatternModes(const QARISpecObject_var& pattern,
+                                              const std::function<void(int, const QARIQvoParm_var&)>& show) {
+  const QARIRectPatt_var rect(pattern);
+  if (!rect) return;
+  for (int d = 1; d <= 2; ++d) {
+    const int mode = rect->GetSpacingMode(d);
+    SetAccessModes(d, mode);
+    // Both directions in unequal spacing each show their own unequal-spacing parameter.
+    QARIQvoParm_var unequal = mode == 3 ? UnequalSpacingOf(pattern, d) : nullptr;
+    if (!unequal) continue;
+    show(d, unequal);
+    if (auto* command = dynamic_cast<QARPrtModifyRectangularPatternCommand*>(QARPrtModifyCmd::GetCurrent()))
+      command->AddParamInHSO(unequal);
+  }
+}
+
+void RectPatternParameters::SetModeBounds(int d, int mode) {
+  for (Parameter p : {Step(d), Length(d)})
+    if (const QARIParmManipulator_var manipulator = parameters_[p] ? parameters_[p]->GetManipulator() : nullptr)
+      manipulator->SetRange(0.0, mode == 2 ? QARParmLimitExcluded : QARParmNoLimit, 0.02, QARParmNoLimit);
+}
+
+bool RectPatternParameters::LacksLengths(const QARISpecObject_var& pattern) const {
+  if (lengths_.mode == RectPatternLengths::kPanelLengths) return !parameters_[kLength1] && !parameters_[kLength2];
+  if (lengths_.mode != RectPatternLengths::kAttributeLengths) return false;
+  const QARIRectPatt_var rect(pattern);
+  return !rect || (!rect->GetLengthParameter(1) && !rect->GetLengthParameter(2));
+}
+
+HRESULT RectPatternParameters::MakeLengths(QARISpecObject_var& pattern) {
+  if (!pattern ||
+      SetRectangularPatternParms(pattern, lengths_.mode, parameters_[kLength1], parameters_[kLength2]) == E_FAIL)
+    return E_FAIL;
+  return S_OK;
+}
+
+bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rules::Value changed, int mode) {
+  const int n = IntegerOf(Number(d));
+  const double s = StoredOf(Step(d));
+  double l = StoredOf(Length(d));
+  // The length its attribute keeps; the derivation goes on with it.
+  if (lengths_.mode == RectPatternLengths::kAttributeLengths && parameters_[Length(d)]) {
+    const bool kept = RectPatternLengths::SyncAttribute(pattern, d, changed == Rules::kLength, l, l);
+    parameters_[Length(d)]->Valuate(kept ? l : 0.0);
+  }
+  const Rules::Value target = Rules::DerivedBy(mode, changed);
+  double value = 0.0;
+  if (target == Rules::kNone || !Rules::Derive(target, mode, n, s, l, Rules::UnequalSpacingSum(pattern, d), value))
+    return false;
+  const Parameter written = target == Rules::kCount ? Number(d) : target == Rules::kSpacing ? Step(d) : Length(d);
+  // The derived value is no change of the user's: it is written without telling the panel.
+  const bool subscribed = callbacks_[written] != 0;
+  Unsubscribe(written);
+  if (parameters_[written]) parameters_[written]->Valuate(value);
+  if (subscribed) Subscribe(written);
+  UpdateRowRanges();
+  return true;
+}
+
+void RectPatternParameters::UpdateRowRanges() {
+  for (int d = 1; d <= 2; ++d) {
+    const QARIParmManipulator_var manipulator = parameters_[Row(d)] ? parameters_[Row(d)]->GetManipulator() : nullptr;
+    const int n = IntegerOf(Number(d));
+    if (!manipulator || n == 0) continue;
+    double lower = 0.0, upper = 0.0;
+    int lowerKind = 0, upperKind = 0;
+    manipulator->GetRange(lower, lowerKind, upper, upperKind);
+    manipulator->SetRange(lower, lowerKind, n, upperKind);
+  }
+}
+
+QARIQvoParm_var RectPatternParameters::UnequalSpacingOf(const QARISpecObject_var& pattern, int d) {
+  const QARIPrtPattSpacing_var spacing(pattern);
+  return spacing ? spacing->GetSpacingParameter(2, d) : nullptr;
+}

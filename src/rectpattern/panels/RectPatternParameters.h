@@ -1,0 +1,100 @@
+// RectPatternParameters: the knowledge parameters a rectangular pattern panel shows, for both
+// panel generations: count, spacing and length of each direction, the rows of the origin
+// instance, the rotation angle, the parameter each spacing editor shows and the stagger step, with
+// their change subscriptions, where the lengths live, and the value a change derives.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "qar/features/spec.h"
+#include "qar/knowledge.h"
+#include "rectpattern/panels/RectPatternLengths.h"
+#include "rectpattern/panels/RectPatternParameterRules.h"
+
+class RectPatternParameters {
+ public:
+  // In the order of their subscriptions.
+  enum Parameter : int {
+    kNumber1,
+    kNumber2,
+    kStep1,
+    kStep2,
+    kLength1,
+    kLength2,
+    kRow1,
+    kRow2,
+    kAngle,
+    kSpacingShown1,
+    kSpacingShown2,
+    kStaggerStep,
+    kParameters
+  };
+
+  // onChange is told each change of a subscribed parameter.
+  explicit RectPatternParameters(std::function<void(Parameter)> onChange) : onChange_(std::move(onChange)) {}
+  ~RectPatternParameters() { UnsubscribeAll(); }
+  RectPatternParameters(const RectPatternParameters&) = delete;
+  RectPatternParameters& operator=(const RectPatternParameters&) = delete;
+
+  // The callback name of a parameter ("Number1" ... "UnequalSpacing2"; the stagger step's is
+  // "Angle").
+  static const QARUnicodeString& NameOf(Parameter p);
+  static Parameter Number(int d) { return d == 1 ? kNumber1 : kNumber2; }
+  static Parameter Step(int d) { return d == 1 ? kStep1 : kStep2; }
+  static Parameter Length(int d) { return d == 1 ? kLength1 : kLength2; }
+  static Parameter Row(int d) { return d == 1 ? kRow1 : kRow2; }
+  static Parameter SpacingShown(int d) { return d == 1 ? kSpacingShown1 : kSpacingShown2; }
+
+  QARIQvoParm_var& operator[](Parameter p) { return parameters_[p]; }
+  const QARIQvoParm_var& operator[](Parameter p) const { return parameters_[p]; }
+  // The integer value of a count or row, the stored value of a spacing, length or angle (0
+  // without the parameter).
+  int IntegerOf(Parameter p) const { return parameters_[p] ? parameters_[p]->GetIntegerValue() : 0; }
+  double StoredOf(Parameter p) const { return parameters_[p] ? parameters_[p]->GetRealValue() : 0.0; }
+  QARISpecObject_var SpecOf(Parameter p) const { return QARISpecObject_var(parameters_[p].get()); }
+
+  // Subscribes the change of p when it exists and is not subscribed yet (the stagger step only
+  // with the stagger switch on).
+  void Subscribe(Parameter p);
+  void Unsubscribe(Parameter p);
+  void SubscribeAll();
+  void UnsubscribeAll();
+  // p now stands for parameter, its subscription withdrawn.
+  void Replace(Parameter p, const QARIQvoParm_var& parameter);
+
+  // Reads the lengths (owner names the panel in the abend log), then the counts, spacings, rows,
+  // rotation angle and stagger step of pattern, and gives the lengths their values: the
+  // attributes' in mode 1, (count - 1) x spacing in mode 0. False when the lengths cannot be had.
+  bool ReadPattern(const QARISpecObject_var& pattern, const char* owner);
+  // The user access of direction d's count, spacing and length in a mode.
+  void SetAccessModes(int d, int mode);
+  // Each direction's access for the pattern's mode; a direction in unequal spacing shows its
+  // unequal-spacing parameter (show), which the running rectangular pattern command highlights.
+  void ApplyPatternModes(const QARISpecObject_var& pattern,
+                         const std::function<void(int, const QARIQvoParm_var&)>& show);
+  // The bounds a mode gives direction d's spacing and length: none, the lower one excluded in
+  // the spacing-and-length mode.
+  void SetModeBounds(int d, int mode);
+  // Whether a change must first make the lengths: the panel has none of its own, or the pattern
+  // none of those its attributes mirror.
+  bool LacksLengths(const QARISpecObject_var& pattern) const;
+  // The two lengths made as the length mode says; E_FAIL when they cannot be.
+  HRESULT MakeLengths(QARISpecObject_var& pattern);
+  // After `changed` of direction d changed in a driving mode: the length kept in its attribute,
+  // then the value the change derives, written; true when one was.
+  bool Derive(const QARISpecObject_var& pattern, int d, RectPatternParameterRules::Value changed, int mode);
+  // The pattern's unequal-spacing parameter of direction d, or null.
+  static QARIQvoParm_var UnequalSpacingOf(const QARISpecObject_var& pattern, int d);
+  // The lengths' mode and the ones the panel made.
+  const RectPatternLengths& Lengths() const { return lengths_; }
+
+ private:
+  // The upper bound of each row's range becomes its direction's count.
+  void UpdateRowRanges();
+
+  std::array<QARIQvoParm_var, kParameters> parameters_;
+  std::array<unsigned, kParameters> callbacks_ = {};
+  RectPatternLengths lengths_;
+  std::function<void(Parameter)> onChange_;
+};

@@ -1,0 +1,387 @@
+// The rectangular pattern widget: its children, its set-up, its events and the objects to pattern.
+#include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
+
+#include "framework/vid/QARPrtVidCommandStackRelay.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidExpanderPreference.h"
+#include "framework/vid/QARPrtVidNamedChild.h"
+#include "framework/vid/QARPrtVidNamedEvent.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/features/pattern.h"
+#include "qar/guimenus.h"
+#include "qar/settings.h"
+#include "qar/sketch.h"
+
+QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtRectPatternPanelVidWidget, QARPrtPatternPanelVidWidget)
+
+using Widget = QARPrtRectPatternPanelVidWidget;
+
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARObjToPatternClickEditorEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtMultiSelectorRemoveButtonClick)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtMultiSelectorReplaceButtonClick)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARDirReference1EditorClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARDirReference2EditorClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARInvertDir1ClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARInvertDir2ClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumber1Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumber2Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtStep1Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtStep2Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtLength1Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtLength2Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumberUEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumberVEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtAngleXYEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtSymmetricDist1Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtSymmetricDist2Event)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtEqualSpacingEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtUnequalStepInFirstDirEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtUnequalStepInSecondDirEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARSimplfAndStaggerClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARStaggerStepChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtClickCheckBoxEvent)
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtRectPatternPanelVidWidget";
+constexpr const char* kLayoutOptionsKey = "RectPattern_LayoutOptions";
+constexpr double kTooltipDelay = 8.0;
+
+using Finder = QARPrtVidChildSpec::Finder;
+const Finder kButton = &QARPrtVidChildFinder<QARVidCtlButton>;
+const Finder kLabel = &QARPrtVidChildFinder<QARVidGPLabel>;
+const Finder kControl = &QARPrtVidChildFinder<QARVidCtl>;
+const Finder kCombo = &QARPrtVidChildFinder<QARVidCtlSimpleCombo>;
+const Finder kSelector = &QARPrtVidChildFinder<QARKstVidSelector>;
+
+const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
+    {"ObjToPattLabel", kLabel},
+    {"ObjToPattSelector", &QARPrtVidChildFinder<QARKstVidMultiSelector>},
+    {"CheckSymmetricalInst", kButton},
+    {"CheckStagger1", kButton},
+    {"CheckStagger2", kButton},
+    {"CheckSimplifiedRep", kButton},
+    {"KeepSpec", &QARPrtVidChildFinder<QARVidCtlCheckBox>},
+    {"ReferenceElementLabel", kLabel},
+    {"ReferenceElementLabel2", kLabel},
+    {"RefDir1Selector", kSelector},
+    {"RefDir2Selector", kSelector},
+    {"ReverseDir1", kButton},
+    {"ReverseDir2", kButton},
+    {"ParametersLabel", kLabel},
+    {"ParametersLabel2", kLabel},
+    {"ParametersCombo1", kCombo},
+    {"ParametersCombo2", kCombo},
+    {"InstancesLabel", kLabel},
+    {"InstancesLabel2", kLabel},
+    {"InstancesSpinner1", kControl},
+    {"InstancesSpinner2", kControl},
+    {"SpacingLabel", kLabel},
+    {"SpacingLabel2", kLabel},
+    {"SpacingSpinner1", kControl},
+    {"SpacingSpinner2", kControl},
+    {"LengthLabel", kLabel},
+    {"LengthLabel2", kLabel},
+    {"LengthSpinner1", kControl},
+    {"LengthSpinner2", kControl},
+    {"PositionDir1Label", kLabel},
+    {"PositionDirLabel2", kLabel},
+    {"PositionDir1Spinner", kControl},
+    {"PositionDir2Spinner", kControl},
+    {"SymmetricalDistributionBttn1", kButton},
+    {"SymmetricalDistributionBttn2", kButton},
+    {"RotationAngleLabel", kLabel},
+    {"RotationAngleSpinner", kControl},
+    {"StaggerStepLabel", kLabel},
+    {"CheckHalfSpacing", kButton},
+    {"StaggerStepSpinner", kControl},
+    {"RotationAngleSpinner2", kControl},
+    {"RotationAngleLabel2", kLabel},
+    {"HalfSpacingLabel", kLabel},
+    {"StaggerLabelSyp", kLabel},
+    {"Tabs", &QARPrtVidChildFinder<QARVidCtlTab>},
+    {"OptionsExpanderSyp", &QARPrtVidChildFinder<QARVidCtlExpander>},
+    {"WarningBtn", kButton},
+};
+
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+
+// The five view entries that end every objects-to-pattern menu.
+QARGuiContextualMenuData ViewEntries() {
+  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
+}
+
+QARGuiContextualMenuData FeatureEntry(const char* item) {
+  return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
+}
+
+}  // namespace
+
+QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget(QARCommand* father, const QARString& name,
+                                                                 int& contextCode)
+    : QARPrtPatternPanelVidWidget(father, name) {
+  Init();
+  SetContextCode(contextCode);
+  SetTemplateName("Default");
+  SetCustomStyle("QARPrtRectPatternPanelVidWidget.sypstyle", "Default", "");
+  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
+                           nullptr);
+}
+
+QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget() {
+  Init();
+  SetTemplateName("Default");
+}
+
+QARPrtRectPatternPanelVidWidget::~QARPrtRectPatternPanelVidWidget() {
+  RemoveTotalCallback();
+  Init();
+}
+
+void QARPrtRectPatternPanelVidWidget::Init() {
+  for (QARVidWidget*& child : children_) child = nullptr;
+  father_ = nullptr;
+}
+
+void QARPrtRectPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
+  builder.EventHandler<&Widget::OnSelectFirstParameterCombo>("OnSelectFirstParameterCombo")
+      .EventHandler<&Widget::OnSelectSecondParameterCombo>("OnSelectSecondParameterCombo")
+      .EventHandler<&Widget::OnClickKeepSpecButton>("OnClickKeepSpecButton")
+      .EventHandler<&Widget::OnClickReverseDir1Button>("OnClickReverseDir1Button")
+      .EventHandler<&Widget::OnClickReverseDir2Button>("OnClickReverseDir2Button")
+      .EventHandler<&Widget::OnClickTabButton>("OnClickTabButton");
+}
+
+void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
+  QARPrtPatternPanelVidWidget::TemplateDataUpdated();
+  for (int child = 0; child < kChildren; ++child)
+    children_[child] = kChildSpecs[child].find(*this, kChildSpecs[child].name);
+  SetObjectsSelector(GetChild<QARKstVidMultiSelector>(ObjToPattSelector));
+  SetKeepSpecCheck(GetChild<QARVidCtlCheckBox>(KeepSpec));
+  SetStaggerStepEditor(GetChild<QARVidCtl>(StaggerStepSpinner));
+}
+
+void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
+
+void QARPrtRectPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
+
+void QARPrtRectPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
+  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
+}
+
+void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
+  InitializeObjectsFrame();
+  InitializeParameterCombo(ParametersLabel, ParametersCombo1);
+  InitializeParameterCombo(ParametersLabel2, ParametersCombo2);
+  InitializeReferenceFrame();
+  SetPattern();
+  InitializeGenericStackFrame();
+  InitializeParameterFrames();
+  AddEventHandlers();
+}
+
+void QARPrtRectPatternPanelVidWidget::InitializeObjectsFrame() {
+  QARKstVidMultiSelector* selector = GetObjectsSelector();
+  if (!selector) return;
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ObjToPattLabel), "ObjToPattLabel", kCatalog);
+  selector->SetFatherWidget(this);
+  selector->SetFlagLabel(Message("ObjToPattFlag"));
+  selector->SetMultiSelectorWithoutIndicator();
+  selector->SetTooltipLongHelp(Message("ObjToPattField"));
+  selector->SetHasFocus(0);
+  switch (GetContextCode()) {
+    case 0:
+      selector->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") |
+                                  FeatureEntry("QAREKstVelmorPadCtxItem") | FeatureEntry("QAREKstVelmorPocketCtxItem") |
+                                  FeatureEntry("QAREKstVelmorShaftCtxItem") |
+                                  FeatureEntry("QAREKstVelmorGrooveCtxItem") |
+                                  FeatureEntry("QAREKstVelmorHoleCtxItem") | ViewEntries());
+      break;
+    case 1:
+    case 4:
+      selector->SetContextualMenu(QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNPointMenu") |
+                                  QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNLineMenu") |
+                                  ViewEntries());
+      break;
+    case 5:
+      selector->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") |
+                                  ViewEntries());
+      break;
+    default:
+      break;
+  }
+  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kCatalog);
+  selector->SetColumnTitleOfSingleList(Message("KeyObjectColumnTitle"));
+  selector->InitializeAllTitlesOfColumnsInMultiTable();
+}
+
+void QARPrtRectPatternPanelVidWidget::InitializeParameterCombo(Child label, Child combo) {
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), "ParameterComboLabel", kCatalog);
+  auto* box = GetChild<QARVidCtlSimpleCombo>(combo);
+  if (!box) return;
+  box->RemoveAllLines();
+  for (const char* key : {"InstanceAndLength", "InstanceAndSpacing", "SpacingAndLength", "InstanceAndUnequalSpacing"})
+    box->SetLine(Message(key), nullptr, -1);
+}
+
+void QARPrtRectPatternPanelVidWidget::InitializeReferenceFrame() {
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel", kCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel2), "RefDirEltLabel", kCatalog);
+  QARGuiContextualMenuData menu;
+  for (const char* item :
+       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
+        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
+    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
+  const struct {
+    Child selector;
+    const char* flag;
+    const char* field;
+  } references[] = {{RefDir1Selector, "Direction1Flag", "Direction1Field"},
+                    {RefDir2Selector, "Direction2Flag", "Direction2Field"}};
+  for (const auto& reference : references) {
+    auto* selector = GetChild<QARKstVidSelector>(reference.selector);
+    if (!selector) continue;
+    selector->SetFatherWidget(this);
+    selector->SetContextualMenu(menu);
+    selector->SetFlagLabel(Message(reference.flag));
+    selector->SetHasFocus(0);
+    selector->SetTooltipLongHelp(Message(reference.field));
+  }
+}
+
+void QARPrtRectPatternPanelVidWidget::InitializeGenericStackFrame() {
+  if (auto* tabs = GetChild<QARVidCtlTab>(Tabs)) tabs->SetSelectedPage(0);
+  const struct {
+    Child button;
+    const char* picture;
+  } tooltips[] = {{CheckStagger1, "I_Stagger1Tooltip"},
+                  {CheckStagger2, "I_Stagger2Tooltip"},
+                  {CheckSimplifiedRep, "I_SimplifiedRepTooltip"},
+                  {CheckSymmetricalInst, "I_SymmetricalInstTooltip"}};
+  for (const auto& tooltip : tooltips)
+    if (auto* button = GetChild<QARVidCtlButton>(tooltip.button)) {
+      ManageWidgetToolTipImage(button, tooltip.picture);
+      button->SetTooltipShortToLongDelay(kTooltipDelay);
+    }
+  // The stored state is read as the host allows; only 1 opens the options.
+  int level = -1;
+  unsigned char recording = 0;
+  GetSoftwareRecordLevelForVidPanelKst(level, recording);
+  auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
+  if (!expander) return;
+  if (!recording || level >= 7) {
+    int value = 0;
+    unsigned char found = 0;
+    ReadPanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value, found);
+    expander->SetExpandedFlag(value == 1 ? 1 : 0);
+  } else {
+    expander->SetExpandedFlag(0);
+  }
+}
+
+void QARPrtRectPatternPanelVidWidget::SaveVidPreferences() {
+  const auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
+  int value = expander && expander->GetExpandedFlag() ? 1 : 0;
+  WritePanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value);
+}
+
+void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
+  using S = QARPrtVidEventSubscription;
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) {
+    S::Subscribe(selector, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), this,
+                 &Widget::ActivateItemSelectorEditor);
+    S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
+                 &Widget::ActivateItemSelectorEditor);
+    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
+                 &Widget::OnClickMultiSelectorRemoveButton);
+    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
+                 &Widget::OnClickMultiSelectorReplaceButton);
+  }
+  for (auto [child, handler] : {std::pair{RefDir1Selector, &Widget::OnDirRef1EditorClick},
+                                std::pair{RefDir2Selector, &Widget::OnDirRef2EditorClick}})
+    if (auto* selector = GetChild<QARKstVidSelector>(child)) {
+      S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, handler);
+      S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this, handler);
+    }
+  S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
+}
+
+void QARPrtRectPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
+  if (event) DispatchNew(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the command reads and shows
+// ---------------------------------------------------------------------------------------------
+int QARPrtRectPatternPanelVidWidget::GetSelectedPage() const {
+  const auto* tabs = GetChild<QARVidCtlTab>(Tabs);
+  return tabs ? tabs->GetSelectedPage() : -1;
+}
+
+void QARPrtRectPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
+  auto* button = GetChild<QARVidCtlButton>(WarningBtn);
+  if (!button) return;
+  button->SetVisibleFlag(show);
+  if (show == 1) button->SetTooltipShortHelp(Message("WarningMsg"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects to pattern and keep specification
+// ---------------------------------------------------------------------------------------------
+void QARPrtRectPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) selector->SetHasFocus(1);
+  for (Child reference : {RefDir1Selector, RefDir2Selector})
+    if (auto* selector = GetChild<QARKstVidSelector>(reference)) selector->SetHasFocus(0);
+  Dispatch(QARObjToPatternClickEditorEvent());
+}
+
+void QARPrtRectPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
+    toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
+  Dispatch(QARObjToPatternClickEditorEvent());
+  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
+}
+
+void QARPrtRectPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
+    toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
+  Dispatch(QARObjToPatternClickEditorEvent());
+  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
+}
+
+void QARPrtRectPatternPanelVidWidget::FillSelectorFromPattern() {
+  const QARIPrtPattern_var patterned(GetPattern());
+  if (!patterned) return;
+  QARListValQARISpecObject_var items = patterned->GetItems();
+  items.RemoveDuplicates();
+  for (int k = 1; k <= items.Size(); ++k) {
+    if (!items[k]) continue;
+    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
+  }
+}
+
+void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARISpecObject_var pattern = GetPattern();
+  const QARIPrtPattern_var patterned(pattern);
+  if (!QARIRectPatt_var(pattern) || !patterned) return;
+  const int context = patterned->GetContextCode();
+  const bool shapeContext = context == 1 || context == 4;
+  QARVidCtlCheckBox* box = GetKeepSpecCheck();
+  const int flag = patterned->GetKeepSpecMode();
+  if (box && box->GetCheckState() == QARVidChecked && !shapeContext) {
+    if (flag != 1) patterned->SetKeepSpecMode(1);
+    return;
+  }
+  if (flag != 0) patterned->SetKeepSpecMode(0);
+  if (flag != 0 || shapeContext) {
+    if (box) box->SetCheckState(QARVidUnchecked);
+    if (context == 0 && IfPattListWithSingleItem(pattern) == 1)
+      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 0);
+  }
+  if (const QARIPrtPatternObj_var side{pattern}; side && side->GetListTest()) SetSelectionModeSensitivity(0);
+}

@@ -1,0 +1,128 @@
+// Rectangular patterns as the part-design library presents them: the factory's pattern of a pad
+// along a line and a plane, its grid of positions by counts, spacings, rows and orientations, the
+// unequal spacings of a direction, the site of instance states with its opening pairs, the items
+// toggled in and out of a list, and the list mode.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "qar/features/pattern.h"
+#include "qar/features/prism.h"
+#include "testkit/QARSamplePart.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARSessionTest.h"
+
+namespace {
+
+class PatternHostTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    sample = QARBuildSamplePart();
+    line = QARSceneBuilder::AddLine("Line.X", sample.part, QARMathPoint(0, 0, 0), QARMathPoint(10, 0, 0));
+    plane = QARSceneBuilder::AddPlane("Plane.XY", sample.part, QARMathPlane());
+    pattern =
+        QARIPrtPatternFactory_var(sample.part)
+            ->CreateRectPattern(QARISpecObject_var(sample.pad), QARISpecObject_var(line), nullptr, 3, 2, 30.0, 70.0);
+  }
+  void TearDown() override {
+    pattern = nullptr;
+    QARSessionTest::TearDown();
+  }
+  std::unique_ptr<QARMathGridOfVectors> Grid() {
+    return std::unique_ptr<QARMathGridOfVectors>(rect()->GetGridOfVectors());
+  }
+  QARIRectPatt_var rect() { return QARIRectPatt_var(pattern); }
+
+  QARSamplePart sample{};
+  QARSpecObject* line = nullptr;
+  QARSpecObject* plane = nullptr;
+  QARISpecObject_var pattern;
+};
+
+TEST_F(PatternHostTest, TheFactoryMakesAPatternOfTheItemAlongItsReferences) {
+  ASSERT_TRUE(pattern);
+  EXPECT_EQ(pattern->GetType(), QARString("RectPattern"));
+  EXPECT_EQ(rect()->GetItem().get(), QARISpecObject_var(sample.pad).get());
+  EXPECT_EQ(rect()->GetInstanceCount(1), 3);
+  EXPECT_DOUBLE_EQ(rect()->GetSpacing(2), 70.0);
+  EXPECT_TRUE(rect()->GetFirstOrientation());
+  EXPECT_TRUE(QARIPrtSite_var(rect()->GetSite()));
+  const auto grid = Grid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->GetFirstSize(), 3);
+  EXPECT_EQ(grid->GetSecondSize(), 2);
+  EXPECT_DOUBLE_EQ(grid->GetVector(2, 1).GetX(), 60.0);
+  EXPECT_DOUBLE_EQ(grid->GetVector(2, 1).GetY(), 70.0);
+}
+
+TEST_F(PatternHostTest, RowsAndOrientationsMoveTheGridAroundTheItem) {
+  rect()->GetRowParameter(1)->Valuate(2);
+  rect()->SetSecondOrientation(false);
+  const auto grid = Grid();
+  EXPECT_DOUBLE_EQ(grid->GetVector(1, 0).GetX(), 0.0);
+  EXPECT_DOUBLE_EQ(grid->GetVector(0, 1).GetX(), -30.0);
+  EXPECT_DOUBLE_EQ(grid->GetVector(0, 1).GetY(), -70.0);
+  int i = -1, j = -1;
+  QARIPattern_var(pattern)->GetGridIndices(i, j);
+  EXPECT_EQ(i, 1);
+  EXPECT_EQ(j, 0);
+}
+
+TEST_F(PatternHostTest, APlaneGivesBothDirectionsItsAxes) {
+  rect()->SetFirstDirection(QARISpecObject_var(plane));
+  rect()->SetSecondDirection(QARISpecObject_var(plane));
+  EXPECT_DOUBLE_EQ(rect()->GetFirstDirection().GetX(), 1.0);
+  EXPECT_DOUBLE_EQ(rect()->GetSecondDirection().GetY(), 1.0);
+}
+
+TEST_F(PatternHostTest, WithoutReferenceThereIsNoGrid) {
+  rect()->SetFirstDirection(nullptr);
+  EXPECT_FALSE(Grid());
+}
+
+TEST_F(PatternHostTest, UnequalSpacingsLayTheirDirectionEntryByEntry) {
+  QARIPrtPattSpacing_var spacing(pattern);
+  rect()->SetSpacingMode(1, 3);
+  spacing->SetListSize(3, 1);
+  spacing->SetValue(2, 1, 10.0);
+  spacing->SetValue(3, 1, 25.0);
+  int size = 0;
+  spacing->GetListSize(size, 1);
+  EXPECT_EQ(size, 3);
+  EXPECT_DOUBLE_EQ(Grid()->GetVector(2, 0).GetX(), 35.0);
+  int index = -1;
+  spacing->GetSpacingIndex(spacing->GetSpacingParameter(3, 1).get(), index, 1);
+  EXPECT_EQ(index, 3);
+  spacing->RemoveEntry(3, 1);
+  spacing->GetListSize(size, 1);
+  EXPECT_EQ(size, 2);
+}
+
+TEST_F(PatternHostTest, TheSiteKeepsStatesByIndicesAndCountsItsOpenings) {
+  QARIPrtSite_var site(rect()->GetSite());
+  site->Open();
+  site->OpenAccess();
+  EXPECT_EQ(site->GetInstanceState(1, 1), -1);
+  site->SetInstanceState(1, 1, 0);
+  EXPECT_EQ(site->GetInstanceState(1, 1), 0);
+  site->SetInstanceState(1, 1, -1);
+  EXPECT_EQ(site->GetInstanceState(1, 1), -1);
+  EXPECT_EQ(site->GetOpenCount(), 1);
+  site->Close(1);
+  EXPECT_EQ(site->GetOpenCount(), 0);
+}
+
+TEST_F(PatternHostTest, ListModeTakesTheItemIntoTheListAndBack) {
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 1);
+  QARIPrtPattern_var common(pattern);
+  EXPECT_TRUE(common->GetListFlag());
+  common->ToggleItem(QARISpecObject_var(sample.shaft));
+  EXPECT_EQ(QARIPrtPatternObj_var(pattern)->GetItemList().Size(), 2);
+  common->ToggleItem(QARISpecObject_var(sample.pad));
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 0);
+  EXPECT_FALSE(common->GetListFlag());
+  EXPECT_EQ(common->GetItemToCopy().get(), QARISpecObject_var(sample.shaft).get());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The values of a rectangular pattern typed in either panel: a count the pattern takes rebuilds
+// the instance handles and the preview; a count of 0, a negative one or one whose grid no pattern
+// can hold is refused with its message and leaves the pattern as it was; both panels alike.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RectPatternScene.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+
+namespace {
+
+class RectPatternValuesTest : public RectPatternTest, public testing::WithParamInterface<bool> {
+ protected:
+  bool Widget() const { return GetParam(); }
+  std::string CountControl() const { return Widget() ? "InstancesSpinner1" : "FirstNumber"; }
+};
+
+TEST_P(RectPatternValuesTest, ACountTakenRebuildsTheHandlesAndThePreview) {
+  QARPrtModifyRectangularPatternCommand* command = Edit(Widget());
+  ASSERT_TRUE(command);
+  user->Type(CountControl(), "4");
+  EXPECT_EQ(Rect()->GetInstanceCount(1), 4);
+  EXPECT_EQ(command->GetInstanceHandles().Size(), 7);
+  EXPECT_EQ(command->GetPreview()->GetInstanceCount(), 7);
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_EQ(Rect()->GetInstanceCount(1), 4);
+}
+
+class RectPatternRefusedCountTest : public RectPatternTest,
+                                    public testing::WithParamInterface<std::tuple<bool, const char*>> {};
+
+TEST_P(RectPatternRefusedCountTest, ARefusedCountIsShownAndThePatternKeepsItsCount) {
+  const auto& [widget, typed] = GetParam();
+  QARPrtModifyRectangularPatternCommand* command = Edit(widget);
+  ASSERT_TRUE(command);
+  user->Type(widget ? "InstancesSpinner1" : "FirstNumber", typed);
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp12"});
+  EXPECT_EQ(Rect()->GetInstanceCount(1), 3);
+  EXPECT_EQ(command->GetInstanceHandles().Size(), 5);
+  user->OK();
+  EXPECT_EQ(Rect()->GetInstanceCount(1), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternValuesTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+INSTANTIATE_TEST_SUITE_P(Counts, RectPatternRefusedCountTest,
+                         testing::Combine(testing::Bool(), testing::Values("0", "-2", "2000000")),
+                         [](const testing::TestParamInfo<std::tuple<bool, const char*>>& info) {
+                           const std::string typed = std::get<1>(info.param);
+                           const std::string name = typed == "0" ? "Zero" : typed == "-2" ? "Negative" : "Overflowing";
+                           return name + (std::get<0>(info.param) ? "Widget" : "Classic");
+                         });
+
+}  // namespace
