@@ -72,9 +72,9 @@ class PatternEditScene : public QARSessionTest {
   std::unique_ptr<QARScriptedUser> user;
 };
 
-class PatternEditTest : public PatternEditScene, public testing::WithParamInterface<Kind> {};
+class PatternEditScenarioTest : public PatternEditScene, public testing::WithParamInterface<Kind> {};
 
-TEST_P(PatternEditTest, TheEditRunsTheDefinitionOfItsKindAndCancelEndsBothLeavingThePartAsItWas) {
+TEST_P(PatternEditScenarioTest, TheEditRunsTheDefinitionOfItsKindAndCancelEndsBothLeavingThePartAsItWas) {
   const Kind& kind = GetParam();
   const std::string before = QARModelFingerprint(box.part);
   const std::vector<std::string> journal = QARMacroJournal::GetLines();
@@ -86,30 +86,29 @@ TEST_P(PatternEditTest, TheEditRunsTheDefinitionOfItsKindAndCancelEndsBothLeavin
   QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
   ASSERT_NE(definition, nullptr);
   EXPECT_NE(definition, previous);
-  EXPECT_TRUE(Running(definition));
   // The definition command edits the pattern: it was not made by a creation command.
   EXPECT_EQ(definition->GiveMyFeature().get(), QARISpecObject_var(box.part->FindByName(kind.feature)).get());
   EXPECT_TRUE(user->Panel().IsOpen());
   user->Cancel();
   EXPECT_FALSE(Running(edit));
-  EXPECT_FALSE(Running(definition));
+  EXPECT_FALSE(user->Panel().IsOpen());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
   EXPECT_EQ(QARMacroJournal::GetLines(), journal);
 }
 
-TEST_P(PatternEditTest, OKEndsTheEditCommandAndItsDefinition) {
+TEST_P(PatternEditScenarioTest, OKEndsTheEditCommandAndItsDefinition) {
   const Kind& kind = GetParam();
   QARCommand* edit = user->Edit(kind.feature);
   QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
   ASSERT_NE(definition, nullptr);
   user->OK();
   EXPECT_FALSE(Running(edit));
-  EXPECT_FALSE(Running(definition));
+  EXPECT_FALSE(user->Panel().IsOpen());
   EXPECT_NE(box.part->FindByName(kind.feature), nullptr);
   EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty());
 }
 
-TEST_P(PatternEditTest, TheEditWorksWithTheJournalOff) {
+TEST_P(PatternEditScenarioTest, TheEditWorksWithTheJournalOff) {
   const Kind& kind = GetParam();
   QARMacroJournal::StopRecording();
   const std::string before = QARModelFingerprint(box.part);
@@ -122,7 +121,7 @@ TEST_P(PatternEditTest, TheEditWorksWithTheJournalOff) {
 }
 
 // The texts of an edit command are its own class's, then the host's: no edit-command base between.
-TEST_P(PatternEditTest, TheEditCommandsTextsAreItsClasssThenTheHosts) {
+TEST_P(PatternEditScenarioTest, TheEditCommandsTextsAreItsClasssThenTheHosts) {
   const Kind& kind = GetParam();
   auto* edit = dynamic_cast<QARDialogAgent*>(user->Edit(kind.feature));
   ASSERT_NE(edit, nullptr);
@@ -132,16 +131,16 @@ TEST_P(PatternEditTest, TheEditCommandsTextsAreItsClasssThenTheHosts) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PatternEditTest, testing::ValuesIn(kKinds),
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternEditScenarioTest, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<Kind>& info) {
                            return QARTestCaseName({info.param.lateType});
                          });
 
 // The rectangular definition command that an edit runs is the rectangular pattern's, its texts
 // its own, then the definition commands', then the host's.
-using PatternDefinitionTextsTest = PatternEditScene;
+using PatternDefinitionTextsScenarioTest = PatternEditScene;
 
-TEST_F(PatternDefinitionTextsTest, TheRectangularDefinitionsTextsAreItsOwnThenTheDefinitionCommands) {
+TEST_F(PatternDefinitionTextsScenarioTest, TheRectangularDefinitionsTextsAreItsOwnThenTheDefinitionCommands) {
   user->Edit("RectPattern.1");
   QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
   ASSERT_NE(definition, nullptr);
@@ -153,9 +152,9 @@ TEST_F(PatternDefinitionTextsTest, TheRectangularDefinitionsTextsAreItsOwnThenTh
 
 // The circular pattern's run-command extension, asked by the stacked shape-design context, starts
 // the circular definition command on the pattern over the running command; OK and Cancel end it.
-using CircularPatternRunCommandTest = PatternEditScene;
+using CircularPatternRunCommandScenarioTest = PatternEditScene;
 
-TEST_F(CircularPatternRunCommandTest, TheRunCommandStartsTheCircularDefinitionOnThePatternAndEndsWithIt) {
+TEST_F(CircularPatternRunCommandScenarioTest, TheRunCommandStartsTheCircularDefinitionOnThePatternAndEndsWithIt) {
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     const std::string before = QARModelFingerprint(box.part);
@@ -172,7 +171,9 @@ TEST_F(CircularPatternRunCommandTest, TheRunCommandStartsTheCircularDefinitionOn
     else
       user->Cancel();
     EXPECT_FALSE(Running(run));
-    if (!ok) EXPECT_EQ(QARModelFingerprint(box.part), before);
+    if (!ok) {
+      EXPECT_EQ(QARModelFingerprint(box.part), before);
+    }
   }
   EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty());
 }

@@ -32,6 +32,7 @@
 #include "qar/objectmodeler.h"
 #include "qar/paramframe.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/vidcontrols.h"
 #include "qar/visualization.h"
 #include "qar/widgets.h"
@@ -120,8 +121,8 @@ class RectPatternScene : public QARSessionTest {
         QARISpecObject_var(box.pad), QARISpecObject_var(Named(spec.reference1)),
         QARISpecObject_var(Named(spec.reference2)), spec.count1, spec.count2, spec.spacing1, spec.spacing2);
     QARIRectPatt_var rect(made);
-    rect->SetFirstParameterMode(spec.mode1);
-    rect->SetSecondParameterMode(spec.mode2);
+    rect->SetSpacingMode(1, spec.mode1);
+    rect->SetSpacingMode(2, spec.mode2);
     QARIPrtPattern_var(made)->SetPreviewMode(spec.previewMode);
     QARSpecObject* feature = QARSpecObject::From(made.get());
     QARSceneBuilder::SetUpToDate(feature);
@@ -148,11 +149,11 @@ class RectPatternScene : public QARSessionTest {
     if (Widget()) {
       switch (value) {
         case Value::Count:
-          return "InstancesSpinner" + Suffix(direction) + "/Spinner" + Suffix(direction);
+          return "InstancesSpinner" + Suffix(direction);
         case Value::Spacing:
-          return "SpacingSpinner" + Suffix(direction) + "/Spacing" + Suffix(direction);
+          return "SpacingSpinner" + Suffix(direction);
         case Value::Length:
-          return "LengthSpinner" + Suffix(direction) + "/Length" + Suffix(direction);
+          return "LengthSpinner" + Suffix(direction);
       }
     }
     const std::string side = direction == 1 ? "First" : "Second";
@@ -199,13 +200,13 @@ class RectPatternScene : public QARSessionTest {
   // ---- What the panels show -----------------------------------------------------------------------
   QARDlgDialog* ClassicPanel() const { return Definition() ? Definition()->GiveMyPanel() : nullptr; }
   QARVidFraDialog* WidgetDialog() const { return Definition() ? Definition()->GiveMyVidPanel() : nullptr; }
-  QARVidWidget* WidgetOfDialog() const {
+  QARVidCtl* WidgetOfDialog() const {
     QARVidFraDialog* dialog = WidgetDialog();
-    return dialog ? dialog->GetApplicativeWidget() : nullptr;
+    return dialog ? dynamic_cast<QARVidCtl*>(dialog->GetApplicativeWidget()) : nullptr;
   }
   template <class Control>
   Control* WidgetChild(const char* name) const {
-    QARVidWidget* widget = WidgetOfDialog();
+    QARVidCtl* widget = WidgetOfDialog();
     return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
   }
   template <class Control>
@@ -217,8 +218,7 @@ class RectPatternScene : public QARSessionTest {
   QARIQvoParm* EditorParameter(Value value, int direction) const {
     const std::string name = EditorName(value, direction);
     if (Widget()) {
-      const std::string leaf = name.substr(name.find('/') + 1);
-      auto* frame = FindWidgetNamed<QARKstVidParameterFrame>(WidgetOfDialog(), leaf);
+      auto* frame = FindWidgetNamed<QARKstVidParameterFrame>(WidgetOfDialog(), name);
       return frame ? frame->GetParameter() : nullptr;
     }
     auto* frame = ClassicControl<QARQvoParamFrame>(name.c_str());
@@ -245,9 +245,7 @@ class RectPatternScene : public QARSessionTest {
   QARBaseUnknown* ShownReference(int direction) const {
     if (Widget()) {
       auto* selector = WidgetChild<QARKstVidSelector>(ReferenceFieldName(direction).c_str());
-      if (!selector) return nullptr;
-      const QARListValQARBaseUnknown_var shown = selector->GetObjectList();
-      return shown.Size() ? shown[1].get() : nullptr;
+      return selector ? selector->GetFeatureInSelector() : nullptr;
     }
     auto* field = ClassicControl<QARZVNUISelector>(ReferenceFieldName(direction).c_str());
     return field ? field->GetShownElement() : nullptr;
@@ -260,30 +258,23 @@ class RectPatternScene : public QARSessionTest {
 
   // ---- What the model holds -----------------------------------------------------------------------
   QARIRectPatt_var Rect() const { return QARIRectPatt_var(pattern); }
-  int Count(int direction) const {
-    QARIQvoParm_var count = direction == 1 ? Rect()->GetFirstInstanceCount() : Rect()->GetSecondInstanceCount();
-    return count ? count->GetIntegerValue() : -1;
-  }
-  double Spacing(int direction) const {
-    QARIQvoParm_var spacing = direction == 1 ? Rect()->GetFirstSpacing() : Rect()->GetSecondSpacing();
-    return spacing ? spacing->GetRealValue() : NAN;
-  }
-  int Mode(int direction) const {
-    return direction == 1 ? Rect()->GetFirstParameterMode() : Rect()->GetSecondParameterMode();
-  }
+  int Count(int direction) const { return Rect()->GetInstanceCount(direction); }
+  double Spacing(int direction) const { return Rect()->GetSpacing(direction); }
+  int Mode(int direction) const { return Rect()->GetSpacingMode(direction); }
   QARBaseUnknown* Reference(int direction) const {
-    QARISpecObject_var reference = direction == 1 ? Rect()->GetFirstDirection() : Rect()->GetSecondDirection();
+    QARISpecObject_var reference =
+        direction == 1 ? Rect()->GetFirstDirectionReference() : Rect()->GetSecondDirectionReference();
     return reference.get();
   }
   bool Orientation(int direction) const {
-    return direction == 1 ? Rect()->GetFirstOrientation() != 0 : Rect()->GetSecondOrientation() != 0;
+    return direction == 1 ? Rect()->GetFirstOrientation() : Rect()->GetSecondOrientation();
   }
   // The site's state of the instance (i, j): 0 off, 1 as built, 2 on, -1 never set.
   int SiteState(int i, int j) const {
     QARIPrtSite_var site(Rect()->GetSite());
     if (!site) return -9;
     site->Open();
-    site->Open2();
+    site->OpenAccess();
     const int state = site->GetInstanceState(i, j);
     site->Close(1);
     return state;
@@ -299,7 +290,7 @@ class RectPatternScene : public QARSessionTest {
   }
   // The upper bound of the range of the row of the item along a direction.
   double RowUpperBound(int direction) const {
-    QARIQvoParm_var row = direction == 1 ? Rect()->GetFirstRow() : Rect()->GetSecondRow();
+    QARIQvoParm_var row = Rect()->GetRowParameter(direction);
     double lower = 0.0, upper = 0.0;
     int lowerKind = 0, upperKind = 0;
     if (!row || !row->GetManipulator()) return NAN;
@@ -310,14 +301,13 @@ class RectPatternScene : public QARSessionTest {
   void SetSiteStateInModel(int i, int j, int state) const {
     QARIPrtSite_var site(Rect()->GetSite());
     site->Open();
-    site->Open2();
+    site->OpenAccess();
     site->SetInstanceState(i, j, state);
     site->Close(1);
   }
   std::vector<QARBaseUnknown*> Items() const {
     std::vector<QARBaseUnknown*> items;
-    QARListValQARISpecObject_var all;
-    QARIPrtPattern_var(pattern)->GetAllItems(all);
+    const QARListValQARISpecObject_var all = QARIPrtPattern_var(pattern)->GetItems();
     for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
     return items;
   }
@@ -435,9 +425,9 @@ class RectPatternScene : public QARSessionTest {
     if (!bag) return;
     const QAR4x4Matrix placed = above * bag->GetMatrix();
     const QARMathPointf origin = placed.Apply(QARMathPointf(0.0f, 0.0f, 0.0f));
-    const std::array<double, 3> offset = {std::round(origin.GetX() * 1000.0) / 1000.0,
-                                          std::round(origin.GetY() * 1000.0) / 1000.0,
-                                          std::round(origin.GetZ() * 1000.0) / 1000.0};
+    const std::array<double, 3> offset = {std::round(origin.x * 1000.0) / 1000.0,
+                                          std::round(origin.y * 1000.0) / 1000.0,
+                                          std::round(origin.z * 1000.0) / 1000.0};
     // An instance bag holds the item's bag and moves it; the bags above it do not move.
     const bool moved = offset != std::array<double, 3>{0.0, 0.0, 0.0};
     if (moved) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-class RectPatternDirectionsTest : public RectPatternScenarioTest {
+class RectPatternDirectionsScenarioTest : public RectPatternScenarioTest {
  protected:
   // A pattern whose directions are not set yet.
   void WithoutReferences() {
@@ -31,7 +31,7 @@ class RectPatternDirectionsTest : public RectPatternScenarioTest {
   }
 };
 
-TEST_P(RectPatternDirectionsTest, ALinePickedForEachDirectionSetsItShowsItAndPlacesItsArrow) {
+TEST_P(RectPatternDirectionsScenarioTest, ALinePickedForEachDirectionSetsItShowsItAndPlacesItsArrow) {
   WithoutReferences();
   OpenEdit();
   // Without a direction the pattern cannot be made: no OK, no instance handles, no arrows.
@@ -70,7 +70,7 @@ TEST_P(RectPatternDirectionsTest, ALinePickedForEachDirectionSetsItShowsItAndPla
   EXPECT_EQ(Reference(2), Named("Line.Y"));
 }
 
-TEST_P(RectPatternDirectionsTest, TheReverseButtonAndTheArrowEachFlipTheirDirection) {
+TEST_P(RectPatternDirectionsScenarioTest, TheReverseButtonAndTheArrowEachFlipTheirDirection) {
   OpenEdit();
   size_t mark = Journal().size();
   Reverse(1);
@@ -99,7 +99,7 @@ TEST_P(RectPatternDirectionsTest, TheReverseButtonAndTheArrowEachFlipTheirDirect
   EXPECT_FALSE(Orientation(2));
 }
 
-TEST_P(RectPatternDirectionsTest, ADirectionParallelToTheOtherIsRefusedAndLeftEmpty) {
+TEST_P(RectPatternDirectionsScenarioTest, ADirectionParallelToTheOtherIsRefusedAndLeftEmpty) {
   OpenEdit();
   PickReference(2, "Line.X2");
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp18"});
@@ -114,7 +114,7 @@ TEST_P(RectPatternDirectionsTest, ADirectionParallelToTheOtherIsRefusedAndLeftEm
   EXPECT_EQ(Reference(2), Named("Line.Y"));
 }
 
-TEST_P(RectPatternDirectionsTest, APlaneGivesBothDirectionsUntilALineTakesOne) {
+TEST_P(RectPatternDirectionsScenarioTest, APlaneGivesBothDirectionsUntilALineTakesOne) {
   WithoutReferences();
   OpenEdit();
   const size_t mark = Journal().size();
@@ -127,20 +127,26 @@ TEST_P(RectPatternDirectionsTest, APlaneGivesBothDirectionsUntilALineTakesOne) {
   EXPECT_TRUE(ArrowShown(1));
   EXPECT_TRUE(ArrowShown(2));
   auto* identical = Widget() ? WidgetChild<QARVidCtlButton>("CheckSymmetricalInst") : nullptr;
-  if (Widget()) ASSERT_NE(identical, nullptr);
-  if (identical) EXPECT_TRUE(identical->GetEnableFlag());
+  if (Widget()) {
+    ASSERT_NE(identical, nullptr);
+  }
+  if (identical) {
+    EXPECT_TRUE(identical->GetEnableFlag());
+  }
 
   PickReference(1, "Line.X");
   EXPECT_EQ(Reference(1), Named("Line.X"));
   EXPECT_EQ(Reference(2), nullptr);
   EXPECT_EQ(ShownReference(2), nullptr);
   EXPECT_FALSE(ArrowShown(2));
-  if (identical) EXPECT_FALSE(identical->GetEnableFlag());
+  if (identical) {
+    EXPECT_FALSE(identical->GetEnableFlag());
+  }
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
 }
 
-TEST_P(RectPatternDirectionsTest, AnEdgeOfThePadIsTakenAsALineDirection) {
+TEST_P(RectPatternDirectionsScenarioTest, AnEdgeOfThePadIsTakenAsALineDirection) {
   WithoutReferences();
   OpenEdit();
   const size_t mark = Journal().size();
@@ -158,7 +164,7 @@ TEST_P(RectPatternDirectionsTest, AnEdgeOfThePadIsTakenAsALineDirection) {
 }
 
 // The reference picked last for a direction is the one highlighted in the view.
-TEST_P(RectPatternDirectionsTest, TheReferencePickedLastIsHighlighted) {
+TEST_P(RectPatternDirectionsScenarioTest, TheReferencePickedLastIsHighlighted) {
   OpenEdit();
   QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
   ASSERT_NE(highlighted, nullptr);
@@ -171,9 +177,9 @@ TEST_P(RectPatternDirectionsTest, TheReferencePickedLastIsHighlighted) {
 }
 
 // The rotation of the grid may be typed only while both directions are set.
-TEST_P(RectPatternDirectionsTest, TheRotationMayBeTypedOnlyWithBothDirections) {
+TEST_P(RectPatternDirectionsScenarioTest, TheRotationMayBeTypedOnlyWithBothDirections) {
   OpenEdit();
-  QARIQvoParm_var angle = Rect()->GetRotationAngle();
+  QARIQvoParm_var angle = Rect()->GetRotationAngleParameter();
   ASSERT_TRUE(angle);
   EXPECT_EQ(angle->GetUserAccessMode(), 3);
   PickReference(2, "Line.X2");
@@ -185,7 +191,7 @@ TEST_P(RectPatternDirectionsTest, TheRotationMayBeTypedOnlyWithBothDirections) {
 }
 
 // A pattern whose item makes no solid opens with its message.
-TEST_P(RectPatternDirectionsTest, APatternOfAnItemWithoutSolidOpensWithItsMessage) {
+TEST_P(RectPatternDirectionsScenarioTest, APatternOfAnItemWithoutSolidOpensWithItsMessage) {
   MakeScene(PatternSpec{});
   QARSpecObject* hollow = QARAddTestFeature(box.body, "Solid", "Hollow.1", 2);
   ASSERT_NE(hollow, nullptr);
@@ -198,7 +204,7 @@ TEST_P(RectPatternDirectionsTest, APatternOfAnItemWithoutSolidOpensWithItsMessag
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternDirectionsTest,
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternDirectionsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
 }  // namespace

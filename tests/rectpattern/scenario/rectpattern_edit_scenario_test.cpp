@@ -9,7 +9,7 @@
 
 namespace {
 
-using RectPatternEditTest = RectPatternScenarioTest;
+using RectPatternEditScenarioTest = RectPatternScenarioTest;
 using Value = RectPatternScene::Value;
 
 // What a user does in one edit, on either panel: a count, a spacing, the mode of the second
@@ -25,7 +25,7 @@ void PlayEverything(RectPatternScene& test) {
   site->Click();
 }
 
-TEST_P(RectPatternEditTest, TheEditOpensTheRectangularDefinitionWithThePanelTheHostAsksFor) {
+TEST_P(RectPatternEditScenarioTest, TheEditOpensTheRectangularDefinitionWithThePanelTheHostAsksFor) {
   QARPrtModifyCmd* definition = OpenEdit();
   ASSERT_NE(definition, nullptr);
   EXPECT_TRUE(EditRunning());
@@ -60,7 +60,7 @@ TEST_P(RectPatternEditTest, TheEditOpensTheRectangularDefinitionWithThePanelTheH
 
 // Opening the panel writes each direction's mode back to the pattern and journals it; a mode never
 // set opens as "Instance(s) & Spacing".
-TEST_P(RectPatternEditTest, OpeningJournalsBothModesAndAnUnsetModeOpensAsInstancesAndSpacing) {
+TEST_P(RectPatternEditScenarioTest, OpeningJournalsBothModesAndAnUnsetModeOpensAsInstancesAndSpacing) {
   struct Case {
     int mode1, mode2;
     int shown1, shown2;
@@ -88,7 +88,7 @@ TEST_P(RectPatternEditTest, OpeningJournalsBothModesAndAnUnsetModeOpensAsInstanc
   }
 }
 
-TEST_P(RectPatternEditTest, CancelGivesThePartBackAsItWasWithItsJournal) {
+TEST_P(RectPatternEditScenarioTest, CancelGivesThePartBackAsItWasWithItsJournal) {
   const std::string before = QARModelFingerprint(box.part);
   const std::vector<std::string> journal = Journal();
   OpenEdit();
@@ -103,7 +103,7 @@ TEST_P(RectPatternEditTest, CancelGivesThePartBackAsItWasWithItsJournal) {
   EXPECT_TRUE(ShownSites().empty());
 }
 
-TEST_P(RectPatternEditTest, OKKeepsWhatWasTypedAndEndsTheCommand) {
+TEST_P(RectPatternEditScenarioTest, OKKeepsWhatWasTypedAndEndsTheCommand) {
   OpenEdit();
   Type(Value::Count, 1, "5");
   Type(Value::Spacing, 2, "15");
@@ -120,7 +120,7 @@ TEST_P(RectPatternEditTest, OKKeepsWhatWasTypedAndEndsTheCommand) {
 }
 
 // The journal of one edit, line by line: what opening the panel writes, then each act in order.
-TEST_P(RectPatternEditTest, TheJournalFollowsTheActsInOrder) {
+TEST_P(RectPatternEditScenarioTest, TheJournalFollowsTheActsInOrder) {
   const size_t mark = Journal().size();
   OpenEdit();
   Type(Value::Count, 1, "4");
@@ -140,7 +140,7 @@ TEST_P(RectPatternEditTest, TheJournalFollowsTheActsInOrder) {
   EXPECT_EQ(calls, expected);
 }
 
-TEST_P(RectPatternEditTest, TheEditWorksWithTheJournalOff) {
+TEST_P(RectPatternEditScenarioTest, TheEditWorksWithTheJournalOff) {
   QARMacroJournal::StopRecording();
   const int items = QARMacroJournal::GetItemCount();
   OpenEdit();
@@ -157,7 +157,7 @@ TEST_P(RectPatternEditTest, TheEditWorksWithTheJournalOff) {
 }
 
 // Each direction's mode combo lists the four modes, in the order of the modes they stand for.
-TEST_P(RectPatternEditTest, TheModeCombosListTheFourModesInOrder) {
+TEST_P(RectPatternEditScenarioTest, TheModeCombosListTheFourModesInOrder) {
   OpenEdit();
   const std::pair<const char*, const char*> modes[] = {{"InstanceAndLength", "Instance(s) & Length"},
                                                        {"InstanceAndSpacing", "Instance(s) & Spacing"},
@@ -191,7 +191,7 @@ TEST_P(RectPatternEditTest, TheModeCombosListTheFourModesInOrder) {
 }
 
 // Preview applies what the panel holds and leaves the command running.
-TEST_P(RectPatternEditTest, PreviewLeavesTheCommandRunning) {
+TEST_P(RectPatternEditScenarioTest, PreviewLeavesTheCommandRunning) {
   OpenEdit();
   Type(Value::Count, 1, "4");
   user->Apply();
@@ -202,14 +202,14 @@ TEST_P(RectPatternEditTest, PreviewLeavesTheCommandRunning) {
   EXPECT_EQ(Count(1), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternEditTest, testing::Values(Generation::Classic, Generation::Widget),
-                         GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternEditScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
 // The same acts on the classic and on the widget panel leave the same pattern and write the same
 // journal.
-class RectPatternGenerationsTest : public RectPatternScene {};
+class RectPatternGenerationsScenarioTest : public RectPatternScene {};
 
-TEST_F(RectPatternGenerationsTest, BothPanelsWriteTheSameJournalAndMakeTheSamePattern) {
+TEST_F(RectPatternGenerationsScenarioTest, BothPanelsWriteTheSameJournalAndMakeTheSamePattern) {
   std::string journals[2];
   std::string models[2];
   for (const bool widget : {false, true}) {
@@ -229,7 +229,7 @@ TEST_F(RectPatternGenerationsTest, BothPanelsWriteTheSameJournalAndMakeTheSamePa
 }
 
 // The widget panel keeps whether its layout options were open, from one OK to the next edit.
-class RectPatternLayoutPreferenceTest : public RectPatternScene {
+class RectPatternLayoutPreferenceScenarioTest : public RectPatternScene {
  protected:
   void SetUp() override {
     generation = Generation::Widget;
@@ -241,7 +241,7 @@ class RectPatternLayoutPreferenceTest : public RectPatternScene {
   }
 };
 
-TEST_F(RectPatternLayoutPreferenceTest, TheLayoutOptionsOpenAsTheLastOKLeftThem) {
+TEST_F(RectPatternLayoutPreferenceScenarioTest, TheLayoutOptionsOpenAsTheLastOKLeftThem) {
   OpenEdit();
   const bool first = OptionsExpanded();
   user->Click("OptionsExpanderSyp");

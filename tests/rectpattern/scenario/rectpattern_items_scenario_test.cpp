@@ -9,7 +9,7 @@
 
 namespace {
 
-class RectPatternItemsTest : public RectPatternScenarioTest {
+class RectPatternItemsScenarioTest : public RectPatternScenarioTest {
  protected:
   // The objects the objects field lists.
   std::vector<QARBaseUnknown*> Listed() const {
@@ -71,14 +71,14 @@ class RectPatternItemsTest : public RectPatternScenarioTest {
   }
 };
 
-TEST_P(RectPatternItemsTest, TheEditListsThePatternsItem) {
+TEST_P(RectPatternItemsScenarioTest, TheEditListsThePatternsItem) {
   OpenEdit();
   EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
   EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
   user->Cancel();
 }
 
-TEST_P(RectPatternItemsTest, AFeaturePickedInTheObjectsFieldJoinsTheItemsAndTheFieldAndIsJournaled) {
+TEST_P(RectPatternItemsScenarioTest, AFeaturePickedInTheObjectsFieldJoinsTheItemsAndTheFieldAndIsJournaled) {
   OpenEdit();
   const size_t mark = Journal().size();
   ClickObjectsField();
@@ -100,7 +100,7 @@ TEST_P(RectPatternItemsTest, AFeaturePickedInTheObjectsFieldJoinsTheItemsAndTheF
   EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
 }
 
-TEST_P(RectPatternItemsTest, ThePatternCannotCopyItself) {
+TEST_P(RectPatternItemsScenarioTest, ThePatternCannotCopyItself) {
   OpenEdit();
   ClickObjectsField();
   user->Pick("RectPattern.1");
@@ -113,7 +113,7 @@ TEST_P(RectPatternItemsTest, ThePatternCannotCopyItself) {
   user->Cancel();
 }
 
-TEST_P(RectPatternItemsTest, TheCurrentSolidTakesThePlaceOfTheItems) {
+TEST_P(RectPatternItemsScenarioTest, TheCurrentSolidTakesThePlaceOfTheItems) {
   OpenEdit();
   ChooseCurrentSolid();
   EXPECT_EQ(Rect()->GetItem().get(), nullptr);
@@ -125,7 +125,7 @@ TEST_P(RectPatternItemsTest, TheCurrentSolidTakesThePlaceOfTheItems) {
 }
 
 // Taking the only item out would leave the pattern with nothing to copy: it stays, with a warning.
-TEST_P(RectPatternItemsTest, RemovingTheOnlyItemKeepsItWithAWarning) {
+TEST_P(RectPatternItemsScenarioTest, RemovingTheOnlyItemKeepsItWithAWarning) {
   OpenEdit();
   RemoveFirstListed();
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp11"});
@@ -134,13 +134,13 @@ TEST_P(RectPatternItemsTest, RemovingTheOnlyItemKeepsItWithAWarning) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternItemsTest, testing::Values(Generation::Classic, Generation::Widget),
-                         GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternItemsScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
 // The widget panel's objects: the keep-specification box, checked, makes the pattern keep the
 // specifications of its items, unchecked no longer; Cancel gives the flag back. A second object
 // picked there makes the pattern copy a list, which the current solid cannot replace.
-class RectPatternWidgetItemsTest : public RectPatternScene {
+class RectPatternWidgetItemsScenarioTest : public RectPatternScene {
  protected:
   void SetUp() override {
     generation = Generation::Widget;
@@ -148,37 +148,37 @@ class RectPatternWidgetItemsTest : public RectPatternScene {
   }
 };
 
-TEST_F(RectPatternWidgetItemsTest, TheKeepSpecificationBoxSetsAndClearsThePatternsFlag) {
-  const int before = Rect()->GetKeepSpecification();
+TEST_F(RectPatternWidgetItemsScenarioTest, TheKeepSpecificationBoxSetsAndClearsThePatternsFlag) {
+  const int before = QARIPrtPattern_var(pattern)->GetKeepSpecMode();
   OpenEdit();
   auto* keepSpec = WidgetChild<QARVidCtlCheckBox>("KeepSpec");
   ASSERT_NE(keepSpec, nullptr);
   EXPECT_TRUE(keepSpec->GetEnableFlag());
   user->Check("KeepSpec", true);
-  EXPECT_EQ(Rect()->GetKeepSpecification(), 1);
+  EXPECT_EQ(QARIPrtPattern_var(pattern)->GetKeepSpecMode(), 1);
   EXPECT_EQ(keepSpec->GetCheckState(), QARVidChecked);
   user->Check("KeepSpec", false);
-  EXPECT_EQ(Rect()->GetKeepSpecification(), 0);
+  EXPECT_EQ(QARIPrtPattern_var(pattern)->GetKeepSpecMode(), 0);
   EXPECT_NE(keepSpec->GetCheckState(), QARVidChecked);
   user->Check("KeepSpec", true);
   user->Cancel();
-  EXPECT_EQ(Rect()->GetKeepSpecification(), before);
+  EXPECT_EQ(QARIPrtPattern_var(pattern)->GetKeepSpecMode(), before);
 }
 
-TEST_F(RectPatternWidgetItemsTest, OKKeepsTheKeepSpecification) {
+TEST_F(RectPatternWidgetItemsScenarioTest, OKKeepsTheKeepSpecification) {
   OpenEdit();
   user->Check("KeepSpec", true);
   user->OK();
-  EXPECT_EQ(Rect()->GetKeepSpecification(), 1);
+  EXPECT_EQ(QARIPrtPattern_var(pattern)->GetKeepSpecMode(), 1);
   EXPECT_TRUE(ShownKeys().empty());
 }
 
-TEST_F(RectPatternWidgetItemsTest, TheCurrentSolidCannotReplaceAListOfObjects) {
+TEST_F(RectPatternWidgetItemsScenarioTest, TheCurrentSolidCannotReplaceAListOfObjects) {
   OpenEdit();
   user->Click("ObjToPattSelector");
   user->Pick("Boss");
   ASSERT_EQ(Items().size(), 2u);
-  ASSERT_TRUE(QARIPrtPattern_var(pattern)->IsListPattern());
+  ASSERT_TRUE(QARIPrtPattern_var(pattern)->GetListFlag());
   auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
   ASSERT_NE(field, nullptr);
   ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));

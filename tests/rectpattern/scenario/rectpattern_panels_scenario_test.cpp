@@ -12,9 +12,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RectPatternClassicPanelTest : public RectPatternScene {};
+class RectPatternClassicPanelScenarioTest : public RectPatternScene {};
 
-TEST_F(RectPatternClassicPanelTest, TheClassicPanelShowsTheObjectsAndTwoDirectionPages) {
+TEST_F(RectPatternClassicPanelScenarioTest, TheClassicPanelShowsTheObjectsAndTwoDirectionPages) {
   OpenEdit();
   QARDlgDialog* panel = ClassicPanel();
   ASSERT_NE(panel, nullptr);
@@ -61,7 +61,7 @@ TEST_F(RectPatternClassicPanelTest, TheClassicPanelShowsTheObjectsAndTwoDirectio
 // In the part context the objects field offers to start a pad, a pocket, a shaft, a groove or a hole
 // on the running command, and the current solid; each direction field offers the lines, planes and
 // axes of the wireframe category.
-TEST_F(RectPatternClassicPanelTest, TheClassicFieldsOfferTheirContextualItems) {
+TEST_F(RectPatternClassicPanelScenarioTest, TheClassicFieldsOfferTheirContextualItems) {
   OpenEdit();
   auto* objects = ClassicControl<QARZVNUISelector>("FraItem");
   ASSERT_NE(objects, nullptr);
@@ -89,7 +89,7 @@ TEST_F(RectPatternClassicPanelTest, TheClassicFieldsOfferTheirContextualItems) {
   user->Cancel();
 }
 
-class RectPatternWidgetPanelTest : public RectPatternScene {
+class RectPatternWidgetPanelScenarioTest : public RectPatternScene {
  protected:
   void SetUp() override {
     generation = Generation::Widget;
@@ -103,7 +103,7 @@ class RectPatternWidgetPanelTest : public RectPatternScene {
   }
 };
 
-TEST_F(RectPatternWidgetPanelTest, TheWidgetShowsTheObjectsTwoDirectionsAndTheirEditors) {
+TEST_F(RectPatternWidgetPanelScenarioTest, TheWidgetShowsTheObjectsTwoDirectionsAndTheirEditors) {
   OpenEdit();
   for (const char* name :
        {"ObjToPattSelector", "KeepSpec", "RefDir1Selector", "RefDir2Selector", "ReverseDir1", "ReverseDir2",
@@ -120,7 +120,7 @@ TEST_F(RectPatternWidgetPanelTest, TheWidgetShowsTheObjectsTwoDirectionsAndTheir
   user->Cancel();
 }
 
-TEST_F(RectPatternWidgetPanelTest, TheWidgetFieldsOfferTheirContextualItems) {
+TEST_F(RectPatternWidgetPanelScenarioTest, TheWidgetFieldsOfferTheirContextualItems) {
   OpenEdit();
   EXPECT_EQ(MenuOf("ObjToPattSelector"),
             (Strings{"QAREKstVelmorGetCurrentSolidCtxItem", "QAREKstVelmorPadCtxItem", "QAREKstVelmorPocketCtxItem",
@@ -136,7 +136,7 @@ TEST_F(RectPatternWidgetPanelTest, TheWidgetFieldsOfferTheirContextualItems) {
 }
 
 // A click in a field of the widget gives it the selection, away from the others.
-TEST_F(RectPatternWidgetPanelTest, AClickInAFieldTakesTheSelectionFromTheOthers) {
+TEST_F(RectPatternWidgetPanelScenarioTest, AClickInAFieldTakesTheSelectionFromTheOthers) {
   OpenEdit();
   auto* objects = WidgetChild<QARKstVidSelectorBase>("ObjToPattSelector");
   auto* first = WidgetChild<QARKstVidSelectorBase>("RefDir1Selector");

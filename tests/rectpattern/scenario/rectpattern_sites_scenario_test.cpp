@@ -30,8 +30,8 @@ const ToggleCase kToggles[] = {
     {"TwoStates_AsBuilt", false, 1, 2, "ActivatePosition", 0, "DesactivatePosition"},
 };
 
-class RectPatternToggleTest : public RectPatternScene,
-                              public testing::WithParamInterface<std::tuple<Generation, ToggleCase>> {
+class RectPatternToggleScenarioTest : public RectPatternScene,
+                                      public testing::WithParamInterface<std::tuple<Generation, ToggleCase>> {
  protected:
   void SetUp() override {
     generation = std::get<0>(GetParam());
@@ -41,7 +41,7 @@ class RectPatternToggleTest : public RectPatternScene,
   static bool Drawn() { return PreviewOffsets().count({30.0, 0.0, 0.0}) == 1; }
 };
 
-TEST_P(RectPatternToggleTest, AClickOnAnInstanceHandleSwitchesItOffOrOnJournalsItAndThePreviewFollows) {
+TEST_P(RectPatternToggleScenarioTest, AClickOnAnInstanceHandleSwitchesItOffOrOnJournalsItAndThePreviewFollows) {
   const ToggleCase& c = std::get<1>(GetParam());
   PatternSpec spec;
   spec.previewMode = c.previewMode;
@@ -71,7 +71,7 @@ TEST_P(RectPatternToggleTest, AClickOnAnInstanceHandleSwitchesItOffOrOnJournalsI
   EXPECT_EQ(SiteState(1, 0), c.afterSecond);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, RectPatternToggleTest,
+INSTANTIATE_TEST_SUITE_P(States, RectPatternToggleScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kToggles)),
                          [](const testing::TestParamInfo<std::tuple<Generation, ToggleCase>>& info) {
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(States, RectPatternToggleTest,
                                                    std::get<1>(info.param).name});
                          });
 
-using RectPatternSitesTest = RectPatternScenarioTest;
+using RectPatternSitesScenarioTest = RectPatternScenarioTest;
 
-TEST_P(RectPatternSitesTest, TheHandlesAndThePreviewFollowTheCountsAndTheSpacings) {
+TEST_P(RectPatternSitesScenarioTest, TheHandlesAndThePreviewFollowTheCountsAndTheSpacings) {
   OpenEdit();
   EXPECT_EQ(ShownSites().size(), 5u);
   EXPECT_EQ(PreviewOffsets(), Grid({{30, 0, 0}, {60, 0, 0}, {0, 20, 0}, {30, 20, 0}, {60, 20, 0}}));
@@ -105,7 +105,7 @@ TEST_P(RectPatternSitesTest, TheHandlesAndThePreviewFollowTheCountsAndTheSpacing
 
 // An instance switched off stays off, handle and preview, when the handles are made again for a
 // new count.
-TEST_P(RectPatternSitesTest, AnInstanceSwitchedOffStaysOffWhenTheCountGrows) {
+TEST_P(RectPatternSitesScenarioTest, AnInstanceSwitchedOffStaysOffWhenTheCountGrows) {
   OpenEdit();
   ASSERT_NE(SiteAt(1, 1), nullptr);
   ASSERT_TRUE(SiteAt(1, 1)->Click());
@@ -127,7 +127,7 @@ TEST_P(RectPatternSitesTest, AnInstanceSwitchedOffStaysOffWhenTheCountGrows) {
 
 // A long row is simplified while the pattern previews simplified instances: the instances four
 // away from both ends of a direction of ten or more are marked in the site.
-TEST_P(RectPatternSitesTest, TheMiddleOfALongRowIsMarkedSimplified) {
+TEST_P(RectPatternSitesScenarioTest, TheMiddleOfALongRowIsMarkedSimplified) {
   OpenEdit();
   Type(Value::Count, 1, "12");
   for (int i = 1; i < 12; ++i) {
@@ -142,7 +142,7 @@ TEST_P(RectPatternSitesTest, TheMiddleOfALongRowIsMarkedSimplified) {
 }
 
 // Cancel gives the site back as it was, whatever the handles switched.
-TEST_P(RectPatternSitesTest, CancelGivesTheSiteBack) {
+TEST_P(RectPatternSitesScenarioTest, CancelGivesTheSiteBack) {
   SetSiteStateInModel(2, 1, 0);
   const std::string before = QARModelFingerprint(box.part);
   OpenEdit();
@@ -156,7 +156,7 @@ TEST_P(RectPatternSitesTest, CancelGivesTheSiteBack) {
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternSitesTest, testing::Values(Generation::Classic, Generation::Widget),
-                         GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternSitesScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
 }  // namespace

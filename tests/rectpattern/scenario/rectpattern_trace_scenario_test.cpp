@@ -10,7 +10,7 @@ namespace {
 
 using Value = RectPatternScene::Value;
 
-class RectPatternTraceTest : public RectPatternScene {
+class RectPatternTraceScenarioTest : public RectPatternScene {
  protected:
   // What one edit writes on the standard error: a count typed, the first direction reversed, then
   // Cancel.
@@ -24,7 +24,7 @@ class RectPatternTraceTest : public RectPatternScene {
   }
 };
 
-TEST_F(RectPatternTraceTest, TheActionsOfAnEditAreNamedInThePatternTrace) {
+TEST_F(RectPatternTraceScenarioTest, TheActionsOfAnEditAreNamedInThePatternTrace) {
   QARSetSessionEnv("QAR_TRACE", "PRTPATTERNUI");
   const std::string trace = TraceOfAnEdit();
   for (const char* line : {"PRTPATTERNUI: QARPrtModifyRectangularPatternCommand::ActNumber1\n",
@@ -36,7 +36,7 @@ TEST_F(RectPatternTraceTest, TheActionsOfAnEditAreNamedInThePatternTrace) {
   EXPECT_LT(trace.find("::ActInvert1"), trace.find("::Cancel"));
 }
 
-TEST_F(RectPatternTraceTest, NothingIsTracedUnlessTheTraceIsAskedFor) {
+TEST_F(RectPatternTraceScenarioTest, NothingIsTracedUnlessTheTraceIsAskedFor) {
   QARUnsetSessionEnv("QAR_TRACE");
   EXPECT_EQ(TraceOfAnEdit().find("PRTPATTERNUI"), std::string::npos);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using RectPatternValuesTest = RectPatternScenarioTest;
+using RectPatternValuesScenarioTest = RectPatternScenarioTest;
 using Value = RectPatternScene::Value;
 
 struct DerivationCase {
@@ -24,8 +24,8 @@ struct DerivationCase {
   double length;
 };
 
-class RectPatternDerivationTest : public RectPatternScene,
-                                  public testing::WithParamInterface<std::tuple<Generation, DerivationCase>> {
+class RectPatternDerivationScenarioTest : public RectPatternScene,
+                                          public testing::WithParamInterface<std::tuple<Generation, DerivationCase>> {
  protected:
   void SetUp() override {
     generation = std::get<0>(GetParam());
@@ -45,7 +45,7 @@ const DerivationCase kDerivations[] = {
     {"SpacingAndLength_TenByThree", 2, 3.0, {{Value::Length, "10"}}, 4, 3.0, 10.0},
 };
 
-TEST_P(RectPatternDerivationTest, TheModeDerivesTheThirdValueAndThePatternTakesIt) {
+TEST_P(RectPatternDerivationScenarioTest, TheModeDerivesTheThirdValueAndThePatternTakesIt) {
   const DerivationCase& c = std::get<1>(GetParam());
   PatternSpec spec;
   spec.mode1 = c.mode;
@@ -66,7 +66,7 @@ TEST_P(RectPatternDerivationTest, TheModeDerivesTheThirdValueAndThePatternTakesI
   EXPECT_EQ(Mode(1), c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RectPatternDerivationTest,
+INSTANTIATE_TEST_SUITE_P(Modes, RectPatternDerivationScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kDerivations)),
                          [](const testing::TestParamInfo<std::tuple<Generation, DerivationCase>>& info) {
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RectPatternDerivationTest,
 
 // Choosing a mode stores it in the pattern and journals it (1 for unequal spacing, 0 otherwise);
 // the two values it drives may be typed, the one it derives is shown only.
-TEST_P(RectPatternValuesTest, EachModeIsStoredJournaledAndGivesTheDerivedValueItsReadOnlyAccess) {
+TEST_P(RectPatternValuesScenarioTest, EachModeIsStoredJournaledAndGivesTheDerivedValueItsReadOnlyAccess) {
   struct Case {
     int mode;
     int countAccess, spacingAccess, lengthAccess;
@@ -96,7 +96,9 @@ TEST_P(RectPatternValuesTest, EachModeIsStoredJournaledAndGivesTheDerivedValueIt
     ASSERT_FALSE(CallsSince(mark).empty());
     EXPECT_EQ(CallsSince(mark).front(), c.journal);
     EXPECT_EQ(AccessOf(Value::Count, 1), c.countAccess);
-    if (c.mode != 3) EXPECT_EQ(AccessOf(Value::Spacing, 1), c.spacingAccess);
+    if (c.mode != 3) {
+      EXPECT_EQ(AccessOf(Value::Spacing, 1), c.spacingAccess);
+    }
     EXPECT_EQ(AccessOf(Value::Length, 1), c.lengthAccess);
   }
   // The second direction kept its own mode.
@@ -106,7 +108,7 @@ TEST_P(RectPatternValuesTest, EachModeIsStoredJournaledAndGivesTheDerivedValueIt
 
 // Counts the pattern cannot make are refused with their message; the pattern, the panel and the
 // preview keep what they had.
-TEST_P(RectPatternValuesTest, ACountOfZeroANegativeOrAnOverflowingCountIsRefusedAndChangesNothing) {
+TEST_P(RectPatternValuesScenarioTest, ACountOfZeroANegativeOrAnOverflowingCountIsRefusedAndChangesNothing) {
   struct Case {
     const char* name;
     int mode;
@@ -136,11 +138,15 @@ TEST_P(RectPatternValuesTest, ACountOfZeroANegativeOrAnOverflowingCountIsRefused
     }
     const std::vector<std::string> keys = ShownKeys();
     ASSERT_EQ(keys.size(), shownBefore + 1);
-    if (*c.key) EXPECT_EQ(keys.back(), c.key);
+    if (*c.key) {
+      EXPECT_EQ(keys.back(), c.key);
+    }
     EXPECT_EQ(Count(1), 3);
     EXPECT_EQ(Shown(Value::Count, 1), 3);
     EXPECT_DOUBLE_EQ(Shown(Value::Spacing, 1), spacing);
-    if (c.value != Value::Length) EXPECT_DOUBLE_EQ(Shown(Value::Length, 1), length);
+    if (c.value != Value::Length) {
+      EXPECT_DOUBLE_EQ(Shown(Value::Length, 1), length);
+    }
     EXPECT_GT(Shown(Value::Spacing, 1), 0.0);
     EXPECT_EQ(PreviewOffsets(), preview);
     user->Cancel();
@@ -148,7 +154,7 @@ TEST_P(RectPatternValuesTest, ACountOfZeroANegativeOrAnOverflowingCountIsRefused
 }
 
 // One instance in one direction is a pattern along the other; one in both is reported.
-TEST_P(RectPatternValuesTest, ACountOfOneIsTakenWhileTheOtherDirectionHasMoreAndReportedWhenBothHaveOne) {
+TEST_P(RectPatternValuesScenarioTest, ACountOfOneIsTakenWhileTheOtherDirectionHasMoreAndReportedWhenBothHaveOne) {
   OpenEdit();
   Type(Value::Count, 2, "1");
   EXPECT_TRUE(ShownKeys().empty());
@@ -159,7 +165,7 @@ TEST_P(RectPatternValuesTest, ACountOfOneIsTakenWhileTheOtherDirectionHasMoreAnd
 }
 
 // A length typed journals the spacing of its direction, then its count, as they then stand.
-TEST_P(RectPatternValuesTest, ALengthTypedJournalsTheSpacingThenTheCountItLeaves) {
+TEST_P(RectPatternValuesScenarioTest, ALengthTypedJournalsTheSpacingThenTheCountItLeaves) {
   PatternSpec spec;
   spec.mode1 = 0;
   MakeScene(spec);
@@ -175,7 +181,7 @@ TEST_P(RectPatternValuesTest, ALengthTypedJournalsTheSpacingThenTheCountItLeaves
 
 // In unequal spacing the pattern keeps one spacing per gap of the direction: the list follows the
 // count, new gaps taking the regular spacing, and OK journals each spacing after the first.
-TEST_P(RectPatternValuesTest, TheUnequalSpacingsFollowTheCountAndOKJournalsThem) {
+TEST_P(RectPatternValuesScenarioTest, TheUnequalSpacingsFollowTheCountAndOKJournalsThem) {
   OpenEdit();
   Type(Value::Count, 1, "4");
   SelectMode(1, 3);
@@ -193,7 +199,7 @@ TEST_P(RectPatternValuesTest, TheUnequalSpacingsFollowTheCountAndOKJournalsThem)
 }
 
 // Back to equal spacing, the direction's list of spacings is emptied.
-TEST_P(RectPatternValuesTest, BackToEqualSpacingTheListOfSpacingsGoes) {
+TEST_P(RectPatternValuesScenarioTest, BackToEqualSpacingTheListOfSpacingsGoes) {
   OpenEdit();
   SelectMode(1, 3);
   EXPECT_EQ(SpacingValues(1).size(), 3u);
@@ -204,7 +210,7 @@ TEST_P(RectPatternValuesTest, BackToEqualSpacingTheListOfSpacingsGoes) {
 }
 
 // The row of the item along a direction cannot go past the direction's count.
-TEST_P(RectPatternValuesTest, TheRowOfTheItemIsBoundedByTheCountOfItsDirection) {
+TEST_P(RectPatternValuesScenarioTest, TheRowOfTheItemIsBoundedByTheCountOfItsDirection) {
   OpenEdit();
   Type(Value::Count, 1, "5");
   EXPECT_DOUBLE_EQ(RowUpperBound(1), 5.0);
@@ -216,7 +222,7 @@ TEST_P(RectPatternValuesTest, TheRowOfTheItemIsBoundedByTheCountOfItsDirection) 
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RectPatternValuesTest, testing::Values(Generation::Classic, Generation::Widget),
-                         GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, RectPatternValuesScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
 }  // namespace
