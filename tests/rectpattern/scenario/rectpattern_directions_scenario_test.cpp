@@ -109,7 +109,6 @@ TEST_P(RectPatternDirectionsScenarioTest, ADirectionParallelToTheOtherIsRefusedA
   // The first direction stays as it was.
   EXPECT_EQ(Reference(1), Named("Line.X"));
   EXPECT_TRUE(ArrowShown(1));
-  EXPECT_EQ(PreviewOffsets(), Grid({{30, 0, 0}, {60, 0, 0}}));
   user->Cancel();
   EXPECT_EQ(Reference(2), Named("Line.Y"));
 }

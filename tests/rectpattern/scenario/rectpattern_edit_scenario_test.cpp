@@ -58,19 +58,19 @@ TEST_P(RectPatternEditScenarioTest, TheEditOpensTheRectangularDefinitionWithTheP
   EXPECT_FALSE(EditRunning());
 }
 
-// Opening the panel writes each direction's mode back to the pattern and journals it; a mode never
-// set opens as "Instance(s) & Spacing".
-TEST_P(RectPatternEditScenarioTest, OpeningJournalsBothModesAndAnUnsetModeOpensAsInstancesAndSpacing) {
+// A mode never set opens as "Instance(s) & Spacing", written to the pattern and journaled; a mode
+// the pattern has is shown as it is and not journaled again by opening the panel.
+TEST_P(RectPatternEditScenarioTest, AnUnsetModeOpensAsInstancesAndSpacingAndIsJournaled) {
   struct Case {
     int mode1, mode2;
     int shown1, shown2;
-    const char* journal1;
-    const char* journal2;
+    std::vector<std::string> journal;
   };
   const Case cases[] = {
-      {-1, -1, 1, 1, "put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 0"},
-      {0, 2, 0, 2, "put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 0"},
-      {1, 3, 1, 3, "put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 1"}};
+      {-1, -1, 1, 1, {"put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 0"}},
+      {-1, 3, 1, 3, {"put_FirstRectangularPatternParameters 0"}},
+      {0, 2, 0, 2, {}},
+      {1, 3, 1, 3, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "modes " << c.mode1 << ", " << c.mode2);
     PatternSpec spec;
@@ -83,7 +83,7 @@ TEST_P(RectPatternEditScenarioTest, OpeningJournalsBothModesAndAnUnsetModeOpensA
     EXPECT_EQ(Mode(2), c.shown2);
     EXPECT_EQ(ShownMode(1), c.shown1);
     EXPECT_EQ(ShownMode(2), c.shown2);
-    EXPECT_EQ(CallsSince(mark), (std::vector<std::string>{c.journal1, c.journal2}));
+    EXPECT_EQ(CallsSince(mark), c.journal);
     user->Cancel();
   }
 }
@@ -119,7 +119,7 @@ TEST_P(RectPatternEditScenarioTest, OKKeepsWhatWasTypedAndEndsTheCommand) {
   EXPECT_EQ(Arrow(1) && Arrow(1)->GetVisibility(), false);
 }
 
-// The journal of one edit, line by line: what opening the panel writes, then each act in order.
+// The journal of one edit, line by line: each act in order.
 TEST_P(RectPatternEditScenarioTest, TheJournalFollowsTheActsInOrder) {
   const size_t mark = Journal().size();
   OpenEdit();
@@ -129,9 +129,7 @@ TEST_P(RectPatternEditScenarioTest, TheJournalFollowsTheActsInOrder) {
   PickReference(2, "Line.Y");
   user->OK();
   const std::vector<std::string> calls = CallsSince(mark);
-  const std::vector<std::string> expected = {"put_FirstRectangularPatternParameters 0",
-                                             "put_SecondRectangularPatternParameters 0",
-                                             "put_Value 4",
+  const std::vector<std::string> expected = {"put_Value 4",
                                              "put_SecondRectangularPatternParameters 1",
                                              "SetUnequalInstanceNumber 2, 2",
                                              "put_FirstOrientation False",

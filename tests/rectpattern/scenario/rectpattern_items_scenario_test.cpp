@@ -78,17 +78,18 @@ TEST_P(RectPatternItemsScenarioTest, TheEditListsThePatternsItem) {
   user->Cancel();
 }
 
-TEST_P(RectPatternItemsScenarioTest, AFeaturePickedInTheObjectsFieldJoinsTheItemsAndTheFieldAndIsJournaled) {
+// The classic panel's field, its list closed, takes one object: the feature picked replaces the
+// one copied. The widget's field is a list open at once: the feature joins the pattern's items.
+TEST_P(RectPatternItemsScenarioTest, AFeaturePickedInTheObjectsFieldIsCopiedShownAndJournaled) {
   OpenEdit();
   const size_t mark = Journal().size();
   ClickObjectsField();
   user->Pick("Boss");
-  const std::vector<QARBaseUnknown*> items = Items();
-  EXPECT_EQ(items.size(), 2u);
-  EXPECT_NE(std::find(items.begin(), items.end(), Named("Boss")), items.end());
-  EXPECT_NE(std::find(items.begin(), items.end(), box.pad), items.end());
-  const std::vector<QARBaseUnknown*> listed = Listed();
-  EXPECT_NE(std::find(listed.begin(), listed.end(), Named("Boss")), listed.end());
+  const std::vector<QARBaseUnknown*> expected =
+      Widget() ? std::vector<QARBaseUnknown*>{box.pad, Named("Boss")} : std::vector<QARBaseUnknown*>{Named("Boss")};
+  EXPECT_EQ(Items(), expected);
+  EXPECT_EQ(Listed(), expected);
+  EXPECT_EQ(QARIPrtPattern_var(pattern)->GetListFlag(), Widget());
   const std::vector<std::string> calls = CallsSince(mark);
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back().substr(0, calls.back().find(' ')), "put_ItemToCopy");
@@ -100,16 +101,19 @@ TEST_P(RectPatternItemsScenarioTest, AFeaturePickedInTheObjectsFieldJoinsTheItem
   EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
 }
 
+// The pattern cannot copy itself: the single field refuses it with its message, the list leaves it
+// out without a word; the field still takes the next pick.
 TEST_P(RectPatternItemsScenarioTest, ThePatternCannotCopyItself) {
   OpenEdit();
   ClickObjectsField();
   user->Pick("RectPattern.1");
-  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInp7"});
+  EXPECT_EQ(ShownKeys(), Widget() ? std::vector<std::string>{} : std::vector<std::string>{"PrtInp7"});
   EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{box.pad});
   EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
-  // The field still takes the next pick.
   user->Pick("Boss");
-  EXPECT_EQ(Items().size(), 2u);
+  const std::vector<QARBaseUnknown*> items = Items();
+  EXPECT_NE(std::find(items.begin(), items.end(), Named("Boss")), items.end());
+  EXPECT_EQ(std::find(items.begin(), items.end(), pattern), items.end());
   user->Cancel();
 }
 
