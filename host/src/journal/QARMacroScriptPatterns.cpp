@@ -77,6 +77,14 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
           return r->SetSpacingMode(direction, mode == 3 ? 1 : mode);
         });
   }
+  // The exact mode of a direction, which follows the entry above when it is not the unequal spacing.
+  for (const auto& [method, d] : {std::pair{"put_FirstDrivingMode", 1}, std::pair{"put_SecondDrivingMode", 2}}) {
+    const int direction = d;
+    table[rect + method] =
+        FeatureWrite<QARIRectPatt>([direction](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+          return r->SetSpacingMode(direction, IntegerOf(Argument(c, 0)));
+        });
+  }
   table[std::string(OrvekPattern::ClassName()) + ".put_ItemToCopy"] =
       FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player& p, const QARMacroScript::Call& c) {
         const QARISpecObject_var item = p.Spec(Argument(c, 0));

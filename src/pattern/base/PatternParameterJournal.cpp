@@ -39,6 +39,12 @@ void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice
   WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekRectPattern::ClassName(),
                     OrvekRectPattern_var(pattern).get(),
                     [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice == 3 ? 1 : 0); });
+  // The entry above tells the unequal spacing from the other modes only: the mode itself follows,
+  // so that a recorded macro drives the direction as the user chose.
+  if (choice == 3) return;
+  WriteFeatureEntry(ActiveJournalItem().get(), direction == 1 ? "put_FirstDrivingMode" : "put_SecondDrivingMode",
+                    OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern).get(),
+                    [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice); });
 }
 
 HRESULT SetRectangularPatternParms(QARISpecObject_var& pattern, int panelMode, QARIQvoParm_var& length1,

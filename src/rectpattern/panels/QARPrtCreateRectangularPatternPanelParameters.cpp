@@ -147,6 +147,11 @@ void QARPrtCreateRectangularPatternPanel::ModifyPattern(const QARUnicodeString& 
   int d = 0;
   Rules::Value changed = Rules::kNone;
   if (!Rules::ChangeNamed(tag, d, changed)) return;
+  // The values the change derives are written before the command hears of it, so that it reads
+  // them consistent; unequal spacings are first applied to the pattern, whose sum the length is.
+  if (changed == Rules::kUnequalSpacing && PatternMode(d) == kUnequalSpacing)
+    if (QARPrtModifyRectangularPatternCommand* command = CurrentRectangularCommand()) command->ActUnequalSpacing();
+  parameters_.Derive(GetPattern(), d, changed, ComboMode(d));
   switch (changed) {
     case Rules::kCount:
       _Send(d == 1 ? static_cast<QARNotification*>(new QARPrtNumber1Notification()) : new QARPrtNumber2Notification());
@@ -158,11 +163,8 @@ void QARPrtCreateRectangularPatternPanel::ModifyPattern(const QARUnicodeString& 
       _Send(d == 1 ? static_cast<QARNotification*>(new QARPrtLength1Notification()) : new QARPrtLength2Notification());
       break;
     default:
-      if (PatternMode(d) == kUnequalSpacing)
-        if (QARPrtModifyRectangularPatternCommand* command = CurrentRectangularCommand()) command->ActUnequalSpacing();
       break;
   }
-  parameters_.Derive(GetPattern(), d, changed, ComboMode(d));
 }
 
 // ---------------------------------------------------------------------------------------------

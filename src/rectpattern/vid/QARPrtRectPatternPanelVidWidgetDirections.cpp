@@ -261,6 +261,11 @@ void Widget::ModifyPattern(const QARUnicodeString& name) {
   int d = 0;
   Rules::Value changed = Rules::kNone;
   if (!Rules::ChangeNamed(name, d, changed)) return;
+  // The values the change derives are written before the command hears of it, so that it reads
+  // them consistent; unequal spacings are first applied to the pattern, whose sum the length is.
+  if (changed == Rules::kUnequalSpacing && rect && rect->GetSpacingMode(d) == kUnequalSpacing)
+    if (QARPrtModifyRectangularPatternCommand* command = CurrentRectangularCommand()) command->ActUnequalSpacing();
+  parameters_.Derive(GetPattern(), d, changed, ComboMode(d));
   switch (changed) {
     case Rules::kCount: {
       Dispatch(d == 1 ? QARPrtNumber1Event() : QARPrtNumber2Event());
@@ -277,9 +282,6 @@ void Widget::ModifyPattern(const QARUnicodeString& name) {
       Dispatch(d == 1 ? QARPrtLength1Event() : QARPrtLength2Event());
       break;
     default:
-      if (rect && rect->GetSpacingMode(d) == kUnequalSpacing)
-        if (QARPrtModifyRectangularPatternCommand* command = CurrentRectangularCommand()) command->ActUnequalSpacing();
       break;
   }
-  parameters_.Derive(GetPattern(), d, changed, ComboMode(d));
 }

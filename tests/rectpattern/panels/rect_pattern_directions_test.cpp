@@ -49,9 +49,11 @@ TEST_P(RectPatternDirectionsTest, AnUnsetModeOpensAsInstancesAndSpacingAndIsJour
   EXPECT_EQ(Rect()->GetSpacingMode(1), 1);
   EXPECT_EQ(Rect()->GetSpacingMode(2), 1);
   const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  ASSERT_GE(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[0].find("put_FirstRectangularPatternParameters 0"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[1].find("put_SecondRectangularPatternParameters 0"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("put_FirstDrivingMode 1"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("put_SecondRectangularPatternParameters 0"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find("put_SecondDrivingMode 1"), std::string::npos) << lines[3];
   user->Cancel();
 }
 
