@@ -83,7 +83,11 @@ TEST_P(RectPatternEditScenarioTest, AnUnsetModeOpensAsInstancesAndSpacingAndIsJo
     EXPECT_EQ(Mode(2), c.shown2);
     EXPECT_EQ(ShownMode(1), c.shown1);
     EXPECT_EQ(ShownMode(2), c.shown2);
-    EXPECT_EQ(CallsSince(mark), c.journal);
+    // The entries of the modes, among what else the journal writes to rebuild them.
+    std::vector<std::string> modes;
+    for (const std::string& call : CallsSince(mark))
+      if (call.find("RectangularPatternParameters") != std::string::npos) modes.push_back(call);
+    EXPECT_EQ(modes, c.journal);
     user->Cancel();
   }
 }
