@@ -279,8 +279,10 @@ void Widget::ModifyPattern(const QARUnicodeString& name) {
       Dispatch(d == 1 ? QARPrtStep1Event() : QARPrtStep2Event());
       break;
     case Rules::kLength:
+      // The command journals the spacing and the count a length leaves: derived first.
+      parameters_.Derive(GetPattern(), d, changed, ComboMode(d));
       Dispatch(d == 1 ? QARPrtLength1Event() : QARPrtLength2Event());
-      break;
+      return;
     default:
       break;
   }
