@@ -160,10 +160,8 @@ void QARPrtCreateRectangularPatternPanel::ModifyPattern(const QARUnicodeString& 
       _Send(d == 1 ? static_cast<QARNotification*>(new QARPrtStep1Notification()) : new QARPrtStep2Notification());
       break;
     case Rules::kLength:
-      // The command journals the spacing and the count a length leaves: derived first.
-      parameters_.Derive(GetPattern(), d, changed, ComboMode(d));
       _Send(d == 1 ? static_cast<QARNotification*>(new QARPrtLength1Notification()) : new QARPrtLength2Notification());
-      return;
+      break;
     default:
       break;
   }

@@ -279,10 +279,8 @@ void Widget::ModifyPattern(const QARUnicodeString& name) {
       Dispatch(d == 1 ? QARPrtStep1Event() : QARPrtStep2Event());
       break;
     case Rules::kLength:
-      // The command journals the spacing and the count a length leaves: derived first.
-      parameters_.Derive(GetPattern(), d, changed, ComboMode(d));
       Dispatch(d == 1 ? QARPrtLength1Event() : QARPrtLength2Event());
-      return;
+      break;
     default:
       break;
   }
