@@ -493,6 +493,13 @@ class QARPatternFactoryFacade : public QARSpecFacade<QARIPrtPatternFactory> {
     AddParameter(*pattern, "Step2", spacing2, QARParmLength);
     AddParameter(*pattern, "Row1", 1, QARParmInteger);
     AddParameter(*pattern, "Row2", 1, QARParmInteger);
+    // The row of the item runs from 1 to the count of its direction; the panels keep the bound.
+    for (const auto& [key, count] : {std::pair{"Row1", count1}, std::pair{"Row2", count2}})
+      if (const QARIQvoParm_var row{pattern->GetObject(key)}) {
+        const QARIParmManipulator_var range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
+        range->SetRange(1.0, QARParmLimitIncluded, count, QARParmLimitIncluded);
+        row->SetManipulator(range.get());
+      }
     AddParameter(*pattern, "RotationAngle", 0.0, QARParmAngle);
     AddParameter(*pattern, "StaggerStep", 0.0, QARParmLength);
     // The site lies below the pattern, so that its states change as the model does: recorded,

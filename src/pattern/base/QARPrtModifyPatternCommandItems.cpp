@@ -9,6 +9,7 @@
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/features/shape.h"
@@ -142,7 +143,10 @@ QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* 
       return QARISpecObject_var();
     }
   }
-  if (mainBody && candidate.get() == SameObject(mainBody.get()).get()) return QARISpecObject_var();
+  // Neither the pattern nor the main body is ever an item of the pattern, in list mode too.
+  if ((mainBody && candidate.get() == SameObject(mainBody.get()).get()) ||
+      (pattern_ && candidate.get() == SameObject(pattern_.get()).get()))
+    return QARISpecObject_var();
   return candidate;
 }
 
@@ -171,9 +175,14 @@ void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* it
     }
     RemoveItemImpactFeat(item);
   }
-  if (pattern->IsListMode() && object->GetItemList().Size() == 1 && context_ == 0) {
+  // One item left, a feature of the part: it stays the item to copy, with the warning, and both
+  // panels show it again (a remove button may have taken it out of its field already).
+  const QARListValQARISpecObject_var remaining = pattern->GetItems();
+  if (remaining.Size() == 1 && context_ == 0 && QARIShapeFeatureProperties_var(remaining[1]) &&
+      !QARIMultiPrism_var(remaining[1])) {
     ManageWarningOK("QARPrtErrorMsg", "PrtPattInp11");
-    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+    if (pattern->IsListMode()) QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+    object->SetItemToCopy(remaining[1]);
     if (QARPrtCreatePatternPanel* panel = GetPatternPanel()) panel->SetItemName(pattern->GetItemToCopy());
     if (QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget()) widget->SetItemName(pattern->GetItemToCopy());
   }

@@ -49,8 +49,9 @@ bool QARPrtSingleSite::SendMultiNotification() {
   return true;
 }
 
+// The changed flag is set before the notification goes: the command may read and clear it at
+// once, and setting it again here would make its next pass write this instance once more.
 void QARPrtSingleSite::AfterChange() {
-  changed_ = true;
   if (new_manip_3d) UpdateColor();
   RefreshRep();
 }

@@ -1,0 +1,447 @@
+// What the rectangular pattern scenarios share: the box part with a rectangular pattern of its pad
+// (two geometric lines along x and y, a parallel line and a plane to pick as references), an open
+// editor and a recording journal, the user and, per test, the panel generation the host asks for.
+// The actions name the controls of either panel, so that one script plays on both; the readers
+// give what the model, the panels, the handles and the preview show.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/agents/QARPrtObjectAgent.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/part.h"
+#include "qar/features/pattern.h"
+#include "qar/handles.h"
+#include "qar/journal.h"
+#include "qar/kst.h"
+#include "qar/kstselectors.h"
+#include "qar/manipulators.h"
+#include "qar/mmui.h"
+#include "qar/objectmodeler.h"
+#include "qar/paramframe.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "qar/vidcontrols.h"
+#include "qar/visualization.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestCaseName.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+enum class Generation { Classic, Widget };
+
+inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
+  return info.param == Generation::Classic ? "Classic" : "Widget";
+}
+
+// What the pattern of the scene holds when the edit opens.
+struct PatternSpec {
+  int count1 = 3;
+  int count2 = 2;
+  double spacing1 = 30.0;
+  double spacing2 = 20.0;
+  // The driving mode of each direction (-1: never set).
+  int mode1 = 1;
+  int mode2 = 1;
+  // The references: "Line.X", "Line.Y", "Line.X2", "Plane.XY", or empty for none.
+  const char* reference1 = "Line.X";
+  const char* reference2 = "Line.Y";
+  // The preview mode of the pattern: on, its handles toggle in four states.
+  bool previewMode = true;
+};
+
+// The scene with the generation a test sets; RectPatternScenarioTest plays each test with both.
+class RectPatternScene : public QARSessionTest {
+ public:
+  enum class Value { Count, Spacing, Length };
+
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    MakeScene(PatternSpec{});
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+
+ public:
+  bool Widget() const { return generation == Generation::Widget; }
+
+  // ---- The scene --------------------------------------------------------------------------------
+  // A fresh session holding the box part with a boss on its top, the lines and the plane in a
+  // geometrical set, and the pattern "RectPattern.1" of Pad.1 after the boss, stated by spec; the
+  // editor open and the journal recording.
+  void MakeScene(const PatternSpec& spec) {
+    user.reset();
+    editCommand = nullptr;
+    QARResetSession();
+    QARStartSessionRecords();
+    QARSetVidDisplayRequired(false);
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
+                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
+                                                 .get());
+    QARSceneBuilder::AddLine("Line.X", set, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
+    QARSceneBuilder::AddLine("Line.Y", set, QARMathPoint(-10, 0, 0), QARMathPoint(-10, 50, 0));
+    QARSceneBuilder::AddLine("Line.X2", set, QARMathPoint(0, -20, 0), QARMathPoint(100, -20, 0));
+    QARSceneBuilder::AddPlane("Plane.XY", set, QARMathPlane());
+    // A second solid feature of the body, on the box's top, before the pattern: another item to
+    // copy.
+    QARSpecObject* boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(boss));
+    pattern = AddRectPatternOfPad(spec);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+  QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
+
+  // The rectangular pattern of Pad.1, after it in the main body, as the part's factory makes it.
+  QARSpecObject* AddRectPatternOfPad(const PatternSpec& spec) {
+    QARISpecObject_var made = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(
+        QARISpecObject_var(box.pad), QARISpecObject_var(Named(spec.reference1)),
+        QARISpecObject_var(Named(spec.reference2)), spec.count1, spec.count2, spec.spacing1, spec.spacing2);
+    QARIRectPatt_var rect(made);
+    rect->SetSpacingMode(1, spec.mode1);
+    rect->SetSpacingMode(2, spec.mode2);
+    QARIPrtPattern_var(made)->SetPreviewMode(spec.previewMode);
+    QARSpecObject* feature = QARSpecObject::From(made.get());
+    QARSceneBuilder::SetUpToDate(feature);
+    return feature;
+  }
+
+  // ---- Starting and ending ------------------------------------------------------------------------
+  // The edit of the pattern with the panel generation of the test; the definition command it runs.
+  QARPrtModifyCmd* OpenEdit() {
+    QARSetVidDisplayRequired(Widget());
+    editCommand = user->Edit("RectPattern.1");
+    QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
+    EXPECT_NE(definition, nullptr);
+    EXPECT_STREQ(definition ? definition->IsA() : "", "QARPrtModifyRectangularPatternCommand");
+    return definition;
+  }
+  static QARPrtModifyCmd* Definition() { return QARPrtModifyCmd::GetCurrent(); }
+  bool EditRunning() const { return editCommand && QARCommandSelector::Get().IsRunning(editCommand); }
+
+  // ---- The user's acts on either panel ------------------------------------------------------------
+  static std::string Suffix(int direction) { return direction == 1 ? "1" : "2"; }
+  // The editor of a value of a direction, as a script names it.
+  std::string EditorName(Value value, int direction) const {
+    if (Widget()) {
+      switch (value) {
+        case Value::Count:
+          return "InstancesSpinner" + Suffix(direction);
+        case Value::Spacing:
+          return "SpacingSpinner" + Suffix(direction);
+        case Value::Length:
+          return "LengthSpinner" + Suffix(direction);
+      }
+    }
+    const std::string side = direction == 1 ? "First" : "Second";
+    switch (value) {
+      case Value::Count:
+        return side + "Number";
+      case Value::Spacing:
+        return side + "Spacing";
+      case Value::Length:
+        return side + "Length";
+    }
+    return {};
+  }
+  std::string ModeComboName(int direction) const {
+    return Widget() ? "ParametersCombo" + Suffix(direction) : (direction == 1 ? "FirstDrivingBy" : "SecondDrivingBy");
+  }
+  std::string ReferenceFieldName(int direction) const {
+    return Widget() ? "RefDir" + Suffix(direction) + "Selector" : "FraRefDir" + Suffix(direction);
+  }
+  std::string ReverseName(int direction) const {
+    return Widget() ? "ReverseDir" + Suffix(direction) : (direction == 1 ? "FirstReverse" : "SecondReverse");
+  }
+  std::string ObjectsFieldName() const { return Widget() ? "ObjToPattSelector" : "FraItem"; }
+
+  void Type(Value value, int direction, const std::string& text) { user->Type(EditorName(value, direction), text); }
+  void SelectMode(int direction, int mode) { user->Select(ModeComboName(direction), std::to_string(mode)); }
+  void Reverse(int direction) { user->Click(ReverseName(direction)); }
+  // The page of a direction brought up, as the user clicks its tab.
+  void ShowPage(int direction) {
+    if (Widget()) {
+      if (auto* tabs = WidgetChild<QARVidCtlTab>("Tabs")) tabs->SetSelectedPage(direction - 1);
+    } else {
+      user->Select("CartesianPattern", direction == 1 ? "Direction1" : "Direction2");
+    }
+  }
+  // The page of the direction, then its reference field, clicked; then the pick of a feature.
+  void PickReference(int direction, const char* feature) {
+    ShowPage(direction);
+    user->Click(ReferenceFieldName(direction));
+    user->Pick(feature);
+  }
+  void ClickObjectsField() { user->Click(ObjectsFieldName()); }
+
+  // ---- What the panels show -----------------------------------------------------------------------
+  QARDlgDialog* ClassicPanel() const { return Definition() ? Definition()->GiveMyPanel() : nullptr; }
+  QARVidFraDialog* WidgetDialog() const { return Definition() ? Definition()->GiveMyVidPanel() : nullptr; }
+  QARVidCtl* WidgetOfDialog() const {
+    QARVidFraDialog* dialog = WidgetDialog();
+    return dialog ? dynamic_cast<QARVidCtl*>(dialog->GetApplicativeWidget()) : nullptr;
+  }
+  template <class Control>
+  Control* WidgetChild(const char* name) const {
+    QARVidCtl* widget = WidgetOfDialog();
+    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  template <class Control>
+  Control* ClassicControl(const char* name) const {
+    QARDlgDialog* panel = ClassicPanel();
+    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
+  }
+  // The knowledge parameter the panel's editor of a value shows, null without one.
+  QARIQvoParm* EditorParameter(Value value, int direction) const {
+    const std::string name = EditorName(value, direction);
+    if (Widget()) {
+      auto* frame = FindWidgetNamed<QARKstVidParameterFrame>(WidgetOfDialog(), name);
+      return frame ? frame->GetParameter() : nullptr;
+    }
+    auto* frame = ClassicControl<QARQvoParamFrame>(name.c_str());
+    return frame ? frame->GetParameter().get() : nullptr;
+  }
+  double Shown(Value value, int direction) const {
+    QARIQvoParm* parameter = EditorParameter(value, direction);
+    return parameter ? parameter->GetRealValue() : NAN;
+  }
+  int AccessOf(Value value, int direction) const {
+    QARIQvoParm* parameter = EditorParameter(value, direction);
+    return parameter ? parameter->GetUserAccessMode() : -1;
+  }
+  // The line the mode combo of a direction shows.
+  int ShownMode(int direction) const {
+    if (Widget()) {
+      auto* combo = WidgetChild<QARVidCtlBaseCombo>(ModeComboName(direction).c_str());
+      return combo ? combo->GetSelectedIndex() : -2;
+    }
+    auto* combo = ClassicControl<QARDlgCombo>(ModeComboName(direction).c_str());
+    return combo ? combo->GetSelect() : -2;
+  }
+  // The element the reference field of a direction shows, null for none.
+  QARBaseUnknown* ShownReference(int direction) const {
+    if (Widget()) {
+      auto* selector = WidgetChild<QARKstVidSelector>(ReferenceFieldName(direction).c_str());
+      return selector ? selector->GetFeatureInSelector() : nullptr;
+    }
+    auto* field = ClassicControl<QARZVNUISelector>(ReferenceFieldName(direction).c_str());
+    return field ? field->GetShownElement() : nullptr;
+  }
+  // Whether OK may be pressed on the open panel.
+  bool OKSensitive() const {
+    if (Widget()) return WidgetDialog() && WidgetDialog()->GetButtonEnableFlag(QARVidButtonOK);
+    return ClassicPanel() && ClassicPanel()->GetButtonSensitivity(QARDlgWndBtnOK) != QARDlgDisable;
+  }
+
+  // ---- What the model holds -----------------------------------------------------------------------
+  QARIRectPatt_var Rect() const { return QARIRectPatt_var(pattern); }
+  int Count(int direction) const { return Rect()->GetInstanceCount(direction); }
+  double Spacing(int direction) const { return Rect()->GetSpacing(direction); }
+  int Mode(int direction) const { return Rect()->GetSpacingMode(direction); }
+  QARBaseUnknown* Reference(int direction) const {
+    QARISpecObject_var reference =
+        direction == 1 ? Rect()->GetFirstDirectionReference() : Rect()->GetSecondDirectionReference();
+    return reference.get();
+  }
+  bool Orientation(int direction) const {
+    return direction == 1 ? Rect()->GetFirstOrientation() : Rect()->GetSecondOrientation();
+  }
+  // The site's state of the instance (i, j): 0 off, 1 as built, 2 on, -1 never set.
+  int SiteState(int i, int j) const {
+    QARIPrtSite_var site(Rect()->GetSite());
+    if (!site) return -9;
+    site->Open();
+    site->OpenAccess();
+    const int state = site->GetInstanceState(i, j);
+    site->Close(1);
+    return state;
+  }
+  // The unequal spacings of a direction, entry 1 first; empty when it keeps none.
+  std::vector<double> SpacingValues(int direction) const {
+    std::vector<double> values;
+    QARIPrtPattSpacing_var spacings(pattern);
+    int size = 0;
+    spacings->GetListSize(size, direction);
+    for (int k = 1; k <= size; ++k) values.push_back(std::round(spacings->GetValue(k, direction) * 1e6) / 1e6);
+    return values;
+  }
+  // The upper bound of the range of the row of the item along a direction.
+  double RowUpperBound(int direction) const {
+    QARIQvoParm_var row = Rect()->GetRowParameter(direction);
+    double lower = 0.0, upper = 0.0;
+    int lowerKind = 0, upperKind = 0;
+    if (!row || !row->GetManipulator()) return NAN;
+    row->GetManipulator()->GetRange(lower, lowerKind, upper, upperKind);
+    return upper;
+  }
+  // The site's state of instance (i, j) set in the pattern, as an earlier edit would have left it.
+  void SetSiteStateInModel(int i, int j, int state) const {
+    QARIPrtSite_var site(Rect()->GetSite());
+    site->Open();
+    site->OpenAccess();
+    site->SetInstanceState(i, j, state);
+    site->Close(1);
+  }
+  std::vector<QARBaseUnknown*> Items() const {
+    std::vector<QARBaseUnknown*> items;
+    const QARListValQARISpecObject_var all = QARIPrtPattern_var(pattern)->GetItems();
+    for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
+    return items;
+  }
+
+  // ---- Handles and preview ------------------------------------------------------------------------
+  template <class Handle>
+  static void CollectHandles(QARCommand* from, const char* name, std::vector<Handle*>& handles) {
+    for (QARCommand* child : from->GetChildren()) {
+      if (auto* handle = dynamic_cast<Handle*>(child); handle && std::string(handle->GetName()) == name)
+        handles.push_back(handle);
+      CollectHandles(child, name, handles);
+    }
+  }
+  // The instance handles of the running definition command that the view shows.
+  static std::vector<QARAuiActivator*> ShownSites() {
+    std::vector<QARAuiActivator*> all, shown;
+    if (Definition()) CollectHandles(Definition(), "QARPrtSingleSite", all);
+    for (QARAuiActivator* site : all)
+      if (site->GetVisibility()) shown.push_back(site);
+    return shown;
+  }
+  // The shown instance handle in column i (along x) and row j (along y) of the handles the view
+  // shows, counted from the lowest x and y; null when none stands there.
+  static QARAuiActivator* SiteAt(size_t i, size_t j) {
+    const std::vector<QARAuiActivator*> sites = ShownSites();
+    std::vector<double> xs, ys;
+    for (QARAuiActivator* site : sites) {
+      xs.push_back(std::round(site->GetPosition().GetX() * 1000.0) / 1000.0);
+      ys.push_back(std::round(site->GetPosition().GetY() * 1000.0) / 1000.0);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    if (i >= xs.size() || j >= ys.size()) return nullptr;
+    for (QARAuiActivator* site : sites)
+      if (std::abs(site->GetPosition().GetX() - xs[i]) < 1e-3 && std::abs(site->GetPosition().GetY() - ys[j]) < 1e-3)
+        return site;
+    return nullptr;
+  }
+  // The direction arrow of a direction (labelled "1" or "2"), null when there is none.
+  static QARAuiInvertor* Arrow(int direction) {
+    std::vector<QARAuiInvertor*> arrows;
+    if (Definition()) CollectHandles(Definition(), "Invertor", arrows);
+    for (QARAuiInvertor* arrow : arrows)
+      if (arrow->GetLabel().str() == Suffix(direction)) return arrow;
+    return nullptr;
+  }
+  static bool ArrowShown(int direction) { return Arrow(direction) && Arrow(direction)->GetVisibility(); }
+
+  // Where the preview draws the copies of the item: the displacement of each drawn instance from
+  // the item, rounded to 1e-3, in a set; empty when the preview is hidden or draws nothing.
+  using Offsets = std::set<std::array<double, 3>>;
+  static Offsets PreviewOffsets() {
+    Offsets offsets;
+    if (!Definition()) return offsets;
+    std::vector<QARPrtObjectAgent*> previews;
+    CollectHandles(Definition(), "QARPrtObjectAgent", previews);
+    for (QARPrtObjectAgent* preview : previews)
+      if (preview->GetVisibility() && preview->GetBagRep())
+        CollectOffsets(preview->GetBagRep(), QAR4x4Matrix(), offsets);
+    return offsets;
+  }
+  static Offsets Grid(const std::vector<std::array<double, 3>>& offsets) { return {offsets.begin(), offsets.end()}; }
+
+  // ---- Journal and messages ----------------------------------------------------------------------
+  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The calls written since mark, each without its receiver ("put_Value 4" of "parameter3.put_Value
+  // 4"), the numbers of automation names left out ("ref(line#)").
+  static std::vector<std::string> CallsSince(size_t mark) {
+    const std::vector<std::string> lines = Journal();
+    std::vector<std::string> calls;
+    for (size_t i = mark; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      const size_t dot = line.find('.');
+      const size_t blank = line.find(' ');
+      const std::string call =
+          dot != std::string::npos && (blank == std::string::npos || dot < blank) ? line.substr(dot + 1) : line;
+      calls.push_back(std::regex_replace(call, std::regex("([A-Za-z])[0-9]+"), "$1#"));
+    }
+    return calls;
+  }
+  // The whole journal since mark, its numbers of automation names left out.
+  static std::string JournalSince(size_t mark) {
+    const std::vector<std::string> lines = Journal();
+    std::string journal;
+    for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
+    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
+  }
+  // The keys of the blocking windows shown since the records began.
+  static std::vector<std::string> ShownKeys() {
+    std::vector<std::string> keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+
+  Generation generation = Generation::Classic;
+  QARTestBoxPart box{};
+  QARSpecObject* pattern = nullptr;
+  QARCommand* editCommand = nullptr;
+  std::unique_ptr<QARScriptedUser> user;
+
+ private:
+  template <class Control>
+  static Control* FindWidgetNamed(QARCommand* from, const std::string& name) {
+    if (!from) return nullptr;
+    for (QARCommand* child : from->GetChildren()) {
+      if (auto* control = dynamic_cast<Control*>(child); control && name == control->GetName()) return control;
+      if (Control* found = FindWidgetNamed<Control>(child, name)) return found;
+    }
+    return nullptr;
+  }
+  static void CollectOffsets(QARRep* rep, const QAR4x4Matrix& above, Offsets& offsets) {
+    auto* bag = dynamic_cast<QAR3DBagRep*>(rep);
+    if (!bag) return;
+    const QAR4x4Matrix placed = above * bag->GetMatrix();
+    const QARMathPointf origin = placed.Apply(QARMathPointf(0.0f, 0.0f, 0.0f));
+    const std::array<double, 3> offset = {std::round(origin.x * 1000.0) / 1000.0,
+                                          std::round(origin.y * 1000.0) / 1000.0,
+                                          std::round(origin.z * 1000.0) / 1000.0};
+    // An instance bag holds the item's bag and moves it; the bags above it do not move.
+    const bool moved = offset != std::array<double, 3>{0.0, 0.0, 0.0};
+    if (moved) {
+      offsets.insert(offset);
+      return;
+    }
+    for (const auto& child : bag->GetChildren()) CollectOffsets(child.get(), placed, offsets);
+  }
+};
+
+class RectPatternScenarioTest : public RectPatternScene, public testing::WithParamInterface<Generation> {
+ protected:
+  void SetUp() override {
+    generation = GetParam();
+    RectPatternScene::SetUp();
+  }
+};
