@@ -5,8 +5,8 @@
 #include <set>
 
 #include "FactoryInsertion.h"
-#include "ShellInsertion.h"
 #include "FeatureInsertion.h"
+#include "ShellInsertion.h"
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
 #include "qar/errors.h"

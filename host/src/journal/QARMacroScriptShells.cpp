@@ -86,7 +86,7 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
         {"put_ConstantThickness", &QARIShell::SetConstantThickness},
         {"put_PropagateFacesToRemove", &QARIShell::SetPropagateFacesToRemove},
         {"put_PropagateOtherFaces", &QARIShell::SetPropagateOtherFaces}})
-    table[shell + method] = Write<QARIShell>([set](QARIShell* s, const Player&, const QARMacroScript::Call& c) {
+    table[shell + method] = Write<QARIShell>([set = set](QARIShell* s, const Player&, const QARMacroScript::Call& c) {
       return (s->*set)(IntegerOf(Argument(c, 0)));
     });
 
@@ -97,9 +97,10 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
         {"put_Regularization", &QARIThick::SetRegularization},
         {"put_AssembleResult", &QARIThick::SetAssembleResult},
         {"put_PropagationMode", &QARIThick::SetPropagationMode}})
-    table[thickness + method] = Write<QARIThick>([set](QARIThick* t, const Player&, const QARMacroScript::Call& c) {
-      return (t->*set)(IntegerOf(Argument(c, 0)));
-    });
+    table[thickness + method] =
+        Write<QARIThick>([set = set](QARIThick* t, const Player&, const QARMacroScript::Call& c) {
+          return (t->*set)(IntegerOf(Argument(c, 0)));
+        });
   table[thickness + "AddFaceToThicken"] =
       Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
         return t->AddFaceToThicken(p.Spec(Argument(c, 0)));
