@@ -52,6 +52,9 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void UpdateDesignIntent(const QARISpecObject_var& item);
   // A direction was switched to unequal spacing.
   bool ActUnequalSpacing();
+  // Whether count n of direction d is one the pattern takes: one it can build, and not the last
+  // valid count a refusal is putting back. Only such a count derives the other values.
+  bool TakesCount(int d, int n) const;
 
   // ---- The widget's events -----------------------------------------------------------------------
   void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -127,6 +130,8 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // Whether count n of direction d can be built; a refused one is shown with its message and the
   // pattern gets its last valid count back.
   bool AcceptCount(int d, int n);
+  // Whether the grid can hold count n of direction d (at least one, at most the most instances).
+  bool CanBuildCount(int d, int n) const;
   bool NumberChanged(int d);
   bool StepChanged(int d);
   bool LengthChanged(int d);
@@ -206,6 +211,8 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.
   int validCounts_[2] = {1, 1};
+  // While a refused count is given back.
+  bool restoringCount_ = false;
   QARPrtRectPatternPanelVid* vidPanel_ = nullptr;
   QARPrtRectPatternPanelVidWidget* widget_ = nullptr;  // the dialog's widget, not owned
 };

@@ -34,11 +34,21 @@ static bool PreviewModeOf(const QARISpecObject_var& pattern) {
   return common && common->GetPreviewMode();
 }
 
+bool QARPrtModifyRectangularPatternCommand::CanBuildCount(int d, int n) const {
+  if (n < 1) return false;
+  const QARIRectPatt_var rect(pattern_);
+  const int other = rect ? rect->GetInstanceCount(3 - d) : 1;
+  return static_cast<long long>(n) * (other > 0 ? other : 1) <= kMostInstances;
+}
+
+bool QARPrtModifyRectangularPatternCommand::TakesCount(int d, int n) const {
+  return !restoringCount_ && CanBuildCount(d, n);
+}
+
 bool QARPrtModifyRectangularPatternCommand::AcceptCount(int d, int n) {
   const QARIRectPatt_var rect(pattern_);
   const int other = rect ? rect->GetInstanceCount(3 - d) : 1;
-  const bool overflows = n > 0 && static_cast<long long>(n) * (other > 0 ? other : 1) > kMostInstances;
-  if (n >= 1 && !overflows) {
+  if (CanBuildCount(d, n)) {
     if (n == 1 && rect && other == 1) ShowInputError("PrtPattInp6", false);
     validCounts_[d - 1] = n;
     return true;
@@ -47,7 +57,11 @@ bool QARPrtModifyRectangularPatternCommand::AcceptCount(int d, int n) {
   // count it had, so that what the message says is not built is not built.
   ShowInputError("PrtPattInp12", false);
   if (rect)
-    if (QARIQvoParm_var count = rect->GetCountParameter(d)) count->Valuate(validCounts_[d - 1]);
+    if (QARIQvoParm_var count = rect->GetCountParameter(d)) {
+      restoringCount_ = true;
+      count->Valuate(validCounts_[d - 1]);
+      restoringCount_ = false;
+    }
   return false;
 }
 

@@ -110,6 +110,12 @@ HRESULT RectPatternParameters::MakeLengths(QARISpecObject_var& pattern) {
 
 bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rules::Value changed, int mode) {
   const int n = IntegerOf(Number(d));
+  // A count the command refuses, and the one its refusal puts back, change nothing else: the
+  // spacing and length the user left stay as they were journaled.
+  if (changed == Rules::kCount)
+    if (const auto* command = dynamic_cast<QARPrtModifyRectangularPatternCommand*>(QARPrtModifyCmd::GetCurrent());
+        command && !command->TakesCount(d, n))
+      return false;
   const double s = StoredOf(Step(d));
   double l = StoredOf(Length(d));
   // The length its attribute keeps; the derivation goes on with it.

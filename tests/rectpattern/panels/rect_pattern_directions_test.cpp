@@ -115,6 +115,30 @@ TEST_P(RectPatternDirectionsTest, ACountBelowOneDerivesNothing) {
   user->Cancel();
 }
 
+// A count the command refuses changes nothing else: the spacing typed last stays, in the pattern
+// as in the journal, so that a recorded macro rebuilds the pattern the user kept.
+TEST_P(RectPatternDirectionsTest, ARefusedCountLeavesTheSpacingTypedLastAsJournaled) {
+  Rect()->SetSpacingMode(1, 0);
+  Edit();
+  user->Type(LengthControl(1), "1000000mm");
+  user->Type(SpacingControl(1), "30mm");
+  const size_t mark = QARMacroJournal::GetLines().size();
+  user->Type(CountControl(1), "2147483647");
+  EXPECT_EQ(ShownCount(1), 3);
+  EXPECT_DOUBLE_EQ(ShownSpacing(1), 30.0);
+  for (const std::string& line : JournalSince(mark))
+    EXPECT_EQ(line.find("put_Value 500000"), std::string::npos) << line;
+  user->OK();
+  EXPECT_EQ(Rect()->GetInstanceCount(1), 3);
+  EXPECT_DOUBLE_EQ(Rect()->GetSpacing(1), 30.0);
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+    return line.find("parameter1.put_Value") != std::string::npos;
+  });
+  ASSERT_NE(last, lines.rend());
+  EXPECT_NE(last->find("put_Value 30"), std::string::npos) << *last;
+}
+
 // A length and a spacing whose quotient no count can hold leave the count as it was.
 TEST_P(RectPatternDirectionsTest, AQuotientBeyondEveryCountLeavesTheInstancesAsTheyWere) {
   Rect()->SetSpacingMode(1, 2);
