@@ -143,7 +143,7 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
   table_->SetAllowMultiSelection(1);
   const int count = thick->GetOtherThicknessFacesCount();
   table_->SetWidgetListSize(
-      QARMathPoint2Df(250.f, static_cast<float>(kRowHeight * (count >= 6 && count <= 10 ? count : 5))));
+      QARMathPoint2Df{250.f, static_cast<float>(kRowHeight * (count >= 6 && count <= 10 ? count : 5))});
   table_->AddAutoIndexColumn(Message("AutoTitle"), 20);
   table_->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
   table_->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
