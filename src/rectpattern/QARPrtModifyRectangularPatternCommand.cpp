@@ -509,8 +509,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd,
   RemoveSites();
   EmptyISO();
   // However the edit ends (another command interrupting it too), its highlights go with it.
-  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_, &highlightedDimension_})
-    Unhighlight(*path);
+  UnhighlightDirectionsAndDimension();
   if (prt_ui_modification) SetVisibilityOfInputs(0);
   return QARPrtModifyPatternCommand::Cancel(cmd, notification);
 }

@@ -46,6 +46,8 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void AddEventHandlers();
   void InitializePanelCreation();
   void AddParamInHSO(QARIQvoParm_var& parameter);
+  // Takes the directions and the dimension out of the highlighted set: an ending edit leaves none.
+  void UnhighlightDirectionsAndDimension();
   // One handle per grid position, with its state from the site.
   void SetSites();
   void SetVisibilityOfInputs(const int& show);

@@ -299,5 +299,7 @@ bool QARPrtModifyRectangularPatternCommand::OkAction(void* data) {
     }
   }
   if (widget_) widget_->SaveVidPreferences();
-  return QARPrtModifyPatternCommand::OkAction(data);
+  const bool ended = QARPrtModifyPatternCommand::OkAction(data);
+  if (ended) UnhighlightDirectionsAndDimension();
+  return ended;
 }

@@ -62,10 +62,7 @@ void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathE
   const QARIRectPatt_var rect(pattern_);
   Trace(d == 1 ? "Changing Direction1" : "Changing Direction2");
   QARPathElement*& highlighted = d == 1 ? highlightedDirection1_ : highlightedDirection2_;
-  if (highlighted) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlighted);
-    highlighted->Release();
-  }
+  Unhighlight(highlighted);
   highlighted = AddInHSO(path);
   Trace(d == 1 ? "Storing Direction1" : "Storing Direction2");
   QARISpecObject_var reference;
@@ -289,11 +286,7 @@ bool QARPrtModifyRectangularPatternCommand::ActDim(void*) {
         path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
     const QARSpecObject* constraint = QARSpecObject::From(dimension.get());
     if (constraint) {
-      if (highlightedDimension_) {
-        if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlightedDimension_);
-        highlightedDimension_->Release();
-        highlightedDimension_ = nullptr;
-      }
+      Unhighlight(highlightedDimension_);
       const QARIQvoParm_var parameter(constraint->GetObject("Parameter"));
       int index1 = 0, index2 = 0;
       spacing->GetSpacingIndex(parameter.get(), index1, 1);
@@ -331,12 +324,14 @@ void QARPrtModifyRectangularPatternCommand::AddParamInHSO(QARIQvoParm_var& param
   if (!provider || !parameter) return;
   QARPathElement* dimension = nullptr;
   if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
-  if (highlightedDimension_) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlightedDimension_);
-    highlightedDimension_->Release();
-  }
+  Unhighlight(highlightedDimension_);
   highlightedDimension_ = AddInHSO(dimension);
   dimension->Release();
+}
+
+void QARPrtModifyRectangularPatternCommand::UnhighlightDirectionsAndDimension() {
+  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_, &highlightedDimension_})
+    Unhighlight(*path);
 }
 
 // ---------------------------------------------------------------------------------------------

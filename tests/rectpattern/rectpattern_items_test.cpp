@@ -1,13 +1,16 @@
 // The objects a rectangular pattern copies, picked after a click in its objects field: another
 // feature of the body becomes the item and is journaled; the pattern itself is refused with its
-// message and the item stays.
+// message and the item stays; a pick refused while the objects' list is open leaves the pattern as
+// its journal rebuilds it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "RectPatternScene.h"
+#include "qar/dialog.h"
 #include "qar/journal.h"
+#include "qar/zvnselector.h"
 
 namespace {
 
@@ -33,6 +36,23 @@ TEST_F(RectPatternItemsTest, ThePatternItselfIsRefusedAndTheItemStays) {
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInp7"});
   EXPECT_EQ(Rect()->GetItem().get(), QARISpecObject_var(sample.pad).get());
   user->Cancel();
+}
+
+TEST_F(RectPatternItemsTest, APickRefusedWithTheListOpenLeavesThePatternUnchangedAndUnjournaled) {
+  QARMacroJournal::StartRecording();
+  QARPrtModifyRectangularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  auto* field = dynamic_cast<QARZVNUISelectorMulti*>(command->GiveMyPanel()->FindDialog("FraItem"));
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(field->PushBag());
+  ASSERT_TRUE(field->GetZVNSelectorList());
+  field->GetZVNSelectorList()->SelectLine(0);
+  user->Pick("PartBody");
+  user->OK();
+  EXPECT_EQ(Rect()->GetItem().get(), QARISpecObject_var(sample.pad).get());
+  EXPECT_EQ(QARIPrtPattern_var(pattern)->IsListMode(), 0);
+  EXPECT_EQ(QARIPrtPatternObj_var(pattern)->GetItemList().Size(), 0);
+  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -303,6 +303,7 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotific
 bool QARPrtModifyPatternCommand::OkAction(void* data) {
   const bool result = QARPrtModifyCmd::OkAction(data);
   if ((context_ == 1 || context_ == 4) && pattern_) DispatchModelEvent(pattern_, new QARModify(pattern_->GetImpl(0)));
+  if (result) Unhighlight(highlightedReference_);
   return result;
 }
 

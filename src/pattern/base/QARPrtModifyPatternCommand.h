@@ -40,7 +40,8 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   virtual void CloseItemSubPanel();
   // The item agent's pick, taken into the pattern or refused with its message.
   virtual bool ActItem(void* data);
-  virtual QARISpecObject_var ExtractItem(QARPathElementAgent* agent);
+  // The item the agent's pick designates, checked as an item of a list when intoList.
+  virtual QARISpecObject_var ExtractItem(QARPathElementAgent* agent, bool intoList);
   virtual QARISpecObject_var _GetSite() { return QARISpecObject_var(); }
   // Refreshes the buttons, the instance handles and the preview after a change of the pattern.
   virtual void PushButtonOK(void* /*data*/) {}

@@ -52,16 +52,19 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
     QARListValQARISpecObject_var listed = object ? object->GetItemList() : QARListValQARISpecObject_var();
     const QARISpecObject_var current = object ? object->GetItem() : QARISpecObject_var();
     if (listed.Size() == 0 && current) listed.Append(current);
-    if (IsSelectorOpen() && !pattern->IsListMode() && current && (context_ == 0 || context_ == 1)) {
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 1);
-      SetSelectionModeSensitivity(true);
-    }
+    // The open selector puts the pattern in list mode, but only for an item it takes: a refused pick
+    // leaves the pattern as it was, since nothing of it is journaled.
+    const bool intoList = IsSelectorOpen() && !pattern->IsListMode() && current && (context_ == 0 || context_ == 1);
     itemRefused_ = false;
-    QARISpecObject_var item = ExtractItem(itemAgent_);
+    QARISpecObject_var item = ExtractItem(itemAgent_, intoList || pattern->IsListMode());
     if (!item && itemToReplace_)
       item = itemToReplace_;
     else if (context_ == 0 || context_ == 1)
       itemToReplace_ = nullptr;
+    if (item && intoList) {
+      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 1);
+      SetSelectionModeSensitivity(true);
+    }
     if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
         object->GetItemList().Size() == 1) {
       QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
@@ -102,7 +105,7 @@ void QARPrtModifyPatternCommand::JournalItemToCopy(const QARISpecObject_var& ite
                     [&item](QARICallTrac2* entry) { entry->SetObjectArgument(1, OrvekBase_var(item).get(), 1, 1); });
 }
 
-QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* agent) {
+QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* agent, bool intoList) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   QARPathElement* path = agent ? agent->GetValue() : nullptr;
   if (!editor || !path) return QARISpecObject_var();
@@ -118,9 +121,7 @@ QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* 
     ShowInputError("PrtInp2", false);
     return QARISpecObject_var();
   }
-  const QARIPrtPattern_var pattern(pattern_);
-  const bool listMode = pattern && pattern->IsListMode();
-  if (!listMode) {
+  if (!intoList) {
     if (pattern_ && candidate.get() == SameObject(pattern_.get()).get()) {
       ShowInputError("PrtInp7", false);
       return QARISpecObject_var();
