@@ -31,6 +31,17 @@ constexpr uint64_t kCommandBehavior = 0x4000;
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
+// A dialog agent to make: where it is kept, its name and the notification it accepts.
+struct MadeAgent {
+  QARDialogAgent** agent;
+  const char* name;
+  const char* notification;
+};
+
+void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents) state->AddDialogAgent(agent);
+}
+
 }  // namespace
 
 QARPrtModifyRectangularPatternCommand::QARPrtModifyRectangularPatternCommand(int createFlag, int context)
@@ -46,11 +57,7 @@ QARPrtModifyRectangularPatternCommand::QARPrtModifyRectangularPatternCommand(QAR
 
 void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int createFlag, int context) {
   panel_ = nullptr;
-  struct Made {
-    QARDialogAgent** agent;
-    const char* name;
-    const char* notification;
-  };
+  using Made = MadeAgent;
   // The panel agents, in the order their notifications are accepted.
   const Made panelAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
                               {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
@@ -73,23 +80,8 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
                               {&symmDist2_, "_AccSymmDistDir2", QARPrtSymmetricDist2Notification::ClassName()}};
   for (const Made& made : panelAgents)
     *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
-  lineDirectionAgent_ = new QARFeatureImportAgent("Direction");
-  planeDirectionAgent_ = new QARFeatureImportAgent("Direction");
-  anchorAgent_ = new QARFeatureImportAgent("Anchor Pt");
-  arrow1_ = new QARPrtPatternAxis(1, 1, nullptr);
-  arrow2_ = new QARPrtPatternAxis(2, 1, nullptr);
-  const Made repeatingAgents[] = {
-      {&axisRev1_, "_AxisRev1", QARPrtAxisRevNotification::ClassName()},
-      {&axisRev2_, "_AxisRev2", QARPrtAxisRev2Notification::ClassName()},
-      {&unequalStep1_, "_UnequalStep1", QARPrtUnequalStepInFirstDirNotification::ClassName()},
-      {&unequalStep2_, "_UnequalStep2", QARPrtUnequalStepInSecondDirNotification::ClassName()},
-      {&equalSpacing_, "_EqualSpacing", QARPrtEqualSpacingNotification::ClassName()}};
-  for (const Made& made : repeatingAgents) {
-    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
-    (*made.agent)->SetRepeatMode(1);
-    (*made.agent)->AcceptOnNotify(nullptr, made.notification);
-  }
-  dimensionAgent_ = new QARPathElementAgent("Dimension");
+  CreateSelectionAgents();
+  CreateRepeatingAndDimensionAgents();
   InitializePanelCreation();
   keepSiteStates_ = false;
   arrow1_->SetFather(this);
@@ -103,6 +95,35 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
       (*panelAgents[k].agent)->AcceptOnNotify(nullptr, accepted);
     }
   }
+  ConfigurePickAgents();
+  ConfigureCommand(createFlag, context);
+}
+
+void QARPrtModifyRectangularPatternCommand::CreateSelectionAgents() {
+  lineDirectionAgent_ = new QARFeatureImportAgent("Direction");
+  planeDirectionAgent_ = new QARFeatureImportAgent("Direction");
+  anchorAgent_ = new QARFeatureImportAgent("Anchor Pt");
+  arrow1_ = new QARPrtPatternAxis(1, 1, nullptr);
+  arrow2_ = new QARPrtPatternAxis(2, 1, nullptr);
+}
+
+void QARPrtModifyRectangularPatternCommand::CreateRepeatingAndDimensionAgents() {
+  using Made = MadeAgent;
+  const Made repeatingAgents[] = {
+      {&axisRev1_, "_AxisRev1", QARPrtAxisRevNotification::ClassName()},
+      {&axisRev2_, "_AxisRev2", QARPrtAxisRev2Notification::ClassName()},
+      {&unequalStep1_, "_UnequalStep1", QARPrtUnequalStepInFirstDirNotification::ClassName()},
+      {&unequalStep2_, "_UnequalStep2", QARPrtUnequalStepInSecondDirNotification::ClassName()},
+      {&equalSpacing_, "_EqualSpacing", QARPrtEqualSpacingNotification::ClassName()}};
+  for (const Made& made : repeatingAgents) {
+    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+    (*made.agent)->SetRepeatMode(1);
+    (*made.agent)->AcceptOnNotify(nullptr, made.notification);
+  }
+  dimensionAgent_ = new QARPathElementAgent("Dimension");
+}
+
+void QARPrtModifyRectangularPatternCommand::ConfigurePickAgents() {
   lineDirectionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
   lineDirectionAgent_->SetElementType("QARLine");
   lineDirectionAgent_->AddElementType("QARIMfMonoDimResult");
@@ -121,6 +142,9 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
   dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
   dimensionAgent_->SetElementType("QARIDimCst");
   dimensionAgent_->SetBehavior(kDimensionBehavior);
+}
+
+void QARPrtModifyRectangularPatternCommand::ConfigureCommand(int createFlag, int context) {
   SetRepeatMode(0);
   SetBehavior(kCommandBehavior);
   if (createFlag == 0) {
@@ -204,201 +228,265 @@ void QARPrtModifyRectangularPatternCommand::BuildGraph() {
     QARDialogState* second = AddPanelState("SecondState");
     const bool symmetric = prt_pattern_symmetrical_distribution != 0;
     const bool multi = prt_pattern_multi_activate != 0;
-    auto add = [](QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
-      for (QARDialogAgent* agent : agents) state->AddDialogAgent(agent);
-    };
-    add(first, {accItem_,      dimensionAgent_, accRef1_,           accRef2_,
-                accUpdate_,    number1_,        number2_,           step1_,
-                step2_,        length1_,        length2_,           invert1_,
-                invert2_,      numberU_,        numberV_,           rotateXY_,
-                parmSS_,       axisRev1_,       axisRev2_,          unequalStep1_,
-                unequalStep2_, equalSpacing_,   activateSiteAgent_, desactivateSiteAgent_,
-                accCurr_});
-    if (symmetric) add(first, {symmDist1_, symmDist2_});
-    if (multi) add(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
-    add(inter, {dimensionAgent_,
-                lineDirectionAgent_,
-                planeDirectionAgent_,
-                anchorAgent_,
-                accItem_,
-                accUpdate_,
-                invert1_,
-                invert2_,
-                number1_,
-                number2_,
-                step1_,
-                step2_,
-                length1_,
-                length2_,
-                numberU_,
-                numberV_,
-                rotateXY_,
-                parmSS_,
-                axisRev1_,
-                axisRev2_,
-                unequalStep1_,
-                equalSpacing_,
-                unequalStep2_});
-    if (multi) add(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
-    add(second, {accUpdate_,
-                 dimensionAgent_,
-                 accRef1_,
-                 accRef2_,
-                 itemAgent_,
-                 accCurr_,
-                 invert1_,
-                 invert2_,
-                 activateSiteAgent_,
-                 desactivateSiteAgent_,
-                 number1_,
-                 number2_,
-                 step1_,
-                 step2_,
-                 length1_,
-                 length2_,
-                 numberU_,
-                 numberV_,
-                 rotateXY_,
-                 parmSS_,
-                 axisRev1_,
-                 axisRev2_,
-                 unequalStep1_,
-                 unequalStep2_,
-                 equalSpacing_});
-    if (multi) add(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
-    if (symmetric) add(second, {symmDist1_, symmDist2_});
-
-    using Method = bool (Self::*)(void*);
-    struct Row {
-      QARDialogState* from;
-      QARDialogState* to;
-      QARDialogAgent* agent;
-      Method action;
-      void* data = nullptr;
-    };
-    void* const one = reinterpret_cast<void*>(1);
-    void* const two = reinterpret_cast<void*>(2);
-    const Row rows[] = {{second, second, itemAgent_, &Self::ActItem},
-                        {first, second, accItem_, nullptr},
-                        {first, first, accUpdate_, &Self::UpdatePreview},
-                        {inter, inter, accUpdate_, &Self::UpdatePreview},
-                        {second, second, accUpdate_, &Self::UpdatePreview},
-                        {first, first, accCurr_, &Self::ActCurrentSolid},
-                        {second, second, accCurr_, &Self::ActCurrentSolid},
-                        {first, first, number1_, &Self::ActNumber1},
-                        {first, first, number2_, &Self::ActNumber2},
-                        {first, first, step1_, &Self::ActStep1},
-                        {first, first, step2_, &Self::ActStep2},
-                        {first, first, length1_, &Self::ActLength1},
-                        {first, first, length2_, &Self::ActLength2},
-                        {first, first, unequalStep1_, &Self::ActUnequalStep1},
-                        {first, first, unequalStep2_, &Self::ActUnequalStep2},
-                        {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
-                        {second, second, unequalStep1_, &Self::ActUnequalStep1},
-                        {second, second, unequalStep2_, &Self::ActUnequalStep2},
-                        {second, second, equalSpacing_, &Self::ActRemoveSpacingList},
-                        {inter, inter, unequalStep1_, &Self::ActUnequalStep1},
-                        {inter, inter, unequalStep2_, &Self::ActUnequalStep2},
-                        {inter, inter, equalSpacing_, &Self::ActRemoveSpacingList},
-                        {first, first, dimensionAgent_, &Self::ActDim},
-                        {second, second, dimensionAgent_, &Self::ActDim},
-                        {inter, inter, dimensionAgent_, &Self::ActDim},
-                        {first, first, invert1_, &Self::ActInvert1},
-                        {first, first, invert2_, &Self::ActInvert2},
-                        {second, second, invert1_, &Self::ActInvert1},
-                        {second, second, invert2_, &Self::ActInvert2},
-                        {inter, inter, invert1_, &Self::ActInvert1},
-                        {inter, inter, invert2_, &Self::ActInvert2},
-                        {inter, inter, number1_, &Self::ActNumber1},
-                        {inter, inter, number2_, &Self::ActNumber2},
-                        {inter, inter, step1_, &Self::ActStep1},
-                        {inter, inter, step2_, &Self::ActStep2},
-                        {inter, inter, length1_, &Self::ActLength1},
-                        {inter, inter, length2_, &Self::ActLength2},
-                        {inter, inter, numberU_, &Self::ActNumberU},
-                        {inter, inter, numberV_, &Self::ActNumberV},
-                        {inter, inter, rotateXY_, &Self::ActRotateXY},
-                        {inter, inter, parmSS_, &Self::ActStagerStep},
-                        {inter, inter, multi ? multiSelectionAgent_ : nullptr, &Self::ActMultipleActivation},
-                        {inter, inter, multi ? multiDeactivateAgent_ : nullptr, &Self::ActSelectCtxDeactivate},
-                        {inter, inter, multi ? multiActivateAgent_ : nullptr, &Self::ActSelectCtxActivate},
-                        {first, first, axisRev1_, &Self::ActAxisRev1},
-                        {first, first, axisRev2_, &Self::ActAxisRev2},
-                        {inter, inter, axisRev1_, &Self::ActAxisRev1},
-                        {inter, inter, axisRev2_, &Self::ActAxisRev2},
-                        {second, second, axisRev1_, &Self::ActAxisRev1},
-                        {second, second, axisRev2_, &Self::ActAxisRev2},
-                        {first, first, numberU_, &Self::ActNumberU},
-                        {first, first, numberV_, &Self::ActNumberV},
-                        {first, first, rotateXY_, &Self::ActRotateXY},
-                        {first, first, parmSS_, &Self::ActStagerStep},
-                        {first, inter, accRef1_, nullptr},
-                        {first, inter, accRef2_, nullptr},
-                        {second, inter, accRef1_, nullptr},
-                        {second, inter, accRef2_, nullptr},
-                        {inter, second, accItem_, nullptr},
-                        {inter, first, lineDirectionAgent_, &Self::ActDir},
-                        {inter, first, planeDirectionAgent_, &Self::ActPlane},
-                        {first, first, activateSiteAgent_, &Self::ActivateSite},
-                        {second, second, activateSiteAgent_, &Self::ActivateSite},
-                        {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
-                        {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
-                        {second, second, number1_, &Self::ActNumber1},
-                        {second, second, number2_, &Self::ActNumber2},
-                        {second, second, step1_, &Self::ActStep1},
-                        {second, second, step2_, &Self::ActStep2},
-                        {second, second, length1_, &Self::ActLength1},
-                        {second, second, length2_, &Self::ActLength2},
-                        {second, second, numberU_, &Self::ActNumberU},
-                        {second, second, numberV_, &Self::ActNumberV},
-                        {second, second, rotateXY_, &Self::ActRotateXY},
-                        {second, second, parmSS_, &Self::ActStagerStep},
-                        {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
-                        {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
-                        {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},
-                        {second, second, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two}};
-    for (const Row& row : rows) {
-      if (!row.agent) continue;
-      QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
-      AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
-    }
+    AddAgentsToStates(first, inter, second, symmetric, multi);
+    AddItemUpdateAndSpacingTransitions(first, inter, second);
+    AddDimensionAndValueTransitions(first, inter, second, multi);
+    AddStateChangeAndSecondStateTransitions(first, inter, second, symmetric);
     first->SetEnterAction(Action(&Self::ActInFirstState));
     first->SetLeaveAction(Action(&Self::ActOutFirstState));
     second->SetEnterAction(Action(&Self::ActInSecondState));
     second->SetLeaveAction(Action(&Self::ActOutSecondState));
     inter->SetEnterAction(Action(&Self::ActInInterState));
     inter->SetLeaveAction(Action(&Self::ActOutInterState));
-    if (multi) {
-      const Row multiRows[] = {{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
-                               {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
-                               {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                               {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
-                               {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                               {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}};
-      for (const Row& row : multiRows)
-        AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), Action(row.action));
-    }
-    if (panel_) panel_->SetPattern(pattern_);
-    if (vidPanel_) {
-      if (!widget_) {
-        vidPanel_->SetFeature(pattern_);
-        vidPanel_->InitializeWithOkCancelPreview();
-        widget_ = dynamic_cast<QARPrtRectPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-        if (const QARIRectPatt_var rect{pattern_}) {
-          ShowDirectionName(1, rect->GetFirstDirectionReference());
-          ShowDirectionName(2, rect->GetSecondDirectionReference());
-        }
-      }
-      vidPanel_->SetVisibleFlag(1);
-      AddEventHandlers();
-      const int context = GetContext();
-      if ((context == 1 || context == 3 || context == 4) && accItem_) accItem_->Accept(nullptr, 0);
-    }
+    if (multi) AddMultiSelectionTransitions(first, second);
+    ShowPanelsForGraph();
     ActCreateDimensions(nullptr);
   } catch (QARError* error) {
     ManageError(error);
   }
   if (prt_ui_modification) SetVisibilityOfInputs(1);
+}
+
+void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* first, QARDialogState* inter,
+                                                              QARDialogState* second, bool symmetric, bool multi) {
+  AddAgents(first, {accItem_,      dimensionAgent_, accRef1_,           accRef2_,
+                    accUpdate_,    number1_,        number2_,           step1_,
+                    step2_,        length1_,        length2_,           invert1_,
+                    invert2_,      numberU_,        numberV_,           rotateXY_,
+                    parmSS_,       axisRev1_,       axisRev2_,          unequalStep1_,
+                    unequalStep2_, equalSpacing_,   activateSiteAgent_, desactivateSiteAgent_,
+                    accCurr_});
+  if (symmetric) AddAgents(first, {symmDist1_, symmDist2_});
+  if (multi) AddAgents(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddAgents(inter, {dimensionAgent_,
+                    lineDirectionAgent_,
+                    planeDirectionAgent_,
+                    anchorAgent_,
+                    accItem_,
+                    accUpdate_,
+                    invert1_,
+                    invert2_,
+                    number1_,
+                    number2_,
+                    step1_,
+                    step2_,
+                    length1_,
+                    length2_,
+                    numberU_,
+                    numberV_,
+                    rotateXY_,
+                    parmSS_,
+                    axisRev1_,
+                    axisRev2_,
+                    unequalStep1_,
+                    equalSpacing_,
+                    unequalStep2_});
+  if (multi) AddAgents(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddAgents(second, {accUpdate_,
+                     dimensionAgent_,
+                     accRef1_,
+                     accRef2_,
+                     itemAgent_,
+                     accCurr_,
+                     invert1_,
+                     invert2_,
+                     activateSiteAgent_,
+                     desactivateSiteAgent_,
+                     number1_,
+                     number2_,
+                     step1_,
+                     step2_,
+                     length1_,
+                     length2_,
+                     numberU_,
+                     numberV_,
+                     rotateXY_,
+                     parmSS_,
+                     axisRev1_,
+                     axisRev2_,
+                     unequalStep1_,
+                     unequalStep2_,
+                     equalSpacing_});
+  if (multi) AddAgents(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  if (symmetric) AddAgents(second, {symmDist1_, symmDist2_});
+}
+
+void QARPrtModifyRectangularPatternCommand::AddItemUpdateAndSpacingTransitions(QARDialogState* first,
+                                                                               QARDialogState* inter,
+                                                                               QARDialogState* second) {
+  using Self = QARPrtModifyRectangularPatternCommand;
+  using Method = bool (Self::*)(void*);
+  struct Row {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    Method action;
+    void* data = nullptr;
+  };
+  const Row rows[] = {{second, second, itemAgent_, &Self::ActItem},
+                      {first, second, accItem_, nullptr},
+                      {first, first, accUpdate_, &Self::UpdatePreview},
+                      {inter, inter, accUpdate_, &Self::UpdatePreview},
+                      {second, second, accUpdate_, &Self::UpdatePreview},
+                      {first, first, accCurr_, &Self::ActCurrentSolid},
+                      {second, second, accCurr_, &Self::ActCurrentSolid},
+                      {first, first, number1_, &Self::ActNumber1},
+                      {first, first, number2_, &Self::ActNumber2},
+                      {first, first, step1_, &Self::ActStep1},
+                      {first, first, step2_, &Self::ActStep2},
+                      {first, first, length1_, &Self::ActLength1},
+                      {first, first, length2_, &Self::ActLength2},
+                      {first, first, unequalStep1_, &Self::ActUnequalStep1},
+                      {first, first, unequalStep2_, &Self::ActUnequalStep2},
+                      {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
+                      {second, second, unequalStep1_, &Self::ActUnequalStep1},
+                      {second, second, unequalStep2_, &Self::ActUnequalStep2},
+                      {second, second, equalSpacing_, &Self::ActRemoveSpacingList},
+                      {inter, inter, unequalStep1_, &Self::ActUnequalStep1},
+                      {inter, inter, unequalStep2_, &Self::ActUnequalStep2},
+                      {inter, inter, equalSpacing_, &Self::ActRemoveSpacingList}};
+  for (const Row& row : rows) {
+    if (!row.agent) continue;
+    QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
+    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
+  }
+}
+
+void QARPrtModifyRectangularPatternCommand::AddDimensionAndValueTransitions(QARDialogState* first,
+                                                                            QARDialogState* inter,
+                                                                            QARDialogState* second, bool multi) {
+  using Self = QARPrtModifyRectangularPatternCommand;
+  using Method = bool (Self::*)(void*);
+  struct Row {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    Method action;
+    void* data = nullptr;
+  };
+  const Row rows[] = {{first, first, dimensionAgent_, &Self::ActDim},
+                      {second, second, dimensionAgent_, &Self::ActDim},
+                      {inter, inter, dimensionAgent_, &Self::ActDim},
+                      {first, first, invert1_, &Self::ActInvert1},
+                      {first, first, invert2_, &Self::ActInvert2},
+                      {second, second, invert1_, &Self::ActInvert1},
+                      {second, second, invert2_, &Self::ActInvert2},
+                      {inter, inter, invert1_, &Self::ActInvert1},
+                      {inter, inter, invert2_, &Self::ActInvert2},
+                      {inter, inter, number1_, &Self::ActNumber1},
+                      {inter, inter, number2_, &Self::ActNumber2},
+                      {inter, inter, step1_, &Self::ActStep1},
+                      {inter, inter, step2_, &Self::ActStep2},
+                      {inter, inter, length1_, &Self::ActLength1},
+                      {inter, inter, length2_, &Self::ActLength2},
+                      {inter, inter, numberU_, &Self::ActNumberU},
+                      {inter, inter, numberV_, &Self::ActNumberV},
+                      {inter, inter, rotateXY_, &Self::ActRotateXY},
+                      {inter, inter, parmSS_, &Self::ActStagerStep},
+                      {inter, inter, multi ? multiSelectionAgent_ : nullptr, &Self::ActMultipleActivation},
+                      {inter, inter, multi ? multiDeactivateAgent_ : nullptr, &Self::ActSelectCtxDeactivate},
+                      {inter, inter, multi ? multiActivateAgent_ : nullptr, &Self::ActSelectCtxActivate},
+                      {first, first, axisRev1_, &Self::ActAxisRev1},
+                      {first, first, axisRev2_, &Self::ActAxisRev2},
+                      {inter, inter, axisRev1_, &Self::ActAxisRev1},
+                      {inter, inter, axisRev2_, &Self::ActAxisRev2},
+                      {second, second, axisRev1_, &Self::ActAxisRev1},
+                      {second, second, axisRev2_, &Self::ActAxisRev2},
+                      {first, first, numberU_, &Self::ActNumberU},
+                      {first, first, numberV_, &Self::ActNumberV},
+                      {first, first, rotateXY_, &Self::ActRotateXY},
+                      {first, first, parmSS_, &Self::ActStagerStep}};
+  for (const Row& row : rows) {
+    if (!row.agent) continue;
+    QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
+    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
+  }
+}
+
+void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransitions(QARDialogState* first,
+                                                                                    QARDialogState* inter,
+                                                                                    QARDialogState* second,
+                                                                                    bool symmetric) {
+  using Self = QARPrtModifyRectangularPatternCommand;
+  using Method = bool (Self::*)(void*);
+  struct Row {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    Method action;
+    void* data = nullptr;
+  };
+  void* const one = reinterpret_cast<void*>(1);
+  void* const two = reinterpret_cast<void*>(2);
+  const Row rows[] = {{first, inter, accRef1_, nullptr},
+                      {first, inter, accRef2_, nullptr},
+                      {second, inter, accRef1_, nullptr},
+                      {second, inter, accRef2_, nullptr},
+                      {inter, second, accItem_, nullptr},
+                      {inter, first, lineDirectionAgent_, &Self::ActDir},
+                      {inter, first, planeDirectionAgent_, &Self::ActPlane},
+                      {first, first, activateSiteAgent_, &Self::ActivateSite},
+                      {second, second, activateSiteAgent_, &Self::ActivateSite},
+                      {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
+                      {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
+                      {second, second, number1_, &Self::ActNumber1},
+                      {second, second, number2_, &Self::ActNumber2},
+                      {second, second, step1_, &Self::ActStep1},
+                      {second, second, step2_, &Self::ActStep2},
+                      {second, second, length1_, &Self::ActLength1},
+                      {second, second, length2_, &Self::ActLength2},
+                      {second, second, numberU_, &Self::ActNumberU},
+                      {second, second, numberV_, &Self::ActNumberV},
+                      {second, second, rotateXY_, &Self::ActRotateXY},
+                      {second, second, parmSS_, &Self::ActStagerStep},
+                      {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
+                      {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
+                      {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},
+                      {second, second, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two}};
+  for (const Row& row : rows) {
+    if (!row.agent) continue;
+    QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
+    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
+  }
+}
+
+void QARPrtModifyRectangularPatternCommand::AddMultiSelectionTransitions(QARDialogState* first,
+                                                                         QARDialogState* second) {
+  using Self = QARPrtModifyRectangularPatternCommand;
+  using Method = bool (Self::*)(void*);
+  struct Row {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    Method action;
+    void* data = nullptr;
+  };
+  const Row multiRows[] = {{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
+                           {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
+                           {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                           {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
+                           {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                           {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}};
+  for (const Row& row : multiRows) AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), Action(row.action));
+}
+
+void QARPrtModifyRectangularPatternCommand::ShowPanelsForGraph() {
+  if (panel_) panel_->SetPattern(pattern_);
+  if (vidPanel_) {
+    if (!widget_) {
+      vidPanel_->SetFeature(pattern_);
+      vidPanel_->InitializeWithOkCancelPreview();
+      widget_ = dynamic_cast<QARPrtRectPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+      if (const QARIRectPatt_var rect{pattern_}) {
+        ShowDirectionName(1, rect->GetFirstDirectionReference());
+        ShowDirectionName(2, rect->GetSecondDirectionReference());
+      }
+    }
+    vidPanel_->SetVisibleFlag(1);
+    AddEventHandlers();
+    const int context = GetContext();
+    if ((context == 1 || context == 3 || context == 4) && accItem_) accItem_->Accept(nullptr, 0);
+  }
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActInFirstState(void*) { return true; }

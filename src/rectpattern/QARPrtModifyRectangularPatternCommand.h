@@ -90,6 +90,19 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
 
  private:
   void InitModifyRectangularCommand(int createFlag, int context);
+  void CreateSelectionAgents();
+  void CreateRepeatingAndDimensionAgents();
+  void ConfigurePickAgents();
+  void ConfigureCommand(int createFlag, int context);
+  void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool symmetric,
+                         bool multi);
+  void AddItemUpdateAndSpacingTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second);
+  void AddDimensionAndValueTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second,
+                                       bool multi);
+  void AddStateChangeAndSecondStateTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second,
+                                               bool symmetric);
+  void AddMultiSelectionTransitions(QARDialogState* first, QARDialogState* second);
+  void ShowPanelsForGraph();
   void ManageManipulatorDisplayIfStackCmd(bool& show);
 
   // Actions of the graph.
