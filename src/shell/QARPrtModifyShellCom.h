@@ -77,6 +77,12 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   // Faces.
   bool PickFace(int kind, QARPathElementAgent* agent);
   void ManageFaceSelection(int kind, QARPathElement* path, bool fromSelection);
+  void AddPickedFace(int kind, QARPathElement* path, const QARIShell_var& shell,
+                     const QARListValQARISpecObject_var& others);
+  void NewOtherFaceThicknesses(const QARIShell_var& shell, const QARListValQARISpecObject_var& others,
+                               double thicknesses[2]);
+  void WithdrawPickedFace(QARPathElement* path, const QARIShell_var& shell, const QARISpecObject_var& face,
+                          bool toRemove);
   void WithdrawFaceToReplace(int kind);
   void WithdrawOtherFace(const QARISpecObject_var& face);
   void RefusePick(QARPathElement* path, QARError* error, QARPathElementAgent* agent);

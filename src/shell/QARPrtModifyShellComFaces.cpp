@@ -138,52 +138,11 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
     }
     const bool replacing = faceToReplace_ || otherFaceToReplace_;
     if (p1 == 0 && p2 == 0) {
-      if (faceToReplace_) WithdrawFaceToReplace(1);
-      if (otherFaceToReplace_) WithdrawFaceToReplace(2);
-      const QARISpecObject_var face = FeaturizePickOnInput(shell_, path);
-      if (kind == 2 && face) {
-        double thicknesses[2] = {1.0, 0.0};
-        if (newLayout_) {
-          if (panel_) panel_->GetOtherFaceCurrentThickness(thicknesses[0], thicknesses[1]);
-          if (widget_) widget_->GetOtherFaceCurrentThickness(thicknesses[0], thicknesses[1]);
-        } else {
-          thicknesses[0] = shell->GetDefaultInsideThickness();
-          thicknesses[1] = shell->GetDefaultOutsideThickness();
-          QARISpecObject_var last;
-          QARIQvoParm_var inside;
-          QARIQvoParm_var outside;
-          if (others.Size() > 0 &&
-              SUCCEEDED(shell->GetFaceAndThicknessParameters(others.Size(), last, inside, outside))) {
-            if (inside) thicknesses[0] = inside->GetRealValue();
-            if (outside) thicknesses[1] = outside->GetRealValue();
-          }
-        }
-        shell->AddFaceWithDifferentThickness(face, thicknesses[0], thicknesses[1]);
-        if (panel_) panel_->UpdateOtherFaces();
-        ShowNewOtherFaceInWidget();
-        ShowThicknessParameters(3, QARIQvoParm_var());
-        JournalFace("AddFaceWithDifferentThickness", face, thicknesses);
-      } else if (face) {
-        shell->AddFaceToRemove(face);
-        if (panel_) panel_->SetFacesToRemove("");
-        ShowThicknessParameters(2, QARIQvoParm_var());
-        JournalFace("AddFaceToRemove", face);
-      }
-    } else if (p1 > 0) {
-      if (replacing) {
-        ManageError(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
-      } else {
-        if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-        shell->WithdrawFaceToRemove(toRemove[p1]);
-        if (panel_) panel_->UpdateFacesToRemove("");
-        ShowThicknessParameters(2, QARIQvoParm_var());
-        JournalFace("WithdrawFaceToRemove", toRemove[p1]);
-      }
+      AddPickedFace(kind, path, shell, others);
     } else if (replacing) {
       ManageError(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
     } else {
-      if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-      WithdrawOtherFace(others[p2]);
+      WithdrawPickedFace(path, shell, p1 > 0 ? toRemove[p1] : others[p2], p1 > 0);
     }
     if (!fromSelection) ColorShellFaces(1);
     if (FAILED(CanChangeSupportVolume()))
@@ -194,6 +153,63 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
     ManageError(error);
   }
   if (!fromSelection) RefreshWidgetFacesToRemove();
+}
+
+// A face not in either list: any face waiting to be replaced leaves first, then the picked one
+// joins the list of its kind.
+void QARPrtModifyShellCom::AddPickedFace(int kind, QARPathElement* path, const QARIShell_var& shell,
+                                         const QARListValQARISpecObject_var& others) {
+  if (faceToReplace_) WithdrawFaceToReplace(1);
+  if (otherFaceToReplace_) WithdrawFaceToReplace(2);
+  const QARISpecObject_var face = FeaturizePickOnInput(shell_, path);
+  if (kind == 2 && face) {
+    double thicknesses[2] = {1.0, 0.0};
+    NewOtherFaceThicknesses(shell, others, thicknesses);
+    shell->AddFaceWithDifferentThickness(face, thicknesses[0], thicknesses[1]);
+    if (panel_) panel_->UpdateOtherFaces();
+    ShowNewOtherFaceInWidget();
+    ShowThicknessParameters(3, QARIQvoParm_var());
+    JournalFace("AddFaceWithDifferentThickness", face, thicknesses);
+  } else if (face) {
+    shell->AddFaceToRemove(face);
+    if (panel_) panel_->SetFacesToRemove("");
+    ShowThicknessParameters(2, QARIQvoParm_var());
+    JournalFace("AddFaceToRemove", face);
+  }
+}
+
+// The inside and outside thicknesses a new other-thickness face starts with: the editors' current
+// values, or else those of the last such face, or else the shell's defaults.
+void QARPrtModifyShellCom::NewOtherFaceThicknesses(const QARIShell_var& shell,
+                                                   const QARListValQARISpecObject_var& others, double thicknesses[2]) {
+  if (newLayout_) {
+    if (panel_) panel_->GetOtherFaceCurrentThickness(thicknesses[0], thicknesses[1]);
+    if (widget_) widget_->GetOtherFaceCurrentThickness(thicknesses[0], thicknesses[1]);
+    return;
+  }
+  thicknesses[0] = shell->GetDefaultInsideThickness();
+  thicknesses[1] = shell->GetDefaultOutsideThickness();
+  QARISpecObject_var last;
+  QARIQvoParm_var inside;
+  QARIQvoParm_var outside;
+  if (others.Size() > 0 && SUCCEEDED(shell->GetFaceAndThicknessParameters(others.Size(), last, inside, outside))) {
+    if (inside) thicknesses[0] = inside->GetRealValue();
+    if (outside) thicknesses[1] = outside->GetRealValue();
+  }
+}
+
+// A face picked again leaves its list: a face to remove, or an other-thickness face.
+void QARPrtModifyShellCom::WithdrawPickedFace(QARPathElement* path, const QARIShell_var& shell,
+                                              const QARISpecObject_var& face, bool toRemove) {
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+  if (!toRemove) {
+    WithdrawOtherFace(face);
+    return;
+  }
+  shell->WithdrawFaceToRemove(face);
+  if (panel_) panel_->UpdateFacesToRemove("");
+  ShowThicknessParameters(2, QARIQvoParm_var());
+  JournalFace("WithdrawFaceToRemove", face);
 }
 
 // The journal names the face before it leaves the list.

@@ -41,7 +41,7 @@ QARPrtModifyThickCom* ThickCommand() { return dynamic_cast<QARPrtModifyThickCom*
 
 short ThicknessLevel(const QARISpecObject_var& feature) {
   auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(feature.get()));
-  return configuration ? static_cast<short>(configuration->GetModificationLevel(ModifThicknessID)) : 0;
+  return configuration ? static_cast<short>(configuration->GetModificationLevel(ModifThicknessID)) : short{0};
 }
 
 }  // namespace

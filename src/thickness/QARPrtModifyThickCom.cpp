@@ -140,7 +140,8 @@ void QARPrtModifyThickCom::BuildGraph() {
     QARISpecObject_var feature = GiveMyFeature();
     if (IsInVolumeContext() && GetMode() == 0) RecordGraphicProperties(feature);
     auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(feature.get()));
-    thicknessLevel_ = configuration ? static_cast<short>(configuration->GetModificationLevel(ModifThicknessID)) : 0;
+    thicknessLevel_ =
+        configuration ? static_cast<short>(configuration->GetModificationLevel(ModifThicknessID)) : short{0};
     QARPrtModifyCmd::BuildGraph();
     MakeStatesAndTransitions();
     CheckFaceLists();

@@ -86,6 +86,10 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   bool AddFace(int kind, QARPathElementAgent* agent, QARISpecObject_var& toReplace);
   bool Accepts(QARPathElement* path);
   void ManageFaceSelection(int kind, QARPathElement* path, bool fromPreselection);
+  void AddPickedFace(int kind, QARPathElement* path, const QARIThick_var& thick,
+                     const QARListValQARISpecObject_var& others);
+  double NewOtherFaceThickness(const QARIThick_var& thick, const QARListValQARISpecObject_var& others);
+  void WithdrawPickedFace(int kind, QARPathElement* path, const QARISpecObject_var& face, int listKind);
   void RemoveFaces(int kind, QARListValQARISpecObject_var faces, int colouredAlready);
   void Journal(const char* method, const QARISpecObject_var& face, const double* thickness = nullptr);
   void JournalVolumeSupport(const QARISpecObject_var& support);

@@ -134,57 +134,9 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
       ColorThicknessFaces(0);
     }
     if (k1 == 0 && k2 == 0) {
-      // A face a thickness made cannot be thickened again: it is refused with its message.
-      if (QARIThick_var(ProducerOf(path).get())) {
-        (new QARPrtThicknessInputError(0x20003, "PrtThicknessInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-      }
-      const QARISpecObject_var face = FeaturizePickOnInput(GiveMyFeature(), path);
-      if (face && kind == 1) {
-        thick->AddFaceToThicken(face);
-        if (panel_) panel_->UpdateDefaultFaces("Face");
-        ShowThicknessParameter(2, QARIQvoParm_var());
-        Journal("AddFaceToThicken", face);
-      } else if (face) {
-        double value = thick->GetDefaultThickness();
-        if (!level2_) {
-          QARISpecObject_var last;
-          QARIQvoParm_var parameter;
-          if (others.Size() > 0 && SUCCEEDED(thick->GetFaceAndThicknessParameter(others.Size(), last, parameter)) &&
-              parameter)
-            value = parameter->GetRealValue();
-        } else {
-          if (panel_) value = panel_->GetOtherFaceCurrentThickness();
-          if (widget_) value = widget_->GetOtherFaceCurrentThickness();
-        }
-        thick->AddFaceWithDifferentThickness(face, value);
-        if (widget_) {
-          QARISpecObject_var last;
-          QARIQvoParm_var parameter;
-          thick->GetFaceAndThicknessParameter(thick->GetOtherThicknessFacesCount(), last, parameter);
-          widget_->AddOtherFaceInMultiTable(last, parameter);
-        }
-        if (panel_) panel_->UpdateOtherFaces();
-        ShowThicknessParameter(3, QARIQvoParm_var());
-        Journal("AddFaceWithDifferentThickness", face, &value);
-      }
-    } else if (k1 == 0) {
-      if (kind == 1) {
-        ColorThicknessFaces(1);
-        (new QARPrtFilletInputError(0x20012, "PrtFilletInp12", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-      }
-      if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-      QARListValQARISpecObject_var face;
-      face.Append(others[k2]);
-      RemoveFacesWithDifferentThickness(face, 1);
+      AddPickedFace(kind, path, thick, others);
     } else {
-      if (kind == 2) {
-        ColorThicknessFaces(1);
-        (new QARPrtFilletInputError(0x20012, "PrtFilletInp12", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-      }
-      if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-      QARListValQARISpecObject_var face;
-      face.Append(toThicken[k1]);
-      WithdrawFacesToThicken(face, 1);
+      WithdrawPickedFace(kind, path, k1 == 0 ? others[k2] : toThicken[k1], k1 == 0 ? 2 : 1);
     }
     UpdateOKSensitivity();
     if (!fromPreselection) ColorThicknessFaces(1);
@@ -193,6 +145,68 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
   }
   ResetVolumeSupportIfEmpty();
   if (widget_ && !fromPreselection) RefreshVidPanel();
+}
+
+// A face not in either list joins the list of its kind.
+void QARPrtModifyThickCom::AddPickedFace(int kind, QARPathElement* path, const QARIThick_var& thick,
+                                         const QARListValQARISpecObject_var& others) {
+  // A face a thickness made cannot be thickened again: it is refused with its message.
+  if (QARIThick_var(ProducerOf(path).get())) {
+    (new QARPrtThicknessInputError(0x20003, "PrtThicknessInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  }
+  const QARISpecObject_var face = FeaturizePickOnInput(GiveMyFeature(), path);
+  if (face && kind == 1) {
+    thick->AddFaceToThicken(face);
+    if (panel_) panel_->UpdateDefaultFaces("Face");
+    ShowThicknessParameter(2, QARIQvoParm_var());
+    Journal("AddFaceToThicken", face);
+  } else if (face) {
+    double value = NewOtherFaceThickness(thick, others);
+    thick->AddFaceWithDifferentThickness(face, value);
+    if (widget_) {
+      QARISpecObject_var last;
+      QARIQvoParm_var parameter;
+      thick->GetFaceAndThicknessParameter(thick->GetOtherThicknessFacesCount(), last, parameter);
+      widget_->AddOtherFaceInMultiTable(last, parameter);
+    }
+    if (panel_) panel_->UpdateOtherFaces();
+    ShowThicknessParameter(3, QARIQvoParm_var());
+    Journal("AddFaceWithDifferentThickness", face, &value);
+  }
+}
+
+// The thickness a new other-thickness face starts with: the editors' current value, or else that
+// of the last such face, or else the default thickness.
+double QARPrtModifyThickCom::NewOtherFaceThickness(const QARIThick_var& thick,
+                                                   const QARListValQARISpecObject_var& others) {
+  double value = thick->GetDefaultThickness();
+  if (!level2_) {
+    QARISpecObject_var last;
+    QARIQvoParm_var parameter;
+    if (others.Size() > 0 && SUCCEEDED(thick->GetFaceAndThicknessParameter(others.Size(), last, parameter)) &&
+        parameter)
+      value = parameter->GetRealValue();
+  } else {
+    if (panel_) value = panel_->GetOtherFaceCurrentThickness();
+    if (widget_) value = widget_->GetOtherFaceCurrentThickness();
+  }
+  return value;
+}
+
+// A face picked again leaves the list it is in (listKind); picked for the other list, it is refused.
+void QARPrtModifyThickCom::WithdrawPickedFace(int kind, QARPathElement* path, const QARISpecObject_var& face,
+                                              int listKind) {
+  if (listKind == 2 ? kind == 1 : kind == 2) {
+    ColorThicknessFaces(1);
+    (new QARPrtFilletInputError(0x20012, "PrtFilletInp12", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  }
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+  QARListValQARISpecObject_var faces;
+  faces.Append(face);
+  if (listKind == 2)
+    RemoveFacesWithDifferentThickness(faces, 1);
+  else
+    WithdrawFacesToThicken(faces, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
