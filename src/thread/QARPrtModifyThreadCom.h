@@ -17,6 +17,7 @@ class QARFeatureImportAgent;
 class QARPrtThreadAxisAgent;
 class QARPrtThreadBottomAgent;
 class QARPrtThreadDebugAgent;
+class QARIPrtThreadStandard;
 class QARPrtThreadFaceRepAgent;
 class QARPrtThreadPanel;
 class QARPrtThreadPanelVid;
@@ -125,6 +126,15 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   bool CheckPickedFace(QARFeatureImportAgent* agent);
   void WriteLimit(const QARISpecObject_var& reference);
   void MeasureSupport();
+  // The steps of IfAxeSetThDiam: the diameter, pitch and depth taken from the support.
+  void ReportMissingStandardRow(const QARIPrtThread_var& prt, const QARISpecObject_var& followed);
+  void ClearPanelStandard();
+  void ThreadDiameterFromSupport(int first, const QARIThread_var& thread, const QARIPrtThread_var& prt,
+                                 const QARHandle<QARIPrtThreadStandard>& standard, const QARISpecObject_var& followed);
+  void TapPitchFromStandard(const QARIThread_var& thread, const QARIPrtThread_var& prt,
+                            const QARHandle<QARIPrtThreadStandard>& standard, const QARISpecObject_var& followed);
+  void FitTapDiameterAndDepth(const QARIThread_var& thread, const QARIPrtThread_var& prt,
+                              const QARISpecObject_var& followed);
   void SupportResolution(int& count);
   void LimitResolution(int& count);
   HRESULT CheckIfThreadStdInStdDir(unsigned char& silent, unsigned char& found);

@@ -26,9 +26,9 @@ namespace {
 
 constexpr const char* kErrors = "QARPrtErrorMsg";
 
-QARError* ThreadError(unsigned id, const char* key) { return new QARPrtThreadInputError(id, key, kErrors); }
+QARError* ThreadError(int id, const char* key) { return new QARPrtThreadInputError(id, key, kErrors); }
 
-QARError* ThreadError(unsigned id, const char* key, std::initializer_list<QARUnicodeString> parameters) {
+QARError* ThreadError(int id, const char* key, std::initializer_list<QARUnicodeString> parameters) {
   QARError* error = ThreadError(id, key);
   const std::vector<QARUnicodeString> texts(parameters);
   error->SetNLSParameters(static_cast<int>(texts.size()), texts.data());
@@ -288,61 +288,83 @@ void QARPrtModifyThreadCom::IfAxeSetThDiam(int first) {
   if (!thread || !prt || !standard) return;
   const QARISpecObject_var table = prt->GetStandardTable();
   const QARISpecObject_var followed = ThreadTableName(table).GetLengthInChar() != 0 ? table : QARISpecObject_var();
-  auto rowMissing = [&] {
-    QARIQvoParm_var parameter = prt->GetSupportDiameterParm();
-    ManageError(ThreadError(0x20014, "PrtThreadInp14",
-                            {parameter ? parameter->Show() : QARUnicodeString(), ThreadTableName(followed)}));
-  };
   if (prt->GetPolarity() == 0) {
-    const double d = prt->GetSupportDiameter();
-    thread->SetDiameter(d);
-    Journal(&QARIPrtThreadAuto::put_Diameter);
-    if (followed) {
-      QARUnicodeString description;
-      double diameter = d, support = 0.0, pitch = 0.0;
-      int row = 0;
-      standard->LookUpRow(followed, 0, description, diameter, support, pitch, row);
-      if (row == 0) {
-        // On the thread's first support the standard it was made with is given up without a word.
-        if (first == 0) rowMissing();
-        SetNoStandard(_Thread);
-        if (_VidWidget) _VidWidget->ResetComboStandard();
-      }
-      int reset = 1;
-      if (_Panel) _Panel->ResetStandard(reset, row);
-      if (row != 0) {
-        thread->SetPitch(pitch);
-        Journal(&QARIPrtThreadAuto::put_Pitch);
-        if (QARIQvoParm_var parameter = standard->GetDescriptionParm()) parameter->ValuateText(description);
-      }
-      JournalThreadStandard(_Thread);
-    } else {
-      int reset = 0;
-      int found = 0;
-      if (_Panel) _Panel->ResetStandard(reset, found);
-    }
+    ThreadDiameterFromSupport(first, thread, prt, standard, followed);
     return;
   }
   if (prt->GetPolarity() != 1) return;
-  if (first != 0) {
-    if (followed) {
-      QARUnicodeString description = standard->GetDescription();
-      double diameter = 0.0, support = prt->GetSupportDiameter(), pitch = 0.0;
-      int row = 0;
-      standard->LookUpRow(followed, 0, description, diameter, support, pitch, row);
-      if (row == 0) rowMissing();
-      int reset = 1;
-      if (_Panel) _Panel->ResetStandard(reset, row);
-      if (row != 0) {
-        thread->SetPitch(pitch);
-        Journal(&QARIPrtThreadAuto::put_Pitch);
-      }
-    } else {
-      int reset = 0;
-      int found = 0;
-      if (_Panel) _Panel->ResetStandard(reset, found);
-    }
+  if (first != 0) TapPitchFromStandard(thread, prt, standard, followed);
+  FitTapDiameterAndDepth(thread, prt, followed);
+}
+
+void QARPrtModifyThreadCom::ReportMissingStandardRow(const QARIPrtThread_var& prt, const QARISpecObject_var& followed) {
+  QARIQvoParm_var parameter = prt->GetSupportDiameterParm();
+  ManageError(ThreadError(0x20014, "PrtThreadInp14",
+                          {parameter ? parameter->Show() : QARUnicodeString(), ThreadTableName(followed)}));
+}
+
+void QARPrtModifyThreadCom::ClearPanelStandard() {
+  int reset = 0;
+  int found = 0;
+  if (_Panel) _Panel->ResetStandard(reset, found);
+}
+
+// A thread takes the support's diameter, and the pitch and description of the standard's row for it.
+void QARPrtModifyThreadCom::ThreadDiameterFromSupport(int first, const QARIThread_var& thread,
+                                                      const QARIPrtThread_var& prt,
+                                                      const QARIPrtThreadStandard_var& standard,
+                                                      const QARISpecObject_var& followed) {
+  const double d = prt->GetSupportDiameter();
+  thread->SetDiameter(d);
+  Journal(&QARIPrtThreadAuto::put_Diameter);
+  if (!followed) {
+    ClearPanelStandard();
+    return;
   }
+  QARUnicodeString description;
+  double diameter = d, support = 0.0, pitch = 0.0;
+  int row = 0;
+  standard->LookUpRow(followed, 0, description, diameter, support, pitch, row);
+  if (row == 0) {
+    // On the thread's first support the standard it was made with is given up without a word.
+    if (first == 0) ReportMissingStandardRow(prt, followed);
+    SetNoStandard(_Thread);
+    if (_VidWidget) _VidWidget->ResetComboStandard();
+  }
+  int reset = 1;
+  if (_Panel) _Panel->ResetStandard(reset, row);
+  if (row != 0) {
+    thread->SetPitch(pitch);
+    Journal(&QARIPrtThreadAuto::put_Pitch);
+    if (QARIQvoParm_var parameter = standard->GetDescriptionParm()) parameter->ValuateText(description);
+  }
+  JournalThreadStandard(_Thread);
+}
+
+// A tap takes the pitch of the standard's row for the support's diameter.
+void QARPrtModifyThreadCom::TapPitchFromStandard(const QARIThread_var& thread, const QARIPrtThread_var& prt,
+                                                 const QARIPrtThreadStandard_var& standard,
+                                                 const QARISpecObject_var& followed) {
+  if (!followed) {
+    ClearPanelStandard();
+    return;
+  }
+  QARUnicodeString description = standard->GetDescription();
+  double diameter = 0.0, support = prt->GetSupportDiameter(), pitch = 0.0;
+  int row = 0;
+  standard->LookUpRow(followed, 0, description, diameter, support, pitch, row);
+  if (row == 0) ReportMissingStandardRow(prt, followed);
+  int reset = 1;
+  if (_Panel) _Panel->ResetStandard(reset, row);
+  if (row != 0) {
+    thread->SetPitch(pitch);
+    Journal(&QARIPrtThreadAuto::put_Pitch);
+  }
+}
+
+// Without a standard a tap's diameter is 1.1 times the support's; its depth never passes the maximum.
+void QARPrtModifyThreadCom::FitTapDiameterAndDepth(const QARIThread_var& thread, const QARIPrtThread_var& prt,
+                                                   const QARISpecObject_var& followed) {
   if (!followed) {
     const double tap = 1.1 * prt->GetSupportDiameter();
     if (std::abs(thread->GetDiameter() - tap) > 1e-3) {

@@ -313,12 +313,11 @@ void QARPrtThreadPanelVidWidget::OnThreadStandardComboClick(QARBaseUnknown*, QAR
   const QARUnicodeString chosen = comboThreadStd_->GetSelectedText();
   const QARUnicodeString current = StandardName(feature_);
   if (current.GetLengthInChar() == 0 && noStandardLine) return;
-  if (current.GetLengthInChar() == 0)
+  if (current.GetLengthInChar() == 0 ||
+      (!noStandardLine && ThreadStandardOfDisplayName(chosen, kHoleCatalog) != current))
     DispatchNew(QARPrtCreateOrChangeThreadStandard());
   else if (noStandardLine)
     DispatchNew(QARPrtRemoveThreadStandard());
-  else if (ThreadStandardOfDisplayName(chosen, kHoleCatalog) != current)
-    DispatchNew(QARPrtCreateOrChangeThreadStandard());
   ManageViewDiameter();
   comboThreadStd_->SetTooltipShortHelp(chosen);
 }
