@@ -50,7 +50,7 @@ using QARIPrtSite_var = QARHandle<QARIPrtSite>;
 // ---------------------------------------------------------------------------------------------
 // The item ("ItemToCopy", null: the current solid, the body's shape before the pattern); in list
 // mode ("ListMode") the pattern repeats the list of items of its pattern object ("Items").
-// Keep-specification mode ("KeepSpec", 1 keeps the specifications), context code ("ContextCode",
+// Keep mode ("KeepSpec", 1: the copies keep their items' own definitions), context code ("ContextCode",
 // 0 part, 1 shape, 4 volume, 5 functional), preview mode ("PreviewMode"), result flag
 // ("ResultFlag").
 class QARIPrtPattern : public QARBaseUnknown {
