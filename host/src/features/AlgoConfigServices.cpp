@@ -25,6 +25,9 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string fillet = std::string("CreationLevel.") + QARModifFillet;
   const int filletDefault = level == QARMfCurrentModificationLevel ? QARModifFilletCurrentLevel : level;
   levels[QARModifFillet] = spec->GetInteger(fillet, filletDefault);
+  const std::string polarity = std::string("CreationLevel.") + QARModifNewPolarity1;
+  const int polarityDefault = level == QARMfCurrentModificationLevel ? QARModifNewPolarity1CurrentLevel : level;
+  levels[QARModifNewPolarity1] = spec->GetInteger(polarity, polarityDefault);
   // The shell's and the thickness's modifications stand at the feature's level unless the feature
   // was made at a level of their own.
   for (const char* own : {ModifShellId, ModifThicknessID})

@@ -248,6 +248,8 @@ void QARToleranceServices::SetContext(QARBaseUnknown* partOrFeature) {
 
 double QARToleranceServices::GetTolerance() const { return QARGetDefaultTolerance() * scale_; }
 
+double QARToleranceServices::GetAngleTolerance() { return 1.0e-6; }
+
 HRESULT QARPrtFeatureServices::UpdateFeatDim(QARBaseUnknown* feature) {
   QARSpecObject* spec = QARSpecObject::From(feature);
   if (!spec) return E_INVALIDARG;

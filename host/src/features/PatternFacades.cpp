@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "CircPatternLayout.h"
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
 #include "qar/features/part.h"
@@ -131,6 +132,25 @@ class RectPatternData {
   QARSpecObject& spec_;
 };
 
+// What the common view reads of a pattern's positions, by its kind: a circular pattern's lie
+// about its axis, any other's on the rectangular grid.
+int LaidCount(QARSpecObject& spec, int d) {
+  if (CircPatternLayout::IsCircPattern(spec)) return CircPatternLayout(spec).Count(d);
+  return RectPatternData(spec).Count(d);
+}
+int LaidRow(QARSpecObject& spec, int d) {
+  if (CircPatternLayout::IsCircPattern(spec)) return CircPatternLayout(spec).Row(d);
+  return RectPatternData(spec).Row(d);
+}
+QARMathPoint LaidItemPosition(QARSpecObject& spec) {
+  if (CircPatternLayout::IsCircPattern(spec)) return CircPatternLayout(spec).ItemPosition();
+  return RectPatternData(spec).ItemPosition();
+}
+QARMathGridOfVectors* LaidGrid(QARSpecObject& spec) {
+  if (CircPatternLayout::IsCircPattern(spec)) return CircPatternLayout(spec).Grid();
+  return RectPatternData(spec).Grid();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The site
 // ---------------------------------------------------------------------------------------------
@@ -234,15 +254,14 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   }
   int GetContextCode() override { return Spec().GetInteger("ContextCode"); }
   HRESULT GetReferencePoint(QARMathPoint& point) override {
-    point = RectPatternData(Spec()).ItemPosition();
+    point = LaidItemPosition(Spec());
     return S_OK;
   }
-  QARMathGridOfVectors* GetGridOfVectors() override { return RectPatternData(Spec()).Grid(); }
+  QARMathGridOfVectors* GetGridOfVectors() override { return LaidGrid(Spec()); }
   QARMathTransformation GetGlobalTransformation() override { return QARMathTransformation(); }
   bool GetInstanceTransformation(int, int, QARMathTransformation&) override { return false; }
   HRESULT GetPositionIndices(int k, int& i, int& j) override {
-    const RectPatternData data(Spec());
-    const int n1 = data.Count(1), n2 = data.Count(2);
+    const int n1 = LaidCount(Spec(), 1), n2 = LaidCount(Spec(), 2);
     if (k < 1 || n1 < 1 || k > n1 * n2) return E_FAIL;
     i = (k - 1) % n1;
     j = (k - 1) / n1;
@@ -260,9 +279,8 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   }
   HRESULT GetSimplificationList(QARListValQARISpecObject_var& features, int& first, int& second) override {
     features = SpecsOf(Spec().GetObjectList("SimplificationList"));
-    const RectPatternData data(Spec());
-    first = data.Count(1);
-    second = data.Count(2);
+    first = LaidCount(Spec(), 1);
+    second = LaidCount(Spec(), 2);
     return S_OK;
   }
   bool ForbidsExplode() override { return false; }
@@ -287,7 +305,7 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
 };
 QAR_IMPLEMENT_CLASS(QARPrtPatternFacade, QARIPrtPattern, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
-const QARFacadeRegistration<QARPrtPatternFacade, QARIPrtPattern> patternRegistration;
+const QARFacadeRegistration<QARPrtPatternFacade, QARIPrtPattern> patternRegistration({QARCircPatternType});
 
 class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
   QAR_DECLARE_CLASS(QARPrtPatternObjFacade)
@@ -326,20 +344,19 @@ class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
   bool GetListTest() override { return false; }
 };
 QAR_IMPLEMENT_CLASS(QARPrtPatternObjFacade, QARIPrtPatternObj, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
-const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration;
+const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration({QARCircPatternType});
 
 class QARPatternGridFacade : public QARSpecFacade<QARIPattern> {
   QAR_DECLARE_CLASS(QARPatternGridFacade)
  public:
   HRESULT GetGridIndices(int& i, int& j) override {
-    const RectPatternData data(Spec());
-    i = data.Row(1) - 1;
-    j = data.Row(2) - 1;
+    i = LaidRow(Spec(), 1) - 1;
+    j = LaidRow(Spec(), 2) - 1;
     return S_OK;
   }
 };
 QAR_IMPLEMENT_CLASS(QARPatternGridFacade, QARIPattern, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
-const QARFacadeRegistration<QARPatternGridFacade, QARIPattern> gridRegistration;
+const QARFacadeRegistration<QARPatternGridFacade, QARIPattern> gridRegistration({QARCircPatternType});
 
 // ---------------------------------------------------------------------------------------------
 // The rectangular view and its unequal spacings
@@ -510,7 +527,9 @@ class QARPatternFactoryFacade : public QARSpecFacade<QARIPrtPatternFactory> {
     return QARISpecObject_var(pattern);
   }
   QARISpecObject_var CreateCircPattern(const QARISpecObject_var& item) override {
-    return QARISpecObject_var(Made(QARCircPatternType, item));
+    QARSpecObject* pattern = Made(QARCircPatternType, item);
+    if (pattern) QARInitializeCircPattern(*pattern);
+    return QARISpecObject_var(pattern);
   }
   QARISpecObject_var CreateUserPattern(const QARISpecObject_var& item) override {
     return QARISpecObject_var(Made(QARUserPatternType, item));

@@ -28,8 +28,21 @@ bool IsPatternOfSingleItem(QARISpecObject_var& pattern) {
 
 void JournalCircularPatternParameters(QARISpecObject_var& pattern, int choice) {
   const int value = choice == 3 ? 1 : choice == 4 ? 2 : 0;
-  WriteFeatureEntry(ActiveJournalItem().get(), "put_CircularPatternParameters", "OrvekCircPattern", pattern.get(),
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_CircularPatternParameters", OrvekCircPattern::ClassName(),
+                    OrvekCircPattern_var(pattern).get(),
                     [value](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
+}
+
+void JournalAngularDrivingMode(QARISpecObject_var& pattern, int choice) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_AngularDrivingMode", OrvekCircPattern::ClassName(),
+                    OrvekCircPattern_var(pattern).get(),
+                    [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice); });
+}
+
+void JournalRadialPatternParameters(QARISpecObject_var& pattern, int choice) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_RadialDrivingMode", OrvekCircPattern::ClassName(),
+                    OrvekCircPattern_var(pattern).get(),
+                    [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice); });
 }
 
 void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice, int direction) {

@@ -9,6 +9,12 @@
 
 bool IsPatternOfSingleItem(QARISpecObject_var& pattern);
 void JournalCircularPatternParameters(QARISpecObject_var& pattern, int choice);
+// "put_AngularDrivingMode" with the exact angular mode, which the entry above tells apart only for
+// the complete crown and the unequal spacing: written when the user chooses a mode, so that a
+// recorded macro drives the instances as chosen.
+void JournalAngularDrivingMode(QARISpecObject_var& pattern, int choice);
+// "put_RadialDrivingMode" with the crown's mode, which the circular entry above does not carry.
+void JournalRadialPatternParameters(QARISpecObject_var& pattern, int choice);
 void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice, int direction);
 // "put_KeepSpecification" with mode on the pattern, so that a recorded macro keeps the
 // specifications as the user chose.

@@ -23,8 +23,14 @@ QARPrtSingleSite* SiteAt(const QARListPtrQARBaseUnknown& handles, int k) {
 void QARPrtModifyPatternCommand::AppendSite(QARPrtSingleSite* site) { siteHandles_->Append(site); }
 
 void QARPrtModifyPatternCommand::JournalPosition(const char* method, int i, int j) {
-  WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekRectPattern::ClassName(),
-                    OrvekRectPattern_var(pattern_).get(), [i, j](QARICallTrac2* item) {
+  // The entry is the pattern kind's own: a circular pattern's on its circular automation object.
+  const OrvekCircPattern_var circular(pattern_);
+  const OrvekRectPattern_var rectangular(pattern_);
+  QARBaseUnknown* receiver =
+      circular ? static_cast<QARBaseUnknown*>(circular.get()) : static_cast<QARBaseUnknown*>(rectangular.get());
+  WriteFeatureEntry(ActiveJournalItem().get(), method,
+                    circular ? OrvekCircPattern::ClassName() : OrvekRectPattern::ClassName(), receiver,
+                    [i, j](QARICallTrac2* item) {
                       item->SetIntegerArgument(1, i);
                       item->SetIntegerArgument(2, j);
                     });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "pattern/base/PatternSoftwareLevel.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 
@@ -93,7 +94,5 @@ int RectPatternParameterRules::LengthModeFor(int level, bool bothLengthParameter
 }
 
 int RectPatternParameterRules::PolarityLevel(const QARISpecObject_var& pattern) {
-  const auto configuration =
-      QARHandle<QARMfAlgoConfig>::Adopt(pattern ? QARMfAlgoConfigServices::GetConfiguration(pattern.get()) : nullptr);
-  return configuration ? static_cast<short>(configuration->GetModificationLevel("NewPolarity1")) : 0;
+  return PatternPolarityLevel(pattern);
 }

@@ -14,6 +14,11 @@ class QARISpecObject;
 
 // The level every modification of this modeler has reached: what a feature made now is built with.
 inline constexpr int QARMfCurrentModificationLevel = 4;
+// The patterns' modification, numbered on its own: from 130 on a circular pattern keeps its
+// crown thickness and total angle in parameters of its own, from 140 on the item's own position
+// has an instance handle. A pattern made now stands at 140.
+inline constexpr const char* QARModifNewPolarity1 = "NewPolarity1";
+inline constexpr int QARModifNewPolarity1CurrentLevel = 140;
 
 class QARMfAlgoConfig : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARMfAlgoConfig)

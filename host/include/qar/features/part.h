@@ -163,6 +163,8 @@ class QARToleranceServices {
   // The part of partOrFeature gives the scale; the services keep no reference to it.
   void SetContext(QARBaseUnknown* partOrFeature);
   double GetTolerance() const;
+  // Two angles closer than this (degrees) are the same angle, whatever the part's scale.
+  static double GetAngleTolerance();
 
  private:
   double scale_ = 1.0;

@@ -195,6 +195,118 @@ class QARIPrtPattSpacing : public QARBaseUnknown {
 using QARIPrtPattSpacing_var = QARHandle<QARIPrtPattSpacing>;
 
 // ---------------------------------------------------------------------------------------------
+// The circular pattern ("CircPattern")
+// ---------------------------------------------------------------------------------------------
+// Copies its item about an axis: direction 1 is the radial one (the circles of the crown),
+// direction 2 the angular one (the instances about the axis). The axis is given by its reference
+// ("AxialReference": a line, an edge feature, or a plane or face whose normal it is), optionally
+// through a centre point ("RotationCenter"); a curved support gives its own axis direction
+// ("RotationDirection"). Parameters: circle count ("Number1", integer, 1), instance count
+// ("Number2", integer, 4), circle spacing ("Step1", length, 20mm), angular spacing ("Step2",
+// angle, 45deg), crown thickness ("Length1", length) and total angle ("Length2", angle), the
+// item's rows ("Row1" radial, "Row2" angular, integers from 1), the item's rotation angle
+// ("RotationAngle") and the stagger step ("StaggerStep", angle, made by the panels when missing).
+// Angles are stored in degrees. Modes ("AxialMode", "RadialMode", -1 until written): angular 0
+// instances and total angle, 1 instances and spacing, 2 spacing and total angle, 3 complete
+// crown, 4 unequal spacing (one angle parameter per instance, "Spacings2", entry 1 first);
+// radial 0 circles and crown thickness, 1 circles and spacing, 2 spacing and crown thickness.
+// Flags: "RotationOrientation" (1 about the axis as it points), "RadialAlignment" (1 the copies
+// turn with their position), "Staggered", "HalfStep", "DesignIntent", "SimplifiedGeometry".
+class QARICircPatt : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARICircPatt)
+ public:
+  virtual QARISpecObject_var GetItem() = 0;
+  virtual HRESULT SetItem(const QARISpecObject_var& item) = 0;
+  virtual HRESULT GetItemPosition(QARMathPoint& position) = 0;
+
+  virtual QARISpecObject_var GetAxialReference() = 0;
+  virtual HRESULT SetAxialReference(const QARISpecObject_var& reference) = 0;
+  virtual HRESULT SetRotationDirection(const QARMathDirection& direction) = 0;
+  virtual QARISpecObject_var GetRotationCenter() = 0;
+  // Null removes the centre.
+  virtual HRESULT SetRotationCenter(const QARISpecObject_var& center) = 0;
+  virtual bool GetRotationOrientation() = 0;
+  virtual HRESULT SetRotationOrientation(bool along) = 0;
+  virtual bool GetRadialAlignment() = 0;
+  virtual HRESULT SetRadialAlignment(bool aligned) = 0;
+  // The axis (its third direction the rotation axis), its origin and the plane of rotation's U
+  // (from the axis towards the item) and V (the way instances follow one another); E_FAIL
+  // without an axial reference.
+  virtual HRESULT GetAxisFrame(QARMathAxis& axis, QARMathPoint& origin, QARMathDirection& u, QARMathDirection& v) = 0;
+
+  virtual int GetCircleCount() = 0;
+  virtual int GetAngularCount() = 0;
+  virtual double GetCircleSpacing() = 0;
+  // Degrees.
+  virtual double GetAngularSpacing() = 0;
+  virtual double GetCrownThickness() = 0;
+  virtual double GetTotalAngle() = 0;
+  virtual int GetRowU() = 0;
+  virtual int GetRowV() = 0;
+  virtual int GetAngularMode() = 0;
+  virtual HRESULT SetAngularMode(int mode) = 0;
+  virtual int GetRadialMode() = 0;
+  virtual HRESULT SetRadialMode(int mode) = 0;
+
+  virtual QARIQvoParm_var GetCircleCountParameter() = 0;
+  virtual QARIQvoParm_var GetAngularCountParameter() = 0;
+  virtual QARIQvoParm_var GetCircleSpacingParameter() = 0;
+  virtual QARIQvoParm_var GetAngularSpacingParameter() = 0;
+  // Null on a pattern made before these parameters existed.
+  virtual QARIQvoParm_var GetCrownThicknessParameter() = 0;
+  virtual QARIQvoParm_var GetTotalAngleParameter() = 0;
+  virtual QARIQvoParm_var GetRowUParameter() = 0;
+  virtual QARIQvoParm_var GetRowVParameter() = 0;
+  virtual QARIQvoParm_var GetRotationAngleParameter() = 0;
+  virtual QARIQvoParm_var GetStaggerStepParameter() = 0;
+  virtual HRESULT SetStaggerStepParameter(const QARIQvoParm_var& parameter) = 0;
+  virtual double GetStaggerStep() = 0;
+  // The relation that keeps the spacing of a complete crown at 360 degrees over the count
+  // ("link"), null until made.
+  virtual QARIQvoRelation_var GetCompleteCrownRelation() = 0;
+  virtual HRESULT SetCompleteCrownRelation(const QARIQvoRelation_var& relation) = 0;
+
+  virtual HRESULT IsStaggered(bool& staggered) = 0;
+  virtual HRESULT SetStaggered(bool staggered) = 0;
+  virtual int GetHalfStep() = 0;
+  // E_FAIL for 1 on a pattern that is not staggered.
+  virtual HRESULT SetHalfStep(int on) = 0;
+  virtual int GetDesignIntent() = 0;
+  virtual HRESULT SetDesignIntent(int on) = 0;
+  virtual bool GetSimplifiedGeometry() = 0;
+  virtual HRESULT SetSimplifiedGeometry(bool on) = 0;
+
+  virtual QARISpecObject_var GetSite() = 0;
+  // A new grid (the caller deletes it): first size the circles, second the instances; vector
+  // (i, j) moves the item to circle i, instance j. Null without an axial reference.
+  virtual QARMathGridOfVectors* GetGridOfVectors() = 0;
+  // Values stored by name at OK for the next pattern: the session keeps them, not the model.
+  virtual HRESULT SetNamedValue(const QARUnicodeString& name, int value) = 0;
+  virtual HRESULT SetNamedRealValue(const QARUnicodeString& name, double value) = 0;
+  virtual HRESULT GetNamedRealValue(const QARUnicodeString& name, double& value) = 0;
+};
+using QARICircPatt_var = QARHandle<QARICircPatt>;
+
+// The unequal angular spacings of a circular pattern, entries 1-based, in degrees.
+class QARIPrtCircPattern : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtCircPattern)
+ public:
+  virtual HRESULT GetListSize(int& size) = 0;
+  virtual QARIQvoParm_var GetSpacingParameter(int k) = 0;
+  virtual double GetValue(int k) = 0;
+  virtual HRESULT SetValue(int k, double value) = 0;
+  // Adds entries (0 degrees) up to size.
+  virtual HRESULT SetListSize(int size) = 0;
+  virtual HRESULT RemoveEntry(int k) = 0;
+  // The entry index of parameter (0 when it is none); E_INVALIDARG for a null one.
+  virtual HRESULT GetSpacingIndex(QARBaseUnknown* parameter, int& index) = 0;
+};
+using QARIPrtCircPattern_var = QARHandle<QARIPrtCircPattern>;
+
+// The circular pattern's attributes a new one is given by the part's factory.
+void QARInitializeCircPattern(QARSpecObject& pattern);
+
+// ---------------------------------------------------------------------------------------------
 // The part's factory of patterns
 // ---------------------------------------------------------------------------------------------
 // A new rectangular pattern of item (null: the current solid) after the current feature of the
@@ -238,3 +350,8 @@ class OrvekRectPattern : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(OrvekRectPattern)
 };
 using OrvekRectPattern_var = QARHandle<OrvekRectPattern>;
+// The circular pattern's own entries.
+class OrvekCircPattern : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekCircPattern)
+};
+using OrvekCircPattern_var = QARHandle<OrvekCircPattern>;

@@ -1,0 +1,146 @@
+// Where the positions of a circular pattern lie.
+#include "CircPatternLayout.h"
+
+#include <cmath>
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/features/pattern.h"
+#include "qar/features/prism.h"
+#include "qar/knowledge.h"
+
+namespace {
+
+double ValueOf(const QARSpecObject& spec, const char* key, double otherwise) {
+  const QARIQvoParm_var parameter(spec.GetObject(key));
+  return parameter ? parameter->GetRealValue() : otherwise;
+}
+
+QARBody* BodyOf(QARBaseUnknown* object) {
+  const QARSpecObject* spec = QARSpecObject::From(object);
+  return spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+}
+
+// A point the reference passes through: the line's origin, the plane's, an edge's or a face's
+// first point; the model's origin without one.
+QARMathPoint PointOf(QARBaseUnknown* reference) {
+  if (QARHandle<QARLine> line{reference}) return line->GetMathLine().GetOrigin();
+  if (QARHandle<QARPlane> plane{reference}) return plane->GetMathPlane().GetOrigin();
+  if (QARPoint_var point{reference}) {
+    QARMathPoint where;
+    if (SUCCEEDED(point->GetCoordinates(where))) return where;
+  }
+  if (QARIMfBRep_var brep{reference}) {
+    QARListValQARBaseUnknown_var cells;
+    brep->GetBRepElements(cells);
+    for (int i = 1; i <= cells.Size(); ++i) {
+      const QARIBRepAccess_var access(cells[i].get());
+      QARCell* cell = access ? access->GetCell() : nullptr;
+      if (auto* face = dynamic_cast<QARFace*>(cell)) {
+        // A cylinder turns about its own axis.
+        if (auto* cylinder = dynamic_cast<QARCylinder*>(face->GetSurface())) return cylinder->GetAxis().GetOrigin();
+        return face->GetPoint();
+      }
+      if (auto* edge = dynamic_cast<QAREdge*>(cell); edge && edge->GetCurve()) {
+        double low = 0.0, high = 0.0;
+        edge->GetCurve()->GetLimits(low, high);
+        return edge->GetCurve()->EvalPoint(low);
+      }
+    }
+  }
+  return QARMathPoint();
+}
+
+QARMathVector Perpendicular(const QARMathDirection& axis) {
+  const QARMathVector x(1.0, 0.0, 0.0), y(0.0, 1.0, 0.0);
+  const QARMathVector seed = std::fabs(axis * x) < 0.9 ? x : y;
+  return seed - (seed * axis) * axis;
+}
+
+}  // namespace
+
+bool CircPatternLayout::IsCircPattern(const QARSpecObject& spec) {
+  return spec.GetLateTypeMeta() && spec.GetLateTypeMeta()->IsAKindOf(QARCircPatternType);
+}
+
+int CircPatternLayout::Count(int d) const {
+  const long n = std::lround(ValueOf(spec_, d == 1 ? "Number1" : "Number2", 1.0));
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
+int CircPatternLayout::Row(int d) const {
+  return static_cast<int>(std::lround(ValueOf(spec_, d == 1 ? "Row1" : "Row2", 1.0)));
+}
+
+double CircPatternLayout::Spacing(int d) const { return ValueOf(spec_, d == 1 ? "Step1" : "Step2", 0.0); }
+
+int CircPatternLayout::AngularMode() const { return spec_.GetInteger("AxialMode", -1); }
+
+bool CircPatternLayout::Along() const { return spec_.GetInteger("RotationOrientation", 1) != 0; }
+
+QARMathPoint CircPatternLayout::ItemPosition() const {
+  QARBody* body = BodyOf(spec_.GetObject("ItemToCopy") ? spec_.GetObject("ItemToCopy") : spec_.GetObject("ResultIN"));
+  return body ? body->GetBoundingBoxCentre() : QARMathPoint();
+}
+
+bool CircPatternLayout::Frame(QARMathPoint& origin, QARMathDirection& axis, QARMathDirection& u,
+                              QARMathDirection& v) const {
+  QARBaseUnknown* reference = Reference();
+  if (!reference) return false;
+  const std::vector<double> stored = spec_.GetDoubleList("RotationDirection");
+  QARMathVector direction;
+  if (stored.size() == 3)
+    direction = QARMathVector(stored[0], stored[1], stored[2]);
+  else if (FAILED(QARGetElementDirection(reference, direction)))
+    direction = QARMathVector(0.0, 0.0, 1.0);
+  if (direction.Norm() == 0.0) direction = QARMathVector(0.0, 0.0, 1.0);
+  axis = QARMathDirection(direction);
+  QARBaseUnknown* center = spec_.GetObject("RotationCenter");
+  origin = PointOf(center ? center : reference);
+  const QARMathVector toItem = ItemPosition() - origin;
+  QARMathVector radial = toItem - (toItem * axis) * axis;
+  if (radial.Norm() < 1.0e-9) radial = Perpendicular(axis);
+  u = QARMathDirection(radial);
+  QARMathVector turn = QARMathVector(axis) ^ QARMathVector(u);
+  if (!Along()) turn = -turn;
+  v = QARMathDirection(turn);
+  return true;
+}
+
+double CircPatternLayout::AngleOf(int j) const {
+  if (AngularMode() != 4) return (j - (Row(2) - 1)) * Spacing(2);
+  // Entry 1 puts the item's instance at angle 0: the angle of instance j sums entries 1 to j + 1.
+  const QARSpecObjectList spacings = spec_.GetObjectList("Spacings2");
+  double angle = 0.0;
+  for (int k = 1; k <= j + 1 && k <= static_cast<int>(spacings.size()); ++k)
+    angle += QARIQvoParm_var(spacings[static_cast<size_t>(k - 1)].get())->GetRealValue();
+  return angle;
+}
+
+QARMathGridOfVectors* CircPatternLayout::Grid() const {
+  QARMathPoint origin;
+  QARMathDirection axis, u, v;
+  if (!Frame(origin, axis, u, v)) return nullptr;
+  const int circles = Count(1), instances = Count(2);
+  auto* grid = new QARMathGridOfVectors(circles, instances);
+  const QARMathPoint item = ItemPosition();
+  const QARMathVector toItem = item - origin;
+  const QARMathVector height = (toItem * axis) * axis;
+  const double radius = (toItem - height).Norm();
+  const double spacing = Spacing(1);
+  const int rowU = Row(1);
+  std::vector<double> cosines(static_cast<size_t>(instances)), sines(static_cast<size_t>(instances));
+  for (int j = 0; j < instances; ++j) {
+    const double angle = AngleOf(j) * QARDegreeToRadian;
+    cosines[static_cast<size_t>(j)] = std::cos(angle);
+    sines[static_cast<size_t>(j)] = std::sin(angle);
+  }
+  for (int j = 0; j < instances; ++j)
+    for (int i = 0; i < circles; ++i) {
+      const double r = radius + (i - (rowU - 1)) * spacing;
+      const QARMathPoint at = origin + height + r * cosines[static_cast<size_t>(j)] * QARMathVector(u) +
+                              r * sines[static_cast<size_t>(j)] * QARMathVector(v);
+      grid->SetVector(i, j, at - item);
+    }
+  return grid;
+}

@@ -1,0 +1,34 @@
+// CircPatternLayout: where the positions of a circular pattern lie, read from its attributes: the
+// axis, the radius of each circle, the angle of each instance. What the common view of patterns
+// and the circular view both read.
+#pragma once
+
+#include <memory>
+
+#include "qar/features/spec.h"
+#include "qar/mathematics.h"
+#include "qar/mathsets.h"
+
+class CircPatternLayout {
+ public:
+  explicit CircPatternLayout(const QARSpecObject& spec) : spec_(spec) {}
+
+  static bool IsCircPattern(const QARSpecObject& spec);
+
+  // d 1 the circles, d 2 the instances (at least 0).
+  int Count(int d) const;
+  int Row(int d) const;
+  double Spacing(int d) const;
+  int AngularMode() const;
+  bool Along() const;
+  QARBaseUnknown* Reference() const { return spec_.GetObject("AxialReference"); }
+  QARMathPoint ItemPosition() const;
+  // False without an axial reference.
+  bool Frame(QARMathPoint& origin, QARMathDirection& axis, QARMathDirection& u, QARMathDirection& v) const;
+  // The angle (degrees) of instance j from the item's instance.
+  double AngleOf(int j) const;
+  QARMathGridOfVectors* Grid() const;
+
+ private:
+  const QARSpecObject& spec_;
+};

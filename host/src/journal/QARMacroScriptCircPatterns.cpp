@@ -1,0 +1,96 @@
+// The replay of the circular patterns' entries: their axis and centre, their orientations, the
+// modes of both directions, their unequal angular spacings and their instances switched off and
+// on.
+#include <map>
+#include <string>
+
+#include "MacroScriptOperations.h"
+#include "qar/features/pattern.h"
+#include "qar/journal.h"
+
+namespace qar_macro_script {
+
+namespace {
+
+// Writes state on instance (i, j), the call's first two arguments, of the pattern's site.
+HRESULT SetCircSiteState(QARICircPatt* pattern, const QARMacroScript::Call& call, int state) {
+  const QARIPrtSite_var site(pattern->GetSite());
+  if (!site) return E_FAIL;
+  site->Open();
+  site->OpenAccess();
+  const HRESULT written = site->SetInstanceState(IntegerOf(Argument(call, 0)), IntegerOf(Argument(call, 1)), state);
+  site->Close(1);
+  return written;
+}
+
+using Write = HRESULT (*)(QARICircPatt*, const Player&, const QARMacroScript::Call&);
+
+}  // namespace
+
+void AddCircPatternOperations(std::map<std::string, Operation>& table) {
+  const std::string circ = std::string(OrvekCircPattern::ClassName()) + ".";
+  const std::pair<const char*, Write> writes[] = {
+      {"ActivatePosition",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 2); }},
+      {"DesactivatePosition",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 0); }},
+      {"SetRotationAxis",
+       [](QARICircPatt* c, const Player& p, const QARMacroScript::Call& call) {
+         return c->SetAxialReference(p.Spec(Argument(call, 0)));
+       }},
+      {"SetRotationCenter",
+       [](QARICircPatt* c, const Player& p, const QARMacroScript::Call& call) {
+         return c->SetRotationCenter(p.Spec(Argument(call, 0)));
+       }},
+      {"put_RadialAlignment",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetRadialAlignment(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      {"put_RotationOrientation",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetRotationOrientation(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      // 1 is the complete crown, 2 the unequal spacing; 0 any other mode, which the entry does not
+      // tell apart: a pattern in either of the two leaves it for instances and spacing, any other
+      // keeps its mode (the exact one follows).
+      {"put_CircularPatternParameters",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         const int value = IntegerOf(Argument(call, 0));
+         if (value == 1) return c->SetAngularMode(3);
+         if (value == 2) return c->SetAngularMode(4);
+         const int mode = c->GetAngularMode();
+         return c->SetAngularMode(mode < 0 || mode > 2 ? 1 : mode);
+       }},
+      {"put_AngularDrivingMode",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetAngularMode(IntegerOf(Argument(call, 0)));
+       }},
+      {"put_RadialDrivingMode",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetRadialMode(IntegerOf(Argument(call, 0)));
+       }},
+      // The unequal spacings follow the instance count n; new entries take the equal spacing.
+      {"SetUnequalInstanceNumber",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
+         const QARIPrtCircPattern_var spacing(c);
+         if (!spacing) return E_NOINTERFACE;
+         const int n = IntegerOf(Argument(call, 0));
+         int size = 0;
+         spacing->GetListSize(size);
+         for (int k = size; k > n; --k) spacing->RemoveEntry(k);
+         const HRESULT grown = spacing->SetListSize(n);
+         for (int k = size + 1; k <= n; ++k)
+           if (k != 1) spacing->SetValue(k, c->GetAngularSpacing());
+         return grown;
+       }},
+      {"SetInstanceAngularSpacing",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
+         const QARIPrtCircPattern_var spacing(c);
+         if (!spacing) return E_NOINTERFACE;
+         return spacing->SetValue(IntegerOf(Argument(call, 0)), RealOf(Argument(call, 1)));
+       }},
+  };
+  for (const auto& [method, write] : writes) table[circ + method] = FeatureWrite<QARICircPatt>(write);
+}
+
+}  // namespace qar_macro_script

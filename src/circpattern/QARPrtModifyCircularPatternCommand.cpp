@@ -1,0 +1,541 @@
+// The circular pattern definition command: its agents, arrows and panels, the state graph,
+// activation, deactivation, Cancel and destruction, and the widget's events.
+#include "circpattern/QARPrtModifyCircularPatternCommand.h"
+
+#include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
+#include "circpattern/vid/QARPrtCircPatternPanelVid.h"
+#include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/kst.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/sypevents.h"
+#include "qar/widgets.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCircularPatternCommand, QARPrtModifyPatternCommand, TypeOfClass_Implementation,
+                        "QARNull")
+
+namespace {
+
+constexpr QARAgentBehavior kPickBehavior = 0x800810;
+constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
+constexpr uint64_t kCommandBehavior = 0x4000;
+
+void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+
+// A dialog agent to make: where it is kept, its name and the notification it accepts.
+struct MadeAgent {
+  QARDialogAgent** agent;
+  const char* name;
+  const char* notification;
+};
+
+void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) state->AddDialogAgent(agent);
+}
+
+}  // namespace
+
+QARPrtModifyCircularPatternCommand::QARPrtModifyCircularPatternCommand(int createFlag, int context)
+    : QARPrtModifyPatternCommand(createFlag, context) {
+  InitModifyCircularCommand(createFlag, context);
+}
+
+QARPrtModifyCircularPatternCommand::QARPrtModifyCircularPatternCommand(QARCommandMode mode, int createFlag, int context)
+    : QARPrtModifyPatternCommand(mode, createFlag, context) {
+  InitModifyCircularCommand(createFlag, context);
+}
+
+void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFlag, int context) {
+  // The panel agents, in the order their notifications are accepted. "_Length2 " ends with a
+  // blank: it is the name the host's help and traces know it by.
+  const MadeAgent panelAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
+                                   {&accRef_, "_AccRef", QARPrtReference1Notification::ClassName()},
+                                   {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
+                                   {&accUpdate_, "_AccUpdate", QARPrtPattUpdateNotification::ClassName()},
+                                   {&number1_, "_Number1", QARPrtNumber1Notification::ClassName()},
+                                   {&number2_, "_Number2", QARPrtNumber2Notification::ClassName()},
+                                   {&step1_, "_Step1", QARPrtStep1Notification::ClassName()},
+                                   {&step2_, "_Step2", QARPrtStep2Notification::ClassName()},
+                                   {&length1_, "_Length1", QARPrtLength1Notification::ClassName()},
+                                   {&length2_, "_Length2 ", QARPrtLength2Notification::ClassName()},
+                                   {&invert1_, "_Invert1", QARPrtInvert1Notification::ClassName()},
+                                   {&invert2_, "_Invert2", QARPrtInvert2Notification::ClassName()},
+                                   {&numberU_, "_NumberU", QARPrtNumberUNotification::ClassName()},
+                                   {&numberV_, "_NumberV", QARPrtNumberVNotification::ClassName()},
+                                   {&rotateXY_, "_RotateXY", QARPrtAngleXYNotification::ClassName()}};
+  for (const MadeAgent& made : panelAgents)
+    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+  parmSS_ = nullptr;
+  directionAgent_ = new QARFeatureImportAgent("Direction");
+  supportAgent_ = new QARFeatureImportAgent("Direction");
+  anchorAgent_ = new QARFeatureImportAgent("Anchor Pt");
+  arrow1_ = new QARPrtPatternAxis(1, 0, nullptr);
+  arrow2_ = new QARPrtPatternAxis(2, 1, nullptr);
+  const MadeAgent repeatingAgents[] = {
+      {&axisRev2_, "_AxisRev2", QARPrtAxisRev2Notification::ClassName()},
+      {&unequalStep_, "_UnequalStep", QARPrtUnequalStepNotification::ClassName()},
+      {&axialRefParam_, "_AxialRefParam", QARPrtAxialRefParamNotification::ClassName()}};
+  for (const MadeAgent& made : repeatingAgents)
+    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+  dimensionAgent_ = new QARPathElementAgent("Dimension");
+  InitializePanelCreation();
+  arrow1_->SetFather(this);
+  arrow2_->SetFather(this);
+  keepSiteStates_ = false;
+  for (const MadeAgent& made : panelAgents) {
+    if (panel_) (*made.agent)->AcceptOnNotify(panel_, made.notification);
+    if (vidPanel_ && IsVidDisplayRequired()) {
+      const char* accepted =
+          made.agent == &accCurr_ ? QARKstGetCurrentSolidNotificationCtx::ClassName() : made.notification;
+      (*made.agent)->AcceptOnNotify(nullptr, accepted);
+    }
+  }
+  for (const MadeAgent& made : repeatingAgents) {
+    (*made.agent)->SetRepeatMode(1);
+    (*made.agent)->AcceptOnNotify(nullptr, made.notification);
+  }
+  ConfigurePickAgents();
+  ConfigureCommand(createFlag, context);
+}
+
+void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
+  using Self = QARPrtModifyCircularPatternCommand;
+  directionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
+  directionAgent_->SetElementType("QARLine");
+  directionAgent_->AddElementType("QARIMfMonoDimResult");
+  directionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
+  directionAgent_->SetFilter(Filter(&Self::_IsLinear));
+  directionAgent_->SetBehavior(kPickBehavior);
+  supportAgent_->SetPrompt(QARUnicodeString(""));
+  supportAgent_->SetElementType("QARPlane");
+  supportAgent_->AddElementType("QARIRSur");
+  supportAgent_->AddElementType("QARIMfPlane");
+  supportAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
+  supportAgent_->SetBehavior(kPickBehavior);
+  anchorAgent_->SetPrompt(QARUnicodeString("Sel Origin Point"));
+  anchorAgent_->SetElementType("QARPoint");
+  anchorAgent_->SetBehavior(kPickBehavior);
+  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
+  dimensionAgent_->SetElementType("QARIDimCst");
+  dimensionAgent_->SetBehavior(kDimensionBehavior);
+}
+
+void QARPrtModifyCircularPatternCommand::ConfigureCommand(int createFlag, int context) {
+  SetRepeatMode(0);
+  SetBehavior(kCommandBehavior);
+  if (createFlag != 0) return;
+  if (context == 0)
+    RegisterHeader("CircularPatternHeader", 0, QARString());
+  else
+    RegisterHeader("QARFormvaneCircPattern", 1, QARString());
+}
+
+void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtCircPatternPanelVid(this, GetContext());
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+    return;
+  }
+  panel_ = new QARPrtCreateCircularPatternPanel("Crown Pattern", GetContext());
+  panel_->SetFather(this);
+  panel_->SetFatherCommand(this);
+}
+
+QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
+  Trace("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
+  for (QARDialogAgent** agent : {&accItem_, &accCurr_, &accRef_, &accUpdate_, &number1_, &number2_, &step1_, &step2_,
+                                 &length1_, &length2_, &invert1_, &invert2_, &numberU_, &numberV_, &rotateXY_}) {
+    if (*agent) (*agent)->RequestDelayedDestruction();
+    *agent = nullptr;
+  }
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  vidPanel_ = nullptr;
+  widget_ = nullptr;
+  for (QARDialogAgent** agent :
+       {reinterpret_cast<QARDialogAgent**>(&directionAgent_), &axisRev2_,
+        reinterpret_cast<QARDialogAgent**>(&supportAgent_), reinterpret_cast<QARDialogAgent**>(&anchorAgent_),
+        &unequalStep_, &axialRefParam_, &parmSS_, reinterpret_cast<QARDialogAgent**>(&dimensionAgent_)}) {
+    if (*agent) (*agent)->RequestDelayedDestruction();
+    *agent = nullptr;
+  }
+  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
+    if (*arrow) (*arrow)->RequestDelayedDestruction();
+    *arrow = nullptr;
+  }
+  for (QARPathElement** path : {&highlightedDirection_, &highlightedDimension_}) {
+    if (*path) (*path)->Release();
+    *path = nullptr;
+  }
+  keepSiteStates_ = false;
+}
+
+const char* QARPrtModifyCircularPatternCommand::GetResourceFilename(int level) const {
+  if (level <= 0) return "QARPrtModifyCircularPatternCommand";
+  if (level == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+}
+
+QARDlgDialog* QARPrtModifyCircularPatternCommand::GiveMyPanel() { return panel_; }
+QARVidFraDialog* QARPrtModifyCircularPatternCommand::GiveMyVidPanel() { return vidPanel_; }
+
+// ---------------------------------------------------------------------------------------------
+// The graph
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyCircularPatternCommand::BuildGraph() {
+  try {
+    using Self = QARPrtModifyCircularPatternCommand;
+    QARDialogState* first = GetInitialPanelState("FirstState");
+    QARDialogState* inter = AddPanelState("InterState");
+    QARDialogState* second = AddPanelState("SecondState");
+    const bool multi = prt_pattern_multi_activate != 0;
+    if (prt_stagger_circpattern != 0) {
+      parmSS_ = new QARDialogAgent("_ParmSS", QARAgentBhvNone, QARCommandModeUndefined);
+      if (panel_) parmSS_->AcceptOnNotify(panel_, QARPrtStagerStepNotification::ClassName());
+      if (vidPanel_) parmSS_->AcceptOnNotify(nullptr, QARPrtStagerStepNotification::ClassName());
+    }
+    AddAgentsToStates(first, inter, second, multi);
+    AddTransitions(first, inter, second, multi);
+    inter->SetLeaveAction(Action(&Self::ActOutInterState));
+    second->SetLeaveAction(Action(&Self::ActOutSecondState));
+    ShowPanelsForGraph();
+    ActCreateDimensions(nullptr);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (prt_ui_modification) SetVisibilityOfInputs(1);
+}
+
+void QARPrtModifyCircularPatternCommand::AddAgentsToStates(QARDialogState* first, QARDialogState* inter,
+                                                           QARDialogState* second, bool multi) {
+  AddAgents(
+      first,
+      {dimensionAgent_, accRef_,   accUpdate_, accItem_,     accCurr_,       number1_,           number2_,
+       step1_,          step2_,    length1_,   length2_,     invert1_,       invert2_,           numberU_,
+       numberV_,        rotateXY_, axisRev2_,  unequalStep_, axialRefParam_, activateSiteAgent_, desactivateSiteAgent_,
+       parmSS_});
+  if (multi) AddAgents(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddAgents(inter, {dimensionAgent_, supportAgent_, directionAgent_, anchorAgent_, accItem_, accUpdate_, number2_});
+  if (multi) AddAgents(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddAgents(inter, {number1_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
+                    unequalStep_, parmSS_});
+  AddAgents(second, {accUpdate_, dimensionAgent_, itemAgent_, accCurr_, accRef_, number1_, number2_, step1_, step2_,
+                     length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_, activateSiteAgent_,
+                     desactivateSiteAgent_, unequalStep_});
+  if (multi) AddAgents(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+}
+
+void QARPrtModifyCircularPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* inter,
+                                                        QARDialogState* second, bool multi) {
+  using Self = QARPrtModifyCircularPatternCommand;
+  using Method = bool (Self::*)(void*);
+  struct Row {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    Method action;
+  };
+  auto add = [this](std::initializer_list<Row> rows) {
+    for (const Row& row : rows) {
+      if (!row.agent) continue;
+      AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), row.action ? Action(row.action) : nullptr);
+    }
+  };
+  add({{second, second, itemAgent_, &Self::ActItem},
+       {first, second, accItem_, nullptr},
+       {first, first, accUpdate_, &Self::UpdatePreview},
+       {inter, inter, accUpdate_, &Self::UpdatePreview},
+       {second, second, accUpdate_, &Self::UpdatePreview},
+       {first, first, accCurr_, &Self::ActCurrentSolid},
+       {second, second, accCurr_, &Self::ActCurrentSolid},
+       {first, first, number1_, &Self::ActNumber1},
+       {first, first, number2_, &Self::ActNumber2},
+       {first, first, step1_, &Self::ActStep1},
+       {first, first, step2_, &Self::ActStep2},
+       {first, first, length1_, &Self::ActLength1},
+       {first, first, length2_, &Self::ActLength2},
+       {first, first, invert1_, &Self::ActInvert1},
+       {first, first, invert2_, &Self::ActInvert2},
+       {first, first, axisRev2_, &Self::ActAxisRev2},
+       {first, first, numberU_, &Self::ActNumberU},
+       {first, first, numberV_, &Self::ActNumberV},
+       {first, first, rotateXY_, &Self::ActRotateXY},
+       {first, first, unequalStep_, &Self::ActUnequalStep},
+       {first, first, axialRefParam_, &Self::ActRemoveAngularSpacingList},
+       {first, inter, accRef_, nullptr},
+       {second, inter, accRef_, nullptr},
+       {inter, second, accItem_, nullptr}});
+  AddTransition(inter, first, AndCondition(Condition(&Self::ActSelectPtAgent), IsOutputSetCondition(anchorAgent_)),
+                Action(&Self::ActPt));
+  AddTransition(inter, first,
+                AndCondition(NotCondition(Condition(&Self::ActSelectPtAgent)), IsOutputSetCondition(anchorAgent_)),
+                Action(&Self::ActErrorSelectionPt));
+  add({{inter, first, directionAgent_, &Self::ActDir}, {inter, first, supportAgent_, &Self::ActSupport}});
+  // A count typed while the axis is being picked ends the pick when there is an axis already.
+  AddTransition(inter, first, AndCondition(Condition(&Self::DirSelected), IsOutputSetCondition(number2_)), nullptr);
+  add({{inter, inter, number1_, &Self::ActNumber1},
+       {inter, inter, number2_, &Self::ActNumber2},
+       {inter, inter, step1_, &Self::ActStep1},
+       {inter, inter, step2_, &Self::ActStep2},
+       {inter, inter, length1_, &Self::ActLength1},
+       {inter, inter, length2_, &Self::ActLength2},
+       {inter, inter, activateSiteAgent_, &Self::ActivateSite},
+       {inter, inter, desactivateSiteAgent_, &Self::DesactivateSite},
+       {inter, inter, numberU_, &Self::ActNumberU},
+       {inter, inter, numberV_, &Self::ActNumberV},
+       {inter, inter, rotateXY_, &Self::ActRotateXY},
+       {inter, inter, invert1_, &Self::ActInvert1},
+       {inter, inter, invert2_, &Self::ActInvert2},
+       {inter, inter, unequalStep_, &Self::ActUnequalStep}});
+  if (multi)
+    add({{inter, inter, multiSelectionAgent_, &Self::ActMultipleActivation},
+         {inter, inter, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+         {inter, inter, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+  add({{first, first, parmSS_, &Self::ActStagerStep},
+       {inter, inter, parmSS_, &Self::ActStagerStep},
+       {first, first, activateSiteAgent_, &Self::ActivateSite},
+       {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
+       {first, first, dimensionAgent_, &Self::ActDim},
+       {second, second, dimensionAgent_, &Self::ActDim},
+       {inter, inter, dimensionAgent_, &Self::ActDim}});
+  if (multi)
+    add({{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
+         {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
+         {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+         {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+         {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
+         {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+  add({{second, second, number1_, &Self::ActNumber1},
+       {second, second, number2_, &Self::ActNumber2},
+       {second, second, step1_, &Self::ActStep1},
+       {second, second, step2_, &Self::ActStep2},
+       {second, second, length1_, &Self::ActLength1},
+       {second, second, length2_, &Self::ActLength2},
+       {second, second, activateSiteAgent_, &Self::ActivateSite},
+       {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
+       {second, second, numberU_, &Self::ActNumberU},
+       {second, second, numberV_, &Self::ActNumberV},
+       {second, second, rotateXY_, &Self::ActRotateXY},
+       {second, second, invert1_, &Self::ActInvert1},
+       {second, second, invert2_, &Self::ActInvert2},
+       {second, second, unequalStep_, &Self::ActUnequalStep}});
+}
+
+bool QARPrtModifyCircularPatternCommand::ActSelectPtAgent(void*) {
+  const QARICircPatt_var circ(pattern_);
+  if (circ && circ->GetAxialReference() && anchorAgent_) return true;
+  if (anchorAgent_)
+    if (QARPathElement* path = anchorAgent_->GetValue())
+      if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+  return false;
+}
+
+bool QARPrtModifyCircularPatternCommand::DirSelected(void*) {
+  const QARICircPatt_var circ(pattern_);
+  return circ && circ->GetAxialReference();
+}
+
+void QARPrtModifyCircularPatternCommand::ShowPanelsForGraph() {
+  if (panel_) panel_->SetPattern(pattern_);
+  if (!vidPanel_) return;
+  if (!widget_) {
+    vidPanel_->SetFeature(pattern_);
+    vidPanel_->InitializeWithOkCancelPreview();
+    widget_ = dynamic_cast<QARPrtCircPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+    if (const QARICircPatt_var circ{pattern_}; circ && widget_ && circ->GetAxialReference())
+      widget_->SetAxialText(circ->GetAxialReference());
+  }
+  vidPanel_->SetVisibleFlag(1);
+  AddEventHandlers();
+  const int context = GetContext();
+  if ((context == 1 || context == 3 || context == 4) && accItem_) accItem_->Accept(nullptr, 0);
+}
+
+bool QARPrtModifyCircularPatternCommand::ActOutSecondState(void*) {
+  accItem_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
+  accRef_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActMultipleActivation(void*) {
+  StoreSelectedInstances();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActSelectCtxActivate(void*) {
+  multiRequest_ = 1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiActivateAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActSelectCtxDeactivate(void*) {
+  multiRequest_ = -1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiDeactivateAgent_->InitializeAcquisition();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------------------------
+QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  try {
+    for (QARDialogAgent* agent :
+         {number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
+          static_cast<QARDialogAgent*>(itemAgent_), static_cast<QARDialogAgent*>(directionAgent_),
+          static_cast<QARDialogAgent*>(supportAgent_), static_cast<QARDialogAgent*>(anchorAgent_),
+          static_cast<QARDialogAgent*>(activateSiteAgent_), static_cast<QARDialogAgent*>(desactivateSiteAgent_)})
+      if (agent) agent->InitializeAcquisition();
+    if (panel_) {
+      panel_->Initialize();
+      panel_->SetFatherCommand(this);
+    }
+    keepSiteStates_ = true;
+    PushButtonOK(nullptr);
+    UpdateManipulator();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  // The length parameters are edited for as long as the command is active.
+  SwitchLengthStates(0, 1);
+  if (IsStackedOnSketchBasedCommand()) {
+    const QARICircPatt_var circ(pattern_);
+    const bool axis = circ && circ->GetAxialReference();
+    if (preview_ && axis) preview_->SetVisibility(1);
+    for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
+      if (!arrow) continue;
+      if (axis) arrow->SetVisibility(1, 0);
+      arrow->RefreshRep();
+    }
+  }
+  if (widget_) {
+    widget_->SetSelectorIndicatorVisibility(1);
+    widget_->SetFocusInMainParameterEditor(1);
+  }
+  return QARPrtModifyPatternCommand::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  Trace("QARPrtModifyCircularPatternCommand::Desactivate");
+  EmptyISO();
+  SwitchLengthStates(1, 0);
+  bool show = false;
+  ManageManipulatorDisplayIfStackCmd(show);
+  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  Trace("QARPrtModifyCircularPatternCommand::Cancel");
+  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
+    if (*arrow) {
+      (*arrow)->SetVisibility(0, 0);
+      (*arrow)->RequestDelayedDestruction();
+    }
+    *arrow = nullptr;
+  }
+  RemoveSites();
+  EmptyISO();
+  // However the edit ends, its highlights go with it.
+  Unhighlight(highlightedDirection_);
+  Unhighlight(highlightedDimension_);
+  if (prt_ui_modification) SetVisibilityOfInputs(0);
+  return QARPrtModifyPatternCommand::Cancel(cmd, notification);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widget's events
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyCircularPatternCommand::AddEventHandlers() {
+  if (!widget_) return;
+  using W = QARPrtCircPatternPanelVidWidget;
+  using C = QARPrtModifyCircularPatternCommand;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARObjToPatternClickEditorEvent(), &C::OnObjToPattEditorClick},
+      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
+      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
+      {W::QARDirReferenceEditorClickEvent(), &C::OnDirReferenceEditorClick},
+      {W::QARPrtInvert1ClickEvent(), &C::OnInvert1ButtonClick},
+      {W::QARPrtInvert2ClickEvent(), &C::OnInvert2ButtonClick},
+      {W::QARSimplfAndStaggerClickEvent(), &C::OnSimplifAndStaggerBttnClick},
+      {W::QARStaggerStepChangeEvent(), &C::OnStaggerStepChangeEvent},
+      {W::QARPrtAxialRefParamEvent(), &C::OnAxialReferenceChangeEvent},
+      {W::QARPrtUnequalStepEvent(), &C::OnUnequalStepChangeEvent},
+      {W::QARPrtNumber1ChangeEvent(), &C::OnNumber1ChangeEvent},
+      {W::QARPrtNumber2ChangeEvent(), &C::OnNumber2ChangeEvent},
+      {W::QARPrtStep1ChangeEvent(), &C::OnStep1ChangeEvent},
+      {W::QARPrtStep2ChangeEvent(), &C::OnStep2ChangeEvent},
+      {W::QARPrtLength1ChangeEvent(), &C::OnLength1ChangeEvent},
+      {W::QARPrtLength2ChangeEvent(), &C::OnLength2ChangeEvent},
+      {W::QARPrtNumberUChangeEvent(), &C::OnNumberUChangeEvent},
+      {W::QARPrtNumberVChangeEvent(), &C::OnNumberVChangeEvent},
+      {W::QARPrtAngleXYChangeEvent(), &C::OnAngleXYChangeEvent}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+}
+
+void QARPrtModifyCircularPatternCommand::SendToSelf(QARNotification* notification) {
+  SendNotification(this, this, notification);
+}
+
+#define QAR_CIRC_NOTIFYING_HANDLER(Handler, Notification) \
+  void QARPrtModifyCircularPatternCommand::Handler(QARBaseUnknown*, QARSYPEventArgs*) { SendToSelf(new Notification); }
+QAR_CIRC_NOTIFYING_HANDLER(OnObjToPattEditorClick, QARPrtItemNotification)
+QAR_CIRC_NOTIFYING_HANDLER(OnDirReferenceEditorClick, QARPrtReference1Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnInvert1ButtonClick, QARPrtInvert1Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnInvert2ButtonClick, QARPrtInvert2Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnSimplifAndStaggerBttnClick, QARPrtPattUpdateNotification)
+QAR_CIRC_NOTIFYING_HANDLER(OnStaggerStepChangeEvent, QARPrtStagerStepNotification)
+QAR_CIRC_NOTIFYING_HANDLER(OnAxialReferenceChangeEvent, QARPrtAxialRefParamNotification)
+QAR_CIRC_NOTIFYING_HANDLER(OnUnequalStepChangeEvent, QARPrtUnequalStepNotification)
+QAR_CIRC_NOTIFYING_HANDLER(OnNumber1ChangeEvent, QARPrtNumber1Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnNumber2ChangeEvent, QARPrtNumber2Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnStep1ChangeEvent, QARPrtStep1Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnStep2ChangeEvent, QARPrtStep2Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnLength1ChangeEvent, QARPrtLength1Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnLength2ChangeEvent, QARPrtLength2Notification)
+QAR_CIRC_NOTIFYING_HANDLER(OnNumberUChangeEvent, QARPrtNumberUNotification)
+QAR_CIRC_NOTIFYING_HANDLER(OnNumberVChangeEvent, QARPrtNumberVNotification)
+QAR_CIRC_NOTIFYING_HANDLER(OnAngleXYChangeEvent, QARPrtAngleXYNotification)
+#undef QAR_CIRC_NOTIFYING_HANDLER
+
+void QARPrtModifyCircularPatternCommand::ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToRemove(object);
+  if (!object) return;
+  widget_->UnsetItemName(object);
+  if (QARPathElement* path = GivePathElementFrom(object.get())) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    path->Release();
+  }
+  QARListValQARISpecObject_var removed;
+  removed.Append(object);
+  RemoveRefItems(&removed);
+}
+
+void QARPrtModifyCircularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToReplace(object);
+  ReplaceRefItem(object);
+}

@@ -1,0 +1,201 @@
+// QARPrtModifyCircularPatternCommand: the definition command of a circular pattern, whose
+// instances lie about an axis, on one or more circles of a crown. The user picks the objects to
+// pattern (or takes the current solid), a line, an edge or a planar support as the axis and
+// optionally a centre point, types the values of both directions in either panel, turns the
+// radial alignment and the rotation orientation, switches instances off and on with their
+// handles, and ends with OK or Cancel.
+#pragma once
+
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "qar/features/pattern.h"
+
+class QARBaseUnknown;
+class QARPrtCreateCircularPatternPanel;
+class QARPrtPatternAxis;
+class QARPrtCircPatternPanelVid;
+class QARPrtCircPatternPanelVidWidget;
+class QARSYPEventArgs;
+
+class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
+  QAR_DECLARE_CLASS(QARPrtModifyCircularPatternCommand)
+ public:
+  QARPrtModifyCircularPatternCommand(int createFlag, int context);
+  QARPrtModifyCircularPatternCommand(QARCommandMode mode, int createFlag, int context);
+  ~QARPrtModifyCircularPatternCommand() override;
+  QARPrtModifyCircularPatternCommand(const QARPrtModifyCircularPatternCommand&) = delete;
+  QARPrtModifyCircularPatternCommand& operator=(const QARPrtModifyCircularPatternCommand&) = delete;
+
+  // ---- Host hooks ------------------------------------------------------------------------------
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  void BuildGraph() override;
+  const char* GetResourceFilename(int level) const override;
+  bool OkAction(void* data) override;
+  bool PreviewAction(void* data) override;
+  QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
+  bool PREVIEWAllowed() override;
+
+  // ---- The family's operations ------------------------------------------------------------------
+  void SetPattern(QARISpecObject_var pattern) override;
+  void RemoveRefItems(QARListValQARISpecObject_var* items) override;
+  void PushButtonOK(void* data) override;
+  bool ActItem(void* data) override;
+  QARISpecObject_var _GetSite() override;
+
+  // ---- What the panels call ---------------------------------------------------------------------
+  void AddEventHandlers();
+  void InitializePanelCreation();
+  // The panel switched to unequal spacing.
+  bool ActUnequalAngularSpacing();
+  void AddParamInHSO(QARIQvoParm_var& parameter);
+  // A panel could not derive the value a change asks for (its key says why): the value is kept.
+  void RefuseDerivation(const char* key);
+  void SetSites();
+  void SetVisibilityOfInputs(const int& show);
+  void UpdateDesignIntent(const QARISpecObject_var& item);
+  void UpdateManipulator();
+  void ManageManipulatorDisplayIfStackCmd(bool& show);
+  // Whether count n of direction d (1 circles, 2 instances) is one the pattern takes.
+  bool TakesCount(int d, int n) const;
+
+  // ---- The widget's events -----------------------------------------------------------------------
+  void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnDirReferenceEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnInvert1ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnInvert2ButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSimplifAndStaggerBttnClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStaggerStepChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnAxialReferenceChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnUnequalStepChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumber1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumber2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStep1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnStep2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnLength1ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnLength2ChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumberUChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnNumberVChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnAngleXYChangeEvent(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
+  // ---- What tests read -------------------------------------------------------------------------
+  QARPrtPatternAxis* GetFirstArrow() const { return arrow1_; }
+  QARPrtPatternAxis* GetSecondArrow() const { return arrow2_; }
+  bool GetKeepSiteStates() const { return keepSiteStates_; }
+
+ private:
+  void InitModifyCircularCommand(int createFlag, int context);
+  void ConfigurePickAgents();
+  void ConfigureCommand(int createFlag, int context);
+  void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
+  void AddTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
+  void ShowPanelsForGraph();
+
+  // Actions of the graph.
+  bool ActDir(void* data);
+  bool ActSupport(void* data);
+  bool ActPt(void* data);
+  bool ActErrorSelectionPt(void* data);
+  bool ActSelectPtAgent(void* data);
+  bool DirSelected(void* data);
+  bool ActInvert1(void* data);
+  bool ActInvert2(void* data);
+  bool ActAxisRev2(void* data);
+  bool ActRotateXY(void* data);
+  bool ActCurrentSolid(void* data);
+  bool ActDim(void* data);
+  bool ActCreateDimensions(void* data);
+  bool ActNumber1(void* data);
+  bool ActNumber2(void* data);
+  bool ActStep1(void* data);
+  bool ActStep2(void* data);
+  bool ActLength1(void* data);
+  bool ActLength2(void* data);
+  bool ActNumberU(void* data);
+  bool ActNumberV(void* data);
+  bool ActStagerStep(void* data);
+  bool ActUnequalStep(void* data);
+  bool ActRemoveAngularSpacingList(void* data);
+  bool UpdatePreview(void* data);
+  bool ActOK(void* data);
+  bool ActMultipleActivation(void* data);
+  bool ActSelectCtxActivate(void* data);
+  bool ActSelectCtxDeactivate(void* data);
+  bool ActOutSecondState(void* data);
+  bool ActOutInterState(void* data);
+
+  // What the value actions share (d = 1 circles, 2 instances).
+  bool NumberChanged(int d);
+  bool LengthChanged(int d);
+  void KeepStatesRule();
+  // Entry 1 of the unequal spacings: minus the sum of entries 2 to row.
+  void CorrectFirstEntry(int row);
+  // The axis just set from a pick: journaled, shown, the centre removed.
+  void TakeAxialReference(const QARISpecObject_var& reference);
+  void RemoveRotationCenter();
+  void Rearm(std::initializer_list<QARDialogAgent*> agents);
+  void MoveArrowsToItem();
+  void SetArrowsVisible(bool visible);
+  // The stagger step kept below the angular spacing.
+  void ApplyStaggerStepBounds();
+  // The warning of instances lying on one another when n instances of s turn past a full turn.
+  void WarnOfMultiOccurence(const char* title);
+  int SiteStateRule(QARIPrtSite* site, int i, int j, int circles, int instances, int rowU, int rowV, bool staggered,
+                    bool mode, double spacing, bool& changed);
+
+  // The panels: values read (the widget's, replacing the classic panel's), names shown.
+  int PanelNumber(int d);
+  int PanelRow(int d);
+  double PanelStep(int d);
+  QARIQvoParm_var PanelStaggerStepParameter();
+  QARIQvoParm_var PanelAngularParameter();
+  void PanelsLengthParameters(QARIQvoParm_var& crown, QARIQvoParm_var& total);
+  void SwitchLengthStates(int from, int to);
+  void PanelsShowAxis(const QARISpecObject_var& reference);
+  void PanelsModifyParm(const QARIQvoParm_var& parameter);
+  void PanelsSetDesignIntentOff();
+  void PanelsSetSelectionModeSensitivity(bool enabled);
+  void PanelsSetOKAndPreview(bool enabled);
+  void PanelsManageIconForWarning(bool show);
+  void PanelsSetStaggerSensitivity(bool enabled);
+  bool PanelSingleItemList();
+  void SendToSelf(QARNotification* notification);
+
+  QARPrtCreateCircularPatternPanel* panel_ = nullptr;
+  QARDialogAgent* accItem_ = nullptr;
+  QARDialogAgent* accCurr_ = nullptr;
+  QARDialogAgent* accRef_ = nullptr;
+  QARDialogAgent* accUpdate_ = nullptr;
+  QARDialogAgent* number1_ = nullptr;
+  QARDialogAgent* number2_ = nullptr;
+  QARDialogAgent* step1_ = nullptr;
+  QARDialogAgent* step2_ = nullptr;
+  QARDialogAgent* length1_ = nullptr;
+  QARDialogAgent* length2_ = nullptr;
+  QARDialogAgent* invert1_ = nullptr;
+  QARDialogAgent* invert2_ = nullptr;
+  QARDialogAgent* numberU_ = nullptr;
+  QARDialogAgent* numberV_ = nullptr;
+  QARDialogAgent* rotateXY_ = nullptr;
+  QARDialogAgent* axisRev2_ = nullptr;
+  QARDialogAgent* unequalStep_ = nullptr;
+  QARDialogAgent* axialRefParam_ = nullptr;
+  QARDialogAgent* parmSS_ = nullptr;
+  QARFeatureImportAgent* directionAgent_ = nullptr;
+  QARFeatureImportAgent* supportAgent_ = nullptr;
+  QARFeatureImportAgent* anchorAgent_ = nullptr;
+  QARPrtPatternAxis* arrow1_ = nullptr;
+  QARPrtPatternAxis* arrow2_ = nullptr;
+  QARPathElement* highlightedDirection_ = nullptr;  // one reference
+  QARPathElement* highlightedDimension_ = nullptr;  // one reference
+  QARPathElementAgent* dimensionAgent_ = nullptr;
+  bool keepSiteStates_ = false;
+  // The counts last found valid, which a refused count gives back to the pattern.
+  int validCounts_[2] = {1, 1};
+  bool restoringCount_ = false;
+  QARPrtCircPatternPanelVid* vidPanel_ = nullptr;
+  QARPrtCircPatternPanelVidWidget* widget_ = nullptr;  // the dialog's widget, not owned
+};

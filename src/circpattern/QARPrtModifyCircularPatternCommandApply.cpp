@@ -1,0 +1,356 @@
+// The circular pattern command: reading the pattern into the panels, arrows and preview, the
+// recomputation after each change (stagger controls and step bounds, buttons, instance handles,
+// preview), the design intent, the warning of coinciding instances, and what OK writes and
+// journals.
+#include <cmath>
+#include <memory>
+
+#include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
+#include "circpattern/vid/QARPrtCircPatternPanelVid.h"
+#include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/PatternSoftwareLevel.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
+#include "pattern/handles/QARPrtSingleSite.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/settings.h"
+#include "qar/trace.h"
+#include "qar/widgets.h"
+
+namespace {
+
+void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+
+constexpr int kUnequalSpacing = 4;
+constexpr double kFullTurn = 360.0;
+// From this level of "NewPolarity1" on the item's own position has a hidden handle.
+constexpr int kLevelOfItemHandle = 140;
+constexpr int kLevelOfLengths = 130;
+
+}  // namespace
+
+void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) {
+  try {
+    QARPrtModifyPatternCommand::SetPattern(pattern);
+    for (QARPrtPatternAxis* arrow : {arrow2_, arrow1_}) {
+      if (!arrow) continue;
+      arrow->Initialize();
+      arrow->SetVisibility(0, 0);
+    }
+    if (panel_) {
+      panel_->SetOKSensitivity(QARDlgEnable);
+      panel_->SetPREVIEWSensitivity(QARDlgEnable);
+    }
+    // The widget is given the pattern when the graph is built: what it writes to the pattern then
+    // comes after the command's start, so that Cancel takes it back.
+    if (vidPanel_) {
+      vidPanel_->SetButtonEnableFlag(2, true);
+      vidPanel_->SetButtonEnableFlag(128, true);
+    }
+    const QARICircPatt_var circ(pattern_);
+    if (!circ) {
+      QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::SetPattern: NULL_var==hCircPattern");
+      return;
+    }
+    validCounts_[0] = circ->GetCircleCount();
+    validCounts_[1] = circ->GetAngularCount();
+    circ->GetItemPosition(itemReferencePoint_);
+    if (const QARIPattern_var grid{pattern_}) {
+      int a = 0, b = 0;
+      grid->GetGridIndices(a, b);
+      RattrapSite(a, b);
+    }
+    if (const QARISpecObject_var reference = circ->GetAxialReference()) {
+      PanelsShowAxis(reference);
+      if (!circ->GetRadialAlignment()) {
+        if (panel_) panel_->ModifyRotate();
+        if (widget_) widget_->ModifyRotate();
+      }
+      SetArrowsVisible(true);
+      UpdateManipulator();
+    }
+    if (preview_) {
+      const QARIPrtPattern_var common(pattern_);
+      preview_->SetPattern(common);
+      preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
+    }
+    UpdateDesignIntent(circ->GetItem());
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
+void QARPrtModifyCircularPatternCommand::ApplyStaggerStepBounds() {
+  const QARICircPatt_var circ(pattern_);
+  const QARIQvoParm_var step = PanelStaggerStepParameter();
+  bool staggered = false;
+  if (circ) circ->IsStaggered(staggered);
+  if (!step || !staggered) return;
+  const double spacing = std::fabs(circ->GetAngularSpacing());
+  if (const QARIParmManipulator_var range = step->GetManipulator())
+    range->SetRange(0.0, QARParmLimitIncluded, spacing, QARParmNoLimit);
+  double value = circ->GetStaggerStep();
+  // Angles are compared as angles.
+  if (std::fabs(value - spacing) < QARToleranceServices::GetAngleTolerance()) value = spacing;
+  if (spacing == 0.0) {
+    step->Valuate(0.0);
+    return;
+  }
+  if (value < spacing) return;
+  ManageWarningOK("QARPrtErrorMsg", "PrtPattInp34");
+  // A degree below the spacing, or half of it when the spacing is no more than a degree: the step
+  // stays between the instances it staggers.
+  step->Valuate(spacing > 1.0 ? spacing - 1.0 : spacing / 2.0);
+}
+
+void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
+  try {
+    const QARICircPatt_var circ(pattern_);
+    if (!circ) {
+      QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::PushButtonOK: NULL_var==hCircPattern");
+      return;
+    }
+    Trace("PushButtonOK");
+    const QARISpecObject_var item = circ->GetItem();
+    const bool axis = circ->GetAxialReference() != nullptr;
+    RemoveSites();
+    if (prt_stagger_circpattern != 0) {
+      PanelsSetStaggerSensitivity(axis && circ->GetCircleCount() >= 2 && circ->GetAngularCount() >= 2 &&
+                                  circ->GetAngularMode() != kUnequalSpacing);
+      ApplyStaggerStepBounds();
+    }
+    // The current solid stands for the item of a pattern without one.
+    const bool valid = axis && (panel_ || vidPanel_) && preview_;
+    const QARIPrtPattern_var common(pattern_);
+    if (!valid) {
+      PanelsSetOKAndPreview(false);
+      RemoveSites();
+      if (preview_) preview_->OnModify();
+    } else {
+      ActCreateDimensions(nullptr);
+      PanelsSetOKAndPreview(true);
+      SetSites();
+      preview_->SetVisibility(0);
+      const bool mode = common && common->GetPreviewMode();
+      if (common && mode) {
+        QARListValQARISpecObject_var simplified;
+        int circles = 0, instances = 0;
+        common->GetSimplificationList(simplified, circles, instances);
+        simplified.RemoveDuplicates();
+        PanelsManageIconForWarning(simplified.Size() > 0 && (circles >= 10 || instances >= 10));
+      } else {
+        PanelsManageIconForWarning(false);
+      }
+      preview_->SetMode(mode ? 1 : 0);
+      preview_->OnModify();
+      preview_->SetPattern(common);
+      preview_->SetVisibility(1);
+    }
+    if (item) UpdateDesignIntent(item);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
+int QARPrtModifyCircularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, int j, int circles, int instances,
+                                                      int rowU, int rowV, bool staggered, bool mode, double spacing,
+                                                      bool& changed) {
+  const int stored = site->GetInstanceState(i, j);
+  int s = stored;
+  if (s == 1 && !mode) s = 0;
+  if (!keepSiteStates_) {
+    if (staggered) {
+      if (s == 3) s = -1, changed = true;
+      // The instances a full turn holds: without a spacing there is no turn to fill.
+      const int q = spacing != 0.0 ? static_cast<int>(kFullTurn / std::fabs(spacing)) : instances;
+      if (i % 2 == 1 && q != instances && j == instances - 1)
+        s = 5, changed = true;
+      else if (s == 5)
+        s = -1;
+    } else {
+      if (s == 3) s = -1;
+      if (circles >= 10 && i >= 2 && i < circles - 2 && s == -1) s = 3;
+      if (i == rowU - 1 && rowV - 3 < j && j < rowV && s == 3) s = -1;
+      if (j == rowV - 1 && rowU - 3 < i && i < rowU && s == 3) s = -1;
+      if (s == 5) s = -1;
+    }
+  }
+  // The rules' steps end in one state, which the site takes once.
+  if (s != stored) site->SetInstanceState(i, j, s);
+  if (s == 3) return 1;
+  if (s == -1) return 2;
+  return s;
+}
+
+void QARPrtModifyCircularPatternCommand::SetSites() {
+  const QARICircPatt_var circ(pattern_);
+  if (!circ) {
+    QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::SetSites: NULL_var==hCircPattern");
+    return;
+  }
+  const QARIPrtPattern_var common(pattern_);
+  const bool mode = common && common->GetPreviewMode();
+  const QARISpecObject_var siteObject = circ->GetSite();
+  const QARIPrtSite_var site(siteObject);
+  if (!site) {
+    QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::SetSites: NULL_var==hSite");
+    return;
+  }
+  site->Open();
+  site->OpenAccess();
+  const std::unique_ptr<QARMathGridOfVectors> grid(circ->GetGridOfVectors());
+  if (!grid) {
+    site->Close(1);
+    QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::SetSites: NULL==GridOfVectors");
+    return;
+  }
+  bool staggered = false;
+  circ->IsStaggered(staggered);
+  const int circles = grid->GetFirstSize(), instances = grid->GetSecondSize();
+  const int rowU = circ->GetRowU(), rowV = circ->GetRowV();
+  const double spacing = circ->GetAngularSpacing();
+  const bool itemHandle = PatternPolarityLevel(pattern_) >= kLevelOfItemHandle;
+  bool changed = false;
+  for (int j = 0; j < instances; ++j) {
+    for (int i = 0; i < circles; ++i) {
+      auto* handle = new QARPrtSingleSite(this);
+      handle->Initialize();
+      handle->SetFirstGridIndex(i);
+      handle->SetSecondGridIndex(j);
+      handle->SetPosition(itemReferencePoint_ + grid->GetVector(i, j));
+      handle->SetSiteMode(mode ? 1 : 0);
+      if (i == rowU - 1 && j == rowV - 1) {
+        // The item's own position: the item, which the user does not switch off.
+        if (!itemHandle) {
+          handle->RequestDelayedDestruction();
+          continue;
+        }
+        handle->SetSiteState(-1);
+        handle->SetVisibility(0, 1);
+        AppendSite(handle);
+        continue;
+      }
+      const int state =
+          SiteStateRule(site.get(), i, j, circles, instances, rowU, rowV, staggered, mode, spacing, changed);
+      handle->SetSiteState(state);
+      handle->SetVisibility(state == 5 ? 0 : 1, 1);
+      AppendSite(handle);
+    }
+  }
+  site->Close(1);
+  if (changed && !keepSiteStates_) keepSiteStates_ = true;
+}
+
+void QARPrtModifyCircularPatternCommand::UpdateDesignIntent(const QARISpecObject_var& item) {
+  const QARIPrtPattern_var common(pattern_);
+  if (!common || (!panel_ && !vidPanel_)) return;
+  const int context = GetContext();
+  if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
+  bool enabled = context == 0;
+  if (QARIMechanicalTool_var(item) && !QARIGeometricalElement_var(item)) enabled = false;
+  if (!enabled && !common->GetListFlag()) PanelsSetDesignIntentOff();
+  if (QARIPrtPattern_var(item)) {
+    enabled = false;
+    PanelsSetDesignIntentOff();
+  }
+  if (common->GetListFlag()) {
+    if (prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0) {
+      enabled = true;
+    } else {
+      enabled = false;
+      if (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList()) enabled = true;
+    }
+  }
+  PanelsSetSelectionModeSensitivity(enabled);
+}
+
+bool QARPrtModifyCircularPatternCommand::UpdatePreview(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::UpdatePreview");
+  keepSiteStates_ = false;
+  PushButtonOK(nullptr);
+  Rearm({accUpdate_});
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::PREVIEWAllowed() {
+  const QARICircPatt_var circ(pattern_);
+  return circ && circ->GetAxialReference() && preview_;
+}
+
+void QARPrtModifyCircularPatternCommand::WarnOfMultiOccurence(const char* title) {
+  const QARICircPatt_var circ(pattern_);
+  if (!circ || circ->GetAngularMode() >= 3) return;
+  const double s = circ->GetAngularSpacing();
+  // Without a spacing the instances make no turn at all.
+  if (s == 0.0) return;
+  const double perTurn = kFullTurn / s;
+  if (circ->GetAngularCount() * s > kFullTurn && perTurn - std::trunc(perTurn) == 0.0) {
+    Trace(title);
+    ManageWarningOK("QARPrtModifyCircularPatternCommand", "MultiOccurence");
+  }
+}
+
+bool QARPrtModifyCircularPatternCommand::PreviewAction(void* data) {
+  if (!QARICircPatt_var(pattern_)) return false;
+  WarnOfMultiOccurence("Warning Panel");
+  return QARPrtModifyPatternCommand::PreviewAction(data);
+}
+
+bool QARPrtModifyCircularPatternCommand::ActOK(void*) {
+  RemoveSites();
+  const QARICircPatt_var circ(pattern_);
+  if (!circ) {
+    QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::ActOK: NULL_var==hCircPattern");
+    return false;
+  }
+  circ->SetNamedValue("CircPatt_Nbr", circ->GetCircleCount());
+  circ->SetNamedValue("CircPatt_Nba", circ->GetAngularCount());
+  circ->SetNamedRealValue("CircPatt_Stepr", circ->GetCircleSpacing());
+  circ->SetNamedRealValue("CircPatt_Stepa", circ->GetAngularSpacing());
+  circ->SetNamedValue("CircPatt_DesignIntent", circ->GetDesignIntent());
+  if (PatternPolarityLevel(pattern_) >= kLevelOfLengths && circ->GetCrownThicknessParameter() &&
+      circ->GetTotalAngleParameter()) {
+    circ->SetNamedRealValue("CircPatt_Lengthr", circ->GetCrownThickness());
+    circ->SetNamedRealValue("CircPatt_Lengtha", circ->GetTotalAngle());
+  }
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::OkAction(void* data) {
+  ActOK(data);
+  const QARICircPatt_var circ(pattern_);
+  const QARIPrtCircPattern_var unequal(pattern_);
+  if (!circ || !unequal) return false;
+  if (circ->GetAngularMode() == kUnequalSpacing) {
+    int size = 0;
+    unequal->GetListSize(size);
+    for (int k = 2; k <= size; ++k) {
+      const double value = unequal->GetValue(k);
+      WriteFeatureEntry(ActiveJournalItem().get(), "SetInstanceAngularSpacing", OrvekCircPattern::ClassName(),
+                        OrvekCircPattern_var(pattern_).get(), [k, value](QARICallTrac2* item) {
+                          item->SetIntegerArgument(1, k);
+                          item->SetRealArgument(2, value);
+                        });
+    }
+  }
+  WarnOfMultiOccurence("Warning");
+  if (widget_) widget_->SaveVidPreferences();
+  const bool ended = QARPrtModifyPatternCommand::OkAction(data);
+  if (ended) {
+    Unhighlight(highlightedDirection_);
+    Unhighlight(highlightedDimension_);
+  }
+  return ended;
+}
+
+void QARPrtModifyCircularPatternCommand::SetVisibilityOfInputs(const int& show) {
+  const QARICircPatt_var circ(pattern_);
+  if (!circ) return;
+  if (QARISpecObject_var reference = circ->GetAxialReference()) SetGraphicProperties(reference, show);
+}

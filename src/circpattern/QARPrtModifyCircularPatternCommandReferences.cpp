@@ -1,0 +1,346 @@
+// The circular pattern command: what the pattern turns about (an axis picked as a line, an edge
+// or a support, a centre point), its orientations and arrows, the rotation of the item, and the
+// objects to pattern or the current solid.
+#include <cmath>
+
+#include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
+#include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/trace.h"
+
+namespace {
+
+void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+
+// Whether a reference gives the pattern a straight axis: a line, a straight edge.
+bool GivesALine(const QARISpecObject_var& reference) {
+  if (!reference || QARHandle<QARPlane>(reference)) return false;
+  QARMathVector direction;
+  return SUCCEEDED(QARGetElementDirection(reference.get(), direction));
+}
+
+void JournalCircEntry(const QARISpecObject_var& pattern, const char* method,
+                      const std::function<void(QARICallTrac2*)>& arguments) {
+  WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekCircPattern::ClassName(),
+                    OrvekCircPattern_var(pattern).get(), arguments);
+}
+
+// The first face of a picked surface.
+QARFace* FaceOf(QARBaseUnknown* surface) {
+  const QARIRSur_var rsur(surface);
+  if (!rsur) return nullptr;
+  QARListPtrQARFace faces;
+  rsur->GetFaces(faces);
+  QARFace* first = faces.Size() > 0 ? faces[1] : nullptr;
+  for (int k = 1; k <= faces.Size(); ++k)
+    if (faces[k]) faces[k]->Release();
+  return first;
+}
+
+}  // namespace
+
+QARISpecObject_var QARPrtModifyCircularPatternCommand::_GetSite() {
+  const QARICircPatt_var circ(pattern_);
+  return circ ? circ->GetSite() : QARISpecObject_var();
+}
+
+void QARPrtModifyCircularPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) agent->InitializeAcquisition();
+}
+
+void QARPrtModifyCircularPatternCommand::SetArrowsVisible(bool visible) {
+  for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_})
+    if (arrow) visible ? arrow->SetVisibility(1, 0) : arrow->SetVisibility(0, 1);
+}
+
+void QARPrtModifyCircularPatternCommand::MoveArrowsToItem() {
+  for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_})
+    if (arrow) arrow->SetPosition(itemReferencePoint_);
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsShowAxis(const QARISpecObject_var& reference) {
+  if (panel_) panel_->SetAxialText(reference);
+  if (widget_) widget_->SetAxialText(reference);
+}
+
+void QARPrtModifyCircularPatternCommand::RemoveRotationCenter() {
+  const QARICircPatt_var circ(pattern_);
+  circ->SetRotationCenter(nullptr);
+  const QARIPrtPart_var part(GetPart());
+  JournalCircEntry(pattern_, "SetRotationCenter", [&part](QARICallTrac2* item) {
+    item->SetObjectArgument(1, OrvekPart_var(part)->GetNullReference().get(), 1, 1);
+  });
+}
+
+void QARPrtModifyCircularPatternCommand::TakeAxialReference(const QARISpecObject_var& reference) {
+  const QARICircPatt_var circ(pattern_);
+  circ->SetAxialReference(reference);
+  JournalCircEntry(pattern_, "SetRotationAxis", [&reference](QARICallTrac2* item) {
+    item->SetObjectArgument(1, GetReferenceFromSpec(reference.get()), 1, 1);
+  });
+  PanelsShowAxis(reference);
+  RemoveRotationCenter();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The axis and the centre
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActDir");
+  try {
+    EmptyISO();
+    QARPathElement* path = directionAgent_ ? directionAgent_->GetValue() : nullptr;
+    if (!path || !QARICircPatt_var(pattern_)) return false;
+    DoAddInHSO(highlightedReference_, directionAgent_);
+    if (!QARFrmEditor::GetCurrentEditor()) return false;
+    Unhighlight(highlightedDirection_);
+    highlightedDirection_ = AddInHSO(path);
+    QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
+    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
+    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+    QARISpecObject_var reference;
+    if (!QARIBRepAccess_var(found)) {
+      reference = QARISpecObject_var(directionAgent_->GetElementValue());
+      if (!reference) reference = QARISpecObject_var(found.get());
+    } else if (QARIFeaturize_var featurize{found}) {
+      reference = featurize->Featurize(MfMonoFond);
+    }
+    // A curved edge gives no axis: the pattern keeps the one it had, and says why.
+    if (!GivesALine(reference)) {
+      Unhighlight(highlightedDirection_);
+      ShowInputError("PrtPattInp37", false);
+    } else {
+      TakeAxialReference(reference);
+      PushButtonOK(nullptr);
+      SetArrowsVisible(true);
+      UpdateManipulator();
+    }
+  } catch (QARError* error) {
+    Rearm({directionAgent_, accRef_});
+    ManageError(error);
+    return true;
+  }
+  Rearm({directionAgent_, accRef_});
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActSupport");
+  try {
+    if (!QARFrmEditor::GetCurrentEditor() || !QARICircPatt_var(pattern_)) return false;
+    DoAddInHSO(highlightedReference_, supportAgent_);
+    QARBaseUnknown* value = supportAgent_->GetElementValue();
+    QARISpecObject_var candidate(value);
+    QARISpecObject_var reference;
+    if (!candidate || QARIRSur_var(value)) {
+      // A face: a plane turns about its normal, a cylinder about its axis.
+      QARFace* face = FaceOf(value);
+      auto* cylinder = face ? dynamic_cast<QARCylinder*>(face->GetSurface()) : nullptr;
+      if (face && (cylinder || dynamic_cast<QARPlane*>(face->GetSurface())))
+        if (QARIFeaturize_var featurize{value}) reference = featurize->Featurize();
+      if (reference && cylinder) QARICircPatt_var(pattern_)->SetRotationDirection(cylinder->GetAxis().GetDirection());
+    } else if (QARHandle<QARPlane>(candidate)) {
+      reference = candidate;
+    }
+    // A support that gives no axis leaves the pattern's as it was: it is refused, not taken.
+    if (!reference) {
+      ShowInputError("PrtPattInp3", false);
+    } else {
+      TakeAxialReference(reference);
+      PushButtonOK(nullptr);
+      SetArrowsVisible(true);
+      UpdateManipulator();
+    }
+  } catch (QARError* error) {
+    Rearm({supportAgent_, accRef_});
+    ManageError(error);
+    return true;
+  }
+  Rearm({supportAgent_, accRef_});
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActPt");
+  try {
+    if (!QARFrmEditor::GetCurrentEditor()) return false;
+    QARPathElement* path = anchorAgent_ ? anchorAgent_->GetValue() : nullptr;
+    if (!path) return false;
+    Trace("A QARPathElement");
+    QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARPoint"));
+    QARISpecObject_var center(anchorAgent_->GetElementValue());
+    if (!center) center = QARISpecObject_var(found.get());
+    if (QARIFeaturize_var featurize{found}; featurize && !QARISpecObject_var(found.get()))
+      center = featurize->Featurize();
+    if (center && QARPoint_var(center)) {
+      Trace("Origin point found");
+      QARICircPatt_var(pattern_)->SetRotationCenter(center);
+      JournalCircEntry(pattern_, "SetRotationCenter", [&center](QARICallTrac2* item) {
+        item->SetObjectArgument(1, GetReferenceFromSpec(center.get()), 1, 1);
+      });
+      PushButtonOK(nullptr);
+      UpdateManipulator();
+    }
+  } catch (QARError* error) {
+    Rearm({anchorAgent_, accRef_});
+    ManageError(error);
+    return true;
+  }
+  Rearm({anchorAgent_, accRef_});
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActErrorSelectionPt(void*) {
+  Rearm({anchorAgent_});
+  if (panel_) panel_->ClearReferenceDirectionField();
+  if (widget_) widget_->ClearReferenceDirectionField();
+  ShowInputError("PrtPattInp14", false);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Orientations, rotation and arrows
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyCircularPatternCommand::ActInvert1(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActInvert1");
+  Rearm({invert1_});
+  const QARICircPatt_var circ(pattern_);
+  if (!circ) return true;
+  const bool aligned = !circ->GetRadialAlignment();
+  circ->SetRadialAlignment(aligned);
+  JournalCircEntry(pattern_, "put_RadialAlignment",
+                   [aligned](QARICallTrac2* item) { item->SetBooleanArgument(1, aligned); });
+  PushButtonOK(nullptr);
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActInvert2(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActInvert2");
+  Rearm({invert2_});
+  const QARICircPatt_var circ(pattern_);
+  if (!circ) return true;
+  const bool along = !circ->GetRotationOrientation();
+  circ->SetRotationOrientation(along);
+  JournalCircEntry(pattern_, "put_RotationOrientation",
+                   [along](QARICallTrac2* item) { item->SetBooleanArgument(1, along); });
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActAxisRev2(void* data) {
+  Trace("QARPrtModifyCircularPatternCommand::ActAxisRev2");
+  Rearm({axisRev2_});
+  return ActInvert2(data);
+}
+
+bool QARPrtModifyCircularPatternCommand::ActRotateXY(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActRotateXY");
+  Rearm({rotateXY_});
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+void QARPrtModifyCircularPatternCommand::UpdateManipulator() {
+  const QARICircPatt_var circ(pattern_);
+  if (!circ) {
+    QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::UpdateManipulator: NULL_var==hCircPattern");
+    return;
+  }
+  QARMathAxis axis;
+  QARMathPoint origin;
+  QARMathDirection u, v;
+  if (FAILED(circ->GetAxisFrame(axis, origin, u, v))) return;
+  // Angles are stored in degrees: the arrow's direction is where the rotation is computed.
+  const double a = circ->GetAngularSpacing() * QARDegreeToRadian;
+  QARMathVector w = std::cos(a) * QARMathVector(u) + std::sin(a) * QARMathVector(v);
+  const double square = w.SquareNorm();
+  if (square == 0.0) w = QARMathVector(1.0, 0.0, 0.0);
+  const QARMathDirection first(u), second(w);
+  if (arrow1_) {
+    arrow1_->SetPosition(origin);
+    arrow1_->SetDirection(first);
+    arrow1_->RefreshRep();
+  }
+  if (arrow2_) {
+    arrow2_->SetPosition(origin);
+    arrow2_->SetDirection(second);
+    arrow2_->RefreshRep();
+  }
+}
+
+void QARPrtModifyCircularPatternCommand::ManageManipulatorDisplayIfStackCmd(bool& show) {
+  if (!IsStackedOnSketchBasedCommand()) return;
+  const QARICircPatt_var circ(pattern_);
+  const bool axis = show && circ && circ->GetAxialReference();
+  if (preview_) {
+    if (!show) preview_->SetVisibility(0);
+    if (axis) preview_->SetVisibility(1);
+  }
+  for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
+    if (!arrow) continue;
+    if (!show) arrow->SetVisibility(0, 0);
+    if (axis) arrow->SetVisibility(1, 0);
+    arrow->RefreshRep();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects to pattern
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyCircularPatternCommand::ActItem(void* data) {
+  Trace("QARPrtModifyCircularPatternCommand::ActItem");
+  const bool answer = QARPrtModifyPatternCommand::ActItem(data);
+  Rearm({accItem_});
+  MoveArrowsToItem();
+  UpdateManipulator();
+  return answer;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActCurrentSolid(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActCurrentSolid");
+  const QARIPrtPattern_var pattern(pattern_);
+  const QARICircPatt_var circ(pattern_);
+  if (!pattern || !circ) return false;
+  if (pattern->GetListFlag()) {
+    if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
+      ShowInputError("PrtInt2", false);
+      Rearm({accCurr_});
+      return true;
+    }
+    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  }
+  if (panel_) panel_->SetItemName(nullptr);
+  if (widget_) widget_->SetItemName(nullptr);
+  circ->SetItem(nullptr);
+  JournalItemToCopy(nullptr);
+  circ->GetItemPosition(itemReferencePoint_);
+  if (panel_) panel_->UpdateItemLabel();
+  if (widget_) widget_->UpdateItemLabel();
+  MoveArrowsToItem();
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  Rearm({accCurr_});
+  return true;
+}
+
+void QARPrtModifyCircularPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* items) {
+  QARPrtModifyPatternCommand::RemoveRefItems(items);
+  MoveArrowsToItem();
+  UpdateManipulator();
+  PushButtonOK(nullptr);
+}

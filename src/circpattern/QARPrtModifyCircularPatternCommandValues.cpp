@@ -1,0 +1,380 @@
+// The circular pattern command: the values of its two directions once a panel edited them
+// (counts, spacings, lengths, rows of the item, stagger step), the unequal angular spacings kept
+// in step with the instance count, and the dimensions of those spacings.
+#include <string>
+
+#include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
+#include "circpattern/vid/QARPrtCircPatternPanelVid.h"
+#include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "qar/agents.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/dimensions.h"
+#include "qar/features/part.h"
+#include "qar/paramframe.h"
+#include "qar/path.h"
+
+namespace {
+
+void Trace(const std::string& line) { GetPatternModuleTrace().TraPutLN(line.c_str()); }
+
+// The most instances a pattern builds: past it the counts would overflow what a grid of handles,
+// a preview and the feature's instance numbering can hold.
+constexpr long long kMostInstances = 1000000;
+constexpr int kUnequalSpacing = 4;
+
+QARIDimProvider_var PartDimProvider(const QARIPrtPart_var& part) { return QARIDimProvider_var(part); }
+
+}  // namespace
+
+void QARPrtModifyCircularPatternCommand::KeepStatesRule() {
+  const QARIPrtPattern_var common(pattern_);
+  bool staggered = false;
+  if (const QARICircPatt_var circ{pattern_}) circ->IsStaggered(staggered);
+  if ((common && common->GetPreviewMode()) || staggered) keepSiteStates_ = false;
+}
+
+bool QARPrtModifyCircularPatternCommand::TakesCount(int d, int n) const {
+  if (restoringCount_ || n < 1) return false;
+  const QARICircPatt_var circ(pattern_);
+  const int other = circ ? (d == 1 ? circ->GetAngularCount() : circ->GetCircleCount()) : 1;
+  return static_cast<long long>(n) * (other > 0 ? other : 1) <= kMostInstances;
+}
+
+void QARPrtModifyCircularPatternCommand::RefuseDerivation(const char* key) { ShowInputError(key, false); }
+
+bool QARPrtModifyCircularPatternCommand::NumberChanged(int d) {
+  Trace(std::string("QARPrtModifyCircularPatternCommand::ActNumber") + (d == 1 ? "1" : "2"));
+  const QARICircPatt_var circ(pattern_);
+  const int n = PanelNumber(d);
+  Rearm({d == 1 ? number1_ : number2_});
+  KeepStatesRule();
+  if (!circ) return true;
+  if (!TakesCount(d, n)) {
+    // A count of 0, a negative one or one the pattern cannot hold is refused: the pattern keeps
+    // the count it had, so that what the message says is not built is not built.
+    ShowInputError("PrtPattInp12", false);
+    if (QARIQvoParm_var count = d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()) {
+      restoringCount_ = true;
+      count->Valuate(validCounts_[d - 1]);
+      restoringCount_ = false;
+    }
+    return true;
+  }
+  const int other = d == 1 ? circ->GetAngularCount() : circ->GetCircleCount();
+  if (n == 1 && other == 1) ShowInputError("PrtPattInp6", false);
+  validCounts_[d - 1] = n;
+  if (d == 2 && circ->GetAngularMode() == kUnequalSpacing) ActUnequalStep(nullptr);
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActNumber1(void*) { return NumberChanged(1); }
+bool QARPrtModifyCircularPatternCommand::ActNumber2(void*) { return NumberChanged(2); }
+
+bool QARPrtModifyCircularPatternCommand::ActStep1(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActStep1");
+  Rearm({step1_});
+  KeepStatesRule();
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActStep2(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActStep2");
+  Rearm({step2_});
+  KeepStatesRule();
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
+  Trace(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
+  Rearm({d == 1 ? length1_ : length2_});
+  KeepStatesRule();
+  // The length is the panel's to derive from: what a macro replays is the spacing and the count
+  // it gave.
+  if (const QARICircPatt_var circ{pattern_}) {
+    QARQvoParamFrame::SaveInMacro(
+        (d == 1 ? circ->GetCircleSpacingParameter() : circ->GetAngularSpacingParameter()).get());
+    QARQvoParamFrame::SaveInMacro((d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()).get());
+  }
+  PushButtonOK(nullptr);
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActLength1(void*) { return LengthChanged(1); }
+bool QARPrtModifyCircularPatternCommand::ActLength2(void*) { return LengthChanged(2); }
+
+bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActNumberU");
+  const int row = PanelRow(1);
+  Trace("NumberU =" + std::to_string(row));
+  const QARIPrtPattern_var common(pattern_);
+  const QARICircPatt_var circ(pattern_);
+  if (common && common->GetListFlag() && row > (circ ? circ->GetCircleCount() : 0))
+    ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
+  Rearm({numberU_});
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActNumberV(void*) {
+  Trace("QARPrtModifyCircularPatternCommand::ActNumberV");
+  const int row = PanelRow(2);
+  Trace("NumberV =" + std::to_string(row));
+  const QARIPrtPattern_var common(pattern_);
+  const QARICircPatt_var circ(pattern_);
+  if (common && common->GetListFlag() && row > (circ ? circ->GetAngularCount() : 0))
+    ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
+  Rearm({numberV_});
+  if (circ && circ->GetAngularMode() == kUnequalSpacing) {
+    if (!QARIPrtCircPattern_var(pattern_)) return false;
+    CorrectFirstEntry(row);
+  }
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActStagerStep(void*) {
+  Rearm({parmSS_});
+  PushButtonOK(nullptr);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unequal angular spacing
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyCircularPatternCommand::CorrectFirstEntry(int row) {
+  const QARIPrtCircPattern_var unequal(pattern_);
+  if (!unequal) return;
+  double sum = 0.0;
+  for (int k = 2; k <= row; ++k) sum += unequal->GetValue(k);
+  unequal->SetValue(1, -sum);
+}
+
+bool QARPrtModifyCircularPatternCommand::ActUnequalStep(void*) {
+  const QARICircPatt_var circ(pattern_);
+  const QARIPrtCircPattern_var unequal(pattern_);
+  if (!circ || !unequal) return false;
+  const int n = PanelNumber(2);
+  int c = 0;
+  unequal->GetListSize(c);
+  const QARIDimProvider_var provider = PartDimProvider(GetPart());
+  if (provider)
+    if (const QARIQvoParm_var spacing = circ->GetAngularSpacingParameter())
+      provider->RemoveDimension(pattern_, spacing);
+  for (int k = c; k > n && k >= 1; --k) {
+    if (const QARIQvoParm_var entry = unequal->GetSpacingParameter(k); entry && provider)
+      provider->RemoveDimension(pattern_, entry);
+    unequal->RemoveEntry(k);
+  }
+  if (c < n) {
+    unequal->SetListSize(n);
+    for (int k = c + 1; k <= n; ++k)
+      if (k != 1) unequal->SetValue(k, circ->GetAngularSpacing());
+  }
+  if (c == 0) CorrectFirstEntry(circ->GetRowV());
+  if (n > 1) {
+    const QARIQvoParm_var shown = PanelAngularParameter();
+    int index = 0;
+    if (shown) unequal->GetSpacingIndex(shown.get(), index);
+    if (index < 1)
+      if (QARIQvoParm_var second = unequal->GetSpacingParameter(2)) {
+        PanelsModifyParm(second);
+        AddParamInHSO(second);
+      }
+  }
+  Rearm({unequalStep_});
+  WriteFeatureEntry(ActiveJournalItem().get(), "SetUnequalInstanceNumber", OrvekCircPattern::ClassName(),
+                    OrvekCircPattern_var(pattern_).get(), [n](QARICallTrac2* item) { item->SetIntegerArgument(1, n); });
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActUnequalAngularSpacing() {
+  const QARICircPatt_var circ(pattern_);
+  if (!circ || !QARIPrtCircPattern_var(pattern_)) return false;
+  if (circ->GetAngularMode() == kUnequalSpacing) CorrectFirstEntry(circ->GetRowV());
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActRemoveAngularSpacingList(void*) {
+  const QARIPrtCircPattern_var unequal(pattern_);
+  if (!QARICircPatt_var(pattern_) || !unequal) return false;
+  const QARIDimProvider_var provider = PartDimProvider(GetPart());
+  int size = 0;
+  unequal->GetListSize(size);
+  for (int k = size; k >= 1; --k) {
+    if (const QARIQvoParm_var entry = unequal->GetSpacingParameter(k); entry && provider)
+      provider->RemoveDimension(pattern_, entry);
+    unequal->RemoveEntry(k);
+  }
+  Rearm({axialRefParam_});
+  PushButtonOK(nullptr);
+  UpdateManipulator();
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActCreateDimensions(void*) {
+  Trace("Dimensions if possible ");
+  const QARIPrtPart_var part = GetPart();
+  if (!part) return false;
+  const QARIDimProvider_var provider = PartDimProvider(part);
+  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
+    visualization->SetDimProvider(provider.get());
+  return true;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
+  const QARICircPatt_var circ(pattern_);
+  const QARIPrtCircPattern_var unequal(pattern_);
+  if (!circ || !unequal) return false;
+  if (circ->GetAngularMode() != kUnequalSpacing) {
+    Rearm({dimensionAgent_});
+    return false;
+  }
+  try {
+    QARPathElement* path = dimensionAgent_->GetValue();
+    const QARBaseUnknown_var dimension =
+        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
+    if (const QARSpecObject* constraint = QARSpecObject::From(dimension.get())) {
+      Unhighlight(highlightedDimension_);
+      const QARIQvoParm_var parameter(constraint->GetObject("Parameter"));
+      int index = 0;
+      unequal->GetSpacingIndex(parameter.get(), index);
+      if (index > 1) {
+        PanelsModifyParm(parameter);
+        highlightedDimension_ = AddInHSO(path);
+        PushButtonOK(nullptr);
+        UpdateManipulator();
+      }
+    }
+  } catch (QARError* error) {
+    Rearm({dimensionAgent_});
+    ManageError(error);
+    return true;
+  }
+  Rearm({dimensionAgent_});
+  return true;
+}
+
+void QARPrtModifyCircularPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
+  const QARIDimProvider_var provider = PartDimProvider(GetPart());
+  if (!provider || !parameter) return;
+  QARPathElement* dimension = nullptr;
+  if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
+  Unhighlight(highlightedDimension_);
+  highlightedDimension_ = AddInHSO(dimension);
+  dimension->Release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The panels
+// ---------------------------------------------------------------------------------------------
+int QARPrtModifyCircularPatternCommand::PanelNumber(int d) {
+  int n = 0;
+  if (panel_) n = d == 1 ? panel_->GetRadialNumberValue() : panel_->GetAngularNumberValue();
+  if (widget_) n = d == 1 ? widget_->GetRadialNumberValue() : widget_->GetAngularNumberValue();
+  return n;
+}
+
+int QARPrtModifyCircularPatternCommand::PanelRow(int d) {
+  int r = 0;
+  if (panel_) r = d == 1 ? panel_->GetNumberUValue() : panel_->GetNumberVValue();
+  if (widget_) r = d == 1 ? widget_->GetNumberUValue() : widget_->GetNumberVValue();
+  return r;
+}
+
+double QARPrtModifyCircularPatternCommand::PanelStep(int d) {
+  double s = 0.0;
+  if (panel_) s = d == 1 ? panel_->GetSteprValue() : panel_->GetStepaValue();
+  if (widget_) s = d == 1 ? widget_->GetSteprValue() : widget_->GetStepaValue();
+  return s;
+}
+
+QARIQvoParm_var QARPrtModifyCircularPatternCommand::PanelStaggerStepParameter() {
+  QARIQvoParm_var parameter;
+  if (panel_) panel_->GetSSParam(parameter);
+  if (widget_) widget_->GetSSParam(parameter);
+  return parameter;
+}
+
+QARIQvoParm_var QARPrtModifyCircularPatternCommand::PanelAngularParameter() {
+  QARISpecObject_var parameter;
+  if (panel_) panel_->GetAngularParm(parameter);
+  if (widget_) widget_->GetAngularParm(parameter);
+  return QARIQvoParm_var(parameter);
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsLengthParameters(QARIQvoParm_var& crown, QARIQvoParm_var& total) {
+  if (panel_) {
+    crown = panel_->GetLengthrParm();
+    total = panel_->GetLengthaParm();
+  }
+  if (widget_) {
+    crown = widget_->GetLengthrParm();
+    total = widget_->GetLengthaParm();
+  }
+}
+
+void QARPrtModifyCircularPatternCommand::SwitchLengthStates(int from, int to) {
+  QARIQvoParm_var lengths[2];
+  PanelsLengthParameters(lengths[0], lengths[1]);
+  for (const QARIQvoParm_var& length : lengths)
+    if (length && length->GetState() == from) length->SetState(to);
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsModifyParm(const QARIQvoParm_var& parameter) {
+  if (panel_) panel_->ModifyParm(parameter);
+  if (widget_) widget_->ModifyParm(parameter);
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsSetDesignIntentOff() {
+  if (panel_) panel_->SetDesignIntentState(QARDlgUncheck);
+  if (widget_) widget_->SetDesignIntentState(0);
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsSetSelectionModeSensitivity(bool enabled) {
+  if (panel_) panel_->SetSelectionModeSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+  if (widget_) widget_->SetSelectionModeSensitivity(enabled ? 1 : 0);
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsSetOKAndPreview(bool enabled) {
+  if (panel_) {
+    panel_->SetOKSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+    panel_->SetPREVIEWSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+  }
+  if (vidPanel_ && IsVidDisplayRequired()) {
+    vidPanel_->SetButtonEnableFlag(2, enabled);
+    vidPanel_->SetButtonEnableFlag(128, enabled);
+  }
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsManageIconForWarning(bool show) {
+  if (panel_) panel_->ManageIconForWarning(show ? 1 : 0);
+  if (widget_) widget_->ManageIconForWarning(show ? 1 : 0);
+}
+
+void QARPrtModifyCircularPatternCommand::PanelsSetStaggerSensitivity(bool enabled) {
+  if (panel_) panel_->SetStagerStepSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+  if (widget_) widget_->SetStagerStepSensitivity(enabled ? 1 : 0);
+}
+
+bool QARPrtModifyCircularPatternCommand::PanelSingleItemList() {
+  unsigned char single = 0;
+  if (panel_) single = panel_->IfPattListWithSingleItem(pattern_);
+  if (widget_) single = widget_->IfPattListWithSingleItem(pattern_);
+  return single == 1;
+}

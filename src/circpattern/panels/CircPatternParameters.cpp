@@ -1,0 +1,369 @@
+// The parameters a circular pattern panel shows, and what their changes derive.
+#include "circpattern/panels/CircPatternParameters.h"
+
+#include <string>
+
+#include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/PatternParameterJournal.h"
+#include "pattern/base/PatternSoftwareLevel.h"
+#include "qar/features/events.h"
+#include "qar/features/part.h"
+#include "qar/features/pattern.h"
+#include "qar/settings.h"
+#include "qar/trace.h"
+
+namespace {
+
+using Rules = CircPatternRules;
+// From this level of "NewPolarity1" on a circular pattern has its own length parameters.
+constexpr int kLevelOfLengths = 130;
+// The step of the lengths the panel makes: 1mm for the crown thickness, 5 degrees for the angle.
+constexpr double kCrownThicknessStep = 1.0;
+constexpr double kTotalAngleStep = 5.0;
+// A new stagger step: 10 degrees, in steps of 1 degree up to a full turn.
+constexpr double kStaggerStepValue = 10.0;
+constexpr double kFullTurn = 360.0;
+
+// A length of the panel's own, kept out of the model, in steps of step.
+QARIQvoParm_var MakeOwnLength(const QARISpecObject_var& pattern, QARParmMagnitude magnitude, const char* name,
+                              double step) {
+  QARIQvoParm_var made = QARExtremeScaleServices::CreateVolatileLiteral(pattern.get(), magnitude, name);
+  if (!made) return made;
+  made->Valuate(0.0);
+  const QARIParmManipulator_var manipulator = QARIParmManipulator_var::Adopt(new QARParmManipulator);
+  manipulator->SetRange(0.0, QARParmNoLimit, 0.0, QARParmNoLimit);
+  manipulator->SetStep(step);
+  made->SetManipulator(manipulator.get());
+  return made;
+}
+
+// Sets parameter's range from lower (of its kind) up to upper, when it has a manipulator.
+void SetBounds(const QARIQvoParm_var& parameter, int lowerKind, double upper, int upperKind) {
+  if (!parameter) return;
+  QARIParmManipulator_var range = parameter->GetManipulator();
+  if (!range) {
+    range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
+    parameter->SetManipulator(range.get());
+  }
+  range->SetRange(0.0, lowerKind, upper, upperKind);
+}
+
+QARPrtModifyCircularPatternCommand* CurrentCircularCommand() {
+  return dynamic_cast<QARPrtModifyCircularPatternCommand*>(QARPrtModifyCmd::GetCurrent());
+}
+
+}  // namespace
+
+CircPatternParameters::~CircPatternParameters() { UnsubscribeAll(); }
+
+const QARUnicodeString& CircPatternParameters::TagOf(Parameter p) {
+  static const std::array<QARUnicodeString, kParameters> kTags = {
+      "RadialNumber", "AngularNumber", "Stepr", "Stepa", "Lengthr", "Lengtha",
+      "NumberU",      "NumberV",       "Angle", "",      "Angle"};
+  return kTags[p];
+}
+
+bool CircPatternParameters::Tagged(const QARUnicodeString& tag, Parameter& p) {
+  for (int k = 0; k < kStaggerStep; ++k)
+    if (TagOf(static_cast<Parameter>(k)) == tag) {
+      p = static_cast<Parameter>(k);
+      return true;
+    }
+  return false;
+}
+
+int CircPatternParameters::DirectionOf(Parameter p) {
+  switch (p) {
+    case kCircles:
+    case kCircleSpacing:
+    case kCrownThickness:
+      return 1;
+    case kInstances:
+    case kAngularSpacing:
+    case kTotalAngle:
+    case kUnequalSpacing:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+CircPatternRules::Value CircPatternParameters::ValueOf(Parameter p) {
+  switch (p) {
+    case kCircles:
+    case kInstances:
+      return Rules::kCount;
+    case kCircleSpacing:
+    case kAngularSpacing:
+      return Rules::kSpacing;
+    case kCrownThickness:
+    case kTotalAngle:
+      return Rules::kLength;
+    case kUnequalSpacing:
+      return Rules::kUnequal;
+    default:
+      return Rules::kNone;
+  }
+}
+
+void CircPatternParameters::Subscribe(Parameter p) {
+  if (callbacks_[p] != 0 || !parameters_[p]) return;
+  if (p == kStaggerStep && prt_stagger_circpattern == 0) return;
+  const QARIParmEvents_var events(parameters_[p]);
+  if (!events || !events->GetDispatcher()) return;
+  callbacks_[p] = events->GetDispatcher()->AddCallback([this, p](QARNotification*) { onChange_(p); });
+}
+
+void CircPatternParameters::Unsubscribe(Parameter p) {
+  if (callbacks_[p] != 0 && parameters_[p])
+    if (const QARIParmEvents_var events{parameters_[p]}; events && events->GetDispatcher())
+      events->GetDispatcher()->RemoveCallback(callbacks_[p]);
+  callbacks_[p] = 0;
+}
+
+void CircPatternParameters::SubscribeAll() {
+  for (int p = 0; p < kParameters; ++p) Subscribe(static_cast<Parameter>(p));
+}
+
+void CircPatternParameters::UnsubscribeAll() {
+  for (int p = 0; p < kParameters; ++p) Unsubscribe(static_cast<Parameter>(p));
+}
+
+void CircPatternParameters::Replace(Parameter p, const QARIQvoParm_var& parameter) {
+  Unsubscribe(p);
+  parameters_[p] = parameter;
+}
+
+HRESULT CircPatternParameters::MakeLengths(const QARISpecObject_var& pattern, const char* owner) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ) return E_FAIL;
+  const QARIPrtContainer_var container(pattern->GetFeatContainer().get());
+  const QARISpecObject_var part = container ? container->GetPart() : nullptr;
+  const char* missing = !container                      ? "NULL_var==hFeatCont"
+                        : !part                         ? "NULL_var==hPart"
+                        : !QARIQvoParmFactory_var(part) ? "NULL_var==factL"
+                        : !QARIDescendants_var(pattern) ? "NULL_var==hRoot"
+                                                        : nullptr;
+  if (missing) {
+    QARSysLogAbend((std::string("error in ") + owner + ": " + missing).c_str());
+    return E_FAIL;
+  }
+  QARIQvoParm_var own[2] = {circ->GetCrownThicknessParameter(), circ->GetTotalAngleParameter()};
+  ownLengths_ = PatternPolarityLevel(pattern) < kLevelOfLengths || (!own[0] && !own[1]);
+  if (ownLengths_) {
+    own[0] = MakeOwnLength(pattern, QARParmLength, "TmpLengthr", kCrownThicknessStep);
+    own[1] = MakeOwnLength(pattern, QARParmAngle, "TmpLengtha", kTotalAngleStep);
+  }
+  parameters_[kCrownThickness] = own[0];
+  parameters_[kTotalAngle] = own[1];
+  return parameters_[kCrownThickness] && parameters_[kTotalAngle] ? S_OK : E_FAIL;
+}
+
+bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const char* owner) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ) return false;
+  // A mode never written is the instances and spacing one, and says so.
+  if (circ->GetAngularMode() < 0) circ->SetAngularMode(Rules::kCountAndSpacing);
+  if (circ->GetRadialMode() < 0) circ->SetRadialMode(Rules::kCountAndSpacing);
+  if (FAILED(MakeLengths(pattern, (std::string(owner) + "::SetCircPattern").c_str()))) return false;
+  parameters_[kCircles] = circ->GetCircleCountParameter();
+  parameters_[kInstances] = circ->GetAngularCountParameter();
+  parameters_[kCircleSpacing] = circ->GetCircleSpacingParameter();
+  parameters_[kAngularSpacing] = circ->GetAngularSpacingParameter();
+  if (ownLengths_) {
+    parameters_[kCrownThickness]->Valuate((IntegerOf(kCircles) - 1) * StoredOf(kCircleSpacing));
+    parameters_[kTotalAngle]->Valuate((IntegerOf(kInstances) - 1) * StoredOf(kAngularSpacing));
+  }
+  parameters_[kRowU] = circ->GetRowUParameter();
+  parameters_[kRowV] = circ->GetRowVParameter();
+  parameters_[kAngle] = circ->GetRotationAngleParameter();
+  if (prt_stagger_circpattern != 0) {
+    parameters_[kStaggerStep] = circ->GetStaggerStepParameter();
+    if (!parameters_[kStaggerStep])
+      if (const QARIPrtContainer_var container{pattern->GetFeatContainer().get()})
+        if (const QARIQvoParmFactory_var factory{container->GetPart()}) {
+          QARIQvoParm_var step = factory->CreateAngle("StaggerAngle", 1.0);
+          step->Valuate(kStaggerStepValue);
+          SetBounds(step, QARParmNoLimit, kFullTurn, QARParmNoLimit);
+          step->GetManipulator()->SetStep(1.0);
+          if (const QARIDescendants_var children{pattern}) children->AddChild(step.get());
+          parameters_[kStaggerStep] = step;
+        }
+  }
+  if (circ->GetAngularMode() == Rules::kUnequalSpacing)
+    if (const QARIPrtCircPattern_var unequal{pattern}) parameters_[kUnequalSpacing] = unequal->GetSpacingParameter(2);
+  return true;
+}
+
+void CircPatternParameters::SetAccessModes(int d, int mode) {
+  for (auto [p, value] :
+       {std::pair{Count(d), Rules::kCount}, {Spacing(d), Rules::kSpacing}, {Length(d), Rules::kLength}})
+    if (parameters_[p]) parameters_[p]->SetUserAccessMode(Rules::AccessOf(mode, value));
+}
+
+void CircPatternParameters::ApplyPatternModes(const QARISpecObject_var& pattern) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ) return;
+  const int angular = circ->GetAngularMode();
+  SetAccessModes(2, angular);
+  if (angular == Rules::kCompleteCrown) {
+    if (parameters_[kTotalAngle]) parameters_[kTotalAngle]->Valuate(kFullTurn);
+    if (const QARIQvoRelation_var relation = circ->GetCompleteCrownRelation()) relation->Activate(true);
+  }
+  SetAccessModes(1, circ->GetRadialMode());
+}
+
+bool CircPatternParameters::ChangeMode(const QARISpecObject_var& pattern, int d, int mode) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ) return true;
+  QARISpecObject_var journaled = pattern;
+  if (d == 1) {
+    circ->SetRadialMode(mode);
+    JournalRadialPatternParameters(journaled, mode);
+  } else {
+    circ->SetAngularMode(mode);
+    JournalCircularPatternParameters(journaled, mode);
+    if (mode >= Rules::kCountAndLength && mode <= Rules::kSpacingAndLength) JournalAngularDrivingMode(journaled, mode);
+  }
+  // Angles are bounded in degrees, the unit they are stored in: a spacing up to a full turn.
+  const int lowerKind = mode == Rules::kSpacingAndLength ? QARParmLimitExcluded : QARParmNoLimit;
+  SetBounds(parameters_[Spacing(d)], lowerKind, d == 2 ? kFullTurn : 0.0, QARParmNoLimit);
+  SetAccessModes(d, mode);
+  if (d == 1) return true;
+  const QARIQvoRelation_var relation = circ->GetCompleteCrownRelation();
+  if (mode == Rules::kCompleteCrown) {
+    if (!relation && parameters_[kAngularSpacing] && parameters_[kInstances]) {
+      QARListValQARIQvoParm_var inputs;
+      inputs.Append(parameters_[kInstances]);
+      const QARIQvoRelation_var made = QARCreateRelation(
+          parameters_[kAngularSpacing].get(), inputs,
+          [](const std::vector<double>& values) { return values[0] >= 1.0 ? kFullTurn / values[0] : kFullTurn; });
+      if (made) circ->SetCompleteCrownRelation(made);
+    } else if (relation) {
+      relation->Activate(true);
+      relation->Evaluate();
+    }
+    if (parameters_[kTotalAngle]) parameters_[kTotalAngle]->Valuate(kFullTurn);
+    return true;
+  }
+  if (relation) relation->Activate(false);
+  if (mode != Rules::kCountAndLength || !relation) return true;
+  double spacing = 0.0;
+  if (!Rules::SpacingLeavingCompleteCrown(circ->GetAngularCount(), spacing)) {
+    // One instance has no spacing over a full turn: the spacing stays as the crown left it.
+    if (QARPrtModifyCircularPatternCommand* command = CurrentCircularCommand())
+      command->RefuseDerivation("PrtPattInp35");
+    return false;
+  }
+  if (parameters_[kAngularSpacing]) parameters_[kAngularSpacing]->Valuate(spacing);
+  return true;
+}
+
+bool CircPatternParameters::Derive(const QARISpecObject_var& pattern, Parameter p, int mode) {
+  const int d = DirectionOf(p);
+  if (d == 0) return true;
+  const Rules::Value target = Rules::DerivedBy(mode, ValueOf(p));
+  bool derived = true;
+  if (target != Rules::kNone) {
+    double unequalSum = 0.0;
+    if (const QARIPrtCircPattern_var unequal{pattern}; unequal && mode == Rules::kUnequalSpacing) {
+      const int n = QARICircPatt_var(pattern)->GetAngularCount();
+      for (int k = 1; k <= n; ++k) unequalSum += unequal->GetValue(k);
+    }
+    QARToleranceServices tolerance;
+    tolerance.SetContext(pattern.get());
+    const double t = d == 2 ? QARToleranceServices::GetAngleTolerance() : tolerance.GetTolerance();
+    double value = 0.0;
+    const Parameter written = target == Rules::kCount ? Count(d) : target == Rules::kSpacing ? Spacing(d) : Length(d);
+    derived = Rules::Derive(target, mode, IntegerOf(Count(d)), StoredOf(Spacing(d)), StoredOf(Length(d)), unequalSum, t,
+                            value);
+    if (derived && parameters_[written] && parameters_[written]->GetRealValue() != value)
+      parameters_[written]->Valuate(value);
+  }
+  UpdateRowRanges();
+  if (prt_pattern_stagger_half != 0 && d == 2) FollowHalfStep(pattern);
+  return derived;
+}
+
+void CircPatternParameters::Follow(const QARISpecObject_var& pattern, Parameter p, int mode) {
+  QARPrtModifyCircularPatternCommand* command = CurrentCircularCommand();
+  if (p == kUnequalSpacing) {
+    if (mode != Rules::kUnequalSpacing) return;
+    if (command) command->ActUnequalAngularSpacing();
+  }
+  const int d = DirectionOf(p);
+  if (d == 0) return;
+  if (ValueOf(p) == Rules::kCount && command && !command->TakesCount(d, IntegerOf(p))) return;
+  if (Derive(pattern, p, mode) || !command) return;
+  // Mode 2 with no spacing holds no whole number of instances; the other modes divide by the
+  // count (less one in mode 0).
+  command->RefuseDerivation(Rules::DerivedBy(mode, ValueOf(p)) == Rules::kCount ? "PrtPattInp36" : "PrtPattInp35");
+}
+
+void CircPatternParameters::UpdateRowRanges() {
+  for (auto [row, count] : {std::pair{kRowU, kCircles}, std::pair{kRowV, kInstances}}) {
+    if (!parameters_[row] || !parameters_[count] || IntegerOf(count) == 0) continue;
+    const QARIParmManipulator_var range = parameters_[row]->GetManipulator();
+    if (!range) continue;
+    double lower = 0.0, upper = 0.0;
+    int lowerKind = 0, upperKind = 0;
+    range->GetRange(lower, lowerKind, upper, upperKind);
+    range->SetRange(lower, lowerKind, IntegerOf(count), upperKind);
+  }
+}
+
+void CircPatternParameters::KeepRowsTogether(Parameter changed) {
+  const int u = IntegerOf(kRowU), v = IntegerOf(kRowV);
+  if (changed == kRowU && parameters_[kRowV]) {
+    if (u != 0 && v == 0) parameters_[kRowV]->Valuate(1);
+    if (u == 0 && v != 0) parameters_[kRowV]->Valuate(0);
+  }
+  if (changed == kRowV && parameters_[kRowU]) {
+    if (v != 0 && u == 0) parameters_[kRowU]->Valuate(1);
+    if (v == 0 && u != 0) parameters_[kRowU]->Valuate(0);
+  }
+}
+
+void CircPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool on) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ) return;
+  parameters_[kRowU] = circ->GetRowUParameter();
+  parameters_[kRowV] = circ->GetRowVParameter();
+  const QARIQvoParm_var& step = parameters_[kStaggerStep];
+  if (!circ->GetStaggerStepParameter() && step) circ->SetStaggerStepParameter(step);
+  const bool both = parameters_[kRowU] && parameters_[kRowV];
+  if (on) {
+    bool staggered = false;
+    circ->IsStaggered(staggered);
+    if (!staggered && step) step->Valuate(0.5 * StoredOf(kAngularSpacing));
+    if (step) step->SetUserAccessMode(QARParmAccessEditable);
+    circ->SetStaggered(true);
+    if (both)
+      for (Parameter row : {kRowU, kRowV}) {
+        parameters_[row]->Valuate(1);
+        parameters_[row]->SetUserAccessMode(QARParmAccessReadOnly);
+      }
+    return;
+  }
+  circ->SetStaggered(false);
+  if (both)
+    for (Parameter row : {kRowU, kRowV}) parameters_[row]->SetUserAccessMode(QARParmAccessEditable);
+}
+
+bool CircPatternParameters::ApplyHalfStep(const QARISpecObject_var& pattern, bool on) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ) return false;
+  if (on && SUCCEEDED(circ->SetHalfStep(1))) {
+    FollowHalfStep(pattern);
+    return true;
+  }
+  circ->SetHalfStep(0);
+  return !on;
+}
+
+void CircPatternParameters::FollowHalfStep(const QARISpecObject_var& pattern) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ || circ->GetHalfStep() == 0 || !parameters_[kStaggerStep]) return;
+  parameters_[kStaggerStep]->Valuate(0.5 * StoredOf(kAngularSpacing));
+}

@@ -1,0 +1,482 @@
+// The circular pattern widget: its children, its set-up, its events, the objects to pattern, the
+// axis and the options.
+#include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+
+#include "framework/vid/QARPrtVidCommandStackRelay.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidExpanderPreference.h"
+#include "framework/vid/QARPrtVidNamedChild.h"
+#include "framework/vid/QARPrtVidNamedEvent.h"
+#include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternParameterJournal.h"
+#include "qar/catalogs.h"
+#include "qar/features/pattern.h"
+#include "qar/guimenus.h"
+#include "qar/settings.h"
+#include "qar/sketch.h"
+
+QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtCircPatternPanelVidWidget, QARPrtPatternPanelVidWidget)
+
+using Widget = QARPrtCircPatternPanelVidWidget;
+
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARDirReferenceEditorClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARObjToPatternClickEditorEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtAngleXYChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtAxialRefParamEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtClickCheckBoxEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtInvert1ClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtInvert2ClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtLength1ChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtLength2ChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtMultiSelectorRemoveButtonClick)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtMultiSelectorReplaceButtonClick)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumber1ChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumber2ChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumberUChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtNumberVChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtStep1ChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtStep2ChangeEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARPrtUnequalStepEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARSimplfAndStaggerClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(Widget, QARStaggerStepChangeEvent)
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtCircPatternPanelVidWidget";
+// The keep-specification label and the empty objects field are the three pattern widgets' texts.
+constexpr const char* kPatternCatalog = "QARPrtRectPatternPanelVidWidget";
+constexpr const char* kLayoutOptionsKey = "CircPattern_LayoutOptions";
+constexpr double kTooltipDelay = 8.0;
+
+using Finder = QARPrtVidChildSpec::Finder;
+const Finder kButton = &QARPrtVidChildFinder<QARVidCtlButton>;
+const Finder kLabel = &QARPrtVidChildFinder<QARVidGPLabel>;
+const Finder kControl = &QARPrtVidChildFinder<QARVidCtl>;
+const Finder kCombo = &QARPrtVidChildFinder<QARVidCtlSimpleCombo>;
+
+const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
+    {"ObjToPattLabel", kLabel},
+    {"ObjToPattSelector", &QARPrtVidChildFinder<QARKstVidMultiSelector>},
+    {"CheckStagger", kButton},
+    {"CheckSimplifiedRep", kButton},
+    {"CheckRadialAlignment", kButton},
+    {"KeepSpec", &QARPrtVidChildFinder<QARVidCtlCheckBox>},
+    {"ReferenceElementLabel", kLabel},
+    {"RefDirSelector", &QARPrtVidChildFinder<QARKstVidSelector>},
+    {"ReverseDir", kButton},
+    {"ParametersLabel", kLabel},
+    {"ParametersCombo1", kCombo},
+    {"ParametersCombo2", kCombo},
+    {"InstancesLabel", kLabel},
+    {"InstancesSpinner", kControl},
+    {"AngularSpacingLabel", kLabel},
+    {"AngularSpacingSpinner", kControl},
+    {"TotalAngleLabel", kLabel},
+    {"TotalAngleSpinner", kControl},
+    {"PositionInAngularDirLabel", kLabel},
+    {"PositionInAngularDirSpinner", kControl},
+    {"CircleLabel", kLabel},
+    {"CircleSpinner", kControl},
+    {"CircleSpacingLabel", kLabel},
+    {"CircleSpacingSpinner", kControl},
+    {"CrownthicknessLabel", kLabel},
+    {"CrownthicknessSpinner", kControl},
+    {"PositionInRadialDirLabel", kLabel},
+    {"PositionInRadialDirSpinner", kControl},
+    {"RotationAngleLabel", kLabel},
+    {"RotationAngleSpinner", kControl},
+    {"CheckHalfSpacing", kButton},
+    {"Tabs", &QARPrtVidChildFinder<QARVidCtlTab>},
+    {"ParametersLabel2", kLabel},
+    {"RotationAngleLabel2", kLabel},
+    {"RotationAngleSpinner2", kControl},
+    {"StaggerStepLabel2", kLabel},
+    {"StaggerStepSpinner2", kControl},
+    {"HalfSpacingLabel", kLabel},
+    {"StaggerLabelSyp", kLabel},
+    {"OptionsExpanderSyp", &QARPrtVidChildFinder<QARVidCtlExpander>},
+    {"WarningBtn", kButton},
+};
+
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+
+// The five view entries that end every objects-to-pattern menu.
+QARGuiContextualMenuData ViewEntries() {
+  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
+}
+
+bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
+
+}  // namespace
+
+QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget(QARCommand* father, const QARString& name,
+                                                                 int& contextCode)
+    : QARPrtPatternPanelVidWidget(father, name) {
+  Init();
+  SetContextCode(contextCode);
+  SetTemplateName("Default");
+  SetCustomStyle("QARPrtCircPatternPanelVidWidget.sypstyle", "Default", "");
+  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
+                           nullptr);
+}
+
+QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget() {
+  Init();
+  SetTemplateName("Default");
+}
+
+QARPrtCircPatternPanelVidWidget::~QARPrtCircPatternPanelVidWidget() {
+  RemoveTotalCallback();
+  Init();
+}
+
+void QARPrtCircPatternPanelVidWidget::Init() {
+  for (QARVidWidget*& child : children_) child = nullptr;
+  father_ = nullptr;
+}
+
+void QARPrtCircPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
+  builder.EventHandler<&Widget::OnSelectFirstParameterCombo>("OnSelectFirstParameterCombo")
+      .EventHandler<&Widget::OnSelectSecondParameterCombo>("OnSelectSecondParameterCombo")
+      .EventHandler<&Widget::OnClickRadialAlignmentButton>("OnClickRadialAlignmentButton")
+      .EventHandler<&Widget::OnClickKeepSpecButton>("OnClickKeepSpecButton")
+      .EventHandler<&Widget::OnClickTabButton>("OnClickTabButton")
+      .EventHandler<&Widget::OnClickStaggerButton>("OnClickStaggerButton")
+      .EventHandler<&Widget::OnClickSimplifiedRepButton>("OnClickSimplifiedRepButton")
+      .EventHandler<&Widget::OnClickReverseDirButton>("OnClickReverseDirButton")
+      .EventHandler<&Widget::OnClickHalfSpacingButton>("OnClickHalfSpacingButton");
+}
+
+void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
+  QARPrtPatternPanelVidWidget::TemplateDataUpdated();
+  for (int child = 0; child < kChildren; ++child)
+    children_[child] = kChildSpecs[child].find(*this, kChildSpecs[child].name);
+  SetObjectsSelector(GetChild<QARKstVidMultiSelector>(ObjToPattSelector));
+  SetKeepSpecCheck(GetChild<QARVidCtlCheckBox>(KeepSpec));
+  SetStaggerStepEditor(GetChild<QARVidCtl>(StaggerStepSpinner2));
+}
+
+void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
+
+void QARPrtCircPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
+
+void QARPrtCircPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
+  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
+}
+
+void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
+  InitializeObjectsFrame();
+  InitializeParameterCombos();
+  InitializeReferenceFrame();
+  SetPattern();
+  InitializeGenericStackFrame();
+  InitializeParameterFrames();
+  InitializeStaggerLabels();
+  AddEventHandlers();
+  if (auto* alignment = GetChild<QARVidCtlButton>(CheckRadialAlignment))
+    alignment->SetCheckState(alignment->GetCheckState() == QARVidChecked ? QARVidUnchecked : QARVidChecked);
+}
+
+void QARPrtCircPatternPanelVidWidget::InitializeObjectsFrame() {
+  QARKstVidMultiSelector* selector = GetObjectsSelector();
+  if (!selector) return;
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ObjToPattLabel), "ObjToPattLabel", kCatalog);
+  selector->SetFatherWidget(this);
+  selector->SetFlagLabel(Message("ObjToPattFlag"));
+  selector->SetMultiSelectorWithoutIndicator();
+  selector->SetTooltipLongHelp(Message("ObjToPattField"));
+  selector->SetHasFocus(0);
+  if (GetContextCode() == 1 || GetContextCode() == 4)
+    selector->SetContextualMenu(QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNPointMenu") |
+                                QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNLineMenu") | ViewEntries());
+  else
+    selector->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") |
+                                ViewEntries());
+  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kPatternCatalog);
+  selector->SetColumnTitleOfSingleList(
+      QARMsgCatalog::BuildMessage(kPatternCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));
+  selector->InitializeAllTitlesOfColumnsInMultiTable();
+}
+
+void QARPrtCircPatternPanelVidWidget::InitializeParameterCombos() {
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ParametersLabel), "ParameterComboLabel", kCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ParametersLabel2), "ParameterComboLabel", kCatalog);
+  if (auto* angular = GetChild<QARVidCtlSimpleCombo>(ParametersCombo1)) {
+    angular->RemoveAllLines();
+    for (const char* key : {"InstanceAndTotalAngle", "InstanceAndAngularSpacing", "AngularSpacingAndTotalAngle",
+                            "CompleteCrown", "UnequalAngularSpacing"})
+      angular->SetLine(Message(key), nullptr, -1);
+  }
+  if (auto* crown = GetChild<QARVidCtlSimpleCombo>(ParametersCombo2)) {
+    crown->RemoveAllLines();
+    for (const char* key : {"CircleAndCrownThickness", "CircleAndCrownSpacing", "CircleSpacingAndCrownThickness"})
+      crown->SetLine(Message(key), nullptr, -1);
+  }
+}
+
+void QARPrtCircPatternPanelVidWidget::InitializeReferenceFrame() {
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel", kCatalog);
+  auto* selector = GetChild<QARKstVidSelector>(RefDirSelector);
+  if (!selector) return;
+  QARGuiContextualMenuData menu;
+  for (const char* item :
+       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
+        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
+    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
+  selector->SetFatherWidget(this);
+  selector->SetContextualMenu(menu);
+  selector->SetFlagLabel(Message("RefDirFlag"));
+  selector->SetHasFocus(0);
+  selector->SetTooltipLongHelp(Message("RefDirField"));
+}
+
+void QARPrtCircPatternPanelVidWidget::InitializeGenericStackFrame() {
+  if (prt_pattern_stagger != 0) {
+    if (auto* stagger = GetChild<QARVidCtlButton>(CheckStagger)) stagger->SetVisibleFlag(1);
+    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerStepLabel2), "StaggerSteplabel", kCatalog);
+    InitializeVidFrameParameter(this, parameters_[CircPatternParameters::kStaggerStep].get(),
+                                GetChild<QARVidCtl>(StaggerStepSpinner2), "StaggerStepSpinner", QARQvo::QARQvoNoLabel);
+  }
+  if (auto* tabs = GetChild<QARVidCtlTab>(Tabs)) tabs->SetSelectedPage(0);
+  const struct {
+    Child button;
+    const char* picture;
+  } tooltips[] = {{CheckRadialAlignment, "I_RadialAlignTooltip"},
+                  {CheckSimplifiedRep, "I_SimplifiedRepTooltip"},
+                  {CheckStagger, "I_StaggerCircularTooltip"}};
+  for (const auto& tooltip : tooltips)
+    if (auto* button = GetChild<QARVidCtlButton>(tooltip.button)) {
+      ManageWidgetToolTipImage(button, tooltip.picture);
+      button->SetTooltipShortToLongDelay(kTooltipDelay);
+    }
+  // The stored state is read as the host allows; only 1 opens the options.
+  int level = -1;
+  unsigned char recording = 0;
+  GetSoftwareRecordLevelForVidPanelKst(level, recording);
+  auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
+  if (!expander) return;
+  int value = 0;
+  if (!recording || level >= 7) {
+    unsigned char found = 1;
+    ReadPanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value, found);
+  }
+  expander->SetExpandedFlag(value == 1 ? 1 : 0);
+}
+
+void QARPrtCircPatternPanelVidWidget::InitializeStaggerLabels() {
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(HalfSpacingLabel), "KeyHalfStag", kCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerStepLabel2), "StaggerSteplabel", kCatalog);
+  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerLabelSyp), "StaggerOption", kCatalog);
+}
+
+void QARPrtCircPatternPanelVidWidget::SaveVidPreferences() {
+  const auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
+  int value = expander && expander->GetExpandedFlag() ? 1 : 0;
+  WritePanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value);
+}
+
+void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
+  using S = QARPrtVidEventSubscription;
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) {
+    S::Subscribe(selector, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), this,
+                 &Widget::ActivateItemSelectorEditor);
+    S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
+                 &Widget::ActivateItemSelectorEditor);
+    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
+                 &Widget::OnClickMultiSelectorRemoveButton);
+    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
+                 &Widget::OnClickMultiSelectorReplaceButton);
+  }
+  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) {
+    S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Widget::OnDirReferenceEditorClick);
+    S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
+                 &Widget::OnDirReferenceEditorClick);
+  }
+  S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
+}
+
+void QARPrtCircPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
+  if (event) DispatchNew(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the command reads and shows
+// ---------------------------------------------------------------------------------------------
+int QARPrtCircPatternPanelVidWidget::GetSelectedPage() const {
+  const auto* tabs = GetChild<QARVidCtlTab>(Tabs);
+  return tabs ? tabs->GetSelectedPage() : -1;
+}
+
+void QARPrtCircPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
+  auto* button = GetChild<QARVidCtlButton>(WarningBtn);
+  if (!button) return;
+  button->SetVisibleFlag(show);
+  if (show == 1) button->SetTooltipShortHelp(Message("WarningMsg"));
+}
+
+void QARPrtCircPatternPanelVidWidget::SetAxialText(QARISpecObject_var element) {
+  auto* selector = GetChild<QARKstVidSelector>(RefDirSelector);
+  if (!selector) return;
+  if (QARBaseUnknown* shown = selector->GetFeatureInSelector()) RemoveElementFromHSO(QARISpecObject_var(shown));
+  selector->AddElement(element.get());
+  selector->SetHasFocus(0);
+}
+
+void QARPrtCircPatternPanelVidWidget::ClearReferenceDirectionField() {
+  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(0);
+}
+
+void QARPrtCircPatternPanelVidWidget::SetSelectorIndicatorVisibility(unsigned char visible) {
+  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetIndicatorVisibility(visible);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects to pattern, axis and keep specification
+// ---------------------------------------------------------------------------------------------
+void QARPrtCircPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) selector->SetHasFocus(1);
+  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(0);
+  Dispatch(QARObjToPatternClickEditorEvent());
+}
+
+void QARPrtCircPatternPanelVidWidget::OnDirReferenceEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(1);
+  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
+  Dispatch(QARDirReferenceEditorClickEvent());
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
+    toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
+  Dispatch(QARObjToPatternClickEditorEvent());
+  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
+    toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
+  Dispatch(QARObjToPatternClickEditorEvent());
+  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
+}
+
+void QARPrtCircPatternPanelVidWidget::FillSelectorFromPattern() {
+  const QARIPrtPattern_var patterned(GetPattern());
+  if (!patterned) return;
+  QARListValQARISpecObject_var items = patterned->GetItems();
+  items.RemoveDuplicates();
+  for (int k = 1; k <= items.Size(); ++k) {
+    if (!items[k]) continue;
+    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
+  }
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARISpecObject_var pattern = GetPattern();
+  const QARIPrtPattern_var patterned(pattern);
+  if (!QARICircPatt_var(pattern) || !patterned) return;
+  const int context = patterned->GetContextCode();
+  const bool shapeContext = context == 1 || context == 4;
+  QARVidCtlCheckBox* box = GetKeepSpecCheck();
+  const int flag = patterned->GetKeepSpecMode();
+  if (box && box->GetCheckState() == QARVidChecked && !shapeContext) {
+    if (flag != 1) {
+      patterned->SetKeepSpecMode(1);
+      JournalKeepSpecification(pattern, 1);
+    }
+    return;
+  }
+  if (flag != 0) {
+    patterned->SetKeepSpecMode(0);
+    JournalKeepSpecification(pattern, 0);
+  }
+  if (flag != 0 || shapeContext) {
+    if (box) box->SetCheckState(QARVidUnchecked);
+    if (context == 0 && IfPattListWithSingleItem(pattern) == 1)
+      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+// ---------------------------------------------------------------------------------------------
+void QARPrtCircPatternPanelVidWidget::OnClickRadialAlignmentButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  Dispatch(QARPrtInvert1ClickEvent());
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickReverseDirButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  Dispatch(QARPrtInvert2ClickEvent());
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickTabButton(QARBaseUnknown*, QARSYPEventArgs*) {}
+
+void QARPrtCircPatternPanelVidWidget::ModifyRotate() {
+  if (auto* alignment = GetChild<QARVidCtlButton>(CheckRadialAlignment))
+    alignment->SetCheckState(alignment->GetCheckState() == QARVidChecked ? QARVidUnchecked : QARVidChecked);
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickStaggerButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARISpecObject_var pattern = GetPattern();
+  if (!QARICircPatt_var(pattern)) return;
+  const bool on = IsChecked(GetChild<QARVidCtlButton>(CheckStagger));
+  parameters_.ApplyStagger(pattern, on);
+  SetStagParamSensitivity(on ? 1 : 0);
+  // A staggered pattern shows all its instances: no simplified representation.
+  if (auto* simplified = GetChild<QARVidCtlButton>(CheckSimplifiedRep)) {
+    if (on) simplified->SetCheckState(QARVidUnchecked);
+    simplified->SetEnableFlag(on ? 0 : 1);
+  }
+  SetOptionsFromPattern();
+  Dispatch(QARSimplfAndStaggerClickEvent());
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickHalfSpacingButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing);
+  if (prt_pattern_stagger_half == 0 || !QARICircPatt_var(GetPattern()) || !half) return;
+  const bool on = IsChecked(half);
+  const bool taken = parameters_.ApplyHalfStep(GetPattern(), on);
+  if (on && taken) return;
+  SetStagParamSensitivity(1);
+  if (on) half->SetCheckState(QARVidUnchecked);
+}
+
+void QARPrtCircPatternPanelVidWidget::OnClickSimplifiedRepButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARICircPatt_var circ(GetPattern());
+  if (!circ) return;
+  circ->SetSimplifiedGeometry(IsChecked(GetChild<QARVidCtlButton>(CheckSimplifiedRep)));
+  Dispatch(QARSimplfAndStaggerClickEvent());
+}
+
+void QARPrtCircPatternPanelVidWidget::SetOptionsFromPattern() {
+  const QARICircPatt_var circ(GetPattern());
+  auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing);
+  if (!circ || !half || prt_stagger_circpattern == 0) return;
+  const auto* stagger = GetChild<QARVidCtlButton>(CheckStagger);
+  if (!stagger || (stagger->GetEnableFlag() && IsChecked(stagger))) {
+    half->SetEnableFlag(1);
+    return;
+  }
+  half->SetEnableFlag(0);
+  if (circ->GetHalfStep() == 1) {
+    circ->SetHalfStep(0);
+    half->SetCheckState(QARVidUnchecked);
+  }
+}
+
+void QARPrtCircPatternPanelVidWidget::SetStagerStepSensitivity(unsigned char enabled) {
+  auto* stagger = GetChild<QARVidCtlButton>(CheckStagger);
+  const QARICircPatt_var circ(GetPattern());
+  if (!stagger || !circ) return;
+  stagger->SetEnableFlag(enabled);
+  SetStagParamSensitivity(0);
+  bool staggered = false;
+  circ->IsStaggered(staggered);
+  if (staggered) {
+    stagger->SetCheckState(enabled ? QARVidChecked : QARVidUnchecked);
+    if (enabled) SetStagParamSensitivity(1);
+  }
+  if (IsChecked(GetChild<QARVidCtlButton>(CheckHalfSpacing))) SetStagParamSensitivity(0);
+}

@@ -1,0 +1,76 @@
+#include "CircPatternScene.h"
+
+#include <algorithm>
+
+#include "qar/editor.h"
+#include "qar/features/part.h"
+#include "qar/journal.h"
+#include "qar/records.h"
+#include "qar/widgets.h"
+#include "testkit/QARSceneBuilder.h"
+
+void CircPatternScene::SetUp() {
+  QARSessionTest::SetUp();
+  sample = QARBuildSamplePart();
+  lineZ = QARSceneBuilder::AddLine("Line.Z", sample.body, {0, 0, 0}, {0, 0, 10});
+  lineX = QARSceneBuilder::AddLine("Line.X", sample.body, {0, 0, 0}, {10, 0, 0});
+  plane = QARSceneBuilder::AddPlane("Plane.XY", sample.body, QARMathPlane());
+  // The pattern comes last in the body, after the shaft.
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
+  pattern = QARIPrtPatternFactory_var(sample.part)->CreateCircPattern(QARISpecObject_var(sample.pad));
+  Circ()->SetAxialReference(QARISpecObject_var(lineZ));
+  QARFrmEditor::OpenEditor(sample.part);
+  user = std::make_unique<QARScriptedUser>(sample.part);
+}
+
+void CircPatternScene::TearDown() {
+  user.reset();
+  pattern = nullptr;
+  QARSessionTest::TearDown();
+}
+
+QARPrtModifyCircularPatternCommand* CircPatternScene::Edit() {
+  QARSetVidDisplayRequired(Widget());
+  user->Edit(pattern->GetName().ConvertToChar());
+  return dynamic_cast<QARPrtModifyCircularPatternCommand*>(QARPrtModifyCmd::GetCurrent());
+}
+
+QARPrtSingleSite* CircPatternScene::Handle(QARPrtModifyCircularPatternCommand* command, int i, int j) {
+  const QARListPtrQARBaseUnknown& handles = command->GetInstanceHandles();
+  for (int k = 1; k <= handles.Size(); ++k) {
+    auto* site = static_cast<QARPrtSingleSite*>(handles[k]);
+    if (site->GetFirstGridIndex() == i && site->GetSecondGridIndex() == j) return site;
+  }
+  return nullptr;
+}
+
+std::string CircPatternScene::CountControl(int d) const {
+  return Widget() ? (d == 1 ? "CircleSpinner" : "InstancesSpinner") : (d == 1 ? "Circle" : "Instance");
+}
+
+std::string CircPatternScene::SpacingControl(int d) const {
+  return Widget() ? (d == 1 ? "CircleSpacingSpinner" : "AngularSpacingSpinner")
+                  : (d == 1 ? "CircleSpacing" : "AngularSpacing");
+}
+
+std::string CircPatternScene::LengthControl(int d) const {
+  return Widget() ? (d == 1 ? "CrownthicknessSpinner" : "TotalAngleSpinner")
+                  : (d == 1 ? "CrownThickness" : "TotalAngle");
+}
+
+std::string CircPatternScene::ModeControl(int d) const {
+  return Widget() ? (d == 1 ? "ParametersCombo2" : "ParametersCombo1")
+                  : (d == 1 ? "SecondDrivingBy" : "FirstDrivingby");
+}
+
+std::vector<std::string> CircPatternScene::ShownKeys() {
+  std::vector<std::string> keys;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+    if (!record.key.empty()) keys.push_back(record.key);
+  return keys;
+}
+
+std::vector<std::string> CircPatternScene::JournalSince(size_t mark) {
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  return {lines.begin() + static_cast<long>(std::min(mark, lines.size())), lines.end()};
+}
