@@ -263,7 +263,7 @@ bool CircPatternParameters::ChangeMode(const QARISpecObject_var& pattern, int d,
 bool CircPatternParameters::Derive(const QARISpecObject_var& pattern, Parameter p, int mode) {
   const int d = DirectionOf(p);
   if (d == 0) return true;
-  const Rules::Value target = Rules::DerivedBy(mode, ValueOf(p));
+  Rules::Value target = Rules::DerivedBy(mode, ValueOf(p));
   bool derived = true;
   if (target != Rules::kNone) {
     double unequalSum = 0.0;
@@ -278,7 +278,13 @@ bool CircPatternParameters::Derive(const QARISpecObject_var& pattern, Parameter 
     const Parameter written = target == Rules::kCount ? Count(d) : target == Rules::kSpacing ? Spacing(d) : Length(d);
     derived = Rules::Derive(target, mode, IntegerOf(Count(d)), StoredOf(Spacing(d)), StoredOf(Length(d)), unequalSum, t,
                             value);
-    if (derived && parameters_[written] && parameters_[written]->GetRealValue() != value)
+    // The complete crown's spacing is its relation's to write.
+    if (const QARIQvoRelation_var crown = QARICircPatt_var(pattern)->GetCompleteCrownRelation();
+        derived && d == 2 && mode == Rules::kCompleteCrown && crown && crown->IsActivated()) {
+      crown->Evaluate();
+      target = Rules::kNone;
+    }
+    if (derived && target != Rules::kNone && parameters_[written] && parameters_[written]->GetRealValue() != value)
       parameters_[written]->Valuate(value);
   }
   UpdateRowRanges();
