@@ -1,0 +1,67 @@
+// The axis of a circular pattern: a line picked as it, a plane as its support, and a centre point
+// picked before there is an axis, which is refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CircPatternScene.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
+#include "qar/journal.h"
+
+namespace {
+
+class CircPatternAxisTest : public CircPatternScene {
+ protected:
+  std::string AxisField() const { return Widget() ? "RefDirSelector" : "FraRefDir"; }
+  std::vector<std::string> PatternLinesSince(size_t mark) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : JournalSince(mark))
+      if (line.rfind("circPattern1.", 0) == 0) lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_P(CircPatternAxisTest, ALinePickedAsTheAxisTakesItsPlaceAndTheCentreIsRemoved) {
+  QARMacroJournal::StartRecording();
+  QARPrtModifyCircularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  const size_t mark = QARMacroJournal::GetLines().size();
+  user->Click(AxisField());
+  user->Pick("Line.X");
+  EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(lineX).get());
+  EXPECT_FALSE(Circ()->GetRotationCenter());
+  const std::vector<std::string> lines = PatternLinesSince(mark);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("circPattern1.SetRotationAxis ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("circPattern1.SetRotationCenter ", 0), 0u) << lines[1];
+  // The first arrow points from the axis towards the item, square to the axis.
+  EXPECT_NEAR(command->GetFirstArrow()->GetDirection().GetX(), 0.0, 1e-9);
+  user->OK();
+  EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(lineX).get());
+}
+
+TEST_P(CircPatternAxisTest, APlaneSupportGivesItsNormalAsTheAxis) {
+  ASSERT_TRUE(Edit());
+  user->Click(AxisField());
+  user->Pick("Plane.XY");
+  EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(plane).get());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+}
+
+TEST_P(CircPatternAxisTest, ACentrePointWithoutAnAxisIsRefusedWithItsMessage) {
+  Circ()->SetAxialReference(nullptr);
+  ASSERT_TRUE(Edit());
+  user->Click(AxisField());
+  user->PickCell("vertex", "Top/Front/Left", "Pad.1");
+  EXPECT_FALSE(Circ()->GetRotationCenter());
+  const std::vector<std::string> keys = ShownKeys();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "PrtPattInp14"), keys.end());
+  user->Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternAxisTest, testing::Bool(), GenerationName);
+
+}  // namespace
