@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "qar/features/part.h"
+#include "qar/features/pattern.h"
 #include "testkit/QARSamplePart.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -22,6 +24,18 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          const QARTestSecondBody second = QARAddSecondBody(part);
          QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(second.pad));
          return part;
+       }},
+      // The sample part with a circular pattern of its pad, 4 instances 45 degrees apart about the
+      // line "Line.Z" of its body, after its shaft.
+      {"sample+circpattern",
+       [] {
+         const QARSamplePart sample = QARBuildSamplePart();
+         QARSpecObject* axis = QARSceneBuilder::AddLine("Line.Z", sample.body, {0, 0, 0}, {0, 0, 10});
+         QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
+         const QARISpecObject_var pattern =
+             QARIPrtPatternFactory_var(sample.part)->CreateCircPattern(QARISpecObject_var(sample.pad));
+         QARICircPatt_var(pattern)->SetAxialReference(QARISpecObject_var(axis));
+         return sample.part;
        }},
   };
   return parts;
