@@ -169,7 +169,8 @@ int QARPrtModifyCircularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, 
       if (s == 3) s = -1, changed = true;
       // The instances a full turn holds: without a spacing there is no turn to fill.
       const int q = spacing != 0.0 ? static_cast<int>(kFullTurn / std::fabs(spacing)) : instances;
-      if (i % 2 == 1 && q != instances && j == instances - 1)
+      // An instance the user switched off or on keeps the user's state.
+      if (i % 2 == 1 && q != instances && j == instances - 1 && (s == -1 || s == 5))
         s = 5, changed = true;
       else if (s == 5)
         s = -1;

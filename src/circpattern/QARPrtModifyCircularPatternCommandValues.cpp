@@ -99,11 +99,12 @@ bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
   Rearm({d == 1 ? length1_ : length2_});
   KeepStatesRule();
   // The length is the panel's to derive from: what a macro replays is the spacing and the count
-  // it gave.
+  // it gave (a complete crown's spacing is its relation's, which the macro makes again).
   if (const QARICircPatt_var circ{pattern_}) {
-    QARQvoParamFrame::SaveInMacro(
-        (d == 1 ? circ->GetCircleSpacingParameter() : circ->GetAngularSpacingParameter()).get());
-    QARQvoParamFrame::SaveInMacro((d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()).get());
+    for (const QARIQvoParm_var& parameter :
+         {d == 1 ? circ->GetCircleSpacingParameter() : circ->GetAngularSpacingParameter(),
+          d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()})
+      if (parameter && !parameter->IsReadOnly()) QARQvoParamFrame::SaveInMacro(parameter.get());
   }
   PushButtonOK(nullptr);
   return true;

@@ -50,6 +50,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
       (key == "RadiusType" || key == "VariationType") && value == "0")
     return true;
+  // A pattern site's states 3 (simplified away) and 5 (left out by a stagger) are the host's own,
+  // which the refresh of the pattern's instances gives again: no entry journals them.
+  if (owner.type == "PatternSite" && key.rfind("State.", 0) == 0 && (value == "3" || value == "5")) return true;
   // A constant-radius fillet journals no imposed point: only a variable radius answers its points.
   if (owner.type == "ConstRadEdgeFillet" && (key == "VariationPoints" || key == "VariationValues")) return true;
   return false;

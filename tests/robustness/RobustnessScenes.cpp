@@ -548,6 +548,30 @@ QARUserEventDriver::Scene PatternedPart() {
   return scene;
 }
 
+// The sample part with a circular pattern of its box, 4 instances on 2 circles about a line, one
+// instance switched off in its site, so that the pattern's edit is played.
+QARUserEventDriver::Scene CircularPatternedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* axis = QARSceneBuilder::AddLine("Line.4", body, {0, 0, 0}, {0, 0, 10});
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", body, QARMathPlane());
+  const QARISpecObject_var made =
+      QARIPrtPatternFactory_var(part)->CreateCircPattern(QARISpecObject_var(part->FindByName("Pad.1")));
+  if (QARSpecObject* pattern = Made(made, "CircPattern.1")) {
+    const QARICircPatt_var circ(made);
+    circ->SetAxialReference(QARISpecObject_var(axis));
+    circ->GetCircleCountParameter()->Valuate(2);
+    if (const QARIPrtSite_var site{circ->GetSite()}) site->SetInstanceState(1, 2, 0);
+    pattern->Update();
+    scene.pickables.push_back({pattern, {}});
+    scene.pickables.push_back({axis, {}});
+    scene.pickables.push_back({plane, {}});
+    scene.updatable.push_back(pattern);
+  }
+  return scene;
+}
+
 // A multi-pocket of a sketch of three squares on the box's top, in the tree only, its second
 // domain deeper: the multi-pocket and that extrusion domain.
 std::pair<QARSpecObject*, QARSpecObject*> AddMultiPocket(QARSpecObject* part) {
@@ -616,6 +640,8 @@ const std::vector<SceneKind>& Scenes() {
       {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1", "MultiPad.1", "SolidCombine.1"}},
       // Its edit: the rectangular pattern.
       {"patterned part", &PatternedPart, 3, {"RectPattern.1"}},
+      // Its edit: the circular pattern.
+      {"circular patterned part", &CircularPatternedPart, 3, {"CircPattern.1"}},
       // Every command works with the journal off: nothing is journaled, so an OK is not replayed.
       {"sample part, journal off", &SamplePart, 4, {}, false},
       {"edited part, journal off", &EditedPart, 4, {}, false},

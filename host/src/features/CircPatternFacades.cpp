@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CircPatternLayout.h"
 #include "qar/features/pattern.h"
@@ -14,6 +15,8 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtCircPattern, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekCircPattern, QARBaseUnknown)
 
 namespace qar_circ_pattern_facades {
+
+constexpr double kFullTurn = 360.0;
 
 QARIQvoParm_var ParameterOf(const QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
 
@@ -97,9 +100,22 @@ class QARCircPattFacade : public QARSpecFacade<QARICircPatt> {
   }
   double GetStaggerStep() override { return ValueOf(Spec(), "StaggerStep", 0.0); }
   QARIQvoRelation_var GetCompleteCrownRelation() override { return QARIQvoRelation_var(Spec().GetObject("link")); }
-  HRESULT SetCompleteCrownRelation(const QARIQvoRelation_var& relation) override {
-    if (!relation) return E_INVALIDARG;
-    Spec().SetAttribute("link", QARBaseUnknown_var(relation.get()));
+  HRESULT MakeCompleteCrown() override {
+    const QARIQvoParm_var count = GetAngularCountParameter(), spacing = GetAngularSpacingParameter();
+    if (!count || !spacing) return E_FAIL;
+    if (const QARIQvoRelation_var relation = GetCompleteCrownRelation()) {
+      relation->Activate(true);
+      relation->Evaluate();
+    } else {
+      QARListValQARIQvoParm_var inputs;
+      inputs.Append(count);
+      const QARIQvoRelation_var made = QARCreateRelation(spacing.get(), inputs, [](const std::vector<double>& values) {
+        return values[0] >= 1.0 ? kFullTurn / values[0] : kFullTurn;
+      });
+      if (!made) return E_FAIL;
+      Spec().SetAttribute("link", QARBaseUnknown_var(made.get()));
+    }
+    if (const QARIQvoParm_var total = GetTotalAngleParameter()) total->Valuate(kFullTurn);
     return S_OK;
   }
   HRESULT IsStaggered(bool& staggered) override {
@@ -112,8 +128,9 @@ class QARCircPattFacade : public QARSpecFacade<QARICircPatt> {
     if (on && Spec().GetInteger("Staggered") == 0) return E_FAIL;
     return SetInt("HalfStep", on ? 1 : 0);
   }
-  int GetDesignIntent() override { return Spec().GetInteger("DesignIntent"); }
-  HRESULT SetDesignIntent(int on) override { return SetInt("DesignIntent", on ? 1 : 0); }
+  // The design intent is the copies keeping their items' own definitions.
+  int GetDesignIntent() override { return Spec().GetInteger("KeepSpec"); }
+  HRESULT SetDesignIntent(int on) override { return SetInt("KeepSpec", on ? 1 : 0); }
   bool GetSimplifiedGeometry() override { return Spec().GetInteger("SimplifiedGeometry") != 0; }
   HRESULT SetSimplifiedGeometry(bool on) override { return SetInt("SimplifiedGeometry", on ? 1 : 0); }
   QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
@@ -214,14 +231,8 @@ void QARInitializeCircPattern(QARSpecObject& pattern) {
   AddParameter(pattern, "Length2", 135.0, QARParmAngle);
   AddParameter(pattern, "Row1", 1, QARParmInteger);
   AddParameter(pattern, "Row2", 1, QARParmInteger);
-  // The rows run from 1 to the count of their direction; the panels keep the bound.
-  for (const auto& [key, count] : {std::pair{"Row1", 1}, std::pair{"Row2", 4}})
-    if (const QARIQvoParm_var row{pattern.GetObject(key)}) {
-      const QARIParmManipulator_var range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
-      range->SetRange(0.0, QARParmLimitIncluded, count, QARParmLimitIncluded);
-      row->SetManipulator(range.get());
-    }
   AddParameter(pattern, "RotationAngle", 0.0, QARParmAngle);
+  AddParameter(pattern, "StaggerStep", 10.0, QARParmAngle);
   QARSpecObject_var site = QARSpecObject_var::Adopt(QARSpecObject::Create(QARPatternSiteType, "Site"));
   pattern.InsertChild(site.get());
   pattern.SetAttribute("Site", QARBaseUnknown_var(site.get()));

@@ -56,7 +56,12 @@ void AddCircPatternOperations(std::map<std::string, Operation>& table) {
       {"put_CircularPatternParameters",
        [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
          const int value = IntegerOf(Argument(call, 0));
-         if (value == 1) return c->SetAngularMode(3);
+         if (value == 1) {
+           c->SetAngularMode(3);
+           return c->MakeCompleteCrown();
+         }
+         // Out of the complete crown its spacing is the user's again.
+         if (const QARIQvoRelation_var crown = c->GetCompleteCrownRelation()) crown->Activate(false);
          if (value == 2) return c->SetAngularMode(4);
          const int mode = c->GetAngularMode();
          return c->SetAngularMode(mode < 0 || mode > 2 ? 1 : mode);
@@ -69,6 +74,16 @@ void AddCircPatternOperations(std::map<std::string, Operation>& table) {
        [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
          return c->SetRadialMode(IntegerOf(Argument(call, 0)));
        }},
+      {"put_SimplifiedRepresentation",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetSimplifiedGeometry(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      {"put_Staggered",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetStaggered(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      {"put_HalfStep", [](QARICircPatt* c, const Player&,
+                          const QARMacroScript::Call& call) { return c->SetHalfStep(IntegerOf(Argument(call, 0))); }},
       // The unequal spacings follow the instance count n; new entries take the equal spacing.
       {"SetUnequalInstanceNumber",
        [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/PatternSoftwareLevel.h"
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/trace.h"
 
@@ -40,13 +42,15 @@ QARIQvoParm_var MakeOwnLength(const QARISpecObject_var& pattern, QARParmMagnitud
 
 // Sets parameter's range from lower (of its kind) up to upper, when it has a manipulator.
 void SetBounds(const QARIQvoParm_var& parameter, int lowerKind, double upper, int upperKind) {
-  if (!parameter) return;
-  QARIParmManipulator_var range = parameter->GetManipulator();
-  if (!range) {
-    range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
-    parameter->SetManipulator(range.get());
-  }
-  range->SetRange(0.0, lowerKind, upper, upperKind);
+  if (const QARIParmManipulator_var range = parameter ? parameter->GetManipulator() : nullptr)
+    range->SetRange(0.0, lowerKind, upper, upperKind);
+}
+
+// An option of the pattern written as the user's own change, which a recorded macro replays.
+void JournalOption(const QARISpecObject_var& pattern, const char* method, bool on) {
+  WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekCircPattern::ClassName(),
+                    OrvekCircPattern_var(pattern).get(),
+                    [on](QARICallTrac2* item) { item->SetBooleanArgument(1, on); });
 }
 
 QARPrtModifyCircularPatternCommand* CurrentCircularCommand() {
@@ -165,7 +169,11 @@ bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const
   if (!circ) return false;
   // A mode never written is the instances and spacing one, and says so.
   if (circ->GetAngularMode() < 0) circ->SetAngularMode(Rules::kCountAndSpacing);
-  if (circ->GetRadialMode() < 0) circ->SetRadialMode(Rules::kCountAndSpacing);
+  if (circ->GetRadialMode() < 0) {
+    circ->SetRadialMode(Rules::kCountAndSpacing);
+    QARISpecObject_var journaled = pattern;
+    JournalRadialPatternParameters(journaled, Rules::kCountAndSpacing);
+  }
   if (FAILED(MakeLengths(pattern, (std::string(owner) + "::SetCircPattern").c_str()))) return false;
   parameters_[kCircles] = circ->GetCircleCountParameter();
   parameters_[kInstances] = circ->GetAngularCountParameter();
@@ -185,8 +193,12 @@ bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const
         if (const QARIQvoParmFactory_var factory{container->GetPart()}) {
           QARIQvoParm_var step = factory->CreateAngle("StaggerAngle", 1.0);
           step->Valuate(kStaggerStepValue);
-          SetBounds(step, QARParmNoLimit, kFullTurn, QARParmNoLimit);
-          step->GetManipulator()->SetStep(1.0);
+          const QARIParmManipulator_var range = factory->CreateParmManipulator();
+          if (range) {
+            range->SetRange(0.0, QARParmNoLimit, kFullTurn, QARParmNoLimit);
+            range->SetStep(1.0);
+            step->SetManipulator(range.get());
+          }
           if (const QARIDescendants_var children{pattern}) children->AddChild(step.get());
           parameters_[kStaggerStep] = step;
         }
@@ -233,18 +245,7 @@ bool CircPatternParameters::ChangeMode(const QARISpecObject_var& pattern, int d,
   if (d == 1) return true;
   const QARIQvoRelation_var relation = circ->GetCompleteCrownRelation();
   if (mode == Rules::kCompleteCrown) {
-    if (!relation && parameters_[kAngularSpacing] && parameters_[kInstances]) {
-      QARListValQARIQvoParm_var inputs;
-      inputs.Append(parameters_[kInstances]);
-      const QARIQvoRelation_var made = QARCreateRelation(
-          parameters_[kAngularSpacing].get(), inputs,
-          [](const std::vector<double>& values) { return values[0] >= 1.0 ? kFullTurn / values[0] : kFullTurn; });
-      if (made) circ->SetCompleteCrownRelation(made);
-    } else if (relation) {
-      relation->Activate(true);
-      relation->Evaluate();
-    }
-    if (parameters_[kTotalAngle]) parameters_[kTotalAngle]->Valuate(kFullTurn);
+    circ->MakeCompleteCrown();
     return true;
   }
   if (relation) relation->Activate(false);
@@ -256,7 +257,7 @@ bool CircPatternParameters::ChangeMode(const QARISpecObject_var& pattern, int d,
       command->RefuseDerivation("PrtPattInp35");
     return false;
   }
-  if (parameters_[kAngularSpacing]) parameters_[kAngularSpacing]->Valuate(spacing);
+  Write(kAngularSpacing, spacing);
   return true;
 }
 
@@ -284,8 +285,8 @@ bool CircPatternParameters::Derive(const QARISpecObject_var& pattern, Parameter 
       crown->Evaluate();
       target = Rules::kNone;
     }
-    if (derived && target != Rules::kNone && parameters_[written] && parameters_[written]->GetRealValue() != value)
-      parameters_[written]->Valuate(value);
+    // The derived value is journaled as the user's own, so that a recorded macro builds it too.
+    if (derived && target != Rules::kNone) Write(written, value);
   }
   UpdateRowRanges();
   if (prt_pattern_stagger_half != 0 && d == 2) FollowHalfStep(pattern);
@@ -319,15 +320,20 @@ void CircPatternParameters::UpdateRowRanges() {
   }
 }
 
+void CircPatternParameters::Write(Parameter p, double value) {
+  if (parameters_[p] && parameters_[p]->GetRealValue() != value && SUCCEEDED(parameters_[p]->Valuate(value)))
+    QARQvoParamFrame::SaveInMacro(parameters_[p].get());
+}
+
 void CircPatternParameters::KeepRowsTogether(Parameter changed) {
   const int u = IntegerOf(kRowU), v = IntegerOf(kRowV);
-  if (changed == kRowU && parameters_[kRowV]) {
-    if (u != 0 && v == 0) parameters_[kRowV]->Valuate(1);
-    if (u == 0 && v != 0) parameters_[kRowV]->Valuate(0);
+  if (changed == kRowU) {
+    if (u != 0 && v == 0) Write(kRowV, 1);
+    if (u == 0 && v != 0) Write(kRowV, 0);
   }
-  if (changed == kRowV && parameters_[kRowU]) {
-    if (v != 0 && u == 0) parameters_[kRowU]->Valuate(1);
-    if (v == 0 && u != 0) parameters_[kRowU]->Valuate(0);
+  if (changed == kRowV) {
+    if (v != 0 && u == 0) Write(kRowU, 1);
+    if (v == 0 && u != 0) Write(kRowU, 0);
   }
 }
 
@@ -339,19 +345,21 @@ void CircPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool
   const QARIQvoParm_var& step = parameters_[kStaggerStep];
   if (!circ->GetStaggerStepParameter() && step) circ->SetStaggerStepParameter(step);
   const bool both = parameters_[kRowU] && parameters_[kRowV];
+  bool staggered = false;
+  circ->IsStaggered(staggered);
   if (on) {
-    bool staggered = false;
-    circ->IsStaggered(staggered);
-    if (!staggered && step) step->Valuate(0.5 * StoredOf(kAngularSpacing));
+    if (!staggered) Write(kStaggerStep, 0.5 * StoredOf(kAngularSpacing));
     if (step) step->SetUserAccessMode(QARParmAccessEditable);
     circ->SetStaggered(true);
+    if (!staggered) JournalOption(pattern, "put_Staggered", true);
     if (both)
       for (Parameter row : {kRowU, kRowV}) {
-        parameters_[row]->Valuate(1);
+        Write(row, 1);
         parameters_[row]->SetUserAccessMode(QARParmAccessReadOnly);
       }
     return;
   }
+  if (staggered) JournalOption(pattern, "put_Staggered", false);
   circ->SetStaggered(false);
   if (both)
     for (Parameter row : {kRowU, kRowV}) parameters_[row]->SetUserAccessMode(QARParmAccessEditable);
@@ -361,15 +369,24 @@ bool CircPatternParameters::ApplyHalfStep(const QARISpecObject_var& pattern, boo
   const QARICircPatt_var circ(pattern);
   if (!circ) return false;
   if (on && SUCCEEDED(circ->SetHalfStep(1))) {
+    JournalOption(pattern, "put_HalfStep", true);
     FollowHalfStep(pattern);
     return true;
   }
+  if (circ->GetHalfStep() != 0) JournalOption(pattern, "put_HalfStep", false);
   circ->SetHalfStep(0);
   return !on;
+}
+
+void CircPatternParameters::ApplySimplifiedGeometry(const QARISpecObject_var& pattern, bool on) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ || circ->GetSimplifiedGeometry() == on) return;
+  circ->SetSimplifiedGeometry(on);
+  JournalOption(pattern, "put_SimplifiedRepresentation", on);
 }
 
 void CircPatternParameters::FollowHalfStep(const QARISpecObject_var& pattern) {
   const QARICircPatt_var circ(pattern);
   if (!circ || circ->GetHalfStep() == 0 || !parameters_[kStaggerStep]) return;
-  parameters_[kStaggerStep]->Valuate(0.5 * StoredOf(kAngularSpacing));
+  Write(kStaggerStep, 0.5 * StoredOf(kAngularSpacing));
 }

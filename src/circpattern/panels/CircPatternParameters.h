@@ -97,10 +97,15 @@ class CircPatternParameters {
   void ApplyStagger(const QARISpecObject_var& pattern, bool on);
   // The half step on or off; false when the pattern refuses it (it is then off).
   bool ApplyHalfStep(const QARISpecObject_var& pattern, bool on);
+  // The simplified geometry on or off, journaled.
+  static void ApplySimplifiedGeometry(const QARISpecObject_var& pattern, bool on);
   // The stagger step follows half the angular spacing.
   void FollowHalfStep(const QARISpecObject_var& pattern);
 
  private:
+  // p valued, the value journaled as the user's own so that a recorded macro writes it too.
+  void Write(Parameter p, double value);
+
   std::array<QARIQvoParm_var, kParameters> parameters_;
   std::array<unsigned, kParameters> callbacks_ = {};
   bool ownLengths_ = false;

@@ -505,7 +505,7 @@ void QARPrtCreateCircularPatternPanel::ApplyHalfStepRule() {
   if (staggeredCheck_->GetSensitivity() == QARDlgDisable || staggeredCheck_->GetState() != QARDlgCheck) {
     checkHalfStagStep_->SetSensitivity(QARDlgDisable);
     if (const QARICircPatt_var circ{GetPattern()}; circ && circ->GetHalfStep() == 1) {
-      circ->SetHalfStep(0);
+      parameters_.ApplyHalfStep(GetPattern(), false);
       checkHalfStagStep_->SetState(QARDlgUncheck, 0);
     }
     return;
@@ -516,7 +516,7 @@ void QARPrtCreateCircularPatternPanel::ApplyHalfStepRule() {
 void QARPrtCreateCircularPatternPanel::CheckSimpleGeom(QARCommand*, QARNotification*, void*) {
   const QARICircPatt_var circ(GetPattern());
   if (!circ || !checkSimpleGeom_) return;
-  circ->SetSimplifiedGeometry(checkSimpleGeom_->GetState() == QARDlgCheck);
+  CircPatternParameters::ApplySimplifiedGeometry(GetPattern(), checkSimpleGeom_->GetState() == QARDlgCheck);
   _Send(new QARPrtPattUpdateNotification());
 }
 
@@ -526,12 +526,17 @@ void QARPrtCreateCircularPatternPanel::CheckDesignIntent(QARCommand*, QARNotific
   QARDlgCheckButton* box = GetDesignIntentCheck();
   if (!circ || !box) return;
   const int kind = common ? common->GetContextCode() : 0;
+  // Written as the user's own change, which a recorded macro replays.
+  auto write = [this, &circ](int on) {
+    circ->SetDesignIntent(on);
+    JournalKeepSpecification(GetPattern(), on);
+  };
   if (box->GetState() == QARDlgCheck && kind != 1 && kind != 4) {
-    if (circ->GetDesignIntent() != 1) circ->SetDesignIntent(1);
+    if (circ->GetDesignIntent() != 1) write(1);
     return;
   }
   if (circ->GetDesignIntent() != 0 || kind == 1 || kind == 4) {
-    circ->SetDesignIntent(0);
+    if (circ->GetDesignIntent() != 0) write(0);
     box->SetState(QARDlgUncheck, 1);
   }
 }

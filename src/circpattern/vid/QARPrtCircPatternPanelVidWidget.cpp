@@ -446,7 +446,8 @@ void QARPrtCircPatternPanelVidWidget::OnClickHalfSpacingButton(QARBaseUnknown*, 
 void QARPrtCircPatternPanelVidWidget::OnClickSimplifiedRepButton(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARICircPatt_var circ(GetPattern());
   if (!circ) return;
-  circ->SetSimplifiedGeometry(IsChecked(GetChild<QARVidCtlButton>(CheckSimplifiedRep)));
+  CircPatternParameters::ApplySimplifiedGeometry(GetPattern(),
+                                                 IsChecked(GetChild<QARVidCtlButton>(CheckSimplifiedRep)));
   Dispatch(QARSimplfAndStaggerClickEvent());
 }
 
@@ -461,7 +462,7 @@ void QARPrtCircPatternPanelVidWidget::SetOptionsFromPattern() {
   }
   half->SetEnableFlag(0);
   if (circ->GetHalfStep() == 1) {
-    circ->SetHalfStep(0);
+    parameters_.ApplyHalfStep(GetPattern(), false);
     half->SetCheckState(QARVidUnchecked);
   }
 }

@@ -205,13 +205,15 @@ using QARIPrtPattSpacing_var = QARHandle<QARIPrtPattSpacing>;
 // ("Number2", integer, 4), circle spacing ("Step1", length, 20mm), angular spacing ("Step2",
 // angle, 45deg), crown thickness ("Length1", length) and total angle ("Length2", angle), the
 // item's rows ("Row1" radial, "Row2" angular, integers from 1), the item's rotation angle
-// ("RotationAngle") and the stagger step ("StaggerStep", angle, made by the panels when missing).
+// ("RotationAngle") and the stagger step ("StaggerStep", angle, 10deg; the panels make one for a
+// pattern without).
 // Angles are stored in degrees. Modes ("AxialMode", "RadialMode", -1 until written): angular 0
 // instances and total angle, 1 instances and spacing, 2 spacing and total angle, 3 complete
 // crown, 4 unequal spacing (one angle parameter per instance, "Spacings2", entry 1 first);
 // radial 0 circles and crown thickness, 1 circles and spacing, 2 spacing and crown thickness.
 // Flags: "RotationOrientation" (1 about the axis as it points), "RadialAlignment" (1 the copies
-// turn with their position), "Staggered", "HalfStep", "DesignIntent", "SimplifiedGeometry".
+// turn with their position), "Staggered", "HalfStep", "SimplifiedGeometry"; its design intent is
+// the common view's keep mode ("KeepSpec").
 class QARICircPatt : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARICircPatt)
  public:
@@ -264,7 +266,9 @@ class QARICircPatt : public QARBaseUnknown {
   // The relation that keeps the spacing of a complete crown at 360 degrees over the count
   // ("link"), null until made.
   virtual QARIQvoRelation_var GetCompleteCrownRelation() = 0;
-  virtual HRESULT SetCompleteCrownRelation(const QARIQvoRelation_var& relation) = 0;
+  // The complete crown: the relation made when absent (turned on and evaluated when present) and
+  // the total angle a full turn. E_FAIL without the count and spacing parameters.
+  virtual HRESULT MakeCompleteCrown() = 0;
 
   virtual HRESULT IsStaggered(bool& staggered) = 0;
   virtual HRESULT SetStaggered(bool staggered) = 0;
