@@ -7,6 +7,7 @@
 
 #include "CircPatternScene.h"
 #include "qar/journal.h"
+#include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -83,6 +84,34 @@ TEST_P(CircPatternEditTest, OKKeepsTheTypedCountAndTheCommandWorksWithTheJournal
   EXPECT_EQ(Circ()->GetAngularCount(), 6);
   EXPECT_DOUBLE_EQ(Circ()->GetTotalAngle(), 225.0);
   EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+}
+
+TEST_P(CircPatternEditTest, TheJournalOfAnEditReplaysToTheSamePattern) {
+  QARMacroJournal::StartRecording();
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  ASSERT_TRUE(Edit());
+  user->Select(ModeControl(2), "2");
+  user->Type(LengthControl(2), "300deg");
+  user->Type(SpacingControl(2), "50deg");
+  user->Click(ReverseControl());
+  user->Select(ModeControl(1), "1");
+  user->Type(CountControl(1), "2");
+  user->OK();
+  EXPECT_EQ(Circ()->GetAngularCount(), 7);
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_EQ(Circ()->GetAngularCount(), 4);
+  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(Circ()->GetAngularMode(), 2);
+  EXPECT_EQ(Circ()->GetRadialMode(), 1);
+  EXPECT_EQ(Circ()->GetAngularCount(), 7);
+  EXPECT_DOUBLE_EQ(Circ()->GetAngularSpacing(), 50.0);
+  EXPECT_DOUBLE_EQ(Circ()->GetTotalAngle(), 300.0);
+  EXPECT_FALSE(Circ()->GetRotationOrientation());
+  EXPECT_EQ(Circ()->GetCircleCount(), 2);
+  EXPECT_DOUBLE_EQ(Circ()->GetCrownThickness(), 20.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditTest, testing::Bool(), GenerationName);
