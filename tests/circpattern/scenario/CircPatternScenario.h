@@ -14,10 +14,12 @@
 #include <cmath>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/handles/QARPrtSingleSite.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
@@ -195,7 +197,8 @@ class CircPatternScene : public QARSessionTest {
   // The rotation orientation's button and the radial alignment's.
   std::string ReverseName() const { return Widget() ? "ReverseDir" : "Reverse"; }
   std::string AlignmentName() const { return Widget() ? "CheckRadialAlignment" : "RotationStatus"; }
-  std::string StaggerName() const { return Widget() ? "CheckStagger" : "StaggeredPattern"; }
+  // The stagger's check box has the name of its frame in the classic panel.
+  std::string StaggerName() const { return Widget() ? "CheckStagger" : "StaggeredPattern/StaggeredPattern"; }
   std::string HalfStepName() const { return Widget() ? "CheckHalfSpacing" : "CheckHalfStagStep"; }
   std::string SimplifiedName() const { return Widget() ? "CheckSimplifiedRep" : "CheckSimpleGeom"; }
   std::string DesignIntentName() const { return Widget() ? "KeepSpec" : "CheckDesignIntent"; }
@@ -252,10 +255,13 @@ class CircPatternScene : public QARSessionTest {
     QARVidCtl* widget = WidgetOfDialog();
     return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
   }
+  // A control of the classic panel by name, "Frame/Control" for a name its frame also has.
   template <class Control>
   Control* ClassicControl(const char* name) const {
-    QARDlgDialog* panel = ClassicPanel();
-    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
+    QARDialog* control = ClassicPanel();
+    std::stringstream steps(name);
+    for (std::string step; control && std::getline(steps, step, '/');) control = control->FindDialog(step.c_str());
+    return dynamic_cast<Control*>(control);
   }
   // The knowledge parameter the editor of a value shows, null without one.
   QARIQvoParm* EditorParameter(Value value) const {
@@ -359,6 +365,31 @@ class CircPatternScene : public QARSessionTest {
     return values;
   }
 
+  bool Staggered() const {
+    bool staggered = false;
+    Circ()->IsStaggered(staggered);
+    return staggered;
+  }
+  // The site's state of instance (circle i, instance j), 0-based: 0 off, 1 as built, 2 on, 3
+  // simplified away, 5 left out by the stagger, -1 never set.
+  int SiteState(int i, int j) const {
+    QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
+    if (!site) return -9;
+    site->Open();
+    site->OpenAccess();
+    const int state = site->GetInstanceState(i, j);
+    site->Close(1);
+    return state;
+  }
+  // The site's state of instance (i, j) set in the pattern, as an earlier edit would have left it.
+  void SetSiteStateInModel(int i, int j, int state) const {
+    QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
+    site->Open();
+    site->OpenAccess();
+    site->SetInstanceState(i, j, state);
+    site->Close(1);
+  }
+
   // ---- Handles ------------------------------------------------------------------------------------
   template <class Handle>
   static void CollectHandles(QARCommand* from, const char* name, std::vector<Handle*>& handles) {
@@ -375,6 +406,14 @@ class CircPatternScene : public QARSessionTest {
     for (QARAuiActivator* site : all)
       if (site->GetVisibility()) shown.push_back(site);
     return shown;
+  }
+  // The shown handle of instance (circle i, instance j), null when none is shown there.
+  static QARPrtSingleSite* SiteAt(int i, int j) {
+    for (QARAuiActivator* handle : ShownSites())
+      if (auto* site = dynamic_cast<QARPrtSingleSite*>(handle);
+          site && site->GetFirstGridIndex() == i && site->GetSecondGridIndex() == j)
+        return site;
+    return nullptr;
   }
   // The arrow of the crown (labelled "1") or of the first angular step ("2").
   static QARAuiInvertor* Arrow(int direction) {

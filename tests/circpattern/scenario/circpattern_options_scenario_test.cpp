@@ -1,0 +1,191 @@
+// The options of a circular pattern, with either panel: staggering, offered only to a pattern with
+// an axis, two circles or more, two instances or more and equal spacings, starts at half the
+// angular spacing, holds the item at the first row of both directions and leaves out the simplified
+// geometry; the stagger step stays below the angular spacing and above 0; the half step keeps the
+// step at half the spacing and goes when staggering does; the simplified geometry and the design
+// intent are kept by the pattern from one edit to the next.
+#include <gtest/gtest.h>
+
+#include "CircPatternScenario.h"
+
+namespace {
+
+using Value = CircPatternScene::Value;
+
+// Two circles of six instances spaced 30 deg, the stagger switches on.
+class CircPatternOptionsScenarioTest : public CircPatternScenarioTest {
+ protected:
+  void SetUp() override {
+    prt_stagger_circpattern = 1;
+    prt_pattern_stagger = 1;
+    CircPatternScenarioTest::SetUp();
+    MakeScene(TwoCircles());
+  }
+  static CircSpec TwoCircles() {
+    CircSpec spec;
+    spec.circles = 2;
+    return spec;
+  }
+  bool StepEditorSensitive() const { return Sensitive(EditorName(Value::StaggerStep)); }
+};
+
+TEST_P(CircPatternOptionsScenarioTest,
+       StaggeringStartsAtHalfTheSpacingHoldsTheItemAtTheFirstRowsAndLeavesOutSimplifying) {
+  OpenEdit();
+  ASSERT_TRUE(Sensitive(StaggerName()));
+  EXPECT_FALSE(Checked(StaggerName()));
+  Toggle(StaggerName());
+  EXPECT_TRUE(Checked(StaggerName()));
+  EXPECT_TRUE(Staggered());
+  EXPECT_NEAR(Shown(Value::StaggerStep), 15.0, 1e-9);
+  EXPECT_TRUE(StepEditorSensitive());
+  EXPECT_EQ(Shown(Value::RadialRow), 1.0);
+  EXPECT_EQ(Shown(Value::AngularRow), 1.0);
+  EXPECT_EQ(AccessOf(Value::RadialRow), 1);
+  EXPECT_EQ(AccessOf(Value::AngularRow), 1);
+  EXPECT_FALSE(Checked(SimplifiedName()));
+  EXPECT_FALSE(Sensitive(SimplifiedName()));
+
+  Toggle(StaggerName());
+  EXPECT_FALSE(Staggered());
+  EXPECT_FALSE(StepEditorSensitive());
+  EXPECT_EQ(AccessOf(Value::RadialRow), 3);
+  EXPECT_EQ(AccessOf(Value::AngularRow), 3);
+  EXPECT_TRUE(Sensitive(SimplifiedName()));
+  EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
+  EXPECT_FALSE(Staggered());
+}
+
+// Staggering needs an axis, two circles or more, two instances or more and equal spacings.
+TEST_P(CircPatternOptionsScenarioTest, StaggeringIsOfferedOnlyToAPatternItCanShift) {
+  struct Case {
+    const char* name;
+    int circles, instances, axialMode;
+    const char* axis;
+    bool offered;
+  };
+  const Case cases[] = {{"two circles of six", 2, 6, kInstancesAndAngularSpacing, "Axis.Z", true},
+                        {"one circle", 1, 6, kInstancesAndAngularSpacing, "Axis.Z", false},
+                        {"one instance", 2, 1, kInstancesAndAngularSpacing, "Axis.Z", false},
+                        {"no axis", 2, 6, kInstancesAndAngularSpacing, "", false},
+                        {"unequal spacings", 2, 6, kUnequalAngularSpacing, "Axis.Z", false}};
+  PrtUnequalAngSpacing = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CircSpec spec;
+    spec.circles = c.circles;
+    spec.instances = c.instances;
+    spec.axialMode = c.axialMode;
+    spec.axis = c.axis;
+    MakeScene(spec);
+    OpenEdit();
+    EXPECT_EQ(Sensitive(StaggerName()), c.offered);
+    user->Cancel();
+  }
+}
+
+// Without the stagger switch the classic panel has no stagger controls.
+TEST_P(CircPatternOptionsScenarioTest, WithoutTheStaggerSwitchTheClassicPanelHasNoStaggerControls) {
+  if (Widget()) GTEST_SKIP() << "the widget's stagger controls are the style's";
+  prt_stagger_circpattern = 0;
+  MakeScene(TwoCircles());
+  OpenEdit();
+  EXPECT_FALSE(Exists("StaggeredPattern"));
+  EXPECT_FALSE(Exists("StaggeredPatt"));
+  EXPECT_FALSE(Exists("CheckHalfStagStep"));
+  user->Cancel();
+}
+
+// The stagger step stays above 0 and below the angular spacing: a step at or past the spacing is
+// told and brought under it; a step below it is taken as typed, in degrees.
+TEST_P(CircPatternOptionsScenarioTest, TheStaggerStepStaysBetweenZeroAndTheAngularSpacing) {
+  struct Case {
+    const char* name;
+    double spacing;
+    const char* typed;
+    bool warned;
+    double expected;  // NAN: any value strictly between 0 and the spacing
+  };
+  const Case cases[] = {{"below the spacing", 30.0, "20", false, 20.0},
+                        {"at the spacing", 30.0, "30", true, 29.0},
+                        {"past the spacing", 30.0, "40", true, 29.0},
+                        {"a spacing under a degree", 0.5, "0.6", true, NAN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CircSpec spec = TwoCircles();
+    spec.angularSpacing = c.spacing;
+    MakeScene(spec);
+    OpenEdit();
+    Toggle(StaggerName());
+    ASSERT_TRUE(Staggered());
+    try {
+      Type(Value::StaggerStep, c.typed);
+    } catch (const ScriptFailure&) {
+      // The editor may refuse the value itself; what matters is what the step then is.
+    }
+    EXPECT_EQ(WasShown("PrtPattInp34"), c.warned);
+    const double step = Shown(Value::StaggerStep);
+    if (std::isnan(c.expected)) {
+      EXPECT_GT(step, 0.0);
+      EXPECT_LT(step, c.spacing);
+    } else {
+      EXPECT_NEAR(step, c.expected, 1e-9);
+    }
+    user->Cancel();
+  }
+}
+
+// The half step keeps the stagger step at half the angular spacing while values change; it goes
+// with staggering.
+TEST_P(CircPatternOptionsScenarioTest, TheHalfStepFollowsTheSpacingAndGoesWithStaggering) {
+  prt_pattern_stagger_half = 1;
+  MakeScene(TwoCircles());
+  OpenEdit();
+  ASSERT_TRUE(Exists(HalfStepName()));
+  EXPECT_FALSE(Sensitive(HalfStepName()));
+  Toggle(StaggerName());
+  ASSERT_TRUE(Sensitive(HalfStepName()));
+  Toggle(HalfStepName());
+  EXPECT_TRUE(Checked(HalfStepName()));
+  Type(Value::AngularSpacing, "40");
+  EXPECT_NEAR(Shown(Value::StaggerStep), 20.0, 1e-9);
+  Toggle(StaggerName());
+  EXPECT_FALSE(Checked(HalfStepName()));
+  EXPECT_FALSE(Sensitive(HalfStepName()));
+  EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
+}
+
+// The simplified geometry and the design intent live in the pattern: an edit ended with OK leaves
+// them for the next edit; one ended with Cancel does not.
+TEST_P(CircPatternOptionsScenarioTest, TheSimplifiedGeometryAndTheDesignIntentAreKeptFromOneEditToTheNext) {
+  for (const std::string& option : {SimplifiedName(), DesignIntentName()}) {
+    SCOPED_TRACE(option);
+    MakeScene(TwoCircles());
+    OpenEdit();
+    ASSERT_FALSE(Checked(option));
+    ASSERT_TRUE(Sensitive(option));
+    Toggle(option);
+    EXPECT_TRUE(Checked(option));
+    user->Cancel();
+    OpenEdit();
+    EXPECT_FALSE(Checked(option));
+    Toggle(option);
+    user->OK();
+    OpenEdit();
+    EXPECT_TRUE(Checked(option));
+    Toggle(option);
+    EXPECT_FALSE(Checked(option));
+    user->OK();
+    OpenEdit();
+    EXPECT_FALSE(Checked(option));
+    EXPECT_TRUE(ShownKeys().empty());
+    user->Cancel();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternOptionsScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
+
+}  // namespace
