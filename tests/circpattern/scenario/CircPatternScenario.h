@@ -308,6 +308,29 @@ class CircPatternScene : public QARSessionTest {
     auto* combo = ClassicControl<QARDlgCombo>(comboName.c_str());
     return combo ? combo->GetLineCount() : -1;
   }
+  // The texts of a combo's lines, in order.
+  std::vector<std::string> Lines(const std::string& comboName) const {
+    std::vector<std::string> lines;
+    if (Widget()) {
+      auto* combo = WidgetChild<QARVidCtlBaseCombo>(comboName.c_str());
+      for (int i = 0; combo && i < combo->GetLineCount(); ++i) lines.push_back(combo->GetLineText(i).str());
+      return lines;
+    }
+    auto* combo = ClassicControl<QARDlgCombo>(comboName.c_str());
+    for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
+      QARUnicodeString line;
+      combo->GetLine(line, i);
+      lines.push_back(line.str());
+    }
+    return lines;
+  }
+  // Whether text is a mode's: the catalog's message of its key, or its default text.
+  static bool IsModeText(const std::string& text, const char* key, const char* defaultText) {
+    std::string catalog, found;
+    int id = 0;
+    return text == defaultText ||
+           (QARFindMessageOrigin(QARUnicodeString(text.c_str()), catalog, found, id) && found == key);
+  }
   // Whether a check box (classic) or toggle button (widget) shows itself checked; whether the user
   // may act on it.
   bool Checked(const std::string& name) const {

@@ -59,13 +59,39 @@ TEST_P(CircPatternEditScenarioTest, TheEditOpensTheCircularDefinitionWithThePane
   EXPECT_FALSE(EditRunning());
 }
 
-// The angular combo lists the five axial modes in order, the crown combo the three crown modes.
+// The angular combo lists the axial modes in order, unequal spacing last when the host offers it
+// (the widget always lists it); the crown combo lists the three crown modes. Each line is its mode's
+// catalog text, or its default text.
 TEST_P(CircPatternEditScenarioTest, TheModeCombosListTheirModesInOrder) {
-  PrtUnequalAngSpacing = 1;
-  OpenEdit();
-  EXPECT_EQ(LineCount(AxialComboName()), 5);
-  EXPECT_EQ(LineCount(CrownComboName()), 3);
-  user->Cancel();
+  const std::pair<const char*, const char*> axial[] = {
+      {"InstanceAndTotalAngle", "Instance(s) & Total Angle"},
+      {"InstanceAndAngularSpacing", "Instance(s) & Angular Spacing"},
+      {"AngularSpacingAndTotalAngle", "Angular Spacing & Total Angle"},
+      {"CompleteCrown", "Complete Crown"},
+      {"UnequalAngularSpacing", "Instance(s) & unequal angular spacing"}};
+  const std::pair<const char*, const char*> crown[] = {
+      {"CircleAndCrownThickness", "Circle(s) & Crown Thickness"},
+      {"CircleAndCircleSpacing", "Circle(s) & Circle Spacing"},
+      {"CircleSpacingAndCrownThickness", "Circle Spacing & Crown Thickness"}};
+  for (const int unequal : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "unequal spacing offered: " << unequal);
+    PrtUnequalAngSpacing = unequal;
+    MakeScene(CircSpec{});
+    OpenEdit();
+    const std::vector<std::string> axialLines = Lines(AxialComboName());
+    ASSERT_EQ(axialLines.size(), Widget() || unequal ? 5u : 4u);
+    for (size_t mode = 0; mode < axialLines.size(); ++mode) {
+      EXPECT_TRUE(IsModeText(axialLines[mode], axial[mode].first, axial[mode].second)) << axialLines[mode];
+    }
+    const std::vector<std::string> crownLines = Lines(CrownComboName());
+    ASSERT_EQ(crownLines.size(), 3u);
+    for (size_t mode = 0; mode < crownLines.size(); ++mode) {
+      // The widget's crown mode 1 has a key of its own.
+      const char* key = Widget() && mode == 1 ? "CircleAndCrownSpacing" : crown[mode].first;
+      EXPECT_TRUE(IsModeText(crownLines[mode], key, crown[mode].second)) << crownLines[mode];
+    }
+    user->Cancel();
+  }
 }
 
 // A mode never set opens as "Instance(s) & Angular Spacing", written to the pattern and journaled
@@ -176,6 +202,36 @@ TEST_P(CircPatternEditScenarioTest, PreviewLeavesTheCommandRunning) {
   EXPECT_EQ(Instances(), 4);
   user->Cancel();
   EXPECT_EQ(Instances(), 6);
+}
+
+// Edits that change nothing leave nothing behind: the values the panels make for themselves go
+// with them, whether the edit ends with OK or Cancel.
+TEST_P(CircPatternEditScenarioTest, EditsThatChangeNothingLeaveNothingBehind) {
+  OpenEdit();
+  user->OK();
+  const std::string once = QARModelFingerprint(box.part);
+  for (int edit = 0; edit < 2; ++edit) {
+    OpenEdit();
+    user->OK();
+    OpenEdit();
+    user->Cancel();
+  }
+  EXPECT_EQ(QARModelFingerprint(box.part), once);
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A pattern whose item makes no solid opens with its message.
+TEST_P(CircPatternEditScenarioTest, APatternOfAnItemWithoutSolidOpensWithItsMessage) {
+  QARSpecObject* hollow = QARAddTestFeature(box.body, "Solid", "Hollow.1", 2);
+  ASSERT_NE(hollow, nullptr);
+  Circ()->SetItem(QARISpecObject_var(hollow));
+  OpenEdit();
+  const std::vector<std::string> keys = ShownKeys();
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.front(), "PrtPattInp1");
+  EXPECT_TRUE(EditRunning());
+  user->Cancel();
+  EXPECT_FALSE(EditRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditScenarioTest,
