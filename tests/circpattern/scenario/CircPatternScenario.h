@@ -45,6 +45,7 @@
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 enum class Generation { Classic, Widget };
 
