@@ -497,7 +497,7 @@ class CircPatternScene : public QARSessionTest {
   QARCommand* editCommand = nullptr;
   std::unique_ptr<QARScriptedUser> user;
 
- private:
+  // The parameter editor a widget control is, or fills.
   static QARKstVidParameterFrame* ParameterFrameAtOrBelow(QARCommand* control) {
     if (!control) return nullptr;
     if (auto* frame = dynamic_cast<QARKstVidParameterFrame*>(control)) return frame;

@@ -95,6 +95,53 @@ TEST_P(CircPatternOptionsScenarioTest, WithoutTheStaggerSwitchTheClassicPanelHas
   EXPECT_FALSE(Exists("StaggeredPatt"));
   EXPECT_FALSE(Exists("CheckHalfStagStep"));
   user->Cancel();
+  // With the stagger switch but not the half step's, the stagger frame has no half-step box.
+  prt_stagger_circpattern = 1;
+  MakeScene(TwoCircles());
+  OpenEdit();
+  EXPECT_TRUE(Exists("StaggeredPattern/StaggeredPattern"));
+  EXPECT_TRUE(Exists("StaggeredPatt"));
+  EXPECT_FALSE(Exists("CheckHalfStagStep"));
+  user->Cancel();
+}
+
+// The stagger step and the rotation angle of the item are two values: typing one leaves the other
+// as it was, and only the stagger step is held below the spacing.
+TEST_P(CircPatternOptionsScenarioTest, TheStaggerStepAndTheRotationAngleAreToldApart) {
+  OpenEdit();
+  Toggle(StaggerName());
+  ASSERT_TRUE(Staggered());
+  Type(Value::StaggerStep, "12");
+  Type(Value::RotationAngle, "40");
+  EXPECT_NEAR(Shown(Value::RotationAngle), 40.0, 1e-9);
+  EXPECT_NEAR(Shown(Value::StaggerStep), 12.0, 1e-9);
+  EXPECT_FALSE(WasShown("PrtPattInp34"));
+  Type(Value::StaggerStep, "14");
+  EXPECT_NEAR(Shown(Value::RotationAngle), 40.0, 1e-9);
+  EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
+}
+
+// A staggered pattern whose spacing is made 0 keeps running: every instance handle stands at a
+// point of space and nothing is divided by zero.
+TEST_P(CircPatternOptionsScenarioTest, AZeroSpacingOnAStaggeredPatternBreaksNothing) {
+  OpenEdit();
+  Toggle(StaggerName());
+  ASSERT_TRUE(Staggered());
+  try {
+    Type(Value::AngularSpacing, "0");
+  } catch (const ScriptFailure&) {
+    // The editor may refuse the value itself.
+  }
+  EXPECT_TRUE(EditRunning());
+  for (QARAuiActivator* site : ShownSites()) {
+    const QARMathPoint& at = site->GetPosition();
+    EXPECT_TRUE(std::isfinite(at.GetX()) && std::isfinite(at.GetY()) && std::isfinite(at.GetZ()));
+  }
+  EXPECT_TRUE(std::isfinite(Shown(Value::StaggerStep)));
+  EXPECT_TRUE(std::isfinite(AngularSpacing()));
+  user->Cancel();
+  EXPECT_FALSE(EditRunning());
 }
 
 // The stagger step stays above 0 and below the angular spacing: a step at or past the spacing is

@@ -358,6 +358,10 @@ TEST_P(CircPatternValuesScenarioTest, NoCountOrModeTheUserChoosesDividesByZero) 
     EXPECT_GE(Instances(), 1);
     EXPECT_GE(Circles(), 1);
     EXPECT_GE(Shown(Value::Instances), 1.0);
+    for (QARAuiActivator* site : ShownSites()) {
+      const QARMathPoint& at = site->GetPosition();
+      EXPECT_TRUE(std::isfinite(at.GetX()) && std::isfinite(at.GetY()) && std::isfinite(at.GetZ()));
+    }
     // A refusal is told by a message of the catalog, never by a raw text.
     for (const std::string& key : ShownKeys()) EXPECT_FALSE(key.empty());
     user->Cancel();
