@@ -370,6 +370,9 @@ class CircPatternScene : public QARSessionTest {
 
   // ---- What the model holds -----------------------------------------------------------------------
   QARICircPatt_var Circ() const { return QARICircPatt_var(pattern); }
+  QARIQvoParm* AngularSpacingParameter() const { return Circ()->GetAngularSpacingParameter().get(); }
+  // The item the pattern copies replaced in the model, as an earlier edit would have left it.
+  void SetItemInModel(QARSpecObject* item) const { Circ()->SetItem(QARISpecObject_var(item)); }
   int Instances() const { return Circ()->GetAngularCountParameter()->GetIntegerValue(); }
   double AngularSpacing() const { return Circ()->GetAngularSpacingParameter()->GetRealValue(); }
   int Circles() const { return Circ()->GetCircleCountParameter()->GetIntegerValue(); }

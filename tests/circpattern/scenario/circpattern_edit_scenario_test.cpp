@@ -224,7 +224,7 @@ TEST_P(CircPatternEditScenarioTest, EditsThatChangeNothingLeaveNothingBehind) {
 TEST_P(CircPatternEditScenarioTest, APatternOfAnItemWithoutSolidOpensWithItsMessage) {
   QARSpecObject* hollow = QARAddTestFeature(box.body, "Solid", "Hollow.1", 2);
   ASSERT_NE(hollow, nullptr);
-  Circ()->SetItem(QARISpecObject_var(hollow));
+  SetItemInModel(hollow);
   OpenEdit();
   const std::vector<std::string> keys = ShownKeys();
   ASSERT_FALSE(keys.empty());

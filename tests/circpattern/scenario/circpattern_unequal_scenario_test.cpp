@@ -84,7 +84,7 @@ TEST_P(CircPatternUnequalScenarioTest, BackToEqualSpacingTheListGoesAndTheRegula
   EXPECT_EQ(UnequalSpacings().size(), 4u);
   SelectAxialMode(kInstancesAndAngularSpacing);
   EXPECT_TRUE(UnequalSpacings().empty());
-  EXPECT_EQ(EditorParameter(Value::AngularSpacing), Circ()->GetAngularSpacingParameter().get());
+  EXPECT_EQ(EditorParameter(Value::AngularSpacing), AngularSpacingParameter());
   EXPECT_DOUBLE_EQ(Shown(Value::AngularSpacing), 30.0);
   mark = Journal().size();
   user->OK();
