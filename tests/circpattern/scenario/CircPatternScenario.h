@@ -156,6 +156,11 @@ class CircPatternScene : public QARSessionTest {
     circ->GetAngularSpacingParameter()->Valuate(spec.angularSpacing);
     circ->GetCircleCountParameter()->Valuate(spec.circles);
     circ->GetCircleSpacingParameter()->Valuate(spec.circleSpacing);
+    // A pattern that keeps a total angle and a crown thickness of its own keeps them in step.
+    if (const QARIQvoParm_var total = circ->GetTotalAngleParameter())
+      total->Valuate((spec.instances - 1) * spec.angularSpacing);
+    if (const QARIQvoParm_var thickness = circ->GetCrownThicknessParameter())
+      thickness->Valuate((spec.circles - 1) * spec.circleSpacing);
     circ->SetAngularMode(spec.axialMode);
     circ->SetCrownMode(spec.crownMode);
     circ->SetRadialAlignment(spec.radialAlignment);

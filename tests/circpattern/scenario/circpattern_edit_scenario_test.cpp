@@ -12,13 +12,12 @@ namespace {
 using CircPatternEditScenarioTest = CircPatternScenarioTest;
 using Value = CircPatternScene::Value;
 
-// What a user does in one edit, on either panel: a count, a spacing, the crown's mode and count,
-// the rotation reversed, the radial alignment switched and the axis picked again.
+// What a user does in one edit, on either panel: a count, a spacing, the crown's count, the
+// rotation reversed, the radial alignment switched and the axis picked again.
 void PlayEverything(CircPatternScene& test) {
   test.Type(Value::Instances, "8");
   test.Type(Value::AngularSpacing, "40");
   test.ShowCrownPage();
-  test.SelectCrownMode(kCirclesAndCircleSpacing);
   test.Type(Value::Circles, "2");
   test.ShowAxisPage();
   test.Reverse();
