@@ -204,19 +204,30 @@ TEST_P(CircPatternEditScenarioTest, PreviewLeavesTheCommandRunning) {
 }
 
 // Edits that change nothing leave nothing behind: the values the panels make for themselves go
-// with them, whether the edit ends with OK or Cancel.
+// with them, whether the edit ends with OK or Cancel, for a pattern made before it kept a total
+// angle and a crown thickness of its own (level 129) as for one made now. Both show the total
+// angle and the crown thickness their counts and spacings give.
 TEST_P(CircPatternEditScenarioTest, EditsThatChangeNothingLeaveNothingBehind) {
-  OpenEdit();
-  user->OK();
-  const std::string once = QARModelFingerprint(box.part);
-  for (int edit = 0; edit < 2; ++edit) {
+  for (const int level : {129, 0}) {
+    SCOPED_TRACE(level ? "made at level 129" : "made now");
+    CircSpec spec;
+    spec.circles = 3;
+    MakeScene(spec);
+    if (level) QARSpecObject::From(pattern)->SetAttribute("CreationLevel", level);
     OpenEdit();
+    EXPECT_DOUBLE_EQ(Shown(Value::TotalAngle), 150.0);
+    EXPECT_DOUBLE_EQ(Shown(Value::CrownThickness), 20.0);
     user->OK();
-    OpenEdit();
-    user->Cancel();
+    const std::string once = QARModelFingerprint(box.part);
+    for (int edit = 0; edit < 2; ++edit) {
+      OpenEdit();
+      user->OK();
+      OpenEdit();
+      user->Cancel();
+    }
+    EXPECT_EQ(QARModelFingerprint(box.part), once);
+    EXPECT_TRUE(ShownKeys().empty());
   }
-  EXPECT_EQ(QARModelFingerprint(box.part), once);
-  EXPECT_TRUE(ShownKeys().empty());
 }
 
 // A pattern whose item makes no solid opens with its message.

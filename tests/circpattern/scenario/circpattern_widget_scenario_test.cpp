@@ -1,9 +1,10 @@
 // What only the widget panel of a circular pattern does: the contextual menus of its two fields,
-// the focus handed from one field to the other, and the editor the panel opens on, the one that
-// drives the axial mode.
+// the focus handed from one field to the other, the editor the panel opens on, the one that drives
+// the axial mode, and the layout options opened as their preference allows.
 #include <gtest/gtest.h>
 
 #include "CircPatternScenario.h"
+#include "qar/preferences.h"
 
 namespace {
 
@@ -89,5 +90,42 @@ TEST_F(CircPatternWidgetScenarioTest, ThePanelOpensOnTheEditorTheAxialModeDrives
     user->Cancel();
   }
 }
+
+// The stored state of the layout options, and whether the host records the session, by case.
+struct ExpanderCase {
+  const char* name;
+  int stored;
+  int level;
+  unsigned char recording;
+  bool expanded;
+};
+
+class CircPatternExpanderScenarioTest : public CircPatternWidgetScenarioTest,
+                                        public testing::WithParamInterface<ExpanderCase> {
+ protected:
+  void TearDown() override {
+    QARSetSoftwareRecordLevelForVidPanelKst(0, 0);
+    CircPatternWidgetScenarioTest::TearDown();
+  }
+};
+
+TEST_P(CircPatternExpanderScenarioTest, TheLayoutOptionsOpenAsTheirPreferenceAllows) {
+  const ExpanderCase& c = GetParam();
+  QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid")->WriteSetting("CircPattern_LayoutOptions", c.stored);
+  QARSetSoftwareRecordLevelForVidPanelKst(c.level, c.recording);
+  OpenEdit();
+  auto* expander = WidgetChild<QARVidCtlExpander>("OptionsExpanderSyp");
+  ASSERT_NE(expander, nullptr);
+  EXPECT_EQ(expander->GetExpandedFlag() != 0, c.expanded);
+  user->Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CircPatternExpanderScenarioTest,
+                         testing::Values(ExpanderCase{"StoredExpanded", 1, 0, 0, true},
+                                         ExpanderCase{"StoredCollapsed", 0, 0, 0, false},
+                                         ExpanderCase{"StoredTwo", 2, 0, 0, false},
+                                         ExpanderCase{"RecordingBelowSeven", 1, 6, 1, false},
+                                         ExpanderCase{"RecordingAtSeven", 1, 7, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
