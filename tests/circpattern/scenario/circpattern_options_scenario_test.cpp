@@ -235,4 +235,37 @@ TEST_P(CircPatternOptionsScenarioTest, TheSimplifiedGeometryAndTheDesignIntentAr
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternOptionsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
+// The design intent of a pattern of a feature built on a sketch keeps the specifications of the
+// feature and of its sketch, the same whichever panel the user checked it in.
+class CircPatternDesignIntentScenarioTest : public CircPatternScene {
+ protected:
+  void TearDown() override {
+    prt_pattern_1n = 0;
+    CircPatternScene::TearDown();
+  }
+};
+
+TEST_F(CircPatternDesignIntentScenarioTest, BothPanelsKeepTheSameSpecificationsForTheDesignIntent) {
+  prt_pattern_1n = 1;
+  std::string models[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    MakeScene(CircSpec{});
+    SetItemInModel(box.pad);
+    generation = widget ? Generation::Widget : Generation::Classic;
+    OpenEdit();
+    ASSERT_TRUE(Sensitive(DesignIntentName()));
+    Toggle(DesignIntentName());
+    EXPECT_TRUE(Checked(DesignIntentName()));
+    user->OK();
+    EXPECT_TRUE(ShownKeys().empty());
+    models[widget] = QARModelFingerprintWithoutDisplay(box.part);
+    // The next edit shows the design intent on.
+    OpenEdit();
+    EXPECT_TRUE(Checked(DesignIntentName()));
+    user->Cancel();
+  }
+  EXPECT_EQ(models[1], models[0]);
+}
+
 }  // namespace
