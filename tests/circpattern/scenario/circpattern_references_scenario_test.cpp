@@ -58,6 +58,23 @@ TEST_P(CircPatternReferencesScenarioTest, ARefusedSupportIsToldAndChangesNothing
   EXPECT_EQ(Axis(), Named("Axis.Z"));
 }
 
+// A curved edge gives no axis: picked as one, it leaves the pattern's axis as it was, shown and
+// journaled as before.
+TEST_P(CircPatternReferencesScenarioTest, ACurvedEdgeLeavesTheAxisAsItWas) {
+  OpenEdit();
+  const size_t mark = Journal().size();
+  ShowAxisPage();
+  user->Click(ReferenceFieldName());
+  user->PickCell("edge", "TopCircle", "Boss");
+  EXPECT_EQ(Axis(), Named("Axis.Z"));
+  EXPECT_EQ(ShownAxis(), Named("Axis.Z"));
+  EXPECT_TRUE(CallsOf(mark, "SetRotationAxis").empty());
+  EXPECT_TRUE(CallsOf(mark, "SetRotationCenter").empty());
+  EXPECT_TRUE(OKSensitive());
+  EXPECT_TRUE(EditRunning());
+  user->Cancel();
+}
+
 // A centre point needs an axis: picked before one it is refused with its message; after one it is
 // set and journaled.
 TEST_P(CircPatternReferencesScenarioTest, ACentrePointIsRefusedBeforeAnAxisAndTakenAfterOne) {
