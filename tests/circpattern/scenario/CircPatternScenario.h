@@ -353,8 +353,10 @@ class CircPatternScene : public QARSessionTest {
   }
   bool Sensitive(const std::string& name) const {
     if (Widget()) {
+      // A parameter editor that fills the style's control is sensitive when both are.
       auto* control = WidgetChild<QARVidWidget>(name.c_str());
-      return control && control->GetEnableFlag();
+      QARKstVidParameterFrame* editor = ParameterFrameAtOrBelow(control);
+      return control && control->GetEnableFlag() && (!editor || editor->GetEnableFlag());
     }
     auto* control = ClassicControl<QARDialog>(name.c_str());
     return control && control->GetSensitivity() == QARDlgEnable;
