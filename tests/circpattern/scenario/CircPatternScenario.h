@@ -23,6 +23,7 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/handles.h"
@@ -80,6 +81,8 @@ struct CircSpec {
   bool radialAlignment = true;
   bool rotationOrientation = true;
   bool previewMode = true;
+  // Whether the session keeps its data readable by the older platform release (the host's start).
+  bool keepsOlderRelease = true;
 };
 
 class CircPatternScene : public QARSessionTest {
@@ -126,6 +129,7 @@ class CircPatternScene : public QARSessionTest {
     QARResetSession();
     QARStartSessionRecords();
     QARSetVidDisplayRequired(false);
+    QARZwZqLevelServices::SetKeepsOlderCompatibility(spec.keepsOlderRelease);
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
     QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)

@@ -12,7 +12,8 @@ namespace {
 
 using Value = CircPatternScene::Value;
 
-// Two circles of six instances spaced 30 deg, the stagger switches on.
+// Two circles of six instances spaced 30 deg, the stagger switches on, the session free of the
+// older release, which knows no stagger.
 class CircPatternOptionsScenarioTest : public CircPatternScenarioTest {
  protected:
   void SetUp() override {
@@ -24,6 +25,7 @@ class CircPatternOptionsScenarioTest : public CircPatternScenarioTest {
   static CircSpec TwoCircles() {
     CircSpec spec;
     spec.circles = 2;
+    spec.keepsOlderRelease = false;
     return spec;
   }
   bool StepEditorSensitive() const { return Sensitive(EditorName(Value::StaggerStep)); }
@@ -57,23 +59,27 @@ TEST_P(CircPatternOptionsScenarioTest,
   EXPECT_FALSE(Staggered());
 }
 
-// Staggering needs an axis, two circles or more, two instances or more and equal spacings.
+// Staggering needs an axis, two circles or more, two instances or more and equal spacings, and a
+// session that need not stay readable by the older release.
 TEST_P(CircPatternOptionsScenarioTest, StaggeringIsOfferedOnlyToAPatternItCanShift) {
   struct Case {
     const char* name;
     int circles, instances, axialMode;
     const char* axis;
+    bool keepsOlderRelease;
     bool offered;
   };
-  const Case cases[] = {{"two circles of six", 2, 6, kInstancesAndAngularSpacing, "Axis.Z", true},
-                        {"one circle", 1, 6, kInstancesAndAngularSpacing, "Axis.Z", false},
-                        {"one instance", 2, 1, kInstancesAndAngularSpacing, "Axis.Z", false},
-                        {"no axis", 2, 6, kInstancesAndAngularSpacing, "", false},
-                        {"unequal spacings", 2, 6, kUnequalAngularSpacing, "Axis.Z", false}};
+  const Case cases[] = {{"two circles of six", 2, 6, kInstancesAndAngularSpacing, "Axis.Z", false, true},
+                        {"one circle", 1, 6, kInstancesAndAngularSpacing, "Axis.Z", false, false},
+                        {"one instance", 2, 1, kInstancesAndAngularSpacing, "Axis.Z", false, false},
+                        {"no axis", 2, 6, kInstancesAndAngularSpacing, "", false, false},
+                        {"unequal spacings", 2, 6, kUnequalAngularSpacing, "Axis.Z", false, false},
+                        {"the older release kept readable", 2, 6, kInstancesAndAngularSpacing, "Axis.Z", true, false}};
   PrtUnequalAngSpacing = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CircSpec spec;
+    spec.keepsOlderRelease = c.keepsOlderRelease;
     spec.circles = c.circles;
     spec.instances = c.instances;
     spec.axialMode = c.axialMode;
@@ -202,6 +208,20 @@ TEST_P(CircPatternOptionsScenarioTest, TheHalfStepFollowsTheSpacingAndGoesWithSt
   EXPECT_FALSE(Sensitive(HalfStepName()));
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
+}
+
+// A staggered pattern, which the older release cannot read, is marked so at OK; one that is not
+// staggered, not.
+TEST_P(CircPatternOptionsScenarioTest, OKMarksOnlyAStaggeredPatternIncompatibleWithTheOlderRelease) {
+  for (const bool staggered : {true, false}) {
+    SCOPED_TRACE(staggered ? "staggered" : "not staggered");
+    MakeScene(TwoCircles());
+    OpenEdit();
+    if (staggered) Toggle(StaggerName());
+    ASSERT_EQ(Staggered(), staggered);
+    user->OK();
+    EXPECT_EQ(pattern->HasAttribute("IncompatibleRelease"), staggered);
+  }
 }
 
 // The simplified geometry and the design intent live in the pattern: an edit ended with OK leaves

@@ -108,6 +108,7 @@ TEST_P(CircPatternSitesScenarioTest, AStaggerThatCannotCloseTheTurnLeavesOutTheL
     spec.instances = c.instances;
     spec.angularSpacing = 60.0;
     spec.circles = 2;
+    spec.keepsOlderRelease = false;
     MakeScene(spec);
     OpenEdit();
     Toggle(StaggerName());
