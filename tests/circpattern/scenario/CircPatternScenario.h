@@ -374,6 +374,15 @@ class CircPatternScene : public QARSessionTest {
     auto* field = ClassicControl<QARZVNUISelector>(ReferenceFieldName().c_str());
     return field ? field->GetShownElement() : nullptr;
   }
+  // Whether the next pick goes to the axis field.
+  bool AxisFieldHasFocus() const {
+    if (Widget()) {
+      auto* selector = WidgetChild<QARKstVidSelector>(ReferenceFieldName().c_str());
+      return selector && selector->HasFocus();
+    }
+    auto* field = ClassicControl<QARZVNUISelector>(ReferenceFieldName().c_str());
+    return field && field->IsSelected();
+  }
   bool OKSensitive() const {
     if (Widget()) return WidgetDialog() && WidgetDialog()->GetButtonEnableFlag(QARVidButtonOK);
     return ClassicPanel() && ClassicPanel()->GetButtonSensitivity(QARDlgWndBtnOK) != QARDlgDisable;

@@ -1,6 +1,7 @@
-// What a circular pattern copies, with either panel: the edit lists the pattern's item; the
-// current solid takes the place of the item and the field empties; a pattern that copies a list of
-// objects refuses the current solid with its message and keeps its list.
+// What a circular pattern copies, with either panel: the edit lists the pattern's item, or the
+// objects of its list but the sketches; the current solid takes the place of the item and the
+// field empties; a pattern that copies a list of objects refuses the current solid with its
+// message and keeps its list.
 #include <gtest/gtest.h>
 
 #include "CircPatternScenario.h"
@@ -72,6 +73,19 @@ TEST_P(CircPatternItemsScenarioTest, APatternOfAListRefusesTheCurrentSolidAndKee
   EXPECT_EQ(Listed().size(), 2u);
   user->Cancel();
   EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
+}
+
+// In a part, a pattern of a list lists its objects but the sketches among them.
+TEST_P(CircPatternItemsScenarioTest, APatternOfAListInAPartListsItsObjectsButItsSketches) {
+  QARIPrtPatternObj_var objects(pattern);
+  ASSERT_TRUE(objects);
+  objects->AppendToList(QARISpecObject_var(boss));
+  objects->AppendToList(QARISpecObject_var(box.sketch));
+  QARIPrtPattern_var(pattern)->SetListMode(1);
+  QARMacroJournal::StartRecording();
+  OpenEdit();
+  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{boss});
+  user->Cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternItemsScenarioTest,

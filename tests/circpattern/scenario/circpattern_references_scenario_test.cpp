@@ -89,6 +89,8 @@ TEST_P(CircPatternReferencesScenarioTest, ACentrePointIsRefusedBeforeAnAxisAndTa
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp14"});
   EXPECT_TRUE(CallsOf(mark, "SetRotationCenter").empty());
   EXPECT_EQ(Axis(), nullptr);
+  // The axis field no longer waits for a pick.
+  EXPECT_FALSE(AxisFieldHasFocus());
 
   PickAxis("Axis.Z");
   ASSERT_EQ(Axis(), Named("Axis.Z"));
