@@ -122,7 +122,7 @@ class CircPatternScene : public QARSessionTest {
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session holding the box part (100 x 50 x 20) with a boss on its top, two vertical
   // lines and a plane in a geometrical set, and the pattern "CircPattern.1" of the boss after it,
-  // as spec states; the editor open and the journal recording.
+  // with the values the scene states; the editor open and the journal recording.
   void MakeScene(const CircSpec& spec) {
     user.reset();
     editCommand = nullptr;

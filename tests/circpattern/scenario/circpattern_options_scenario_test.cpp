@@ -255,7 +255,7 @@ TEST_P(CircPatternOptionsScenarioTest, TheSimplifiedGeometryAndTheDesignIntentAr
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternOptionsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
-// The design intent of a pattern of a feature built on a sketch keeps the specifications of the
+// The design intent of a pattern of a feature built on a sketch keeps the definitions of the
 // feature and of its sketch, the same whichever panel the user checked it in.
 class CircPatternDesignIntentScenarioTest : public CircPatternScene {
  protected:
@@ -265,7 +265,7 @@ class CircPatternDesignIntentScenarioTest : public CircPatternScene {
   }
 };
 
-TEST_F(CircPatternDesignIntentScenarioTest, BothPanelsKeepTheSameSpecificationsForTheDesignIntent) {
+TEST_F(CircPatternDesignIntentScenarioTest, BothPanelsKeepTheSameDefinitionsForTheDesignIntent) {
   prt_pattern_1n = 1;
   std::string models[2];
   for (const bool widget : {false, true}) {
