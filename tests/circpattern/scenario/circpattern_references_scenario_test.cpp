@@ -133,6 +133,26 @@ TEST_P(CircPatternReferencesScenarioTest, TheOrientationButtonsFlipThePatternAtE
   user->Cancel();
 }
 
+// A click on the arrow of the first angular step in the view reverses the rotation, as the
+// panel's button does, and is journaled; the crown's arrow takes no click.
+TEST_P(CircPatternReferencesScenarioTest, AClickOnTheStepArrowReversesTheRotation) {
+  OpenEdit();
+  ASSERT_NE(Arrow(1), nullptr);
+  ASSERT_NE(Arrow(2), nullptr);
+  size_t mark = Journal().size();
+  Arrow(2)->Click();
+  EXPECT_FALSE(RotationOrientation());
+  EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"put_RotationOrientation False"});
+  mark = Journal().size();
+  Arrow(1)->Click();
+  EXPECT_FALSE(RotationOrientation());
+  EXPECT_TRUE(RadialAlignment());
+  EXPECT_TRUE(CallsSince(mark).empty());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
+  EXPECT_TRUE(RotationOrientation());
+}
+
 // The alignment's box shows the pattern's radial alignment when the panel opens and after each
 // click, whatever the pattern held.
 TEST_P(CircPatternReferencesScenarioTest, TheAlignmentBoxShowsThePatternsRadialAlignment) {
