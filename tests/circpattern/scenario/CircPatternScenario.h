@@ -11,13 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/agents/QARPrtObjectAgent.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "qar/dialog.h"
@@ -38,6 +41,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
+#include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
@@ -472,6 +476,18 @@ class CircPatternScene : public QARSessionTest {
   }
   static bool ArrowShown(int direction) { return Arrow(direction) && Arrow(direction)->GetVisibility(); }
 
+  // How many copies of the item the preview draws: its bags that move the item somewhere, each
+  // place counted once; 0 when the preview is hidden.
+  static size_t PreviewCopies() {
+    std::set<std::array<double, 3>> places;
+    if (!Definition()) return 0;
+    std::vector<QARPrtObjectAgent*> previews;
+    CollectHandles(Definition(), "QARPrtObjectAgent", previews);
+    for (QARPrtObjectAgent* preview : previews)
+      if (preview->GetVisibility() && preview->GetBagRep()) CollectPlaces(preview->GetBagRep(), QAR4x4Matrix(), places);
+    return places.size();
+  }
+
   // ---- Journal and messages ----------------------------------------------------------------------
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The calls written since mark, each without its receiver, the numbers of automation names left
@@ -520,6 +536,21 @@ class CircPatternScene : public QARSessionTest {
   QARCommand* editCommand = nullptr;
   std::unique_ptr<QARScriptedUser> user;
 
+  // Where each bag below rep that moves the item puts the origin, rounded to 1e-3; the bags above
+  // an instance's do not move it.
+  static void CollectPlaces(QARRep* rep, const QAR4x4Matrix& above, std::set<std::array<double, 3>>& places) {
+    auto* bag = dynamic_cast<QAR3DBagRep*>(rep);
+    if (!bag) return;
+    const QAR4x4Matrix placed = above * bag->GetMatrix();
+    const QARMathPointf origin = placed.Apply(QARMathPointf(0.0f, 0.0f, 0.0f));
+    const std::array<double, 3> place = {std::round(origin.x * 1000.0) / 1000.0, std::round(origin.y * 1000.0) / 1000.0,
+                                         std::round(origin.z * 1000.0) / 1000.0};
+    if (place != std::array<double, 3>{0.0, 0.0, 0.0}) {
+      places.insert(place);
+      return;
+    }
+    for (const auto& child : bag->GetChildren()) CollectPlaces(child.get(), placed, places);
+  }
   // The parameter editor a widget control is, or fills.
   static QARKstVidParameterFrame* ParameterFrameAtOrBelow(QARCommand* control) {
     if (!control) return nullptr;

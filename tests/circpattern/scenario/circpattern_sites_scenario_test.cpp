@@ -1,6 +1,7 @@
 // The instances of a circular pattern while it is edited, with either panel: one handle per
 // instance but the item's own, standing around the axis; a click on a handle switches its instance
-// off and on again, writes the site of the pattern and journals it; the handles follow the counts;
+// off and on again, writes the site of the pattern and journals it; the handles and the preview
+// follow the counts;
 // a stagger that cannot close the turn leaves out the last instance of every other circle; a crown
 // of ten circles or more is simplified away from its ends while values change in preview mode;
 // instances that run past a full turn onto one another are warned of at preview and at OK.
@@ -63,19 +64,30 @@ TEST_P(CircPatternSitesScenarioTest, AClickOnAHandleSwitchesItsInstanceOffThenOn
   EXPECT_EQ(SiteState(0, 2), 2);
 }
 
-TEST_P(CircPatternSitesScenarioTest, TheHandlesFollowTheCounts) {
+// The handles and the preview's copies follow the counts; an instance switched off leaves the
+// preview.
+TEST_P(CircPatternSitesScenarioTest, TheHandlesAndThePreviewFollowTheCounts) {
   OpenEdit();
   ASSERT_EQ(ShownSites().size(), 5u);
+  EXPECT_EQ(PreviewCopies(), 5u);
   Type(Value::Instances, "8");
   EXPECT_EQ(ShownSites().size(), 7u);
+  EXPECT_EQ(PreviewCopies(), 7u);
   ShowCrownPage();
   Type(Value::Circles, "2");
   EXPECT_EQ(ShownSites().size(), 15u);
+  EXPECT_EQ(PreviewCopies(), 15u);
   Type(Value::Circles, "1");
   ShowAxisPage();
   Type(Value::Instances, "3");
   EXPECT_EQ(ShownSites().size(), 2u);
+  EXPECT_EQ(PreviewCopies(), 2u);
+  QARPrtSingleSite* site = SiteAt(0, 1);
+  ASSERT_NE(site, nullptr);
+  ASSERT_TRUE(site->Click());
+  EXPECT_EQ(PreviewCopies(), 1u);
   user->Cancel();
+  EXPECT_EQ(PreviewCopies(), 0u);
 }
 
 // Without the preview mode an instance the site keeps as built is shown as switched off: the site
