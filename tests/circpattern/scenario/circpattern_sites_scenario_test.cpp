@@ -1,10 +1,10 @@
 // The instances of a circular pattern while it is edited, with either panel: one handle per
 // instance but the item's own, standing around the axis; a click on a handle switches its instance
 // off and on again, writes the site of the pattern and journals it; the handles and the preview
-// follow the counts;
-// a stagger that cannot close the turn leaves out the last instance of every other circle; a crown
-// of ten circles or more is simplified away from its ends while values change in preview mode;
-// instances that run past a full turn onto one another are warned of at preview and at OK.
+// follow the counts; a stagger that cannot close the turn leaves out the last instance of every
+// other circle; a crown of ten circles or more is simplified away from its ends while values
+// change in preview mode; instances that run past a full turn onto one another are warned of at
+// preview and at OK.
 #include <gtest/gtest.h>
 
 #include "CircPatternScenario.h"
