@@ -1,0 +1,94 @@
+// What a circular pattern copies, with either panel: the edit lists the pattern's item, or the
+// objects of its list but the sketches; the current solid takes the place of the item and the
+// field empties; a pattern that copies a list of objects refuses the current solid with its
+// message and keeps its list.
+#include <gtest/gtest.h>
+
+#include "CircPatternScenario.h"
+#include "qar/dlgmenus.h"
+
+namespace {
+
+class CircPatternItemsScenarioTest : public CircPatternScenarioTest {
+ protected:
+  // The objects the objects field lists.
+  std::vector<QARBaseUnknown*> Listed() const {
+    std::vector<QARBaseUnknown*> listed;
+    if (Widget()) {
+      if (auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector")) {
+        const QARListValQARBaseUnknown_var objects = field->GetObjectList();
+        for (int k = 1; k <= objects.Size(); ++k) listed.push_back(objects[k].get());
+      }
+    } else if (auto* field = ClassicControl<QARZVNUISelectorMulti>("FraItem")) {
+      for (int k = 1; k <= field->GetFeatureCount(); ++k) listed.push_back(field->GetFeature(k).get());
+    }
+    return listed;
+  }
+  std::vector<QARBaseUnknown*> Items() const {
+    std::vector<QARBaseUnknown*> items;
+    const QARListValQARISpecObject_var all = QARIPrtPattern_var(pattern)->GetItems();
+    for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
+    return items;
+  }
+  // The current solid asked for in the objects field's contextual menu.
+  void ChooseCurrentSolid() {
+    if (Widget()) {
+      auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+      ASSERT_NE(field, nullptr);
+      ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorGetCurrentSolidCtxItem"));
+    } else {
+      auto* item = ClassicControl<QARDlgPushItem>("ItmSolid");
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->Choose());
+    }
+  }
+};
+
+TEST_P(CircPatternItemsScenarioTest, TheEditListsThePatternsItem) {
+  OpenEdit();
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
+  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{boss});
+  user->Cancel();
+}
+
+TEST_P(CircPatternItemsScenarioTest, TheCurrentSolidTakesThePlaceOfTheItem) {
+  OpenEdit();
+  ChooseCurrentSolid();
+  EXPECT_EQ(QARIPrtPattern_var(pattern)->GetItemToCopy().get(), nullptr);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
+}
+
+TEST_P(CircPatternItemsScenarioTest, APatternOfAListRefusesTheCurrentSolidAndKeepsItsList) {
+  OpenEdit();
+  user->Click(ObjectsFieldName());
+  user->Pick("Pad.1");
+  ASSERT_EQ(Items().size(), 2u);
+  ASSERT_TRUE(QARIPrtPattern_var(pattern)->GetListFlag());
+  ChooseCurrentSolid();
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInt2"});
+  EXPECT_EQ(Items().size(), 2u);
+  EXPECT_EQ(Listed().size(), 2u);
+  user->Cancel();
+  EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
+}
+
+// In a part, a pattern of a list lists its objects but the sketches among them.
+TEST_P(CircPatternItemsScenarioTest, APatternOfAListInAPartListsItsObjectsButItsSketches) {
+  QARIPrtPatternObj_var objects(pattern);
+  ASSERT_TRUE(objects);
+  objects->AppendToList(QARISpecObject_var(boss));
+  objects->AppendToList(QARISpecObject_var(box.sketch));
+  QARIPrtPattern_var(pattern)->SetListMode(1);
+  QARMacroJournal::StartRecording();
+  OpenEdit();
+  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{boss});
+  user->Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternItemsScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
+
+}  // namespace
