@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "CircPatternScene.h"
+#include "CircPatternPanelScene.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "qar/journal.h"
 
 namespace {
 
-class CircPatternAxisTest : public CircPatternScene {
+class CircPatternAxisTest : public CircPatternPanelScene {
  protected:
   std::string AxisField() const { return Widget() ? "RefDirSelector" : "FraRefDir"; }
   std::vector<std::string> PatternLinesSince(size_t mark) const {
@@ -62,6 +62,6 @@ TEST_P(CircPatternAxisTest, ACentrePointWithoutAnAxisIsRefusedWithItsMessage) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternAxisTest, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternAxisTest, testing::Bool(), PanelGenerationName);
 
 }  // namespace

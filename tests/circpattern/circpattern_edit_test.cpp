@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "CircPatternScene.h"
+#include "CircPatternPanelScene.h"
 #include "qar/journal.h"
 #include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
 
-using CircPatternEditTest = CircPatternScene;
+using CircPatternEditTest = CircPatternPanelScene;
 
 TEST_P(CircPatternEditTest, TheEditShowsAHandleAtEveryInstanceTurnedAboutTheAxisAndHidesTheItemsOwn) {
   QARPrtModifyCircularPatternCommand* command = Edit();
@@ -114,6 +114,6 @@ TEST_P(CircPatternEditTest, TheJournalOfAnEditReplaysToTheSamePattern) {
   EXPECT_DOUBLE_EQ(Circ()->GetCrownThickness(), 20.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditTest, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditTest, testing::Bool(), PanelGenerationName);
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CircPatternScene.h"
+#include "CircPatternPanelScene.h"
 #include "qar/journal.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct DeriveCase {
   double length;
 };
 
-class CircPatternDeriveTest : public CircPatternScene {
+class CircPatternDeriveTest : public CircPatternPanelScene {
  protected:
   std::string Control(int d, int value) const {
     return value == 0 ? CountControl(d) : value == 1 ? SpacingControl(d) : LengthControl(d);
@@ -105,7 +105,7 @@ TEST_P(CircPatternDeriveCases, AChosenModeIsJournaledExactlySoThatAMacroDrivesTh
   user->OK();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternDeriveCases, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternDeriveCases, testing::Bool(), PanelGenerationName);
 
 // The values that cannot be derived: each is shown with its key and the pattern keeps a value it
 // can build, never one computed by a division by zero.
@@ -159,6 +159,6 @@ TEST_P(CircPatternUnderivableTest, OneInstanceOnOneCircleIsToldItMakesNoCopy) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnderivableTest, testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnderivableTest, testing::Bool(), PanelGenerationName);
 
 }  // namespace

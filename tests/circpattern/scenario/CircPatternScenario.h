@@ -170,7 +170,7 @@ class CircPatternScene : public QARSessionTest {
     if (const QARIQvoParm_var thickness = circ->GetCrownThicknessParameter())
       thickness->Valuate((spec.circles - 1) * spec.circleSpacing);
     circ->SetAngularMode(spec.axialMode);
-    circ->SetCrownMode(spec.crownMode);
+    circ->SetRadialMode(spec.crownMode);
     circ->SetRadialAlignment(spec.radialAlignment);
     circ->SetRotationOrientation(spec.rotationOrientation);
     QARIPrtPattern_var(made)->SetPreviewMode(spec.previewMode);
@@ -402,7 +402,7 @@ class CircPatternScene : public QARSessionTest {
   int Circles() const { return Circ()->GetCircleCountParameter()->GetIntegerValue(); }
   double CircleSpacing() const { return Circ()->GetCircleSpacingParameter()->GetRealValue(); }
   int AxialModeOfPattern() const { return Circ()->GetAngularMode(); }
-  int CrownModeOfPattern() const { return Circ()->GetCrownMode(); }
+  int CrownModeOfPattern() const { return Circ()->GetRadialMode(); }
   QARBaseUnknown* Axis() const { return Circ()->GetAxialReference().get(); }
   bool RadialAlignment() const { return Circ()->GetRadialAlignment(); }
   bool RotationOrientation() const { return Circ()->GetRotationOrientation(); }

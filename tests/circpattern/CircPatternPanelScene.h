@@ -18,7 +18,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 
-class CircPatternScene : public QARSessionTest, public testing::WithParamInterface<bool> {
+class CircPatternPanelScene : public QARSessionTest, public testing::WithParamInterface<bool> {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -50,6 +50,6 @@ class CircPatternScene : public QARSessionTest, public testing::WithParamInterfa
 };
 
 // "Classic" or "Widget", for the names of the cases.
-inline std::string GenerationName(const testing::TestParamInfo<bool>& info) {
+inline std::string PanelGenerationName(const testing::TestParamInfo<bool>& info) {
   return info.param ? "Widget" : "Classic";
 }

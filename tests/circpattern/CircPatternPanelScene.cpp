@@ -1,4 +1,4 @@
-#include "CircPatternScene.h"
+#include "CircPatternPanelScene.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
 
-void CircPatternScene::SetUp() {
+void CircPatternPanelScene::SetUp() {
   QARSessionTest::SetUp();
   sample = QARBuildSamplePart();
   lineZ = QARSceneBuilder::AddLine("Line.Z", sample.body, {0, 0, 0}, {0, 0, 10});
@@ -23,19 +23,19 @@ void CircPatternScene::SetUp() {
   user = std::make_unique<QARScriptedUser>(sample.part);
 }
 
-void CircPatternScene::TearDown() {
+void CircPatternPanelScene::TearDown() {
   user.reset();
   pattern = nullptr;
   QARSessionTest::TearDown();
 }
 
-QARPrtModifyCircularPatternCommand* CircPatternScene::Edit() {
+QARPrtModifyCircularPatternCommand* CircPatternPanelScene::Edit() {
   QARSetVidDisplayRequired(Widget());
   user->Edit(pattern->GetName().ConvertToChar());
   return dynamic_cast<QARPrtModifyCircularPatternCommand*>(QARPrtModifyCmd::GetCurrent());
 }
 
-QARPrtSingleSite* CircPatternScene::Handle(QARPrtModifyCircularPatternCommand* command, int i, int j) {
+QARPrtSingleSite* CircPatternPanelScene::Handle(QARPrtModifyCircularPatternCommand* command, int i, int j) {
   const QARListPtrQARBaseUnknown& handles = command->GetInstanceHandles();
   for (int k = 1; k <= handles.Size(); ++k) {
     auto* site = static_cast<QARPrtSingleSite*>(handles[k]);
@@ -44,33 +44,33 @@ QARPrtSingleSite* CircPatternScene::Handle(QARPrtModifyCircularPatternCommand* c
   return nullptr;
 }
 
-std::string CircPatternScene::CountControl(int d) const {
+std::string CircPatternPanelScene::CountControl(int d) const {
   return Widget() ? (d == 1 ? "CircleSpinner" : "InstancesSpinner") : (d == 1 ? "Circle" : "Instance");
 }
 
-std::string CircPatternScene::SpacingControl(int d) const {
+std::string CircPatternPanelScene::SpacingControl(int d) const {
   return Widget() ? (d == 1 ? "CircleSpacingSpinner" : "AngularSpacingSpinner")
                   : (d == 1 ? "CircleSpacing" : "AngularSpacing");
 }
 
-std::string CircPatternScene::LengthControl(int d) const {
+std::string CircPatternPanelScene::LengthControl(int d) const {
   return Widget() ? (d == 1 ? "CrownthicknessSpinner" : "TotalAngleSpinner")
                   : (d == 1 ? "CrownThickness" : "TotalAngle");
 }
 
-std::string CircPatternScene::ModeControl(int d) const {
+std::string CircPatternPanelScene::ModeControl(int d) const {
   return Widget() ? (d == 1 ? "ParametersCombo2" : "ParametersCombo1")
                   : (d == 1 ? "SecondDrivingBy" : "FirstDrivingby");
 }
 
-std::vector<std::string> CircPatternScene::ShownKeys() {
+std::vector<std::string> CircPatternPanelScene::ShownKeys() {
   std::vector<std::string> keys;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
     if (!record.key.empty()) keys.push_back(record.key);
   return keys;
 }
 
-std::vector<std::string> CircPatternScene::JournalSince(size_t mark) {
+std::vector<std::string> CircPatternPanelScene::JournalSince(size_t mark) {
   const std::vector<std::string> lines = QARMacroJournal::GetLines();
   return {lines.begin() + static_cast<long>(std::min(mark, lines.size())), lines.end()};
 }
