@@ -17,6 +17,7 @@
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/settings.h"
@@ -309,6 +310,12 @@ bool QARPrtModifyCircularPatternCommand::ActOK(void*) {
   if (!circ) {
     QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::ActOK: NULL_var==hCircPattern");
     return false;
+  }
+  bool staggered = false;
+  circ->IsStaggered(staggered);
+  if (staggered && !QARZwZqLevelServices::KeepsCompatibilityWith(QARZwZqLevelServices::TestedOlderRelease())) {
+    QARZwZqFeatureCompatibility marker(pattern_.get());
+    marker.MakeIncompatibleWith(QARZwZqLevelServices::TestedOlderRelease());
   }
   circ->SetNamedValue("CircPatt_Nbr", circ->GetCircleCount());
   circ->SetNamedValue("CircPatt_Nba", circ->GetAngularCount());

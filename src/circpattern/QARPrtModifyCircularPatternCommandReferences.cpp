@@ -152,9 +152,8 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
       if (face && (cylinder || dynamic_cast<QARPlane*>(face->GetSurface())))
         if (QARIFeaturize_var featurize{value}) reference = featurize->Featurize();
       if (reference && cylinder) QARICircPatt_var(pattern_)->SetRotationDirection(cylinder->GetAxis().GetDirection());
-    } else if (QARHandle<QARPlane>(candidate)) {
-      reference = candidate;
     }
+    // A plane feature, or a feature picked whole, gives no support of its own: it is refused.
     // A support that gives no axis leaves the pattern's as it was: it is refused, not taken.
     if (!reference) {
       ShowInputError("PrtPattInp3", false);
@@ -181,11 +180,13 @@ bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
     if (!path) return false;
     Trace("A QARPathElement");
     QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARPoint"));
-    QARISpecObject_var center(anchorAgent_->GetElementValue());
-    if (!center) center = QARISpecObject_var(found.get());
-    if (QARIFeaturize_var featurize{found}; featurize && !QARISpecObject_var(found.get()))
-      center = featurize->Featurize();
-    if (center && QARPoint_var(center)) {
+    QARISpecObject_var center(found.get());
+    // A vertex is turned into a point feature first.
+    if (!center) {
+      const QARBaseUnknown_var vertex = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+      if (const QARIFeaturize_var featurize{vertex.get()}) center = featurize->Featurize();
+    }
+    if (center) {
       Trace("Origin point found");
       QARICircPatt_var(pattern_)->SetRotationCenter(center);
       JournalCircEntry(pattern_, "SetRotationCenter", [&center](QARICallTrac2* item) {

@@ -1,5 +1,5 @@
-// The axis of a circular pattern: a line picked as it, a plane as its support, and a centre point
-// picked before there is an axis, which is refused.
+// The axis of a circular pattern: a line picked as it, a planar face as its support (a plane
+// feature is refused), and a centre point picked before there is an axis, which is refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,12 +42,17 @@ TEST_P(CircPatternAxisTest, ALinePickedAsTheAxisTakesItsPlaceAndTheCentreIsRemov
   EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(lineX).get());
 }
 
-TEST_P(CircPatternAxisTest, APlaneSupportGivesItsNormalAsTheAxis) {
+TEST_P(CircPatternAxisTest, APlanarFaceGivesItsNormalAsTheAxisAndAPlaneFeatureIsRefused) {
   ASSERT_TRUE(Edit());
   user->Click(AxisField());
   user->Pick("Plane.XY");
-  EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(plane).get());
-  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(lineZ).get());
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp3"});
+  user->Click(AxisField());
+  user->PickCell("face", "Top", "Pad.1");
+  const QARISpecObject_var axis = Circ()->GetAxialReference();
+  ASSERT_TRUE(axis);
+  EXPECT_NE(axis.get(), QARISpecObject_var(lineZ).get());
   user->OK();
 }
 

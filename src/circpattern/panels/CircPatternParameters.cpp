@@ -137,6 +137,7 @@ void CircPatternParameters::UnsubscribeAll() {
 void CircPatternParameters::Replace(Parameter p, const QARIQvoParm_var& parameter) {
   Unsubscribe(p);
   parameters_[p] = parameter;
+  seen_[p] = StoredOf(p);
 }
 
 HRESULT CircPatternParameters::MakeLengths(const QARISpecObject_var& pattern, const char* owner) {
@@ -205,6 +206,7 @@ bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const
   }
   if (circ->GetAngularMode() == Rules::kUnequalSpacing)
     if (const QARIPrtCircPattern_var unequal{pattern}) parameters_[kUnequalSpacing] = unequal->GetSpacingParameter(2);
+  for (int k = 0; k < kParameters; ++k) seen_[k] = StoredOf(static_cast<Parameter>(k));
   return true;
 }
 
@@ -295,6 +297,11 @@ bool CircPatternParameters::Derive(const QARISpecObject_var& pattern, Parameter 
 
 void CircPatternParameters::Follow(const QARISpecObject_var& pattern, Parameter p, int mode) {
   QARPrtModifyCircularPatternCommand* command = CurrentCircularCommand();
+  // A value written again as it was (an editor giving back the one it refused a change of)
+  // changes nothing.
+  const double now = StoredOf(p);
+  if (now == seen_[p]) return;
+  seen_[p] = now;
   if (p == kUnequalSpacing) {
     if (mode != Rules::kUnequalSpacing) return;
     if (command) command->ActUnequalAngularSpacing();
@@ -323,6 +330,7 @@ void CircPatternParameters::UpdateRowRanges() {
 void CircPatternParameters::Write(Parameter p, double value) {
   if (parameters_[p] && parameters_[p]->GetRealValue() != value && SUCCEEDED(parameters_[p]->Valuate(value)))
     QARQvoParamFrame::SaveInMacro(parameters_[p].get());
+  seen_[p] = StoredOf(p);
 }
 
 void CircPatternParameters::KeepRowsTogether(Parameter changed) {

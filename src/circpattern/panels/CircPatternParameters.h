@@ -108,6 +108,8 @@ class CircPatternParameters {
 
   std::array<QARIQvoParm_var, kParameters> parameters_;
   std::array<unsigned, kParameters> callbacks_ = {};
+  // The values last seen, so that a value written again as it was derives nothing.
+  std::array<double, kParameters> seen_ = {};
   bool ownLengths_ = false;
   std::function<void(Parameter)> onChange_;
 };

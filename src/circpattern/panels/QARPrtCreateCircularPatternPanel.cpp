@@ -8,6 +8,7 @@
 #include "pattern/base/PatternParameterJournal.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
@@ -568,6 +569,10 @@ void QARPrtCreateCircularPatternPanel::CheckHalfStagStep(QARCommand*, QARNotific
 void QARPrtCreateCircularPatternPanel::SetStagerStepSensitivity(unsigned long sensitivity) {
   const QARICircPatt_var circ(GetPattern());
   if (!staggeredCheck_ || !circ) return;
+  // A stagger the older platform generation cannot read is not offered while data must stay
+  // readable by it.
+  if (QARZwZqLevelServices::KeepsCompatibilityWith(QARZwZqLevelServices::TestedOlderRelease()))
+    sensitivity = QARDlgDisable;
   staggeredCheck_->SetSensitivity(static_cast<int>(sensitivity));
   SetStagParamSensitivity(QARDlgDisable);
   bool staggered = false;

@@ -10,6 +10,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "qar/catalogs.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 #include "qar/guimenus.h"
 #include "qar/settings.h"
@@ -468,6 +469,9 @@ void QARPrtCircPatternPanelVidWidget::SetOptionsFromPattern() {
 }
 
 void QARPrtCircPatternPanelVidWidget::SetStagerStepSensitivity(unsigned char enabled) {
+  // A stagger the older platform generation cannot read is not offered while data must stay
+  // readable by it.
+  if (QARZwZqLevelServices::KeepsCompatibilityWith(QARZwZqLevelServices::TestedOlderRelease())) enabled = 0;
   auto* stagger = GetChild<QARVidCtlButton>(CheckStagger);
   const QARICircPatt_var circ(GetPattern());
   if (!stagger || !circ) return;
