@@ -98,11 +98,13 @@ bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
   Trace(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
   Rearm({d == 1 ? length1_ : length2_});
   KeepStatesRule();
-  // The length is the panel's to derive from: what a macro replays is the spacing and the count
-  // it gave (a complete crown's spacing is its relation's, which the macro makes again).
+  // The length's editor leaves it to the command: a macro replays the length, then the spacing
+  // and the count it gave (a complete crown's spacing is its relation's, which the macro makes
+  // again).
   if (const QARICircPatt_var circ{pattern_}) {
     for (const QARIQvoParm_var& parameter :
-         {d == 1 ? circ->GetCircleSpacingParameter() : circ->GetAngularSpacingParameter(),
+         {d == 1 ? circ->GetCrownThicknessParameter() : circ->GetTotalAngleParameter(),
+          d == 1 ? circ->GetCircleSpacingParameter() : circ->GetAngularSpacingParameter(),
           d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()})
       if (parameter && !parameter->IsReadOnly()) QARQvoParamFrame::SaveInMacro(parameter.get());
   }

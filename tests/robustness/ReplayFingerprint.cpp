@@ -117,6 +117,9 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         // no macro line sets.
         if (match[2] == "Distance" && (owner.type == "SetBack" || owner.type == "PointOnEdge"))
           line = std::regex_replace(line, range, "");
+        // So is the range a circular pattern's panels give the item's rows: up to their counts.
+        if ((match[2] == "Row1" || match[2] == "Row2") && owner.type == "CircPattern")
+          line = std::regex_replace(line, range, "");
       }
     } else if (std::regex_match(line, match, header)) {
       const size_t indent = static_cast<size_t>(match.length(1));

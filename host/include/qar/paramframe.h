@@ -29,7 +29,7 @@ class QARQvoParamFrame : public QARDlgFrame {
   // The user types value (in the parameter's storage unit): refused, and nothing changes, when the
   // frame is insensitive, it has no parameter, or the parameter refuses it (read-only, not a
   // finite number, out of its range: see ValuateTyped). A value taken is journaled as SaveInMacro
-  // does.
+  // does, unless the editor's style says QARQvoNoJournaling (its panel's command journals it).
   bool TypeValue(double value);
 
   // What every parameter editor of the host does with a value the user typed into it (this one
@@ -37,8 +37,9 @@ class QARQvoParamFrame : public QARDlgFrame {
   // value that is not a finite number, or lies out of the parameter's range (GetValueRange), is
   // refused with the host's message, in a blocking window ("QARParmValueRefused"), catalog
   // "QARQvoParamFrame": "ValueNotFinite" or "ValueOutOfRange", titled by "Title"; the parameter
-  // keeps its value and nothing is journaled. A value taken is journaled (SaveInMacro).
-  static HRESULT ValuateTyped(QARIQvoParm* parameter, double value);
+  // keeps its value and nothing is journaled. A value taken is journaled (SaveInMacro) when
+  // journal is true.
+  static HRESULT ValuateTyped(QARIQvoParm* parameter, double value, bool journal = true);
 
   // Journals the parameter's current value as a macro does ("parameter1.put_Value 20"), on the
   // parameter's automation object: "OrvekDimension" for lengths and angles, "OrvekIntParam" for

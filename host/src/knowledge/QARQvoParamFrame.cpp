@@ -18,7 +18,7 @@ QARUnicodeString QARQvoParamFrame::GetShownValue() const {
 
 bool QARQvoParamFrame::TypeValue(double value) {
   if (!IsUserActionAllowed() || !parameter_) return false;
-  return SUCCEEDED(ValuateTyped(parameter_.get(), value));
+  return SUCCEEDED(ValuateTyped(parameter_.get(), value, (editorStyle_ & QARQvo::QARQvoNoJournaling) == 0));
 }
 
 namespace {
@@ -58,13 +58,13 @@ void ShowRefusal(const QARUnicodeString& message) {
 
 }  // namespace
 
-HRESULT QARQvoParamFrame::ValuateTyped(QARIQvoParm* parameter, double value) {
+HRESULT QARQvoParamFrame::ValuateTyped(QARIQvoParm* parameter, double value, bool journal) {
   if (!parameter || parameter->IsReadOnly()) return E_FAIL;
   if (!parameter->IsInRange(value)) {
     ShowRefusal(RefusalOf(parameter, value));
     return E_FAIL;
   }
   const HRESULT valuated = parameter->Valuate(value);
-  if (SUCCEEDED(valuated)) SaveInMacro(parameter);
+  if (SUCCEEDED(valuated) && journal) SaveInMacro(parameter);
   return valuated;
 }

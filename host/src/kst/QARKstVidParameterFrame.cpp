@@ -34,7 +34,7 @@ QARUnicodeString QARKstVidParameterFrame::GetText() const {
 
 HRESULT QARKstVidParameterFrame::TypeValue(double value) {
   if (!IsUserActionAllowed() || !parameter_) return E_FAIL;
-  return QARQvoParamFrame::ValuateTyped(parameter_.get(), value);
+  return QARQvoParamFrame::ValuateTyped(parameter_.get(), value, (style_ & QARQvo::QARQvoNoJournaling) == 0);
 }
 
 HRESULT QARKstVidParameterFrame::TypeText(const QARUnicodeString& text) {

@@ -318,11 +318,16 @@ void CircPatternParameters::Follow(const QARISpecObject_var& pattern, Parameter 
 void CircPatternParameters::UpdateRowRanges() {
   for (auto [row, count] : {std::pair{kRowU, kCircles}, std::pair{kRowV, kInstances}}) {
     if (!parameters_[row] || !parameters_[count] || IntegerOf(count) == 0) continue;
-    const QARIParmManipulator_var range = parameters_[row]->GetManipulator();
-    if (!range) continue;
+    QARIParmManipulator_var range = parameters_[row]->GetManipulator();
     double lower = 0.0, upper = 0.0;
-    int lowerKind = 0, upperKind = 0;
-    range->GetRange(lower, lowerKind, upper, upperKind);
+    int lowerKind = QARParmLimitIncluded, upperKind = QARParmLimitIncluded;
+    if (range) {
+      range->GetRange(lower, lowerKind, upper, upperKind);
+    } else {
+      // A row runs from 0 (no row: the item stays where it is) to its direction's count.
+      range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
+      parameters_[row]->SetManipulator(range.get());
+    }
     range->SetRange(lower, lowerKind, IntegerOf(count), upperKind);
   }
 }

@@ -376,8 +376,10 @@ void QARPrtCreateCircularPatternPanel::ModifyPattern(const QARUnicodeString& tag
       []() -> QARNotification* { return new QARPrtStep2Notification(); },
       []() -> QARNotification* { return new QARPrtLength1Notification(); },
       []() -> QARNotification* { return new QARPrtLength2Notification(); }};
-  _Send(kNotifications[p]());
+  // The values the change derives are written before the command hears of it, so that it reads
+  // them consistent.
   parameters_.Follow(GetPattern(), p, ComboMode(d));
+  _Send(kNotifications[p]());
 }
 
 void QARPrtCreateCircularPatternPanel::ModifyPatternPropagateDefinition(const QARUnicodeString& tag) {

@@ -59,7 +59,8 @@ void Widget::InitializeParameterFrames() {
                             {RotationAngleLabel2, "RotationAngleLabel"}})
     InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCatalog);
   const unsigned plain = QARQvo::QARQvoNoLabel;
-  const unsigned length = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula;
+  // The lengths are the command's to journal, as the classic panel's editors leave them.
+  const unsigned length = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula | QARQvo::QARQvoNoJournaling;
   const struct {
     Child frame;
     P::Parameter parameter;
@@ -113,7 +114,7 @@ long Widget::SetParms() {
       FAILED(parameters_.MakeLengths(pattern, "QARPrtCircPatternPanelVidWidget::SetParms")))
     return E_FAIL;
   parameters_.ApplyPatternModes(pattern);
-  const unsigned style = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula;
+  const unsigned style = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula | QARQvo::QARQvoNoJournaling;
   InitializeVidFrameParameter(this, parameters_[P::kTotalAngle].get(), GetChild<QARVidCtl>(TotalAngleSpinner),
                               "TotalAngleSpinner", style);
   InitializeVidFrameParameter(this, parameters_[P::kCrownThickness].get(), GetChild<QARVidCtl>(CrownthicknessSpinner),
@@ -220,6 +221,8 @@ void Widget::ModifyPattern(const QARUnicodeString& key) {
   const int d = P::DirectionOf(p);
   QARSYPEvent* const kEvents[] = {QARPrtNumber1ChangeEvent(), QARPrtNumber2ChangeEvent(), QARPrtStep1ChangeEvent(),
                                   QARPrtStep2ChangeEvent(),   QARPrtLength1ChangeEvent(), QARPrtLength2ChangeEvent()};
-  if (p <= P::kTotalAngle) Dispatch(kEvents[p]);
+  // The values the change derives are written before the command hears of it, so that it reads
+  // them consistent.
   parameters_.Follow(GetPattern(), p, ComboMode(d));
+  if (p <= P::kTotalAngle) Dispatch(kEvents[p]);
 }
