@@ -357,8 +357,11 @@ void QARPrtModifyCircularPatternCommand::ShowPanelsForGraph() {
     vidPanel_->SetFeature(pattern_);
     vidPanel_->InitializeWithOkCancelPreview();
     widget_ = dynamic_cast<QARPrtCircPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-    if (const QARICircPatt_var circ{pattern_}; circ && widget_ && circ->GetAxialReference())
-      widget_->SetAxialText(circ->GetAxialReference());
+    if (const QARICircPatt_var circ{pattern_}; circ && widget_) {
+      if (circ->GetAxialReference()) widget_->SetAxialText(circ->GetAxialReference());
+      // The widget is made after the pattern was read: its alignment button learns it now.
+      if (!circ->GetRadialAlignment()) widget_->ModifyRotate();
+    }
   }
   vidPanel_->SetVisibleFlag(1);
   AddEventHandlers();

@@ -149,9 +149,9 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
         PanelsManageIconForWarning(false);
       }
       preview_->SetMode(mode ? 1 : 0);
-      preview_->OnModify();
       preview_->SetPattern(common);
       preview_->SetVisibility(1);
+      preview_->OnModify();
     }
     if (item) UpdateDesignIntent(item);
   } catch (QARError* error) {

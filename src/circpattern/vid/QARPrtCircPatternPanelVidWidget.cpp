@@ -101,15 +101,6 @@ const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
 
-// The five view entries that end every objects-to-pattern menu.
-QARGuiContextualMenuData ViewEntries() {
-  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
-}
-
 bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
 }  // namespace
@@ -191,12 +182,8 @@ void QARPrtCircPatternPanelVidWidget::InitializeObjectsFrame() {
   selector->SetMultiSelectorWithoutIndicator();
   selector->SetTooltipLongHelp(Message("ObjToPattField"));
   selector->SetHasFocus(0);
-  if (GetContextCode() == 1 || GetContextCode() == 4)
-    selector->SetContextualMenu(QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNPointMenu") |
-                                QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNLineMenu") | ViewEntries());
-  else
-    selector->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") |
-                                ViewEntries());
+  if (const int context = GetContextCode(); context == 0 || context == 1 || context == 4 || context == 5)
+    selector->SetContextualMenu(ObjectsMenu(context));
   InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kPatternCatalog);
   selector->SetColumnTitleOfSingleList(
       QARMsgCatalog::BuildMessage(kPatternCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));

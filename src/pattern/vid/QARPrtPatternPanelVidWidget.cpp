@@ -106,3 +106,38 @@ void QARPrtPatternPanelVidWidget::SetSelectionModeSensitivity(unsigned char enab
 unsigned char QARPrtPatternPanelVidWidget::IfPattListWithSingleItem(QARISpecObject_var& pattern) {
   return IsPatternOfSingleItem(pattern) ? 1 : 0;
 }
+
+namespace {
+
+// The five view entries that end every objects-to-pattern menu.
+QARGuiContextualMenuData ViewEntries() {
+  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
+         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
+}
+
+QARGuiContextualMenuData FeatureEntry(const char* item) {
+  return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
+}
+
+}  // namespace
+
+QARGuiContextualMenuData QARPrtPatternPanelVidWidget::ObjectsMenu(int context) {
+  switch (context) {
+    case 0:
+      return QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") |
+             FeatureEntry("QAREKstVelmorPadCtxItem") | FeatureEntry("QAREKstVelmorPocketCtxItem") |
+             FeatureEntry("QAREKstVelmorShaftCtxItem") | FeatureEntry("QAREKstVelmorGrooveCtxItem") |
+             FeatureEntry("QAREKstVelmorHoleCtxItem") | ViewEntries();
+    case 1:
+    case 4:
+      return QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNPointMenu") |
+             QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNLineMenu") | ViewEntries();
+    case 5:
+      return QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") | ViewEntries();
+    default:
+      return QARGuiContextualMenuData();
+  }
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "qar/features/spec.h"
+#include "qar/guimenus.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/vidcontrols.h"
@@ -34,6 +35,9 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetStagParamSensitivity(unsigned char enabled);
   void SetSelectionModeSensitivity(unsigned char enabled);
   unsigned char IfPattListWithSingleItem(QARISpecObject_var& pattern);
+  // The contextual menu of the objects-to-pattern field in a context (0 part, 1 shape, 4 volume,
+  // 5 functional), empty in any other.
+  static QARGuiContextualMenuData ObjectsMenu(int context);
 
   QARKstVidMultiSelector* GetObjectsSelector() const { return objectsSelector_; }
   QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpec_; }

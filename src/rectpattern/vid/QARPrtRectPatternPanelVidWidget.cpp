@@ -108,19 +108,6 @@ const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
 
-// The five view entries that end every objects-to-pattern menu.
-QARGuiContextualMenuData ViewEntries() {
-  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
-}
-
-QARGuiContextualMenuData FeatureEntry(const char* item) {
-  return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
-}
-
 }  // namespace
 
 QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget(QARCommand* father, const QARString& name,
@@ -195,27 +182,8 @@ void QARPrtRectPatternPanelVidWidget::InitializeObjectsFrame() {
   selector->SetMultiSelectorWithoutIndicator();
   selector->SetTooltipLongHelp(Message("ObjToPattField"));
   selector->SetHasFocus(0);
-  switch (GetContextCode()) {
-    case 0:
-      selector->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") |
-                                  FeatureEntry("QAREKstVelmorPadCtxItem") | FeatureEntry("QAREKstVelmorPocketCtxItem") |
-                                  FeatureEntry("QAREKstVelmorShaftCtxItem") |
-                                  FeatureEntry("QAREKstVelmorGrooveCtxItem") |
-                                  FeatureEntry("QAREKstVelmorHoleCtxItem") | ViewEntries());
-      break;
-    case 1:
-    case 4:
-      selector->SetContextualMenu(QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNPointMenu") |
-                                  QARGuiContextualMenuData("QARZVNWireframeCategory", "QARZVNLineMenu") |
-                                  ViewEntries());
-      break;
-    case 5:
-      selector->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QAREKstVelmorGetCurrentSolidCtxItem") |
-                                  ViewEntries());
-      break;
-    default:
-      break;
-  }
+  if (const int context = GetContextCode(); context == 0 || context == 1 || context == 4 || context == 5)
+    selector->SetContextualMenu(ObjectsMenu(context));
   InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kCatalog);
   selector->SetColumnTitleOfSingleList(Message("KeyObjectColumnTitle"));
   selector->InitializeAllTitlesOfColumnsInMultiTable();
