@@ -323,6 +323,8 @@ void AddChamferOperations(std::map<std::string, Operation>& table);
 void AddShellOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp
 void AddPatternOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptUserPatterns.cpp
+void AddUserPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptFillets.cpp
 void AddAutoFilletOperations(std::map<std::string, Operation>& table);
 void AddFilletWrites(std::map<std::string, Operation>& table);

@@ -57,6 +57,7 @@ const std::map<std::string, Operation>& Operations() {
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
     AddPatternOperations(table);
+    AddUserPatternOperations(table);
     AddAutoFilletOperations(table);
     AddAutoDraftOperations(table);
     AddFilletWrites(table);

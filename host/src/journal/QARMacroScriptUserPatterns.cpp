@@ -1,0 +1,32 @@
+// The replay of the user patterns' entries: a position element taken in or out, with the
+// instance count that follows it, and the anchor.
+#include <map>
+#include <string>
+
+#include "MacroScriptOperations.h"
+#include "qar/features/pattern.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+
+namespace qar_macro_script {
+
+void AddUserPatternOperations(std::map<std::string, Operation>& table) {
+  const std::string common = std::string(OrvekPattern::ClassName()) + ".";
+  // An element already among the positions is taken out, any other added, as the definition
+  // command's pick does.
+  table[common + "AddFeatureToLocatePositions"] =
+      FeatureWrite<QARIUserPatt>([](QARIUserPatt* user, const Player& p, const QARMacroScript::Call& c) -> HRESULT {
+        const QARISpecObject_var element = p.Spec(Argument(c, 0));
+        if (!element) return E_INVALIDARG;
+        QARListValQARISpecObject_var elements;
+        elements.Append(element);
+        return user->ModifyPositionsList(elements) ? S_OK : E_FAIL;
+      });
+  // Nothing removes the anchor.
+  table[common + "put_AnchorPoint"] =
+      FeatureWrite<QARIUserPatt>([](QARIUserPatt* user, const Player& p, const QARMacroScript::Call& c) {
+        return user->SetAnchor(p.Spec(Argument(c, 0)));
+      });
+}
+
+}  // namespace qar_macro_script
