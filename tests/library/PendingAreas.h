@@ -33,7 +33,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "sectioning",
     // Their widget panels.
     "circpattern widget panel",
-    "userpattern widget panel",
     "mirror widget panel",
     "patternanalysis widget panel",
     "removeface widget panel",

@@ -26,7 +26,9 @@ void QARAddUserPatternDefinition(QARSpecObject& pattern) {
 
 namespace qar_user_pattern_facades {
 
-bool IsGeometricalSet(const QARSpecObject* object) { return object && object->GetLateTypeMeta()->IsAKindOf("GeometricalSet"); }
+bool IsGeometricalSet(const QARSpecObject* object) {
+  return object && object->GetLateTypeMeta()->IsAKindOf("GeometricalSet");
+}
 
 // The point an element stands for: a point's coordinates, an axis system's origin.
 bool PointOf(QARBaseUnknown* element, QARMathPoint& point) {
@@ -242,15 +244,16 @@ const QARFacadeRegistration<QARUserPatternGridFacade, QARIPattern> gridRegistrat
 }  // namespace qar_user_pattern_facades
 
 HRESULT QARPrtPatternServices::Compute3DUserPatternEltsFromList(const QARISpecObject_var&,
-                                                               const QARListValQARISpecObject_var& list,
-                                                               QARListValQARISpecObject_var& elements, int& extra) {
+                                                                const QARListValQARISpecObject_var& list,
+                                                                QARListValQARISpecObject_var& elements, int& extra) {
   extra = 0;
   for (int k = 1; k <= list.Size(); ++k) {
     QARSpecObject* element = QARSpecObject::From(list[k].get());
     if (!element) continue;
     if (qar_user_pattern_facades::IsGeometricalSet(element)) {
       QARListValQARISpecObject_var below;
-      for (const QARHandle<QARSpecObject>& child : element->GetChildren()) below.Append(QARISpecObject_var(child.get()));
+      for (const QARHandle<QARSpecObject>& child : element->GetChildren())
+        below.Append(QARISpecObject_var(child.get()));
       int more = 0;
       Compute3DUserPatternEltsFromList(nullptr, below, elements, more);
       extra += more;
@@ -271,10 +274,9 @@ HRESULT QARPrtPatternServices::Compute3DUserPatternEltsFromList(const QARISpecOb
 }
 
 HRESULT QARPrtPatternServices::GetListOfVerticesFromSpecBody(const QARISpecObject_var& element,
-                                                            QARListValQARBaseUnknown_var& points) {
+                                                             QARListValQARBaseUnknown_var& points) {
   std::vector<QARMathPoint> found;
   qar_user_pattern_facades::AppendPoints(QARSpecObject::From(element.get()), found);
-  for (const QARMathPoint& point : found)
-    points.Append(QARBaseUnknown_var::Adopt(new QARCartesianPoint(point)));
+  for (const QARMathPoint& point : found) points.Append(QARBaseUnknown_var::Adopt(new QARCartesianPoint(point)));
   return S_OK;
 }

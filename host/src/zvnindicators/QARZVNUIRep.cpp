@@ -1,7 +1,7 @@
 // The 3D feature indicators: the display record of a message kind, the labels and their entries.
-#include "qar/zvnindicators.h"
-
 #include <algorithm>
+
+#include "qar/zvnindicators.h"
 
 QAR_IMPLEMENT_CLASS(QARZVNUIRepActivateNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARZVNUIRep, QARCommand, TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -250,7 +250,6 @@ class QARIZVNPointsRepetition : public QARBaseUnknown {
 };
 using QARIZVNPointsRepetition_var = QARHandle<QARIZVNPointsRepetition>;
 
-
 // ---------------------------------------------------------------------------------------------
 // The part's factory of patterns
 // ---------------------------------------------------------------------------------------------
