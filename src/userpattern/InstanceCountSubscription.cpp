@@ -9,7 +9,7 @@ InstanceCountSubscription::~InstanceCountSubscription() { End(); }
 void InstanceCountSubscription::Follow(const QARISpecObject_var& pattern, std::function<void()> onChange) {
   End();
   const QARIUserPatt_var user(pattern);
-  const QARIQvoParm_var parameter(user ? user->GetInstanceCountParameter() : QARISpecObject_var());
+  const QARIQvoParm_var parameter(user ? user->GetInstanceCountParameter() : QARIQvoParm_var());
   const QARIParmEvents_var events(parameter);
   if (!events || !events->GetDispatcher()) return;
   id_ = events->GetDispatcher()->AddCallback([onChange = std::move(onChange)](QARNotification*) { onChange(); });

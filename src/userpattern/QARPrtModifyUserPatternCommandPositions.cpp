@@ -10,6 +10,7 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/geometricalset.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/journal.h"
@@ -26,11 +27,6 @@
 namespace {
 
 constexpr const char* kCommandCatalog = "QARPrtModifyUserPatternCommand";
-
-bool IsGeometricalSet(const QARISpecObject_var& spec) {
-  const QARSpecObject* object = QARSpecObject::From(spec.get());
-  return object && object->GetLateTypeMeta()->IsAKindOf("GeometricalSet");
-}
 
 bool IsActive(QARBaseUnknown* element) {
   const QARIMechanicalProperties_var properties(element);
@@ -68,7 +64,7 @@ bool QARPrtModifyUserPatternCommand::_FilterPositionElements(QARDialogAgent* age
   if (object) {
     if (IsPolyhedral(object.get())) {
       accepted = false;
-    } else if (!IsGeometricalSet(object)) {
+    } else if (!QARIMmiGeometricalSet_var(object)) {
       accepted = IsActive(object.get());
     } else if (const QARIDescendants_var descendants{object}) {
       for (int k = 1; k <= descendants->GetNumberOfChildren(); ++k) {
@@ -85,7 +81,7 @@ bool QARPrtModifyUserPatternCommand::_FilterPositionElements(QARDialogAgent* age
 
 void QARPrtModifyUserPatternCommand::ValuateCount(int count) {
   const QARIUserPatt_var user(pattern_);
-  const QARIQvoParm_var parameter(user ? user->GetInstanceCountParameter() : QARISpecObject_var());
+  const QARIQvoParm_var parameter(user ? user->GetInstanceCountParameter() : QARIQvoParm_var());
   if (parameter) parameter->Valuate(count);
 }
 
@@ -139,9 +135,9 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
     QARISpecObject_var last;
     QARISpecObject_var spec = PickedObject(path);
     if (spec && !QARSpecObject::From(spec.get())) spec = nullptr;
-    if (spec && IsGeometricalSet(spec)) setPicked = true;
+    if (spec && QARIMmiGeometricalSet_var(spec)) setPicked = true;
     const bool repetition = prt_userpatt_axisrepeat && QARIZVNPointsRepetition_var(spec);
-    if (spec && !IsGeometricalSet(spec)) {
+    if (spec && !QARIMmiGeometricalSet_var(spec)) {
       if (IsActive(spec.get())) picked.Append(spec);
     } else if (spec && repetition) {
       picked.Append(spec);
@@ -170,7 +166,7 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
       ValuateCount(points.Size() + 1);
       JournalPosition(spec);
       recount = false;
-    } else if (!IsGeometricalSet(spec) || repetition) {
+    } else if (!QARIMmiGeometricalSet_var(spec) || repetition) {
       QARListValQARBaseUnknown_var points;
       GetPointsGeomElem(spec, points);
       if (points.Size() == 0) return RefuseEmptyPosition();
@@ -292,7 +288,7 @@ HRESULT QARPrtModifyUserPatternCommand::ModifyLocationEltsList(QARListValQARISpe
 }
 
 void QARPrtModifyUserPatternCommand::RemovePosElems(QARListValQARISpecObject_var elements) {
-  if (QARIPrtPattern_var(pattern_) && IsGeometricalSet(StoredSet())) RemoveAllLabels();
+  if (QARIPrtPattern_var(pattern_) && QARIMmiGeometricalSet_var(StoredSet())) RemoveAllLabels();
   // A removal is written as the pick that takes the position out, so that a macro rebuilds it.
   const QARIUserPatt_var user(pattern_);
   const QARListValQARISpecObject_var positions = user ? user->GetPositions() : QARListValQARISpecObject_var();

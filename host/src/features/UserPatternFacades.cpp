@@ -115,7 +115,7 @@ class QARUserPattFacade : public QARSpecFacade<QARIUserPatt> {
     return S_OK;
   }
   QARListValQARISpecObject_var GetPositions() override { return qar_pattern_items::SpecsOf(Data().Positions()); }
-  QARISpecObject_var GetInstanceCountParameter() override { return QARISpecObject_var(Spec().GetObject("Number")); }
+  QARIQvoParm_var GetInstanceCountParameter() override { return QARIQvoParm_var(Spec().GetObject("Number")); }
   int GetCurrentCount() override { return Data().InstanceCount(); }
   int ModifyPositionsList(const QARListValQARISpecObject_var& elements) override {
     QARSpecObjectList positions = Data().Positions();

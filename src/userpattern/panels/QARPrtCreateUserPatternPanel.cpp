@@ -6,6 +6,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/features/geometricalset.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
 #include "qar/profileservices.h"
@@ -37,11 +38,6 @@ constexpr std::pair<const char*, const char*> kAnchorMenu[] = {
     {"QARZVNAxisSystemMenu", "QARZVNWireframeCategory"},
     {"QARZVNAxisSystemFromRobotMenu", "QARZVNWireframeCategory"},
     {"QARZVNRemoveMenu", ""}};
-
-bool IsGeometricalSet(const QARISpecObject_var& spec) {
-  const QARSpecObject* object = QARSpecObject::From(spec.get());
-  return object && object->GetLateTypeMeta()->IsAKindOf("GeometricalSet");
-}
 
 }  // namespace
 
@@ -215,7 +211,7 @@ void QARPrtCreateUserPatternPanel::SetPattern(QARISpecObject_var pattern) {
 
 void QARPrtCreateUserPatternPanel::GetInPanelEdition() {
   const QARIUserPatt_var user(GetPattern());
-  const QARIQvoParm_var count(user ? user->GetInstanceCountParameter() : QARISpecObject_var());
+  const QARIQvoParm_var count(user ? user->GetInstanceCountParameter() : QARIQvoParm_var());
   if (!count) return;
   if (!countEditor_)
     countEditor_ = new QARQvoParamFrame(definitionFrame_, "Number", count, kCountEditorStyle, QARUnicodeString());
@@ -261,7 +257,7 @@ void QARPrtCreateUserPatternPanel::SetPosEltName(QARListValQARISpecObject_var& l
   const QARISpecAttrAccess_var access(GetPattern());
   if (!access) return;
   const QARSpecAttrKey key = QARKeySetVelmor::GetKeyUserPatternListSpec();
-  if (access->GetListSize(key) == 1 && IsGeometricalSet(access->GetSpecObjectFromList(key, 1))) {
+  if (access->GetListSize(key) == 1 && QARIMmiGeometricalSet_var(access->GetSpecObjectFromList(key, 1))) {
     positionsMulti_->AddFeature(access->GetSpecObjectFromList(key, 1), QARUnicodeString());
     return;
   }

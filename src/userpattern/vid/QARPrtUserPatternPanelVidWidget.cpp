@@ -8,6 +8,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
+#include "qar/features/geometricalset.h"
 #include "qar/features/pattern.h"
 #include "qar/guimenus.h"
 #include "qar/profileservices.h"
@@ -50,11 +51,6 @@ QARGuiContextualMenuData ViewEntries() {
 
 QARGuiContextualMenuData FeatureEntry(const char* item) {
   return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
-}
-
-bool IsGeometricalSet(const QARISpecObject_var& spec) {
-  const QARSpecObject* object = QARSpecObject::From(spec.get());
-  return object && object->GetLateTypeMeta()->IsAKindOf("GeometricalSet");
 }
 
 QARListValQARBaseUnknown_var Objects(const QARListValQARISpecObject_var& specs) {
@@ -217,7 +213,7 @@ void QARPrtUserPatternPanelVidWidget::InitializePositionFrame() {
 void QARPrtUserPatternPanelVidWidget::InitializeNumberWidgetFrame() {
   if (numberLabel_) InitializeLabelWithNLS(numberLabel_, "NumberLabel", kCatalog);
   const QARIUserPatt_var user(GetPattern());
-  const QARIQvoParm_var count(user ? user->GetInstanceCountParameter() : QARISpecObject_var());
+  const QARIQvoParm_var count(user ? user->GetInstanceCountParameter() : QARIQvoParm_var());
   if (numberEditor_ && count)
     InitializeVidFrameParameter(this, count.get(), &numberEditor_, "NumberSpinner", QARQvo::QARQvoNoLabel);
 }
@@ -383,7 +379,7 @@ void QARPrtUserPatternPanelVidWidget::SetPosEltName(QARListValQARISpecObject_var
   const QARSpecAttrKey key = QARKeySetVelmor::GetKeyUserPatternListSpec();
   if (access->GetListSize(key) == 1) {
     const QARISpecObject_var set = access->GetSpecObjectFromList(key, 1);
-    if (IsGeometricalSet(set)) {
+    if (QARIMmiGeometricalSet_var(set)) {
       QARListValQARBaseUnknown_var one;
       one.Append(QARBaseUnknown_var(set.get()));
       positionsSelector_->SetObjectList(one);

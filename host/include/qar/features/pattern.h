@@ -213,8 +213,8 @@ class QARIUserPatt : public QARBaseUnknown {
   virtual HRESULT SetItem(const QARISpecObject_var& item) = 0;
   virtual HRESULT GetReferencePoint(double& x, double& y, double& z) = 0;
   virtual QARListValQARISpecObject_var GetPositions() = 0;
-  // The instance count as a knowledge parameter (QARIQvoParm).
-  virtual QARISpecObject_var GetInstanceCountParameter() = 0;
+  // The instance count's knowledge parameter.
+  virtual QARIQvoParm_var GetInstanceCountParameter() = 0;
   virtual int GetCurrentCount() = 0;
   // Each element already among the positions is taken out, every other one added; non-zero
   // when the list changed.
