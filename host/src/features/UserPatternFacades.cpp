@@ -124,10 +124,16 @@ class QARUserPattFacade : public QARSpecFacade<QARIUserPatt> {
       QARSpecObject* element = QARSpecObject::From(elements[k].get());
       if (!element) continue;
       changed = true;
-      if (qar_pattern_items::Holds(positions, element))
+      const bool taken = qar_pattern_items::Holds(positions, element);
+      if (taken)
         std::erase_if(positions, [element](const QARBaseUnknown_var& held) { return held.get() == element; });
       else
         positions.push_back(QARBaseUnknown_var(element));
+      // A geometrical set given as a whole is the one the pattern keeps apart, until it leaves.
+      if (IsGeometricalSet(element) && !taken)
+        Spec().SetAttribute("UserPatternListSpec", QARSpecObjectList{QARBaseUnknown_var(element)});
+      else if (taken && Spec().GetObjectList("UserPatternListSpec") == QARSpecObjectList{QARBaseUnknown_var(element)})
+        Spec().EraseAttribute("UserPatternListSpec");
     }
     if (changed) Spec().SetAttribute("Positions", positions);
     return changed ? 1 : 0;
