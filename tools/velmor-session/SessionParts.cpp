@@ -23,6 +23,12 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(second.pad));
          return part;
        }},
+      {"sample+userpattern",
+       [] {
+         const QARSamplePart sample = QARBuildSamplePart();
+         QARAddSampleUserPattern(sample);
+         return sample.part;
+       }},
   };
   return parts;
 }
