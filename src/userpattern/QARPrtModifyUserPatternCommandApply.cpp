@@ -37,6 +37,7 @@ void QARPrtModifyUserPatternCommand::ReadReferencePoint() {
 void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
   try {
     QARPrtModifyPatternCommand::SetPattern(pattern);
+    const CountJournal journal(pattern_);
     PanelsSetOKAndPreview(true);
     const QARIUserPatt_var user(pattern_);
     if (!user) return;
@@ -69,24 +70,7 @@ void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
     }
     QARListValQARISpecObject_var positions = user->GetPositions();
     if (panel_) panel_->SetPosEltName(positions);
-    int count = 0;
-    for (int k = 1; k <= positions.Size(); ++k) {
-      const QARISpecObject_var& element = positions[k];
-      if (QARPoint_var(element) || QARIMf3DAxisSystem_var(element)) {
-        ++count;
-      } else if (QARIZVNPointsRepetition_var(element)) {
-        QARListValQARISpecObject_var one, elements;
-        one.Append(element);
-        int extra = 0;
-        QARPrtPatternServices::Compute3DUserPatternEltsFromList(pattern_, one, elements, extra);
-        count += elements.Size();
-      } else {
-        QARListValQARBaseUnknown_var points;
-        GetPoints(element, points);
-        count += points.Size();
-      }
-    }
-    if (positions.Size() != 0) ValuateCount(count + 1);
+    if (positions.Size() != 0) ValuateCount(CountPositions(positions) + 1);
     if (preview_) {
       const QARIPrtPattern_var common(pattern_);
       preview_->SetPattern(common);

@@ -15,6 +15,7 @@
 #include "qar/features/shape.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/paramframe.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -85,6 +86,38 @@ void QARPrtModifyUserPatternCommand::ValuateCount(int count) {
   if (parameter) parameter->Valuate(count);
 }
 
+QARPrtModifyUserPatternCommand::CountJournal::CountJournal(const QARISpecObject_var& pattern) {
+  const QARIUserPatt_var user(pattern);
+  parameter_ = user ? user->GetInstanceCountParameter() : QARIQvoParm_var();
+  before_ = parameter_ ? parameter_->GetIntegerValue() : 0;
+}
+
+QARPrtModifyUserPatternCommand::CountJournal::~CountJournal() {
+  // The count an action leaves is journaled as a typed one is, so that a macro rebuilds it.
+  if (parameter_ && parameter_->GetIntegerValue() != before_) QARQvoParamFrame::SaveInMacro(parameter_.get());
+}
+
+int QARPrtModifyUserPatternCommand::CountPositions(const QARListValQARISpecObject_var& positions) {
+  int count = 0;
+  for (int k = 1; k <= positions.Size(); ++k) {
+    const QARISpecObject_var& element = positions[k];
+    if (QARPoint_var(element) || QARIMf3DAxisSystem_var(element)) {
+      ++count;
+    } else if (QARIZVNPointsRepetition_var(element) || QARIMmiGeometricalSet_var(element)) {
+      QARListValQARISpecObject_var one, elements;
+      one.Append(element);
+      int extra = 0;
+      QARPrtPatternServices::Compute3DUserPatternEltsFromList(pattern_, one, elements, extra);
+      count += elements.Size();
+    } else {
+      QARListValQARBaseUnknown_var points;
+      GetPoints(element, points);
+      count += points.Size();
+    }
+  }
+  return count;
+}
+
 void QARPrtModifyUserPatternCommand::JournalPosition(const QARISpecObject_var& element) {
   WriteFeatureEntry(ActiveJournalItem().get(), "AddFeatureToLocatePositions", OrvekPattern::ClassName(),
                     OrvekPattern_var(pattern_).get(), [&element](QARICallTrac2* entry) {
@@ -127,6 +160,7 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
   const QARIPrtPart_var part = GetPart();
   const QARISpecObject_var partSpec(part);
   if (!partSpec || !partSpec->GetFeatContainer()) return false;
+  const CountJournal journal(pattern_);
   try {
     QARPathElement* path = positionAgent_ ? positionAgent_->GetValue() : nullptr;
     QARBaseUnknown* element = positionAgent_ ? positionAgent_->GetElementValue() : nullptr;
@@ -276,11 +310,8 @@ HRESULT QARPrtModifyUserPatternCommand::ModifyLocationEltsList(QARListValQARISpe
   }
   const QARListValQARISpecObject_var positions = done ? user->GetPositions() : QARListValQARISpecObject_var();
   ShowPositions(positions, set != nullptr);
-  QARListValQARISpecObject_var expanded;
-  int extra = 0;
-  QARPrtPatternServices::Compute3DUserPatternEltsFromList(pattern_, positions, expanded, extra);
-  const int count = expanded.Size() + (extra > 0 ? 1 : 0);
-  if (updateCount) ValuateCount(count + 1);
+  // The count follows the positions by the rule the pattern is read with, whatever they are.
+  if (updateCount) ValuateCount(CountPositions(positions) + 1);
   PushButtonOK(nullptr);
   Rearm({positionAgent_, accPos_});
   PanelsFocusPositions();
@@ -288,6 +319,7 @@ HRESULT QARPrtModifyUserPatternCommand::ModifyLocationEltsList(QARListValQARISpe
 }
 
 void QARPrtModifyUserPatternCommand::RemovePosElems(QARListValQARISpecObject_var elements) {
+  const CountJournal journal(pattern_);
   if (QARIPrtPattern_var(pattern_) && QARIMmiGeometricalSet_var(StoredSet())) RemoveAllLabels();
   // A removal is written as the pick that takes the position out, so that a macro rebuilds it.
   const QARIUserPatt_var user(pattern_);

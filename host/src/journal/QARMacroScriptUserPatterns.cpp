@@ -1,5 +1,5 @@
-// The replay of the user patterns' entries: a position element taken in or out, with the
-// instance count that follows it, and the anchor.
+// The replay of the user patterns' entries: a position element taken in or out (or, without 3D
+// positions, made the only one) and the anchor.
 #include <map>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/settings.h"
 
 namespace qar_macro_script {
 
@@ -18,6 +19,8 @@ void AddUserPatternOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIUserPatt>([](QARIUserPatt* user, const Player& p, const QARMacroScript::Call& c) -> HRESULT {
         const QARISpecObject_var element = p.Spec(Argument(c, 0));
         if (!element) return E_INVALIDARG;
+        // Without 3D positions the pattern has a single position element, which the pick replaces.
+        if (!prt_pattern_3d) return user->SetPositionElement(element) ? S_OK : E_FAIL;
         QARListValQARISpecObject_var elements;
         elements.Append(element);
         return user->ModifyPositionsList(elements) ? S_OK : E_FAIL;
