@@ -76,6 +76,7 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   const QARISpecObject_var& GetPositionToReplace() const { return positionToReplace_; }
   QARPrtCreateUserPatternPanel* GetClassicPanel() const { return panel_; }
   QARPrtUserPatternPanelVidWidget* GetWidget() const { return widget_; }
+  QARFeatureImportAgent* GetPositionAgent() const { return positionAgent_; }
 
  private:
   void InitModifyUserCommand(int createFlag, int context);
