@@ -98,6 +98,18 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   bool _FilterPositionElements(QARDialogAgent* agent, void* data);
 
   // Positions.
+  // What one pick of the position agent gives: the element picked, the positions it brings,
+  // whether it is a geometrical set and whether the count follows the whole list afterwards.
+  struct PickedPositions {
+    QARISpecObject_var spec;
+    QARListValQARISpecObject_var elements;
+    bool setPicked = false;
+    bool recount = true;
+  };
+  // The positions of the pick, counted and journaled; false when it gives none.
+  bool TakePick(PickedPositions& pick);
+  // A picked sub-element made a feature; false when none can be made.
+  bool TakeSubElement(PickedPositions& pick);
   HRESULT GetPoints(const QARISpecObject_var& sketch, QARListValQARBaseUnknown_var& points);
   HRESULT GetPointsGeomElem(const QARISpecObject_var& element, QARListValQARBaseUnknown_var& points);
   HRESULT ModifyLocationEltsList(QARListValQARISpecObject_var& elements, bool updateCount,
@@ -132,6 +144,8 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void ShowPositions(const QARListValQARISpecObject_var& positions, bool replaceSet);
 
   void UpdateDesignIntent(const QARISpecObject_var& item);
+  // The entries of the kept specifications that are no sketches.
+  int KeptSpecificationsBeyondSketches() const;
   void ManageManipulatorDisplayIfStackCmd(bool show);
   void ReadReferencePoint();
 

@@ -151,12 +151,12 @@ void QARPrtModifyUserPatternCommand::UpdateDesignIntent(const QARISpecObject_var
   if (!common) return;
   const int context = GetContext();
   if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
+  // A body that is no geometrical element keeps no specification of its own, as in the other
+  // patterns (every feature of this host is a geometrical element).
   const bool body = QARIMechanicalTool_var(item) != nullptr;
   const bool geometry = QARIGeometricalElement_var(item) != nullptr;
-  const QARIShapeFeatureProperties_var properties(item);
   bool enabled = true;
-  if ((body && !geometry) || (geometry && !body && properties && properties->IsAContextualFeature() == 0) ||
-      context != 0) {
+  if ((body && !geometry) || context != 0) {
     enabled = false;
     if (!common->GetListFlag()) PanelsSetDesignIntentOff();
   }
@@ -166,23 +166,25 @@ void QARPrtModifyUserPatternCommand::UpdateDesignIntent(const QARISpecObject_var
   }
   if (common->GetListFlag()) {
     if (prt_pattern_1n == 1) {
-      int n = 0;
-      if (const QARISpecAttrAccess_var access{pattern_}) {
-        const QARSpecAttrKey key = QARKeySetVelmor::GetKeyUserPatternListSpecItem();
-        for (int k = 1; k <= access->GetListSize(key); ++k)
-          if (!QARISketch_var(access->GetSpecObjectFromList(key, k))) ++n;
-      }
-      if (n > 1) enabled = false;
-    } else if (prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0) {
-      enabled = true;
-    } else if (const QARIPrtPatternObj_var object{pattern_};
-               prt_patternlist_asresult != 1 || context != 0 || (object && object->IsUDF())) {
-      enabled = GetCreateFlag() == 0 && context == 0 && PanelSingleItemList();
+      if (KeptSpecificationsBeyondSketches() > 1) enabled = false;
     } else {
-      enabled = true;
+      const QARIPrtPatternObj_var object(pattern_);
+      const bool asResult = prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0;
+      const bool restricted = prt_patternlist_asresult != 1 || context != 0 || (object && object->IsUDF());
+      enabled = asResult || !restricted || (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList());
     }
   }
   PanelsSetSelectionModeSensitivity(enabled);
+}
+
+int QARPrtModifyUserPatternCommand::KeptSpecificationsBeyondSketches() const {
+  const QARISpecAttrAccess_var access(pattern_);
+  if (!access) return 0;
+  const QARSpecAttrKey key = QARKeySetVelmor::GetKeyUserPatternListSpecItem();
+  int n = 0;
+  for (int k = 1; k <= access->GetListSize(key); ++k)
+    if (!QARISketch_var(access->GetSpecObjectFromList(key, k))) ++n;
+  return n;
 }
 
 bool QARPrtModifyUserPatternCommand::ActOK(void*) {

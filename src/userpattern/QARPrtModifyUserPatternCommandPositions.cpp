@@ -162,79 +162,79 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
   if (!partSpec || !partSpec->GetFeatContainer()) return false;
   const CountJournal journal(pattern_);
   try {
-    QARPathElement* path = positionAgent_ ? positionAgent_->GetValue() : nullptr;
-    QARBaseUnknown* element = positionAgent_ ? positionAgent_->GetElementValue() : nullptr;
-    bool setPicked = false, recount = true;
-    QARListValQARISpecObject_var picked;
-    QARISpecObject_var last;
-    QARISpecObject_var spec = PickedObject(path);
-    if (spec && !QARSpecObject::From(spec.get())) spec = nullptr;
-    if (spec && QARIMmiGeometricalSet_var(spec)) setPicked = true;
-    const bool repetition = prt_userpatt_axisrepeat && QARIZVNPointsRepetition_var(spec);
-    if (spec && !QARIMmiGeometricalSet_var(spec)) {
-      if (IsActive(spec.get())) picked.Append(spec);
-    } else if (spec && repetition) {
-      picked.Append(spec);
-      recount = true;
-    }
-    if (!spec) {
-      // A sub-element: refused when it lies on the pattern's own result, else made a feature.
-      if (const QARIShape_var shape{pattern_}; shape && element && !shape->TestPickedElement(element)) {
-        if (QARHSO* hso = GetHSO(); hso && path) hso->RemoveElement(path);
-        throw new QARPrtPatternInputError("PrtInp7", 0x20007, "QARPrtErrorMsg");
-      }
-      const QARIFeaturize_var featurize(element);
-      spec = featurize ? featurize->Featurize() : QARISpecObject_var();
-      if (!spec) return RefuseEmptyPosition();
-      const QARIUserPatt_var user(pattern_);
-      ValuateCount((user ? user->GetCurrentCount() : 1) + 1);
-      JournalPosition(spec);
-      // The feature made of the sub-element is the position the journal names.
-      picked.Append(spec);
-      recount = false;
-    } else if (QARISketch_var(spec)) {
-      if (panel_) panel_->ClearListPosElt();
-      QARListValQARBaseUnknown_var points;
-      GetPoints(spec, points);
-      if (points.Size() == 0) return RefuseEmptyPosition();
-      ValuateCount(points.Size() + 1);
-      JournalPosition(spec);
-      recount = false;
-    } else if (!QARIMmiGeometricalSet_var(spec) || repetition) {
-      QARListValQARBaseUnknown_var points;
-      GetPointsGeomElem(spec, points);
-      if (points.Size() == 0) return RefuseEmptyPosition();
-      ValuateCount(points.Size() + 1);
-      JournalPosition(spec);
-      recount = true;
-    } else {
-      QARListValQARISpecObject_var descendants, elements;
-      for (const QARHandle<QARSpecObject>& child : QARSpecObject::From(spec.get())->GetChildren())
-        descendants.Append(QARISpecObject_var(child.get()));
-      int extra = 0;
-      if (descendants.Size() != 0)
-        QARPrtPatternServices::Compute3DUserPatternEltsFromList(pattern_, descendants, elements, extra);
-      if (elements.Size() == 0) return RefuseEmptyPosition();
-      for (int k = 1; k <= elements.Size(); ++k)
-        if (IsActive(elements[k].get())) picked.Append(elements[k]);
-      JournalPosition(spec);
-      recount = true;
-    }
-    last = spec;
+    PickedPositions pick;
+    pick.spec = PickedObject(positionAgent_ ? positionAgent_->GetValue() : nullptr);
+    if (pick.spec && !QARSpecObject::From(pick.spec.get())) pick.spec = nullptr;
+    pick.setPicked = pick.spec && QARIMmiGeometricalSet_var(pick.spec);
+    if (!TakePick(pick)) return RefuseEmptyPosition();
     RemoveAllLabels();
     const QARISpecObject_var stored = StoredSet();
-    if (setPicked && stored.get() != last.get() && LabelOverlaps(picked)) ShowInputError("PrtPattInp39");
+    if (pick.setPicked && stored.get() != pick.spec.get() && LabelOverlaps(pick.elements))
+      ShowInputError("PrtPattInp39");
     QARISpecObject_var set;
-    if (setPicked && recount) {
-      picked = QARListValQARISpecObject_var();
-      picked.Append(last);
-      set = last;
+    if (pick.setPicked && pick.recount) {
+      pick.elements = QARListValQARISpecObject_var();
+      pick.elements.Append(pick.spec);
+      set = pick.spec;
     }
-    ModifyLocationEltsList(picked, recount, set);
+    ModifyLocationEltsList(pick.elements, pick.recount, set);
   } catch (QARError* error) {
     Rearm({positionAgent_, accPos_});
     ManageError(error);
   }
+  return true;
+}
+
+bool QARPrtModifyUserPatternCommand::TakePick(PickedPositions& pick) {
+  QARISpecObject_var& spec = pick.spec;
+  const bool set = spec && QARIMmiGeometricalSet_var(spec);
+  const bool repetition = prt_userpatt_axisrepeat && QARIZVNPointsRepetition_var(spec);
+  if (spec && !set && IsActive(spec.get())) pick.elements.Append(spec);
+  if (spec && set && repetition) pick.elements.Append(spec);
+  if (!spec) return TakeSubElement(pick);
+  QARListValQARBaseUnknown_var points;
+  if (QARISketch_var(spec)) {
+    if (panel_) panel_->ClearListPosElt();
+    GetPoints(spec, points);
+    pick.recount = false;
+  } else if (!set || repetition) {
+    GetPointsGeomElem(spec, points);
+  } else {
+    QARListValQARISpecObject_var descendants, elements;
+    for (const QARHandle<QARSpecObject>& child : QARSpecObject::From(spec.get())->GetChildren())
+      descendants.Append(QARISpecObject_var(child.get()));
+    int extra = 0;
+    if (descendants.Size() != 0)
+      QARPrtPatternServices::Compute3DUserPatternEltsFromList(pattern_, descendants, elements, extra);
+    if (elements.Size() == 0) return false;
+    for (int k = 1; k <= elements.Size(); ++k)
+      if (IsActive(elements[k].get())) pick.elements.Append(elements[k]);
+    JournalPosition(spec);
+    return true;
+  }
+  if (points.Size() == 0) return false;
+  ValuateCount(points.Size() + 1);
+  JournalPosition(spec);
+  return true;
+}
+
+bool QARPrtModifyUserPatternCommand::TakeSubElement(PickedPositions& pick) {
+  QARPathElement* path = positionAgent_ ? positionAgent_->GetValue() : nullptr;
+  QARBaseUnknown* element = positionAgent_ ? positionAgent_->GetElementValue() : nullptr;
+  // Refused when it lies on the pattern's own result, else made a feature.
+  if (const QARIShape_var shape{pattern_}; shape && element && !shape->TestPickedElement(element)) {
+    if (QARHSO* hso = GetHSO(); hso && path) hso->RemoveElement(path);
+    throw new QARPrtPatternInputError("PrtInp7", 0x20007, "QARPrtErrorMsg");
+  }
+  const QARIFeaturize_var featurize(element);
+  pick.spec = featurize ? featurize->Featurize() : QARISpecObject_var();
+  if (!pick.spec) return false;
+  const QARIUserPatt_var user(pattern_);
+  ValuateCount((user ? user->GetCurrentCount() : 1) + 1);
+  JournalPosition(pick.spec);
+  // The feature made of the sub-element is the position the journal names.
+  pick.elements.Append(pick.spec);
+  pick.recount = false;
   return true;
 }
 

@@ -54,7 +54,7 @@ class QARZVNUIRep : public QARCommand {
   // The name of the notification class a user's activation of the label sends.
   static const char* GetActivateNotificationName() { return QARZVNUIRepActivateNotification::ClassName(); }
   // What the view does when the user activates the label: it tells its father.
-  void Activate();
+  void UserActivates();
   // The labels alive in the session, in the order they were made.
   static std::vector<QARZVNUIRep*> GetLiveLabels();
 

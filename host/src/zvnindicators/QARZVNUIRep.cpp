@@ -60,7 +60,7 @@ const QARFeatureIndicatorRecord* QARZVNUIRep::GetRecord(int i) const {
   return i < 1 || i > GetEntryCount() ? nullptr : &entries_[static_cast<size_t>(i - 1)].record;
 }
 
-void QARZVNUIRep::Activate() {
+void QARZVNUIRep::UserActivates() {
   if (QARCommand* father = GetFather()) SendNotification(this, father, new QARZVNUIRepActivateNotification);
 }
 
