@@ -101,6 +101,8 @@ void QARPrtModifyUserPatternCommand::InitModifyUserCommand(int createFlag, int c
 void QARPrtModifyUserPatternCommand::ConfigurePickAgents() {
   positionAgent_->SetPrompt(QARUnicodeString("Sel Position"));
   positionAgent_->SetElementType("QARIMfZeroDimResult");
+  // The shape-design points, which the host does not count among its zero-dimension results.
+  positionAgent_->AddElementType("QARIZVNPoint");
   positionAgent_->AddElementType("QARISketch");
   positionAgent_->AddElementType("QARI2DProfile");
   if (prt_pattern_3d) {
