@@ -121,18 +121,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   // The instances the positions give: a point or an axis system one, a points repetition or a
   // geometrical set the positions it holds, a sketch its points away from the item.
   int CountPositions(const QARListValQARISpecObject_var& positions);
-  // Journals, when it ends, the instance count an action changed.
-  class CountJournal {
-   public:
-    explicit CountJournal(const QARISpecObject_var& pattern);
-    ~CountJournal();
-    CountJournal(const CountJournal&) = delete;
-    CountJournal& operator=(const CountJournal&) = delete;
-
-   private:
-    QARIQvoParm_var parameter_;
-    int before_ = 0;
-  };
   // Labels the coinciding points and axis systems among elements (which keeps one of each) and
   // answers whether there were any.
   bool LabelOverlaps(QARListValQARISpecObject_var& elements);

@@ -37,7 +37,6 @@ void QARPrtModifyUserPatternCommand::ReadReferencePoint() {
 void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
   try {
     QARPrtModifyPatternCommand::SetPattern(pattern);
-    const CountJournal journal(pattern_);
     PanelsSetOKAndPreview(true);
     const QARIUserPatt_var user(pattern_);
     if (!user) return;

@@ -15,7 +15,6 @@
 #include "qar/features/shape.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
-#include "qar/paramframe.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -86,17 +85,6 @@ void QARPrtModifyUserPatternCommand::ValuateCount(int count) {
   if (parameter) parameter->Valuate(count);
 }
 
-QARPrtModifyUserPatternCommand::CountJournal::CountJournal(const QARISpecObject_var& pattern) {
-  const QARIUserPatt_var user(pattern);
-  parameter_ = user ? user->GetInstanceCountParameter() : QARIQvoParm_var();
-  before_ = parameter_ ? parameter_->GetIntegerValue() : 0;
-}
-
-QARPrtModifyUserPatternCommand::CountJournal::~CountJournal() {
-  // The count an action leaves is journaled as a typed one is, so that a macro rebuilds it.
-  if (parameter_ && parameter_->GetIntegerValue() != before_) QARQvoParamFrame::SaveInMacro(parameter_.get());
-}
-
 int QARPrtModifyUserPatternCommand::CountPositions(const QARListValQARISpecObject_var& positions) {
   int count = 0;
   for (int k = 1; k <= positions.Size(); ++k) {
@@ -121,7 +109,7 @@ int QARPrtModifyUserPatternCommand::CountPositions(const QARListValQARISpecObjec
 void QARPrtModifyUserPatternCommand::JournalPosition(const QARISpecObject_var& element) {
   WriteFeatureEntry(ActiveJournalItem().get(), "AddFeatureToLocatePositions", OrvekPattern::ClassName(),
                     OrvekPattern_var(pattern_).get(), [&element](QARICallTrac2* entry) {
-                      entry->SetObjectArgument(1, OrvekBase_var(element).get(), 1, 1);
+                      entry->SetObjectArgument(1, GetReferenceFromSpec(element.get()).get(), 1, 1);
                     });
 }
 
@@ -160,7 +148,6 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
   const QARIPrtPart_var part = GetPart();
   const QARISpecObject_var partSpec(part);
   if (!partSpec || !partSpec->GetFeatContainer()) return false;
-  const CountJournal journal(pattern_);
   try {
     PickedPositions pick;
     pick.spec = PickedObject(positionAgent_ ? positionAgent_->GetValue() : nullptr);
@@ -291,8 +278,7 @@ HRESULT QARPrtModifyUserPatternCommand::ModifyLocationEltsList(QARListValQARISpe
     if (positionToReplace_) {
       QARListValQARISpecObject_var replaced;
       replaced.Append(positionToReplace_);
-      // The replaced position leaves the pattern as a macro would take it out.
-      if (user->ModifyPositionsList(replaced)) JournalPosition(positionToReplace_);
+      user->ModifyPositionsList(replaced);
       positionToReplace_ = nullptr;
     }
     if (set) {
@@ -319,14 +305,7 @@ HRESULT QARPrtModifyUserPatternCommand::ModifyLocationEltsList(QARListValQARISpe
 }
 
 void QARPrtModifyUserPatternCommand::RemovePosElems(QARListValQARISpecObject_var elements) {
-  const CountJournal journal(pattern_);
   if (QARIPrtPattern_var(pattern_) && QARIMmiGeometricalSet_var(StoredSet())) RemoveAllLabels();
-  // A removal is written as the pick that takes the position out, so that a macro rebuilds it.
-  const QARIUserPatt_var user(pattern_);
-  const QARListValQARISpecObject_var positions = user ? user->GetPositions() : QARListValQARISpecObject_var();
-  for (int k = 1; k <= elements.Size(); ++k)
-    for (int p = 1; p <= positions.Size(); ++p)
-      if (positions[p].get() == elements[k].get()) JournalPosition(elements[k]);
   ModifyLocationEltsList(elements, true, QARISpecObject_var());
 }
 

@@ -90,10 +90,10 @@ TEST_P(UserPatternPanelsTest, BothGenerationsWriteAMacroThatRebuildsThePattern) 
   user->Click(PositionsField());
   user->Pick("Point.A");
   user->Pick("Axes.1");
-  RemovePositionAt(command, 2);
+  user->Pick("Point.A");
   EXPECT_EQ(PositionNames(), (std::vector<std::string>{"Sketch.Corners", "Axes.1"}));
+  EXPECT_EQ(Count(), 6);
   user->OK();
-  const std::string edited = QARModelFingerprint(sample.part);
   const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
   QARMacroJournal::StopRecording();
   QARUndoLog::Get().RollbackTo(mark);
@@ -101,6 +101,19 @@ TEST_P(UserPatternPanelsTest, BothGenerationsWriteAMacroThatRebuildsThePattern) 
   EXPECT_EQ(script.Replay(sample.part), "");
   EXPECT_EQ(PositionNames(), (std::vector<std::string>{"Sketch.Corners", "Axes.1"}));
   EXPECT_EQ(User()->GetAnchor().get(), QARISpecObject_var(pointB).get());
+  EXPECT_EQ(Count(), 6);
+}
+
+TEST_P(UserPatternPanelsTest, ThePositionsFieldsRemoveTakesOnePositionOut) {
+  QARPrtModifyUserPatternCommand* command = Edit(Widget());
+  ASSERT_TRUE(command);
+  user->Click(PositionsField());
+  user->Pick("Point.A");
+  RemovePositionAt(command, 1);
+  EXPECT_EQ(PositionNames(), std::vector<std::string>{"Point.A"});
+  EXPECT_EQ(Count(), 2);
+  user->OK();
+  EXPECT_EQ(PositionNames(), std::vector<std::string>{"Point.A"});
 }
 
 TEST_P(UserPatternPanelsTest, TheCountIsFollowedOnceAndNotAfterTheEdit) {

@@ -34,11 +34,10 @@ TEST_F(UserPatternPositionsTest, APointPickedJoinsThePositionsAndAPickAgainTakes
   user->Pick("Point.A");
   EXPECT_EQ(PositionNames(), std::vector<std::string>{"Sketch.Corners"});
   user->OK();
-  // Each pick, then the count it leaves: the item, the four corners and the point while it is one.
-  EXPECT_EQ(
-      QARMacroJournal::GetLines(),
-      (std::vector<std::string>{"userPattern1.AddFeatureToLocatePositions zeroDimResult1", "parameter1.put_Value 6",
-                                "userPattern1.AddFeatureToLocatePositions zeroDimResult1", "parameter1.put_Value 5"}));
+  EXPECT_EQ(QARMacroJournal::GetLines(),
+            (std::vector<std::string>{"userPattern1.AddFeatureToLocatePositions ref(zeroDimResult1)",
+                                      "userPattern1.AddFeatureToLocatePositions ref(zeroDimResult1)"}));
+  // The item and the four corners.
   EXPECT_EQ(Count(), 5);
 }
 
@@ -74,10 +73,8 @@ TEST_F(UserPatternPositionsTest, AGeometricalSetIsTakenAsAWhole) {
   EXPECT_EQ(ShownHandlePositions(command).size(), 6u);
   EXPECT_EQ(Count(), 7);
   user->OK();
-  const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].rfind("userPattern1.AddFeatureToLocatePositions ", 0), 0u) << lines[0];
-  EXPECT_EQ(lines[1], "parameter1.put_Value 7");
+  EXPECT_EQ(QARMacroJournal::GetLines(),
+            std::vector<std::string>{"userPattern1.AddFeatureToLocatePositions ref(geometricalSet1)"});
 }
 
 TEST_F(UserPatternPositionsTest, EditAndCancelLeavesThePatternAsItWas) {

@@ -10,6 +10,7 @@
 #include "PatternItems.h"
 #include "UserPatternDefinition.h"
 #include "qar/brep.h"
+#include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/knowledge.h"
 #include "qar/objectmodeler.h"
@@ -84,6 +85,33 @@ class UserPatternData {
     for (size_t i = 0; i < points.size(); ++i) grid->SetVector(static_cast<int>(i) + 1, 0, points[i] - origin);
     return grid;
   }
+  int PositionInstances() const {
+    const QARMathPoint origin = ReferencePoint();
+    QARToleranceServices tolerance;
+    tolerance.SetContext(&spec_);
+    const double length = tolerance.GetTolerance();
+    int count = 0;
+    for (const QARBaseUnknown_var& position : Positions()) {
+      QARSpecObject* element = QARSpecObject::From(position.get());
+      QARMathPlane plane;
+      const QARISketch_var sketch(element);
+      std::vector<QARMathPoint> points;
+      AppendPoints(element, points);
+      if (!sketch || FAILED(sketch->GetPlane(plane))) {
+        count += static_cast<int>(points.size());
+        continue;
+      }
+      const QARMathVector h = plane.GetFirstDirection(), v = plane.GetSecondDirection();
+      for (const QARMathPoint& point : points) {
+        const QARMathVector d = point - origin;
+        const QARMathVector projected = (d * h) * h + (d * v) * v;
+        if (std::fabs(projected.GetX()) > length || std::fabs(projected.GetY()) > length ||
+            std::fabs(projected.GetZ()) > length)
+          ++count;
+      }
+    }
+    return count;
+  }
   int InstanceCount() const {
     const QARIQvoParm_var count(spec_.GetObject("Number"));
     return count ? count->GetIntegerValue() : 1;
@@ -117,6 +145,7 @@ class QARUserPattFacade : public QARSpecFacade<QARIUserPatt> {
   QARListValQARISpecObject_var GetPositions() override { return qar_pattern_items::SpecsOf(Data().Positions()); }
   QARIQvoParm_var GetInstanceCountParameter() override { return QARIQvoParm_var(Spec().GetObject("Number")); }
   int GetCurrentCount() override { return Data().InstanceCount(); }
+  int CountPositionInstances() override { return Data().PositionInstances(); }
   int ModifyPositionsList(const QARListValQARISpecObject_var& elements) override {
     QARSpecObjectList positions = Data().Positions();
     bool changed = false;

@@ -1,5 +1,5 @@
 // The replay of the user patterns' entries: a position element taken in or out (or, without 3D
-// positions, made the only one) and the anchor.
+// positions, made the only one) with the instance count that follows, and the anchor.
 #include <map>
 #include <string>
 
@@ -20,10 +20,13 @@ void AddUserPatternOperations(std::map<std::string, Operation>& table) {
         const QARISpecObject_var element = p.Spec(Argument(c, 0));
         if (!element) return E_INVALIDARG;
         // Without 3D positions the pattern has a single position element, which the pick replaces.
-        if (!prt_pattern_3d) return user->SetPositionElement(element) ? S_OK : E_FAIL;
         QARListValQARISpecObject_var elements;
         elements.Append(element);
-        return user->ModifyPositionsList(elements) ? S_OK : E_FAIL;
+        const int done = prt_pattern_3d ? user->ModifyPositionsList(elements) : user->SetPositionElement(element);
+        if (!done) return E_FAIL;
+        // The instance count follows the positions, as the definition command writes it.
+        const QARIQvoParm_var count = user->GetInstanceCountParameter();
+        return count ? count->Valuate(user->CountPositionInstances() + 1) : S_OK;
       });
   // Nothing removes the anchor.
   table[common + "put_AnchorPoint"] =

@@ -216,6 +216,11 @@ class QARIUserPatt : public QARBaseUnknown {
   // The instance count's knowledge parameter.
   virtual QARIQvoParm_var GetInstanceCountParameter() = 0;
   virtual int GetCurrentCount() = 0;
+  // The instances the positions give beyond the item: a point or an axis system one, a points
+  // repetition or a geometrical set the points and axis systems it holds, a sketch the vertices of
+  // its wire that do not stand where the item does (on the sketch's plane, within the part's
+  // length tolerance).
+  virtual int CountPositionInstances() = 0;
   // Each element already among the positions is taken out, every other one added; non-zero
   // when the list changed.
   virtual int ModifyPositionsList(const QARListValQARISpecObject_var& elements) = 0;
