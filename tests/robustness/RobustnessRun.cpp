@@ -342,7 +342,7 @@ const KnownFault kKnownFaults[] = {
      R"(^(Cancel|Escape|Cancel on the way|escape on the way) left the model changed: under Blend\.[0-9]+ \[Blend\])",
      "dimension dragged", nullptr},
     {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
-     R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'ItemToCopy = [^|']*( \| [A-Za-z]+ = [^|']*)? \| Items = \[)",
+     R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
      nullptr, nullptr},
 };
 
