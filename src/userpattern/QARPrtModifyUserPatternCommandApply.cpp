@@ -121,6 +121,8 @@ void QARPrtModifyUserPatternCommand::SetSites() {
   tolerance.SetContext(pattern_.get());
   const double length = tolerance.GetTolerance();
   const std::unique_ptr<QARMathGridOfVectors> grid(user->GetGridOfVectors());
+  const QARIPrtPattern_var common(pattern_);
+  const bool previewing = common && common->GetPreviewMode();
   for (int i = 1; grid && i < grid->GetFirstSize(); ++i) {
     const QARMathVector& v = grid->GetVector(i, 0);
     auto* handle = new QARPrtSingleSite(this);
@@ -130,7 +132,9 @@ void QARPrtModifyUserPatternCommand::SetSites() {
     handle->SetPosition(itemReferencePoint_ + v);
     handle->SetMultiKind(0);
     int state = site ? site->GetInstanceState(i, 0) : -1;
-    if (state == 1) {
+    // An instance kept as built is read as off only by a pattern that does not preview its
+    // instances, as the other patterns read it: a previewing one would lose it at each refresh.
+    if (state == 1 && !previewing) {
       site->SetInstanceState(i, 0, 0);
       state = 0;
     } else if (state == -1) {

@@ -51,25 +51,35 @@ TEST_F(UserPatternInstancesTest, APointAloneAtTheItemsPlaceGivesNoPosition) {
   user->Cancel();
 }
 
-// As the handles are built, an instance the site holds as built (1) is written inactive (0), and
-// one it holds nothing for shows as activated (2).
+// As the handles are built, an instance the site holds nothing for shows as activated (2); one it
+// holds as built (1) stays so while the pattern previews its instances, and is read as off (0) by
+// a pattern that does not.
 TEST_F(UserPatternInstancesTest, TheHandlesReadTheSiteAsTheyAreBuilt) {
-  QARIPrtSite_var site(User()->GetSite());
-  site->SetInstanceState(2, 0, 1);
-  QARPrtModifyUserPatternCommand* command = Edit();
-  ASSERT_TRUE(command);
-  EXPECT_EQ(SiteState(User(), 2), 0);
-  EXPECT_EQ(Handle(command, 2)->GetSiteState(), 0);
-  EXPECT_EQ(Handle(command, 1)->GetSiteState(), 2);
-  EXPECT_EQ(site->GetOpenCount(), 0);
-  user->Cancel();
+  for (const bool previewing : {true, false}) {
+    SCOPED_TRACE(previewing ? "previewing" : "not previewing");
+    QARIPrtPattern_var(pattern)->SetPreviewMode(previewing);
+    QARIPrtSite_var site(User()->GetSite());
+    site->SetInstanceState(2, 0, 1);
+    QARPrtModifyUserPatternCommand* command = Edit();
+    ASSERT_TRUE(command);
+    EXPECT_EQ(SiteState(User(), 2), previewing ? 1 : 0);
+    EXPECT_EQ(Handle(command, 2)->GetSiteState(), previewing ? 1 : 0);
+    EXPECT_EQ(Handle(command, 1)->GetSiteState(), 2);
+    EXPECT_EQ(site->GetOpenCount(), 0);
+    // The refresh after a change reads the site the same way.
+    user->Pick("Point.A");
+    EXPECT_EQ(SiteState(User(), 2), previewing ? 1 : 0);
+    user->Cancel();
+  }
 }
 
-TEST_F(UserPatternInstancesTest, AClickOnAHandleSwitchesItsInstanceOff) {
+TEST_F(UserPatternInstancesTest, AClickOnAHandleSwitchesItsInstanceOffJournaled) {
+  QARMacroJournal::StartRecording();
   QARPrtModifyUserPatternCommand* command = Edit();
   ASSERT_TRUE(command);
   Handle(command, 3)->Click();
   EXPECT_EQ(SiteState(User(), 3), 0);
+  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"userPattern1.DesactivatePosition 3, 0"});
   user->OK();
   EXPECT_EQ(SiteState(User(), 3), 0);
 }

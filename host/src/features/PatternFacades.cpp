@@ -519,7 +519,9 @@ class QARAutomationRectPattern : public QARSpecFacade<OrvekRectPattern> {
 };
 QAR_IMPLEMENT_CLASS(QARAutomationRectPattern, OrvekRectPattern, TypeOfClass_CodeExtension, QARRectPatternType,
                     "QARHost")
-const QARFacadeRegistration<QARAutomationRectPattern, OrvekRectPattern> rectAutomationRegistration;
+// The entries on a pattern's instances name the rectangular pattern's automation object whatever
+// the pattern's kind: a user pattern answers it too.
+const QARFacadeRegistration<QARAutomationRectPattern, OrvekRectPattern> rectAutomationRegistration{QARUserPatternType};
 
 }  // namespace qar_pattern_facades
 
