@@ -154,12 +154,14 @@ void QARPrtModifyUserPatternCommand::UpdateDesignIntent(const QARISpecObject_var
   if (!common) return;
   const int context = GetContext();
   if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
-  // A body that is no geometrical element keeps no specification of its own, as in the other
-  // patterns (every feature of this host is a geometrical element).
+  // A body that is no geometrical element, and a geometrical element that does not work on the
+  // shape before it, keep no specification of their own.
   const bool body = QARIMechanicalTool_var(item) != nullptr;
   const bool geometry = QARIGeometricalElement_var(item) != nullptr;
+  const QARIShapeFeatureProperties_var properties(item);
+  const bool standsAlone = geometry && !body && properties && properties->IsAContextualFeature() == 0;
   bool enabled = true;
-  if ((body && !geometry) || context != 0) {
+  if ((body && !geometry) || standsAlone || context != 0) {
     enabled = false;
     if (!common->GetListFlag()) PanelsSetDesignIntentOff();
   }

@@ -8,6 +8,7 @@
 
 #include "UserPatternScene.h"
 #include "qar/engine.h"
+#include "qar/features/shape.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
@@ -94,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, UserPatternWidgetFocusTest,
                          });
 
 TEST_F(UserPatternWidgetTest, TheKeepSpecificationBoxKeepsThemInThePartContextAndJournalsIt) {
+  // The pad works on the shape before it: it may be copied with its own definition.
+  QARIShapeFeatureProperties_var(sample.pad)->SetContextualFeature(1);
   QARMacroJournal::StartRecording();
   QARPrtUserPatternPanelVidWidget* widget = Open(0, 0);
   ASSERT_TRUE(widget);
