@@ -1,7 +1,13 @@
 // The sample part, built as a user would have built it.
 #include "testkit/QARSamplePart.h"
 
+#include <utility>
+
+#include "qar/features/part.h"
+#include "qar/features/pattern.h"
+#include "qar/knowledge.h"
 #include "qar/mathematics.h"
+#include "qar/shapedesign.h"
 #include "testkit/QARSceneBuilder.h"
 
 QARSamplePart QARBuildSamplePart() {
@@ -19,4 +25,24 @@ QARSamplePart QARBuildSamplePart() {
   sample.shaft = scene.AddShaft(sample.shaftSketch, 360.0);
   scene.MakeCurrent(sample.pad);
   return sample;
+}
+
+QARSpecObject* QARAddSampleUserPattern(const QARSamplePart& sample) {
+  QARSpecObject* corners = QARSceneBuilder::AddSketch("Sketch.Corners", sample.body, QARMathPlane(), 200, 100);
+  for (const auto& [name, at] :
+       {std::pair{"Point.A", QARMathPoint(300, 0, 0)}, std::pair{"Point.B", QARMathPoint(0, 300, 0)}}) {
+    QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult(name, at.GetX(), at.GetY(), at.GetZ()));
+    sample.body->InsertChild(point.get());
+    QARSceneBuilder::SetUpToDate(point.get());
+  }
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
+  const QARISpecObject_var pattern =
+      QARIPrtPatternFactory_var(sample.part)->CreateUserPattern(QARISpecObject_var(sample.pad));
+  const QARIUserPatt_var user(pattern);
+  QARListValQARISpecObject_var positions;
+  positions.Append(QARISpecObject_var(corners));
+  user->ModifyPositionsList(positions);
+  user->GetInstanceCountParameter()->Valuate(5);
+  QARSceneBuilder::SetUpToDate(QARSpecObject::From(pattern.get()));
+  return QARSpecObject::From(pattern.get());
 }

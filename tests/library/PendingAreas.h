@@ -32,7 +32,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "userpattern widget panel",
     "mirror widget panel",
     "patternanalysis widget panel",
     "removeface widget panel",

@@ -28,7 +28,9 @@
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
 #include "qar/features/thread.h"
+#include "qar/knowledge.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 #include "qar/standards.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARSceneBuilder.h"
@@ -572,6 +574,49 @@ QARUserEventDriver::Scene CircularPatternedPart() {
   return scene;
 }
 
+// The sample part with a user pattern of its box at the corners of a sketch, an anchor, and what a
+// user picks as further positions or anchor: two points beside it, an axis system and a geometrical
+// set of two points at the same place, so that the pattern's edit is played.
+QARUserEventDriver::Scene UserPatternedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* corners = QARAddSketch(body, "Sketch.7", QARMathPlane(), 200.0, 100.0);
+  const auto point = [](QARSpecObject* father, const char* name, double x, double y, double z) {
+    QARSpecObject_var made = QARSpecObject_var::Adopt(QARCreateZeroDimResult(name, x, y, z));
+    father->InsertChild(made.get());
+    QARSceneBuilder::SetUpToDate(made.get());
+    return made.get();
+  };
+  QARSpecObject* pointA = point(body, "Point.A", 300, 0, 0);
+  QARSpecObject* pointB = point(body, "Point.B", 0, 300, 0);
+  QARSpecObject_var set = QARSpecObject_var::Adopt(QARSpecObject::Create("GeometricalSet", "Set.1"));
+  part->InsertChild(set.get());
+  point(set.get(), "Set.P1", 10, 10, 10);
+  point(set.get(), "Set.P2", 10, 10, 10);
+  QARSpecObject_var axes = QARSpecObject_var::Adopt(QARSpecObject::Create("AxisSystem", "Axes.1"));
+  axes->SetAttribute("Axes", std::vector<double>{0, 0, 50, 1, 0, 0, 0, 1, 0, 0, 0, 1});
+  body->InsertChild(axes.get());
+  QARSceneBuilder::SetUpToDate(axes.get());
+  QARSceneBuilder::SetUpToDate(set.get());
+  const QARISpecObject_var made =
+      QARIPrtPatternFactory_var(part)->CreateUserPattern(QARISpecObject_var(part->FindByName("Pad.1")));
+  if (QARSpecObject* pattern = Made(made, "UserPattern.1")) {
+    const QARIUserPatt_var user(made);
+    QARListValQARISpecObject_var positions;
+    positions.Append(QARISpecObject_var(corners));
+    user->ModifyPositionsList(positions);
+    user->SetAnchor(QARISpecObject_var(pointB));
+    user->GetInstanceCountParameter()->Valuate(5);
+    if (const QARIPrtSite_var site{user->GetSite()}) site->SetInstanceState(2, 0, 0);
+    pattern->Update();
+    for (QARSpecObject* pickable : {pattern, corners, pointA, pointB, set.get(), axes.get()})
+      scene.pickables.push_back({pickable, {}});
+    scene.updatable.push_back(pattern);
+  }
+  return scene;
+}
+
 // A multi-pocket of a sketch of three squares on the box's top, in the tree only, its second
 // domain deeper: the multi-pocket and that extrusion domain.
 std::pair<QARSpecObject*, QARSpecObject*> AddMultiPocket(QARSpecObject* part) {
@@ -642,6 +687,13 @@ const std::vector<SceneKind>& Scenes() {
       {"patterned part", &PatternedPart, 3, {"RectPattern.1"}},
       // Its edit: the circular pattern.
       {"circular patterned part", &CircularPatternedPart, 3, {"CircPattern.1"}},
+    scene.updatable.push_back(pattern);
+  }
+  return scene;
+}
+
+      // Its edit: the user pattern.
+      {"user patterned part", &UserPatternedPart, 3, {"UserPattern.1"}},
       // Every command works with the journal off: nothing is journaled, so an OK is not replayed.
       {"sample part, journal off", &SamplePart, 4, {}, false},
       {"edited part, journal off", &EditedPart, 4, {}, false},

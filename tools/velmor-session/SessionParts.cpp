@@ -37,6 +37,12 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          QARICircPatt_var(pattern)->SetAxialReference(QARISpecObject_var(axis));
          return sample.part;
        }},
+      {"sample+userpattern",
+       [] {
+         const QARSamplePart sample = QARBuildSamplePart();
+         QARAddSampleUserPattern(sample);
+         return sample.part;
+       }},
   };
   return parts;
 }

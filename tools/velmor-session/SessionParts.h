@@ -16,6 +16,8 @@ class SessionParts {
   //                      (faces "Lateral", "Top", "Bottom"; edges "TopCircle", "BottomCircle"),
   //                      Pad.2 the current feature, so that what a script makes on the cylinder
   //                      goes into its body
+  //   "sample+userpattern"  the sample part with UserPattern.1 of Pad.1 at the corners of
+  //                      Sketch.Corners, and the points Point.A and Point.B
   static QARSpecObject* Build(const std::string& name);
 
   // The names of the parts, comma-separated, for a message.

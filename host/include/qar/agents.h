@@ -111,12 +111,20 @@ class QARAcquisitionAgent : public QARDialogAgent {
   // Adds a filter (the agent holds a reference): a candidate value is taken only when every filter
   // accepts it, asked in the order they were set.
   void SetFilter(QARAcquisitionFilter* filter);
+  // What the frame's message line tells the user about the candidate a filter refused (path: the
+  // element it names, none here); it stays until set again.
+  void SetMessage(const QARUnicodeString& message, QARPathElement* path = nullptr) {
+    (void)path;
+    message_ = message;
+  }
+  const QARUnicodeString& GetMessage() const { return message_; }
 
  protected:
   bool FiltersAccept();
 
  private:
   std::vector<QARAcquisitionFilter*> filters_;
+  QARUnicodeString message_;
 };
 
 class QARPathElementAgent : public QARAcquisitionAgent {

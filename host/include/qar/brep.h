@@ -319,6 +319,9 @@ class QARGmoUtilitiesBody {
  public:
   // The first body of element: the result ("Body") of the feature it is; null without one.
   static QARBody_var GetFirstBody(QARBaseUnknown* element);
+  // 0 when element's topology is polyhedral (a tessellated result: its integer attribute
+  // "Polyhedral" not 0), 1 otherwise (no element included).
+  static int HasACGMPolyhedralTopology(QARBaseUnknown* element);
   // The centre of shell, a domain of body made of faces, and its normal there: the mean of its
   // faces' points and the outward normal of its first face. E_FAIL, leaving both as they are,
   // when the domain holds no face of body.

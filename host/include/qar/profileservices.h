@@ -161,6 +161,13 @@ class QARKeySetVelmor {
   static QARSpecAttrKey GetKeyFilletRibbonList() { return QARSpecAttrKey("_FilletRibbonList"); }
   // The fillet an automatic fillet's rounds are computed with (qar/features/autofillet.h).
   static QARSpecAttrKey GetKeyAutoFilletFilletRelation() { return QARSpecAttrKey("AutoFilletFilletRelation"); }
+  // A user pattern's geometrical set given as a whole ("UserPatternListSpec", one entry), its kept
+  // specifications ("UserPatternListSpecItem"), its item ("ItemToCopy", emptied: the current
+  // solid), and a pattern's generating tool ("PatternGenerTool") (qar/features/pattern.h).
+  static QARSpecAttrKey GetKeyUserPatternListSpec() { return QARSpecAttrKey("UserPatternListSpec"); }
+  static QARSpecAttrKey GetKeyUserPatternListSpecItem() { return QARSpecAttrKey("UserPatternListSpecItem"); }
+  static QARSpecAttrKey GetKeyUserPatternItem() { return QARSpecAttrKey("ItemToCopy"); }
+  static QARSpecAttrKey GetKeyPatternGenerTool() { return QARSpecAttrKey("PatternGenerTool"); }
 };
 
 class QARSktEditorToolbox {

@@ -1,11 +1,16 @@
 // The body utilities of the modeler's user interface: a feature's body and the centre and normal
-// of a shell, where the arrows of the shape-design commands stand.
+// of a shell, where the arrows of the shape-design commands stand; whether a result is polyhedral.
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 
 QARBody_var QARGmoUtilitiesBody::GetFirstBody(QARBaseUnknown* element) {
   QARSpecObject* feature = QARSpecObject::From(element);
   return QARBody_var(feature ? dynamic_cast<QARBody*>(feature->GetObject("Body")) : nullptr);
+}
+
+int QARGmoUtilitiesBody::HasACGMPolyhedralTopology(QARBaseUnknown* element) {
+  const QARSpecObject* feature = QARSpecObject::From(element);
+  return feature && feature->GetInteger("Polyhedral") != 0 ? 0 : 1;
 }
 
 HRESULT QARGmoUtilitiesBody::GetShellCenterNormaleUI(const QARBody& body, const QARDomain& shell, QARMathPoint& centre,

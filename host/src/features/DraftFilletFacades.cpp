@@ -687,9 +687,10 @@ class MechanicalPropertiesFacade : public QARSpecFacade<QARIMechanicalProperties
 };
 QAR_IMPLEMENT_CLASS(MechanicalPropertiesFacade, QARIMechanicalProperties, TypeOfClass_CodeExtension, "ShapeFeature",
                     "QARHost")
-// Sketches are made inactive and active again as shape features are (qar/sketch.h).
+// Sketches are made inactive and active again as shape features are (qar/sketch.h), and so are
+// the shape-design features and axis systems a user pattern takes as positions.
 const QARFacadeRegistration<MechanicalPropertiesFacade, QARIMechanicalProperties> mechanicalPropertiesRegistration{
-    "Sketch"};
+    "Sketch", "GSMFeature", "AxisSystem"};
 
 class GeometryAccessFacade : public QARSpecFacade<QARIMfGeometryAccess> {
   QAR_DECLARE_CLASS(GeometryAccessFacade)

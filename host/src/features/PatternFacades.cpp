@@ -11,6 +11,8 @@
 
 #include "CircPatternLayout.h"
 #include "FactoryInsertion.h"
+#include "PatternItems.h"
+#include "UserPatternDefinition.h"
 #include "qar/brep.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
@@ -219,28 +221,14 @@ const QARFacadeRegistration<QARPatternSiteFacade, QARIPrtSite> siteRegistration;
 // ---------------------------------------------------------------------------------------------
 // The common view and the pattern object
 // ---------------------------------------------------------------------------------------------
-QARListValQARISpecObject_var SpecsOf(const QARSpecObjectList& objects) {
-  QARListValQARISpecObject_var specs;
-  for (const QARBaseUnknown_var& object : objects) specs.Append(QARISpecObject_var(object.get()));
-  return specs;
-}
-
-bool Holds(const QARSpecObjectList& objects, QARBaseUnknown* item) {
-  for (const QARBaseUnknown_var& object : objects)
-    if (object.get() == item) return true;
-  return false;
-}
+using qar_pattern_items::Holds;
+using qar_pattern_items::SpecsOf;
 
 class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   QAR_DECLARE_CLASS(QARPrtPatternFacade)
  public:
   QARISpecObject_var GetItemToCopy() override { return QARISpecObject_var(Spec().GetObject("ItemToCopy")); }
-  QARListValQARISpecObject_var GetItems() override {
-    if (IsListMode()) return SpecsOf(Spec().GetObjectList("Items"));
-    QARListValQARISpecObject_var items;
-    if (QARISpecObject_var item = GetItemToCopy()) items.Append(item);
-    return items;
-  }
+  QARListValQARISpecObject_var GetItems() override { return qar_pattern_items::ItemsOf(Spec()); }
   int IsListMode() override { return Spec().GetInteger("ListMode"); }
   HRESULT SetListMode(int on) override {
     Spec().SetAttribute("ListMode", on ? 1 : 0);
@@ -284,24 +272,7 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
     return S_OK;
   }
   bool ForbidsExplode() override { return false; }
-  HRESULT ToggleItem(const QARISpecObject_var& item) override {
-    QARBaseUnknown* object = QARSpecObject::From(item.get());
-    if (!object) return E_INVALIDARG;
-    if (!IsListMode()) {
-      if (Spec().GetObject("ItemToCopy") == object)
-        Spec().EraseAttribute("ItemToCopy");
-      else
-        Spec().SetAttribute("ItemToCopy", QARBaseUnknown_var(object));
-      return S_OK;
-    }
-    QARSpecObjectList items = Spec().GetObjectList("Items");
-    if (Holds(items, object))
-      std::erase_if(items, [object](const QARBaseUnknown_var& held) { return held.get() == object; });
-    else
-      items.push_back(QARBaseUnknown_var(object));
-    Spec().SetAttribute("Items", items);
-    return S_OK;
-  }
+  HRESULT ToggleItem(const QARISpecObject_var& item) override { return qar_pattern_items::ToggleItem(Spec(), item); }
   QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
 };
 QAR_IMPLEMENT_CLASS(QARPrtPatternFacade, QARIPrtPattern, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
@@ -344,7 +315,7 @@ class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
   bool GetListTest() override { return false; }
 };
 QAR_IMPLEMENT_CLASS(QARPrtPatternObjFacade, QARIPrtPatternObj, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
-const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration({QARCircPatternType});
+const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration({QARCircPatternType, QARUserPatternType});
 
 class QARPatternGridFacade : public QARSpecFacade<QARIPattern> {
   QAR_DECLARE_CLASS(QARPatternGridFacade)
@@ -532,7 +503,9 @@ class QARPatternFactoryFacade : public QARSpecFacade<QARIPrtPatternFactory> {
     return QARISpecObject_var(pattern);
   }
   QARISpecObject_var CreateUserPattern(const QARISpecObject_var& item) override {
-    return QARISpecObject_var(Made(QARUserPatternType, item));
+    QARSpecObject* pattern = Made(QARUserPatternType, item);
+    if (pattern) QARAddUserPatternDefinition(*pattern);
+    return QARISpecObject_var(pattern);
   }
 
  private:
@@ -565,7 +538,9 @@ class QARAutomationRectPattern : public QARSpecFacade<OrvekRectPattern> {
 };
 QAR_IMPLEMENT_CLASS(QARAutomationRectPattern, OrvekRectPattern, TypeOfClass_CodeExtension, QARRectPatternType,
                     "QARHost")
-const QARFacadeRegistration<QARAutomationRectPattern, OrvekRectPattern> rectAutomationRegistration;
+// The entries on a pattern's instances name the rectangular pattern's automation object whatever
+// the pattern's kind: a user pattern answers it too.
+const QARFacadeRegistration<QARAutomationRectPattern, OrvekRectPattern> rectAutomationRegistration{QARUserPatternType};
 
 }  // namespace qar_pattern_facades
 

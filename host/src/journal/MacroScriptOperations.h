@@ -325,6 +325,8 @@ void AddShellOperations(std::map<std::string, Operation>& table);
 void AddPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptCircPatterns.cpp
 void AddCircPatternOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptUserPatterns.cpp
+void AddUserPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptFillets.cpp
 void AddAutoFilletOperations(std::map<std::string, Operation>& table);
 void AddFilletWrites(std::map<std::string, Operation>& table);

@@ -58,6 +58,7 @@ const std::map<std::string, Operation>& Operations() {
     AddChamferOperations(table);
     AddPatternOperations(table);
     AddCircPatternOperations(table);
+    AddUserPatternOperations(table);
     AddAutoFilletOperations(table);
     AddAutoDraftOperations(table);
     AddFilletWrites(table);

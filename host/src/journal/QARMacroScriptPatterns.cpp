@@ -14,7 +14,7 @@ namespace qar_macro_script {
 namespace {
 
 // Writes state on instance (i, j), the call's first two arguments, of the pattern's site.
-HRESULT SetSiteState(QARIRectPatt* pattern, const QARMacroScript::Call& call, int state) {
+HRESULT SetSiteState(QARIPrtPattern* pattern, const QARMacroScript::Call& call, int state) {
   const QARIPrtSite_var site(pattern->GetSite());
   if (!site) return E_FAIL;
   site->Open();
@@ -29,10 +29,11 @@ HRESULT SetSiteState(QARIRectPatt* pattern, const QARMacroScript::Call& call, in
 void AddPatternOperations(std::map<std::string, Operation>& table) {
   const std::string rect = std::string(OrvekRectPattern::ClassName()) + ".";
   // An instance switched on again by the user is activated (2), one switched off inactive (0).
-  table[rect + "ActivatePosition"] = FeatureWrite<QARIRectPatt>(
-      [](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 2); });
-  table[rect + "DesactivatePosition"] = FeatureWrite<QARIRectPatt>(
-      [](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 0); });
+  // Whatever the pattern's kind, its instances' entries name the rectangular automation object.
+  table[rect + "ActivatePosition"] = FeatureWrite<QARIPrtPattern>(
+      [](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 2); });
+  table[rect + "DesactivatePosition"] = FeatureWrite<QARIPrtPattern>(
+      [](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 0); });
   table[rect + "SetFirstDirection"] =
       FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player& p, const QARMacroScript::Call& c) {
         return r->SetFirstDirection(p.Spec(Argument(c, 0)));

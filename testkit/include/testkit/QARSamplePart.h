@@ -19,3 +19,9 @@ struct QARSamplePart {
 };
 
 QARSamplePart QARBuildSamplePart();
+
+// Adds to the sample part a user pattern "UserPattern.1" of Pad.1 after Shaft.1 (then current),
+// placed at the four corners of "Sketch.Corners" (a 200 x 100 rectangle on the XY plane), and,
+// beside it in the body, the zero-dimension points "Point.A" (300, 0, 0) and "Point.B"
+// (0, 300, 0) that a user may pick as positions or anchor. Answers the pattern.
+QARSpecObject* QARAddSampleUserPattern(const QARSamplePart& sample);

@@ -40,8 +40,8 @@ struct KindCase {
   const char* editCommand;
 };
 
-const KindCase kStandInKinds[] = {{"Circular", "CircPattern", "QARPrtEditCircPatternCommand"},
-                                  {"User", "UserPattern", "QARPrtEditUserPatternCommand"}};
+// The user pattern has its own definition command (tests/userpattern).
+const KindCase kStandInKinds[] = {{"Circular", "CircPattern", "QARPrtEditCircPatternCommand"}};
 
 class PatternEditKindTest : public QARSessionTest, public testing::WithParamInterface<KindCase> {
  protected:

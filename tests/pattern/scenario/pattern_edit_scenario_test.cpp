@@ -14,7 +14,9 @@
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/records.h"
+#include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -57,7 +59,16 @@ class PatternEditScene : public QARSessionTest {
     QARIPrtPart_var(box.part)->SetCurrentFeature(pad);
     ASSERT_TRUE(
         factory->CreateRectPattern(pad, QARISpecObject_var(alongX), QARISpecObject_var(alongY), 3, 2, 30.0, 20.0));
-    ASSERT_TRUE(factory->CreateUserPattern(pad));
+    // A user pattern is validated at its positions: one point beside the box, the count it gives.
+    const QARIUserPatt_var userPattern(factory->CreateUserPattern(pad));
+    ASSERT_TRUE(userPattern);
+    QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Point.1", 200, 0, 0));
+    set->InsertChild(point.get());
+    QARSceneBuilder::SetUpToDate(point.get());
+    QARListValQARISpecObject_var positions;
+    positions.Append(QARISpecObject_var(point.get()));
+    userPattern->ModifyPositionsList(positions);
+    userPattern->GetInstanceCountParameter()->Valuate(2);
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(box.part);
   }

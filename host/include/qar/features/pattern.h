@@ -310,6 +310,66 @@ using QARIPrtCircPattern_var = QARHandle<QARIPrtCircPattern>;
 // The circular pattern's attributes a new one is given by the part's factory.
 void QARInitializeCircPattern(QARSpecObject& pattern);
 
+// The user pattern ("UserPattern")
+// ---------------------------------------------------------------------------------------------
+// Its instances stand at the points its position elements give ("Positions": 3D points and
+// zero-dimension results, sketches (the vertices of their wire), axis systems (their origin),
+// geometrical sets (the points and axis systems below them)), placed relative to its reference
+// point: the anchor's point ("Anchor": a point or an axis system's origin) when it has one, else
+// the centre of the item's body. Instance 0 is the item itself; instance i (from 1) is the i-th
+// point, in the order of the elements. The instance count ("Number", integer) is the number of
+// points plus one as the definition command writes it; the pattern's instances follow the
+// points, not the count. The keep-specification flag is the common view's keep mode.
+class QARIUserPatt : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIUserPatt)
+ public:
+  virtual QARISpecObject_var GetItem() = 0;
+  // Null selects the current solid.
+  virtual HRESULT SetItem(const QARISpecObject_var& item) = 0;
+  virtual HRESULT GetReferencePoint(double& x, double& y, double& z) = 0;
+  virtual QARListValQARISpecObject_var GetPositions() = 0;
+  // The instance count's knowledge parameter.
+  virtual QARIQvoParm_var GetInstanceCountParameter() = 0;
+  virtual int GetCurrentCount() = 0;
+  // The instances the positions give beyond the item: a point or an axis system one, a points
+  // repetition or a geometrical set the points and axis systems it holds, a sketch the vertices of
+  // its wire that do not stand where the item does (on the sketch's plane, within the part's
+  // length tolerance).
+  virtual int CountPositionInstances() = 0;
+  // Each element already among the positions is taken out, every other one added; non-zero
+  // when the list changed.
+  virtual int ModifyPositionsList(const QARListValQARISpecObject_var& elements) = 0;
+  // element becomes the single position element; non-zero when it is one.
+  virtual int SetPositionElement(const QARISpecObject_var& element) = 0;
+  virtual QARISpecObject_var GetAnchor() = 0;
+  // Null removes the anchor.
+  virtual HRESULT SetAnchor(const QARISpecObject_var& anchor) = 0;
+  virtual QARISpecObject_var GetStep() = 0;
+  virtual HRESULT SetStep(const QARISpecObject_var& step) = 0;
+  virtual QARISpecObject_var GetSite() = 0;
+  // A new grid (the caller deletes it) of one column: vector (i, 0) moves the item to instance i;
+  // (0, 0) is the item itself.
+  virtual QARMathGridOfVectors* GetGridOfVectors() = 0;
+  virtual int GetDesignIntent() = 0;
+  virtual HRESULT SetDesignIntent(int value) = 0;
+  // 0 a solid's pattern; the host's 2 and 3 are its sheet-metal ones.
+  virtual HRESULT GetKind(int& kind) = 0;
+  // Values stored by name at OK for the next pattern: the session keeps them, not the model.
+  virtual HRESULT SetNamedValue(const QARUnicodeString& name, int value) = 0;
+  virtual HRESULT GetNamedValue(const QARUnicodeString& name, int& value) = 0;
+};
+using QARIUserPatt_var = QARHandle<QARIUserPatt>;
+
+// A points repetition (the host's shape-design repetition of points along a curve), which a user
+// pattern takes as a whole or a geometrical set holds. This host builds none: the interface is
+// what the user pattern asks an element for.
+class QARIZVNPointsRepetition : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIZVNPointsRepetition)
+ public:
+  virtual int GetNumberOfPoints() = 0;
+};
+using QARIZVNPointsRepetition_var = QARHandle<QARIZVNPointsRepetition>;
+
 // ---------------------------------------------------------------------------------------------
 // The part's factory of patterns
 // ---------------------------------------------------------------------------------------------
@@ -339,6 +399,15 @@ class QARPrtPatternServices {
   static HRESULT SetOrUnSetGenerToolOnTheFly(const QARISpecObject_var& pattern, int on);
   // False when the list mixes shape-design geometry with other items.
   static bool IsNotAMixedWNBList(const QARListValQARISpecObject_var& items);
+
+  // The user pattern's points. elements: the position elements list gives, in order (a points
+  // repetition or a geometrical set gives the points and axis systems it holds, any other element
+  // itself); extra: the vertices the sketches among them add beyond their own entry, 0 without.
+  static HRESULT Compute3DUserPatternEltsFromList(const QARISpecObject_var& pattern,
+                                                  const QARListValQARISpecObject_var& list,
+                                                  QARListValQARISpecObject_var& elements, int& extra);
+  // Appends the vertices (QARPoint) of element's body, or the point element is.
+  static HRESULT GetListOfVerticesFromSpecBody(const QARISpecObject_var& element, QARListValQARBaseUnknown_var& points);
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,389 @@
+// The user pattern definition command: its agents and panels, the state graph, activation,
+// deactivation, Cancel, OK and destruction, and the widget's events.
+#include "userpattern/QARPrtModifyUserPatternCommand.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/guimenus.h"
+#include "qar/kst.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/sypevents.h"
+#include "qar/zvnindicators.h"
+#include "userpattern/panels/QARPrtCreateUserPatternPanel.h"
+#include "userpattern/vid/QARPrtUserPatternPanelVid.h"
+#include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyUserPatternCommand, QARPrtModifyPatternCommand, TypeOfClass_Implementation,
+                        "QARNull")
+
+namespace {
+
+constexpr QARAgentBehavior kPickBehavior = 0x800810;
+constexpr QARAgentBehavior kMultiPickBehavior = 0x840810;
+constexpr uint64_t kCommandBehavior = 0x4000;
+
+void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
+
+void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) state->AddDialogAgent(agent);
+}
+
+template <class Agent>
+void Destroy(Agent*& agent) {
+  if (agent) agent->RequestDelayedDestruction();
+  agent = nullptr;
+}
+
+}  // namespace
+
+QARPrtModifyUserPatternCommand::QARPrtModifyUserPatternCommand(int createFlag, int context)
+    : QARPrtModifyPatternCommand(createFlag, context) {
+  InitModifyUserCommand(createFlag, context);
+}
+
+QARPrtModifyUserPatternCommand::QARPrtModifyUserPatternCommand(QARCommandMode mode, int createFlag, int context)
+    : QARPrtModifyPatternCommand(mode, createFlag, context) {
+  InitModifyUserCommand(createFlag, context);
+}
+
+void QARPrtModifyUserPatternCommand::InitModifyUserCommand(int createFlag, int context) {
+  for (auto [agent, name] :
+       {std::pair{&accItem_, "_AccItem"}, std::pair{&accCurr_, "_AccCurr"}, std::pair{&accAnch_, "_AccAnch"},
+        std::pair{&accPos_, "_AccPos"}, std::pair{&accStep_, "_AccStep"}, std::pair{&number_, "_Number"}})
+    *agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
+  anchorAgent_ = new QARFeatureImportAgent("Anchor");
+  positionAgent_ = new QARFeatureImportAgent("Position");
+  stepAgent_ = new QARFeatureImportAgent("Step");
+  accClearAnch_ = new QARDialogAgent("_AccClearAnch", QARAgentBhvNone, QARCommandModeUndefined);
+  highlightedAnchor_ = nullptr;
+  firstItemPending_ = true;
+  InitializePanelCreation(createFlag);
+  if (panel_) {
+    for (auto [agent, notification] : {std::pair{accItem_, QARPrtItemNotification::ClassName()},
+                                       std::pair{accCurr_, QARPrtCurrentSolidNotification::ClassName()},
+                                       std::pair{accAnch_, QARPrtAnchorNotification::ClassName()},
+                                       std::pair{accPos_, QARPrtPosNotification::ClassName()},
+                                       std::pair{accStep_, QARPrtStepNotification::ClassName()},
+                                       std::pair{number_, QARPrtNumber1Notification::ClassName()}})
+      agent->AcceptOnNotify(panel_, notification);
+  }
+  if (vidPanel_ && IsVidDisplayRequired()) {
+    // The widget's handlers send the notifications to the command itself.
+    for (auto [agent, notification] : {std::pair{accItem_, QARPrtItemNotification::ClassName()},
+                                       std::pair{accCurr_, QARKstGetCurrentSolidNotificationCtx::ClassName()},
+                                       std::pair{accAnch_, QARPrtAnchorNotification::ClassName()},
+                                       std::pair{accPos_, QARPrtPosNotification::ClassName()},
+                                       std::pair{number_, QARPrtNumber1Notification::ClassName()}})
+      agent->AcceptOnNotify(nullptr, notification);
+  }
+  accClearAnch_->SetRepeatMode(1);
+  accClearAnch_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
+  ConfigurePickAgents();
+  if (panel_) panel_->SetFatherCommand(this);
+  SetRepeatMode(0);
+  SetBehavior(kCommandBehavior);
+  if (createFlag == 0) {
+    if (context == 0)
+      RegisterHeader("UserPatternHeader", 0, QARString());
+    else
+      RegisterHeader("QARFormvaneUserPattern", 1, QARString());
+  }
+}
+
+void QARPrtModifyUserPatternCommand::ConfigurePickAgents() {
+  positionAgent_->SetPrompt(QARUnicodeString("Sel Position"));
+  positionAgent_->SetElementType("QARIMfZeroDimResult");
+  // The shape-design points, which the host does not count among its zero-dimension results.
+  positionAgent_->AddElementType("QARIZVNPoint");
+  positionAgent_->AddElementType("QARISketch");
+  positionAgent_->AddElementType("QARI2DProfile");
+  if (prt_pattern_3d) {
+    positionAgent_->AddElementType("QARIMf3DAxisSystem");
+    if (prt_userpatt_axisrepeat) positionAgent_->AddElementType("QARIZVNPointsRepetition");
+    positionAgent_->AddElementType("QARIMmiGeometricalSet");
+    positionAgent_->SetFilter(Filter(&QARPrtModifyUserPatternCommand::_FilterPositionElements));
+    positionAgent_->SetBehavior(kMultiPickBehavior);
+  } else {
+    positionAgent_->SetBehavior(kPickBehavior);
+  }
+  stepAgent_->SetPrompt(QARUnicodeString("Sel Step"));
+  stepAgent_->SetElementType("QARPlane");
+  stepAgent_->AddElementType("QARPoint");
+  stepAgent_->SetBehavior(kPickBehavior);
+  anchorAgent_->SetPrompt(QARUnicodeString("Sel Anchor"));
+  anchorAgent_->SetElementType("QARPoint");
+  anchorAgent_->AddElementType("QARIMf3DAxisSystem");
+  anchorAgent_->AddElementType("QARIMfZeroDimResult");
+  anchorAgent_->SetBehavior(kPickBehavior);
+}
+
+void QARPrtModifyUserPatternCommand::InitializePanelCreation(int createFlag) {
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtUserPatternPanelVid(this, GetContext(), createFlag);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+    return;
+  }
+  panel_ = new QARPrtCreateUserPatternPanel(" User Pattern", GetContext(), createFlag);
+  panel_->SetFather(this);
+  panel_->SetFatherCommand(this);
+}
+
+QARPrtModifyUserPatternCommand::~QARPrtModifyUserPatternCommand() {
+  Trace("QARPrtModifyUserPatternCommand::~QARPrtModifyUserPatternCommand");
+  Destroy(anchorAgent_);
+  for (QARDialogAgent** agent : {&accItem_, &accCurr_, &accAnch_, &accClearAnch_, &number_}) Destroy(*agent);
+  Destroy(panel_);
+  Destroy(positionAgent_);
+  Destroy(stepAgent_);
+  Destroy(accPos_);
+  Destroy(accStep_);
+  if (highlightedAnchor_) highlightedAnchor_->Release();
+  highlightedAnchor_ = nullptr;
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  vidPanel_ = nullptr;
+  widget_ = nullptr;
+  positionToReplace_ = nullptr;
+  RemoveAllLabels();
+}
+
+const char* QARPrtModifyUserPatternCommand::GetResourceFilename(int level) const {
+  if (level <= 0) return "QARPrtModifyUserPatternCommand";
+  if (level == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+}
+
+QARDlgDialog* QARPrtModifyUserPatternCommand::GiveMyPanel() { return panel_; }
+QARVidFraDialog* QARPrtModifyUserPatternCommand::GiveMyVidPanel() { return vidPanel_; }
+
+void QARPrtModifyUserPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) agent->InitializeAcquisition();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The graph
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyUserPatternCommand::BuildGraph() {
+  try {
+    QARDialogState* first = GetInitialPanelState("FirstState");
+    QARDialogState* second = AddPanelState("SecondState");
+    QARDialogState* third = AddPanelState("ThirdState");
+    QARDialogState* fourth = AddPanelState("FourthState");
+    AddAgents(first, {accItem_, accCurr_, accAnch_, positionAgent_, accStep_, activateSiteAgent_, desactivateSiteAgent_,
+                      number_});
+    AddAgents(second, {itemAgent_, accCurr_, accAnch_, accPos_});
+    AddAgents(third, {accItem_, accPos_, stepAgent_, accAnch_});
+    AddAgents(fourth, {anchorAgent_, accItem_, accPos_, accClearAnch_});
+    if (prt_pattern_multi_activate)
+      for (QARDialogState* state : {first, second, third, fourth})
+        AddAgents(state, {multiSelectionAgent_, multiDeactivateAgent_, multiActivateAgent_});
+    AddTransitions(first, second, third, fourth);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (prt_ui_modification) SetVisibilityOfInputs(1);
+}
+
+void QARPrtModifyUserPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* second,
+                                                    QARDialogState* third, QARDialogState* fourth) {
+  using Self = QARPrtModifyUserPatternCommand;
+  using Method = bool (Self::*)(void*);
+  struct Row {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    Method action;
+  };
+  // "_Number" has one self-transition on "FirstState": a second one would run the same action.
+  const Row rows[] = {{second, second, itemAgent_, &Self::ActItem},
+                      {second, first, accPos_, &Self::ActAquAnc},
+                      {first, second, accItem_, nullptr},
+                      {third, second, accItem_, nullptr},
+                      {third, first, accPos_, nullptr},
+                      {first, third, accStep_, nullptr},
+                      {first, fourth, accAnch_, &Self::ActAquAnc},
+                      {fourth, first, anchorAgent_, &Self::ActAnchor},
+                      {first, first, number_, &Self::ActNumber},
+                      {first, first, positionAgent_, &Self::ActLocationElt},
+                      {third, first, stepAgent_, &Self::ActStepElt},
+                      {first, first, activateSiteAgent_, &Self::ActivateSite},
+                      {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
+                      {first, first, accCurr_, &Self::ActCurrentSolid},
+                      {second, second, accCurr_, &Self::ActCurrentSolid},
+                      {second, fourth, accAnch_, &Self::ActAquAnc},
+                      {third, fourth, accAnch_, &Self::ActAquAnc},
+                      {fourth, second, accItem_, &Self::ActAquAnc},
+                      {fourth, first, accPos_, &Self::ActAquAnc},
+                      {fourth, fourth, accClearAnch_, &Self::ActInFourthState}};
+  for (const Row& row : rows) {
+    if (!row.agent) continue;
+    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), row.action ? Action(row.action) : nullptr);
+  }
+  if (!prt_pattern_multi_activate) return;
+  for (auto [agent, action] :
+       {std::pair{static_cast<QARDialogAgent*>(multiSelectionAgent_), &Self::ActMultipleActivation},
+        std::pair{multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+        std::pair{multiActivateAgent_, &Self::ActSelectCtxActivate}})
+    for (QARDialogState* state : {first, second, third, fourth})
+      if (agent) AddTransition(state, state, IsOutputSetCondition(agent), Action(action));
+}
+
+bool QARPrtModifyUserPatternCommand::ActMultipleActivation(void*) {
+  StoreSelectedInstances();
+  return true;
+}
+
+bool QARPrtModifyUserPatternCommand::ActSelectCtxActivate(void*) {
+  multiRequest_ = 1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiActivateAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyUserPatternCommand::ActSelectCtxDeactivate(void*) {
+  multiRequest_ = -1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiDeactivateAgent_->InitializeAcquisition();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------------------------
+QARStatusChangeRC QARPrtModifyUserPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  try {
+    Rearm({number_, itemAgent_, anchorAgent_, positionAgent_, stepAgent_, activateSiteAgent_, desactivateSiteAgent_});
+    if (panel_) panel_->Initialize();
+    if (vidPanel_ && widget_) widget_->InitializeFocusOfWidget();
+    PushButtonOK(nullptr);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (IsStackedOnSketchBasedCommand()) {
+    const QARIUserPatt_var user(pattern_);
+    if (preview_ && user && user->GetPositions().Size() != 0) preview_->SetVisibility(1);
+  }
+  return QARPrtModifyPatternCommand::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyUserPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  ManageManipulatorDisplayIfStackCmd(false);
+  return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyUserPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  Trace("QARPrtModifyUserPatternCommand::Cancel");
+  RemoveSites();
+  if (prt_ui_modification) SetVisibilityOfInputs(0);
+  RemoveAllLabels();
+  // However the edit ends, the anchor it highlighted goes with it.
+  Unhighlight(highlightedAnchor_);
+  return QARPrtModifyPatternCommand::Cancel(cmd, notification);
+}
+
+bool QARPrtModifyUserPatternCommand::OkAction(void* data) {
+  ActOK(data);
+  const bool ended = QARPrtModifyPatternCommand::OkAction(data);
+  if (ended) {
+    RemoveAllLabels();
+    Unhighlight(highlightedAnchor_);
+  }
+  return ended;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widget's events
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyUserPatternCommand::AddEventHandlers() {
+  if (!widget_) return;
+  using W = QARPrtUserPatternPanelVidWidget;
+  using C = QARPrtModifyUserPatternCommand;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARObjToPatternClickEditorEvent(), &C::OnObjToPattEditorClick},
+      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemovePattElt},
+      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplacePattElt},
+      {W::QARPrtPositionEditorClickEvent(), &C::OnPositionEditorClick},
+      {W::QARPrtAnchorEditorClickEvent(), &C::OnAnchorEditorClick},
+      {W::QARPrtNumber1NotifEvent(), &C::OnNumberSpinnerNotifEvent},
+      {W::QARPrtMultiSelPositionRemoveButtonClick(), &C::ClickButtonToRemovePositionElt},
+      {W::QARPrtMultiSelPositionReplaceButtonClick(), &C::ClickButtonToReplacePositionElt}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+}
+
+void QARPrtModifyUserPatternCommand::SendToSelf(QARNotification* notification) {
+  SendNotification(this, this, notification);
+}
+
+void QARPrtModifyUserPatternCommand::OnObjToPattEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtItemNotification);
+}
+
+void QARPrtModifyUserPatternCommand::OnPositionEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  positionToReplace_ = nullptr;
+  SendToSelf(new QARPrtPosNotification);
+}
+
+void QARPrtModifyUserPatternCommand::OnAnchorEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtAnchorNotification);
+}
+
+void QARPrtModifyUserPatternCommand::OnNumberSpinnerNotifEvent(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtNumber1Notification);
+}
+
+void QARPrtModifyUserPatternCommand::ClickButtonToRemovePattElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToRemove(object);
+  if (!object) return;
+  widget_->UnsetItemName(object);
+  if (QARPathElement* path = GivePathElementFrom(object.get())) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    path->Release();
+  }
+  QARListValQARISpecObject_var removed;
+  removed.Append(object);
+  RemoveRefItems(&removed);
+}
+
+void QARPrtModifyUserPatternCommand::ClickButtonToRemovePositionElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToRemove(object);
+  if (!object) return;
+  if (QARPathElement* path = GivePathElementFrom(object.get())) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    path->Release();
+  }
+  QARListValQARISpecObject_var removed;
+  removed.Append(object);
+  RemovePosElems(removed);
+}
+
+void QARPrtModifyUserPatternCommand::ClickButtonToReplacePattElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToReplace(object);
+  ReplaceRefItem(object);
+}
+
+void QARPrtModifyUserPatternCommand::ClickButtonToReplacePositionElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
+  if (!sender || !widget_) return;
+  QARISpecObject_var object;
+  widget_->GetFeatureToReplace(object);
+  positionToReplace_ = object;
+}
+
+void QARPrtModifyUserPatternCommand::ClosePosSubPanel() { positionToReplace_ = nullptr; }

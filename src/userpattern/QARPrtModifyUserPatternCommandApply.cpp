@@ -1,0 +1,309 @@
+// The user pattern command: reading the pattern into the panels, handles and preview, the
+// refresh after each change (buttons, instance handles, preview), the design intent, the item
+// and current-solid events, and what OK writes.
+#include <cmath>
+#include <memory>
+
+#include "pattern/handles/QARPrtSingleSite.h"
+#include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/knowledge.h"
+#include "qar/profileservices.h"
+#include "qar/settings.h"
+#include "userpattern/QARPrtModifyUserPatternCommand.h"
+#include "userpattern/panels/QARPrtCreateUserPatternPanel.h"
+#include "userpattern/vid/QARPrtUserPatternPanelVid.h"
+#include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
+
+namespace {
+
+bool IsValid(const QARIUserPatt_var& user) { return user && user->GetItem() && user->GetPositions().Size() != 0; }
+
+}  // namespace
+
+void QARPrtModifyUserPatternCommand::ReadReferencePoint() {
+  const QARIUserPatt_var user(pattern_);
+  if (!user) return;
+  double x = 0.0, y = 0.0, z = 0.0;
+  user->GetReferencePoint(x, y, z);
+  itemReferencePoint_ = QARMathPoint(x, y, z);
+}
+
+void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
+  try {
+    QARPrtModifyPatternCommand::SetPattern(pattern);
+    PanelsSetOKAndPreview(true);
+    const QARIUserPatt_var user(pattern_);
+    if (!user) return;
+    if (const QARIPattern_var grid{pattern_}) {
+      int i = 0, j = 0;
+      grid->GetGridIndices(i, j);
+      RattrapSite(i, j);
+    }
+    const QARISpecObject_var item = user->GetItem();
+    const QARISpecObject_var shape =
+        QARIMechanicalTool_var(item) ? QARIMechanicalTool_var(item)->GetResultFeature() : item;
+    const QARIShapeFeatureBody_var body(shape);
+    const bool noResult = body && !body->GetBodyOUT() && GetContext() != 5;
+    const QARIMechanicalProperties_var properties(item);
+    if (noResult || (properties && properties->IsInactive())) {
+      if (const QARISpecAttrAccess_var access{pattern_})
+        access->SetSpecObject(QARKeySetVelmor::GetKeyUserPatternItem(), nullptr);
+      ShowInputError("PrtPattInp1");
+    }
+    ReadReferencePoint();
+    if (panel_) panel_->SetPattern(pattern_);
+    if (vidPanel_) {
+      if (!widget_) {
+        vidPanel_->SetFeature(pattern_);
+        vidPanel_->InitializeWithOkCancelPreview();
+        widget_ = dynamic_cast<QARPrtUserPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+      }
+      vidPanel_->SetVisibleFlag(1);
+      AddEventHandlers();
+    }
+    QARListValQARISpecObject_var positions = user->GetPositions();
+    if (panel_) panel_->SetPosEltName(positions);
+    if (positions.Size() != 0) ValuateCount(CountPositions(positions) + 1);
+    if (preview_) {
+      const QARIPrtPattern_var common(pattern_);
+      preview_->SetPattern(common);
+      preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
+    }
+    UpdateDesignIntent(user->GetItem());
+    if (const QARISpecObject_var anchor = user->GetAnchor(); anchor && panel_) panel_->SetAnchorName(anchor);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
+void QARPrtModifyUserPatternCommand::PushButtonOK(void*) {
+  try {
+    RemoveSites();
+    const QARIUserPatt_var user(pattern_);
+    if (IsValid(user)) {
+      PanelsSetOKAndPreview(true);
+      SetSites();
+      if (preview_) {
+        preview_->SetVisibility(0);
+        preview_->OnModify();
+        preview_->SetPattern(QARIPrtPattern_var(pattern_));
+        preview_->SetVisibility(1);
+      }
+    } else {
+      PanelsSetOKAndPreview(false);
+      RemoveSites();
+      if (preview_) preview_->OnModify();
+    }
+    if (user && user->GetItem()) UpdateDesignIntent(user->GetItem());
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
+bool QARPrtModifyUserPatternCommand::PREVIEWAllowed() { return IsValid(QARIUserPatt_var(pattern_)); }
+
+void QARPrtModifyUserPatternCommand::SetSites() {
+  const QARIUserPatt_var user(pattern_);
+  if (!user) return;
+  ReadReferencePoint();
+  const QARIPrtSite_var site(user->GetSite());
+  if (site) {
+    site->Open();
+    site->OpenAccess();
+  }
+  QARToleranceServices tolerance;
+  tolerance.SetContext(pattern_.get());
+  const double length = tolerance.GetTolerance();
+  const std::unique_ptr<QARMathGridOfVectors> grid(user->GetGridOfVectors());
+  const QARIPrtPattern_var common(pattern_);
+  const bool previewing = common && common->GetPreviewMode();
+  for (int i = 1; grid && i < grid->GetFirstSize(); ++i) {
+    const QARMathVector& v = grid->GetVector(i, 0);
+    auto* handle = new QARPrtSingleSite(this);
+    handle->Initialize();
+    handle->SetFirstGridIndex(i);
+    handle->SetSecondGridIndex(0);
+    handle->SetPosition(itemReferencePoint_ + v);
+    handle->SetMultiKind(0);
+    int state = site ? site->GetInstanceState(i, 0) : -1;
+    // An instance kept as built is read as off only by a pattern that does not preview its
+    // instances, as the other patterns read it: a previewing one would lose it at each refresh.
+    if (state == 1 && !previewing) {
+      site->SetInstanceState(i, 0, 0);
+      state = 0;
+    } else if (state == -1) {
+      state = 2;
+    }
+    handle->SetSiteState(state);
+    // An instance at the item's own place stays hidden.
+    const bool away = std::fabs(v.GetX()) > length || std::fabs(v.GetY()) > length || std::fabs(v.GetZ()) > length;
+    handle->SetVisibility(away ? 1 : 0, 1);
+    AppendSite(handle);
+  }
+  if (site) site->Close(1);
+}
+
+void QARPrtModifyUserPatternCommand::UpdateDesignIntent(const QARISpecObject_var& item) {
+  const QARIPrtPattern_var common(pattern_);
+  if (!common) return;
+  const int context = GetContext();
+  if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
+  // A body that is no geometrical element, and a geometrical element that does not work on the
+  // shape before it, keep no specification of their own.
+  const bool body = QARIMechanicalTool_var(item) != nullptr;
+  const bool geometry = QARIGeometricalElement_var(item) != nullptr;
+  const QARIShapeFeatureProperties_var properties(item);
+  const bool standsAlone = geometry && !body && properties && properties->IsAContextualFeature() == 0;
+  bool enabled = true;
+  if ((body && !geometry) || standsAlone || context != 0) {
+    enabled = false;
+    if (!common->GetListFlag()) PanelsSetDesignIntentOff();
+  }
+  if (QARIPrtPattern_var(item)) {
+    enabled = false;
+    PanelsSetDesignIntentOff();
+  }
+  if (common->GetListFlag()) {
+    if (prt_pattern_1n == 1) {
+      if (KeptSpecificationsBeyondSketches() > 1) enabled = false;
+    } else {
+      const QARIPrtPatternObj_var object(pattern_);
+      const bool asResult = prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0;
+      const bool restricted = prt_patternlist_asresult != 1 || context != 0 || (object && object->IsUDF());
+      enabled = asResult || !restricted || (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList());
+    }
+  }
+  PanelsSetSelectionModeSensitivity(enabled);
+}
+
+int QARPrtModifyUserPatternCommand::KeptSpecificationsBeyondSketches() const {
+  const QARISpecAttrAccess_var access(pattern_);
+  if (!access) return 0;
+  const QARSpecAttrKey key = QARKeySetVelmor::GetKeyUserPatternListSpecItem();
+  int n = 0;
+  for (int k = 1; k <= access->GetListSize(key); ++k)
+    if (!QARISketch_var(access->GetSpecObjectFromList(key, k))) ++n;
+  return n;
+}
+
+bool QARPrtModifyUserPatternCommand::ActOK(void*) {
+  RemoveSites();
+  const QARIUserPatt_var user(pattern_);
+  if (user) user->SetNamedValue("UserPatt_DesignIntent", user->GetDesignIntent());
+  return true;
+}
+
+void QARPrtModifyUserPatternCommand::SetVisibilityOfInputs(int show) {
+  const QARIUserPatt_var user(pattern_);
+  QARISpecObject_var anchor = user ? user->GetAnchor() : QARISpecObject_var();
+  if (anchor) SetGraphicProperties(anchor, show);
+}
+
+bool QARPrtModifyUserPatternCommand::ActCurrentSolid(void*) {
+  const QARIPrtPattern_var common(pattern_);
+  if (!common) return false;
+  if (common->GetListFlag()) {
+    if (GetCreateFlag() == 0 && GetContext() == 0 && PanelSingleItemList()) {
+      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+    } else {
+      ShowInputError("PrtInt2");
+      Rearm({accCurr_});
+      return true;
+    }
+  }
+  if (panel_) {
+    panel_->SetItemName(QARISpecObject_var());
+    panel_->UpdateItemLabel();
+  }
+  if (const QARIUserPatt_var user{pattern_}) {
+    user->SetItem(QARISpecObject_var());
+    JournalItemToCopy(QARISpecObject_var());
+  }
+  ReadReferencePoint();
+  if (widget_) {
+    widget_->SetItemName(QARISpecObject_var());
+    widget_->UpdateItemLabel();
+  }
+  PushButtonOK(nullptr);
+  Rearm({accCurr_});
+  return true;
+}
+
+bool QARPrtModifyUserPatternCommand::ActItem(void* data) {
+  const bool answer = QARPrtModifyPatternCommand::ActItem(data);
+  Rearm({accItem_});
+  const int context = GetContext();
+  if (GetCreateFlag() && (context == 1 || context == 3) && firstItemPending_) {
+    const QARIPrtPatternObj_var object(pattern_);
+    if (object && object->GetItem()) {
+      PanelsFocusPositions();
+      firstItemPending_ = false;
+    }
+  }
+  return answer;
+}
+
+void QARPrtModifyUserPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* items) {
+  QARPrtModifyPatternCommand::RemoveRefItems(items);
+  PushButtonOK(nullptr);
+}
+
+QARISpecObject_var QARPrtModifyUserPatternCommand::_GetSite() {
+  const QARIUserPatt_var user(pattern_);
+  return user ? user->GetSite() : QARISpecObject_var();
+}
+
+void QARPrtModifyUserPatternCommand::ManageManipulatorDisplayIfStackCmd(bool show) {
+  if (!IsStackedOnSketchBasedCommand() || !preview_) return;
+  const QARIUserPatt_var user(pattern_);
+  if (!show)
+    preview_->SetVisibility(0);
+  else if (user && user->GetPositions().Size() != 0)
+    preview_->SetVisibility(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The panels
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyUserPatternCommand::PanelsSetOKAndPreview(bool enabled) {
+  if (panel_) {
+    panel_->SetOKSensitivity(enabled ? 8 : 16);
+    panel_->SetPREVIEWSensitivity(enabled ? 8 : 16);
+  }
+  if (vidPanel_) {
+    vidPanel_->SetButtonEnableFlag(2, enabled);
+    vidPanel_->SetButtonEnableFlag(128, enabled);
+  }
+}
+
+void QARPrtModifyUserPatternCommand::PanelsSetSelectionModeSensitivity(bool enabled) {
+  if (panel_) panel_->SetSelectionModeSensitivity(enabled ? 8 : 16);
+  if (widget_) widget_->SetSelectionModeSensitivity(enabled ? 1 : 0);
+}
+
+void QARPrtModifyUserPatternCommand::PanelsSetDesignIntentOff() {
+  if (panel_) panel_->SetDesignIntentState(0x80000);
+  if (widget_) widget_->SetDesignIntentState(0);
+}
+
+void QARPrtModifyUserPatternCommand::PanelsSetAnchorName(const QARISpecObject_var& anchor) {
+  if (panel_) panel_->SetAnchorName(anchor);
+  if (widget_) widget_->SetAnchorName(anchor);
+}
+
+void QARPrtModifyUserPatternCommand::PanelsFocusPositions() {
+  if (panel_) panel_->SetSelectListPosElt();
+  if (widget_) widget_->ActivateListPosEltField();
+}
+
+bool QARPrtModifyUserPatternCommand::PanelSingleItemList() {
+  QARISpecObject_var pattern = pattern_;
+  if (widget_) return widget_->IfPattListWithSingleItem(pattern) != 0;
+  return panel_ && panel_->IfPattListWithSingleItem(pattern) != 0;
+}

@@ -1,0 +1,24 @@
+// The user pattern widget dialog: the widget it makes once, in its context and creation mode.
+#include "userpattern/vid/QARPrtUserPatternPanelVid.h"
+
+#include <new>
+
+#include "framework/vid/QARPrtVidPairClasses.h"
+#include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
+
+QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtUserPatternPanelVid)
+
+QARPrtUserPatternPanelVid::QARPrtUserPatternPanelVid(QARCommand* father, int contextCode, int createFlag)
+    : QARKstMasterPanelVid(father, "QARPrtUserPatternPanelVid"), context_(contextCode), createFlag_(createFlag) {}
+
+QARPrtUserPatternPanelVid::~QARPrtUserPatternPanelVid() { widget_ = nullptr; }
+
+QARKstMasterPanelVidWidget* QARPrtUserPatternPanelVid::GiveMyVidPanelWidget() {
+  if (widget_) return widget_;
+  try {
+    widget_ = new QARPrtUserPatternPanelVidWidget(this, "QARPrtUserPatternPanelVidWidget", context_, createFlag_);
+  } catch (const std::bad_alloc&) {
+    widget_ = nullptr;
+  }
+  return widget_;
+}

@@ -1,0 +1,111 @@
+// Coinciding positions of a geometrical set: labelled in the view, the later ones first, with
+// their message, the set still taken; only points are compared with points (an element that is
+// no point is never a duplicate), exactly; the check costs the same per position however many
+// there are.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "UserPatternScene.h"
+#include "qar/shapedesign.h"
+#include "qar/zvnindicators.h"
+#include "testkit/QARSceneBuilder.h"
+#include "userpattern/PositionOverlaps.h"
+
+namespace {
+
+using UserPatternOverlapsTest = UserPatternTest;
+
+std::string Text(const QARZVNUIRep* label) { return label->GetFirstText(1).ConvertToChar(); }
+
+TEST_F(UserPatternOverlapsTest, TwoPointsAtTheSamePlaceAreLabelledTheLaterFirst) {
+  QARSpecObject* twin = AddPoint("Set.P1bis", {10, 10, 10});
+  QARPrtModifyUserPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  user->Pick("Set.1");
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp39"});
+  EXPECT_EQ(PositionNames(), (std::vector<std::string>{"Sketch.Corners", "Set.1"}));
+  const std::vector<QARZVNUIRep*>& labels = command->GetOverlapLabels();
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->GetReferenceSpec(1).get(), QARISpecObject_var(twin).get());
+  EXPECT_EQ(Text(labels[0]), "Overlapping position 1");
+  EXPECT_EQ(labels[1]->GetReferenceSpec(1)->GetName().str(), "Set.P1");
+  EXPECT_EQ(Text(labels[1]), "Overlapping position 2");
+  EXPECT_EQ(labels[0]->GetRecord(1)->icon, "I_StInfoP2.bmp");
+  user->Cancel();
+  EXPECT_TRUE(QARZVNUIRep::GetLiveLabels().empty());
+}
+
+TEST_F(UserPatternOverlapsTest, ElementsThatAreNoPointsAreNeverDuplicates) {
+  // A sketch and a point at the origin: a sketch has no coordinates to compare.
+  AddPoint("Set.Origin", {0, 0, 0});
+  QARSpecObject* sketch = QARSceneBuilder::AddSketch("Set.Sketch", set, QARMathPlane(), 30, 30);
+  ASSERT_TRUE(sketch);
+  QARPrtModifyUserPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  user->Pick("Set.1");
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(command->GetOverlapLabels().empty());
+  user->Cancel();
+}
+
+TEST_F(UserPatternOverlapsTest, PointsABillionthApartAreNoDuplicates) {
+  AddPoint("Set.Near", {10, 10, 10 + 1e-9});
+  QARPrtModifyUserPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  user->Pick("Set.1");
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(command->GetOverlapLabels().empty());
+  user->Cancel();
+}
+
+TEST_F(UserPatternOverlapsTest, AnAxisSystemAtAPointsPlaceIsNoDuplicateOfIt) {
+  AddAxisSystem("Set.Axes", {10, 10, 10});
+  AddAxisSystem("Set.AxesBis", {10, 10, 10});
+  QARPrtModifyUserPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  user->Pick("Set.1");
+  ASSERT_EQ(command->GetOverlapLabels().size(), 2u);
+  EXPECT_EQ(command->GetOverlapLabels()[0]->GetReferenceSpec(1)->GetName().str(), "Set.AxesBis");
+  EXPECT_EQ(command->GetOverlapLabels()[1]->GetReferenceSpec(1)->GetName().str(), "Set.Axes");
+  user->Cancel();
+}
+
+TEST_F(UserPatternOverlapsTest, TheLabelsGoWhenTheSetIsRemoved) {
+  AddPoint("Set.P1bis", {10, 10, 10});
+  QARPrtModifyUserPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  user->Pick("Set.1");
+  ASSERT_FALSE(command->GetOverlapLabels().empty());
+  QARListValQARISpecObject_var removed;
+  removed.Append(QARISpecObject_var(set));
+  command->RemovePosElems(removed);
+  EXPECT_EQ(PositionNames(), std::vector<std::string>{"Sketch.Corners"});
+  EXPECT_TRUE(command->GetOverlapLabels().empty());
+  user->Cancel();
+}
+
+// The check of n positions, most of them distinct, costs the same per position for 500 and 5,000.
+TEST(UserPatternOverlapsCostTest, TheCheckGrowsWithTheNumberOfPositionsNotItsSquare) {
+  std::vector<QARBaseUnknown_var> held;
+  const auto perPosition = [&held](int n) {
+    QARListValQARISpecObject_var elements;
+    for (int k = 0; k < n; ++k) {
+      QARSpecObject* point = QARCreateZeroDimResult("P", k, 2.0 * k, 0.0);
+      held.push_back(QARBaseUnknown_var::Adopt(point));
+      elements.Append(QARISpecObject_var(point));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < 5; ++round) EXPECT_EQ(PositionOverlaps::Find(elements).Size(), 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
+  };
+  perPosition(200);  // warms the caches
+  const double small = perPosition(500), large = perPosition(5000);
+  // A square check would cost ten times as much per position.
+  EXPECT_LT(large, small * 4.0) << small << " " << large;
+  held.clear();
+}
+
+}  // namespace
