@@ -152,13 +152,6 @@ class QARShapeFacade : public QARSpecFacade<QARIShape> {
 QAR_IMPLEMENT_CLASS(QARShapeFacade, QARIShape, TypeOfClass_CodeExtension, "MechanicalFeature", "QARHost")
 const QARFacadeRegistration<QARShapeFacade, QARIShape> shapeRegistration;
 
-class QARPrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> {
-  QAR_DECLARE_CLASS(QARPrtBooleanOperationFacade)
-};
-QAR_IMPLEMENT_CLASS(QARPrtBooleanOperationFacade, QARIPrtBooleanOperation, TypeOfClass_CodeExtension,
-                    "BooleanOperation", "QARHost")
-const QARFacadeRegistration<QARPrtBooleanOperationFacade, QARIPrtBooleanOperation> booleanRegistration;
-
 }  // namespace qar_facades
 
 QARISpecObject_var QARGmoUtilitiesServices::GetInitialMasterFeatureWithOption(QARIRSur* face, int) {

@@ -69,6 +69,7 @@ const std::map<std::string, Operation>& Operations() {
     AddEdgeFilletPartingOperations(table);
     AddEdgeFilletBlendOperations(table);
     AddShellOperations(table);
+    AddBooleanOperations(table);
     return table;
   }();
   return operations;
