@@ -3,6 +3,7 @@
 
 #include "boolean/BooleanOperandTerms.h"
 #include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -13,6 +14,8 @@
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARBoolReplaceCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
 
 using namespace boolean_terms;
 

@@ -9,6 +9,7 @@
 #include "qar/strings.h"
 
 class QARBoolReplaceCom : public QARMMUIStateCommand {
+  QAR_DECLARE_CLASS(QARBoolReplaceCom)
  public:
   explicit QARBoolReplaceCom(QARString* operation);
   ~QARBoolReplaceCom() override;
