@@ -373,16 +373,16 @@ void QARPrtBoolCom::SetOperandsForAutomation() {
 void QARPrtBoolCom::ManageAutomation() {
   if (creationEntry_.empty()) return;
   const OpInt operation = GetCommandCurrentOperation();
-  auto returned = [operation](const QARISpecObject_var& made) -> QARBaseUnknown* {
+  auto returned = [operation](const QARISpecObject_var& made) -> QARBaseUnknown_var {
     switch (operation) {
       case OpAssemble:
-        return OrvekAssemble_var(made.get()).get();
+        return QARBaseUnknown_var(OrvekAssemble_var(made.get()).get());
       case OpIntersect:
-        return OrvekIntersect_var(made.get()).get();
+        return QARBaseUnknown_var(OrvekIntersect_var(made.get()).get());
       case OpRemove:
-        return OrvekRemove_var(made.get()).get();
+        return QARBaseUnknown_var(OrvekRemove_var(made.get()).get());
       case OpAdd:
-        return OrvekAdd_var(made.get()).get();
+        return QARBaseUnknown_var(OrvekAdd_var(made.get()).get());
       case OpUnknown:
         break;
     }
@@ -397,10 +397,10 @@ void QARPrtBoolCom::ManageAutomation() {
   for (size_t i = 0; i < calls; ++i) {
     const int index = static_cast<int>(i) + 1;
     const QARISpecObject_var made = booleanFeatures_.Size() >= index ? booleanFeatures_[index] : QARISpecObject_var();
-    QARBaseUnknown* object = made ? returned(made) : nullptr;
+    const QARBaseUnknown_var object = made ? returned(made) : QARBaseUnknown_var();
     if (!object) break;
     QARICallTrac2_var call = creationEntry_[volumeForm ? i : i + 1];
-    call->SetReturnedObject(volumeForm && operation != OpAssemble ? 4 : 2, object, 0);
+    call->SetReturnedObject(volumeForm && operation != OpAssemble ? 4 : 2, object.get(), 0);
     entry.push_back(call);
   }
   if (entry.size() > (volumeForm ? 0U : 1U))

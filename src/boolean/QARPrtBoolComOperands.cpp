@@ -297,6 +297,7 @@ void QARPrtBoolCom::ManageBooleanPanelCreation(const QARString& operation) {
     return;
   }
   panel_ = new QARPrtBoolPanel(operation, GetContextType());
+  panel_->SetFather(this);
 }
 
 void QARPrtBoolCom::InitializePanel() {
