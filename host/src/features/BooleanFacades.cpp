@@ -76,11 +76,11 @@ void takeFirstOperand(QARSpecObject& operation, QARSpecObject* first) {
   if (QARBaseUnknown* body = resultBodyOf(first)) operation.SetAttribute("Body", QARBaseUnknown_var(body));
 }
 
-// A body operated on is aggregated by the operation; a volume stays where it is.
+// The operated body stays where it lies in the tree (so that the names a macro gives it hold);
+// the operation aggregates it through its attribute.
 void takeSecondOperand(QARSpecObject& operation, QARSpecObject* second, int linear) {
   operation.SetAttribute("OperatedBody", QARBaseUnknown_var(second));
   operation.SetAttribute("Linear", linear);
-  if (isBody(second) && !isVolume(&operation)) operation.InsertChild(second);
 }
 
 // Where the operation goes: right after its first operand in the first operand's tool, or at the
@@ -164,9 +164,6 @@ class BooleanOperationFacade : public QARSpecFacade<QARIBooleanOperation> {
   HRESULT SetSecondOperand(const QARISpecObject_var& operand, int linear) override {
     QARSpecObject* second = specOf(operand);
     if (!second || second == &Spec() || isVolume(second) != isVolume(&Spec())) return E_INVALIDARG;
-    QARSpecObject* old = specOf(GetSecondOperand());
-    if (old && old != second && old->GetFatherObject() == &Spec())
-      if (QARSpecObject* part = Spec().GetPartObject()) part->InsertChild(old);
     takeSecondOperand(Spec(), second, linear);
     return S_OK;
   }
@@ -265,7 +262,13 @@ QAR_IMPLEMENT_CLASS(DeleteBooleanInContext, QARIPrtDeleteBooleanInContext, TypeO
 bool IsAggregatedBy(const QARISpecObject_var& object, const QARISpecObject_var& container) {
   QARSpecObject* inner = specOf(object);
   QARSpecObject* outer = specOf(container);
-  return inner && outer && inner != outer && inner->IsDescendantOf(outer);
+  if (!inner || !outer || inner == outer) return false;
+  if (inner->IsDescendantOf(outer)) return true;
+  // A solid operation aggregates the body it operates with, and what that body holds.
+  QARSpecObject* operated = QARIPrtBooleanOperation_var(outer) && !isVolume(outer)
+                                ? QARSpecObject::From(outer->GetObject("OperatedBody"))
+                                : nullptr;
+  return operated && isBody(operated) && (inner == operated || inner->IsDescendantOf(operated));
 }
 
 HRESULT IsBooleanOperationMixed(const QARISpecObject_var& operation) {
