@@ -230,6 +230,13 @@ QARStatusChangeRC QARPrtBoolCom::Cancel(QARCommand* cmd, QARNotification* notifi
 // ---------------------------------------------------------------------------------------------
 void QARPrtBoolCom::BuildGraph() {
   BooleanTraceScope trace("Boolean BuildGraph");
+  // No assemble between volumes: the command ends at once, taking back what it did; the engine
+  // destroys it at its end.
+  if (IsInVolumeContext() && GetCommandCurrentOperation() == OpAssemble) {
+    ExecuteUndoAtEnd();
+    AddTransition(GetInitialState("EndState"), GetCancelState());
+    return;
+  }
   if (IsInPartContext() && creationMode_ == 1) AddCSOClient(secondOpAgent_);
   const bool firstFirst = IsInVolumeContext() && creationMode_ == 1;
   QARDialogState* first = nullptr;
@@ -252,13 +259,6 @@ void QARPrtBoolCom::BuildGraph() {
   second->SetEnterAction(Action(&QARPrtBoolCom::ActInSecondState));
   second->SetLeaveAction(Action(&QARPrtBoolCom::ActOutSecondState));
 
-  // No assemble between volumes: the command ends at once, taking back what it did; the engine
-  // destroys it at its end.
-  if (IsInVolumeContext() && GetCommandCurrentOperation() == OpAssemble) {
-    ExecuteUndoAtEnd();
-    AddTransition(first, GetCancelState());
-    return;
-  }
   if (creationMode_ == 1 && CondAutoBoolean()) {
     QARDialogState* update = AddDialogState("UpdateState");
     AddTransition(second, update, nullptr, Action(&QARPrtBoolCom::OkAction));
