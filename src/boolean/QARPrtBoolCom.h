@@ -57,6 +57,9 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   bool AreToolsInSameOGS(const QARISpecObject_var& first, const QARISpecObject_var& second) const;
   void CheckIfBooleanFeatureIsValidForNonManifoldWarning(QARISpecObject_var& feature);
 
+  // The title the undo of what the command did shows.
+  QARUnicodeString GetUndoTitle() const;
+
   // What a test reads of the command.
   QARPrtBoolPanel* GetPanel() const { return panel_; }
   QARPrtBooleanPanelVidWidget* GetWidget() const { return vidWidget_; }

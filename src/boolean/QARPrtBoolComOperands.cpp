@@ -400,3 +400,5 @@ void QARPrtBoolCom::SetUndoTitleInResource(const QARString* operation) {
   const QARUnicodeString title = key.str().empty() ? QARUnicodeString() : QARMsgCatalog::BuildMessage("QARPrtBoolCom", key);
   QARUndoTitles::Set(this, title);
 }
+
+QARUnicodeString QARPrtBoolCom::GetUndoTitle() const { return QARUndoTitles::Get(this); }

@@ -142,8 +142,14 @@ QARCommand* Start(const std::string& command, QARSpecObject* part) {
     return fillet;
   }
   if (const size_t space = command.find(' '); !command.starts_with(kEditPrefix) && space != std::string::npos) {
+    // The fillet launchers take their header's argument as a C string, the boolean commands as a
+    // QARString.
+    static const std::set<std::string> takingAString = {"QARPrtBoolCom", "QARBoolReplaceCom"};
+    const std::string name = command.substr(0, space);
     std::string argument = command.substr(space + 1);
-    QARBaseUnknown* made = QARClassDictionary::Get().CreateByName(command.substr(0, space).c_str(), argument.data());
+    QARString text(argument);
+    QARBaseUnknown* made = QARClassDictionary::Get().CreateByName(
+        name.c_str(), takingAString.contains(name) ? static_cast<void*>(&text) : static_cast<void*>(argument.data()));
     if (auto* madeCommand = dynamic_cast<QARCommand*>(made)) return QARCommandSelector::Get().StartCommand(madeCommand);
     if (made) made->Release();
     return nullptr;
@@ -569,9 +575,19 @@ std::vector<std::string> CommandNames() {
   static const std::set<std::string> startedByTheirCaller = {
       "QARPrtModifyTriFilletCommand", "QARPrtModifyFaceFilletCommand", "QARPrtModifyVarFilletCommand",
       "QARPrtModifyFilletCommand", kSetbackCommand};
+  // Commands the host's headers start with an argument naming what they do, played so.
+  static const std::map<std::string, std::vector<std::string>> startedWithTheirArgument = {
+      {"QARPrtBoolCom", {"ADD", "REMOVE", "INTERSECT", "ASSEMBLE"}},
+      {"QARBoolReplaceCom", {"RemoveOperation"}}};
   std::vector<std::string> names;
-  for (const std::string& name : QARClassDictionary::Get().NamedCreations(kLibrary))
-    if (!name.ends_with(kWidgetBuilderSuffix) && !startedByTheirCaller.contains(name)) names.push_back(name);
+  for (const std::string& name : QARClassDictionary::Get().NamedCreations(kLibrary)) {
+    if (name.ends_with(kWidgetBuilderSuffix) || startedByTheirCaller.contains(name)) continue;
+    if (auto found = startedWithTheirArgument.find(name); found != startedWithTheirArgument.end()) {
+      for (const std::string& argument : found->second) names.push_back(name + " " + argument);
+      continue;
+    }
+    names.push_back(name);
+  }
   return names;
 }
 
