@@ -57,6 +57,7 @@ QARPrtBoolCom::QARPrtBoolCom(int context, int created, QARISpecObject_var featur
   creationMode_ = 0;
   SetCommandContext(context);
   part_ = GetPart();
+  if (part_) editCurrentFeature_ = part_->GetCurrentFeature();
   booleanFeatures_.Append(feature_);
   QARIMmiSetServices* services = nullptr;
   QARMmiImplementServicesAccess::CreateMmiSetServices(&services);
@@ -222,6 +223,8 @@ QARStatusChangeRC QARPrtBoolCom::Cancel(QARCommand* cmd, QARNotification* notifi
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification); cancel && cancel->GetType() == 1)
     ExecuteUndoAtEnd();
   DeleteTopoBody(QARIUpdateError_var(feature_.get()).get(), nullptr);
+  // However the command ends, what it highlighted is not left highlighted.
+  DeHighlightElements();
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 

@@ -140,6 +140,8 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   int LinearityFlag(int index) const;
   int NoSimplificationValue() const;
   void SetOperandsForAutomation();
+  // "put_NoSimplificationMode" with the operation's mode, so that a macro makes it as it is.
+  void JournalNoSimplification(const QARISpecObject_var& feature);
   void ManageAutomation();
   bool FirstSecondIsVolume() const;
 
@@ -180,6 +182,8 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   QARISpecObject_var destination_;
   QARIPrtPart_var part_;
   QARISpecObject_var startCurrentFeature_;
+  // The part's current feature when the edit command was made.
+  QARISpecObject_var editCurrentFeature_;
   QARFeatureImportAgent* firstOpAgent_ = nullptr;
   QARFeatureImportAgent* secondOpAgent_ = nullptr;
   QARDialogAgent* clearAddedVolumeAgent_ = nullptr;

@@ -50,13 +50,16 @@ void QARPrtBoolCom::ApplyNoSimplification(const QARISpecObject_var& feature) {
     simplification->SetNoSimplificationMode(NoSimplificationValue());
 }
 
-// The check box changes every operation of the command: a chain keeps one mode throughout.
+// The check box changes every operation of the command: a chain keeps one mode throughout. An
+// edited operation journals its new mode; a created one journals it with its creation.
 bool QARPrtBoolCom::ModifySimplificationMode(void*) {
   BooleanTraceScope trace("ModifySimplificationMode");
   const int value = NoSimplificationValue();
   for (int i = 1; i <= booleanFeatures_.Size(); ++i)
-    if (const QARIBooleanSimplification_var simplification{booleanFeatures_[i].get()})
+    if (const QARIBooleanSimplification_var simplification{booleanFeatures_[i].get()}) {
       simplification->SetNoSimplificationMode(value);
+      if (creationMode_ == 0) JournalNoSimplification(booleanFeatures_[i]);
+    }
   if (simplificationAgent_) simplificationAgent_->InitializeAcquisition();
   return true;
 }
@@ -109,12 +112,17 @@ void QARPrtBoolCom::UpdateExistingBoolean() {
   const QARISpecObject_var currentFirst = operation->GetFirstOperand();
   const QARISpecObject_var currentSecond = operation->GetSecondOperand();
   const QARUnicodeString lateType(feature_->GetType());
+  // In the creation command the operation's creation is journaled at OK with the operands it
+  // has then: a change made after a Preview is not journaled on an operation no line made yet.
+  const bool journaled = creationMode_ == 0;
   if (firstOperand_ && !Same(firstOperand_.get(), currentFirst.get())) {
-    QARPrtBoolAuto(lateType, QARBaseUnknown_var(feature_.get())).SetOperatingVolume(firstOperand_, lateType);
+    if (journaled)
+      QARPrtBoolAuto(lateType, QARBaseUnknown_var(feature_.get())).SetOperatingVolume(firstOperand_, lateType);
     if (prt->SetFirstOperand(firstOperand_) < 0) ShowError(0x20009, "PrtBooleanInp9");
   }
   if (secondOperands_.Size() > 0 && secondOperands_[1] && !Same(secondOperands_[1].get(), currentSecond.get())) {
-    QARPrtBoolAuto(lateType, QARBaseUnknown_var(feature_.get())).SetOperatedObject(secondOperands_[1], lateType);
+    if (journaled)
+      QARPrtBoolAuto(lateType, QARBaseUnknown_var(feature_.get())).SetOperatedObject(secondOperands_[1], lateType);
     if (operation->SetSecondOperand(secondOperands_[1], LinearityFlag(1)) < 0) ShowError(0x20009, "PrtBooleanInp9");
   }
 }
@@ -219,13 +227,18 @@ bool QARPrtBoolCom::OkAction(void* data) {
   return answer;
 }
 
+// The operations of a chain are left selected.
 bool QARPrtBoolCom::UpdateOKAction(void* data) {
   if (booleanFeatures_.Size() >= 2)
     for (int i = 1; i <= booleanFeatures_.Size(); ++i) {
       QARPathElement* path = AddInCSO(booleanFeatures_[i].get());
       if (path) path->Release();
     }
-  return QARPrtPanelCmd::UpdateOKAction(data);
+  const bool answer = QARPrtPanelCmd::UpdateOKAction(data);
+  // The edit moved the current feature before the operation while its operands were edited; the
+  // part goes on from where it was.
+  if (creationMode_ == 0 && editCurrentFeature_) SetCurrentFeature(editCurrentFeature_);
+  return answer;
 }
 
 void QARPrtBoolCom::UpdateBooleanFeatures(int mode, int option) {
@@ -406,4 +419,28 @@ void QARPrtBoolCom::ManageAutomation() {
   if (entry.size() > (volumeForm ? 0U : 1U))
     for (const auto& call : entry) QARIExecLogEnv::InsertLogItem(call.get());
   creationEntry_.clear();
+  // A mode other than the one an operation is made with is journaled after its creation.
+  for (int i = 1; i <= booleanFeatures_.Size(); ++i)
+    if (const QARIBooleanSimplification_var mode{booleanFeatures_[i].get()}; mode && mode->GetNoSimplificationMode())
+      JournalNoSimplification(booleanFeatures_[i]);
+}
+
+void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {
+  const QARIBooleanSimplification_var mode(feature.get());
+  QARICallTrac2_var item = mode ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return;
+  const QARBaseUnknown_var receiver(OrvekAdd_var(feature.get()).get());
+  const QARBaseUnknown_var other = receiver ? receiver
+                                   : OrvekRemove_var(feature.get())
+                                       ? QARBaseUnknown_var(OrvekRemove_var(feature.get()).get())
+                                   : OrvekIntersect_var(feature.get())
+                                       ? QARBaseUnknown_var(OrvekIntersect_var(feature.get()).get())
+                                       : QARBaseUnknown_var(OrvekAssemble_var(feature.get()).get());
+  const char* interfaceName = OrvekAdd_var(feature.get())         ? OrvekAdd::ClassName()
+                              : OrvekRemove_var(feature.get())    ? OrvekRemove::ClassName()
+                              : OrvekIntersect_var(feature.get()) ? OrvekIntersect::ClassName()
+                                                                  : OrvekAssemble::ClassName();
+  const int value = mode->GetNoSimplificationMode();
+  WriteFeatureEntry(item.get(), "put_NoSimplificationMode", interfaceName, other.get(),
+                    [value](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
 }

@@ -14,6 +14,7 @@
 #include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/undo.h"
@@ -22,6 +23,11 @@
 using namespace boolean_terms;
 
 namespace {
+
+bool IsSolidShape(const QARISpecObject_var& element) {
+  const QARIMf3DBehavior_var behavior(element.get());
+  return behavior && SUCCEEDED(behavior->IsASolid());
+}
 
 bool IsKnowledgeSet(const QARISpecObject_var& element) {
   return element && (element->IsSubTypeOf("RelationSet") || element->IsSubTypeOf("ParameterSet"));
@@ -56,8 +62,12 @@ void QARPrtBoolCom::SetFirstOpndAndDestination() {
     const QARIDescendants_var descendants(tool.get());
     QARListValQARISpecObject_var children;
     if (descendants) descendants->GetDirectChildren(QARISpecObject::ClassName(), children);
+    // The body's result is its last solid: a technological-result output, a sketch or a surface
+    // after it is passed over.
     int last = children.Size();
-    if (last > 0 && QARHandle<QARITerTechResOutput>(children[last].get())) --last;
+    while (last > 0 && !IsKnowledgeSet(children[last]) &&
+           (QARHandle<QARITerTechResOutput>(children[last].get()) || !IsSolidShape(children[last])))
+      --last;
     if (last == 0) {
       destination_ = firstOperand_;
       return;

@@ -23,6 +23,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
+#include "qar/records.h"
 #include "qar/kstselectors.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
@@ -284,6 +285,15 @@ std::optional<std::string> HeldSelection(bool afterOK, const std::set<std::strin
   return std::nullopt;
 }
 
+// Whether the last end recorded of the command of that name was its completion.
+bool CompletedLast(const std::string& name) {
+  if (name.empty() || !QARSessionRecordsOn()) return false;
+  const std::vector<QARRecord> cancels = QARGetRecords(QARRecordKind::CommandCancelled);
+  for (auto it = cancels.rbegin(); it != cancels.rend(); ++it)
+    if (it->subject == name) return it->code == QARCancelCompleted;
+  return false;
+}
+
 // How a step that ended the command ended it: the user's OK or Cancel through the panel's
 // notifications, an Escape, another command that interrupted it, or something else.
 std::string EndingOnTheWay(const QARUserStep& step) {
@@ -407,6 +417,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   bool rolledBack = false;
   bool anotherKept = false;
   bool endedByOK = false;
+  std::string startedName;
   bool editedOutside = false;
   bool undone = false;
   std::optional<std::string> modelAfterOK;
@@ -435,7 +446,10 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
       result.marks.insert(result.marks.end(), selection.marks.begin(), selection.marks.end());
     }
     preselected = SelectedNow();
+    // The command's ends are recorded, so that one that completes on the way is told apart.
+    QARStartSessionRecords();
     QARCommand* started = Start(command, part);
+    startedName = started ? (*started->GetName() ? started->GetName() : started->IsA()) : "";
     result.steps.push_back("start " + command + " on the " + sceneKind.name + (widgetPanels ? " (widget panels)" : ""));
     result.ending = started ? "ended on the way" : "not started";
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started);
@@ -525,7 +539,11 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     if (HasFeatureInError(part) && QARDlgModalRecords().size() == messagesBefore && !ShownUpdateError(reportsBefore))
       fail("a feature is left in error and no message was shown");
   }
-  if (auto held = HeldSelection(endedByOK, preselected)) fail("after " + result.ending + ", " + *held);
+  // A command that ran to its own end on the way (an automatic creation, its OK without the
+  // button) leaves what it made selected as an OK does.
+  const bool completedOnTheWay = result.ending == "ended on the way" && CompletedLast(startedName);
+  if (auto held = HeldSelection(endedByOK || completedOnTheWay, preselected))
+    fail("after " + result.ending + ", " + *held);
   if (auto text = MissingKeyText(messagesBefore, reportsBefore)) fail("a message was shown without its text: " + *text);
   result.tape = tape.Recorded();
   QARResetSession();

@@ -150,6 +150,7 @@ class BooleanFactory : public QARSpecFacade<QARIPrtBooleanFactory> {
     if (!operation) return nullptr;
     if (first) takeFirstOperand(*operation, specOf(first));
     takeSecondOperand(*operation, operand, linear);
+    operation->SetAttribute("NoSimplification", 0);
     return QARISpecObject_var(operation);
   }
 };

@@ -16,14 +16,18 @@ namespace {
 using Create = QARISpecObject_var (QARIPrtBooleanFactory::*)(const QARISpecObject_var&, const QARISpecObject_var&,
                                                               int);
 
-// What an operation between bodies works on: the last feature of the in-work body, or the body
+// What an operation between bodies works on: the last solid of the in-work body, or the body
 // itself while it holds none (the command hands the factory the same).
 QARISpecObject_var InWorkOperand(QARSpecObject* part) {
   const QARIPrtPart_var prtPart(part);
   const QARISpecObject_var tool = prtPart ? prtPart->GetInWorkObject() : QARISpecObject_var();
-  const QARIMechanicalTool_var body(tool.get());
-  const QARISpecObject_var last = body ? body->GetResultFeature() : QARISpecObject_var();
-  return last ? last : tool;
+  QARSpecObject* body = QARSpecObject::From(tool.get());
+  if (!body) return tool;
+  const auto& children = body->GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (const QARIMf3DBehavior_var behavior{it->get()}; behavior && SUCCEEDED(behavior->IsASolid()))
+      return QARISpecObject_var(it->get());
+  return tool;
 }
 
 Operation SolidCreation(Create create) {
@@ -64,6 +68,12 @@ HRESULT SetOperating(const Player& player, QARBaseUnknown* receiver, const QARMa
   return operation ? operation->SetFirstOperand(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
 }
 
+HRESULT SetNoSimplification(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                            QARBaseUnknown_var&) {
+  QARIBooleanSimplification_var mode(receiver);
+  return mode ? mode->SetNoSimplificationMode(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
+}
+
 }  // namespace
 
 void AddBooleanOperations(std::map<std::string, Operation>& table) {
@@ -80,6 +90,7 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
                                OrvekAssemble::ClassName()}) {
     table[std::string(receiver) + ".SetOperatedObject"] = SetOperated;
     table[std::string(receiver) + ".SetOperatingVolume"] = SetOperating;
+    table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplification;
   }
 }
 
