@@ -52,8 +52,9 @@ QARBoolReplaceCom::QARBoolReplaceCom(QARString* operation)
   if (!part) return;
   if (const QARIRedrawEvent_var redraw{part.get()}) redraw->RaiseRedrawEvent();
   if (const QARIModelEvents_var events{part.get()}) {
-    QARModify modify(part->GetImpl(), IID_QARBaseUnknown, 1);
-    events->Dispatch(&modify);
+    auto* modify = new QARModify(part->GetImpl(), IID_QARBaseUnknown, 1);
+    events->Dispatch(modify);
+    modify->Release();
   }
   if (booleans.Size() == 1 && QARITrim_var(replaced.get())) EditTrim(replaced);
 }

@@ -310,9 +310,14 @@ QARISpecObject_var ReplaceOperation(const QARISpecObject_var& operation, const Q
   father->InsertChild(made.get(), father->GetChildPosition(old));
   for (const auto& [key, value] : old->GetOwnAttributes())
     if (key != "Polarity") made->SetAttribute(key, value);
-  while (!old->GetChildren().empty()) made->InsertChild(old->GetChildren().front().get());
+  while (!old->GetChildren().empty()) {
+    // Held while it moves: the old operation's list lets it go before the new one takes it.
+    const QARSpecObject_var child = old->GetChildren().front();
+    made->InsertChild(child.get());
+  }
   if (const QARIPrtPart_var part{old->GetPartObject()}; part && specOf(part->GetCurrentFeature()) == old)
     part->SetCurrentFeature(QARISpecObject_var(made.get()));
+  const QARSpecObject_var keep(old);
   father->RemoveChild(old);
   return QARISpecObject_var(made.get());
 }
