@@ -40,6 +40,9 @@ TEST_P(BooleanCreateScenarioTest, EachOperationPickedInTheTreeIsMadeOnOKAndJourn
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(Booleans().size(), 1u);
     QARSpecObject* feature = made.front();
+    // The result goes after the current feature of the body worked in.
+    EXPECT_EQ(feature->GetFatherObject(), mainBody);
+    EXPECT_EQ(mainBody->GetChildPosition(feature), mainBody->GetChildPosition(pad1) + 1);
     // OK leaves the new feature built.
     EXPECT_EQ(feature->IsUpToDate(), 1);
     EXPECT_EQ(feature->GetUpdateError(), nullptr);
