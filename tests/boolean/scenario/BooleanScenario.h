@@ -137,6 +137,9 @@ class BooleanScene : public QARSessionTest {
     ThreeBodies,    // PartBody (Pad.1), Body.2 (Pad.2), Body.3 (Pad.3); Pad.1 current
     TwoBodies,      // PartBody (Pad.1), Body.2 (Pad.2); Pad.1 current
     EmptyMainBody,  // PartBody holding nothing (current), Body.2 (Pad.2)
+    // ThreeBodies and the ordered set "Volumes" under the part holding the volumes Volume.1 and
+    // Volume.2; Volume.2 current, so that the commands work between volumes.
+    Volumes,
   };
 
  protected:
@@ -173,10 +176,19 @@ class BooleanScene : public QARSessionTest {
     const QARTestSecondBody second = QARAddSecondBody(part);
     body2 = second.body;
     pad2 = second.pad;
-    body3 = pad3 = nullptr;
-    if (scene == Scene::ThreeBodies) {
+    body3 = pad3 = volumes = volume1 = volume2 = nullptr;
+    if (scene == Scene::ThreeBodies || scene == Scene::Volumes) {
       body3 = QARAddTestFeature(part, "Body", "Body.3");
       pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
+    }
+    if (scene == Scene::Volumes) {
+      volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
+      volume1 = QARSceneBuilder::AddCylinder("Volume.1", volumes, QARMathPoint(0, 100, 0), 20.0, 20.0);
+      volume2 = QARSceneBuilder::AddCylinder("Volume.2", volumes, QARMathPoint(10, 100, 0), 20.0, 20.0);
+      for (QARSpecObject* volume : {volume1, volume2})
+        volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+      QARSceneBuilder::SetUpToDate(part);
+      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(volume2));
     }
     QARFrmEditor::OpenEditor(part);
     QARMacroJournal::StartRecording();
@@ -220,33 +232,41 @@ class BooleanScene : public QARSessionTest {
 
   // ---- What the user acts on ----------------------------------------------------------------------
   // In the part context the widget lists the second operands in its first field and shows the
-  // first operand in its second field; the classic panel lists them in "ftrreo" and shows it in
-  // "ftrto".
-  const char* OperandsField() const { return Widget() ? "BooleanFirstFieldSelector" : "ftrreo"; }
-  const char* FirstOperandField() const { return Widget() ? "BooleanSecondFieldSelector" : "ftrto"; }
+  // first operand in its second field; between volumes it shows the first operand in its first
+  // field and the second operand in its second. The classic panel lists the second operands in
+  // "ftrreo" and shows the first operand in "ftrto" in both contexts.
+  const char* OperandsField() const {
+    return Widget() ? (BetweenVolumes() ? "BooleanSecondFieldSelector" : "BooleanFirstFieldSelector") : "ftrreo";
+  }
+  const char* FirstOperandField() const {
+    return Widget() ? (BetweenVolumes() ? "BooleanFirstFieldSelector" : "BooleanSecondFieldSelector") : "ftrto";
+  }
   const char* AfterField() const { return Widget() ? "BooleanAfterSelector" : "ftrafter"; }
   const char* SimplifyBox() const { return Widget() ? "BooleanCheckSimplif" : "Simplify geometry"; }
+  bool BetweenVolumes() const { return volumes != nullptr; }
 
   // ---- What the panel shows -----------------------------------------------------------------------
-  std::vector<QARSpecObject*> ShownOperands() const {
+  // The elements a field shows, in order, whether it is a list or a single field.
+  std::vector<QARSpecObject*> ShownInField(const char* field) const {
     std::vector<QARSpecObject*> shown;
     if (Widget()) {
-      if (auto* list = QARWidgetControl<QARKstVidMultiSelector>(OperandsField())) {
+      if (auto* list = QARWidgetControl<QARKstVidMultiSelector>(field)) {
         const QARListValQARBaseUnknown_var objects = list->GetObjectList();
         for (int i = 1; i <= objects.Size(); ++i) shown.push_back(QARSpecObject::From(objects[i].get()));
+      } else if (auto* selector = QARWidgetControl<QARKstVidSelector>(field)) {
+        if (selector->GetFeatureInSelector()) shown.push_back(QARSpecObject::From(selector->GetFeatureInSelector()));
       }
-    } else if (auto* list = QARClassicControl<QARZVNUISelectorList>(OperandsField())) {
+    } else if (auto* list = QARClassicControl<QARZVNUISelectorList>(field)) {
       for (int i = 1; i <= list->GetElementCount(); ++i) shown.push_back(QARSpecObject::From(list->GetElement(i)));
+    } else if (auto* selector = QARClassicControl<QARZVNUISelector>(field)) {
+      if (selector->GetShownElement()) shown.push_back(QARSpecObject::From(selector->GetShownElement()));
     }
     return shown;
   }
+  std::vector<QARSpecObject*> ShownOperands() const { return ShownInField(OperandsField()); }
   QARSpecObject* ShownIn(const char* field) const {
-    if (Widget()) {
-      auto* selector = QARWidgetControl<QARKstVidSelector>(field);
-      return selector ? QARSpecObject::From(selector->GetFeatureInSelector()) : nullptr;
-    }
-    auto* selector = QARClassicControl<QARZVNUISelector>(field);
-    return selector ? QARSpecObject::From(selector->GetShownElement()) : nullptr;
+    const std::vector<QARSpecObject*> shown = ShownInField(field);
+    return shown.empty() ? nullptr : shown.front();
   }
   QARSpecObject* ShownFirstOperand() const { return ShownIn(FirstOperandField()); }
   QARSpecObject* ShownAfter() const { return ShownIn(AfterField()); }
@@ -327,6 +347,9 @@ class BooleanScene : public QARSessionTest {
   QARSpecObject* pad2 = nullptr;
   QARSpecObject* body3 = nullptr;
   QARSpecObject* pad3 = nullptr;
+  QARSpecObject* volumes = nullptr;
+  QARSpecObject* volume1 = nullptr;
+  QARSpecObject* volume2 = nullptr;
   QARCommand* command = nullptr;
   std::unique_ptr<QARScriptedUser> user;
 

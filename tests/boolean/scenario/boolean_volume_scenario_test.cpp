@@ -1,0 +1,217 @@
+// Boolean operations between volumes, with either panel generation: the command works between
+// volumes when the current feature lies in an ordered set; it asks first for the volume operated
+// on, then for the one that operates; the creation is journaled in the volume form; an assemble
+// has no meaning between volumes and ends at once; a volume add never makes a feature without the
+// volume it adds to; the edit of an add or an intersect offers to swap its two volumes, and the
+// swap reaches the feature.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BooleanScenario.h"
+
+namespace {
+
+class BooleanVolumeScenarioTest : public BooleanScenarioTest {
+ protected:
+  void SetUp() override {
+    BooleanScenarioTest::SetUp();
+    MakeScene(Scene::Volumes);
+  }
+  // A volume operation made from the tree in the classic panel: the volume operated on, then the
+  // one that operates, OK.
+  QARSpecObject* MadeBetweenVolumes(const Operation& operation) {
+    const Generation kept = generation;
+    generation = Generation::Classic;
+    Start(operation.name);
+    user->Pick("Volume.1");
+    user->Pick("Volume.2");
+    user->OK();
+    generation = kept;
+    const std::vector<QARSpecObject*> made = Booleans(operation.lateType);
+    return made.empty() ? nullptr : made.back();
+  }
+  // The items of a field's contextual menu, by name.
+  std::vector<std::string> MenuItems(const char* field) const {
+    std::vector<std::string> items;
+    if (Widget()) {
+      if (auto* selector = QARWidgetControl<QARKstVidSelectorBase>(field))
+        for (const auto& [category, item] : selector->GetContextualMenu().GetItems()) items.push_back(item);
+    } else if (auto* selector = QARClassicControl<QARZVNUISelector>(field)) {
+      for (const auto& [item, category] : selector->GetContextualItems()) items.push_back(item);
+    }
+    return items;
+  }
+  bool Offers(const char* field, const char* item) const {
+    for (const std::string& each : MenuItems(field))
+      if (each == item) return true;
+    return false;
+  }
+  // The field whose menu carries the swap item: the first-operand field in either panel.
+  const char* SwapField() const { return Widget() ? "BooleanFirstFieldSelector" : "ftrto"; }
+};
+
+TEST_P(BooleanVolumeScenarioTest, EachVolumeOperationIsMadeBetweenTheTwoVolumesPickedAndJournaledInTheVolumeForm) {
+  const Operation operations[] = {{"ADD", "Add", "AddNewVolumeAdd"},
+                                  {"REMOVE", "Remove", "AddNewVolumeRemove"},
+                                  {"INTERSECT", "Intersect", "AddNewVolumeIntersect"}};
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    MakeScene(Scene::Volumes);
+    ASSERT_NE(Start(operation.name), nullptr);
+    // Between volumes the volume operated on comes first.
+    EXPECT_EQ(State(), "FirstState");
+    EXPECT_FALSE(OKOffered());
+    user->Pick("Volume.1");
+    EXPECT_EQ(State(), "SecondState");
+    EXPECT_EQ(ShownFirstOperand(), volume1);
+    EXPECT_EQ(ShownAfter(), volume2);
+    user->Pick("Volume.2");
+    EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume2});
+    EXPECT_TRUE(OKOffered());
+    user->OK();
+    EXPECT_FALSE(Running());
+    const std::vector<QARSpecObject*> made = Booleans(operation.lateType);
+    ASSERT_EQ(made.size(), 1u);
+    QARSpecObject* feature = made.front();
+    EXPECT_EQ(feature->IsUpToDate(), 1);
+    EXPECT_EQ(BooleanModel::FirstOperandOf(feature), volume1);
+    EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume2);
+    EXPECT_TRUE(ShownKeys().empty());
+    // One call on the factory with the references of the two volumes and the context (4), which
+    // returns the new feature; no in-work object.
+    EXPECT_EQ(BooleanCalls(), Strings{operation.method});
+    const std::string line = CallLine(operation.method);
+    EXPECT_TRUE(std::regex_match(
+        line, std::regex(std::string("= part1\\.") + operation.method + R"(\(ref\([^)]+\), ref\([^)]+\), 4\))")))
+        << line;
+    EXPECT_EQ(ReturnedBy(operation.method), feature);
+  }
+}
+
+// A solid picked where a volume is awaited is refused, with its message, and the user picks again.
+TEST_P(BooleanVolumeScenarioTest, ASolidPickedAsTheVolumeOperatedOnIsRefused) {
+  ASSERT_NE(Start(kRemove.name), nullptr);
+  user->Pick("Pad.2");
+  EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp17"});
+  EXPECT_EQ(ErrorIdOf("PrtBooleanInp17"), 0x200017);
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(ShownFirstOperand(), nullptr);
+  user->Pick("Volume.1");
+  EXPECT_EQ(ShownFirstOperand(), volume1);
+  EXPECT_EQ(State(), "SecondState");
+  user->Cancel();
+}
+
+TEST_P(BooleanVolumeScenarioTest, AnAssembleBetweenVolumesEndsAtOnceAndChangesNothing) {
+  const std::string before = Fingerprint();
+  Start(kAssemble.name);
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Booleans().empty());
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+}
+
+// A body picked first in a volume add is the body added; OK then makes nothing until the volume it
+// is added to is chosen, whatever the panel offers meanwhile; once it is, the add is made between
+// them.
+TEST_P(BooleanVolumeScenarioTest, AVolumeAddIsNeverMadeWithoutTheVolumeItAddsTo) {
+  ASSERT_NE(Start(kAdd.name), nullptr);
+  user->Pick("Body.2");
+  EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body2});
+  EXPECT_EQ(ShownFirstOperand(), nullptr);
+  if (OKOffered()) {
+    user->OK();
+    for (QARSpecObject* feature : Booleans()) EXPECT_NE(BooleanModel::FirstOperandOf(feature), nullptr);
+  }
+  if (!Running()) return;
+  user->Click(FirstOperandField());
+  user->Pick("Volume.1");
+  EXPECT_EQ(ShownFirstOperand(), volume1);
+  user->OK();
+  EXPECT_FALSE(Running());
+  ASSERT_EQ(Booleans("Add").size(), 1u);
+  EXPECT_EQ(BooleanModel::FirstOperandOf(Booleans("Add").front()), volume1);
+  EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body2);
+}
+
+// The edit of an add or an intersect between two volumes offers to swap them; the edit of a
+// remove does not.
+TEST_P(BooleanVolumeScenarioTest, TheEditOfAnAddOrAnIntersectOffersToSwapItsVolumes) {
+  struct Case {
+    const Operation* operation;
+    bool offered;
+  };
+  const Case cases[] = {{&kAdd, true}, {&kIntersect, true}, {&kRemove, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation->name);
+    MakeScene(Scene::Volumes);
+    QARSpecObject* feature = MadeBetweenVolumes(*c.operation);
+    ASSERT_NE(feature, nullptr);
+    Edit(feature);
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(ShownFirstOperand(), volume1);
+    EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume2});
+    EXPECT_EQ(Offers(SwapField(), "QARPrtBoolSwapOperandsCtxMenu"), c.offered);
+    user->Cancel();
+  }
+}
+
+// Choosing the swap item swaps the two volumes in the panel and in the feature; OK keeps the swap,
+// Cancel gives the feature its volumes back.
+TEST_P(BooleanVolumeScenarioTest, TheSwapItemSwapsTheVolumesOfTheFeature) {
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep ? "OK" : "Cancel");
+    MakeScene(Scene::Volumes);
+    QARSpecObject* feature = MadeBetweenVolumes(kIntersect);
+    ASSERT_NE(feature, nullptr);
+    const std::string before = Fingerprint();
+    Edit(feature);
+    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(SwapField()))
+                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(SwapField()));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(QARChooseMenuItem(field, "QARPrtBoolSwapOperandsCtxMenu"));
+    EXPECT_TRUE(ShownKeys().empty());
+    EXPECT_EQ(ShownFirstOperand(), volume2);
+    EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume1});
+    EXPECT_EQ(BooleanModel::FirstOperandOf(feature), volume2);
+    EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume1);
+    if (keep) {
+      user->OK();
+      EXPECT_EQ(BooleanModel::FirstOperandOf(feature), volume2);
+      EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume1);
+      EXPECT_EQ(feature->IsUpToDate(), 1);
+    } else {
+      user->Cancel();
+      EXPECT_EQ(BooleanModel::FirstOperandOf(feature), volume1);
+      EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume2);
+      EXPECT_EQ(Fingerprint(), before);
+    }
+    EXPECT_FALSE(Running());
+  }
+}
+
+// The edit of a volume boolean starts the command between volumes; that of a boolean between
+// bodies, in the part.
+TEST_P(BooleanVolumeScenarioTest, TheEditOfAVolumeBooleanWorksBetweenVolumes) {
+  QARSpecObject* feature = MadeBetweenVolumes(kRemove);
+  ASSERT_NE(feature, nullptr);
+  Edit(feature);
+  EXPECT_STREQ(command->IsA(), "QARPrtBoolCom");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(ShownFirstOperand(), volume1);
+  if (Widget()) {
+    auto* dialog = QARShownWidgetPanel();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetIconName().str(), "I_RemoveVolume.png");
+  }
+  user->Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, BooleanVolumeScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
+
+}  // namespace
