@@ -22,6 +22,8 @@
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -30,6 +32,7 @@
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/strings.h"
+#include "qar/updateui.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -302,6 +305,29 @@ class BooleanScene : public QARSessionTest {
     return found;
   }
   std::string Fingerprint() const { return QARModelFingerprint(part); }
+  // Whether the view shows the object (a body or a feature).
+  static bool Shown(QARSpecObject* object) {
+    QARIGraphicProperties_var properties(object);
+    QARShowAttr show = QARShow;
+    return !properties || FAILED(properties->GetShowAttr(show)) || show == QARShow;
+  }
+  // The update reports made for a feature since the report at position first (from 0).
+  static std::vector<QARUpdateReport> ReportsOf(QARSpecObject* feature, size_t first = 0) {
+    std::vector<QARUpdateReport> reports;
+    const std::vector<QARUpdateReport>& all = QARGetUpdateReports();
+    for (size_t i = first; i < all.size(); ++i)
+      if (feature && all[i].element == Name(feature)) reports.push_back(all[i]);
+    return reports;
+  }
+  // A report that tells the user the update succeeded is only made for a feature that was built.
+  static void ExpectNoSuccessReportedUnbuilt(QARSpecObject* feature) {
+    ASSERT_NE(feature, nullptr);
+    for (const QARUpdateReport& report : ReportsOf(feature)) {
+      if (!report.inError && report.reportMode == 3) {
+        EXPECT_EQ(feature->IsUpToDate(), 1) << "an update of " << report.element << " reported as done never ran";
+      }
+    }
+  }
 
   // ---- Journal and messages ------------------------------------------------------------------------
   static Strings Journal() { return QARMacroJournal::GetLines(); }

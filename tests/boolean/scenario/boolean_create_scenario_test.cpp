@@ -46,6 +46,7 @@ TEST_P(BooleanCreateScenarioTest, EachOperationPickedInTheTreeIsMadeOnOKAndJourn
     // OK leaves the new feature built.
     EXPECT_EQ(feature->IsUpToDate(), 1);
     EXPECT_EQ(feature->GetUpdateError(), nullptr);
+    ExpectNoSuccessReportedUnbuilt(feature);
     // The first operand is the last feature of the body worked in, the second the body picked.
     EXPECT_EQ(BooleanModel::FirstOperandOf(feature), pad1);
     EXPECT_EQ(BooleanModel::SecondOperandOf(feature), body2);
