@@ -140,8 +140,8 @@ class BooleanScene : public QARSessionTest {
     ThreeBodies,    // PartBody (Pad.1), Body.2 (Pad.2), Body.3 (Pad.3); Pad.1 current
     TwoBodies,      // PartBody (Pad.1), Body.2 (Pad.2); Pad.1 current
     EmptyMainBody,  // PartBody holding nothing (current), Body.2 (Pad.2)
-    // ThreeBodies and the ordered set "Volumes" under the part holding the volumes Volume.1 and
-    // Volume.2; Volume.2 current, so that the commands work between volumes.
+    // ThreeBodies and the ordered set "Volumes" under the part holding the volumes Volume.1,
+    // Volume.2 and Volume.3; Volume.3 current, so that the commands work between volumes.
     Volumes,
   };
 
@@ -179,7 +179,7 @@ class BooleanScene : public QARSessionTest {
     const QARTestSecondBody second = QARAddSecondBody(part);
     body2 = second.body;
     pad2 = second.pad;
-    body3 = pad3 = volumes = volume1 = volume2 = nullptr;
+    body3 = pad3 = volumes = volume1 = volume2 = volume3 = nullptr;
     if (scene == Scene::ThreeBodies || scene == Scene::Volumes) {
       body3 = QARAddTestFeature(part, "Body", "Body.3");
       pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
@@ -188,10 +188,11 @@ class BooleanScene : public QARSessionTest {
       volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
       volume1 = QARSceneBuilder::AddCylinder("Volume.1", volumes, QARMathPoint(0, 100, 0), 20.0, 20.0);
       volume2 = QARSceneBuilder::AddCylinder("Volume.2", volumes, QARMathPoint(10, 100, 0), 20.0, 20.0);
-      for (QARSpecObject* volume : {volume1, volume2})
+      volume3 = QARSceneBuilder::AddCylinder("Volume.3", volumes, QARMathPoint(20, 100, 0), 20.0, 20.0);
+      for (QARSpecObject* volume : {volume1, volume2, volume3})
         volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
       QARSceneBuilder::SetUpToDate(part);
-      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(volume2));
+      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(volume3));
     }
     QARFrmEditor::OpenEditor(part);
     QARMacroJournal::StartRecording();
@@ -376,6 +377,7 @@ class BooleanScene : public QARSessionTest {
   QARSpecObject* volumes = nullptr;
   QARSpecObject* volume1 = nullptr;
   QARSpecObject* volume2 = nullptr;
+  QARSpecObject* volume3 = nullptr;
   QARCommand* command = nullptr;
   std::unique_ptr<QARScriptedUser> user;
 

@@ -110,6 +110,32 @@ TEST_P(BooleanEditScenarioTest, AnotherOperatingBodyPickedIsWrittenToTheFeatureA
   }
 }
 
+// What the user did, the creation and the change of the operating body in the edit, is in the
+// journal so that a macro rebuilds the same model, whichever the operation.
+TEST_P(BooleanEditScenarioTest, TheMacroOfACreationAndAnEditReplaysToTheSameModel) {
+  for (const Operation& operation : kOperations) {
+    SCOPED_TRACE(operation.name);
+    MakeScene(Scene::ThreeBodies);
+    QARSpecObject* feature = MadeInClassicPanel(*this, operation, "Body.2");
+    ASSERT_NE(feature, nullptr);
+    Edit(feature);
+    QARScriptedUser::Answer(true);  // should the new body be out of order, the user goes on
+    user->Pick("Body.3");
+    user->OK();
+    ASSERT_EQ(BooleanModel::SecondOperandOf(feature), body3);
+    QARSetVidDisplayRequired(false);
+    QARSceneBuilder::SetUpToDate(part);
+    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
+    const QARMacroScript script = QARMacroScript::Capture(part, 1);
+    MakeScene(Scene::ThreeBodies);
+    EXPECT_EQ(script.Replay(part), "");
+    QARSceneBuilder::SetUpToDate(part);
+    ASSERT_EQ(Booleans(operation.lateType).size(), 1u);
+    EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans(operation.lateType).front()), body3);
+    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+  }
+}
+
 // The main body cannot become the operating body of an edited feature either.
 TEST_P(BooleanEditScenarioTest, TheMainBodyPickedInTheEditIsRefusedAndTheFeatureKeepsItsBody) {
   QARSpecObject* feature = MadeInClassicPanel(*this, kAdd, "Body.2");

@@ -36,6 +36,25 @@ TEST_P(BooleanOperandsScenarioTest, TheMainBodyPickedAsOperatingBodyIsRefusedOnc
   }
 }
 
+// A body held in a geometrical set is the set's, not one that may operate: refused with its
+// message, and the user picks again.
+TEST_P(BooleanOperandsScenarioTest, ABodyInAGeometricalSetIsRefusedAsOperatingBody) {
+  QARSpecObject* set = QARAddTestFeature(part, "GeometricalSet", "Set.1");
+  QARSpecObject* body4 = QARAddTestFeature(set, "Body", "Body.4");
+  QARSceneBuilder::AddCylinder("Pad.4", body4, QARMathPoint(80, 25, 0), 5.0, 30.0);
+  ASSERT_NE(Start(kRemove.name), nullptr);
+  user->Pick("Body.4");
+  EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp24"});
+  EXPECT_EQ(ErrorIdOf("PrtBooleanInp24"), 0x200024);
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_TRUE(ShownOperands().empty());
+  user->Pick("Body.3");
+  EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body3});
+  user->OK();
+  ASSERT_EQ(Booleans("Remove").size(), 1u);
+  EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Remove").front()), body3);
+}
+
 // Once the operating body is chosen, a pick in the tree chooses the body operated on; the result
 // goes after that body's last feature.
 TEST_P(BooleanOperandsScenarioTest, AnotherBodyPickedAfterTheOperatingOneIsTheBodyOperatedOn) {

@@ -50,8 +50,10 @@ class BooleanVolumeScenarioTest : public BooleanScenarioTest {
       if (each == item) return true;
     return false;
   }
-  // The field whose menu carries the swap item: the first-operand field in either panel.
+  // The field whose menu carries the swap and the clear items: the first-operand field in either
+  // panel; the clear item of each.
   const char* SwapField() const { return Widget() ? "BooleanFirstFieldSelector" : "ftrto"; }
+  const char* ClearItem() const { return Widget() ? "QAREKstVelmorClearAllCtxItem" : "QARZVNRemoveMenu"; }
 };
 
 TEST_P(BooleanVolumeScenarioTest, EachVolumeOperationIsMadeBetweenTheTwoVolumesPickedAndJournaledInTheVolumeForm) {
@@ -68,7 +70,7 @@ TEST_P(BooleanVolumeScenarioTest, EachVolumeOperationIsMadeBetweenTheTwoVolumesP
     user->Pick("Volume.1");
     EXPECT_EQ(State(), "SecondState");
     EXPECT_EQ(ShownFirstOperand(), volume1);
-    EXPECT_EQ(ShownAfter(), volume2);
+    EXPECT_EQ(ShownAfter(), volume3);
     user->Pick("Volume.2");
     EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume2});
     EXPECT_TRUE(OKOffered());
@@ -138,14 +140,15 @@ TEST_P(BooleanVolumeScenarioTest, AVolumeAddIsNeverMadeWithoutTheVolumeItAddsTo)
   EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body2);
 }
 
-// The edit of an add or an intersect between two volumes offers to swap them; the edit of a
-// remove does not.
-TEST_P(BooleanVolumeScenarioTest, TheEditOfAnAddOrAnIntersectOffersToSwapItsVolumes) {
+// The edit of an intersect between two volumes offers to swap them; that of an add offers to clear
+// the volume it adds to; that of a remove offers neither.
+TEST_P(BooleanVolumeScenarioTest, TheEditOfAVolumeBooleanOffersTheSwapOrTheClearOfItsVolumes) {
   struct Case {
     const Operation* operation;
-    bool offered;
+    bool swap;
+    bool clear;
   };
-  const Case cases[] = {{&kAdd, true}, {&kIntersect, true}, {&kRemove, false}};
+  const Case cases[] = {{&kIntersect, true, false}, {&kAdd, false, true}, {&kRemove, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation->name);
     MakeScene(Scene::Volumes);
@@ -155,9 +158,42 @@ TEST_P(BooleanVolumeScenarioTest, TheEditOfAnAddOrAnIntersectOffersToSwapItsVolu
     EXPECT_TRUE(Running());
     EXPECT_EQ(ShownFirstOperand(), volume1);
     EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume2});
-    EXPECT_EQ(Offers(SwapField(), "QARPrtBoolSwapOperandsCtxMenu"), c.offered);
+    EXPECT_EQ(Offers(SwapField(), "QARPrtBoolSwapOperandsCtxMenu"), c.swap);
+    EXPECT_EQ(Offers(SwapField(), ClearItem()), c.clear);
     user->Cancel();
   }
+}
+
+// The clear item of an edited volume add empties the volume it adds to; the volume picked next
+// takes its place, written to the feature on OK and journaled as the change of the operating
+// volume.
+TEST_P(BooleanVolumeScenarioTest, TheClearedVolumeOfAnEditedAddIsReplacedByTheNextPick) {
+  QARSpecObject* feature = MadeBetweenVolumes(kAdd);
+  ASSERT_NE(feature, nullptr);
+  const int items = QARMacroJournal::GetItemCount();
+  Edit(feature);
+  ASSERT_TRUE(Offers(SwapField(), ClearItem()));
+  auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(SwapField()))
+                         : static_cast<QARCommand*>(QARClassicControl<QARDialog>(SwapField()));
+  ASSERT_NE(field, nullptr);
+  if (!QARChooseMenuItem(field, ClearItem())) GTEST_SKIP() << ClearItem() << " is the host's item, not made here";
+  EXPECT_EQ(State(), "FirstState");
+  // The widget empties the field; the classic field keeps its text until the next pick.
+  if (Widget()) {
+    EXPECT_EQ(ShownFirstOperand(), nullptr);
+  }
+  EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume2});
+  QARScriptedUser::Answer(true);  // should the new volume be out of order, the user goes on
+  user->Pick("Volume.3");
+  EXPECT_EQ(ShownFirstOperand(), volume3);
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(BooleanModel::FirstOperandOf(feature), volume3);
+  EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume2);
+  EXPECT_EQ(BooleanCalls(items + 1), Strings{"SetOperatingVolume"});
+  EXPECT_TRUE(
+      std::regex_search(QARJournalLineOf("SetOperatingVolume"), std::regex(R"(\.SetOperatingVolume ref\(.+\)$)")))
+      << QARJournalLineOf("SetOperatingVolume");
 }
 
 // Choosing the swap item swaps the two volumes in the panel and in the feature; OK keeps the swap,
