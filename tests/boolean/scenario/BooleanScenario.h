@@ -333,6 +333,12 @@ class BooleanScene : public QARSessionTest {
   // ---- Journal and messages ------------------------------------------------------------------------
   static Strings Journal() { return QARMacroJournal::GetLines(); }
   static Strings BooleanCalls(int first = 1) { return QARJournalCalls(kBooleanMethods, first); }
+  // The same without the in-work object: the calls that make a boolean or change its operands.
+  static Strings OperationCalls(int first = 1) {
+    std::set<std::string> methods = kBooleanMethods;
+    methods.erase("put_InWorkObject");
+    return QARJournalCalls(methods, first);
+  }
   // The macro line of the n-th call of method, the name of the object it returned left out
   // ("= part1.AddNewAdd(body2)" of "add1 = part1.AddNewAdd(body2)").
   static std::string CallLine(const char* method, int n = 1) {

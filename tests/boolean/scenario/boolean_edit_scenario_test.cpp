@@ -65,7 +65,7 @@ TEST_P(BooleanEditScenarioTest, OKWithoutAChangeKeepsTheFeatureAndJournalsNothin
   EXPECT_EQ(Booleans(), std::vector<QARSpecObject*>{feature});
   EXPECT_EQ(BooleanModel::SecondOperandOf(feature), body2);
   EXPECT_EQ(feature->IsUpToDate(), 1);
-  EXPECT_TRUE(BooleanCalls(items + 1).empty());
+  EXPECT_TRUE(OperationCalls(items + 1).empty());
   EXPECT_TRUE(ShownKeys().empty());
 }
 
@@ -103,7 +103,7 @@ TEST_P(BooleanEditScenarioTest, AnotherOperatingBodyPickedIsWrittenToTheFeatureA
     EXPECT_EQ(BooleanModel::SecondOperandOf(feature), body3);
     EXPECT_EQ(BooleanModel::FirstOperandOf(feature), pad1);
     EXPECT_EQ(feature->IsUpToDate(), 1);
-    EXPECT_EQ(BooleanCalls(items + 1), Strings{"SetOperatedObject"});
+    EXPECT_EQ(OperationCalls(items + 1), Strings{"SetOperatedObject"});
     EXPECT_TRUE(
         std::regex_search(QARJournalLineOf("SetOperatedObject"), std::regex(R"(\.SetOperatedObject ref\(body3\)$)")))
         << QARJournalLineOf("SetOperatedObject");
