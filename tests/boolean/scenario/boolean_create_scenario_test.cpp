@@ -149,6 +149,22 @@ TEST_P(BooleanCreateScenarioTest, TheUndoTitleNamesTheOperationExceptForAnAssemb
   }
 }
 
+// An operation name the workbench does not know (names are exact: "add" is not "ADD") makes no
+// feature and writes no journal line, whatever the user does in the panel.
+TEST_P(BooleanCreateScenarioTest, AnUnknownOperationMakesNothingAndJournalsNothing) {
+  const std::string before = Fingerprint();
+  QARCommand* started = Start("add");
+  if (started && Running()) {
+    user->Pick("Body.2");
+    if (Running() && OKOffered()) user->OK();
+    if (Running()) user->Cancel();
+  }
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Booleans().empty());
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  EXPECT_EQ(Fingerprint(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, BooleanCreateScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 

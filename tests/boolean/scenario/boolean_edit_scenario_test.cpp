@@ -136,17 +136,34 @@ TEST_P(BooleanEditScenarioTest, TheMacroOfACreationAndAnEditReplaysToTheSameMode
   }
 }
 
-// The main body cannot become the operating body of an edited feature either.
-TEST_P(BooleanEditScenarioTest, TheMainBodyPickedInTheEditIsRefusedAndTheFeatureKeepsItsBody) {
+// In the edit, only a body of its own may become the operating body: neither the main body nor a
+// body inside another one is taken; the feature keeps its body and nothing is journaled.
+TEST_P(BooleanEditScenarioTest, TheEditTakesNoMainBodyNorABodyInsideAnother) {
+  QARSpecObject* inner = QARAddTestFeature(body3, "Body", "Body.5");
+  QARSceneBuilder::AddCylinder("Pad.5", inner, QARMathPoint(50, 25, 40), 5.0, 10.0);
   QARSpecObject* feature = MadeInClassicPanel(*this, kAdd, "Body.2");
   ASSERT_NE(feature, nullptr);
   Edit(feature);
-  user->Pick("PartBody");
-  EXPECT_TRUE(Running());
-  // Refused as the main body, or as the body the feature works on: one message either way.
-  ASSERT_EQ(ShownKeys().size(), 1u);
-  EXPECT_TRUE(ShownKeys().front() == "PrtBooleanInp2" || ShownKeys().front() == "PrtBooleanInp16")
-      << ShownKeys().front();
+  for (const char* picked : {"PartBody", "Body.5"}) {
+    SCOPED_TRACE(picked);
+    EXPECT_EQ(user->Pick(picked), nullptr);
+    EXPECT_TRUE(Running());
+    EXPECT_TRUE(ShownKeys().empty());
+  }
+  user->OK();
+  EXPECT_EQ(BooleanModel::SecondOperandOf(feature), body2);
+  EXPECT_EQ(QARJournalLineOf("SetOperatedObject"), "");
+}
+
+// The edit works on the feature, not on what the user had selected before it.
+TEST_P(BooleanEditScenarioTest, TheEditDoesNotTakeTheBodySelectedBeforeIt) {
+  QARSpecObject* feature = MadeInClassicPanel(*this, kIntersect, "Body.2");
+  ASSERT_NE(feature, nullptr);
+  QARPreselect(body3);
+  Edit(feature);
+  if (!Widget()) {
+    EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body2});
+  }
   user->OK();
   EXPECT_EQ(BooleanModel::SecondOperandOf(feature), body2);
   EXPECT_EQ(QARJournalLineOf("SetOperatedObject"), "");

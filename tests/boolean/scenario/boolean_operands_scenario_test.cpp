@@ -55,6 +55,20 @@ TEST_P(BooleanOperandsScenarioTest, ABodyInAGeometricalSetIsRefusedAsOperatingBo
   EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Remove").front()), body3);
 }
 
+// A body inside another body operates as part of that body: the outer body is the operand.
+TEST_P(BooleanOperandsScenarioTest, ABodyInsideAnotherOperatesAsTheOuterBody) {
+  QARSpecObject* inner = QARAddTestFeature(body3, "Body", "Body.5");
+  QARSceneBuilder::AddCylinder("Pad.5", inner, QARMathPoint(50, 25, 40), 5.0, 10.0);
+  ASSERT_NE(Start(kAdd.name), nullptr);
+  user->Pick("Body.5");
+  EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body3});
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  ASSERT_EQ(Booleans("Add").size(), 1u);
+  EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body3);
+  EXPECT_EQ(ArgumentOf(kAdd.method, 1), body3);
+}
+
 // Once the operating body is chosen, a pick in the tree chooses the body operated on; the result
 // goes after that body's last feature.
 TEST_P(BooleanOperandsScenarioTest, AnotherBodyPickedAfterTheOperatingOneIsTheBodyOperatedOn) {

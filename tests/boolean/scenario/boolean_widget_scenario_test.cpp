@@ -62,6 +62,15 @@ TEST_F(BooleanWidgetScenarioTest, EachOperationShowsItsIconWhenCreatedAndWhenEdi
   }
 }
 
+// Operation names are exact: "add" is not "ADD", and its panel shows no operation's icon.
+TEST_F(BooleanWidgetScenarioTest, AnUnknownOperationNameShowsNoIcon) {
+  if (Start("add") && Running()) {
+    EXPECT_EQ(Icon(), "");
+    user->Cancel();
+  }
+  EXPECT_TRUE(Booleans().empty());
+}
+
 // The field that waits for the user's pick holds the focus: the operating bodies first, then,
 // once they are chosen, the body operated on; a click in a field gives it the focus.
 TEST_F(BooleanWidgetScenarioTest, TheFieldThatWaitsForThePickHoldsTheFocus) {
