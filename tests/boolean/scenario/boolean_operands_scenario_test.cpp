@@ -224,6 +224,32 @@ TEST_P(BooleanOperandsScenarioTest, WithTwoBodiesAndOneSelectedTheOperationIsDon
   }
 }
 
+// With an empty main body and the other body selected, an add is done at once; a remove is not,
+// and what its refused attempt looked at is not kept: the remove waits with no body to remove
+// from, exactly as when the body is picked in the panel.
+TEST_P(BooleanOperandsScenarioTest, ARefusedRemoveAtOnceLeavesNoBodyToRemoveFrom) {
+  for (const Operation* operation : {&kAdd, &kRemove}) {
+    SCOPED_TRACE(operation->name);
+    MakeScene(Scene::EmptyMainBody);
+    QARPreselect(body2);
+    ASSERT_NE(Start(operation->name), nullptr);
+    if (operation == &kAdd) {
+      EXPECT_FALSE(Running());
+      ASSERT_EQ(Booleans("Add").size(), 1u);
+      EXPECT_EQ(BooleanModel::FirstOperandOf(Booleans("Add").front()), mainBody);
+      EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body2);
+      continue;
+    }
+    EXPECT_TRUE(Running());
+    EXPECT_TRUE(Booleans().empty());
+    EXPECT_EQ(ShownFirstOperand(), nullptr);
+    EXPECT_FALSE(OKOffered());
+    user->Cancel();
+    EXPECT_TRUE(Booleans().empty());
+    EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  }
+}
+
 // Bodies selected before the command all operate, one after the other: one feature per body, each
 // working on the result of the one before, one factory call journaled per feature in the order
 // of the bodies, and a macro that replays to the same chain.
