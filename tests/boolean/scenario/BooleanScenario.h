@@ -365,6 +365,12 @@ class BooleanScene : public QARSessionTest {
     return object ? QARSpecObject::From(object->get()) : nullptr;
   }
   static Strings ShownKeys() { return QARShownMessageKeys(); }
+  // The name of the blocking window shown with key; empty when none was.
+  static std::string WindowOf(const char* key) {
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+      if (record.key == key) return record.subject;
+    return "";
+  }
   // The error id of the blocking window shown with key; -1 when none was.
   static int ErrorIdOf(const char* key) {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))

@@ -5,6 +5,7 @@
 // result is simplified; the choice made on creation is what the edit shows, in either panel.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 #include <vector>
@@ -134,6 +135,25 @@ TEST_P(BooleanEditScenarioTest, TheMacroOfACreationAndAnEditReplaysToTheSameMode
     EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans(operation.lateType).front()), body3);
     EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
   }
+}
+
+// The same edit gives the same journal with either panel.
+TEST_F(BooleanScene, BothPanelsJournalTheSameEdit) {
+  std::array<Strings, 2> journals;
+  for (const Generation each : {Generation::Classic, Generation::Widget}) {
+    SCOPED_TRACE(each == Generation::Widget ? "widget" : "classic");
+    generation = each;
+    MakeScene(Scene::ThreeBodies);
+    QARSpecObject* feature = MakeFromTree(kRemove, body2);
+    ASSERT_NE(feature, nullptr);
+    Edit(feature);
+    user->Pick("Pad.3");
+    user->OK();
+    EXPECT_EQ(BooleanModel::SecondOperandOf(feature), body3);
+    journals[each == Generation::Widget ? 1 : 0] = Journal();
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+  EXPECT_EQ(QARJournalCalls({"SetOperatedObject"}).size(), 1u);
 }
 
 // In the edit, only a body of its own may become the operating body: neither the main body nor a

@@ -76,6 +76,7 @@ TEST_F(BooleanReplaceScenarioTest, TheAddTheMainBodyRestsOnIsNotTurnedIntoARemov
   EXPECT_FALSE(Running());
   EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp25"});
   EXPECT_EQ(ErrorIdOf("PrtBooleanInp25"), 0x200025);
+  EXPECT_EQ(WindowOf("PrtBooleanInp25"), "Error Panel");
   EXPECT_EQ(Booleans(), std::vector<QARSpecObject*>{add});
   EXPECT_EQ(Fingerprint(), before);
 }
