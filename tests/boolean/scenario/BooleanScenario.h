@@ -48,6 +48,10 @@
 #include "qar/features/boolean.h"
 #endif
 
+// The boolean-operation interface of the platform (its first and its second operand); declared
+// here too, so that the readers below compile before the platform defines it.
+class QARIBooleanOperation;
+
 enum class Generation { Classic, Widget };
 
 inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
@@ -78,44 +82,32 @@ inline const std::set<std::string> kBooleanMethods{
 // ---------------------------------------------------------------------------------------------
 // The boolean features through their interfaces
 // ---------------------------------------------------------------------------------------------
-// The readers below ask the feature's boolean-operation interface for its operands and its
-// simplification interface for its mode. When the platform does not offer them (yet, or under
-// other names), the reader answers nothing and says so.
+// The readers below ask the feature's boolean-operation interface for its operands, and the
+// command for its undo title. When the platform does not offer them (yet, or under other names),
+// the reader answers nothing and fails the test with the reason.
 namespace BooleanModel {
 
-#if __has_include("qar/features/boolean.h")
-template <class Feature>
-QARSpecObject* FirstOperandOf(Feature* feature) {
-  if constexpr (requires(QARIBooleanOperation_var op) { op->GetFirstOperand(); }) {
-    QARIBooleanOperation_var op(feature);
+// The operands as the boolean-operation interface gives them, wherever the platform declares it.
+template <class Interface = QARIBooleanOperation>
+QARSpecObject* FirstOperandOf(QARSpecObject* feature) {
+  if constexpr (requires(Interface * op) { op->GetFirstOperand().get(); }) {
+    QARHandle<Interface> op(feature);
     return op ? QARSpecObject::From(op->GetFirstOperand().get()) : nullptr;
   } else {
-    ADD_FAILURE() << "the platform gives no first operand of a boolean feature";
+    ADD_FAILURE() << "the platform gives no first operand of a boolean feature (QARIBooleanOperation)";
     return nullptr;
   }
 }
-template <class Feature>
-QARSpecObject* SecondOperandOf(Feature* feature) {
-  if constexpr (requires(QARIBooleanOperation_var op) { op->GetSecondOperand(); }) {
-    QARIBooleanOperation_var op(feature);
+template <class Interface = QARIBooleanOperation>
+QARSpecObject* SecondOperandOf(QARSpecObject* feature) {
+  if constexpr (requires(Interface * op) { op->GetSecondOperand().get(); }) {
+    QARHandle<Interface> op(feature);
     return op ? QARSpecObject::From(op->GetSecondOperand().get()) : nullptr;
   } else {
-    ADD_FAILURE() << "the platform gives no second operand of a boolean feature";
+    ADD_FAILURE() << "the platform gives no second operand of a boolean feature (QARIBooleanOperation)";
     return nullptr;
   }
 }
-#else
-template <class Feature>
-QARSpecObject* FirstOperandOf(Feature*) {
-  ADD_FAILURE() << "the platform has no boolean feature interfaces (qar/features/boolean.h)";
-  return nullptr;
-}
-template <class Feature>
-QARSpecObject* SecondOperandOf(Feature*) {
-  ADD_FAILURE() << "the platform has no boolean feature interfaces (qar/features/boolean.h)";
-  return nullptr;
-}
-#endif
 
 // The undo title a command gives the host for what it did.
 template <class Command>
