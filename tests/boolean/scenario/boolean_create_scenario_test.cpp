@@ -131,7 +131,40 @@ TEST_P(BooleanCreateScenarioTest, TheAfterFieldShowsWhereTheResultGoesAndTakesNo
   user->Pick("Body.2");
   EXPECT_EQ(ShownAfter(), pad1);
   EXPECT_FALSE(FieldEnabled(AfterField()));
+  // A click there is not taken: the command goes on waiting for what it waited for.
+  const size_t sent = QARGetRecords(QARRecordKind::NotificationSent).size();
+  EXPECT_THROW(user->Click(AfterField()), ScriptFailure);
+  EXPECT_EQ(QARGetRecords(QARRecordKind::NotificationSent).size(), sent);
+  EXPECT_EQ(State(), "FirstState");
   user->Cancel();
+}
+
+// The classic panel names its fields by what they hold: the bodies that operate, the body removed
+// from (a remove) or operated on (the others), and where the result goes; only an add between
+// bodies offers the simplification.
+TEST_F(BooleanScene, TheClassicPanelNamesItsFieldsByTheOperation) {
+  struct Case {
+    const Operation* operation;
+    const char* firstOperandLabel;
+    const char* otherLabel;
+    bool simplification;
+  };
+  const Case cases[] = {{&kAdd, "labTo", "labFrom", true},
+                        {&kRemove, "labFrom", "labTo", false},
+                        {&kIntersect, "labTo", "labFrom", false},
+                        {&kAssemble, "labTo", "labFrom", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation->name);
+    MakeScene(Scene::ThreeBodies);
+    ASSERT_NE(Start(c.operation->name), nullptr);
+    ASSERT_NE(QARShownClassicPanel(), nullptr);
+    EXPECT_STREQ(QARShownClassicPanel()->GetName(), "Insert");
+    for (const char* control : {"labReo", "ftrreo", c.firstOperandLabel, "ftrto", "labAfter", "ftrafter"})
+      EXPECT_TRUE(HasControl(control)) << control;
+    EXPECT_FALSE(HasControl(c.otherLabel));
+    EXPECT_EQ(HasControl("Simplify geometry"), c.simplification);
+    user->Cancel();
+  }
 }
 
 TEST_P(BooleanCreateScenarioTest, TheUndoTitleNamesTheOperationExceptForAnAssemble) {

@@ -254,17 +254,6 @@ TEST_P(BooleanEditScenarioTest, TheSimplificationChangedAfterPreviewHoldsForEver
   }
 }
 
-// A remove between solid bodies offers no simplification choice in the classic panel.
-TEST_F(BooleanScene, TheClassicPanelOfARemoveHasNoSimplificationBox) {
-  for (const Operation* operation : {&kRemove, &kIntersect, &kAssemble}) {
-    SCOPED_TRACE(operation->name);
-    MakeScene(Scene::ThreeBodies);
-    ASSERT_NE(Start(operation->name), nullptr);
-    EXPECT_FALSE(HasControl(SimplifyBox()));
-    user->Cancel();
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Generations, BooleanEditScenarioTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 
