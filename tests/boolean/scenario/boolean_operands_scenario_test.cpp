@@ -277,6 +277,10 @@ TEST_P(BooleanOperandsScenarioTest, TwoSelectedBodiesGiveAChainOfTwoFeaturesEach
   EXPECT_EQ(ArgumentOf(kAdd.method, 1, 1), body2);
   EXPECT_EQ(ArgumentOf(kAdd.method, 1, 2), body3);
   EXPECT_TRUE(ShownKeys().empty());
+  // The features of the chain are what the user has selected after OK.
+  QARCSO* selection = QARFrmEditor::GetCurrentEditor()->GetCSO();
+  EXPECT_FALSE(selection->GetElementsDesignating(first).empty());
+  EXPECT_FALSE(selection->GetElementsDesignating(second).empty());
 
   QARSetVidDisplayRequired(false);
   QARSceneBuilder::SetUpToDate(part);
