@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

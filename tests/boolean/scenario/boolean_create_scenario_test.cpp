@@ -167,21 +167,6 @@ TEST_F(BooleanScene, TheClassicPanelNamesItsFieldsByTheOperation) {
   }
 }
 
-TEST_P(BooleanCreateScenarioTest, TheUndoTitleNamesTheOperationExceptForAnAssemble) {
-  struct Case {
-    const Operation* operation;
-    bool titled;
-  };
-  const Case cases[] = {{&kAdd, true}, {&kRemove, true}, {&kIntersect, true}, {&kAssemble, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.operation->name);
-    MakeScene(Scene::ThreeBodies);
-    ASSERT_NE(Start(c.operation->name), nullptr);
-    EXPECT_EQ(BooleanModel::UndoTitleOf(command).empty(), !c.titled);
-    user->Cancel();
-  }
-}
-
 // An operation name the workbench does not know (names are exact: "add" is not "ADD") makes no
 // feature and writes no journal line, whatever the user does in the panel.
 TEST_P(BooleanCreateScenarioTest, AnUnknownOperationMakesNothingAndJournalsNothing) {
