@@ -218,7 +218,8 @@ TEST_P(BooleanEditScenarioTest, TheSimplificationChosenOnCreationIsWhatTheEditSh
   }
 }
 
-// The box changed in the edit is what the feature keeps: the next edit shows it so.
+// The box changed in the edit is what the feature keeps: the next edit shows it so; a change
+// cancelled is not kept.
 TEST_P(BooleanEditScenarioTest, TheSimplificationChangedInTheEditIsKept) {
   QARSpecObject* feature = MadeInClassicPanel(*this, kAdd, "Body.2");
   ASSERT_NE(feature, nullptr);
@@ -230,6 +231,11 @@ TEST_P(BooleanEditScenarioTest, TheSimplificationChangedInTheEditIsKept) {
   EXPECT_FALSE(SimplifyChecked());
   user->Check(SimplifyBox(), true);
   user->OK();
+  Edit(feature);
+  EXPECT_TRUE(SimplifyChecked());
+  // Changed and cancelled, the box is as it was.
+  user->Check(SimplifyBox(), false);
+  user->Cancel();
   Edit(feature);
   EXPECT_TRUE(SimplifyChecked());
   user->Cancel();
