@@ -116,12 +116,16 @@ TEST_F(BooleanReplaceScenarioTest, TheDeleteInContextTakesNoBooleanBetweenSolidB
 
 // The swap-operands item, as the host's menus make it by its name.
 TEST_F(BooleanScene, TheSwapItemIsAlwaysAvailableAndHandsOutItsOneNotification) {
+  QARSetSessionMessage("QARPrtBoolPanel", "SwapOperands", QARUnicodeString("<SwapOperands>"));
   QARIZVNCtxItem_var item(
       QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtBoolSwapOperandsCtxMenu")).get());
   ASSERT_TRUE(item);
   QARString name;
   EXPECT_EQ(item->GetName(name), S_OK);
   EXPECT_EQ(name.str(), "SwapOperandsCtxMenu");
+  QARUnicodeString title;
+  EXPECT_EQ(item->GetTitle(title), S_OK);
+  EXPECT_EQ(title.str(), "<SwapOperands>");
   QARString icon("unset");
   EXPECT_EQ(item->GetIconName(icon), S_OK);
   EXPECT_EQ(icon.str(), "");
