@@ -14,10 +14,16 @@ class BooleanTraceScenarioTest : public BooleanScene {
   // What an add made from the tree, then its edit cancelled, write on the standard error.
   std::string TraceOfACreationAndAnEdit() {
     testing::internal::CaptureStderr();
-    QARSpecObject* feature = MakeFromTree(kAdd, body2);
-    if (feature) {
-      Edit(feature);
-      user->Cancel();
+    // What the user could not do ends the capture too, so that the failure reads as itself.
+    try {
+      QARSpecObject* feature = MakeFromTree(kAdd, body2);
+      if (feature) {
+        Edit(feature);
+        user->Cancel();
+      }
+    } catch (...) {
+      testing::internal::GetCapturedStderr();
+      throw;
     }
     return testing::internal::GetCapturedStderr();
   }
