@@ -136,6 +136,20 @@ TEST_F(BooleanWidgetScenarioTest, TheOperandFieldsOfferTheViewItemsWhileEditing)
   user->Cancel();
 }
 
+// Between volumes the operand fields offer nothing until the volume operated on is shown: its
+// field then offers the view items.
+TEST_F(BooleanWidgetScenarioTest, BetweenVolumesTheFieldOfTheVolumeOperatedOnOffersTheViewItemsOnceFilled) {
+  MakeScene(Scene::Volumes);
+  ASSERT_NE(Start(kAdd.name), nullptr);
+  EXPECT_EQ(Icon(), "I_AddVolume.png");
+  EXPECT_TRUE(MenuItems("BooleanFirstFieldSelector").empty());
+  EXPECT_TRUE(MenuItems("BooleanSecondFieldSelector").empty());
+  user->Pick("Volume.1");
+  EXPECT_EQ(MenuItems("BooleanFirstFieldSelector"), kViewItems);
+  EXPECT_TRUE(MenuItems("BooleanSecondFieldSelector").empty());
+  user->Cancel();
+}
+
 // An add between solid bodies shows its simplification box.
 TEST_F(BooleanWidgetScenarioTest, AnAddShowsItsSimplificationBox) {
   Start(kAdd.name);
