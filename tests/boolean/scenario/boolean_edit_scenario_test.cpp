@@ -250,6 +250,9 @@ TEST_P(BooleanEditScenarioTest, TheSimplificationChangedAfterPreviewHoldsForEver
   ASSERT_NE(Start(kAdd.name), nullptr);
   user->Apply();
   ASSERT_EQ(Booleans("Add").size(), 2u);
+  // Once the chain is previewed, its operands are settled.
+  EXPECT_FALSE(FieldEnabled(OperandsField()));
+  EXPECT_FALSE(FieldEnabled(FirstOperandField()));
   user->Check(SimplifyBox(), false);
   user->OK();
   for (QARSpecObject* feature : Booleans("Add")) {

@@ -250,6 +250,20 @@ TEST_P(BooleanOperandsScenarioTest, ARefusedRemoveAtOnceLeavesNoBodyToRemoveFrom
   }
 }
 
+// In a selection of several bodies the main body is left out without a word: the others operate.
+TEST_P(BooleanOperandsScenarioTest, TheMainBodyInASelectionOfSeveralIsLeftOut) {
+  QARPreselect(mainBody);
+  QARPreselect(body2);
+  ASSERT_NE(Start(kAdd.name), nullptr);
+  EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body2});
+  EXPECT_EQ(ShownFirstOperand(), mainBody);
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  ASSERT_EQ(Booleans("Add").size(), 1u);
+  EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body2);
+  EXPECT_EQ(QARJournalCalls({kAdd.method}).size(), 1u);
+}
+
 // Bodies selected before the command all operate, one after the other: one feature per body, each
 // working on the result of the one before, one factory call journaled per feature in the order
 // of the bodies, and a macro that replays to the same chain.
