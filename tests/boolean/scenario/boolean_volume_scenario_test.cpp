@@ -2,8 +2,9 @@
 // volumes when the current feature lies in an ordered set; it asks first for the volume operated
 // on, then for the one that operates; the creation is journaled in the volume form; an assemble
 // has no meaning between volumes and ends at once; a volume add never makes a feature without the
-// volume it adds to; the edit of an add or an intersect offers to swap its two volumes, and the
-// swap reaches the feature.
+// volume it adds to; the edit of an intersect offers to swap its two volumes and the swap reaches
+// the feature; the edit of an add offers to clear the volume it adds to, and the next pick takes
+// its place.
 #include <gtest/gtest.h>
 
 #include <regex>
