@@ -113,6 +113,34 @@ TEST_P(BooleanCreateScenarioTest, PreviewThenOKMakesOneFeatureAndOneCreationEntr
   EXPECT_EQ(ReturnedBy("AddNewIntersect"), previewed);
 }
 
+// After a preview the user may still change the operating body: OK makes one feature with the new
+// body, and the journal rebuilds that feature, not the previewed one.
+TEST_P(BooleanCreateScenarioTest, AnOperatingBodyChangedAfterPreviewIsWhatOKMakesAndWhatTheMacroReplays) {
+  Start(kAdd.name);
+  user->Pick("Body.2");
+  user->Apply();
+  user->Click(OperandsField());
+  user->Pick("Body.3");
+  EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body3});
+  user->OK();
+  EXPECT_FALSE(Running());
+  ASSERT_EQ(Booleans("Add").size(), 1u);
+  EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body3);
+  EXPECT_EQ(QARJournalCalls({kAdd.method}).size(), 1u);
+  EXPECT_TRUE(ShownKeys().empty());
+
+  QARSetVidDisplayRequired(false);
+  QARSceneBuilder::SetUpToDate(part);
+  const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
+  const QARMacroScript script = QARMacroScript::Capture(part, 1);
+  MakeScene(Scene::ThreeBodies);
+  EXPECT_EQ(script.Replay(part), "");
+  QARSceneBuilder::SetUpToDate(part);
+  ASSERT_EQ(Booleans("Add").size(), 1u);
+  EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body3);
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+}
+
 TEST_P(BooleanCreateScenarioTest, WithTheJournalOffTheFeatureIsTheSameAndNothingIsWritten) {
   QARMacroJournal::StopRecording();
   Start(kAdd.name);
