@@ -30,6 +30,14 @@ TEST_P(BooleanUpdateScenarioTest, PreviewHidesTheOperatingBodyAndCancelShowsItAg
   EXPECT_TRUE(OperatingBodyShown(*this));
 }
 
+// Between solid bodies, OK without a preview hides nothing.
+TEST_P(BooleanUpdateScenarioTest, OKBetweenSolidBodiesHidesNothing) {
+  ASSERT_NE(MakeFromTree(kAdd, body2), nullptr);
+  EXPECT_TRUE(OperatingBodyShown(*this));
+  EXPECT_TRUE(Shown(mainBody));
+  EXPECT_TRUE(Shown(pad1));
+}
+
 TEST_P(BooleanUpdateScenarioTest, AFailedUpdateIsReportedAsFailedAndShowsTheOperatingBodyAgain) {
   Start(kRemove.name);
   user->Pick("Body.2");
