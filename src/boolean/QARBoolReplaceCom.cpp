@@ -39,6 +39,8 @@ QARBoolReplaceCom::QARBoolReplaceCom(QARString* operation)
     for (int i = 1; i <= editor->GetCSO()->GetSize(); ++i)
       if (QARISpecObject_var boolean = BooleanOnPath(dynamic_cast<QARPathElement*>(editor->GetCSO()->GetElement(i))))
         booleans.Append(boolean);
+  // An operation selected through several paths is replaced once.
+  booleans.RemoveDuplicates();
   if (booleans.Size() == 0) return;
   const QARIMechanicalFeature_var mechanical(booleans[1].get());
   const QARIPrtPart_var part(mechanical ? mechanical->GetPart().get() : nullptr);

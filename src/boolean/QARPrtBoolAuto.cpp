@@ -22,16 +22,15 @@ std::string Upper(const QARUnicodeString& text) {
 
 }  // namespace
 
-// The add, remove and intersect kinds are all journaled through the add's interface; an assemble
-// through its own, so that its operand changes replay too.
+// Each kind is journaled through its own automation interface, the one its feature answers, so
+// that a macro can make the change again; an assemble too.
 QARPrtBoolAuto::QARPrtBoolAuto(const QARUnicodeString& lateType, const QARBaseUnknown_var& feature)
     : feature_(feature) {
   const std::string kind = Upper(lateType);
-  if (kind == "ADD" || kind == "ADD_VOLUME" || kind == "REMOVE" || kind == "REMOVE_VOLUME" || kind == "INTERSECT" ||
-      kind == "INTERSECT_VOLUME")
-    interfaceName_ = OrvekAdd::ClassName();
-  else if (kind == "ASSEMBLE")
-    interfaceName_ = OrvekAssemble::ClassName();
+  if (kind == "ADD" || kind == "ADD_VOLUME") interfaceName_ = OrvekAdd::ClassName();
+  if (kind == "REMOVE" || kind == "REMOVE_VOLUME") interfaceName_ = OrvekRemove::ClassName();
+  if (kind == "INTERSECT" || kind == "INTERSECT_VOLUME") interfaceName_ = OrvekIntersect::ClassName();
+  if (kind == "ASSEMBLE") interfaceName_ = OrvekAssemble::ClassName();
 }
 
 QARPrtBoolAuto::~QARPrtBoolAuto() { feature_ = nullptr; }

@@ -52,7 +52,8 @@ bool QARPrtBoolCom::ActSelFirstOp(void*) {
   BooleanTraceScope trace("ActSelFirstOp");
   QARISpecObject_var shown = firstOperand_;
   if (IsInPartContext() && !CastOf(firstOperand_)) shown = SpecOf(GetFeatureTool(firstOperand_));
-  destination_ = part_ ? part_->GetCurrentFeature() : QARISpecObject_var();
+  // The result goes after the destination: it becomes the part's current feature.
+  if (destination_) SetCurrentFeature(destination_);
   DeHighlightElements();
   if (panel_) panel_->ShowFirstOperand(IsInPartContext() ? shown : firstOperand_);
   SetVidPanelFirstOperand(IsInPartContext() ? shown : firstOperand_);

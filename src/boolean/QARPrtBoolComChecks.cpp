@@ -421,7 +421,7 @@ bool QARPrtBoolCom::ActSelFirstOpAuto(void*) {
     }
     if (accepted) accepted = ManageLinearityError(firstOperand_, secondOperands_);
     if (accepted) {
-      destination_ = part_ ? part_->GetCurrentFeature() : QARISpecObject_var();
+      if (destination_) SetCurrentFeature(destination_);
       const QARISpecObject_var shown = SpecOf(GetFeatureTool(firstOperand_));
       if (panel_) {
         panel_->ShowFirstOperand(shown ? shown : firstOperand_);

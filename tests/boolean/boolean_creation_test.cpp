@@ -23,7 +23,7 @@ void PickOperands(QARScriptedUser& user, bool widget, const char* body) {
   user.Pick("Pad.1");
 }
 
-TEST_P(BooleanCreationTest, EachOperationIsMadeAfterTheFirstOperandWithItsBodyInsideAndJournaled) {
+TEST_P(BooleanCreationTest, EachOperationIsMadeAfterTheFirstOperandAndJournaled) {
   struct Case {
     const char* operation;
     const char* lateType;
@@ -48,8 +48,6 @@ TEST_P(BooleanCreationTest, EachOperationIsMadeAfterTheFirstOperandWithItsBodyIn
     QARSpecObject* made = Find(name.c_str());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(Children(box.body), (std::vector<std::string>{"Sketch.1", "Pad.1", name}));
-    EXPECT_TRUE(IsAggregatedBy(QARISpecObject_var(second.body), QARISpecObject_var(made)))
-        << "the operated body is aggregated";
     const QARIBooleanOperation_var operation(made);
     EXPECT_EQ(QARSpecObject::From(operation->GetFirstOperand().get()), box.pad);
     EXPECT_EQ(QARSpecObject::From(operation->GetSecondOperand().get()), second.body);

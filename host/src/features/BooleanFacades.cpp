@@ -76,8 +76,7 @@ void takeFirstOperand(QARSpecObject& operation, QARSpecObject* first) {
   if (QARBaseUnknown* body = resultBodyOf(first)) operation.SetAttribute("Body", QARBaseUnknown_var(body));
 }
 
-// The operated body stays where it lies in the tree (so that the names a macro gives it hold);
-// the operation aggregates it through its attribute.
+// The operated body stays where it lies in the tree, so that the names a macro gives it hold.
 void takeSecondOperand(QARSpecObject& operation, QARSpecObject* second, int linear) {
   operation.SetAttribute("OperatedBody", QARBaseUnknown_var(second));
   operation.SetAttribute("Linear", linear);
@@ -263,13 +262,7 @@ QAR_IMPLEMENT_CLASS(DeleteBooleanInContext, QARIPrtDeleteBooleanInContext, TypeO
 bool IsAggregatedBy(const QARISpecObject_var& object, const QARISpecObject_var& container) {
   QARSpecObject* inner = specOf(object);
   QARSpecObject* outer = specOf(container);
-  if (!inner || !outer || inner == outer) return false;
-  if (inner->IsDescendantOf(outer)) return true;
-  // A solid operation aggregates the body it operates with, and what that body holds.
-  QARSpecObject* operated = QARIPrtBooleanOperation_var(outer) && !isVolume(outer)
-                                ? QARSpecObject::From(outer->GetObject("OperatedBody"))
-                                : nullptr;
-  return operated && isBody(operated) && (inner == operated || inner->IsDescendantOf(operated));
+  return inner && outer && inner != outer && inner->IsDescendantOf(outer);
 }
 
 HRESULT IsBooleanOperationMixed(const QARISpecObject_var& operation) {

@@ -33,6 +33,7 @@
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/strings.h"
+#include "qar/undo.h"
 #include "qar/updateui.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
@@ -113,8 +114,8 @@ QARSpecObject* SecondOperandOf(QARSpecObject* feature) {
 // The undo title a command gives the host for what it did.
 template <class Command>
 std::string UndoTitleOf(Command* command) {
-  if constexpr (requires(Command * c) { c->GetUndoTitle(); }) {
-    return QARUnicodeString(command->GetUndoTitle()).str();
+  if constexpr (requires(Command * c) { QARUndoTitles::Get(c); }) {
+    return QARUndoTitles::Get(command).str();
   } else {
     ADD_FAILURE() << "the platform keeps no undo title of a command";
     return "<none>";

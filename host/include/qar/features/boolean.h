@@ -8,8 +8,8 @@
 // operation made by the factory stands in the body of its first operand, right after it, and is
 // made the part's current feature. It holds:
 //   "FirstOperand"   the feature (or body) it operates on, also its "ResultIN";
-//   "OperatedBody"   its second operand, the body (or volume) that operates; a solid operation
-//                    aggregates its body (IsAggregatedBy), which stays where it lies in the tree;
+//   "OperatedBody"   its second operand, the body (or volume) that operates, which stays where it
+//                    lies in the tree;
 //   "Linear"         1 when the operands were in linear order when given, 0 when accepted anyway;
 //   "NoSimplification" the no-simplification mode (0 simplify, 1 keep the result as it is).
 // A volume operation ("ContextType" 4) is a volume itself and aggregates nothing.
@@ -75,8 +75,7 @@ class QARITrim : public QARBaseUnknown {
 using QARITrim_var = QARHandle<QARITrim>;
 
 // The feature library's services around the boolean operations.
-// True when object lies below container in the tree, or is (or lies in) the body a solid operation
-// container operates with.
+// True when object lies below container in the tree.
 bool IsAggregatedBy(const QARISpecObject_var& object, const QARISpecObject_var& container);
 // S_OK (not negative) when the operation mixes a solid body with a shape-design one (integer
 // attribute "Mixed" not 0, what an older release left); E_FAIL otherwise.
