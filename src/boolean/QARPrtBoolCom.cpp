@@ -60,7 +60,7 @@ QARPrtBoolCom::QARPrtBoolCom(int context, int created, QARISpecObject_var featur
   if (part_) editCurrentFeature_ = part_->GetCurrentFeature();
   booleanFeatures_.Append(feature_);
   QARIMmiSetServices* services = nullptr;
-  QARMmiImplementServicesAccess::CreateMmiSetServices(&services);
+  QARMmiImplementServicesAccess::CreateMmiSetServices(&services, true);
   setServices_ = QARIMmiSetServices_var::Adopt(services);
   const QARString lateType = feature_ ? feature_->GetType() : QARString();
   if (feature_) {
@@ -100,7 +100,7 @@ QARPrtBoolCom::QARPrtBoolCom(QARString* operation, QARCommandMode mode, const QA
   part_ = GetPart();
   if (part_) startCurrentFeature_ = part_->GetCurrentFeature();
   QARIMmiSetServices* services = nullptr;
-  QARMmiImplementServicesAccess::CreateMmiSetServices(&services);
+  QARMmiImplementServicesAccess::CreateMmiSetServices(&services, true);
   setServices_ = QARIMmiSetServices_var::Adopt(services);
   SetCommandContext(part_ && CastOf(part_->GetCurrentTool()) ? PartContext : VolumeContext);
   const QARString name = operation ? *operation : QARString();
@@ -290,29 +290,33 @@ void QARPrtBoolCom::BuildTransitions(QARDialogState* first, QARDialogState* seco
   using C = QARPrtBoolCom;
   auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
   auto both = [this](QARDialogCondition* a, QARDialogCondition* b) { return AndCondition(a, b); };
+  // Each condition is one object, so that the engine asks it once per try whichever transition
+  // asks: a refused operand is told once.
   QARDialogCondition* firstValued = valued(firstOpAgent_);
   QARDialogCondition* secondValued = valued(secondOpAgent_);
+  QARDialogCondition* validFirst = Condition(&C::CondValidFirstOp);
+  QARDialogCondition* validSecond = Condition(&C::CondValidSecondOp);
+  QARDialogCondition* noFirst = Condition(&C::CondNoFirstOp);
+  QARDialogCondition* noSecond = Condition(&C::CondNoSecondOp);
   AddTransition(first, second,
-                both(firstValued, both(Condition(&C::CondNoSecondOp), Condition(&C::CondVolAddSpecialCase))),
+                both(firstValued, both(noSecond, Condition(&C::CondVolAddSpecialCase))),
                 Action(&C::ActSelSecondOp));
   AddTransition(first, second,
-                both(firstValued, both(Condition(&C::CondNoSecondOp), Condition(&C::CondValidFirstOp))),
+                both(firstValued, both(noSecond, validFirst)),
                 Action(&C::ActSelFirstOp));
   AddTransition(first, second, valued(secondOpField_), Action(&C::ActSelSecondOpField));
   AddTransition(first, first, valued(simplificationAgent_), Action(&C::ModifySimplificationMode));
-  AddTransition(first, first, both(firstValued, Condition(&C::CondValidFirstOp)), Action(&C::ActSelFirstOp));
+  AddTransition(first, first, both(firstValued, validFirst), Action(&C::ActSelFirstOp));
   AddTransition(second, first,
-                both(both(both(secondValued, Condition(&C::CondFirstSelSecondOpSolidBool)), Condition(&C::CondNoFirstOp)),
-                     Condition(&C::CondValidSecondOp)),
+                both(both(both(secondValued, Condition(&C::CondFirstSelSecondOpSolidBool)), noFirst), validSecond),
                 AndAction(Action(&C::ActSelSecondOp), Action(&C::ActSelFirstOpAuto)));
   AddTransition(second, first,
-                both(both(both(secondValued, NotCondition(Condition(&C::CondVolAddSpecialCaseApplies))),
-                          Condition(&C::CondNoFirstOp)),
-                     Condition(&C::CondValidSecondOp)),
+                both(both(both(secondValued, NotCondition(Condition(&C::CondVolAddSpecialCaseApplies))), noFirst),
+                     validSecond),
                 Action(&C::ActSelSecondOp));
   AddTransition(second, first, valued(firstOpField_), Action(&C::ActSelFirstOpField));
   AddTransition(second, second, valued(secondOpField_), Action(&C::ActSelSecondOpField));
-  AddTransition(second, second, both(secondValued, Condition(&C::CondValidSecondOp)), Action(&C::ActSelSecondOp));
+  AddTransition(second, second, both(secondValued, validSecond), Action(&C::ActSelSecondOp));
   AddTransition(second, second, valued(simplificationAgent_), Action(&C::ModifySimplificationMode));
   if (swapOperandVolAgent_) {
     AddTransition(first, first, valued(swapOperandVolAgent_), Action(&C::ActSwapOperands));

@@ -336,9 +336,9 @@ void QARPrtBoolCom::InitializePanel() {
 }
 
 void QARPrtBoolCom::UpdatePanelButtons() {
-  const bool allowed = IsInVolumeContext() && GetCommandCurrentOperation() == OpAdd
-                           ? secondOperands_.Size() > 0 && CastOf(secondOperands_[1])
-                           : firstOperand_ && secondOperands_.Size() > 0;
+  // Never without the operand operated on: an operation made without it would have nothing to
+  // work on, a volume add whose second operand is a body included.
+  const bool allowed = firstOperand_ && secondOperands_.Size() > 0;
   if (panel_) {
     SetPREVIEWSensitivity(allowed ? 8 : 16);
     SetOKSensitivity(allowed ? 8 : 16);

@@ -109,7 +109,7 @@ class QARIMmiSetServices : public QARBaseUnknown {
   // S_OK when object is a set (option 0 is the only one the host defines).
   virtual HRESULT IsASet(QARBaseUnknown* object, int option = 0) = 0;
   // The questions the boolean operations ask of a feature, answered from the tree unless a
-  // component says otherwise (each S_OK for yes, E_FAIL for no): a feature held by a tool rather
+  // component says otherwise (each S_OK for yes, E_FAIL for no): a feature held by a body rather
   // than a tool; a hybrid body or geometrical set, or an element inside one; a non-ordered
   // geometrical set or an element inside one.
   virtual HRESULT IsInsideATool(QARBaseUnknown* object);
@@ -145,6 +145,8 @@ HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManag
 class QARMmiImplementServicesAccess {
  public:
   static HRESULT CreateMmiSetServices(QARIMmiSetServices** out);
+  // The installed set services, else (orTheTrees) the ones the tree answers.
+  static HRESULT CreateMmiSetServices(QARIMmiSetServices** out, bool orTheTrees);
   // The host's ordering services unless a test installs a component for them.
   static HRESULT CreateMmiOrderingServices(QARIMmiOrderingServices** out);
 };

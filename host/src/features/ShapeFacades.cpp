@@ -88,7 +88,9 @@ class QARMfTriDimResultFacade : public QARSpecFacade<QARIMfTriDimResult> {
  public:
   static bool Accepts(QARBaseUnknown* extended) {
     QARSpecObject* spec = QARSpecObject::From(extended);
-    return spec && spec->GetInteger("Behavior") == QARMfBehaviorSolid && QARResultBodyOf(spec);
+    // Solids and volumes: both results enclose a space.
+    const int behavior = spec ? spec->GetInteger("Behavior") : QARMfBehaviorNone;
+    return (behavior == QARMfBehaviorSolid || behavior == QARMfBehaviorVolume) && QARResultBodyOf(spec);
   }
 };
 QAR_IMPLEMENT_CLASS(QARMfTriDimResultFacade, QARIMfTriDimResult, TypeOfClass_CodeExtension, "MechanicalFeature",

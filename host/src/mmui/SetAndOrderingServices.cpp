@@ -49,11 +49,20 @@ class HostOrderingServices : public QARIMmiOrderingServices {
 };
 QAR_IMPLEMENT_CLASS(HostOrderingServices, QARIMmiOrderingServices, TypeOfClass_Implementation, "QARNull", "QARHost")
 
+// The set services the tree answers: a geometrical set is a set.
+class TreeSetServices : public QARIMmiSetServices {
+  QAR_DECLARE_CLASS(TreeSetServices)
+ public:
+  HRESULT IsASet(QARBaseUnknown* object, int) override { return IsAGeometricalSet(object, 0) ? S_OK : E_FAIL; }
+};
+QAR_IMPLEMENT_CLASS(TreeSetServices, QARIMmiSetServices, TypeOfClass_Implementation, "QARNull", "QARHost")
+
 }  // namespace qar_ordering
 
 HRESULT QARIMmiSetServices::IsInsideATool(QARBaseUnknown* object) {
   QARSpecObject* spec = QARSpecObject::From(object);
-  return spec && !QARIBasicTool_var(spec) && ToolOf(spec) ? S_OK : E_FAIL;
+  QARSpecObject* tool = spec && !QARIBasicTool_var(spec) ? ToolOf(spec) : nullptr;
+  return tool && QARIMechanicalTool_var(tool) ? S_OK : E_FAIL;
 }
 
 HRESULT QARIMmiSetServices::IsShapeDesignElement(QARBaseUnknown* object) {
@@ -72,6 +81,13 @@ int QARIMmiSetServices::IsAGeometricalSet(QARBaseUnknown* object, int) {
 int QARIMmiSetServices::IsNotAnOrderedSet(QARBaseUnknown* object, int option) {
   const QARIZVNTool_var tool(object);
   return IsAGeometricalSet(object, option) && tool && tool->GetType() == 1 ? 0 : 1;
+}
+
+HRESULT QARMmiImplementServicesAccess::CreateMmiSetServices(QARIMmiSetServices** out, bool orTheTrees) {
+  const HRESULT installed = CreateMmiSetServices(out);
+  if (SUCCEEDED(installed) || !orTheTrees || !out) return installed;
+  *out = new qar_ordering::TreeSetServices;
+  return S_OK;
 }
 
 HRESULT QARMmiImplementServicesAccess::CreateMmiOrderingServices(QARIMmiOrderingServices** out) {
