@@ -291,8 +291,8 @@ int QARPrtBoolCom::RunUpdate(QARISpecObject_var, int, int) {
     update->SetReportMode(status);
     update->CreateReport();
     update = nullptr;
-    if (inError)
-      if (const QARIUpdateError_var error{feature_.get()}) error->ResetUpdateError();
+    // The operation keeps its error: the OK that asked for the update does not end the command.
+    if (inError) SetUpdateFailureStatus(true);
   }
   DisplayFeatureWarnings();
   return 0;
