@@ -72,6 +72,19 @@ QARCommand* QARScriptedUser::Start(const std::string& dictionaryName) {
   return command;
 }
 
+QARCommand* QARScriptedUser::Start(const std::string& dictionaryName, const std::string& argument) {
+  QARString text(argument);
+  QARBaseUnknown* made = QARClassDictionary::Get().CreateByName(dictionaryName.c_str(), &text);
+  auto* command = dynamic_cast<QARCommand*>(made);
+  if (!command) {
+    if (made) made->Release();
+    throw ScriptFailure("the dictionary makes no command named " + dictionaryName);
+  }
+  QARCommand* started = QARCommandSelector::Get().StartCommand(command);
+  if (!started) throw ScriptFailure("the command " + dictionaryName + " did not start");
+  return started;
+}
+
 QARCommand* QARScriptedUser::Edit(const std::string& name) {
   QARSpecObject& feature = Feature(name);
   QARIEdit_var edit(&feature);

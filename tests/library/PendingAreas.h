@@ -26,7 +26,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "trim",
     "replaceface",
     "closesurface",
-    "boolean",
     "smallcommands",
     "threadanalysis",
     "holeanalysis",
@@ -42,7 +41,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "trim widget panel",
     "replaceface widget panel",
     "closesurface widget panel",
-    "boolean widget panel",
     "threadanalysis widget panel",
     "holeanalysis widget panel",
 };

@@ -23,6 +23,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
+#include "qar/records.h"
 #include "qar/kstselectors.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
@@ -142,8 +143,14 @@ QARCommand* Start(const std::string& command, QARSpecObject* part) {
     return fillet;
   }
   if (const size_t space = command.find(' '); !command.starts_with(kEditPrefix) && space != std::string::npos) {
+    // The fillet launchers take their header's argument as a C string, the boolean commands as a
+    // QARString.
+    static const std::set<std::string> takingAString = {"QARPrtBoolCom", "QARBoolReplaceCom"};
+    const std::string name = command.substr(0, space);
     std::string argument = command.substr(space + 1);
-    QARBaseUnknown* made = QARClassDictionary::Get().CreateByName(command.substr(0, space).c_str(), argument.data());
+    QARString text(argument);
+    QARBaseUnknown* made = QARClassDictionary::Get().CreateByName(
+        name.c_str(), takingAString.contains(name) ? static_cast<void*>(&text) : static_cast<void*>(argument.data()));
     if (auto* madeCommand = dynamic_cast<QARCommand*>(made)) return QARCommandSelector::Get().StartCommand(madeCommand);
     if (made) made->Release();
     return nullptr;
@@ -278,6 +285,15 @@ std::optional<std::string> HeldSelection(bool afterOK, const std::set<std::strin
   return std::nullopt;
 }
 
+// Whether the last end recorded of the command of that name was its completion.
+bool CompletedLast(const std::string& name) {
+  if (name.empty() || !QARSessionRecordsOn()) return false;
+  const std::vector<QARRecord> cancels = QARGetRecords(QARRecordKind::CommandCancelled);
+  for (auto it = cancels.rbegin(); it != cancels.rend(); ++it)
+    if (it->subject == name) return it->code == QARCancelCompleted;
+  return false;
+}
+
 // How a step that ended the command ended it: the user's OK or Cancel through the panel's
 // notifications, an Escape, another command that interrupted it, or something else.
 std::string EndingOnTheWay(const QARUserStep& step) {
@@ -404,6 +420,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   bool rolledBack = false;
   bool anotherKept = false;
   bool endedByOK = false;
+  std::string startedName;
   bool editedOutside = false;
   bool undone = false;
   std::optional<std::string> modelAfterOK;
@@ -432,7 +449,10 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
       result.marks.insert(result.marks.end(), selection.marks.begin(), selection.marks.end());
     }
     preselected = SelectedNow();
+    // The command's ends are recorded, so that one that completes on the way is told apart.
+    QARStartSessionRecords();
     QARCommand* started = Start(command, part);
+    startedName = started ? (*started->GetName() ? started->GetName() : started->IsA()) : "";
     result.steps.push_back("start " + command + " on the " + sceneKind.name + (widgetPanels ? " (widget panels)" : ""));
     result.ending = started ? "ended on the way" : "not started";
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started);
@@ -522,7 +542,11 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     if (HasFeatureInError(part) && QARDlgModalRecords().size() == messagesBefore && !ShownUpdateError(reportsBefore))
       fail("a feature is left in error and no message was shown");
   }
-  if (auto held = HeldSelection(endedByOK, preselected)) fail("after " + result.ending + ", " + *held);
+  // A command that ran to its own end on the way (an automatic creation, its OK without the
+  // button) leaves what it made selected as an OK does.
+  const bool completedOnTheWay = result.ending == "ended on the way" && CompletedLast(startedName);
+  if (auto held = HeldSelection(endedByOK || completedOnTheWay, preselected))
+    fail("after " + result.ending + ", " + *held);
   if (auto text = MissingKeyText(messagesBefore, reportsBefore)) fail("a message was shown without its text: " + *text);
   result.tape = tape.Recorded();
   QARResetSession();
@@ -572,9 +596,19 @@ std::vector<std::string> CommandNames() {
   static const std::set<std::string> startedByTheirCaller = {
       "QARPrtModifyTriFilletCommand", "QARPrtModifyFaceFilletCommand", "QARPrtModifyVarFilletCommand",
       "QARPrtModifyFilletCommand", kSetbackCommand};
+  // Commands the host's headers start with an argument naming what they do, played so.
+  static const std::map<std::string, std::vector<std::string>> startedWithTheirArgument = {
+      {"QARPrtBoolCom", {"ADD", "REMOVE", "INTERSECT", "ASSEMBLE"}},
+      {"QARBoolReplaceCom", {"RemoveOperation"}}};
   std::vector<std::string> names;
-  for (const std::string& name : QARClassDictionary::Get().NamedCreations(kLibrary))
-    if (!name.ends_with(kWidgetBuilderSuffix) && !startedByTheirCaller.contains(name)) names.push_back(name);
+  for (const std::string& name : QARClassDictionary::Get().NamedCreations(kLibrary)) {
+    if (name.ends_with(kWidgetBuilderSuffix) || startedByTheirCaller.contains(name)) continue;
+    if (auto found = startedWithTheirArgument.find(name); found != startedWithTheirArgument.end()) {
+      for (const std::string& argument : found->second) names.push_back(name + " " + argument);
+      continue;
+    }
+    names.push_back(name);
+  }
   return names;
 }
 

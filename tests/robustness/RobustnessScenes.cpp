@@ -23,6 +23,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
+#include "qar/features/boolean.h"
 #include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
@@ -672,6 +673,25 @@ QARUserEventDriver::Scene DressedPart() {
   return scene;
 }
 
+// The sample part with a third body added to the main body by an add, as its command leaves
+// it, so that the add's edit is played; the second body is left for the operations to take.
+QARUserEventDriver::Scene BooleanPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* body = QARAddTestFeature(part, "Body", "Body.3");
+  QARSpecObject* box = QARSceneBuilder::AddBox("Pad.4", body, 10.0, 10.0, 10.0);
+  QARSpecObject* last = part->FindByName("Shaft.1");
+  const QARIPrtBooleanFactory_var factory(part);
+  if (QARSpecObject* add =
+          factory ? Made(factory->CreateAdd(QARISpecObject_var(last), QARISpecObject_var(body), 1), "Add.1") : nullptr) {
+    scene.pickables.push_back({add, {}});
+    scene.updatable.push_back(add);
+  }
+  scene.pickables.push_back({body, {}});
+  scene.pickables.push_back({box, {}});
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -701,6 +721,8 @@ const std::vector<SceneKind>& Scenes() {
       {"hollowed part", &HollowedPart, 3, {"Shell.1", "Thickness.1"}},
       // Its edits: the thread and the tap.
       {"threaded part", &ThreadedPart, 3, {"Thread.1", "Thread.2"}},
+      // Its edit: the add of the third body.
+      {"boolean part", &BooleanPart, 3, {"Add.1"}},
       // Its edits: the multi-pocket, the reflect-line draft, the simple and the counterdrilled holes.
       {"dressed part", &DressedPart, 3, {"MultiPocket.1", "Draft.3", "Hole.2", "Hole.3"}},
   };

@@ -71,6 +71,16 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
   return false;
 }
 
+// The commands that have no panel end by doing their work (at once, or after one pick): no OK
+// ends them.
+bool EndsWithoutPanel(const std::string& gap) {
+  static const std::vector<std::string> commands = {"QARBoolReplaceCom RemoveOperation",
+                                                    "QARPrtBoolDeleteInContextCom"};
+  for (const std::string& command : commands)
+    if (gap == command + " was never ended by OK" || gap == command + " never played a step") return true;
+  return false;
+}
+
 // What of the user's repertoire a whole run plays, each in some sequence of some command.
 const std::vector<std::string>& Repertoire() {
   static const std::vector<std::string> repertoire = {
@@ -249,7 +259,7 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+    if (!AwaitsItsDefinitionCommand(gap) && !EndsWithoutPanel(gap)) ADD_FAILURE() << "robustness gap: " << gap;
   for (const std::string& unplayed : counts.Unplayed(Repertoire()))
     ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }

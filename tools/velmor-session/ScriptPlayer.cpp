@@ -72,9 +72,14 @@ void ScriptPlayer::PlayLine(const std::string& line) {
   (this->*handler)(arguments);
 }
 
-void ScriptPlayer::Start(const std::string& className) {
-  if (className.empty()) throw ScriptFailure("usage: start <dictionary name>");
-  user_.Start(className);
+void ScriptPlayer::Start(const std::string& line) {
+  if (line.empty()) throw ScriptFailure("usage: start <dictionary name> [<argument>]");
+  const size_t space = line.find(' ');
+  if (space == std::string::npos) {
+    user_.Start(line);
+  } else {
+    user_.Start(line.substr(0, space), line.substr(line.find_first_not_of(' ', space)));
+  }
 }
 
 void ScriptPlayer::Edit(const std::string& name) {

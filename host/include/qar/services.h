@@ -108,8 +108,31 @@ class QARIMmiSetServices : public QARBaseUnknown {
  public:
   // S_OK when object is a set (option 0 is the only one the host defines).
   virtual HRESULT IsASet(QARBaseUnknown* object, int option = 0) = 0;
+  // The questions the boolean operations ask of a feature, answered from the tree unless a
+  // component says otherwise (each S_OK for yes, E_FAIL for no): a feature held by a body rather
+  // than a tool; a hybrid body or geometrical set, or an element inside one; a non-ordered
+  // geometrical set or an element inside one.
+  virtual HRESULT IsInsideATool(QARBaseUnknown* object);
+  virtual HRESULT IsShapeDesignElement(QARBaseUnknown* object);
+  virtual HRESULT IsNonOrderedElement(QARBaseUnknown* object);
+  // 1 for a geometrical set (ordered or not), 0 otherwise; 0 for an ordered geometrical set, 1
+  // otherwise (option 0 is the only one the host defines).
+  virtual int IsAGeometricalSet(QARBaseUnknown* object, int option = 0);
+  virtual int IsNotAnOrderedSet(QARBaseUnknown* object, int option = 0);
 };
 using QARIMmiSetServices_var = QARHandle<QARIMmiSetServices>;
+
+// The order of the features of a part: Compare answers 1 when first and second lie in the same
+// tool and first stands after second there (the pair is not in linear order), else 0. The mode
+// and the strict flag are the host's (2 and false, 0 for the second form), third is not read.
+class QARIMmiOrderingServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMmiOrderingServices)
+ public:
+  virtual int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int mode, bool strict,
+                      QARBaseUnknown* third) = 0;
+  virtual int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int mode, QARBaseUnknown* third) = 0;
+};
+using QARIMmiOrderingServices_var = QARHandle<QARIMmiOrderingServices>;
 
 // The creators: *out receives a new service (one reference for the caller), or null with E_FAIL
 // when no component is installed for the interface.
@@ -122,6 +145,10 @@ HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManag
 class QARMmiImplementServicesAccess {
  public:
   static HRESULT CreateMmiSetServices(QARIMmiSetServices** out);
+  // The installed set services, else (orTheTrees) the ones the tree answers.
+  static HRESULT CreateMmiSetServices(QARIMmiSetServices** out, bool orTheTrees);
+  // The host's ordering services unless a test installs a component for them.
+  static HRESULT CreateMmiOrderingServices(QARIMmiOrderingServices** out);
 };
 
 class QARDialog;

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "qar/strings.h"
+
+class QARCommand;
+
 class QARUndoLog {
  public:
   using Mark = size_t;
@@ -33,4 +37,14 @@ class QARUndoLog {
   std::vector<std::function<void()>> undos_;
   std::vector<std::pair<const void*, std::function<void()>>> afterRollback_;
   bool rollingBack_ = false;
+};
+
+// The titles commands give the undo of their changes (the edit menu's "Undo <title>"): a command's
+// last title while it lives, and every title set in the session, in order, for a test.
+class QARUndoTitles {
+ public:
+  static void Set(const QARCommand* command, const QARUnicodeString& title);
+  // Empty for a command that set none.
+  static QARUnicodeString Get(const QARCommand* command);
+  static const std::vector<QARUnicodeString>& GetAll();
 };

@@ -281,6 +281,11 @@ QARISpecObject_var QARMfGraphServices::GetFirstPublicToolFather(QARBaseUnknown* 
   return nullptr;
 }
 
+bool QARMecModServices::IsAnHybridTool(QARBaseUnknown* object) {
+  QARSpecObject* spec = QARSpecObject::From(object);
+  return spec && spec->IsSubTypeOf("HybridBody");
+}
+
 bool QARMecModServices::IsAGS(QARBaseUnknown* object) {
   QARSpecObject* spec = QARSpecObject::From(object);
   return spec && spec->IsSubTypeOf("GeometricalSet");

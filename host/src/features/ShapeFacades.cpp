@@ -88,7 +88,9 @@ class QARMfTriDimResultFacade : public QARSpecFacade<QARIMfTriDimResult> {
  public:
   static bool Accepts(QARBaseUnknown* extended) {
     QARSpecObject* spec = QARSpecObject::From(extended);
-    return spec && spec->GetInteger("Behavior") == QARMfBehaviorSolid && QARResultBodyOf(spec);
+    // Solids and volumes: both results enclose a space.
+    const int behavior = spec ? spec->GetInteger("Behavior") : QARMfBehaviorNone;
+    return (behavior == QARMfBehaviorSolid || behavior == QARMfBehaviorVolume) && QARResultBodyOf(spec);
   }
 };
 QAR_IMPLEMENT_CLASS(QARMfTriDimResultFacade, QARIMfTriDimResult, TypeOfClass_CodeExtension, "MechanicalFeature",
@@ -151,13 +153,6 @@ class QARShapeFacade : public QARSpecFacade<QARIShape> {
 };
 QAR_IMPLEMENT_CLASS(QARShapeFacade, QARIShape, TypeOfClass_CodeExtension, "MechanicalFeature", "QARHost")
 const QARFacadeRegistration<QARShapeFacade, QARIShape> shapeRegistration;
-
-class QARPrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> {
-  QAR_DECLARE_CLASS(QARPrtBooleanOperationFacade)
-};
-QAR_IMPLEMENT_CLASS(QARPrtBooleanOperationFacade, QARIPrtBooleanOperation, TypeOfClass_CodeExtension,
-                    "BooleanOperation", "QARHost")
-const QARFacadeRegistration<QARPrtBooleanOperationFacade, QARIPrtBooleanOperation> booleanRegistration;
 
 }  // namespace qar_facades
 

@@ -24,6 +24,9 @@ class QARScriptedUser {
 
   // The command registered under that name, started.
   QARCommand* Start(const std::string& dictionaryName);
+  // The same made with the argument string a command header gives its command ("ADD" for the
+  // boolean operation command).
+  QARCommand* Start(const std::string& dictionaryName, const std::string& argument);
   // The command the feature's edit extension gives for its path in the tree, started.
   QARCommand* Edit(const std::string& feature);
   // The command the feature's run-command extension gives, started over the running one as the

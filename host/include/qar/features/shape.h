@@ -140,9 +140,17 @@ using QARIPrtFunctionalShape_var = QARHandle<QARIPrtFunctionalShape>;
   X(Int, GetMode, SetMode, "Mode")
 QAR_DECLARE_FACADE_INTERFACE(QARIRemoveFace, QARIRemoveFace_MEMBERS)
 
-// Answered by boolean operations between bodies.
+// Answered by boolean operations between bodies (qar/features/boolean.h).
 class QARIPrtBooleanOperation : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtBooleanOperation)
+ public:
+  // The body (or volume) the operation brings in: its second operand.
+  virtual QARISpecObject_var GetOperatedBody() = 0;
+  // E_INVALIDARG for a null operand or the operation itself.
+  virtual HRESULT SetFirstOperand(const QARISpecObject_var& operand) = 0;
+  // Exchanges the two operands of a volume operation; E_FAIL for an operation between bodies,
+  // whose first operand lies in the body that holds it.
+  virtual HRESULT SwapOperands() = 0;
 };
 using QARIPrtBooleanOperation_var = QARHandle<QARIPrtBooleanOperation>;
 

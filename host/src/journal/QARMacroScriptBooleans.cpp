@@ -1,0 +1,97 @@
+// The replay of the boolean operations: their creation on the shape factory, between the in-work
+// body's last feature and a body, or between two volumes, and the change of their operands.
+#include <map>
+#include <string>
+
+#include "MacroScriptOperations.h"
+#include "qar/automation.h"
+#include "qar/features/boolean.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+
+namespace qar_macro_script {
+
+namespace {
+
+using Create = QARISpecObject_var (QARIPrtBooleanFactory::*)(const QARISpecObject_var&, const QARISpecObject_var&,
+                                                              int);
+
+// What an operation between bodies works on: the last solid of the in-work body, or the body
+// itself while it holds none (the command hands the factory the same).
+QARISpecObject_var InWorkOperand(QARSpecObject* part) {
+  const QARIPrtPart_var prtPart(part);
+  const QARISpecObject_var tool = prtPart ? prtPart->GetInWorkObject() : QARISpecObject_var();
+  QARSpecObject* body = QARSpecObject::From(tool.get());
+  if (!body) return tool;
+  const auto& children = body->GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (const QARIMf3DBehavior_var behavior{it->get()}; behavior && SUCCEEDED(behavior->IsASolid()))
+      return QARISpecObject_var(it->get());
+  return tool;
+}
+
+Operation SolidCreation(Create create) {
+  return [create](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                  QARBaseUnknown_var& returned) -> HRESULT {
+    QARIPrtBooleanFactory_var factory(receiver);
+    const QARISpecObject_var made =
+        factory ? (factory.get()->*create)(InWorkOperand(player.Part()), player.Spec(Argument(call, 0)), 1)
+                : QARISpecObject_var();
+    if (!made) return E_FAIL;
+    returned = QARBaseUnknown_var(made.get());
+    return S_OK;
+  };
+}
+
+Operation VolumeCreation(Create create) {
+  return [create](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                  QARBaseUnknown_var& returned) -> HRESULT {
+    QARIPrtBooleanFactory_var factory(receiver);
+    const QARISpecObject_var made =
+        factory ? (factory.get()->*create)(player.Spec(Argument(call, 0)), player.Spec(Argument(call, 1)), 1)
+                : QARISpecObject_var();
+    if (!made) return E_FAIL;
+    returned = QARBaseUnknown_var(made.get());
+    return S_OK;
+  };
+}
+
+HRESULT SetOperated(const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                    QARBaseUnknown_var&) {
+  QARIBooleanOperation_var operation(receiver);
+  return operation ? operation->SetSecondOperand(player.Spec(Argument(call, 0)), 1) : E_NOINTERFACE;
+}
+
+HRESULT SetOperating(const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                     QARBaseUnknown_var&) {
+  QARIPrtBooleanOperation_var operation(receiver);
+  return operation ? operation->SetFirstOperand(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
+}
+
+HRESULT SetNoSimplification(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                            QARBaseUnknown_var&) {
+  QARIBooleanSimplification_var mode(receiver);
+  return mode ? mode->SetNoSimplificationMode(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
+}
+
+}  // namespace
+
+void AddBooleanOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  table[factory + "AddNewAdd"] = SolidCreation(&QARIPrtBooleanFactory::CreateAdd);
+  table[factory + "AddNewRemove"] = SolidCreation(&QARIPrtBooleanFactory::CreateRemove);
+  table[factory + "AddNewIntersect"] = SolidCreation(&QARIPrtBooleanFactory::CreateIntersect);
+  table[factory + "AddNewAssemble"] = SolidCreation(&QARIPrtBooleanFactory::CreateAssemble);
+  table[factory + "AddNewVolumeAdd"] = VolumeCreation(&QARIPrtBooleanFactory::CreateVolumeAdd);
+  table[factory + "AddNewVolumeRemove"] = VolumeCreation(&QARIPrtBooleanFactory::CreateVolumeRemove);
+  table[factory + "AddNewVolumeIntersect"] = VolumeCreation(&QARIPrtBooleanFactory::CreateVolumeIntersect);
+  // The operand changes name the add's automation interface whatever the operation's kind.
+  for (const char* receiver : {OrvekAdd::ClassName(), OrvekRemove::ClassName(), OrvekIntersect::ClassName(),
+                               OrvekAssemble::ClassName()}) {
+    table[std::string(receiver) + ".SetOperatedObject"] = SetOperated;
+    table[std::string(receiver) + ".SetOperatingVolume"] = SetOperating;
+    table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplification;
+  }
+}
+
+}  // namespace qar_macro_script

@@ -1,0 +1,127 @@
+// The replacement of boolean operations by operations of another kind.
+#include "boolean/QARBoolReplaceCom.h"
+
+#include "boolean/BooleanOperandTerms.h"
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/boolean.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARBoolReplaceCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
+
+using namespace boolean_terms;
+
+namespace {
+
+QARISpecObject_var BooleanOnPath(QARPathElement* path) {
+  if (!path) return nullptr;
+  path->InitToLeafObject();
+  for (QARBaseUnknown* object = path->NextFatherObject(); object; object = path->NextFatherObject())
+    if (QARIPrtBooleanOperation_var(object)) return QARISpecObject_var(object);
+  return nullptr;
+}
+
+}  // namespace
+
+QARBoolReplaceCom::QARBoolReplaceCom(QARString* operation)
+    : QARMMUIStateCommand("QARBoolReplaceCom", 3, QARCommandModeExclusive),
+      operation_(operation ? *operation : QARString()) {
+  QARListValQARISpecObject_var booleans;
+  if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor())
+    for (int i = 1; i <= editor->GetCSO()->GetSize(); ++i)
+      if (QARISpecObject_var boolean = BooleanOnPath(dynamic_cast<QARPathElement*>(editor->GetCSO()->GetElement(i))))
+        booleans.Append(boolean);
+  // An operation selected through several paths is replaced once.
+  booleans.RemoveDuplicates();
+  if (booleans.Size() == 0) return;
+  const QARIMechanicalFeature_var mechanical(booleans[1].get());
+  const QARIPrtPart_var part(mechanical ? mechanical->GetPart().get() : nullptr);
+  QARISpecObject_var current = part ? part->GetCurrentFeature() : QARISpecObject_var();
+  QARISpecObject_var replaced;
+  for (int i = 1; i <= booleans.Size(); ++i) {
+    QARISpecObject_var boolean = booleans[i];
+    Replace(boolean, operation_, QARISpecObject_var(part.get()), current);
+    replaced = boolean;
+  }
+  if (!part) return;
+  if (const QARIRedrawEvent_var redraw{part.get()}) redraw->RaiseRedrawEvent();
+  if (const QARIModelEvents_var events{part.get()}) {
+    auto* modify = new QARModify(part->GetImpl(), IID_QARBaseUnknown, 1);
+    events->Dispatch(modify);
+    modify->Release();
+  }
+  if (booleans.Size() == 1 && QARITrim_var(replaced.get())) EditTrim(replaced);
+}
+
+QARBoolReplaceCom::~QARBoolReplaceCom() = default;
+
+// The trim is edited by whatever edits trims: the command its edit extension gives is started and
+// owned by the host; without such an extension nothing is started.
+void QARBoolReplaceCom::EditTrim(const QARISpecObject_var& trim) {
+  const QARIEdit_var edit(trim.get());
+  if (!edit) return;
+  auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement);
+  path->AddChildElement(trim.get());
+  if (QARCommand* command = edit->Activate(path.get())) QARCommandSelector::Get().StartCommand(command);
+}
+
+void QARBoolReplaceCom::Replace(QARISpecObject_var& boolean, const QARString& operation, const QARISpecObject_var& part,
+                                QARISpecObject_var& current) {
+  if (!boolean || !part || !current) return;
+  const QARIPrtPart_var prtPart(part.get());
+  const QARIMechanicalTool_var currentTool = CastOf(current);
+  const QARIShapeFeatureBody_var currentShape(current.get());
+  const QARIPrtBooleanOperation_var prt(boolean.get());
+  const QARISpecObject_var body = prt ? prt->GetOperatedBody() : QARISpecObject_var();
+  const QARISpecObject_var father = FatherOf(body);
+  const QARIDescendants_var descendants(father.get());
+  const int position = descendants && body ? descendants->GetPosition(body.get()) : 0;
+  if ((!currentTool && !currentShape) || Same(current.get(), body.get()) ||
+      Same(FatherOf(current).get(), body.get())) {
+    current = boolean;
+    if (prtPart) prtPart->SetCurrentFeature(boolean);
+  }
+  const bool wasCurrent = Same(current.get(), boolean.get());
+  QARISpecObject_var made;
+  try {
+    if (operation == "RemoveOperation" && prtPart) {
+      const QARISpecObject_var mainFeature = FeatureOfBody(CastOf(prtPart->GetMainTool()));
+      if (mainFeature && Same(mainFeature.get(), boolean.get())) {
+        auto* error = new QARError(0x200025, "PrtBooleanInp25", "QARPrtErrorMsg");
+        const QARUnicodeString parameter("Remove");
+        error->SetNLSParameters(1, &parameter);
+        error->Throw(__FILE__, __LINE__);
+      }
+    }
+    made = ReplaceOperation(boolean, operation);
+    CheckIfLinearityIsOk(made, father, position);
+  } catch (QARError* error) {
+    const QARUnicodeString message = error->GetNLSMessage();
+    error->Flush();
+    ManageErrorOKPanel("Error Panel", message);
+    made = nullptr;
+  }
+  if (!made) return;
+  boolean = made;
+  if (wasCurrent) current = made;
+  if (prtPart) prtPart->SetCurrentFeature(current);
+  QARPrtUpdateCom::Start(current, 1, 0, 1, static_cast<QARCommandMode>(3));
+}
+
+QARStatusChangeRC QARBoolReplaceCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  return QARCommand::Cancel(cmd, notification);
+}
+
+const char* QARBoolReplaceCom::GetResourceFilename(int index) const {
+  return index <= 0 ? "QARBoolReplaceCom" : QARDialogAgent::GetResourceFilename(index - 1);
+}
+
+void QARBoolReplaceCom::BuildGraph() { AddTransition(GetInitialState(""), GetCancelState()); }

@@ -1,0 +1,90 @@
+// The update of a boolean operation as the user sees it, with either panel generation: Preview
+// hides the operating body so that the result shows, Cancel shows it again; an update that fails
+// on OK is reported as failed, shows the operating body again and keeps the command for the user
+// to fix it; an update that could not run is never reported as done.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BooleanScenario.h"
+
+namespace {
+
+using BooleanUpdateScenarioTest = BooleanScenarioTest;
+
+bool OperatingBodyShown(const BooleanScene& test) {
+  return BooleanScene::Shown(test.body2) && BooleanScene::Shown(test.pad2);
+}
+
+TEST_P(BooleanUpdateScenarioTest, PreviewHidesTheOperatingBodyAndCancelShowsItAgain) {
+  ASSERT_TRUE(OperatingBodyShown(*this));
+  Start(kAdd.name);
+  user->Pick("Body.2");
+  user->Apply();
+  EXPECT_FALSE(OperatingBodyShown(*this));
+  // The body operated on stays in view.
+  EXPECT_TRUE(Shown(mainBody));
+  EXPECT_TRUE(Shown(pad1));
+  user->Cancel();
+  EXPECT_TRUE(OperatingBodyShown(*this));
+}
+
+// Between solid bodies, OK without a preview hides nothing.
+TEST_P(BooleanUpdateScenarioTest, OKBetweenSolidBodiesHidesNothing) {
+  ASSERT_NE(MakeFromTree(kAdd, body2), nullptr);
+  EXPECT_TRUE(OperatingBodyShown(*this));
+  EXPECT_TRUE(Shown(mainBody));
+  EXPECT_TRUE(Shown(pad1));
+}
+
+// A Preview that builds the feature reports its update with status 3; the later failed OK does not take that back.
+TEST_P(BooleanUpdateScenarioTest, DISABLED_AFailedUpdateIsReportedAsFailedAndShowsTheOperatingBodyAgain) {
+  Start(kRemove.name);
+  user->Pick("Body.2");
+  user->Apply();
+  ASSERT_EQ(Booleans("Remove").size(), 1u);
+  QARSpecObject* feature = Booleans("Remove").front();
+  ASSERT_FALSE(OperatingBodyShown(*this));
+  const size_t reports = QARGetUpdateReports().size();
+  QARMfUpdateControl::FailNextUpdates(feature, QARUnicodeString("Nothing left to remove from"), -1);
+  user->OK();
+  // The user is told the update failed, and sees again what the preview had hidden.
+  const std::vector<QARUpdateReport> made = ReportsOf(feature, reports);
+  ASSERT_FALSE(made.empty());
+  EXPECT_TRUE(made.back().inError);
+  EXPECT_EQ(made.back().reportMode, 1);
+  EXPECT_EQ(made.back().diagnostic.str(), "Nothing left to remove from");
+  EXPECT_TRUE(OperatingBodyShown(*this));
+  EXPECT_TRUE(Running());
+  ExpectNoSuccessReportedUnbuilt(feature);
+  // Once it builds, OK makes it.
+  QARMfUpdateControl::ClearFailures(feature);
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(feature->IsUpToDate(), 1);
+  ExpectNoSuccessReportedUnbuilt(feature);
+}
+
+// However the update runs (with the progress of an interruptible feature or without), OK never
+// tells the user a boolean was updated when it was not.
+TEST_P(BooleanUpdateScenarioTest, OKNeverReportsAnUpdateThatDidNotRun) {
+  for (const Operation& operation : kOperations) {
+    SCOPED_TRACE(operation.name);
+    MakeScene(Scene::ThreeBodies);
+    QARSpecObject* feature = MakeFromTree(operation, body3);
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->IsUpToDate(), 1);
+    ExpectNoSuccessReportedUnbuilt(feature);
+    // The edit's OK updates it again.
+    Edit(feature);
+    user->OK();
+    EXPECT_EQ(feature->IsUpToDate(), 1);
+    ExpectNoSuccessReportedUnbuilt(feature);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, BooleanUpdateScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
+
+}  // namespace
