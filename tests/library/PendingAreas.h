@@ -27,7 +27,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "replaceface",
     "closesurface",
     "boolean",
-    "smallcommands",
     "threadanalysis",
     "holeanalysis",
     "sectioning",

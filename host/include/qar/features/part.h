@@ -193,6 +193,8 @@ class QARMecModServices {
   static bool IsASolidTool(QARBaseUnknown* tool);
   // True for a geometrical set.
   static bool IsAGS(QARBaseUnknown* object);
+  // True for a hybrid body.
+  static bool IsAnHybridTool(QARBaseUnknown* tool);
   // The mechanical modeler's check that feature may be inserted in the shape body after input (or,
   // with features, that those features may).
   static HRESULT ValidateInsertInShapeBody(QARBaseUnknown* feature, QARBaseUnknown* input,
