@@ -2,6 +2,8 @@
 // and the new body assembled into the part (or added to it as a volume).
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "qar/features/bodyops.h"
@@ -54,28 +56,34 @@ QARSpecObject* toolOf(const QARSpecObject* feature) {
   return father;
 }
 
-bool inList(const QARListValQARISpecObject_var& list, const QARSpecObject* object) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (specOf(list[i]) == object) return true;
-  return false;
+using Members = std::unordered_set<const QARSpecObject*>;
+
+Members membersOf(const QARListValQARISpecObject_var& list) {
+  Members members;
+  for (int i = 1; i <= list.Size(); ++i) members.insert(specOf(list[i]));
+  return members;
 }
 
-// Whether some feature of the part, outside list, takes feature among its inputs.
-bool takenByOneLeft(QARSpecObject& root, const QARSpecObject* feature, const QARListValQARISpecObject_var& list) {
-  if (!inList(list, &root)) {
-    const QARSpecObjectList inputs = root.GetObjectList("Inputs");
-    if (std::any_of(inputs.begin(), inputs.end(),
-                    [feature](const QARBaseUnknown_var& input) { return QARSpecObject::From(input.get()) == feature; }))
-      return true;
-  }
-  return std::any_of(root.GetChildren().begin(), root.GetChildren().end(),
-                     [&](const QARSpecObject_var& child) { return takenByOneLeft(*child, feature, list); });
+// The objects of members that some object below root, itself outside members, takes among its
+// inputs ("Inputs"): one walk of the tree.
+void collectTakenByOneLeft(const QARSpecObject& root, const Members& members, Members& taken) {
+  if (!members.count(&root))
+    for (const QARBaseUnknown_var& input : root.GetObjectList("Inputs"))
+      if (const QARSpecObject* used = QARSpecObject::From(input.get()); members.count(used)) taken.insert(used);
+  for (const QARSpecObject_var& child : root.GetChildren()) collectTakenByOneLeft(*child, members, taken);
 }
 
-// Whether a descendant of feature is left out of list.
-bool holdsOneLeft(const QARSpecObject& feature, const QARListValQARISpecObject_var& list) {
+Members takenByOneLeft(const QARSpecObject* anyFeature, const Members& members) {
+  Members taken;
+  if (const QARSpecObject* part = anyFeature ? anyFeature->GetPartObject() : nullptr)
+    collectTakenByOneLeft(*part, members, taken);
+  return taken;
+}
+
+// Whether a mechanical feature below feature is left out of members.
+bool holdsOneLeft(const QARSpecObject& feature, const Members& members) {
   return std::any_of(feature.GetChildren().begin(), feature.GetChildren().end(), [&](const QARSpecObject_var& child) {
-    return (isKindOf(child.get(), "MechanicalFeature") && !inList(list, child.get())) || holdsOneLeft(*child, list);
+    return (isKindOf(child.get(), "MechanicalFeature") && !members.count(child.get())) || holdsOneLeft(*child, members);
   });
 }
 
@@ -88,15 +96,25 @@ QARSpecObject_var newBodyOf(QARSpecObject& part) {
   return body;
 }
 
-// Moves feature to the end of body, built on the last feature moved before it; a feature left
-// behind that was built on it is built on what it was built on. Answers whether one was.
-bool moveInto(QARSpecObject& feature, QARSpecObject& body, QARSpecObject* previous) {
-  QARSpecObject* oldTool = toolOf(&feature);
-  QARBaseUnknown* input = feature.GetObject(kResultIn);
+// Moves the features of list, in order, to the end of body, each built on the one moved before
+// it. A feature left in the tool they came from that was built on a moved one is built on what
+// the moved ones were built on, back to one that stays. Answers whether one was.
+bool moveAll(const QARListValQARISpecObject_var& list, QARSpecObject& body) {
+  const Members members = membersOf(list);
+  std::unordered_map<const QARSpecObject*, QARBaseUnknown*> inputOf;
+  std::unordered_set<QARSpecObject*> tools;
+  for (int i = 1; i <= list.Size(); ++i) {
+    QARSpecObject* feature = specOf(list[i]);
+    inputOf[feature] = feature->GetObject(kResultIn);
+    if (QARSpecObject* tool = toolOf(feature)) tools.insert(tool);
+  }
   bool rewired = false;
-  if (oldTool) {
-    for (const QARSpecObject_var& left : oldTool->GetChildren()) {
-      if (left.get() == &feature || left->GetObject(kResultIn) != &feature) continue;
+  for (QARSpecObject* tool : tools) {
+    for (const QARSpecObject_var& left : tool->GetChildren()) {
+      if (members.count(left.get())) continue;
+      QARBaseUnknown* input = left->GetObject(kResultIn);
+      if (!members.count(QARSpecObject::From(input))) continue;
+      while (input && members.count(QARSpecObject::From(input))) input = inputOf[QARSpecObject::From(input)];
       if (input)
         left->SetAttribute(kResultIn, QARBaseUnknown_var(input));
       else
@@ -104,11 +122,16 @@ bool moveInto(QARSpecObject& feature, QARSpecObject& body, QARSpecObject* previo
       rewired = true;
     }
   }
-  body.InsertChild(&feature);
-  if (previous)
-    feature.SetAttribute(kResultIn, QARBaseUnknown_var(previous));
-  else
-    feature.EraseAttribute(kResultIn);
+  QARSpecObject* previous = nullptr;
+  for (int i = 1; i <= list.Size(); ++i) {
+    QARSpecObject* feature = specOf(list[i]);
+    body.InsertChild(feature);
+    if (previous)
+      feature->SetAttribute(kResultIn, QARBaseUnknown_var(previous));
+    else
+      feature->EraseAttribute(kResultIn);
+    previous = feature;
+  }
   return rewired;
 }
 
@@ -174,19 +197,20 @@ int QARPrtInsertInNewBodyServices::CheckChainingList(const QARListValQARISpecObj
 int QARPrtInsertInNewBodyServices::CheckSketchReferences(const QARListValQARISpecObject_var& list,
                                                          const QARISpecObject_var& sketch) {
   QARSpecObject* object = specOf(sketch);
-  QARSpecObject* part = object ? object->GetPartObject() : nullptr;
-  if (!part) return -1;
-  return takenByOneLeft(*part, object, list) ? -1 : 0;
+  if (!object || !object->GetPartObject()) return -1;
+  Members members = membersOf(list);
+  members.insert(object);
+  return takenByOneLeft(object, members).count(object) ? -1 : 0;
 }
 
 int QARPrtInsertInNewBodyServices::CheckReferenceOfFeatures(const QARListValQARISpecObject_var& list,
                                                             QARListValQARISpecObject_var& toMove,
                                                             QARISpecObject_var& offending) {
   int code = 0;
+  const Members taken = takenByOneLeft(list.Size() ? specOf(list[1]) : nullptr, membersOf(list));
   for (int i = 1; i <= list.Size(); ++i) {
-    QARSpecObject* feature = specOf(list[i]);
-    QARSpecObject* part = feature ? feature->GetPartObject() : nullptr;
-    if (part && !takenByOneLeft(*part, feature, list)) {
+    const QARSpecObject* feature = specOf(list[i]);
+    if (feature && feature->GetPartObject() && !taken.count(feature)) {
       toMove.Append(list[i]);
     } else if (code == 0) {
       offending = list[i];
@@ -200,9 +224,10 @@ int QARPrtInsertInNewBodyServices::CheckChildrenOfFeatures(const QARListValQARIS
                                                            QARListValQARISpecObject_var& finalList,
                                                            QARISpecObject_var& offending) {
   int code = 0;
+  const Members members = membersOf(list);
   for (int i = 1; i <= list.Size(); ++i) {
     const QARSpecObject* feature = specOf(list[i]);
-    if (feature && !holdsOneLeft(*feature, list)) {
+    if (feature && !holdsOneLeft(*feature, members)) {
       finalList.Append(list[i]);
     } else if (code == 0) {
       offending = list[i];
@@ -222,17 +247,13 @@ bool QARPrtInsertInNewBodyServices::CreateAssemble(const QARListValQARISpecObjec
   if (!partObject || !from) return false;
   QARSpecObject_var body = newBodyOf(*partObject);
   if (std::exchange(failNextInNonActivePart, false)) {
-    moveInto(*specOf(list[1]), *body, nullptr);
+    QARListValQARISpecObject_var first;
+    first.Append(list[1]);
+    moveAll(first, *body);
     report = 2;
     return false;
   }
-  QARSpecObject* previous = nullptr;
-  for (int i = 1; i <= list.Size(); ++i) {
-    QARSpecObject* feature = specOf(list[i]);
-    if (!feature) continue;
-    if (moveInto(*feature, *body, previous)) report = 1;
-    previous = feature;
-  }
+  if (moveAll(list, *body)) report = 1;
   operationOf("Assemble", *body, *from, *partObject);
   newBody = QARISpecObject_var(body.get());
   return true;
@@ -245,7 +266,9 @@ bool QARPrtInsertInNewBodyServices::CreateVolumeInNewBody(const QARISpecObject_v
   QARSpecObject* from = toolOf(moved);
   if (!partObject || !from) return false;
   QARSpecObject_var body = newBodyOf(*partObject);
-  moveInto(*moved, *body, nullptr);
+  QARListValQARISpecObject_var list;
+  list.Append(feature);
+  moveAll(list, *body);
   operationOf("VolumeAdd", *body, *from, *partObject);
   newBody = QARISpecObject_var(body.get());
   return true;
