@@ -80,7 +80,7 @@ QARKSTUESCCPCmd::QARKSTUESCCPCmd() : QARStateCommand("QARKSTUESCCPCmd", QARAgent
     const QARUnicodeString title =
         QARMsgCatalog::BuildMessage("SemanticPainter", "SPCommand.ErrorTitle", nullptr, 0, "");
     errorWindow_ = new QARFrmNotify(frame->GetMainWindow(), title.str().c_str(), kErrorWindowStyle);
-    errorWindow_->SetTitle(title);
+    if (errorWindow_) errorWindow_->SetTitle(title);
   }
 }
 

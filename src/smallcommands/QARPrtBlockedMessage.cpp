@@ -7,6 +7,7 @@ int ShowBlockedMessage(const char* windowName, const QARUnicodeString& text, con
   QARApplicationFrame* frame = QARApplicationFrame::GetFrame();
   if (!frame) return 0;
   auto* window = new QARFrmNotify(frame->GetMainWindow(), windowName, kPrtBlockedMessageStyle);
+  if (!window) return 0;
   const int answer = window->DisplayBlocked(text, title);
   window->RequestDelayedDestruction();
   return answer;

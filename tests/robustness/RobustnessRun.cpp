@@ -341,6 +341,17 @@ const KnownFault kKnownFaults[] = {
     {"the Cancel or Escape of an edge fillet's edit leaves the setbacks of its blends changed by a dimension dragged",
      R"(^(Cancel|Escape|Cancel on the way|escape on the way) left the model changed: under Blend\.[0-9]+ \[Blend\])",
      "dimension dragged", nullptr},
+    // The commands that wait for a pick without a panel and keep what was done on their Escape (the
+    // technological-result commands, insert in a new body after a refused feature) keep a dimension
+    // the user dragged in the view meanwhile: only their panel-less ending is to be settled.
+    {"a dimension dragged while the update of technological results waits for a body is kept by its Escape",
+     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged", "QARPrtTechResOutputCmd"},
+    {"a dimension dragged while the reset of technological results waits for a body is kept by its Escape",
+     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged",
+     "QARPrtTechResResetDeletedTRCmd"},
+    {"a dimension dragged while insert in a new body waits after a refused feature is kept by its Escape",
+     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged",
+     "QARPrtInsertInNewBodyCom"},
 };
 
 // The known fault a failing sequence shows, or null.

@@ -3,33 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SmallCommandsScenario.h"
-#include "interfaces/QARITerTechResOutput.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/events.h"
-#include "qar/features/facades.h"
 #include "qar/tooltips.h"
 #include "smallcommands/QARPrtTechResOutputCmd.h"
-
-// The publication of the technological results of a body whose "PublishesResults" is set: the
-// host's output of the body is both its results and its output object.
-class TstTechResOutput : public QARSpecFacade<QARITerTechResOutput> {
-  QAR_DECLARE_CLASS(TstTechResOutput)
- public:
-  static bool Accepts(QARBaseUnknown* extended) {
-    const QARSpecObject* body = QARSpecObject::From(extended);
-    return body && body->GetInteger("PublishesResults") != 0;
-  }
-  HRESULT GetResults(QARBaseUnknown** results, bool create) override { return GetOutput(results, create); }
-  HRESULT GetOutput(QARBaseUnknown** output, bool create) override {
-    QARISpecObject_var made = QARTechResOutputOf(&Spec(), create);
-    *output = made.get();
-    if (!made) return E_FAIL;
-    made->AddRef();
-    return S_OK;
-  }
-};
-QAR_IMPLEMENT_CLASS(TstTechResOutput, QARITerTechResOutput, TypeOfClass_CodeExtension, "Body", "QARHost")
-const QARFacadeRegistration<TstTechResOutput, QARITerTechResOutput> outputRegistration;
+#include "testkit/QARTechResultsPublication.h"
 
 namespace {
 
@@ -37,7 +15,7 @@ class TechnologicalResultsTest : public SmallCommandsScenarioTest {
  protected:
   QARSpecObject* PublishingBody(const char* name) const {
     QARSpecObject* body = AddFeature("Body", name, sample.part);
-    body->SetAttribute("PublishesResults", 1);
+    QARPublishTechnologicalResults(body);
     return body;
   }
   // An output holding a hole and a thread result, the thread deleted from it.
