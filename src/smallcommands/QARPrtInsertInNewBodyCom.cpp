@@ -184,11 +184,11 @@ const char* QARPrtInsertInNewBodyCom::FirstFeatureRefusal(const QARISpecObject_v
 
 bool QARPrtInsertInNewBodyCom::FeaturesToMove(const QARListValQARISpecObject_var& ordered,
                                               QARListValQARISpecObject_var& toMove) const {
-  const QARISpecObject_var first = ordered[1];
+  const QARISpecObject_var& first = ordered[1];
   const bool hybrid = QARMecModServices::IsAnHybridTool(first->GetFather().get());
   toMove.Append(first);
   for (int i = 2; i <= ordered.Size(); ++i) {
-    const QARISpecObject_var feature = ordered[i];
+    const QARISpecObject_var& feature = ordered[i];
     if (answersAny(feature.get(), kCarriedAlong) || (hybrid && answersAny(feature.get(), kCarriedInHybridBody))) {
       toMove.Append(feature);
       continue;

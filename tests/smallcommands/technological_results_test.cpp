@@ -3,11 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "SmallCommandsScenario.h"
+#include "qar/errors.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/events.h"
+#include "qar/features/facades.h"
 #include "qar/tooltips.h"
 #include "smallcommands/QARPrtTechResOutputCmd.h"
 #include "testkit/QARTechResultsPublication.h"
+
+// A body whose views cannot be redrawn: the redraw raises a host error.
+const bool unredrawableDeclared = (QARDeclareFeatureFamily("TstUnredrawableBody", "Body", "body"), true);
+
+class TstFailingRedraw : public QARSpecFacade<QARIRedrawEvent> {
+  QAR_DECLARE_CLASS(TstFailingRedraw)
+ public:
+  HRESULT RaiseRedrawEvent() override { (new QARError("RedrawFailed", "QARPrtErrorMsg", "The view failed."))->Throw(); }
+};
+QAR_IMPLEMENT_CLASS(TstFailingRedraw, QARIRedrawEvent, TypeOfClass_CodeExtension, "TstUnredrawableBody", "QARHost")
+const QARFacadeRegistration<TstFailingRedraw, QARIRedrawEvent> failingRedrawRegistration;
 
 namespace {
 
@@ -54,6 +67,18 @@ TEST_F(TechnologicalResultsTest, ABodyWithoutAnOutputLeavesTheCommandWaitingForA
   EXPECT_FALSE(NoCommandRuns());
   EXPECT_EQ(QARTechResOutputOf(sample.body, false), nullptr);
   ASSERT_NE(user->Pick("Body.2"), nullptr) << "the command takes the next pick";
+  EXPECT_TRUE(NoCommandRuns());
+}
+
+TEST_F(TechnologicalResultsTest, AHostErrorOfTheUpdateIsShownAndTheCommandWaitsForAnotherBody) {
+  QARSpecObject* body = AddFeature("TstUnredrawableBody", "Body.2", sample.part);
+  QARPublishTechnologicalResults(body);
+  PublishingBody("Body.3");
+  user->Start("QARPrtTechResOutputCmd");
+  EXPECT_NO_THROW(user->Pick("Body.2"));
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{"The view failed."});
+  EXPECT_FALSE(NoCommandRuns()) << "the error ends in its message, not out of the command";
+  user->Pick("Body.3");
   EXPECT_TRUE(NoCommandRuns());
 }
 

@@ -29,7 +29,7 @@ class QARSemanticPainterFacade : public QARSpecFacade<QARISemanticPainter> {
     const QARSpecObject* from = QARSpecObject::From(source.get());
     if (!from) return E_INVALIDARG;
     for (const QARString& name : names) {
-      const std::string key = name.str();
+      const std::string& key = name.str();
       if (const QARSpecAttrValue* value = from->FindAttribute(key))
         Spec().SetAttribute(key, *value);
       else
