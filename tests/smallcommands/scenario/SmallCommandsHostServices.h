@@ -46,17 +46,19 @@ class SmallCommandsHostTest : public SmallCommandsScenarioTest {
   // The user's double click in the view (what an indication agent that waits for it takes).
   static void DoubleClickInView() { QARDoubleClickInView(); }
 
-  // A technological-result output on body (the object its output interface gives, created with
-  // the body's output when asked), and that object once made; null before.
+  // A technological-result output on body, with its output object already made (the object the
+  // output interface gives, whether or not it is asked to create it); that object.
   static void GiveTechResultOutput(QARSpecObject* body) { QARTechResultControl::GiveOutput(body); }
   static QARSpecObject* TechResultOutputOf(QARSpecObject* body) { return QARTechResultControl::GetOutput(body); }
   // How often the deleted results of body's output were reset.
   static int DeletedResultResets(QARSpecObject* body) { return QARTechResultControl::GetResetCount(body); }
   // A technological result of that late type ("QARTRHole"...) outside any part; with an on-demand
   // display of its tooltip when asked.
-  static QARSpecObject* MakeTechResult(const char* lateType, bool withOnDemandDisplay) {
-    QARSpecObject* result = QARSpecObject::Create(lateType, "TechResult.1");
-    if (withOnDemandDisplay) QARTechResultControl::GiveOnDemandDisplay(result);
+  static QARSpecObject_var MakeTechResult(const char* lateType, bool withOnDemandDisplay) {
+    QARSpecObject* made = QARSpecObject::Create(lateType, "TechResult.1");
+    const QARSpecObject_var result{made};
+    made->Release();
+    if (withOnDemandDisplay) QARTechResultControl::GiveOnDemandDisplay(made);
     return result;
   }
   // What the tooltips shown on demand were given, in order.
