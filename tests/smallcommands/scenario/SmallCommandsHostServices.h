@@ -80,12 +80,19 @@ class SmallCommandsHostTest : public SmallCommandsScenarioTest {
     return value;
   }
 
-  // A later feature of the insert whose move into a new body the feature library refuses (its
-  // assemble test with mode 2 fails), or whose first-feature test (mode 1) gives that error type.
+  // The feature library's assemble test of feature fails: with mode 1 (feature first in the list)
+  // it gives that error type, with mode 2 (a later feature) it refuses it.
   static void RefuseAssembleOf(QARSpecObject* feature, int errorType) {
     QARPrtAssembleInNewBodyControl::Refuse(feature, errorType);
   }
-  // The late types of a solid symmetry and of a volume, as the host's families name them.
-  static constexpr const char* kSolidSymmetryType = "Symmetry";
-  static constexpr const char* kVolumeType = "Volume";
+  // The next new body the feature library assembles from an insert gives that report (0 none, 1
+  // the geometry changed, 2 a feature of a part that is not active) and is made or not.
+  static void NextAssembleReports(int report, bool made) { QARPrtAssembleInNewBodyControl::NextCreation(report, made); }
+  // A solid symmetry at the end of the main body.
+  QARSpecObject* AddSolidSymmetry(const char* name) const { return AddFeature("Symmetry", name); }
+  // A volume in a geometrical set of the part, which the volume command can move.
+  QARSpecObject* AddVolume(const char* name) const {
+    QARSpecObject* set = AddFeature("OrderedGeometricalSet", "Geometrical Set.1", box.part);
+    return AddFeature("Volume", name, set);
+  }
 };
