@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/ccp.h"
 #include "qar/editor.h"
@@ -57,10 +58,9 @@ class SmallCommandsScenarioTest : public QARBoxPartUserTest {
   // The opacity shown for the time of a command over the face of that label of solid's result;
   // -1 when the face shows none.
   static int TemporaryOpacityOf(QARSpecObject* solid, const char* faceLabel) {
-    QARPathElement* path = QARPickPathOfCell(solid, faceLabel);
-    if (!path) return -1;
-    QARIMmiTemporaryVisProperties_var temporary{path->GetLeafElement()};
-    path->Release();
+    auto* body = solid ? dynamic_cast<QARBody*>(solid->GetObject("Body")) : nullptr;
+    if (!body) return -1;
+    QARIMmiTemporaryVisProperties_var temporary(QARBRepDecode(nullptr, body->FindCell(faceLabel), body));
     QARVisPropertiesValues values;
     if (!temporary || temporary->GetTemporaryVisProperties(values) != S_OK || !values.HasOpacity()) return -1;
     return values.GetOpacity();
