@@ -64,19 +64,31 @@ TEST_F(CCPDeleteTest, TheHostsRefusalIsGivenAsItIsAndTheRuleIsNotAsked) {
   EXPECT_NE(answer.message, "not yours to delete");
 }
 
-TEST_F(CCPDeleteTest, TheUsersDeleteOfARefusedFeatureLeavesItInItsBody) {
+// The user's gestures that take a feature out of the tree.
+struct Removal {
+  const char* gesture;
+  HRESULT (*remove)(const QARListValQARBaseUnknown_var&, QARUnicodeString&);
+};
+
+class CCPRemovalTest : public CCPDeleteTest, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(CCPRemovalTest, ARefusedFeatureStaysInItsBodyAndTheUserIsToldWhy) {
   RefuseDeletionByRule(shell);
   QARUnicodeString reason;
-  EXPECT_NE(QARDeleteFeatures(ListOf({shell}), reason), S_OK);
-  EXPECT_EQ(shell->GetFatherObject(), box.body);
-  EXPECT_EQ(reason.str(), "not yours to delete");
+  EXPECT_NE(GetParam().remove(ListOf({shell}), reason), S_OK) << GetParam().gesture;
+  EXPECT_EQ(shell->GetFatherObject(), box.body) << GetParam().gesture;
+  EXPECT_EQ(reason.str(), "not yours to delete") << GetParam().gesture;
 }
 
-TEST_F(CCPDeleteTest, TheUsersDeleteOfAnAllowedFeatureTakesItOut) {
+TEST_P(CCPRemovalTest, AnAllowedFeatureIsTakenOut) {
   const QARSpecObject_var kept{shell};
   QARUnicodeString reason;
-  EXPECT_EQ(QARDeleteFeatures(ListOf({shell}), reason), S_OK);
-  EXPECT_EQ(shell->GetFatherObject(), nullptr);
+  EXPECT_EQ(GetParam().remove(ListOf({shell}), reason), S_OK) << GetParam().gesture;
+  EXPECT_EQ(kept->GetFatherObject(), nullptr) << GetParam().gesture;
 }
+
+INSTANTIATE_TEST_SUITE_P(DeleteAndCut, CCPRemovalTest,
+                         ::testing::Values(Removal{"Delete", &QARDeleteFeatures}, Removal{"Cut", &QARCutFeatures}),
+                         [](const ::testing::TestParamInfo<Removal>& info) { return std::string(info.param.gesture); });
 
 }  // namespace

@@ -88,6 +88,29 @@ TEST_F(InsertInNewBodyTest, AFeatureThatCannotTakePartStopsTheListWhereItStands)
   EXPECT_EQ(user->Feature("Pocket.2").GetFatherObject(), box.body);
 }
 
+TEST_F(InsertInNewBodyTest, FeaturesAtTheSamePlaceOfDifferentBodiesMoveInTheOrderTheyWerePicked) {
+  // Pad.2 stands in Body.2 where a feature of the main body stands in its own: neither comes
+  // before the other in the tree, so the user's order holds.
+  const QARTestSecondBody second = QARAddSecondBody(box.part);
+  const int position = second.body->GetChildPosition(second.pad);
+  ASSERT_GE(position, 1);
+  ASSERT_LE(position, static_cast<int>(box.body->GetChildren().size()));
+  const std::string twin = box.body->GetChildren()[position - 1]->GetName().str();
+  for (const std::vector<std::string>& picked :
+       {std::vector<std::string>{"Pad.2", twin}, std::vector<std::string>{twin, "Pad.2"}}) {
+    Open();
+    AddFeature("Pocket", "Pocket.1");
+    AddFeature("Pocket", "Pocket.2");
+    QARAddSecondBody(box.part);
+    Preselect(picked);
+    user->Start(kInsert);
+    QARSpecObject* body = NewBodyOf("Pad.2");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(NewBodyOf(twin.c_str()), body);
+    EXPECT_EQ(OrderOf(body, picked), picked);
+  }
+}
+
 struct RefusedSelection {
   const char* command;
   std::vector<std::string> selection;
