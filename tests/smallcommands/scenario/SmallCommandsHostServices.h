@@ -88,6 +88,10 @@ class SmallCommandsHostTest : public SmallCommandsScenarioTest {
   // The next new body the feature library assembles from an insert gives that report (0 none, 1
   // the geometry changed, 2 a feature of a part that is not active) and is made or not.
   static void NextAssembleReports(int report, bool made) { QARPrtAssembleInNewBodyControl::NextCreation(report, made); }
+  // The feature library's reference and children checks of an insert leave feature out of the
+  // features to move and name it as the offending one; or they meet an update cycle.
+  static void LeaveOutOfMove(QARSpecObject* feature) { QARPrtAssembleInNewBodyControl::LeaveOut(feature); }
+  static void MeetCycleInChecks() { QARPrtAssembleInNewBodyControl::RaiseCycleInChecks(); }
   // A solid symmetry at the end of the main body.
   QARSpecObject* AddSolidSymmetry(const char* name) const { return AddFeature("Symmetry", name); }
   // A volume in a geometrical set of the part, which the volume command can move.

@@ -133,6 +133,33 @@ TEST_F(InsertChecksTest, AFailedCreationFromAPartThatIsNotActiveLeavesNothingBeh
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
+TEST_F(InsertChecksTest, AFeatureTheChecksLeaveOutIsNamedAndTheOthersMove) {
+  LeaveOutOfMove(&user->Feature("Pocket.2"));
+  Preselect({"Pocket.1", "Pocket.2"});
+  EXPECT_NO_THROW(user->Start(kInsert));
+  EXPECT_EQ(WindowsNaming("Pocket.2").size(), 1U);
+  EXPECT_TRUE(Moved("Pocket.1"));
+  EXPECT_FALSE(Moved("Pocket.2"));
+}
+
+TEST_F(InsertChecksTest, WhenTheChecksLeaveNothingToMoveNothingMoves) {
+  LeaveOutOfMove(&user->Feature("Pocket.1"));
+  const std::string before = QARModelFingerprint(box.part);
+  Preselect({"Pocket.1"});
+  EXPECT_NO_THROW(user->Start(kInsert));
+  EXPECT_EQ(WindowsNaming("Pocket.1").size(), 1U);
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+TEST_F(InsertChecksTest, AnUpdateCycleMetByTheChecksIsToldAndNothingMoves) {
+  MeetCycleInChecks();
+  const std::string before = QARModelFingerprint(box.part);
+  Preselect({"Pocket.1", "Pocket.2"});
+  EXPECT_NO_THROW(user->Start(kInsert));
+  EXPECT_EQ(WindowsWithKey("UpdateCycle").size(), 1U);
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
 class InsertVolumeTest : public InsertChecksTest {
  protected:
   static void SetHybridSetCreation(int mode) {

@@ -210,6 +210,52 @@ TEST_F(PainterTest, AFailedPasteIsToldAndTheEarlierPastesStay) {
   EXPECT_TRUE(Painted(Box(2)));
 }
 
+// A pattern of the main body whose instances lie in a body of its own, with a box of the source's
+// kind among them.
+class PainterPatternTest : public PainterTest {
+ protected:
+  void SetUp() override {
+    PainterTest::SetUp();
+    pattern = AddFeature("RectPattern", "RectPattern.1");
+    pattern->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(30, 30, 5)));
+    QARSpecObject* instances = QARAddTestFeature(pattern, "Body", "Instances");
+    QARSpecObject* instance = QARSceneBuilder::AddBox("Box.5", instances, 10, 10, 10);
+    GivePainter(instance, kKind, kAttributes);
+    instance->SetAttribute("Tolerance", QARUnicodeString("free"));
+  }
+  QARSpecObject* pattern = nullptr;
+};
+
+TEST_F(PainterPatternTest, PatternsAndWhatLiesInThemAreDimmedWhateverTheirKind) {
+  QARCommand* command = StartOnSource();
+  ASSERT_TRUE(IsRunning(command));
+  EXPECT_EQ(TemporaryOpacityOf(pattern, "Top"), 30);
+  EXPECT_EQ(TemporaryOpacityOf(Feature("Box.5"), "Top"), 30);
+  EXPECT_EQ(TemporaryOpacityOf(Box(2), "Top"), 255);
+}
+
+TEST_F(PainterPatternTest, APasteOntoAHoleDimsThePatternsAgain) {
+  // Two holes whose painters are of the hole kind: after a paste from one onto the other, the
+  // patterns show dimmed again even where the view had lost it.
+  for (const char* name : {"Hole.1", "Hole.2"}) {
+    QARSpecObject* hole = AddFeature("Hole", name);
+    GivePainter(hole, "QARIPrtHole", kAttributes);
+  }
+  Feature("Hole.1")->SetAttribute("Tolerance", QARUnicodeString("H7"));
+  Preselect({"Hole.1"});
+  QARCommand* command = user->Start(kPainter);
+  ASSERT_TRUE(IsRunning(command));
+  auto* result = dynamic_cast<QARBody*>(pattern->GetObject("Body"));
+  ASSERT_NE(result, nullptr);
+  QARIMmiTemporaryVisProperties_var top(QARBRepDecode(nullptr, result->FindCell("Top"), result));
+  ASSERT_TRUE(top);
+  top->ResetTemporaryVisProperties();
+  ASSERT_EQ(TemporaryOpacityOf(pattern, "Top"), -1);
+  EXPECT_NE(user->Pick("Hole.2"), nullptr);
+  EXPECT_EQ(Tolerance(Feature("Hole.2")), "H7");
+  EXPECT_EQ(TemporaryOpacityOf(pattern, "Top"), 30);
+}
+
 // A source the painter cannot copy from: the source error, the command ends at once, nothing
 // changes.
 struct RefusedSource {
