@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SmallCommandsScenario.h"
+#include "qar/features/draftfillet.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestCaseName.h"
 
@@ -69,11 +70,14 @@ TEST_F(InsertInNewBodyTest, FeaturesPickedInReverseOrderMoveInTreeOrder) {
   EXPECT_EQ(OrderOf(body, three), three);
 }
 
-TEST_F(InsertInNewBodyTest, TheNewBodyIsUpToDateOnceTheCommandEnds) {
+TEST_F(InsertInNewBodyTest, TheNewBodyIsUpdatedOnceAsTheCommandEnds) {
   Preselect({"Pocket.1", "Pocket.2"});
   user->Start(kInsert);
   QARSpecObject* body = NewBodyOf("Pocket.1");
   ASSERT_NE(body, nullptr);
+  const auto& updates = QARPrtUpdateCom::GetStarts();
+  ASSERT_EQ(updates.size(), 1U);
+  EXPECT_EQ(QARSpecObject::From(updates[0].get()), body);
   EXPECT_TRUE(body->IsUpToDate());
   EXPECT_FALSE(QARMfUpdateControl::IsInError(body));
 }

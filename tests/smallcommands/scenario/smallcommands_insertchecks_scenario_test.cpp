@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SmallCommandsHostServices.h"
+#include "qar/features/draftfillet.h"
 #include "qar/settings.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestCaseName.h"
@@ -131,6 +132,7 @@ TEST_F(InsertChecksTest, AFailedCreationFromAPartThatIsNotActiveLeavesNothingBeh
   EXPECT_FALSE(Moved("Pocket.1"));
   EXPECT_FALSE(Moved("Pocket.2"));
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_TRUE(QARPrtUpdateCom::GetStarts().empty());
 }
 
 TEST_F(InsertChecksTest, AFeatureTheChecksLeaveOutIsNamedAndTheOthersMove) {
@@ -182,7 +184,9 @@ TEST_F(InsertVolumeTest, AVolumeMovesIntoANewBodyWithoutAQuestionWhenThePartMake
   EXPECT_TRUE(WindowsWithKey("HybridSetCreation").empty());
   ASSERT_NE(VolumeFather(), set);
   EXPECT_TRUE(VolumeFather()->IsSubTypeOf("Body"));
-  EXPECT_TRUE(VolumeFather()->IsUpToDate());
+  const auto& updates = QARPrtUpdateCom::GetStarts();
+  ASSERT_EQ(updates.size(), 1U);
+  EXPECT_EQ(QARSpecObject::From(updates[0].get()), VolumeFather());
 }
 
 TEST_F(InsertVolumeTest, WithoutHybridSetsTheUserIsAskedAndNoEndsTheCommandWithoutChange) {

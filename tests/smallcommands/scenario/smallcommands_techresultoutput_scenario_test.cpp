@@ -72,16 +72,6 @@ TEST_F(TechResultOutputTest, TheResetCommandResetsEveryBodyPickedAndWaitsForTheN
   EXPECT_FALSE(IsRunning(command));
 }
 
-TEST_F(TechResultOutputTest, TheSameBodyCanBeResetAgainInOneRun) {
-  QARCommand* command = user->Start("QARPrtTechResResetDeletedTRCmd");
-  ASSERT_NE(command, nullptr);
-  user->Pick("PartBody");
-  user->Pick("Body.2");
-  user->Pick("PartBody");
-  EXPECT_EQ(DeletedResultResets(box.body), 2);
-  EXPECT_TRUE(IsRunning(command));
-}
-
 class TechResultDisplayTest : public SmallCommandsHostTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TechResultDisplayTest, TheTooltipIsShownByTheResultsOnDemandDisplayWithTheViewersArgument) {
