@@ -125,12 +125,17 @@ class InsertRefusalTest : public InsertInNewBodyTest, public ::testing::WithPara
 
 TEST_P(InsertRefusalTest, TheSelectionIsRefusedWithItsMessageAndThePartStaysAsItWas) {
   const RefusedSelection& c = GetParam();
+  QARSetSessionMessage(c.command, "ErrorPanelTitle", "Cannot insert");
   const std::string before = QARModelFingerprint(box.part);
   Preselect(c.selection);
   QARCommand* command = nullptr;
   EXPECT_NO_THROW(command = user->Start(c.command));
   EXPECT_EQ(CatalogsOf(c.key), std::vector<std::string>{c.command}) << c.key;
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{c.key});
+  for (const QARRecord& window : WindowsWithKey(c.key)) {
+    EXPECT_EQ(window.subject, "Errormsg Select") << c.key;
+    EXPECT_EQ(window.name, "Cannot insert") << c.key;
+  }
   EXPECT_FALSE(IsRunning(command)) << "the refused command goes on";
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }

@@ -194,15 +194,20 @@ TEST_F(PainterTest, OfSeveralSelectedElementsTheFirstWithAPainterIsTheSource) {
 }
 
 TEST_F(PainterTest, AFailedPasteIsToldAndTheEarlierPastesStay) {
+  // The painter's error window is titled from its catalog when the command is made.
+  QARSetSessionMessage("SemanticPainter", "SPCommand.ErrorTitle", "Painting failed");
   QARCommand* command = StartOnSource();
   user->Pick("Box.2");
   ASSERT_TRUE(Painted(Box(2)));
   QARMfUpdateControl::FailNextUpdates(Box(4), "the finish cannot be built", -1);
   EXPECT_NO_THROW(user->Pick("Box.4"));
-  bool told = false;
+  std::vector<QARRecord> told;
   for (const QARRecord& window : QARGetRecords(QARRecordKind::WindowShown))
-    told = told || window.text.find("the finish cannot be built") != std::string::npos;
-  EXPECT_TRUE(told);
+    if (window.text.find("the finish cannot be built") != std::string::npos) told.push_back(window);
+  ASSERT_FALSE(told.empty());
+  // The window is named after that title, which it shows.
+  EXPECT_TRUE(told[0].subject == "Painting failed" || told[0].name == "Painting failed")
+      << told[0].subject << " / " << told[0].name;
   EXPECT_TRUE(IsRunning(command));
   EXPECT_TRUE(Painted(Box(2)));
   QARMfUpdateControl::ClearFailures(Box(4));
@@ -266,6 +271,7 @@ struct RefusedSource {
 class PainterRefusedSourceTest : public PainterTest, public ::testing::WithParamInterface<RefusedSource> {};
 
 TEST_P(PainterRefusedSourceTest, TheSourceErrorIsShownAndTheCommandEndsWithoutChange) {
+  QARSetSessionMessage(kPainter, "SourceFeatureSelectionErrorTitle", "No source");
   GetParam().arrange(*this);
   const std::string before = QARModelFingerprint(box.part);
   QARCommand* command = nullptr;
@@ -273,6 +279,8 @@ TEST_P(PainterRefusedSourceTest, TheSourceErrorIsShownAndTheCommandEndsWithoutCh
   const std::vector<QARRecord> errors = WindowsWithKey("SourceFeatureSelectionError");
   ASSERT_EQ(errors.size(), 1U) << GetParam().what;
   EXPECT_EQ(errors[0].catalog, kPainter);
+  EXPECT_EQ(errors[0].name, "No source");
+  EXPECT_EQ(errors[0].subject, kPainter);
   EXPECT_FALSE(IsRunning(command)) << GetParam().what;
   EXPECT_EQ(SelectionSize(), 0);
   EXPECT_EQ(QARModelFingerprint(box.part), before) << GetParam().what;
