@@ -93,24 +93,22 @@ TEST_F(InsertInNewBodyTest, AFeatureThatCannotTakePartStopsTheListWhereItStands)
 }
 
 TEST_F(InsertInNewBodyTest, FeaturesAtTheSamePlaceOfDifferentBodiesMoveInTheOrderTheyWerePicked) {
-  // Pad.2 stands in Body.2 where a feature of the main body stands in its own: neither comes
-  // before the other in the tree, so the user's order holds.
-  const QARTestSecondBody second = QARAddSecondBody(box.part);
-  const int position = second.body->GetChildPosition(second.pad);
-  ASSERT_GE(position, 1);
-  ASSERT_LE(position, static_cast<int>(box.body->GetChildren().size()));
-  const std::string twin = box.body->GetChildren()[position - 1]->GetName().str();
+  // Pocket.3 stands third in Body.3 as Pocket.1 stands third in the main body: neither comes
+  // before the other, so the user's order holds.
   for (const std::vector<std::string>& picked :
-       {std::vector<std::string>{"Pad.2", twin}, std::vector<std::string>{twin, "Pad.2"}}) {
+       {std::vector<std::string>{"Pocket.3", "Pocket.1"}, std::vector<std::string>{"Pocket.1", "Pocket.3"}}) {
     Open();
     AddFeature("Pocket", "Pocket.1");
-    AddFeature("Pocket", "Pocket.2");
-    QARAddSecondBody(box.part);
+    QARSpecObject* other = QARAddTestFeature(box.part, "Body", "Body.3");
+    for (const char* name : {"Filler.1", "Filler.2", "Pocket.3"}) AddFeature("Pocket", name, other);
+    ASSERT_EQ(other->GetChildPosition(&user->Feature("Pocket.3")),
+              box.body->GetChildPosition(&user->Feature("Pocket.1")));
     Preselect(picked);
     user->Start(kInsert);
-    QARSpecObject* body = NewBodyOf("Pad.2");
+    QARSpecObject* body = NewBodyOf("Pocket.1");
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(NewBodyOf(twin.c_str()), body);
+    ASSERT_NE(body, other);
+    EXPECT_EQ(user->Feature("Pocket.3").GetFatherObject(), body);
     EXPECT_EQ(OrderOf(body, picked), picked);
   }
 }
