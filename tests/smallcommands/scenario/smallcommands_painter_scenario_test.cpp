@@ -302,6 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       PainterTest::RefuseCopyFrom(test.Feature("Box.1"));
                                       test.Preselect({"Box.1"});
                                     }},
+                      RefusedSource{"a dimension shown on the source",
+                                    [](PainterTest& test) {
+                                      QARAddTestFeature(test.Feature("Box.1"), "DimCst", "Length.1");
+                                      test.Preselect({"Length.1"});
+                                    }},
                       RefusedSource{"a surface, which is no solid",
                                     [](PainterTest& test) {
                                       QARSpecObject* surface =
