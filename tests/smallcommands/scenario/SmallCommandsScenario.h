@@ -4,7 +4,6 @@
 // commands ask for are set up through SmallCommandsHostServices.h.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "qar/features/spec.h"
 #include "qar/features/update.h"
 #include "qar/graphicproperties.h"
-#include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
