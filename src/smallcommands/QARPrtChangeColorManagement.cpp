@@ -23,8 +23,12 @@ void SwitchBooleanColorMode(QARIPrtBooleanOperationGraphicProperties& properties
 // A generative copy whose copy mode was 1 is given the colour mode 0, any other the mode 1.
 void SwitchCopyColorMode(QARISpecAttrAccess& attributes, QARIMmiGenerCopyBehavior& behavior) {
   int mode = 0;
-  if (SUCCEEDED(behavior.GetColorMode(mode)))
-    attributes.SetInteger(attributes.GetAttrKey("ColorMode"), mode == 1 ? 0 : 1);
+  if (SUCCEEDED(behavior.GetColorMode(mode))) {
+    // A copy that never had a colour mode of its own gets the attribute now.
+    QARSpecAttrKey key = attributes.GetAttrKey("ColorMode");
+    if (key.IsNull()) key = attributes.CreateAttribute("ColorMode", QARAttrKindInteger);
+    attributes.SetInteger(key, mode == 1 ? 0 : 1);
+  }
   behavior.ApplyColorMode();
 }
 

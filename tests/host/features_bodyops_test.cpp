@@ -55,15 +55,17 @@ TEST_F(BodyOpsTest, ColourModesAreReadOnlyOnceGivenAndTheDisplayFollowsWhenAppli
 }
 
 TEST_F(BodyOpsTest, APainterCopiesTheSemanticAttributesNamedAndRefusesWhenLocked) {
-  box.pad->SetAttribute("Semantic.Material", QARUnicodeString("Steel"));
-  box.pad->SetAttribute("Colour", 3);
   QARSpecObject* other = Add("Pad", "Pad.2");
+  EXPECT_FALSE(QARISemanticPainter_var(box.pad)) << "no painter until given";
+  for (QARSpecObject* feature : {box.pad, other})
+    QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Semantic.Finish", "Semantic.Material"});
+  box.pad->SetAttribute("Semantic.Material", QARUnicodeString("Steel"));
   other->SetAttribute("Semantic.Finish", QARUnicodeString("Rough"));
   const QARISemanticPainter_var source(box.pad);
   std::vector<QARString> names;
   source->GetAttributesToCopy(names);
-  ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(names[0].str(), "Semantic.Material");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].str(), "Semantic.Finish") << "in the order given";
   EXPECT_EQ(
       QARISemanticPainter_var(other)->Paste(QARISpecObject_var(box.pad), {"Semantic.Material", "Semantic.Finish"}),
       S_OK);
@@ -75,9 +77,10 @@ TEST_F(BodyOpsTest, APainterCopiesTheSemanticAttributesNamedAndRefusesWhenLocked
   bool answer = false;
   source->IsCompatible(QARISpecObject_var(other), answer);
   EXPECT_TRUE(answer);
-  other->SetAttribute("SemanticLocked", 1);
+  QARSemanticPainterControl::RefuseCompatibility(box.pad, other);
   source->IsCompatible(QARISpecObject_var(other), answer);
   EXPECT_FALSE(answer);
+  QARSemanticPainterControl::RefuseCopy(other);
   QARISemanticPainter_var(other)->CanBeCopied(answer);
   EXPECT_FALSE(answer);
 }

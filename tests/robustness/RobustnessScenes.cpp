@@ -613,8 +613,10 @@ QARUserEventDriver::Scene BodiesPart() {
   QARSpecObject* part = scene.part;
   QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
   QARSpecObject* pad = part->FindByName("Pad.1");
-  pad->SetAttribute("Semantic.Material", QARUnicodeString("Steel"));
   QARSpecObject* box = QARSceneBuilder::AddBox("Box.1", body, 10.0, 10.0, 10.0);
+  for (QARSpecObject* painted : {pad, box})
+    QARSemanticPainterControl::GivePainter(painted, "QARIPrtPad", {"Semantic.Material"});
+  pad->SetAttribute("Semantic.Material", QARUnicodeString("Steel"));
   auto appended = [](const char* lateType, const char* name, QARSpecObject* father) {
     QARSpecObject_var made = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name));
     father->InsertChild(made.get());

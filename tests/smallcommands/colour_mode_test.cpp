@@ -2,14 +2,14 @@
 // command ends at once.
 #include <gtest/gtest.h>
 
-#include "SmallCommandsScenario.h"
+#include "SmallCommandsAreaTest.h"
 #include "qar/features/bodyops.h"
 
 namespace {
 
-class ColourModeTest : public SmallCommandsScenarioTest {};
+class ColourToggleTest : public SmallCommandsAreaTest {};
 
-TEST_F(ColourModeTest, ABooleanOperationShowsTheOtherColourMode) {
+TEST_F(ColourToggleTest, ABooleanOperationShowsTheOtherColourMode) {
   struct Case {
     const char* name;
     int before;  // -1: the operation has no colour mode of its own
@@ -30,7 +30,7 @@ TEST_F(ColourModeTest, ABooleanOperationShowsTheOtherColourMode) {
   }
 }
 
-TEST_F(ColourModeTest, AGenerativeCopyTakesTheModeOppositeToItsCopyMode) {
+TEST_F(ColourToggleTest, AGenerativeCopyTakesTheModeOppositeToItsCopyMode) {
   struct Case {
     const char* name;
     int copyMode;  // -1: the copy behaviour was given none
@@ -51,7 +51,7 @@ TEST_F(ColourModeTest, AGenerativeCopyTakesTheModeOppositeToItsCopyMode) {
   }
 }
 
-TEST_F(ColourModeTest, TwoSelectedShapesAreLeftAsTheyAreWithTheSelection) {
+TEST_F(ColourToggleTest, TwoSelectedShapesAreLeftAsTheyAreWithTheSelection) {
   QARSpecObject* first = AddFeature("Assemble", "Assemble.1");
   QARSpecObject* second = AddFeature("Assemble", "Assemble.2");
   first->SetAttribute("ColorMode", 0);
@@ -64,7 +64,7 @@ TEST_F(ColourModeTest, TwoSelectedShapesAreLeftAsTheyAreWithTheSelection) {
   EXPECT_TRUE(NoCommandRuns());
 }
 
-TEST_F(ColourModeTest, AShapeWithoutAColourModeIsLeftUnchangedAndTheSelectionEmptied) {
+TEST_F(ColourToggleTest, AShapeWithoutAColourModeIsLeftUnchangedAndTheSelectionEmptied) {
   QARPreselect(sample.pad);
   user->Start("QARPrtChangeColorManagement");
   EXPECT_EQ(sample.pad->HasAttribute("ColorMode"), 0);

@@ -2,7 +2,7 @@
 // can be interrupted, and whether features can be deleted or cut.
 #include <gtest/gtest.h>
 
-#include "SmallCommandsScenario.h"
+#include "SmallCommandsAreaTest.h"
 #include "qar/catalogs.h"
 #include "qar/ccp.h"
 #include "qar/features/shape.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class GenericInterruptTest : public SmallCommandsScenarioTest {};
+class GenericInterruptTest : public SmallCommandsAreaTest {};
 
 TEST_F(GenericInterruptTest, HeavyFeaturesAreInterruptibleAndAutomaticOnesAreNot) {
   struct Case {
@@ -52,7 +52,7 @@ TEST_F(GenericInterruptTest, AFeatureOfAnotherKindHasNoInterruptAnswer) {
   EXPECT_FALSE(QARIInterrupt_var(AddFeature("Draft", "Draft.1")));
 }
 
-class GenericCCPTest : public SmallCommandsScenarioTest {
+class GenericCCPTest : public SmallCommandsAreaTest {
  protected:
   static QARListValQARBaseUnknown_var ListOf(std::initializer_list<QARSpecObject*> features) {
     QARListValQARBaseUnknown_var list;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "SmallCommandsScenario.h"
+#include "SmallCommandsAreaTest.h"
 #include "qar/catalogs.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/draftfillet.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class InsertInNewBodyTest : public SmallCommandsScenarioTest {
+class InsertIntoNewBodyTest : public SmallCommandsAreaTest {
  protected:
   QARSpecObject* NewBody() const { return sample.part->FindByName("Body.2"); }
   std::vector<std::string> Started() const {
@@ -27,7 +27,7 @@ class InsertInNewBodyTest : public SmallCommandsScenarioTest {
   }
 };
 
-TEST_F(InsertInNewBodyTest, APickedFeatureGoesIntoANewBodyAssembledIntoItsOwn) {
+TEST_F(InsertIntoNewBodyTest, APickedFeatureGoesIntoANewBodyAssembledIntoItsOwn) {
   StartInsert({sample.shaft});
   QARSpecObject* body = NewBody();
   ASSERT_NE(body, nullptr);
@@ -40,14 +40,14 @@ TEST_F(InsertInNewBodyTest, APickedFeatureGoesIntoANewBodyAssembledIntoItsOwn) {
   EXPECT_TRUE(NoCommandRuns());
 }
 
-TEST_F(InsertInNewBodyTest, FeaturesPickedInReverseOrderAreMovedInTreeOrder) {
+TEST_F(InsertIntoNewBodyTest, FeaturesPickedInReverseOrderAreMovedInTreeOrder) {
   StartInsert({sample.shaft, sample.pad});
   ASSERT_NE(NewBody(), nullptr);
   EXPECT_EQ(QARChildNames(NewBody()), (std::vector<std::string>{"Pad.1", "Shaft.1"}));
   EXPECT_EQ(sample.shaft->GetObject("ResultIN"), sample.pad) << "the shaft is still built on the pad";
 }
 
-TEST_F(InsertInNewBodyTest, AFeatureLeftBehindBuiltOnAMovedOneWarnsThatTheShapeChanges) {
+TEST_F(InsertIntoNewBodyTest, AFeatureLeftBehindBuiltOnAMovedOneWarnsThatTheShapeChanges) {
   QARSpecObject* later = QARSceneBuilder::AddSolidBuiltOn("Later.1", sample.body, sample.shaft);
   sample.shaft->SetAttribute("ResultIN", QARBaseUnknown_var(sample.pad));
   StartInsert({sample.shaft});
@@ -56,7 +56,7 @@ TEST_F(InsertInNewBodyTest, AFeatureLeftBehindBuiltOnAMovedOneWarnsThatTheShapeC
   EXPECT_NE(NewBody(), nullptr);
 }
 
-TEST_F(InsertInNewBodyTest, RefusalsAreMessagesAndLeaveThePartAsItWas) {
+TEST_F(InsertIntoNewBodyTest, RefusalsAreMessagesAndLeaveThePartAsItWas) {
   struct Case {
     const char* name;
     const char* key;
@@ -75,12 +75,12 @@ TEST_F(InsertInNewBodyTest, RefusalsAreMessagesAndLeaveThePartAsItWas) {
        }},
       {"a boolean first", "FirstBoolean",
        [this] {
-         sample.pad->SetAttribute("AssembleRefusal", QARAssembleErrorBoolean);
+         QARPrtAssembleInNewBodyControl::Refuse(sample.pad, QARAssembleErrorBoolean);
          return std::vector<QARSpecObject*>{sample.pad};
        }},
       {"an up-to limit first", "FirstUpTo",
        [this] {
-         sample.pad->SetAttribute("AssembleRefusal", QARAssembleErrorUpTo);
+         QARPrtAssembleInNewBodyControl::Refuse(sample.pad, QARAssembleErrorUpTo);
          return std::vector<QARSpecObject*>{sample.pad};
        }},
       {"features of two bodies", "IncorrectOrder",
@@ -106,12 +106,12 @@ TEST_F(InsertInNewBodyTest, RefusalsAreMessagesAndLeaveThePartAsItWas) {
   }
 }
 
-TEST_F(InsertInNewBodyTest, ALaterFeatureTheNewBodyRefusesIsMovedOnlyWhenTheUserSaysSo) {
+TEST_F(InsertIntoNewBodyTest, ALaterFeatureTheNewBodyRefusesIsMovedOnlyWhenTheUserSaysSo) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "yes" : "no");
     TearDown();
     SetUp();
-    sample.shaft->SetAttribute("AssembleRefusal", QARAssembleErrorContextual);
+    QARPrtAssembleInNewBodyControl::Refuse(sample.shaft, QARAssembleErrorContextual);
     QARScriptedUser::Answer(yes);
     StartInsert({sample.pad, sample.shaft});
     const std::string question = QARMsgCatalog::BuildMessage("QARPrtInsertInNewBodyCom", "IncorrectSupport3").str() +
@@ -128,7 +128,7 @@ TEST_F(InsertInNewBodyTest, ALaterFeatureTheNewBodyRefusesIsMovedOnlyWhenTheUser
   }
 }
 
-TEST_F(InsertInNewBodyTest, ALaterFeatureTheNewBodyCannotTakeStaysWithThoseAfterIt) {
+TEST_F(InsertIntoNewBodyTest, ALaterFeatureTheNewBodyCannotTakeStaysWithThoseAfterIt) {
   QARSpecObject* point = AddFeature("GSMPoint", "Point.1");
   QARSpecObject* box = QARSceneBuilder::AddBox("Box.1", sample.body, 10, 10, 10);
   StartInsert({sample.pad, point, box});
@@ -139,7 +139,7 @@ TEST_F(InsertInNewBodyTest, ALaterFeatureTheNewBodyCannotTakeStaysWithThoseAfter
   EXPECT_TRUE(ShownKeys().empty());
 }
 
-TEST_F(InsertInNewBodyTest, ACreationStoppedShortIsUndoneAtTheEnd) {
+TEST_F(InsertIntoNewBodyTest, ACreationStoppedShortIsUndoneAtTheEnd) {
   QARPrtInsertInNewBodyServices::FailNextCreationInNonActivePart();
   StartInsert({sample.pad, sample.shaft});
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"SelectionFrmNonActivatedPart"});
@@ -149,7 +149,7 @@ TEST_F(InsertInNewBodyTest, ACreationStoppedShortIsUndoneAtTheEnd) {
   EXPECT_TRUE(NoCommandRuns());
 }
 
-class InsertVolumeInNewBodyTest : public InsertInNewBodyTest {
+class InsertVolumeIntoNewBodyTest : public InsertIntoNewBodyTest {
  protected:
   static void SetHybridSetCreation(int mode) {
     QARIMmiPartInfrastructureSettingAtt* settings = nullptr;
@@ -162,7 +162,7 @@ class InsertVolumeInNewBodyTest : public InsertInNewBodyTest {
   }
 };
 
-TEST_F(InsertVolumeInNewBodyTest, ASolidFeatureGoesIntoANewBodyAddedAsAVolume) {
+TEST_F(InsertVolumeIntoNewBodyTest, ASolidFeatureGoesIntoANewBodyAddedAsAVolume) {
   QARPreselect(sample.shaft);
   user->Start("QARPrtInsertVolumeInNewBodyCom");
   ASSERT_NE(NewBody(), nullptr);
@@ -172,7 +172,7 @@ TEST_F(InsertVolumeInNewBodyTest, ASolidFeatureGoesIntoANewBodyAddedAsAVolume) {
   EXPECT_TRUE(NoCommandRuns());
 }
 
-TEST_F(InsertVolumeInNewBodyTest, RefusedSelectionsAreMessages) {
+TEST_F(InsertVolumeIntoNewBodyTest, RefusedSelectionsAreMessages) {
   struct Case {
     const char* name;
     const char* key;
@@ -198,7 +198,7 @@ TEST_F(InsertVolumeInNewBodyTest, RefusedSelectionsAreMessages) {
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"WrongSelection"}) << "a sketch is no volume";
 }
 
-TEST_F(InsertVolumeInNewBodyTest, WithoutHybridSetsTheUserMayKeepThePartAsItIs) {
+TEST_F(InsertVolumeIntoNewBodyTest, WithoutHybridSetsTheUserMayKeepThePartAsItIs) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "yes" : "no");
     TearDown();

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "SmallCommandsScenario.h"
+#include "SmallCommandsAreaTest.h"
 #include "qar/brep.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/draftfillet.h"
@@ -15,14 +15,18 @@
 
 namespace {
 
-class SemanticPainterTest : public SmallCommandsScenarioTest {
+class SemanticPainterTest : public SmallCommandsAreaTest {
  protected:
   void SetUp() override {
-    SmallCommandsScenarioTest::SetUp();
+    SmallCommandsAreaTest::SetUp();
     first = QARSceneBuilder::AddBox("Box.1", sample.body, 10, 10, 10);
     second = QARSceneBuilder::AddBox("Box.2", sample.body, 10, 10, 10);
+    for (QARSpecObject* feature : {sample.pad, first, second}) Paintable(feature);
     sample.pad->SetAttribute("Semantic.Material", QARUnicodeString("Steel"));
     sample.pad->SetAttribute("Semantic.Finish", QARUnicodeString("Polished"));
+  }
+  static void Paintable(QARSpecObject* feature) {
+    QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Semantic.Material", "Semantic.Finish"});
   }
   void StartFromPad() const {
     QARPreselect(sample.pad);
@@ -75,8 +79,10 @@ TEST_F(SemanticPainterTest, FeaturesOfTheSourcesKindAreShownOpaqueAndTheOthersDi
 
 TEST_F(SemanticPainterTest, PicksThatCannotTakeTheAttributesAreRefused) {
   QARSpecObject* locked = QARSceneBuilder::AddBox("Locked.1", sample.body, 10, 10, 10);
-  locked->SetAttribute("SemanticLocked", 1);
+  Paintable(locked);
+  QARSemanticPainterControl::RefuseCompatibility(sample.pad, locked);
   QARSpecObject* inactive = QARSceneBuilder::AddBox("Inactive.1", sample.body, 10, 10, 10);
+  Paintable(inactive);
   StartFromPad();
   inactive->SetAttribute("Inactive", 1);
   EXPECT_EQ(OpacityOf(locked, "Top"), 30) << "a feature the source cannot paint is dimmed";
@@ -97,11 +103,12 @@ TEST_F(SemanticPainterTest, ARefusedSourceEndsTheCommandAtOnceWithItsMessage) {
   const Case cases[] = {
       {"nothing selected", [] {}},
       {"a sketch", [this] { QARPreselect(sample.sketch); }},
-      {"a locked feature",
+      {"a feature whose painter refuses copying",
        [this] {
-         sample.pad->SetAttribute("SemanticLocked", 1);
+         QARSemanticPainterControl::RefuseCopy(sample.pad);
          QARPreselect(sample.pad);
        }},
+      {"a feature without a painter", [this] { QARPreselect(sample.shaft); }},
       {"a deactivated feature",
        [this] {
          sample.pad->SetAttribute("Inactive", 1);
@@ -127,10 +134,10 @@ TEST_F(SemanticPainterTest, TheFirstSelectedPathWithAPainterIsTheSource) {
   user->Start("QARKSTUESCCPCmd");
   EXPECT_EQ(Selection().GetSize(), 0);
   ASSERT_NE(user->Pick("Box.2"), nullptr);
-  EXPECT_EQ(Material(second), "") << "Box.1, without attributes, is the source";
+  EXPECT_EQ(Material(second), "") << "Box.1, without the attributes it offers, is the source";
   EXPECT_EQ(user->Pick("Box.1"), nullptr);
   EXPECT_NE(user->Pick("Pad.1"), nullptr);
-  EXPECT_EQ(Material(sample.pad), "Steel") << "a source that offers no attribute copies none";
+  EXPECT_EQ(Material(sample.pad), "") << "what the source does not hold is taken away";
 }
 
 }  // namespace

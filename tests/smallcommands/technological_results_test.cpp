@@ -2,7 +2,7 @@
 // from it, each on the bodies the user picks, and the results' tooltips.
 #include <gtest/gtest.h>
 
-#include "SmallCommandsScenario.h"
+#include "SmallCommandsAreaTest.h"
 #include "qar/errors.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/events.h"
@@ -24,7 +24,7 @@ const QARFacadeRegistration<TstFailingRedraw, QARIRedrawEvent> failingRedrawRegi
 
 namespace {
 
-class TechnologicalResultsTest : public SmallCommandsScenarioTest {
+class TechnologicalResultsTest : public SmallCommandsAreaTest {
  protected:
   QARSpecObject* PublishingBody(const char* name) const {
     QARSpecObject* body = AddFeature("Body", name, sample.part);

@@ -44,6 +44,11 @@ class QARMfCCPServices {
 // left as the caller set it otherwise). E_INVALIDARG without a feature.
 HRESULT CanKstFeatureBeDeleted(const QARListValQARISpecObject_var& features, const QARISpecObject_var& feature,
                                int& deletable);
+// Test control of that rule: it refuses feature from now on, whatever goes with it.
+class QARKstDeletionRuleControl {
+ public:
+  static void Refuse(QARSpecObject* feature);
+};
 
 // The user's copy: each element is asked (its QARICCPable, with all the elements) whether they can
 // be copied; when all can, the clipboard holds a copy of each as it is now (its attributes, with

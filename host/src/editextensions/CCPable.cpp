@@ -68,6 +68,10 @@ HRESULT CanKstFeatureBeDeleted(const QARListValQARISpecObject_var& features, con
   QARSpecObject* object = QARSpecObject::From(feature.get());
   if (!object) return E_INVALIDARG;
   QARSpecObject* part = object->GetPartObject();
-  if (part && takesAsInput(*part, object, features)) deletable = 0;
+  if (object->GetInteger("_DeletionRefused") != 0 || (part && takesAsInput(*part, object, features))) deletable = 0;
   return S_OK;
+}
+
+void QARKstDeletionRuleControl::Refuse(QARSpecObject* feature) {
+  if (feature) feature->SetAttribute("_DeletionRefused", 1);
 }

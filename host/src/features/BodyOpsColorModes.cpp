@@ -64,6 +64,10 @@ class QARGenerCopyBehaviorFacade : public QARSpecFacade<QARIMmiGenerCopyBehavior
   QAR_DECLARE_CLASS(QARGenerCopyBehaviorFacade)
  public:
   HRESULT GetColorMode(int& mode) override { return readInteger(Spec(), kCopyColorMode, mode) ? S_OK : E_FAIL; }
+  HRESULT SetColorMode(int mode) override {
+    Spec().SetAttribute(kCopyColorMode, mode);
+    return S_OK;
+  }
   HRESULT ApplyColorMode() override {
     int mode = 0;
     if (!readInteger(Spec(), kColorMode, mode) && !readInteger(Spec(), kCopyColorMode, mode)) return E_FAIL;

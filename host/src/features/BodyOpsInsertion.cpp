@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "qar/errors.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/facades.h"
 #include "qar/features/shape.h"
@@ -18,8 +19,11 @@ namespace {
   QAREnsureFeatureFamilies();
   QARDeclareFeatureFamily("Assemble", "BooleanOperation", "assemble");
   QARDeclareFeatureFamily("VolumeAdd", "BooleanOperation", "volumeAdd");
-  for (const char* lateType :
-       {"Symmetry", "ZVNScaling", "Rotate", "AxisToAxis", "Affinity", "Translate", "Loft", "UdfFeatureInstance"})
+  QARDeclareFeatureFamily("Volume", "GSMFeature", "volume", {{"Behavior", QARMfBehaviorVolume}});
+  // The transformations of a body's solid are solids; lofts and user features are surfaces.
+  for (const char* lateType : {"Symmetry", "ZVNScaling", "Rotate", "AxisToAxis", "Affinity", "Translate"})
+    QARDeclareFeatureFamily(lateType, "GSMFeature", "hybridShape", {{"Behavior", QARMfBehaviorSolid}});
+  for (const char* lateType : {"Loft", "UdfFeatureInstance"})
     QARDeclareFeatureFamily(lateType, "GSMFeature", "hybridShape");
   return true;
 }();
@@ -37,8 +41,19 @@ QAR_IMPLEMENT_FACADE(QARIUdfFeatureInstancePrivate, QARIZVNMarker_MEMBERS, "UdfF
 
 namespace {
 
-bool failNextInNonActivePart = false;
-const bool failResetHooked = (QARAddSessionResetHook([] { failNextInNonActivePart = false; }), true);
+// What the tests asked of the next creation and checks.
+struct NextInsertion {
+  bool pending = false;
+  int report = 0;
+  bool made = true;
+  bool cycle = false;
+};
+NextInsertion next;
+const bool nextResetHooked = (QARAddSessionResetHook([] { next = NextInsertion{}; }), true);
+
+constexpr const char* kAssembleRefused = "_AssembleRefused";
+constexpr const char* kAssembleErrorType = "_AssembleErrorType";
+constexpr const char* kLeftOut = "_LeftOutOfMove";
 
 constexpr const char* kResultIn = "ResultIN";
 
@@ -156,8 +171,8 @@ class QARAssembleInNewBodyFacade : public QARSpecFacade<QARIPrtAssembleInNewBody
   QAR_DECLARE_CLASS(QARAssembleInNewBodyFacade)
  public:
   HRESULT CanBeAssembledInNewBody(int, int& errorType) override {
-    errorType = Spec().GetInteger("AssembleRefusal");
-    return errorType == QARAssembleErrorNone ? S_OK : E_FAIL;
+    errorType = Spec().GetInteger(kAssembleErrorType);
+    return Spec().GetInteger(kAssembleRefused) != 0 ? E_FAIL : S_OK;
   }
 };
 QAR_IMPLEMENT_CLASS(QARAssembleInNewBodyFacade, QARIPrtAssembleInNewBody, TypeOfClass_CodeExtension, "ShapeFeature",
@@ -173,8 +188,10 @@ bool QARMecModServices::IsAnHybridTool(QARBaseUnknown* tool) {
 
 bool QARPrtInsertInNewBodyServices::CheckElement(QARBaseUnknown* object, int mode) {
   const QARSpecObject* feature = QARSpecObject::From(object);
-  if (!feature || isTool(feature) || !isKindOf(feature, "MechanicalFeature") || !isBody(toolOf(feature))) return false;
-  return mode != 4 || feature->GetInteger("Behavior") == QARMfBehaviorSolid;
+  if (!feature || isTool(feature) || !isKindOf(feature, "MechanicalFeature")) return false;
+  const int behavior = feature->GetInteger("Behavior");
+  if (mode == 4 && behavior == QARMfBehaviorVolume) return toolOf(feature) != nullptr;
+  return isBody(toolOf(feature)) && (mode != 4 || behavior == QARMfBehaviorSolid);
 }
 
 bool QARPrtInsertInNewBodyServices::CheckPartFeature(QARBaseUnknown* object) {
@@ -184,7 +201,8 @@ bool QARPrtInsertInNewBodyServices::CheckPartFeature(QARBaseUnknown* object) {
 
 bool QARPrtInsertInNewBodyServices::CheckVolumeFeature(QARBaseUnknown* object) {
   const QARSpecObject* feature = QARSpecObject::From(object);
-  return CheckElement(object, 4) && isBody(feature->GetFatherObject());
+  return CheckElement(object, 4) &&
+         (feature->GetInteger("Behavior") == QARMfBehaviorVolume || isBody(feature->GetFatherObject()));
 }
 
 int QARPrtInsertInNewBodyServices::CheckChainingList(const QARListValQARISpecObject_var& features) {
@@ -206,11 +224,13 @@ int QARPrtInsertInNewBodyServices::CheckSketchReferences(const QARListValQARISpe
 int QARPrtInsertInNewBodyServices::CheckReferenceOfFeatures(const QARListValQARISpecObject_var& list,
                                                             QARListValQARISpecObject_var& toMove,
                                                             QARISpecObject_var& offending) {
+  if (std::exchange(next.cycle, false))
+    (new QARMfErrInOutCycle(0, "UpdateCycle", "QARPrtInsertInNewBodyCom"))->Throw(__FILE__, __LINE__);
   int code = 0;
   const Members taken = takenByOneLeft(list.Size() ? specOf(list[1]) : nullptr, membersOf(list));
   for (int i = 1; i <= list.Size(); ++i) {
     const QARSpecObject* feature = specOf(list[i]);
-    if (feature && feature->GetPartObject() && !taken.count(feature)) {
+    if (feature && feature->GetPartObject() && !taken.count(feature) && !feature->GetInteger(kLeftOut)) {
       toMove.Append(list[i]);
     } else if (code == 0) {
       offending = list[i];
@@ -227,7 +247,7 @@ int QARPrtInsertInNewBodyServices::CheckChildrenOfFeatures(const QARListValQARIS
   const Members members = membersOf(list);
   for (int i = 1; i <= list.Size(); ++i) {
     const QARSpecObject* feature = specOf(list[i]);
-    if (feature && !holdsOneLeft(*feature, members)) {
+    if (feature && !holdsOneLeft(*feature, members) && !feature->GetInteger(kLeftOut)) {
       finalList.Append(list[i]);
     } else if (code == 0) {
       offending = list[i];
@@ -240,20 +260,25 @@ int QARPrtInsertInNewBodyServices::CheckChildrenOfFeatures(const QARListValQARIS
 bool QARPrtInsertInNewBodyServices::CreateAssemble(const QARListValQARISpecObject_var& list,
                                                    const QARISpecObject_var& part, QARISpecObject_var& newBody,
                                                    int& report) {
-  (void)failResetHooked;
+  (void)nextResetHooked;
   report = 0;
   QARSpecObject* partObject = specOf(part);
   QARSpecObject* from = list.Size() ? toolOf(specOf(list[1])) : nullptr;
   if (!partObject || !from) return false;
-  QARSpecObject_var body = newBodyOf(*partObject);
-  if (std::exchange(failNextInNonActivePart, false)) {
+  const NextInsertion asked = std::exchange(next, NextInsertion{.cycle = next.cycle});
+  if (asked.pending && !asked.made) {
+    report = asked.report;
+    if (report != 2) return false;
+    // Stopped short: the new body holds the first feature only.
+    QARSpecObject_var body = newBodyOf(*partObject);
     QARListValQARISpecObject_var first;
     first.Append(list[1]);
     moveAll(first, *body);
-    report = 2;
     return false;
   }
+  QARSpecObject_var body = newBodyOf(*partObject);
   if (moveAll(list, *body)) report = 1;
+  if (asked.pending) report = asked.report;
   operationOf("Assemble", *body, *from, *partObject);
   newBody = QARISpecObject_var(body.get());
   return true;
@@ -274,4 +299,24 @@ bool QARPrtInsertInNewBodyServices::CreateVolumeInNewBody(const QARISpecObject_v
   return true;
 }
 
-void QARPrtInsertInNewBodyServices::FailNextCreationInNonActivePart() { failNextInNonActivePart = true; }
+void QARPrtInsertInNewBodyServices::FailNextCreationInNonActivePart() {
+  QARPrtAssembleInNewBodyControl::NextCreation(2, false);
+}
+
+void QARPrtAssembleInNewBodyControl::Refuse(QARSpecObject* feature, int errorType) {
+  if (!feature) return;
+  feature->SetAttribute(kAssembleRefused, 1);
+  feature->SetAttribute(kAssembleErrorType, errorType);
+}
+
+void QARPrtAssembleInNewBodyControl::NextCreation(int report, bool made) {
+  next.pending = true;
+  next.report = report;
+  next.made = made;
+}
+
+void QARPrtAssembleInNewBodyControl::LeaveOut(QARSpecObject* feature) {
+  if (feature) feature->SetAttribute(kLeftOut, 1);
+}
+
+void QARPrtAssembleInNewBodyControl::RaiseCycleInChecks() { next.cycle = true; }

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "SmallCommandsScenario.h"
+#include "qar/features/bodyops.h"
 #include "qar/features/insertion.h"
+#include "qar/indication.h"
 #include "qar/features/shape.h"
 #include "qar/tooltips.h"
+#include "testkit/QARTechResultsPublication.h"
 
 class SmallCommandsHostTest : public SmallCommandsScenarioTest {
  protected:
@@ -44,12 +47,17 @@ class SmallCommandsHostTest : public SmallCommandsScenarioTest {
     QARSemanticPainterControl::RefuseCompatibility(source, candidate);
   }
   // The user's double click in the view (what an indication agent that waits for it takes).
-  static void DoubleClickInView() { QARDoubleClickInView(); }
+  static void DoubleClickInView() { QAROfferDoubleClick(); }
 
   // A technological-result output on body, with its output object already made (the object the
   // output interface gives, whether or not it is asked to create it); that object.
-  static void GiveTechResultOutput(QARSpecObject* body) { QARTechResultControl::GiveOutput(body); }
-  static QARSpecObject* TechResultOutputOf(QARSpecObject* body) { return QARTechResultControl::GetOutput(body); }
+  static void GiveTechResultOutput(QARSpecObject* body) {
+    QARPublishTechnologicalResults(body);
+    QARTechResOutputOf(body, true);
+  }
+  static QARSpecObject* TechResultOutputOf(QARSpecObject* body) {
+    return QARSpecObject::From(QARTechResOutputOf(body, false).get());
+  }
   // How often the deleted results of body's output were reset.
   static int DeletedResultResets(QARSpecObject* body) { return QARTechResultControl::GetResetCount(body); }
   // A technological result of that late type ("QARTRHole"...) outside any part; with an on-demand

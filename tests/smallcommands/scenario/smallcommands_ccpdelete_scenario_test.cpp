@@ -19,6 +19,11 @@ class CCPDeleteTest : public SmallCommandsHostTest {
     ccp = QARICCPable_var(shell);
     ASSERT_TRUE(ccp);
   }
+  // The extension is let go with the session, which checks that nothing outlives it.
+  void TearDown() override {
+    ccp = nullptr;
+    SmallCommandsHostTest::TearDown();
+  }
   static QARListValQARBaseUnknown_var ListOf(std::initializer_list<QARSpecObject*> features) {
     QARListValQARBaseUnknown_var list;
     for (QARSpecObject* feature : features) list.Append(QARBaseUnknown_var(feature));

@@ -41,6 +41,7 @@ class QARIMmiGenerCopyBehavior : public QARBaseUnknown {
  public:
   // E_FAIL, mode untouched, while the copy behaviour was given no colour mode.
   virtual HRESULT GetColorMode(int& mode) = 0;
+  virtual HRESULT SetColorMode(int mode) = 0;
   virtual HRESULT ApplyColorMode() = 0;
 };
 using QARIMmiGenerCopyBehavior_var = QARHandle<QARIMmiGenerCopyBehavior>;
@@ -48,25 +49,33 @@ using QARIMmiGenerCopyBehavior_var = QARHandle<QARIMmiGenerCopyBehavior>;
 // ---------------------------------------------------------------------------------------------
 // Semantic painters
 // ---------------------------------------------------------------------------------------------
-// The semantic attributes of a feature are its attributes whose key begins with "Semantic." (a
-// material, a finish...). Every shape feature answers. A feature whose integer attribute
-// "SemanticLocked" is not 0 neither gives its attributes nor takes those of another.
+// The semantic painter of a feature: a feature has one once given (QARSemanticPainterControl),
+// of a kind ("QARIPrtHole" for a hole), offering a list of its attributes for copying.
 class QARISemanticPainter : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARISemanticPainter)
  public:
-  // The names of the feature's semantic attributes, in key order.
+  // The names of the attributes the painter offers for copying, in the order given.
   virtual HRESULT GetAttributesToCopy(std::vector<QARString>& names) = 0;
   // Copies the named attributes of source onto this feature (a recorded change of it); an
   // attribute source does not hold is taken away. E_INVALIDARG without a source.
   virtual HRESULT Paste(const QARISpecObject_var& source, const std::vector<QARString>& names) = 0;
-  // "QARIPrt" followed by the feature's late type ("QARIPrtHole" for a hole).
   virtual HRESULT GetPainterKind(QARString& kind) = 0;
-  // Whether the candidate can take this feature's attributes: it is not locked.
+  // Whether the candidate can take this feature's attributes: unless this painter refuses it.
   virtual HRESULT IsCompatible(const QARISpecObject_var& candidate, bool& compatible) = 0;
-  // Whether this feature's attributes may be copied: it is not locked.
+  // Whether this feature's attributes may be copied: unless its painter refuses copying.
   virtual HRESULT CanBeCopied(bool& copiable) = 0;
 };
 using QARISemanticPainter_var = QARHandle<QARISemanticPainter>;
+
+// Test controls of the painters (kept in the features' own attributes "_SemanticPainter...").
+class QARSemanticPainterControl {
+ public:
+  // feature gets a painter of kind offering attributes.
+  static void GivePainter(QARSpecObject* feature, const char* kind, const std::vector<std::string>& attributes);
+  // The painter of source refuses copying, or refuses candidate as a target.
+  static void RefuseCopy(QARSpecObject* source);
+  static void RefuseCompatibility(QARSpecObject* source, QARSpecObject* candidate);
+};
 
 // ---------------------------------------------------------------------------------------------
 // Technological results
@@ -84,6 +93,15 @@ class QARITerTechResResults : public QARBaseUnknown {
 };
 using QARITerTechResResults_var = QARHandle<QARITerTechResResults>;
 
+// Test controls of the technological results: how often a body's deleted results were reset, and
+// an on-demand display of a result's tooltip, which records the arguments it is given.
+class QARTechResultControl {
+ public:
+  static int GetResetCount(QARBaseUnknown* body);
+  static void GiveOnDemandDisplay(QARSpecObject* result);
+  static const std::vector<void*>& GetDisplayedArguments();
+};
+
 // The technological-result output of body: the one it holds (its child "TechResOutput"), made
 // (a recorded change) when create is true and it has none; null otherwise or without a body.
 QARISpecObject_var QARTechResOutputOf(QARBaseUnknown* body, bool create);
@@ -93,8 +111,8 @@ QARISpecObject_var QARTechResOutputOf(QARBaseUnknown* body, bool create);
 // ---------------------------------------------------------------------------------------------
 // Markers of the transformations ("Symmetry", "ZVNScaling", "Rotate", "AxisToAxis", "Affinity",
 // "Translate"), of lofts ("Loft") and of user-feature instances ("UdfFeatureInstance"): the shape
-// design's features of those late types answer them. They are surfaces unless their "Behavior"
-// says otherwise.
+// design's features of those late types answer them. The transformations are solids, lofts and
+// user features surfaces, unless their "Behavior" says otherwise.
 #define QARIZVNMarker_MEMBERS(X)
 QAR_DECLARE_FACADE_INTERFACE(QARIZVNSymmetry, QARIZVNMarker_MEMBERS)
 QAR_DECLARE_FACADE_INTERFACE(QARIZVNScaling, QARIZVNMarker_MEMBERS)
@@ -119,8 +137,8 @@ enum QARAssembleInNewBodyError : int {
   QARAssembleErrorBoolean = 6,
 };
 
-// Answered by the shape features. The feature refuses (E_FAIL) when its integer attribute
-// "AssembleRefusal" is not 0, with that value as the error type.
+// Answered by the shape features. The feature refuses (E_FAIL) once a test refused it
+// (QARPrtAssembleInNewBodyControl::Refuse), with the error type given.
 class QARIPrtAssembleInNewBody : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtAssembleInNewBody)
  public:
@@ -132,13 +150,14 @@ using QARIPrtAssembleInNewBody_var = QARHandle<QARIPrtAssembleInNewBody>;
 // The feature library's services of the insertion of features into a new body.
 class QARPrtInsertInNewBodyServices {
  public:
-  // Whether object may be selected: a feature of a body (mode 1, insert) or a solid feature of
-  // one (mode 4, volume insert).
+  // Whether object may be selected: a feature of a body (mode 1, insert), or a solid feature of
+  // one or a volume of any tool (mode 4, volume insert).
   static bool CheckElement(QARBaseUnknown* object, int mode);
   // Whether a selected object may be inserted into a new assembled body: a feature whose father
   // is a body.
   static bool CheckPartFeature(QARBaseUnknown* object);
-  // Whether a selected object may be put into a new body as a volume: a solid feature of a body.
+  // Whether a selected object may be put into a new body as a volume: a solid feature of a body,
+  // or a volume (late type "Volume") of any tool.
   static bool CheckVolumeFeature(QARBaseUnknown* object);
   // The features all lie in one body (their nearest tool): 0, else -1.
   static int CheckChainingList(const QARListValQARISpecObject_var& features);
@@ -169,4 +188,18 @@ class QARPrtInsertInNewBodyServices {
   // Test control: the next CreateAssemble makes the new body and moves the first feature into it,
   // then stops with report 2 (a part that is not active), answering false.
   static void FailNextCreationInNonActivePart();
+};
+
+// Test controls of the feature library's insertion.
+class QARPrtAssembleInNewBodyControl {
+ public:
+  // feature's assemble test fails with errorType (mode 1 gives it, mode 2 refuses).
+  static void Refuse(QARSpecObject* feature, int errorType);
+  // The next CreateAssemble gives report and makes the body or not (report 2 not made: as
+  // FailNextCreationInNonActivePart).
+  static void NextCreation(int report, bool made);
+  // The reference and children checks leave feature out of what they give and name it offending.
+  static void LeaveOut(QARSpecObject* feature);
+  // The next reference check raises an update cycle (QARMfErrInOutCycle).
+  static void RaiseCycleInChecks();
 };

@@ -1,4 +1,4 @@
-// What the small commands' scenarios share: the sample part in an open editor, a recording
+// What the small commands' area tests share: the sample part in an open editor, a recording
 // journal, the user, the features of a late type made in a body, and what the user was shown.
 #pragma once
 
@@ -16,7 +16,7 @@
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARUserGestures.h"
 
-class SmallCommandsScenarioTest : public QARSessionTest {
+class SmallCommandsAreaTest : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
