@@ -1,6 +1,7 @@
 // The body pick of the technological-result commands.
 #include "smallcommands/QARPrtTechResBodyPick.h"
 
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/features/part.h"
 #include "qar/updateui.h"
 
@@ -36,5 +37,11 @@ HRESULT QARPrtUpdateTechResOutput(const QARISpecObject_var& output) {
   if (!update) return E_FAIL;
   update->SetUpdateAction(QARUpdateActionUpdate);
   update->SetElement(output.get());
-  return update->Run();
+  const HRESULT ran = update->Run();
+  if (FAILED(ran) && SUCCEEDED(update->CreateReport()) && !QARGetUpdateReports().empty()) {
+    // The user reads why the output could not be updated.
+    const QARUnicodeString& diagnostic = QARGetUpdateReports().back().diagnostic;
+    if (!diagnostic.str().empty()) ManageErrorOKPanel("Error Panel", diagnostic);
+  }
+  return ran;
 }

@@ -14,5 +14,6 @@ QARPathElementAgent* QARPrtBuildBodyPickGraph(QARStateCommand& command, QARDialo
 QARITerTechResOutput_var QARPrtPickedTechResOutput(const QARPathElementAgent* agent);
 // The output object of output as a spec object, made when create is true; null when it fails.
 QARISpecObject_var QARPrtTechResOutputObject(QARITerTechResOutput& output, bool create);
-// Runs the host's update (action 1) on the output object; answers the update's result.
+// Runs the host's update (action 1) on the output object; answers the update's result. A failed
+// update's diagnostic is shown in the error panel.
 HRESULT QARPrtUpdateTechResOutput(const QARISpecObject_var& output);

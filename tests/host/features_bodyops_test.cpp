@@ -143,8 +143,10 @@ TEST_F(BodyOpsTest, TheLibraryChecksKeepBackWhatFeaturesLeftBehindNeed) {
   EXPECT_EQ(QARPrtInsertInNewBodyServices::CheckSketchReferences(ListOf({user}), QARISpecObject_var(sketch)), 0);
   QARSpecObject* other = Add("Body", "Body.9", box.part);
   QARSpecObject* elsewhere = Add("Pad", "Pad.9", other);
-  EXPECT_EQ(QARPrtInsertInNewBodyServices::CheckChainingList(ListOf({box.pad, user})), 0);
-  EXPECT_EQ(QARPrtInsertInNewBodyServices::CheckChainingList(ListOf({box.pad, elsewhere})), -1);
+  EXPECT_EQ(QARPrtInsertInNewBodyServices::CheckChainingList(ListOf({box.pad, user, elsewhere})), 0);
+  elsewhere->SetAttribute("ResultIN", QARBaseUnknown_var(user));
+  EXPECT_EQ(QARPrtInsertInNewBodyServices::CheckChainingList(ListOf({elsewhere, user})), -1)
+      << "built on a later feature of the list";
   EXPECT_FALSE(QARPrtInsertInNewBodyServices::CheckElement(box.body, 1));
   EXPECT_FALSE(QARPrtInsertInNewBodyServices::CheckElement(sketch, 4)) << "a sketch is no volume";
   EXPECT_TRUE(QARPrtInsertInNewBodyServices::CheckVolumeFeature(box.pad));

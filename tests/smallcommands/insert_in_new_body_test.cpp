@@ -83,10 +83,10 @@ TEST_F(InsertIntoNewBodyTest, RefusalsAreMessagesAndLeaveThePartAsItWas) {
          QARPrtAssembleInNewBodyControl::Refuse(sample.pad, QARAssembleErrorUpTo);
          return std::vector<QARSpecObject*>{sample.pad};
        }},
-      {"features of two bodies", "IncorrectOrder",
+      {"a feature built on a later one", "IncorrectOrder",
        [this] {
-         QARSpecObject* other = AddFeature("Body", "Body.7", sample.part);
-         return std::vector<QARSpecObject*>{sample.pad, QARSceneBuilder::AddBox("Box.1", other, 10, 10, 10)};
+         sample.pad->SetAttribute("ResultIN", QARBaseUnknown_var(sample.shaft));
+         return std::vector<QARSpecObject*>{sample.pad, sample.shaft};
        }},
   };
   for (const Case& c : cases) {

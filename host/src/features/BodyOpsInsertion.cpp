@@ -206,9 +206,15 @@ bool QARPrtInsertInNewBodyServices::CheckVolumeFeature(QARBaseUnknown* object) {
 }
 
 int QARPrtInsertInNewBodyServices::CheckChainingList(const QARListValQARISpecObject_var& features) {
-  const QARSpecObject* tool = features.Size() ? toolOf(specOf(features[1])) : nullptr;
-  for (int i = 1; i <= features.Size(); ++i)
-    if (!tool || toolOf(specOf(features[i])) != tool) return -1;
+  Members later = membersOf(features);
+  for (int i = 1; i <= features.Size(); ++i) {
+    const QARSpecObject* feature = specOf(features[i]);
+    if (!feature) return -1;
+    later.erase(feature);
+    if (later.count(QARSpecObject::From(feature->GetObject(kResultIn)))) return -1;
+    for (const QARBaseUnknown_var& input : feature->GetObjectList("Inputs"))
+      if (later.count(QARSpecObject::From(input.get()))) return -1;
+  }
   return 0;
 }
 

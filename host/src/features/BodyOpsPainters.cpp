@@ -7,6 +7,7 @@
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARISemanticPainter, QARBaseUnknown)
+QAR_IMPLEMENT_FACADE(QARIDimConstraint, QARIDimConstraint_MEMBERS, "DimCst")
 
 namespace {
 

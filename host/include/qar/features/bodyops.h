@@ -67,6 +67,10 @@ class QARISemanticPainter : public QARBaseUnknown {
 };
 using QARISemanticPainter_var = QARHandle<QARISemanticPainter>;
 
+// A dimension constraint shown on a feature (late type "DimCst"); it has no operation of its own.
+#define QARIDimConstraint_MEMBERS(X)
+QAR_DECLARE_FACADE_INTERFACE(QARIDimConstraint, QARIDimConstraint_MEMBERS)
+
 // Test controls of the painters (kept in the features' own attributes "_SemanticPainter...").
 class QARSemanticPainterControl {
  public:
@@ -159,7 +163,9 @@ class QARPrtInsertInNewBodyServices {
   // Whether a selected object may be put into a new body as a volume: a solid feature of a body,
   // or a volume (late type "Volume") of any tool.
   static bool CheckVolumeFeature(QARBaseUnknown* object);
-  // The features all lie in one body (their nearest tool): 0, else -1.
+  // The features, in the order of the list, each built only on what comes before it or stays
+  // (none takes a later one of the list as its input shape "ResultIN" or among its "Inputs"): 0,
+  // else -1.
   static int CheckChainingList(const QARListValQARISpecObject_var& features);
   // A sketch may go along when the features that take it as an input ("Inputs") all are in list:
   // 0, else -1.
