@@ -346,9 +346,10 @@ const KnownFault kKnownFaults[] = {
     // the user dragged in the view meanwhile: only their panel-less ending is to be settled.
     {"a dimension dragged while the update of technological results waits for a body is kept by its Escape",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged", "QARPrtTechResOutputCmd"},
-    {"a dimension dragged while the reset of technological results waits for a body is kept by its Escape",
-     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged",
-     "QARPrtTechResResetDeletedTRCmd"},
+    // The reset of deleted technological results has no end but the user's Escape, which keeps the
+    // resets it made as it keeps what else was done meanwhile.
+    {"the reset of deleted technological results ends only by Escape, which keeps what was done",
+     R"(^(Escape|OK refused|escape on the way) left the model changed)", nullptr, "QARPrtTechResResetDeletedTRCmd"},
     {"a dimension dragged while insert in a new body waits after a refused feature is kept by its Escape",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged",
      "QARPrtInsertInNewBodyCom"},

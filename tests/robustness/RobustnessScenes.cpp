@@ -634,6 +634,10 @@ QARUserEventDriver::Scene BodiesPart() {
   QARITerTechResResults_var(output)->DeleteResult(QARISpecObject_var(thread));
   for (QARSpecObject* pickable : {box, assemble, copy}) scene.pickables.push_back({pickable, {}});
   scene.updatable.push_back(box);
+  // The scene starts as the user finds it: everything built.
+  for (QARSpecObject* made :
+       {pad, box, assemble, copy, output, output->GetChildren().front().get(), thread, other, body})
+    QARSceneBuilder::SetUpToDate(made);
   return scene;
 }
 
