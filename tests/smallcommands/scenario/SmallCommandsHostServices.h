@@ -10,8 +10,8 @@
 #include "SmallCommandsScenario.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/insertion.h"
-#include "qar/indication.h"
 #include "qar/features/shape.h"
+#include "qar/indication.h"
 #include "qar/tooltips.h"
 #include "testkit/QARTechResultsPublication.h"
 
