@@ -23,6 +23,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/update.h"
 #include "qar/handles.h"
+#include "qar/indication.h"
 #include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -233,6 +234,17 @@ bool AnAgentTakesPicks() {
     if (QARDialogState* state = command->GetCurrentState())
       for (QARDialogAgent* agent : state->GetDialogAgents())
         if (dynamic_cast<QARPathElementAgent*>(agent)) return true;
+  return false;
+}
+
+// Whether an indication agent of a running state waits for a double click in the view.
+bool ADoubleClickIsAwaited() {
+  for (QARStateCommand* command : RunningStateCommands())
+    if (QARDialogState* state = command->GetCurrentState())
+      for (QARDialogAgent* agent : state->GetDialogAgents())
+        if (dynamic_cast<QARIndicationAgent*>(agent) && (agent->GetBehavior() & QARAgentBhvDoubleClick) &&
+            !agent->IsOutputSet())
+          return true;
   return false;
 }
 
@@ -517,6 +529,7 @@ QARUserStep QARUserEventDriver::Step() {
       {&QARUserEventDriver::ActOnHandle, handlesShown ? 4u : 0u},
       {&QARUserEventDriver::ChooseInHandleMenu, handlesShown ? 4u : 0u},
       {&QARUserEventDriver::ActOnManipulator, ShownManipulators().empty() ? 0u : 3u},
+      {&QARUserEventDriver::DoubleClickInView, ADoubleClickIsAwaited() ? 3u : 0u},
       {&QARUserEventDriver::ActOnDimension, ShownDimensions().empty() ? 0u : 2u},
       {&QARUserEventDriver::ChooseContextualItem, panelOpen && !FieldMenus(dialogs_, widgets_).empty() ? 3u : 0u},
       {&QARUserEventDriver::EditProfile, running ? 2u : 0u},
@@ -1243,6 +1256,11 @@ QARUserStep QARUserEventDriver::InjectHostFault() {
       QARVidSetEventFactoryAbsent(true);
       return Fault("widget events absent", "fault: the widget toolkit's events are gone");
   }
+}
+
+QARUserStep QARUserEventDriver::DoubleClickInView() {
+  if (!QAROfferDoubleClick()) return Idle("double click", "double click in the view: nothing took it");
+  return Done("double click", "double click in the view");
 }
 
 QARUserStep QARUserEventDriver::Escape() {

@@ -26,7 +26,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "trim",
     "replaceface",
     "closesurface",
-    "smallcommands",
     "threadanalysis",
     "holeanalysis",
     "sectioning",

@@ -360,6 +360,18 @@ const KnownFault kKnownFaults[] = {
     {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
      R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
      nullptr, nullptr},
+    // The commands that wait for a pick without a panel and keep what was done on their Escape (the
+    // technological-result commands, insert in a new body after a refused feature) keep a dimension
+    // the user dragged in the view meanwhile: only their panel-less ending is to be settled.
+    {"a dimension dragged while the update of technological results waits for a body is kept by its Escape",
+     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged", "QARPrtTechResOutputCmd"},
+    // The reset of deleted technological results has no end but the user's Escape, which keeps the
+    // resets it made as it keeps what else was done meanwhile.
+    {"the reset of deleted technological results ends only by Escape, which keeps what was done",
+     R"(^(Escape|OK refused|escape on the way) left the model changed)", nullptr, "QARPrtTechResResetDeletedTRCmd"},
+    {"a dimension dragged while insert in a new body waits after a refused feature is kept by its Escape",
+     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged",
+     "QARPrtInsertInNewBodyCom"},
 };
 
 // The known fault a failing sequence shows, or null.

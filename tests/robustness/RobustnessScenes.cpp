@@ -11,6 +11,7 @@
 #include "qar/editor.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/autofillet.h"
+#include "qar/features/bodyops.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/draft.h"
@@ -35,6 +36,7 @@
 #include "qar/standards.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARTechResultsPublication.h"
 #include "testkit/QARTestParts.h"
 
 namespace robustness {
@@ -692,6 +694,42 @@ QARUserEventDriver::Scene BooleanPart() {
   return scene;
 }
 
+// The sample part with what the small commands around bodies work on: a box beside the pad, both
+// giving and taking semantic attributes; an assemble with a colour mode of its own and a generative
+// copy; and a second body that publishes technological results, one of them deleted.
+QARUserEventDriver::Scene BodiesPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* pad = part->FindByName("Pad.1");
+  QARSpecObject* box = QARSceneBuilder::AddBox("Box.1", body, 10.0, 10.0, 10.0);
+  for (QARSpecObject* painted : {pad, box})
+    QARSemanticPainterControl::GivePainter(painted, "QARIPrtPad", {"Semantic.Material"});
+  pad->SetAttribute("Semantic.Material", QARUnicodeString("Steel"));
+  auto appended = [](const char* lateType, const char* name, QARSpecObject* father) {
+    QARSpecObject_var made = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name));
+    father->InsertChild(made.get());
+    return made.get();
+  };
+  QARSpecObject* assemble = appended("Assemble", "Assemble.1", body);
+  assemble->SetAttribute("ColorMode", 0);
+  QARSpecObject* copy = appended("GenerativeCopy", "Copy.1", body);
+  copy->SetAttribute("CopyColorMode", 1);
+  QARSpecObject* other = part->FindByName("Body.2");
+  QARPublishTechnologicalResults(other);
+  QARSpecObject* output = QARSpecObject::From(QARTechResOutputOf(other, true).get());
+  appended("QARTRHole", "Hole result", output);
+  QARSpecObject* thread = appended("QARTRThread", "Thread result", output);
+  QARITerTechResResults_var(output)->DeleteResult(QARISpecObject_var(thread));
+  for (QARSpecObject* pickable : {box, assemble, copy}) scene.pickables.push_back({pickable, {}});
+  scene.updatable.push_back(box);
+  // The scene starts as the user finds it: everything built.
+  for (QARSpecObject* made :
+       {pad, box, assemble, copy, output, output->GetChildren().front().get(), thread, other, body})
+    QARSceneBuilder::SetUpToDate(made);
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -725,6 +763,8 @@ const std::vector<SceneKind>& Scenes() {
       {"boolean part", &BooleanPart, 3, {"Add.1"}},
       // Its edits: the multi-pocket, the reflect-line draft, the simple and the counterdrilled holes.
       {"dressed part", &DressedPart, 3, {"MultiPocket.1", "Draft.3", "Hole.2", "Hole.3"}},
+      // Its edit: the box beside the pad.
+      {"bodies part", &BodiesPart, 3, {"Box.1"}},
   };
   return scenes;
 }

@@ -52,6 +52,27 @@ HRESULT checkCopiable(const QARListValQARBaseUnknown_var& elements, QARUnicodeSt
   return S_OK;
 }
 
+// S_OK when every element is a feature of a tree whose extension, when it has one, lets the
+// elements be deleted together; the reason of the first refusal otherwise.
+HRESULT checkDeletable(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message) {
+  if (elements.Size() == 0) return E_INVALIDARG;
+  for (int i = 1; i <= elements.Size(); ++i) {
+    const QARSpecObject* feature = QARSpecObject::From(elements[i].get());
+    if (!feature || !feature->GetFatherObject()) {
+      message = QARUnicodeString("This element cannot be deleted");
+      return E_FAIL;
+    }
+    const QARICCPable_var ccp(elements[i].get());
+    int deletable = 1;
+    if (ccp && FAILED(ccp->CanBeDeleted(elements, deletable, message))) deletable = 0;
+    if (deletable != 1) {
+      if (message.str().empty()) message = QARUnicodeString("This element cannot be deleted");
+      return E_FAIL;
+    }
+  }
+  return S_OK;
+}
+
 // The elements taken out of the feature tree.
 void takeOut(const QARListValQARBaseUnknown_var& elements) {
   for (int i = 1; i <= elements.Size(); ++i) {
@@ -74,20 +95,14 @@ HRESULT QARCopyFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicode
 }
 
 HRESULT QARCutFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message) {
+  if (const HRESULT deletable = checkDeletable(elements, message); deletable != S_OK) return deletable;
   if (const HRESULT copied = QARCopyFeatures(elements, message); copied != S_OK) return copied;
   takeOut(elements);
   return S_OK;
 }
 
 HRESULT QARDeleteFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message) {
-  if (elements.Size() == 0) return E_INVALIDARG;
-  for (int i = 1; i <= elements.Size(); ++i) {
-    const QARSpecObject* feature = QARSpecObject::From(elements[i].get());
-    if (!feature || !feature->GetFatherObject()) {
-      message = QARUnicodeString("This element cannot be deleted");
-      return E_FAIL;
-    }
-  }
+  if (const HRESULT deletable = checkDeletable(elements, message); deletable != S_OK) return deletable;
   takeOut(elements);
   return S_OK;
 }

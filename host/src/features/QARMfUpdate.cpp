@@ -263,6 +263,16 @@ HRESULT QARExtInterrupt::GetProgressTaskUI(QARIProgressTaskUI** task) {
   return feature->Host().progressTask->QueryInterface(QARIProgressTaskUI::ClassId(), reinterpret_cast<void**>(task));
 }
 
+HRESULT QARExtInterrupt::IsInterruptible(int& interruptible) {
+  interruptible = 0;
+  return S_OK;
+}
+
+HRESULT QARExtInterrupt::GetTimeValue(double& value) {
+  value = 0.0;
+  return S_OK;
+}
+
 HRESULT QARExtInterrupt::SetProgressTaskUI(QARIProgressTaskUI* task) {
   QARSpecObject* feature = Feature();
   if (!feature) return E_FAIL;

@@ -8,6 +8,7 @@
 QAR_IMPLEMENT_CLASS(QARModelEntityNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARModify, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARRestored, QARModify, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARModifyUpdate, QARModify, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDelete, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARMuiAppendConstraint, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull",
                     "QARHost")
@@ -21,6 +22,8 @@ QAR_IMPLEMENT_INTERFACE(QARIRedrawEvent, QARBaseUnknown)
 QARModelEntityNotification::QARModelEntityNotification(QARBaseUnknown* object) : object_(object) {}
 QARModify::QARModify(QARBaseUnknown* object, const IID&, int) : QARModelEntityNotification(object) {}
 QARRestored::QARRestored(QARBaseUnknown* object) : QARModify(object) {}
+
+QARModifyUpdate::QARModifyUpdate(QARBaseUnknown* object, const IID& iid) : QARModify(object, iid) {}
 QARDelete::QARDelete(QARBaseUnknown* object, const IID&, int) : QARModelEntityNotification(object) {}
 QARMuiAppendConstraint::QARMuiAppendConstraint(QARBaseUnknown* implementation)
     : QARModelEntityNotification(implementation) {}

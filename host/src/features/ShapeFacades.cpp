@@ -156,6 +156,16 @@ const QARFacadeRegistration<QARShapeFacade, QARIShape> shapeRegistration;
 
 }  // namespace qar_facades
 
+bool QARGmoUtilitiesServices::IsUnderAnOrderedGeometricalSet(QARBaseUnknown* object) {
+  const QARSpecObject* spec = QARSpecObject::From(object);
+  for (const QARSpecObject* father = spec ? spec->GetFatherObject() : nullptr; father;
+       father = father->GetFatherObject())
+    if (father->GetLateTypeMeta()->IsAKindOf("OrderedGeometricalSet") ||
+        father->GetLateTypeMeta()->IsAKindOf("HybridBody"))
+      return true;
+  return false;
+}
+
 QARISpecObject_var QARGmoUtilitiesServices::GetInitialMasterFeatureWithOption(QARIRSur* face, int) {
   if (!face) return nullptr;
   QARISpecObject_var picked = face->GetFeature();

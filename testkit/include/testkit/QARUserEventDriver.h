@@ -154,6 +154,8 @@ class QARUserEventDriver {
   QARUserStep EditProfile();
   QARUserStep InjectHostFault();
   QARUserStep Escape();
+  // A double click in the view, for an indication agent that waits for one.
+  QARUserStep DoubleClickInView();
   QARUserStep StartAnotherCommand();
   QARUserStep LeaveEdition();
   void NoteSeenControls();

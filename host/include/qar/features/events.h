@@ -30,6 +30,13 @@ class QARModify : public QARModelEntityNotification {
   explicit QARModify(QARBaseUnknown* object = nullptr, const IID& iid = IID_QARBaseUnknown, int flag = 1);
 };
 
+// The object was updated after a change that its update alone shows (a semantic paste).
+class QARModifyUpdate : public QARModify {
+  QAR_DECLARE_CLASS(QARModifyUpdate)
+ public:
+  explicit QARModifyUpdate(QARBaseUnknown* object = nullptr, const IID& iid = IID_QARBaseUnknown);
+};
+
 // The object was put back as it was by an undo (raised once the roll-back has ended, on it and on
 // each of its fathers).
 class QARRestored : public QARModify {

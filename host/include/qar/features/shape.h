@@ -161,6 +161,8 @@ class QARGmoUtilitiesServices {
   // features each result was built on ("ResultIN"), the earliest whose body holds the face's cell;
   // the picked feature when none does; null without a face. Option 1 is the only one this host knows.
   static QARISpecObject_var GetInitialMasterFeatureWithOption(QARIRSur* face, int option);
+  // Whether an ordered geometrical set (or a hybrid body) holds object, at any depth.
+  static bool IsUnderAnOrderedGeometricalSet(QARBaseUnknown* object);
 };
 
 // Keys of the attributes the mechanical modeler gives every shape feature.

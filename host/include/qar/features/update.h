@@ -77,6 +77,10 @@ class QARIInterrupt : public QARBaseUnknown {
   virtual HRESULT GetProgressTaskUI(QARIProgressTaskUI** task) = 0;
   // Gives the feature a task, or none (null).
   virtual HRESULT SetProgressTaskUI(QARIProgressTaskUI* task) = 0;
+  // interruptible 1 when the user may interrupt the feature's computation, else 0.
+  virtual HRESULT IsInterruptible(int& interruptible) = 0;
+  // The time value the host's interrupt panel waits on for the feature.
+  virtual HRESULT GetTimeValue(double& value) = 0;
 };
 using QARIInterrupt_var = QARHandle<QARIInterrupt>;
 
@@ -88,6 +92,9 @@ class QARExtInterrupt : public QARIInterrupt {
   explicit QARExtInterrupt(void* handler = nullptr, int range = 1000, int flag = 1);
   HRESULT GetProgressTaskUI(QARIProgressTaskUI** task) override;
   HRESULT SetProgressTaskUI(QARIProgressTaskUI* task) override;
+  // The base answers a computation that cannot be interrupted, with no time value.
+  HRESULT IsInterruptible(int& interruptible) override;
+  HRESULT GetTimeValue(double& value) override;
 
  private:
   QARSpecObject* Feature() const;
