@@ -119,6 +119,7 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void RefreshWidgetFacesToRemove();
   void ShowNewOtherFaceInWidget();
   void ShowDimensionRowInWidget(const QARIQvoParm_var& parameter);
+  int OtherFaceRowOf(const QARIQvoParm_var& parameter) const;
   void ManageParmCallbacks(int on);
   void OnThicknessParameterChanged();
   void CheckThicknesses();

@@ -2,6 +2,7 @@
 // the listed faces, the thickness dimensions, the checks of the lists, and OK with the faces the
 // update ignored.
 #include <string>
+#include <vector>
 
 #include "framework/commands/FeatureJournalEntry.h"
 #include "qar/agents.h"
@@ -169,12 +170,18 @@ void QARPrtModifyShellCom::ShowThicknessParameters(int kind, const QARIQvoParm_v
     }
     if (!found) return;
   }
+  std::vector<QARBaseUnknown_var> dimensions;
   for (const QARIQvoParm_var& shown : {inside, outside}) {
     QARPathElement* dimension = nullptr;
-    if (!shown || FAILED(provider->GetDimension(shell_, shown, &dimension)) || !dimension) continue;
-    QARBaseUnknown_var kept = QARBaseUnknown_var::Adopt(dimension);
-    if (hso) hso->AddElement(dimension);
-    highlightedDimensions_.push_back(kept);
+    if (shown && SUCCEEDED(provider->GetDimension(shell_, shown, &dimension)) && dimension)
+      dimensions.push_back(QARBaseUnknown_var::Adopt(dimension));
+  }
+  if (dimensions.size() != 2) return;
+  const int defaultFlag = isDefault ? 1 : 0;
+  if (panel_ && !newLayout_) panel_->SetThicknessEditorsParm(inside, outside, defaultFlag);
+  for (const QARBaseUnknown_var& dimension : dimensions) {
+    if (hso) hso->AddElement(dynamic_cast<QARPathElement*>(dimension.get()));
+    highlightedDimensions_.push_back(dimension);
   }
 }
 
@@ -205,6 +212,7 @@ bool QARPrtModifyShellCom::SelectDimensionAction(void*) {
         panel_->ClearFacesToRemoveSelection();
         panel_->ClearOtherFacesFieldAndRows();
       }
+      if (panel_ && newLayout_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
       ShowDimensionRowInWidget(parameter);
     }
   } catch (QARError* error) {
@@ -216,8 +224,41 @@ bool QARPrtModifyShellCom::SelectDimensionAction(void*) {
   return true;
 }
 
+// The row whose face has parameter as one of its thicknesses, 0 when none has.
+int QARPrtModifyShellCom::OtherFaceRowOf(const QARIQvoParm_var& parameter) const {
+  const QARIShell_var shell(shell_);
+  for (int row = 1; shell && parameter && row <= shell->GetOtherThicknessFacesCount(); ++row) {
+    QARISpecObject_var face;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    if (SUCCEEDED(shell->GetFaceAndThicknessParameters(row, face, inside, outside)) &&
+        (parameter.get() == inside.get() || parameter.get() == outside.get()))
+      return row;
+  }
+  return 0;
+}
+
+// The rows chosen in the classic table show their faces' thickness dimensions.
 bool QARPrtModifyShellCom::SelectOtherThicknessRowsAction(void*) {
   selectRowAgent_->InitializeAcquisition();
+  const QARIShell_var shell(shell_);
+  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  if (!shell || !panel_) return true;
+  QARHSO* hso = GetHSO();
+  if (hso) hso->Empty();
+  QARRawCollint rows;
+  panel_->GetSelectedOtherFaceRows(rows);
+  for (int i = 1; i <= rows.Size(); ++i) {
+    QARISpecObject_var face;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    if (FAILED(shell->GetFaceAndThicknessParameters(rows[i], face, inside, outside))) continue;
+    QARPathElement* dimension = nullptr;
+    if (!provider || FAILED(provider->GetDimension(shell_, inside ? inside : outside, &dimension)) || !dimension)
+      continue;
+    const QARBaseUnknown_var kept = QARBaseUnknown_var::Adopt(dimension);
+    if (hso) hso->AddElement(dimension);
+  }
   return true;
 }
 

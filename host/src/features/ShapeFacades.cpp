@@ -161,6 +161,10 @@ const QARFacadeRegistration<QARPrtBooleanOperationFacade, QARIPrtBooleanOperatio
 
 }  // namespace qar_facades
 
+QARUnicodeString QARGmoUtilitiesServices::GetSpecDisplayName(const QARISpecObject_var& spec) {
+  return spec ? spec->GetDisplayName() : QARUnicodeString();
+}
+
 QARISpecObject_var QARGmoUtilitiesServices::GetInitialMasterFeatureWithOption(QARIRSur* face, int) {
   if (!face) return nullptr;
   QARISpecObject_var picked = face->GetFeature();

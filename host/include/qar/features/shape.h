@@ -153,6 +153,8 @@ class QARGmoUtilitiesServices {
   // features each result was built on ("ResultIN"), the earliest whose body holds the face's cell;
   // the picked feature when none does; null without a face. Option 1 is the only one this host knows.
   static QARISpecObject_var GetInitialMasterFeatureWithOption(QARIRSur* face, int option);
+  // The name a panel shows for spec: its display name; empty for none.
+  static QARUnicodeString GetSpecDisplayName(const QARISpecObject_var& spec);
 };
 
 // Keys of the attributes the mechanical modeler gives every shape feature.
