@@ -244,6 +244,7 @@ bool QARPrtModifyShellCom::SelectOtherThicknessRowsAction(void*) {
   const QARIShell_var shell(shell_);
   const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
   if (!shell || !panel_) return true;
+  ForgetHighlightedDimensions();
   QARHSO* hso = GetHSO();
   if (hso) hso->Empty();
   QARRawCollint rows;
@@ -256,7 +257,7 @@ bool QARPrtModifyShellCom::SelectOtherThicknessRowsAction(void*) {
     QARPathElement* dimension = nullptr;
     if (!provider || FAILED(provider->GetDimension(shell_, inside ? inside : outside, &dimension)) || !dimension)
       continue;
-    const QARBaseUnknown_var kept = QARBaseUnknown_var::Adopt(dimension);
+    highlightedDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
     if (hso) hso->AddElement(dimension);
   }
   return true;

@@ -99,8 +99,9 @@ void QARPrtModifyThickCom::StoreStandardDefaults() {
 }
 
 void QARPrtModifyThickCom::ForgetShownDimension() {
-  if (QARHSO* hso = GetHSO(); hso && shownDimension_) hso->RemoveElement(shownDimension_.get());
-  shownDimension_ = nullptr;
+  if (QARHSO* hso = GetHSO())
+    for (const QARBaseUnknown_var& dimension : shownDimensions_) hso->RemoveElement(dimension.get());
+  shownDimensions_.clear();
 }
 
 HRESULT QARPrtModifyThickCom::SaveAsDefaultAction() {
@@ -162,7 +163,7 @@ void QARPrtModifyThickCom::ShowThicknessParameter(int kind, const QARIQvoParm_va
   if (panel_ && !level2_) panel_->SetThicknessEditorParm(shown, isDefault);
   QARPathElement* dimension = nullptr;
   if (FAILED(provider->GetDimension(GiveMyFeature(), shown, &dimension)) || !dimension) return;
-  shownDimension_ = QARBaseUnknown_var::Adopt(dimension);
+  shownDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
   if (hso) hso->AddElement(dimension);
 }
 
@@ -186,6 +187,7 @@ bool QARPrtModifyThickCom::SelectDimensionAction(void*) {
       const QARIQvoParm_var parameter(dimension->GetConstrainedParameter().get());
       ShowThicknessParameter(1, parameter);
       if (panel_) panel_->ClearOtherFacesSelection();
+      if (panel_ && level2_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
       ShowDimensionRowInWidget(parameter);
     }
   } catch (QARError* error) {
@@ -197,8 +199,38 @@ bool QARPrtModifyThickCom::SelectDimensionAction(void*) {
   return true;
 }
 
+// The row whose face has parameter as its thickness, 0 when none has.
+int QARPrtModifyThickCom::OtherFaceRowOf(const QARIQvoParm_var& parameter) const {
+  const QARIThick_var thick(feature_.get());
+  for (int row = 1; thick && parameter && row <= thick->GetOtherThicknessFacesCount(); ++row) {
+    QARISpecObject_var face;
+    QARIQvoParm_var own;
+    if (SUCCEEDED(thick->GetFaceAndThicknessParameter(row, face, own)) && own.get() == parameter.get()) return row;
+  }
+  return 0;
+}
+
+// The rows chosen in the classic table show their faces' thickness dimensions.
 bool QARPrtModifyThickCom::SelectOtherThicknessRowsAction(void*) {
   rowSelectAgent_->InitializeAcquisition();
+  const QARIThick_var thick(feature_.get());
+  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  if (!thick || !panel_) return true;
+  ForgetShownDimension();
+  QARHSO* hso = GetHSO();
+  if (hso) hso->Empty();
+  QARRawCollint rows;
+  panel_->GetSelectedOtherFaceRows(rows);
+  for (int i = 1; i <= rows.Size(); ++i) {
+    QARISpecObject_var face;
+    QARIQvoParm_var parameter;
+    QARPathElement* dimension = nullptr;
+    if (FAILED(thick->GetFaceAndThicknessParameter(rows[i], face, parameter)) || !parameter || !provider ||
+        FAILED(provider->GetDimension(GiveMyFeature(), parameter, &dimension)) || !dimension)
+      continue;
+    shownDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
+    if (hso) hso->AddElement(dimension);
+  }
   return true;
 }
 
