@@ -42,7 +42,6 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtBooleanOperation, QARBaseUnknown)
 QAR_IMPLEMENT_FACADE(QARIShapeFeatureProperties, QARIShapeFeatureProperties_MEMBERS, "MechanicalFeature", "Body")
 QAR_IMPLEMENT_FACADE(QARIInputDescription, QARIInputDescription_MEMBERS, "MechanicalFeature")
 QAR_IMPLEMENT_FACADE(QARIShapeFeatureBodyPro, QARIShapeFeatureBodyPro_MEMBERS, "MechanicalFeature")
-QAR_IMPLEMENT_FACADE(QARIRemoveFace, QARIRemoveFace_MEMBERS, "RemoveFace")
 
 namespace qar_facades {
 

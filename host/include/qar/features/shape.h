@@ -134,12 +134,6 @@ class QARIPrtFunctionalShape : public QARBaseUnknown {
 };
 using QARIPrtFunctionalShape_var = QARHandle<QARIPrtFunctionalShape>;
 
-// A remove-face feature: the object its faces are read relative to and its mode.
-#define QARIRemoveFace_MEMBERS(X)                              \
-  X(Spec, GetReferenceObject, SetReferenceObject, "Reference") \
-  X(Int, GetMode, SetMode, "Mode")
-QAR_DECLARE_FACADE_INTERFACE(QARIRemoveFace, QARIRemoveFace_MEMBERS)
-
 // Answered by boolean operations between bodies.
 class QARIPrtBooleanOperation : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtBooleanOperation)
