@@ -18,9 +18,12 @@
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/sketch.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
+#include "shell/ShellLevel.h"
+#include "thickening/PropagatedFaces.h"
 
 namespace {
 
@@ -31,6 +34,9 @@ struct FaceColor {
 };
 // A face to remove, an other-thickness face.
 constexpr FaceColor kFaceColors[] = {{205, 0, 205}, {200, 100, 100}};
+// A face reached by propagation from a face to remove, from an other-thickness face.
+constexpr FaceColor kReachedColors[] = {{255, 0, 255}, {200, 140, 140}};
+constexpr int kPropagateOtherFacesLevel = 120;
 
 QARListValQARISpecObject_var ListOf(const QARIShell_var& shell, int kind) {
   if (!shell) return QARListValQARISpecObject_var();
@@ -143,9 +149,26 @@ void QARPrtModifyShellCom::ColorShellFaces(int show) {
   for (int kind : {2, 1}) {
     QARListValQARISpecObject_var faces = ListOf(shell, kind);
     const FaceColor& color = kFaceColors[kind - 1];
+    // The faces reached first: a listed face keeps the colour of its list.
+    for (int i = 1; i <= faces.Size(); ++i) ShowPropagatedFaces(kind, show, faces[i]);
     ColorizeFace(show, color.red, color.green, color.blue, faces, coloured);
   }
   Reinitialize(coloured);
+}
+
+// The faces the shell's propagation of a list reaches from face, coloured (show 1) or not.
+// Uncolouring always clears the widest set, so that faces coloured under an earlier setting of the
+// propagation lose their colour.
+void QARPrtModifyShellCom::ShowPropagatedFaces(int kind, int show, const QARISpecObject_var& face) {
+  const QARIShell_var shell(shell_);
+  if (!shell) return;
+  int propagation = 1;
+  if (kind == 1 && prt_shell_limited_opening != 0 && shell->GetPropagateFacesToRemove() != 1)
+    propagation = show == 1 ? 0 : 1;
+  if (kind == 2 && ShellLevel(shell_) >= kPropagateOtherFacesLevel)
+    propagation = shell->GetPropagateOtherFaces() == 1 || show != 1 ? 1 : 0;
+  const FaceColor& color = kReachedColors[kind - 1];
+  PropagatedFaces::Colour(PropagatedFaces::Reach(shell_, face, propagation), show, color.red, color.green, color.blue);
 }
 
 void QARPrtModifyShellCom::ShowThicknessParameters(int kind, const QARIQvoParm_var& parameter) {

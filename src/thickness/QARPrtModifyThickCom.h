@@ -99,6 +99,7 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   void ReadStandardDefaults();
   void StoreStandardDefaults();
   void ColorThicknessFaces(int mode);
+  void ShowPropagatedFaces(int kind, int mode, const QARISpecObject_var& face);
   void ShowThicknessParameter(int kind, const QARIQvoParm_var& parameter);
   void ForgetShownDimension();
   void RemoveFaceDimension(const QARISpecObject_var& face);

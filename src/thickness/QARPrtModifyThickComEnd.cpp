@@ -17,6 +17,7 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/sketch.h"
+#include "thickening/PropagatedFaces.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
 
@@ -29,6 +30,9 @@ struct FaceColor {
 };
 constexpr FaceColor kToThicken = {200, 100, 100};
 constexpr FaceColor kOtherOlder = {0, 205, 205};
+// The faces a propagation reaches from them.
+constexpr FaceColor kReachedFromToThicken = {200, 140, 140};
+constexpr FaceColor kReachedFromOtherOlder = {0, 255, 255};
 
 }  // namespace
 
@@ -123,12 +127,25 @@ void QARPrtModifyThickCom::ColorThicknessFaces(int mode) {
   const QARIThick_var thick(feature_.get());
   if (!thick) return;
   QARListPtrQARBaseUnknown coloured;
-  QARListValQARISpecObject_var toThicken = thick->GetFacesToThicken();
-  QARListValQARISpecObject_var others = thick->GetOtherThicknessFaces();
-  const FaceColor other = IsNewerMode() ? kToThicken : kOtherOlder;
-  ColorizeFace(mode, kToThicken.red, kToThicken.green, kToThicken.blue, toThicken, coloured);
-  ColorizeFace(mode, other.red, other.green, other.blue, others, coloured);
+  for (int kind : {1, 2}) {
+    QARListValQARISpecObject_var faces = kind == 1 ? thick->GetFacesToThicken() : thick->GetOtherThicknessFaces();
+    const FaceColor colour = kind == 1 || IsNewerMode() ? kToThicken : kOtherOlder;
+    // The faces reached first: a listed face keeps the colour of its list.
+    for (int i = 1; i <= faces.Size(); ++i) ShowPropagatedFaces(kind, mode, faces[i]);
+    ColorizeFace(mode, colour.red, colour.green, colour.blue, faces, coloured);
+  }
   Reinitialize(coloured);
+}
+
+// The faces the thickness's propagation reaches from face, coloured (mode 1) or not.
+void QARPrtModifyThickCom::ShowPropagatedFaces(int kind, int mode, const QARISpecObject_var& face) {
+  const QARIThick_var thick(feature_.get());
+  if (!thick) return;
+  // The erasing pass of a refresh also erases what the previous propagation had reached.
+  const int propagation = (propagationRefresh_ && mode == 0) || thick->GetPropagationMode() == 1 ? 1 : 0;
+  const FaceColor colour = kind == 1 || IsNewerMode() ? kReachedFromToThicken : kReachedFromOtherOlder;
+  PropagatedFaces::Colour(PropagatedFaces::Reach(GiveMyFeature(), face, propagation), mode, colour.red, colour.green,
+                          colour.blue);
 }
 
 bool QARPrtModifyThickCom::UpdatePropagationAction(void*) {
