@@ -1,6 +1,6 @@
-// The classic shell panel: its frames and controls, the temporary thickness parameters of the next
-// other-thickness face, field activation, the options it writes into the shell and the checks of
-// the thickness values.
+// The classic shell panel: its frames and controls in either layout, the table of the faces with
+// other thicknesses, the temporary thickness parameters of the next such face, field activation,
+// the options it writes into the shell and the checks of the thickness values.
 #include "shell/QARPrtCreateShellPanel.h"
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/errors.h"
 #include "qar/features/draft.h"
 #include "qar/features/part.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x40100;
 constexpr QARDlgStyle kFieldStyle = 0xc0000;
+constexpr QARDlgStyle kTableStyle = 0x80000;
+constexpr int kTableLines = 4;
 constexpr QARDlgStyle kLabelStyle = 0x100000;
 constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
@@ -51,7 +54,8 @@ double StoredValue(const QARIQvoParm_var& parameter, double otherwise) {
 }  // namespace
 
 QARPrtCreateShellPanel::QARPrtCreateShellPanel(const QARString& name, int moreFlag)
-    : QARPrtDialog(name, kPanelStyle, moreFlag, 0) {
+    : QARPrtDialog(name, kPanelStyle, moreFlag, 0), listLayout_(IsShellLevelGranted(2)) {
+  if (!listLayout_ && moreFlag != 0) deviationParent_ = GetMoreFrame();
   SetTitle(Text("ShellTitle", "Shell Definition"));
   SetDefaultButton(kDefaultButton);
   if (name == "ShellPanelVolume") SetContext(4);
@@ -91,7 +95,7 @@ void QARPrtCreateShellPanel::SetFeature(const QARISpecObject_var& feature) {
   }
   feature_ = feature;
   const QARIShell_var shell = Shell();
-  if (!shell || temporaryInside_ || temporaryOutside_) return;
+  if (!listLayout_ || !shell || temporaryInside_ || temporaryOutside_) return;
   currentRow_ = shell->GetOtherThicknessFacesCount();
   if (currentRow_ < 1) SetThickness(1);
   Build();
@@ -105,37 +109,38 @@ void QARPrtCreateShellPanel::Build() {
   QARIQvoParm_var defaultInside;
   QARIQvoParm_var defaultOutside;
   shell->GetFaceAndThicknessParameters(0, none, defaultInside, defaultOutside);
-  defaultFrame_ = new QARDlgFrame(main, "FrmDefThickFacesList", 0);
-  otherFrame_ = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
-  deviationFrame_ = new QARDlgFrame(main, "DeviationFrame", 0);
-  if (shell->GetIgnoredFaces(1).Size() + shell->GetIgnoredFaces(2).Size() > 0) {
-    auto* options = new QARDlgFrame(main, "FrmDefaultOption", 0);
-    reset_ = new QARDlgCheckButton(options, "Remove");
+  if (listLayout_) {
+    defaultFrame_ = new QARDlgFrame(main, "FrmDefThickFacesList", 0);
+    otherFrame_ = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
+    deviationFrame_ = new QARDlgFrame(main, "DeviationFrame", 0);
+  } else if (deviationParent_) {
+    deviationFrame_ = new QARDlgFrame(deviationParent_, "DeviationFrame", 0);
   }
-  new QARDlgLabel(defaultFrame_, "_LabObjectFace", kLabelStyle);
-  faces_ = new QARZVNUISelectorMulti(defaultFrame_, "ObjectFrame", kFieldStyle);
+  if (shell->GetIgnoredFaces(1).Size() + shell->GetIgnoredFaces(2).Size() > 0)
+    reset_ = new QARDlgCheckButton(listLayout_ ? new QARDlgFrame(main, "FrmDefaultOption", 0) : main, "Remove");
+  QARDlgFrame* defaults = listLayout_ ? defaultFrame_ : main;
+  new QARDlgLabel(defaults, "_LabObjectFace", kLabelStyle);
+  faces_ = new QARZVNUISelectorMulti(defaults, "ObjectFrame", kFieldStyle);
   faces_->SetContextualItem("QARZVNRemoveMenu", "");
   faces_->SetTitle(Text("FrmRoot.FrmMain.ObjectFrame.Title", "Faces to remove"));
-  new QARDlgLabel(defaultFrame_, "_LabIntOffsetValue", kLabelStyle);
-  inside_ = EditorOf(defaultFrame_, "ShellIntOffset", defaultInside);
-  new QARDlgLabel(defaultFrame_, "_LabExtOffsetValue", kLabelStyle);
-  outside_ = EditorOf(defaultFrame_, "ShellExtOffset", defaultOutside);
-
-  new QARDlgLabel(otherFrame_, "LabObjectMultiThickFace", kLabelStyle);
-  otherFace_ = new QARZVNUISelector(otherFrame_, "ObjectMultiThickFrame", kFieldStyle);
-  otherFace_->SetContextualItem("QARZVNRemoveMenu", "");
-  otherInside_ = EditorOf(otherFrame_, "ShellIntMultiOffset", temporaryInside_);
-  new QARDlgLabel(otherFrame_, "LabMultiIntOffsetValue", kLabelStyle);
-  otherOutside_ = EditorOf(otherFrame_, "ShellExtMultiOffset", temporaryOutside_);
-  new QARDlgLabel(otherFrame_, "LabMultiExtOffsetValue", kLabelStyle);
-  removeFace_ = new QARDlgPushButton(otherFrame_, "RemoveFaceBtn");
-  replaceFace_ = new QARDlgPushButton(otherFrame_, "ReplaceFaceBtn");
+  insideLabel_ = new QARDlgLabel(defaults, "_LabIntOffsetValue", kLabelStyle);
+  inside_ = EditorOf(defaults, "ShellIntOffset", defaultInside);
+  outsideLabel_ = new QARDlgLabel(defaults, "_LabExtOffsetValue", kLabelStyle);
+  outside_ = EditorOf(defaults, "ShellExtOffset", defaultOutside);
+  if (listLayout_) {
+    BuildOtherThicknessFrame();
+  } else {
+    new QARDlgLabel(main, "_LabObjectMultiThickFace", kLabelStyle);
+    otherFaces_ = new QARZVNUISelectorMulti(main, "ObjectMultiThickFrame", kFieldStyle);
+    otherFaces_->SetContextualItem("QARZVNRemoveMenu", "");
+    otherFaces_->SetTitle(Text("FrmRoot.FrmMain.ObjectMultiThickFrame.Title", "Faces with different thickness"));
+  }
   if (GetContextType() == 4) {
-    new QARDlgLabel(main, "LabSupObjectFace2", kLabelStyle);
+    new QARDlgLabel(main, listLayout_ ? "LabSupObjectFace2" : "LabSupObjectFace", kLabelStyle);
     support_ = new QARZVNUISelector(main, "SupObjectFrame", kFieldStyle);
   }
   currentRow_ = shell->GetOtherThicknessFacesCount();
-  if (currentRow_ < 1)
+  if (listLayout_ && currentRow_ < 1)
     ManageParmCallbacks(true);
   else
     UpdateOtherFaces();
@@ -144,6 +149,25 @@ void QARPrtCreateShellPanel::Build() {
       deviationFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
       shell->GetMaximumDeviationParameter(), true);
   Subscribe();
+}
+
+// The list layout's frame of the faces with other thicknesses: the current row's face and its
+// two thicknesses, the table of every such face and the buttons that act on the current row.
+void QARPrtCreateShellPanel::BuildOtherThicknessFrame() {
+  new QARDlgLabel(otherFrame_, "LabObjectMultiThickFace", kLabelStyle);
+  otherFace_ = new QARZVNUISelector(otherFrame_, "ObjectMultiThickFrame", kFieldStyle);
+  otherFace_->SetContextualItem("QARZVNRemoveMenu", "");
+  otherInside_ = EditorOf(otherFrame_, "ShellIntMultiOffset", temporaryInside_);
+  new QARDlgLabel(otherFrame_, "LabMultiIntOffsetValue", kLabelStyle);
+  otherOutside_ = EditorOf(otherFrame_, "ShellExtMultiOffset", temporaryOutside_);
+  new QARDlgLabel(otherFrame_, "LabMultiExtOffsetValue", kLabelStyle);
+  table_ = std::make_unique<OtherThicknessList>(
+      otherFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
+      std::vector<OtherThicknessList::Column>{
+          {"No.", 2}, {"Faces", 10}, {"Inside Thickness", 8}, {"Ouside Thickness", 8}},
+      kTableLines, kTableStyle);
+  removeFace_ = new QARDlgPushButton(otherFrame_, "RemoveFaceBtn");
+  replaceFace_ = new QARDlgPushButton(otherFrame_, "ReplaceFaceBtn");
 }
 
 void QARPrtCreateShellPanel::Subscribe() {
@@ -155,15 +179,30 @@ void QARPrtCreateShellPanel::Subscribe() {
   AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveFaceToRemove, nullptr);
   AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceFaceToRemove, nullptr);
   AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed, nullptr);
-  AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
-                           nullptr);
-  AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
-                           nullptr);
+  if (otherFaces_) {
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
+                             nullptr);
+    AddAnalyseNotificationCB(otherFaces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
+                             &P::OnOtherFacesFieldSelected, nullptr);
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveOtherFace, nullptr);
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceOtherFace, nullptr);
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed,
+                             nullptr);
+  }
+  if (otherFace_) {
+    AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
+                             nullptr);
+    AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
+                             nullptr);
+    AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
+                             nullptr);
+    AddAnalyseNotificationCB(table_->List(), QARDlgMultiList::GetListSelectNotification(),
+                             &P::OnOtherFacesFieldSelected, nullptr);
+  }
   if (reset_)
     AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
                              nullptr);
+  if (!smoothing_.IsBuilt()) return;
   AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
                            nullptr);
   AddAnalyseNotificationCB(smoothing_.ConstantThickness(), QARDlgCheckButton::GetChkBModifyNotification(),
@@ -173,15 +212,19 @@ void QARPrtCreateShellPanel::Subscribe() {
 }
 
 void QARPrtCreateShellPanel::ShowPanel() {
+  if (!listLayout_ && feature_) {
+    Build();
+    ManageParmCallbacks(true);
+  }
   _Send(new QARPrtReference1Notification());
   ActivateFacesToRemoveField();
-  ClearOtherFacesSelection();
+  ClearOtherFacesFieldAndRows();
+  SetRowButtonsSensitivity(false);
   if (reset_)
     smoothing_.Disable();
   else
     UpdateSmoothingFrame();
   SetVisibility(QARDlgShow);
-  SetRowButtonsSensitivity(currentRow_ > 0);
 }
 
 void QARPrtCreateShellPanel::UpdateSmoothingFrame() {
@@ -208,8 +251,20 @@ void QARPrtCreateShellPanel::SetFacesToRemove(const QARUnicodeString& kind) { Up
 
 void QARPrtCreateShellPanel::UpdateOtherFaces() {
   const QARIShell_var shell = Shell();
-  if (!shell || !otherFace_) return;
+  if (!shell) return;
+  if (otherFaces_) {
+    const QARListValQARISpecObject_var faces = shell->GetOtherThicknessFaces();
+    otherFaces_->RemoveAllFeatures();
+    for (int i = 1; i <= faces.Size(); ++i) otherFaces_->AddFeature(faces[i], "");
+    if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], otherFaces_);
+    otherFaces_->SetSelect();
+    UpdateDim();
+    return;
+  }
+  if (!otherFace_) return;
   const int count = shell->GetOtherThicknessFacesCount();
+  table_->Fill(shell->GetOtherThicknessFaces());
+  UpdateThicknessColumns(1, 0);
   currentRow_ = count;
   ManageParmCallbacks(false);
   if (count == 1) SetThickness(0);
@@ -221,24 +276,43 @@ void QARPrtCreateShellPanel::UpdateOtherFaces() {
     otherFace_->SetFeature(face.get(), "");
     BindOtherEditors(inside, outside);
     ManageParmCallbacks(true);
-    if (faces_) faces_->ClearSelect();
-    if (support_) support_->ClearSelect();
-    otherFace_->SetSelect();
+    ActivateOtherFacesField();
   }
   SetRowButtonsSensitivity(currentRow_ > 0);
   UpdateDim();
 }
 
-// The row of the face goes; the last remaining row becomes current, or the temporary parameters
-// stand in again when none is left. The row is found by its face, so that two faces of the same
-// name are told apart.
+// Mode 1 writes the thicknesses of every row, mode 2 those of the row given.
+void QARPrtCreateShellPanel::UpdateThicknessColumns(int mode, int row) {
+  const QARIShell_var shell = Shell();
+  if (!table_ || !shell) return;
+  const int count = shell->GetOtherThicknessFacesCount();
+  for (int r = mode == 1 ? 1 : row; r >= 1 && r <= count; ++r) {
+    QARISpecObject_var face;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    shell->GetFaceAndThicknessParameters(r, face, inside, outside);
+    table_->RewriteThicknesses(r, {inside, outside});
+    if (mode != 1) break;
+  }
+  UpdateDim();
+}
+
+// The table is refilled from the shell, which no longer holds the face: its row goes, whatever
+// name it showed, and the last remaining row becomes current; the temporary parameters stand in
+// again when none is left.
 void QARPrtCreateShellPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_var&) {
   const QARIShell_var shell = Shell();
+  if (shell && otherFaces_) {
+    UpdateOtherFaces();
+    return;
+  }
   if (!shell || !otherFace_) return;
   if (shell->GetOtherThicknessFacesCount() > 0) {
     UpdateOtherFaces();
     return;
   }
+  table_->Fill(QARListValQARISpecObject_var());
   ManageParmCallbacks(false);
   SetThickness(1);
   otherFace_->SetFeature(nullptr, "");
@@ -247,6 +321,19 @@ void QARPrtCreateShellPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_va
   currentRow_ = -1;
   SetRowButtonsSensitivity(false);
   UpdateDim();
+}
+
+// The older layout's one pair of editors edits the default thicknesses or those of a face.
+void QARPrtCreateShellPanel::SetThicknessEditorsParm(const QARIQvoParm_var& inside, const QARIQvoParm_var& outside,
+                                                     const int& isDefault) {
+  if (inside_) inside_->SetParameter(inside, kEditorBinding);
+  if (outside_) outside_->SetParameter(outside, kEditorBinding);
+  if (insideLabel_)
+    insideLabel_->SetTitle(isDefault != 0 ? Text("ShellIntOffset", "Default Internal Thickness :")
+                                          : Text("OtherIntThickness", "Other Internal Thickness :"));
+  if (outsideLabel_)
+    outsideLabel_->SetTitle(isDefault != 0 ? Text("ShellExtOffset", "Default External Thickness :")
+                                           : Text("OtherExtThickness", "Other External Thickness :"));
 }
 
 void QARPrtCreateShellPanel::BindOtherEditors(const QARIQvoParm_var& inside, const QARIQvoParm_var& outside) {
@@ -264,10 +351,34 @@ void QARPrtCreateShellPanel::ClearFacesToRemoveSelection() {
 }
 
 void QARPrtCreateShellPanel::ClearOtherFacesSelection() {
+  if (otherFaces_) otherFaces_->ClearSelect();
   if (otherFace_) otherFace_->ClearSelect();
 }
 
-void QARPrtCreateShellPanel::ClearOtherFacesFieldAndRows() { ClearOtherFacesSelection(); }
+void QARPrtCreateShellPanel::ClearOtherFacesFieldAndRows() {
+  ClearOtherFacesSelection();
+  if (table_) table_->ClearSelection();
+}
+
+void QARPrtCreateShellPanel::SetOtherFacesSelectedLine(int row) {
+  if (table_) table_->SelectOnly(row);
+}
+
+void QARPrtCreateShellPanel::GetSelectedOtherFaceRows(QARRawCollint& rows) const {
+  rows.RemoveAll();
+  if (table_)
+    for (int row : table_->SelectedRows()) rows.Append(row);
+}
+
+void QARPrtCreateShellPanel::ActivateOtherFacesField() {
+  ClearFacesToRemoveSelection();
+  if (support_) support_->ClearSelect();
+  if (otherFaces_) otherFaces_->SetSelect();
+  if (!otherFace_) return;
+  otherFace_->SetSelect();
+  table_->SelectOnly(currentRow_);
+  SetRowButtonsSensitivity(currentRow_ > 0);
+}
 
 void QARPrtCreateShellPanel::ActivateFacesToRemoveField() {
   if (support_) support_->ClearSelect();
@@ -332,16 +443,32 @@ void QARPrtCreateShellPanel::CheckThicknessValues() {
 void QARPrtCreateShellPanel::OnFacesToRemoveFieldSelected(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtReference1Notification());
   ActivateFacesToRemoveField();
-  ClearOtherFacesSelection();
+  ClearOtherFacesFieldAndRows();
   SetRowButtonsSensitivity(false);
 }
 
 void QARPrtCreateShellPanel::OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtReference2Notification());
-  ClearFacesToRemoveSelection();
-  if (support_) support_->ClearSelect();
-  if (otherFace_) otherFace_->SetSelect();
-  SetRowButtonsSensitivity(currentRow_ > 0);
+  if (table_) OnOtherFaceRowSelected();
+  ActivateOtherFacesField();
+}
+
+// One row chosen in the table becomes the current row: the face field and the two editors show
+// that face and its thicknesses.
+void QARPrtCreateShellPanel::OnOtherFaceRowSelected() {
+  const QARIShell_var shell = Shell();
+  const std::vector<int> rows = table_->SelectedRows();
+  if (!shell || rows.size() != 1) return;
+  currentRow_ = rows.front();
+  ManageParmCallbacks(false);
+  QARISpecObject_var face;
+  QARIQvoParm_var inside;
+  QARIQvoParm_var outside;
+  shell->GetFaceAndThicknessParameters(currentRow_, face, inside, outside);
+  otherFace_->SetFeature(face.get(), "");
+  BindOtherEditors(inside, outside);
+  ManageParmCallbacks(true);
+  _Send(new QARPrtSelectElementNotification());
 }
 
 void QARPrtCreateShellPanel::OnRemoveFaceToRemove(QARCommand*, QARNotification* notification, void*) {
@@ -360,8 +487,12 @@ void QARPrtCreateShellPanel::OnSelectorListClosed(QARCommand*, QARNotification*,
   if (QARPrtModifyShellCom* command = ShellCommand(); command && faces_) command->ResetFacesToReplace();
 }
 
-void QARPrtCreateShellPanel::OnRemoveOtherFace(QARCommand*, QARNotification*, void*) {
+void QARPrtCreateShellPanel::OnRemoveOtherFace(QARCommand*, QARNotification* notification, void*) {
   QARPrtModifyShellCom* command = ShellCommand();
+  if (auto* remove = dynamic_cast<QARZVNUIRemoveNotification*>(notification); command && otherFaces_ && remove) {
+    command->RemoveFaces(2, remove->GetSpecsToRemove());
+    return;
+  }
   if (!command || !otherFace_ || currentRow_ < 1) return;
   QARListValQARISpecObject_var faces;
   faces.Append(QARISpecObject_var(otherFace_->GetShownElement()));
@@ -370,6 +501,11 @@ void QARPrtCreateShellPanel::OnRemoveOtherFace(QARCommand*, QARNotification*, vo
 
 void QARPrtCreateShellPanel::OnReplaceOtherFace(QARCommand*, QARNotification*, void*) {
   QARPrtModifyShellCom* command = ShellCommand();
+  if (command && otherFaces_) {
+    const QARListValQARISpecObject_var selected = otherFaces_->GetSelectedFeatures();
+    if (selected.Size() == 1) command->SetFaceToReplace(2, selected[1]);
+    return;
+  }
   if (command && otherFace_ && currentRow_ > 0)
     command->SetFaceToReplace(2, QARISpecObject_var(otherFace_->GetShownElement()));
 }
@@ -414,7 +550,7 @@ void QARPrtCreateShellPanel::OnThicknessParmChanged() {
   CheckThicknessValues();
   if (faces_ && !faces_->IsSelected()) _Send(new QARPrtReference1Notification());
   ActivateFacesToRemoveField();
-  ClearOtherFacesSelection();
+  ClearOtherFacesFieldAndRows();
   SetRowButtonsSensitivity(false);
   UpdateDim();
 }
@@ -422,8 +558,9 @@ void QARPrtCreateShellPanel::OnThicknessParmChanged() {
 void QARPrtCreateShellPanel::OnOtherThicknessParmChanged() {
   CheckThicknessValues();
   if (otherFace_ && !otherFace_->IsSelected()) _Send(new QARPrtReference2Notification());
-  ClearFacesToRemoveSelection();
-  if (otherFace_) otherFace_->SetSelect();
-  SetRowButtonsSensitivity(currentRow_ > 0);
+  const QARIShell_var shell = Shell();
+  if (shell && currentRow_ < 1) currentRow_ = shell->GetOtherThicknessFacesCount();
+  UpdateThicknessColumns(2, currentRow_);
+  ActivateOtherFacesField();
   UpdateDim();
 }

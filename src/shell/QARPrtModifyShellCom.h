@@ -97,6 +97,7 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void ReadStandardDefaults();
   void StoreStandardDefaults();
   void ColorShellFaces(int show);
+  void ShowPropagatedFaces(int kind, int show, const QARISpecObject_var& face);
   void ShowThicknessParameters(int kind, const QARIQvoParm_var& parameter);
   void ForgetHighlightedDimensions();
   void RemoveFaceDimensions(const QARISpecObject_var& face);
@@ -119,6 +120,7 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void RefreshWidgetFacesToRemove();
   void ShowNewOtherFaceInWidget();
   void ShowDimensionRowInWidget(const QARIQvoParm_var& parameter);
+  int OtherFaceRowOf(const QARIQvoParm_var& parameter) const;
   void ManageParmCallbacks(int on);
   void OnThicknessParameterChanged();
   void CheckThicknesses();

@@ -2,6 +2,7 @@
 // the listed faces, the thickness dimensions, the checks of the lists, and OK with the faces the
 // update ignored.
 #include <string>
+#include <vector>
 
 #include "framework/commands/FeatureJournalEntry.h"
 #include "qar/agents.h"
@@ -17,9 +18,12 @@
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/sketch.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
+#include "shell/ShellLevel.h"
+#include "thickening/PropagatedFaces.h"
 
 namespace {
 
@@ -30,6 +34,9 @@ struct FaceColor {
 };
 // A face to remove, an other-thickness face.
 constexpr FaceColor kFaceColors[] = {{205, 0, 205}, {200, 100, 100}};
+// A face reached by propagation from a face to remove, from an other-thickness face.
+constexpr FaceColor kReachedColors[] = {{255, 0, 255}, {200, 140, 140}};
+constexpr int kPropagateOtherFacesLevel = 120;
 
 QARListValQARISpecObject_var ListOf(const QARIShell_var& shell, int kind) {
   if (!shell) return QARListValQARISpecObject_var();
@@ -142,9 +149,26 @@ void QARPrtModifyShellCom::ColorShellFaces(int show) {
   for (int kind : {2, 1}) {
     QARListValQARISpecObject_var faces = ListOf(shell, kind);
     const FaceColor& color = kFaceColors[kind - 1];
+    // The faces reached first: a listed face keeps the colour of its list.
+    for (int i = 1; i <= faces.Size(); ++i) ShowPropagatedFaces(kind, show, faces[i]);
     ColorizeFace(show, color.red, color.green, color.blue, faces, coloured);
   }
   Reinitialize(coloured);
+}
+
+// The faces the shell's propagation of a list reaches from face, coloured (show 1) or not.
+// Uncolouring always clears the widest set, so that faces coloured under an earlier setting of the
+// propagation lose their colour.
+void QARPrtModifyShellCom::ShowPropagatedFaces(int kind, int show, const QARISpecObject_var& face) {
+  const QARIShell_var shell(shell_);
+  if (!shell) return;
+  int propagation = 1;
+  if (kind == 1 && prt_shell_limited_opening != 0 && shell->GetPropagateFacesToRemove() != 1)
+    propagation = show == 1 ? 0 : 1;
+  if (kind == 2 && ShellLevel(shell_) >= kPropagateOtherFacesLevel)
+    propagation = shell->GetPropagateOtherFaces() == 1 || show != 1 ? 1 : 0;
+  const FaceColor& color = kReachedColors[kind - 1];
+  PropagatedFaces::Colour(PropagatedFaces::Reach(shell_, face, propagation), show, color.red, color.green, color.blue);
 }
 
 void QARPrtModifyShellCom::ShowThicknessParameters(int kind, const QARIQvoParm_var& parameter) {
@@ -169,12 +193,18 @@ void QARPrtModifyShellCom::ShowThicknessParameters(int kind, const QARIQvoParm_v
     }
     if (!found) return;
   }
+  std::vector<QARBaseUnknown_var> dimensions;
   for (const QARIQvoParm_var& shown : {inside, outside}) {
     QARPathElement* dimension = nullptr;
-    if (!shown || FAILED(provider->GetDimension(shell_, shown, &dimension)) || !dimension) continue;
-    QARBaseUnknown_var kept = QARBaseUnknown_var::Adopt(dimension);
-    if (hso) hso->AddElement(dimension);
-    highlightedDimensions_.push_back(kept);
+    if (shown && SUCCEEDED(provider->GetDimension(shell_, shown, &dimension)) && dimension)
+      dimensions.push_back(QARBaseUnknown_var::Adopt(dimension));
+  }
+  if (dimensions.size() != 2) return;
+  const int defaultFlag = isDefault ? 1 : 0;
+  if (panel_ && !newLayout_) panel_->SetThicknessEditorsParm(inside, outside, defaultFlag);
+  for (const QARBaseUnknown_var& dimension : dimensions) {
+    if (hso) hso->AddElement(dynamic_cast<QARPathElement*>(dimension.get()));
+    highlightedDimensions_.push_back(dimension);
   }
 }
 
@@ -205,6 +235,7 @@ bool QARPrtModifyShellCom::SelectDimensionAction(void*) {
         panel_->ClearFacesToRemoveSelection();
         panel_->ClearOtherFacesFieldAndRows();
       }
+      if (panel_ && newLayout_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
       ShowDimensionRowInWidget(parameter);
     }
   } catch (QARError* error) {
@@ -216,8 +247,42 @@ bool QARPrtModifyShellCom::SelectDimensionAction(void*) {
   return true;
 }
 
+// The row whose face has parameter as one of its thicknesses, 0 when none has.
+int QARPrtModifyShellCom::OtherFaceRowOf(const QARIQvoParm_var& parameter) const {
+  const QARIShell_var shell(shell_);
+  for (int row = 1; shell && parameter && row <= shell->GetOtherThicknessFacesCount(); ++row) {
+    QARISpecObject_var face;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    if (SUCCEEDED(shell->GetFaceAndThicknessParameters(row, face, inside, outside)) &&
+        (parameter.get() == inside.get() || parameter.get() == outside.get()))
+      return row;
+  }
+  return 0;
+}
+
+// The rows chosen in the classic table show their faces' thickness dimensions.
 bool QARPrtModifyShellCom::SelectOtherThicknessRowsAction(void*) {
   selectRowAgent_->InitializeAcquisition();
+  const QARIShell_var shell(shell_);
+  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  if (!shell || !panel_) return true;
+  ForgetHighlightedDimensions();
+  QARHSO* hso = GetHSO();
+  if (hso) hso->Empty();
+  QARRawCollint rows;
+  panel_->GetSelectedOtherFaceRows(rows);
+  for (int i = 1; i <= rows.Size(); ++i) {
+    QARISpecObject_var face;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    if (FAILED(shell->GetFaceAndThicknessParameters(rows[i], face, inside, outside))) continue;
+    QARPathElement* dimension = nullptr;
+    if (!provider || FAILED(provider->GetDimension(shell_, inside ? inside : outside, &dimension)) || !dimension)
+      continue;
+    highlightedDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
+    if (hso) hso->AddElement(dimension);
+  }
   return true;
 }
 

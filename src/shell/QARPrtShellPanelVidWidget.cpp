@@ -12,6 +12,7 @@
 #include "qar/features/algoconfig.h"
 #include "qar/features/shape.h"
 #include "qar/settings.h"
+#include "shell/ShellLevel.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtShellPanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtShellPanelVidWidget, QARFacesToRemoveEditorClickEvent)
@@ -28,12 +29,6 @@ namespace {
 const char* const kCatalog = "QARPrtShellPanelVidWidget";
 constexpr int kLimitedOpeningLevel = 101;
 constexpr int kPropagateOtherFacesLevel = 120;
-
-// The modification level of the shell; 0 without a configuration.
-int ShellLevel(const QARISpecObject_var& feature) {
-  auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(feature.get()));
-  return configuration ? static_cast<short>(configuration->GetModificationLevel(ModifShellId)) : 0;
-}
 
 bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 int CheckState(bool on) { return on ? QARVidChecked : QARVidUnchecked; }

@@ -1,15 +1,19 @@
-// The classic thickness panel: its frames by variant and context, the temporary thickness of the
-// next other-thickness face, field activation, the options it writes into the thickness and the
-// check of the maximum deviation against the thickness.
+// The classic thickness panel: its frames by layout, variant and context, the table of the faces
+// with their own thickness, the temporary thickness of the next such face, field activation, the
+// options it writes into the thickness and the check of the maximum deviation against the
+// thickness.
 #include "thickness/QARPrtCreateThickPanel.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/draft.h"
@@ -31,6 +35,7 @@ constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kEditorBinding = 10000;
 constexpr int kFullTableLevel = 110;
+constexpr QARDlgStyle kTableStyle = 0x80000;
 constexpr const char* kRecordName = "PartThickness_TQZVersion";
 
 void Sensitive(QARDialog* control, bool on) {
@@ -49,6 +54,12 @@ short ThicknessLevel(const QARISpecObject_var& feature) {
 QARPrtCreateThickPanel::QARPrtCreateThickPanel(const QARString& name, int contextCode, int moreFlag)
     : QARPrtDialog(name, kPanelStyle, moreFlag, 0) {
   SetContext(contextCode);
+  if (QARPrtRecordServices::IsInRecordMode()) {
+    QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
+    level3_ = QARPrtRecordServices::IsLevelGranted(kRecordName, 3);
+    listLayout_ = level3_ || QARPrtRecordServices::IsLevelGranted(kRecordName, 2);
+  }
+  if (!listLayout_ && moreFlag != 0) deviationParent_ = GetMoreFrame();
   SetTitle(Text("ThicknessTitle", "Thickness Definition"));
   SetDefaultButton(kDefaultButton);
 }
@@ -84,7 +95,7 @@ void QARPrtCreateThickPanel::SetFeature(const QARISpecObject_var& feature) {
   }
   feature_ = feature;
   const QARIThick_var thick = Thick();
-  if (!thick || temporary_) return;
+  if (!listLayout_ || !thick || temporary_) return;
   currentRow_ = thick->GetOtherThicknessFacesCount();
   if (currentRow_ < 1) ManageMultiThickQvoParmLifeCycle(1);
   Build();
@@ -92,26 +103,68 @@ void QARPrtCreateThickPanel::SetFeature(const QARISpecObject_var& feature) {
 
 void QARPrtCreateThickPanel::Build() {
   const QARIThick_var thick = Thick();
-  if (!thick || otherThickness_) return;
+  if (!thick || otherFace_ || otherFaces_) return;
   QARDlgFrame* main = GetMainFrame();
-  fullTable_ = ThicknessLevel(feature_) >= kFullTableLevel && IsThickLevelGranted(3);
+  fullTable_ = listLayout_ && level3_ && ThicknessLevel(feature_) >= kFullTableLevel;
   QARISpecObject_var none;
   QARIQvoParm_var defaultThickness;
   thick->GetFaceAndThicknessParameter(0, none, defaultThickness);
-  const bool volume = GetContextType() == 4;
-  if (volume) {
-    new QARDlgLabel(main, "ReferenceElementLabel2", kLabelStyle);
+  if (GetContextType() == 4) {
+    new QARDlgLabel(main, listLayout_ ? "ReferenceElementLabel2" : "ReferenceElementLabel", kLabelStyle);
     reference_ = new QARZVNUISelector(main, "ReferenceElement", kSingleFieldStyle);
     Sensitive(reference_, false);
   }
+  if (listLayout_)
+    BuildListLayout(defaultThickness);
+  else
+    BuildOlderLayout(defaultThickness);
+  QARDlgFrame* deviation = nullptr;
+  if (listLayout_)
+    deviation = new QARDlgFrame(main, "DeviationFrame", 0);
+  else if (deviationParent_)
+    deviation = new QARDlgFrame(deviationParent_, "DeviationFrame", 0);
+  smoothing_.Build(
+      deviation, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
+      thick->GetMaximumDeviationParameter(), false);
+  Subscribe();
+}
+
+// Every control in the main frame: the default thickness with its faces, then a field of the
+// faces with their own thickness.
+void QARPrtCreateThickPanel::BuildOlderLayout(const QARIQvoParm_var& defaultThickness) {
+  const QARIThick_var thick = Thick();
+  QARDlgFrame* main = GetMainFrame();
+  thicknessLabel_ = new QARDlgLabel(main, "LabOffsetValue", kLabelStyle);
+  thicknessLabel_->SetTitle(Text("ThicknessOffset", "Default thickness :"));
+  thickness_ = new QARQvoParamFrame(main, "OffsetFrame", defaultThickness, kEditorStyle, "");
+  new QARDlgLabel(main, "LabSelectFace", kLabelStyle);
+  faces_ = new QARZVNUISelectorMulti(main, "ObjectFrame", kFieldStyle);
+  faces_->SetContextualItem("QARZVNRemoveMenu", "");
+  faces_->SetTitle(Text("DefaultThicknessFace", "Default Thickness Faces"));
+  new QARDlgLabel(main, "_LabObjectMultiThickFace", kLabelStyle);
+  otherFaces_ = new QARZVNUISelectorMulti(main, "ObjectMultiThickFrame", kFieldStyle);
+  otherFaces_->SetContextualItem("QARZVNRemoveMenu", "");
+  otherFaces_->SetTitle(Text("OtherThicknessFace", "Other Thickness Faces"));
+  UpdateDefaultFaces("");
+  UpdateOtherFaces();
+  if (thick->GetIgnoredFacesCount() > 0) reset_ = new QARDlgCheckButton(main, "Remove");
+  if (GetContextType() == 4) {
+    assemble_ = new QARDlgCheckButton(main, "Assemble Result");
+    assemble_->SetTitle(Text("AssembleResultChkBtn.Title", "Assemble Result"));
+  }
+}
+
+void QARPrtCreateThickPanel::BuildListLayout(const QARIQvoParm_var& defaultThickness) {
+  const QARIThick_var thick = Thick();
+  QARDlgFrame* main = GetMainFrame();
   if (!fullTable_) {
     auto* defaultFrame = new QARDlgFrame(main, "FrmDefThickFacesList", 0);
     new QARDlgLabel(defaultFrame, "LabSelectFace", kLabelStyle);
     faces_ = new QARZVNUISelectorMulti(defaultFrame, "ObjectFrame", kFieldStyle);
     faces_->SetContextualItem("QARZVNRemoveMenu", "");
     faces_->SetTitle(Text("DefaultThicknessFace", "Default Thickness Faces"));
-    auto* label = new QARDlgLabel(defaultFrame, "LabOffsetValue", kLabelStyle);
-    label->SetTitle(Text("ThicknessOffset2", "Default thickness :"));
+    thicknessLabel_ = new QARDlgLabel(defaultFrame, "LabOffsetValue", kLabelStyle);
+    thicknessLabel_->SetTitle(Text("ThicknessOffset2", "Default thickness :"));
     thickness_ = new QARQvoParamFrame(defaultFrame, "OffsetFrame", defaultThickness, kEditorStyle, "");
   }
   auto* otherFrame = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
@@ -122,6 +175,12 @@ void QARPrtCreateThickPanel::Build() {
   otherFace_->SetContextualItem("QARZVNRemoveMenu", "");
   new QARDlgLabel(otherFrame, "LabMultiThickOffsetValue", kLabelStyle);
   otherThickness_ = new QARQvoParamFrame(otherFrame, "MultiOffsetFrame", temporary_, kEditorStyle, "");
+  table_ = std::make_unique<OtherThicknessList>(
+      otherFrame, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
+      std::vector<OtherThicknessList::Column>{
+          {"No.", 2}, {"Other Thickness Faces", fullTable_ ? 13 : 12}, {"Other Thickness", 6}},
+      fullTable_ ? 5 : 4, kTableStyle);
+  if (fullTable_) table_->Field()->SetContextualItem("QARZVNRemoveMenu", "");
   removeFace_ = new QARDlgPushButton(otherFrame, "RemoveFaceBtn");
   replaceFace_ = new QARDlgPushButton(otherFrame, "ReplaceFaceBtn");
   if (fullTable_) {
@@ -130,6 +189,7 @@ void QARPrtCreateThickPanel::Build() {
     tangency_ = new QARDlgCheckButton(otherFrame, "TanProp");
     tangency_->SetState(thick->GetPropagationMode() == 1 ? QARDlgCheck : QARDlgUncheck, 0);
   }
+  const bool volume = GetContextType() == 4;
   if (thick->GetIgnoredFacesCount() > 0 || volume) {
     auto* options = new QARDlgFrame(main, "FrmDefaultOption", 0);
     if (volume) {
@@ -144,11 +204,6 @@ void QARPrtCreateThickPanel::Build() {
     ManageParmCallbacks(true);
   else
     UpdateOtherFaces();
-  smoothing_.Build(
-      new QARDlgFrame(main, "DeviationFrame", 0),
-      [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
-      thick->GetMaximumDeviationParameter(), false);
-  Subscribe();
 }
 
 void QARPrtCreateThickPanel::Subscribe() {
@@ -161,17 +216,31 @@ void QARPrtCreateThickPanel::Subscribe() {
     AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnDefaultFacesListClosed,
                              nullptr);
   }
-  AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
-                           nullptr);
-  AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
-                           nullptr);
-  // Applied to the selected faces, the current face's thickness goes to that face alone: the
-  // panel's one field shows one face.
-  for (QARDlgPushButton* apply : {applyToAll_, applyToSelected_})
-    if (apply)
-      AddAnalyseNotificationCB(apply, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToAll, apply);
+  if (otherFaces_) {
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
+                             nullptr);
+    AddAnalyseNotificationCB(otherFaces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
+                             &P::OnOtherFacesFieldSelected, nullptr);
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveOtherFace, nullptr);
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceOtherFace, nullptr);
+    AddAnalyseNotificationCB(otherFaces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnOtherFacesListClosed,
+                             nullptr);
+  }
+  if (otherFace_) {
+    AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
+                             nullptr);
+    AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
+                             nullptr);
+    AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
+                             nullptr);
+    AddAnalyseNotificationCB(table_->List(), QARDlgMultiList::GetListSelectNotification(),
+                             &P::OnOtherFacesFieldSelected, nullptr);
+  }
+  if (applyToAll_)
+    AddAnalyseNotificationCB(applyToAll_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToAll, nullptr);
+  if (applyToSelected_)
+    AddAnalyseNotificationCB(applyToSelected_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToSelected,
+                             nullptr);
   if (tangency_)
     AddAnalyseNotificationCB(tangency_, QARDlgCheckButton::GetChkBModifyNotification(),
                              &P::OnTangencyPropagationChanged, nullptr);
@@ -181,6 +250,7 @@ void QARPrtCreateThickPanel::Subscribe() {
   if (assemble_)
     AddAnalyseNotificationCB(assemble_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnAssembleResultChanged,
                              nullptr);
+  if (!smoothing_.IsBuilt()) return;
   AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
                            nullptr);
   AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(),
@@ -188,6 +258,7 @@ void QARPrtCreateThickPanel::Subscribe() {
 }
 
 void QARPrtCreateThickPanel::ShowPanel() {
+  if (!listLayout_ && feature_) Build();
   SetVisibility(QARDlgShow);
   if (fullTable_) {
     _Send(new QARPrtReference2Notification());
@@ -207,16 +278,31 @@ void QARPrtCreateThickPanel::UpdateSmoothingFrame() {
   if (thick && smoothing_.Show(thick->GetSmoothingMode(), thick->GetRegularization(), 0)) SetMoreVisibility(2);
 }
 
+// 1: the default-thickness faces' field; 0: the faces with their own thickness, with the current
+// row chosen in the table (the full table keeps several rows the user chose).
 void QARPrtCreateThickPanel::ActivateField(int field) {
   if (field == 1) {
     if (faces_) faces_->SetSelect();
-    if (otherFace_) otherFace_->ClearSelect();
+    ClearOtherFacesSelection();
     SetRowButtonsSensitivity(false);
     return;
   }
   if (faces_) faces_->ClearSelect();
-  if (otherFace_) otherFace_->SetSelect();
-  SetRowButtonsSensitivity(currentRow_ > 0);
+  if (otherFaces_) otherFaces_->SetSelect();
+  if (!otherFace_) return;
+  otherFace_->SetSelect();
+  std::vector<int> rows = table_->SelectedRows();
+  if (!fullTable_ || rows.size() <= 1) rows = currentRow_ > 0 ? std::vector<int>{currentRow_} : std::vector<int>{};
+  table_->Select(rows);
+  if (fullTable_ && currentRow_ > 0) table_->MarkCurrent(currentRow_);
+  if (currentRow_ < 1) return;
+  SetRowButtonsSensitivity(true);
+  if (fullTable_ && rows.empty()) {
+    Sensitive(removeFace_, false);
+    Sensitive(replaceFace_, false);
+  } else if (fullTable_ && rows.size() > 1) {
+    Sensitive(replaceFace_, false);
+  }
 }
 
 void QARPrtCreateThickPanel::SetRowButtonsSensitivity(bool sensitive) {
@@ -240,8 +326,20 @@ void QARPrtCreateThickPanel::UpdateDefaultFaces(const QARUnicodeString&) {
 
 void QARPrtCreateThickPanel::UpdateOtherFaces() {
   const QARIThick_var thick = Thick();
-  if (!thick || !otherFace_) return;
+  if (!thick) return;
+  if (otherFaces_) {
+    const QARListValQARISpecObject_var faces = thick->GetOtherThicknessFaces();
+    otherFaces_->RemoveAllFeatures();
+    for (int i = 1; i <= faces.Size(); ++i) otherFaces_->AddFeature(faces[i], "");
+    if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], otherFaces_);
+    otherFaces_->SetSelect();
+    UpdateDim();
+    return;
+  }
+  if (!otherFace_) return;
   const int count = thick->GetOtherThicknessFacesCount();
+  table_->Fill(thick->GetOtherThicknessFaces());
+  UpdateThicknessColumn(1, 0);
   currentRow_ = count;
   callbacks_.RemoveAll();
   if (count == 1) ManageMultiThickQvoParmLifeCycle(0);
@@ -257,20 +355,42 @@ void QARPrtCreateThickPanel::UpdateOtherFaces() {
   UpdateDim();
 }
 
+// Mode 1 writes the thickness of every row, mode 2 that of the row given.
+void QARPrtCreateThickPanel::UpdateThicknessColumn(int mode, int row) {
+  const QARIThick_var thick = Thick();
+  if (!table_ || !thick) return;
+  const int count = thick->GetOtherThicknessFacesCount();
+  for (int r = mode == 1 ? 1 : row; r >= 1 && r <= count; ++r) {
+    QARISpecObject_var face;
+    QARIQvoParm_var parameter;
+    thick->GetFaceAndThicknessParameter(r, face, parameter);
+    table_->RewriteThicknesses(r, {parameter});
+    if (mode != 1) break;
+  }
+  UpdateDim();
+}
+
 void QARPrtCreateThickPanel::RemoveDefaultFaceInList(const QARISpecObject_var&) {
   UpdateDefaultFaces("");
   if (faces_) faces_->SetSelect();
   UpdateDim();
 }
 
-// The row of the face goes, found by the face: two faces of the same name are told apart.
+// The table is refilled from the thickness, which no longer holds the face: its row goes, whatever
+// name it showed (two faces may show the same), and the last remaining row becomes current; the
+// temporary thickness stands in again when none is left.
 void QARPrtCreateThickPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_var&, const QARUnicodeString&) {
   const QARIThick_var thick = Thick();
+  if (thick && otherFaces_) {
+    UpdateOtherFaces();
+    return;
+  }
   if (!thick || !otherFace_) return;
   if (thick->GetOtherThicknessFacesCount() > 0) {
     UpdateOtherFaces();
     return;
   }
+  table_->Fill(QARListValQARISpecObject_var());
   callbacks_.RemoveAll();
   ManageMultiThickQvoParmLifeCycle(1);
   otherFace_->SetFeature(nullptr, "");
@@ -282,11 +402,28 @@ void QARPrtCreateThickPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_va
 }
 
 void QARPrtCreateThickPanel::ClearOtherFacesSelection() {
+  if (otherFaces_) otherFaces_->ClearSelect();
   if (otherFace_) otherFace_->ClearSelect();
+  if (table_) table_->ClearSelection();
 }
 
-void QARPrtCreateThickPanel::SetThicknessEditorParm(const QARIQvoParm_var& parameter, const int&) {
+void QARPrtCreateThickPanel::SetOtherFacesSelectedLine(int row) {
+  if (table_) table_->SelectOnly(row);
+}
+
+void QARPrtCreateThickPanel::GetSelectedOtherFaceRows(QARRawCollint& rows) const {
+  rows.RemoveAll();
+  if (table_)
+    for (int row : table_->SelectedRows()) rows.Append(row);
+}
+
+// The older layout's one editor edits the default thickness or that of a face.
+void QARPrtCreateThickPanel::SetThicknessEditorParm(const QARIQvoParm_var& parameter, const int& isDefault) {
   if (thickness_) thickness_->SetParameter(parameter, kEditorBinding);
+  if (thicknessLabel_)
+    thicknessLabel_->SetTitle(isDefault != 0
+                                  ? Text("ThicknessOffset", "Default thickness :")
+                                  : Text(fullTable_ ? "OtherThickness2" : "OtherThickness", "Other thickness :"));
 }
 
 double QARPrtCreateThickPanel::GetOtherFaceCurrentThickness() const {
@@ -348,7 +485,26 @@ void QARPrtCreateThickPanel::OnDefaultFacesFieldSelected(QARCommand*, QARNotific
 
 void QARPrtCreateThickPanel::OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtReference2Notification());
+  if (table_) OnOtherFaceRowSelected();
   ActivateField(0);
+}
+
+// One row chosen in the table becomes the current row: the face field and the editor show that
+// face and its thickness.
+void QARPrtCreateThickPanel::OnOtherFaceRowSelected() {
+  const QARIThick_var thick = Thick();
+  const std::vector<int> rows = table_->SelectedRows();
+  if (!thick || rows.size() != 1) return;
+  currentRow_ = rows.front();
+  callbacks_.RemoveAll();
+  QARISpecObject_var face;
+  QARIQvoParm_var parameter;
+  thick->GetFaceAndThicknessParameter(currentRow_, face, parameter);
+  if (face.get() != otherFace_->GetShownElement()) otherFace_->Remove3DLabel();
+  otherFace_->SetFeature(face.get(), "");
+  otherThickness_->SetParameter(parameter, kEditorBinding);
+  ManageParmCallbacks(true);
+  _Send(new QARPrtSelectElementNotification());
 }
 
 void QARPrtCreateThickPanel::OnRemoveDefaultFace(QARCommand*, QARNotification* notification, void*) {
@@ -368,38 +524,66 @@ void QARPrtCreateThickPanel::OnDefaultFacesListClosed(QARCommand*, QARNotificati
   if (QARPrtModifyThickCom* command = ThickCommand()) command->ResetDefaultFeatureToReplace();
 }
 
-void QARPrtCreateThickPanel::OnRemoveOtherFace(QARCommand*, QARNotification*, void*) {
+// The older layout's list panel names the faces to remove; the table removes its selected rows.
+void QARPrtCreateThickPanel::OnRemoveOtherFace(QARCommand*, QARNotification* notification, void*) {
   QARPrtModifyThickCom* command = ThickCommand();
-  if (!command || !otherFace_ || currentRow_ < 1 || !otherFace_->GetShownElement()) return;
+  const QARIThick_var thick = Thick();
+  if (!command || !thick) return;
   QARListValQARISpecObject_var faces;
-  faces.Append(QARISpecObject_var(otherFace_->GetShownElement()));
-  command->RemoveFacesWithDifferentThickness(faces, 0);
+  if (auto* remove = dynamic_cast<QARZVNUIRemoveNotification*>(notification); otherFaces_ && remove) {
+    faces = remove->GetSpecsToRemove();
+  } else if (otherFace_ && currentRow_ > 0) {
+    const QARListValQARISpecObject_var listed = thick->GetOtherThicknessFaces();
+    for (int row : table_->SelectedRows())
+      if (row >= 1 && row <= listed.Size()) faces.Append(listed[row]);
+  }
+  if (faces.Size() > 0) command->RemoveFacesWithDifferentThickness(faces, 0);
   UpdateDim();
 }
 
 void QARPrtCreateThickPanel::OnReplaceOtherFace(QARCommand*, QARNotification*, void*) {
   QARPrtModifyThickCom* command = ThickCommand();
+  if (command && otherFaces_) {
+    const QARListValQARISpecObject_var selected = otherFaces_->GetSelectedFeatures();
+    if (selected.Size() == 1) command->SetOtherFeatureToReplace(QARBaseUnknown_var(selected[1].get()));
+    return;
+  }
   if (command && otherFace_ && currentRow_ > 0)
     command->SetOtherFeatureToReplace(QARBaseUnknown_var(otherFace_->GetShownElement()));
 }
 
-void QARPrtCreateThickPanel::OnApplyToAll(QARCommand*, QARNotification*, void* data) {
+void QARPrtCreateThickPanel::OnOtherFacesListClosed(QARCommand*, QARNotification*, void*) {
+  if (QARPrtModifyThickCom* command = ThickCommand()) command->ResetOtherFeatureToReplace();
+}
+
+void QARPrtCreateThickPanel::OnApplyToAll(QARCommand*, QARNotification*, void*) { ApplyToFaces(false); }
+
+void QARPrtCreateThickPanel::OnApplyToSelected(QARCommand*, QARNotification*, void*) { ApplyToFaces(true); }
+
+// The thickness of the current row goes to every face, or to the faces of the selected rows.
+void QARPrtCreateThickPanel::ApplyToFaces(bool selectedOnly) {
   QARPrtModifyThickCom* command = ThickCommand();
   const QARIThick_var thick = Thick();
-  if (!command || !thick || currentRow_ < 1) return;
+  if (!command || !thick || !table_ || currentRow_ < 1) return;
   QARISpecObject_var source;
   QARIQvoParm_var parameter;
   thick->GetFaceAndThicknessParameter(currentRow_, source, parameter);
+  const QARListValQARISpecObject_var listed = thick->GetOtherThicknessFaces();
   QARListValQARISpecObject_var targets;
   QARRawCollint rows;
-  if (data == applyToSelected_) {
-    targets.Append(source);
-    rows.Append(currentRow_);
+  if (selectedOnly) {
+    for (int row : table_->SelectedRows()) {
+      if (row < 1 || row > listed.Size()) continue;
+      targets.Append(listed[row]);
+      rows.Append(row);
+    }
+    if (rows.Size() == 0) return;
   } else {
-    targets = thick->GetOtherThicknessFaces();
+    targets = listed;
   }
   QARBaseUnknown_var sourceFace(source.get());
   command->ApplyParmToFaces(targets, rows, sourceFace, currentRow_);
+  UpdateThicknessColumn(1, 0);
   callbacks_.RemoveAll();
   ManageParmCallbacks(true);
   ActivateField(0);
@@ -466,6 +650,7 @@ void QARPrtCreateThickPanel::OnThicknessParmChanged() {
 void QARPrtCreateThickPanel::OnOtherThicknessParmChanged() {
   if (otherFace_ && !otherFace_->IsSelected()) _Send(new QARPrtReference2Notification());
   if (const QARIThick_var thick = Thick(); thick && currentRow_ < 1) currentRow_ = thick->GetOtherThicknessFacesCount();
+  UpdateThicknessColumn(2, currentRow_);
   ActivateField(0);
   UpdateDim();
 }

@@ -1,17 +1,24 @@
 // QARPrtCreateThickPanel: the classic panel of the thickness definition command: the faces
-// thickened by the default thickness, the face of the current other-thickness row with its own
-// thickness (a temporary parameter stands in while the thickness has no such face), the support
-// and assemble-result option of the volume context and the smoothing part. In the full-table
-// variant (the newer thickness) every face has its own thickness, one of which can be applied to
-// all faces or to the selected ones.
+// thickened by the default thickness, the faces with their own thickness, the support and
+// assemble-result option of the volume context and the smoothing part. Its list layout shows the
+// faces with their own thickness in a table whose chosen row drives a face field and a thickness
+// editor (a temporary parameter stands in while the thickness has no such face); in its
+// full-table variant (the newer thickness) every face has its own thickness, one of which can be
+// applied to all faces or to the selected rows. Its older layout, kept for recorded sessions,
+// lists those faces in a field of several faces and shares one thickness editor between the
+// default thickness and the last face picked.
 #pragma once
+
+#include <memory>
 
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/shell.h"
+#include "thickening/OtherThicknessList.h"
 #include "thickening/ParameterCallbacks.h"
 #include "thickening/SmoothingControls.h"
 
 class QARDlgCheckButton;
+class QARDlgLabel;
 class QARDlgPushButton;
 class QARQvoParamFrame;
 class QARZVNUISelector;
@@ -34,6 +41,8 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   void ClearOtherFacesSelection();
   void SetThicknessEditorParm(const QARIQvoParm_var& parameter, const int& isDefault);
   double GetOtherFaceCurrentThickness() const;
+  void SetOtherFacesSelectedLine(int row);
+  void GetSelectedOtherFaceRows(QARRawCollint& rows) const;
   int GetResetIgnoredFacesState() const;
   void SetSupportSelectorContent(const QARISpecObject_var& support);
   void SetAssembleResultSensitivity(int sensitivity);
@@ -43,7 +52,11 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
 
  private:
   void Build();
+  void BuildOlderLayout(const QARIQvoParm_var& defaultThickness);
+  void BuildListLayout(const QARIQvoParm_var& defaultThickness);
   void Subscribe();
+  void UpdateThicknessColumn(int mode, int row);
+  void OnOtherFaceRowSelected();
   void UpdateSmoothingFrame();
   void ManageMultiThickQvoParmLifeCycle(int create);
   void ManageParmCallbacks(bool subscribe);
@@ -60,7 +73,10 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   void OnDefaultFacesListClosed(QARCommand*, QARNotification*, void*);
   void OnRemoveOtherFace(QARCommand*, QARNotification*, void*);
   void OnReplaceOtherFace(QARCommand*, QARNotification*, void*);
+  void OnOtherFacesListClosed(QARCommand*, QARNotification*, void*);
   void OnApplyToAll(QARCommand*, QARNotification*, void*);
+  void OnApplyToSelected(QARCommand*, QARNotification*, void*);
+  void ApplyToFaces(bool selectedOnly);
   void OnTangencyPropagationChanged(QARCommand*, QARNotification*, void*);
   void OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*);
   void OnSmoothingModeSelected(QARCommand*, QARNotification*, void*);
@@ -70,6 +86,9 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   void OnOtherThicknessParmChanged();
 
   QARISpecObject_var feature_;
+  bool listLayout_ = true;
+  bool level3_ = true;
+  QARDlgFrame* deviationParent_ = nullptr;
   bool fullTable_ = false;
   int currentRow_ = -1;
   QARIQvoParm_var temporary_;
@@ -80,8 +99,11 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   QARDlgCheckButton* assemble_ = nullptr;
   QARZVNUISelector* reference_ = nullptr;
   QARZVNUISelectorMulti* faces_ = nullptr;
+  QARDlgLabel* thicknessLabel_ = nullptr;
   QARQvoParamFrame* thickness_ = nullptr;
+  QARZVNUISelectorMulti* otherFaces_ = nullptr;
   QARZVNUISelector* otherFace_ = nullptr;
+  std::unique_ptr<OtherThicknessList> table_;
   QARQvoParamFrame* otherThickness_ = nullptr;
   QARDlgPushButton* removeFace_ = nullptr;
   QARDlgPushButton* replaceFace_ = nullptr;

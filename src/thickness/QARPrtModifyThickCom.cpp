@@ -101,7 +101,7 @@ QARPrtModifyThickCom::~QARPrtModifyThickCom() {
                  reinterpret_cast<QARDialogAgent**>(&otherFaceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &defaultFieldAgent_, &otherFieldAgent_,
                  &resetAgent_, &propagationAgent_, &clearDefaultAgent_, &clearOtherAgent_, &rowSelectAgent_});
-  shownDimension_ = nullptr;
+  shownDimensions_.clear();
   defaultFaceToReplace_ = nullptr;
   otherFaceToReplace_ = nullptr;
 }

@@ -6,6 +6,8 @@
 // the newer thickness applies one face's thickness to several faces.
 #pragma once
 
+#include <vector>
+
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/shell.h"
 #include "qar/sypevents.h"
@@ -97,6 +99,7 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   void ReadStandardDefaults();
   void StoreStandardDefaults();
   void ColorThicknessFaces(int mode);
+  void ShowPropagatedFaces(int kind, int mode, const QARISpecObject_var& face);
   void ShowThicknessParameter(int kind, const QARIQvoParm_var& parameter);
   void ForgetShownDimension();
   void RemoveFaceDimension(const QARISpecObject_var& face);
@@ -121,6 +124,7 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   void CheckMaxDeviation();
   void ShowSupportInPanels(const QARISpecObject_var& support);
   void ShowDimensionRowInWidget(const QARIQvoParm_var& parameter);
+  int OtherFaceRowOf(const QARIQvoParm_var& parameter) const;
 
   QARPrtCreateThickPanel* panel_ = nullptr;
   QARPrtThicknessPanelVid* vidPanel_ = nullptr;
@@ -131,7 +135,8 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   QARPathElementAgent* defaultFaceAgent_ = nullptr;
   QARPathElementAgent* otherFaceAgent_ = nullptr;
   QARPathElementAgent* dimensionAgent_ = nullptr;
-  QARBaseUnknown_var shownDimension_;
+  // The thickness dimensions the command highlights.
+  std::vector<QARBaseUnknown_var> shownDimensions_;
   QARDialogAgent* defaultFieldAgent_ = nullptr;
   QARDialogAgent* otherFieldAgent_ = nullptr;
   QARDialogAgent* resetAgent_ = nullptr;

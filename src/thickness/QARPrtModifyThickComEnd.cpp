@@ -17,6 +17,7 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/sketch.h"
+#include "thickening/PropagatedFaces.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
 
@@ -29,6 +30,9 @@ struct FaceColor {
 };
 constexpr FaceColor kToThicken = {200, 100, 100};
 constexpr FaceColor kOtherOlder = {0, 205, 205};
+// The faces a propagation reaches from them.
+constexpr FaceColor kReachedFromToThicken = {200, 140, 140};
+constexpr FaceColor kReachedFromOtherOlder = {0, 255, 255};
 
 }  // namespace
 
@@ -99,8 +103,9 @@ void QARPrtModifyThickCom::StoreStandardDefaults() {
 }
 
 void QARPrtModifyThickCom::ForgetShownDimension() {
-  if (QARHSO* hso = GetHSO(); hso && shownDimension_) hso->RemoveElement(shownDimension_.get());
-  shownDimension_ = nullptr;
+  if (QARHSO* hso = GetHSO())
+    for (const QARBaseUnknown_var& dimension : shownDimensions_) hso->RemoveElement(dimension.get());
+  shownDimensions_.clear();
 }
 
 HRESULT QARPrtModifyThickCom::SaveAsDefaultAction() {
@@ -122,12 +127,25 @@ void QARPrtModifyThickCom::ColorThicknessFaces(int mode) {
   const QARIThick_var thick(feature_.get());
   if (!thick) return;
   QARListPtrQARBaseUnknown coloured;
-  QARListValQARISpecObject_var toThicken = thick->GetFacesToThicken();
-  QARListValQARISpecObject_var others = thick->GetOtherThicknessFaces();
-  const FaceColor other = IsNewerMode() ? kToThicken : kOtherOlder;
-  ColorizeFace(mode, kToThicken.red, kToThicken.green, kToThicken.blue, toThicken, coloured);
-  ColorizeFace(mode, other.red, other.green, other.blue, others, coloured);
+  for (int kind : {1, 2}) {
+    QARListValQARISpecObject_var faces = kind == 1 ? thick->GetFacesToThicken() : thick->GetOtherThicknessFaces();
+    const FaceColor colour = kind == 1 || IsNewerMode() ? kToThicken : kOtherOlder;
+    // The faces reached first: a listed face keeps the colour of its list.
+    for (int i = 1; i <= faces.Size(); ++i) ShowPropagatedFaces(kind, mode, faces[i]);
+    ColorizeFace(mode, colour.red, colour.green, colour.blue, faces, coloured);
+  }
   Reinitialize(coloured);
+}
+
+// The faces the thickness's propagation reaches from face, coloured (mode 1) or not.
+void QARPrtModifyThickCom::ShowPropagatedFaces(int kind, int mode, const QARISpecObject_var& face) {
+  const QARIThick_var thick(feature_.get());
+  if (!thick) return;
+  // The erasing pass of a refresh also erases what the previous propagation had reached.
+  const int propagation = (propagationRefresh_ && mode == 0) || thick->GetPropagationMode() == 1 ? 1 : 0;
+  const FaceColor colour = kind == 1 || IsNewerMode() ? kReachedFromToThicken : kReachedFromOtherOlder;
+  PropagatedFaces::Colour(PropagatedFaces::Reach(GiveMyFeature(), face, propagation), mode, colour.red, colour.green,
+                          colour.blue);
 }
 
 bool QARPrtModifyThickCom::UpdatePropagationAction(void*) {
@@ -162,7 +180,7 @@ void QARPrtModifyThickCom::ShowThicknessParameter(int kind, const QARIQvoParm_va
   if (panel_ && !level2_) panel_->SetThicknessEditorParm(shown, isDefault);
   QARPathElement* dimension = nullptr;
   if (FAILED(provider->GetDimension(GiveMyFeature(), shown, &dimension)) || !dimension) return;
-  shownDimension_ = QARBaseUnknown_var::Adopt(dimension);
+  shownDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
   if (hso) hso->AddElement(dimension);
 }
 
@@ -186,6 +204,7 @@ bool QARPrtModifyThickCom::SelectDimensionAction(void*) {
       const QARIQvoParm_var parameter(dimension->GetConstrainedParameter().get());
       ShowThicknessParameter(1, parameter);
       if (panel_) panel_->ClearOtherFacesSelection();
+      if (panel_ && level2_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
       ShowDimensionRowInWidget(parameter);
     }
   } catch (QARError* error) {
@@ -197,8 +216,38 @@ bool QARPrtModifyThickCom::SelectDimensionAction(void*) {
   return true;
 }
 
+// The row whose face has parameter as its thickness, 0 when none has.
+int QARPrtModifyThickCom::OtherFaceRowOf(const QARIQvoParm_var& parameter) const {
+  const QARIThick_var thick(feature_.get());
+  for (int row = 1; thick && parameter && row <= thick->GetOtherThicknessFacesCount(); ++row) {
+    QARISpecObject_var face;
+    QARIQvoParm_var own;
+    if (SUCCEEDED(thick->GetFaceAndThicknessParameter(row, face, own)) && own.get() == parameter.get()) return row;
+  }
+  return 0;
+}
+
+// The rows chosen in the classic table show their faces' thickness dimensions.
 bool QARPrtModifyThickCom::SelectOtherThicknessRowsAction(void*) {
   rowSelectAgent_->InitializeAcquisition();
+  const QARIThick_var thick(feature_.get());
+  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  if (!thick || !panel_) return true;
+  ForgetShownDimension();
+  QARHSO* hso = GetHSO();
+  if (hso) hso->Empty();
+  QARRawCollint rows;
+  panel_->GetSelectedOtherFaceRows(rows);
+  for (int i = 1; i <= rows.Size(); ++i) {
+    QARISpecObject_var face;
+    QARIQvoParm_var parameter;
+    QARPathElement* dimension = nullptr;
+    if (FAILED(thick->GetFaceAndThicknessParameter(rows[i], face, parameter)) || !parameter || !provider ||
+        FAILED(provider->GetDimension(GiveMyFeature(), parameter, &dimension)) || !dimension)
+      continue;
+    shownDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
+    if (hso) hso->AddElement(dimension);
+  }
   return true;
 }
 

@@ -42,7 +42,6 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtBooleanOperation, QARBaseUnknown)
 QAR_IMPLEMENT_FACADE(QARIShapeFeatureProperties, QARIShapeFeatureProperties_MEMBERS, "MechanicalFeature", "Body")
 QAR_IMPLEMENT_FACADE(QARIInputDescription, QARIInputDescription_MEMBERS, "MechanicalFeature")
 QAR_IMPLEMENT_FACADE(QARIShapeFeatureBodyPro, QARIShapeFeatureBodyPro_MEMBERS, "MechanicalFeature")
-QAR_IMPLEMENT_FACADE(QARIRemoveFace, QARIRemoveFace_MEMBERS, "RemoveFace")
 
 namespace qar_facades {
 
@@ -164,6 +163,10 @@ bool QARGmoUtilitiesServices::IsUnderAnOrderedGeometricalSet(QARBaseUnknown* obj
         father->GetLateTypeMeta()->IsAKindOf("HybridBody"))
       return true;
   return false;
+}
+
+QARUnicodeString QARGmoUtilitiesServices::GetSpecDisplayName(const QARISpecObject_var& spec) {
+  return spec ? spec->GetDisplayName() : QARUnicodeString();
 }
 
 QARISpecObject_var QARGmoUtilitiesServices::GetInitialMasterFeatureWithOption(QARIRSur* face, int) {

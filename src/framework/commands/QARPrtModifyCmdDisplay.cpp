@@ -10,6 +10,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/removeface.h"
 #include "qar/features/shape.h"
 #include "qar/layout.h"
 #include "qar/selection.h"

@@ -251,8 +251,7 @@ TEST_P(ShellScenarioTest, AFacePickedIsAddedToTheFacesToRemoveAndPickedAgainIsWi
   EXPECT_TRUE(ShownKeys().empty());
 }
 
-// Waits for the classic panel's other-thickness table.
-TEST_P(ShellScenarioTest, DISABLED_AFacePickedInTheOtherThicknessFieldGetsItsOwnRow) {
+TEST_P(ShellScenarioTest, AFacePickedInTheOtherThicknessFieldGetsItsOwnRow) {
   Start();
   PickFace("Top");
   ClickField(kOtherFaces);
@@ -271,8 +270,7 @@ TEST_P(ShellScenarioTest, DISABLED_AFacePickedInTheOtherThicknessFieldGetsItsOwn
 
 // A face that already belongs to a list is withdrawn from that list, whichever field is active; it
 // never joins the other list.
-// Waits for the classic panel's other-thickness table.
-TEST_P(ShellScenarioTest, DISABLED_AListedFacePickedInTheOtherFieldLeavesItsListAndJoinsNone) {
+TEST_P(ShellScenarioTest, AListedFacePickedInTheOtherFieldLeavesItsListAndJoinsNone) {
   Start();
   PickFace("Top");
   ClickField(kOtherFaces);
@@ -323,8 +321,7 @@ TEST_P(ShellScenarioTest, TheRemoveButtonOfTheListWithdrawsTheFace) {
 
 // The user takes a face with its own thicknesses out of the table (the classic remove button on
 // the row shown, the widget's row deleted): it is withdrawn, and the journal says so.
-// Waits for the classic panel's other-thickness table.
-TEST_P(ShellScenarioTest, DISABLED_AFaceTakenOutOfTheOtherThicknessTableIsWithdrawn) {
+TEST_P(ShellScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsWithdrawn) {
   Start();
   ClickField(kOtherFaces);
   PickFace("Front");
@@ -375,8 +372,7 @@ TEST_P(ShellScenarioTest, FacesSelectedBeforeTheCommandBecomeFacesToRemove) {
 // While the host records without granting the newer shell layout, a new face with its own
 // thicknesses copies the shell's default thicknesses, then those of the last such face, whatever
 // the panel's editors of the next face hold.
-// Waits for the classic panel's older layout (its field of several other-thickness faces).
-TEST_P(ShellScenarioTest, DISABLED_InTheOlderLayoutANewFaceCopiesTheLastThicknesses) {
+TEST_P(ShellScenarioTest, InTheOlderLayoutANewFaceCopiesTheLastThicknesses) {
   QARPrtRecordServices::SetRecordMode(true);
   QARPrtRecordServices::GrantLevel("PartShell_TQZVersion", 1);
   Start();
@@ -422,8 +418,7 @@ TEST_P(ShellScenarioTest, TheFacesToRemoveAndTheOtherFacesShowTheirColoursWhileT
 // A new face with its own thicknesses takes those of the panel's other-thickness editors: what
 // the user typed there before the pick, else what they start at (the classic editors 1 inside
 // and 0 outside, the widget's empty row 0.001 and 0).
-// Waits for the classic panel's other-thickness table.
-TEST_P(ShellScenarioTest, DISABLED_ANewOtherThicknessFaceTakesTheThicknessesOfItsEditors) {
+TEST_P(ShellScenarioTest, ANewOtherThicknessFaceTakesTheThicknessesOfItsEditors) {
   struct Case {
     const char* name;
     const char* inside;  // typed before the pick; null: nothing typed
@@ -633,8 +628,7 @@ TEST_F(ShellGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
   EXPECT_EQ(journals[0], journals[1]);
 }
 
-// Waits for the classic panel's other-thickness table.
-TEST_P(ShellScenarioTest, DISABLED_WithTheJournalOffTheShellIsTheSameAndNothingIsWritten) {
+TEST_P(ShellScenarioTest, WithTheJournalOffTheShellIsTheSameAndNothingIsWritten) {
   QARMacroJournal::StopRecording();
   Start();
   PickFace("Top");

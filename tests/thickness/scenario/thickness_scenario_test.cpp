@@ -255,8 +255,7 @@ TEST_P(ThicknessScenarioTest, AFacePickedIsThickenedAndPickedAgainIsWithdrawnAnd
 
 // A face of one list picked in the other list's field is refused with "PrtFilletInp12": neither
 // list changes and nothing is journaled.
-// Waits for the classic panel's other-thickness table.
-TEST_P(ThicknessScenarioTest, DISABLED_AFaceOfOneListPickedForTheOtherIsRefused) {
+TEST_P(ThicknessScenarioTest, AFaceOfOneListPickedForTheOtherIsRefused) {
   OlderPanels();
   Start();
   PickDefault("Top");
@@ -277,8 +276,7 @@ TEST_P(ThicknessScenarioTest, DISABLED_AFaceOfOneListPickedForTheOtherIsRefused)
 
 // The user takes a face with its own thickness out of the table (the classic remove button on the
 // row chosen, the widget's row deleted): it is removed, and the journal says so.
-// Waits for the classic panel's other-thickness table.
-TEST_P(ThicknessScenarioTest, DISABLED_AFaceTakenOutOfTheOtherThicknessTableIsRemoved) {
+TEST_P(ThicknessScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsRemoved) {
   OlderPanels();
   Start();
   PickDefault("Top");
@@ -326,8 +324,7 @@ TEST_P(ThicknessScenarioTest, FacesSelectedBeforeTheCommandAreThickened) {
 }
 
 // A new face with its own thickness takes the thickness of the panel's editor of the next face.
-// Waits for the classic panel's other-thickness table.
-TEST_P(ThicknessScenarioTest, DISABLED_AFaceWithItsOwnThicknessTakesTheThicknessTypedForIt) {
+TEST_P(ThicknessScenarioTest, AFaceWithItsOwnThicknessTakesTheThicknessTypedForIt) {
   OlderPanels();
   Start();
   ClickField(kOtherFaces);
@@ -379,8 +376,7 @@ TEST_P(ThicknessScenarioTest, TheLevelOfTheFeatureAndOfTheRecordChooseThePanel) 
 // With the newer panels every picked face gets a thickness of its own and the command stays in
 // the table: the next pick is one more face. The widget offers OK once there is such a face, the
 // classic panel while there is any face.
-// Waits for the classic panel's other-thickness table.
-TEST_P(ThicknessScenarioTest, DISABLED_WithTheNewerPanelsEveryPickGetsItsOwnThickness) {
+TEST_P(ThicknessScenarioTest, WithTheNewerPanelsEveryPickGetsItsOwnThickness) {
   QARSpecObject* thickness = MadeThickness({"Top"}, 110);
   ASSERT_NE(thickness, nullptr);
   const int mark = QARMacroJournal::GetItemCount() + 1;
@@ -406,8 +402,7 @@ TEST_P(ThicknessScenarioTest, DISABLED_WithTheNewerPanelsEveryPickGetsItsOwnThic
 }
 
 // The thickness of one row goes to every face, or to the selected rows only.
-// Waits for the classic panel's other-thickness table.
-TEST_P(ThicknessScenarioTest, DISABLED_TheThicknessOfARowIsAppliedToAllOrToTheSelectedRows) {
+TEST_P(ThicknessScenarioTest, TheThicknessOfARowIsAppliedToAllOrToTheSelectedRows) {
   struct Case {
     const char* name;
     const Control* button;
@@ -509,8 +504,7 @@ TEST_P(ThicknessScenarioTest, AnEditedThicknessCancelledIsAsItWas) {
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
-// Waits for the classic panel's other-thickness table.
-TEST_P(ThicknessScenarioTest, DISABLED_WithTheJournalOffTheThicknessIsTheSameAndNothingIsWritten) {
+TEST_P(ThicknessScenarioTest, WithTheJournalOffTheThicknessIsTheSameAndNothingIsWritten) {
   QARMacroJournal::StopRecording();
   OlderPanels();
   Start();

@@ -134,12 +134,6 @@ class QARIPrtFunctionalShape : public QARBaseUnknown {
 };
 using QARIPrtFunctionalShape_var = QARHandle<QARIPrtFunctionalShape>;
 
-// A remove-face feature: the object its faces are read relative to and its mode.
-#define QARIRemoveFace_MEMBERS(X)                              \
-  X(Spec, GetReferenceObject, SetReferenceObject, "Reference") \
-  X(Int, GetMode, SetMode, "Mode")
-QAR_DECLARE_FACADE_INTERFACE(QARIRemoveFace, QARIRemoveFace_MEMBERS)
-
 // Answered by boolean operations between bodies (qar/features/boolean.h).
 class QARIPrtBooleanOperation : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtBooleanOperation)
@@ -163,6 +157,8 @@ class QARGmoUtilitiesServices {
   static QARISpecObject_var GetInitialMasterFeatureWithOption(QARIRSur* face, int option);
   // Whether an ordered geometrical set (or a hybrid body) holds object, at any depth.
   static bool IsUnderAnOrderedGeometricalSet(QARBaseUnknown* object);
+  // The name a panel shows for spec: its display name; empty for none.
+  static QARUnicodeString GetSpecDisplayName(const QARISpecObject_var& spec);
 };
 
 // Keys of the attributes the mechanical modeler gives every shape feature.

@@ -1,0 +1,7 @@
+// The modification level of a shell's algorithm (ModifShellId), which selects the options a shell
+// offers: 0 for a shell without a configuration.
+#pragma once
+
+#include "qar/features/spec.h"
+
+int ShellLevel(const QARISpecObject_var& shell);

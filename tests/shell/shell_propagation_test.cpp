@@ -1,0 +1,49 @@
+// The faces a shell's propagation reaches from its faces take their own colour while the command
+// runs: on a box whose top is split by a smooth seam, a face of one half reaches the other half,
+// never a face across a sharp edge; and the command's end takes every colour off.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ShellScenario.h"
+#include "testkit/QARSceneBuilder.h"
+
+namespace {
+
+using Colour = std::array<int, 3>;
+constexpr Colour kNone{-1, -1, -1};
+
+class ShellPropagationTest : public ShellScenarioTest {
+ protected:
+  void SetUp() override {
+    ShellScenarioTest::SetUp();
+    box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::SeamedBoxBody(100.0, 50.0, 20.0)));
+  }
+  Colour ColourOf(const char* label) const { return QARSceneBuilder::TemporaryColourOf(box.pad, label); }
+};
+
+TEST_F(ShellPropagationTest, TheFacesReachedFromEachListTakeTheirOwnColour) {
+  struct Case {
+    const char* name;
+    bool other;  // picked as a face with other thicknesses
+    Colour picked, reached;
+  };
+  const Case cases[] = {
+      {"face to remove", false, {205, 0, 205}, {255, 0, 255}},
+      {"other thicknesses", true, {200, 100, 100}, {200, 140, 140}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(StartShell(), nullptr);
+    if (c.other) user->Click("ObjectMultiThickFrame");
+    user->PickCell("face", "TopLeft");
+    EXPECT_EQ(ColourOf("TopLeft"), c.picked);
+    EXPECT_EQ(ColourOf("TopRight"), c.reached);
+    EXPECT_EQ(ColourOf("Front"), kNone) << "a sharp edge stops the propagation";
+    user->Cancel();
+    EXPECT_EQ(ColourOf("TopLeft"), kNone);
+    EXPECT_EQ(ColourOf("TopRight"), kNone);
+  }
+}
+
+}  // namespace
