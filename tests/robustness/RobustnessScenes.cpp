@@ -745,11 +745,6 @@ const std::vector<SceneKind>& Scenes() {
       {"patterned part", &PatternedPart, 3, {"RectPattern.1"}},
       // Its edit: the circular pattern.
       {"circular patterned part", &CircularPatternedPart, 3, {"CircPattern.1"}},
-    scene.updatable.push_back(pattern);
-  }
-  return scene;
-}
-
       // Its edit: the user pattern.
       {"user patterned part", &UserPatternedPart, 3, {"UserPattern.1"}},
       // Every command works with the journal off: nothing is journaled, so an OK is not replayed.
