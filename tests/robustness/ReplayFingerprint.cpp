@@ -114,12 +114,12 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         if (Unjournaled(match[2], match[3], owner, father, profileDefined)) continue;
         if (Unrebuilt(owners)) continue;
         // The range the blend's setback editor gives the distance it shows is the editor's, which
-        // no macro line sets.
-        if (match[2] == "Distance" && (owner.type == "SetBack" || owner.type == "PointOnEdge"))
-          line = std::regex_replace(line, range, "");
-        // So is the range a circular pattern's panels give the item's rows: up to their counts.
-        if ((match[2] == "Row1" || match[2] == "Row2") && owner.type == "CircPattern")
-          line = std::regex_replace(line, range, "");
+        // no macro line sets. So is the range a circular pattern's panels give the item's rows: up
+        // to their counts. (Both are read before the line is rewritten: the match points into it.)
+        const bool editorsRange =
+            (match[2] == "Distance" && (owner.type == "SetBack" || owner.type == "PointOnEdge")) ||
+            ((match[2] == "Row1" || match[2] == "Row2") && owner.type == "CircPattern");
+        if (editorsRange) line = std::regex_replace(line, range, "");
       }
     } else if (std::regex_match(line, match, header)) {
       const size_t indent = static_cast<size_t>(match.length(1));
