@@ -63,11 +63,13 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
       itemToReplace_ = nullptr;
     if (item && intoList) {
       QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 1);
+      JournalListMode(1);
       SetSelectionModeSensitivity(true);
     }
     if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
         object->GetItemList().Size() == 1) {
       QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+      JournalListMode(0);
       SetSelectionModeSensitivity(true);
     }
     if (!item) return;
@@ -97,6 +99,11 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
   if (itemAgent_) itemAgent_->InitializeAcquisition();
   itemToReplace_ = nullptr;
   return answer;
+}
+
+void QARPrtModifyPatternCommand::JournalListMode(int on) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_ListMode", OrvekPattern::ClassName(),
+                    OrvekPattern_var(pattern_).get(), [on](QARICallTrac2* entry) { entry->SetIntegerArgument(1, on); });
 }
 
 void QARPrtModifyPatternCommand::JournalItemToCopy(const QARISpecObject_var& item) {
