@@ -61,17 +61,10 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
       item = itemToReplace_;
     else if (context_ == 0 || context_ == 1)
       itemToReplace_ = nullptr;
-    if (item && intoList) {
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 1);
-      JournalListMode(1);
-      SetSelectionModeSensitivity(true);
-    }
+    if (item && intoList) SwitchListMode(1);
     if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
-        object->GetItemList().Size() == 1) {
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
-      JournalListMode(0);
-      SetSelectionModeSensitivity(true);
-    }
+        object->GetItemList().Size() == 1)
+      SwitchListMode(0);
     if (!item) return;
     const QARListValQARISpecObject_var before = object ? object->GetItemList() : QARListValQARISpecObject_var();
     const bool found = Contains(listed, item);
@@ -99,6 +92,12 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
   if (itemAgent_) itemAgent_->InitializeAcquisition();
   itemToReplace_ = nullptr;
   return answer;
+}
+
+void QARPrtModifyPatternCommand::SwitchListMode(int on) {
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, on);
+  JournalListMode(on);
+  SetSelectionModeSensitivity(true);
 }
 
 void QARPrtModifyPatternCommand::JournalListMode(int on) {
