@@ -91,7 +91,17 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void ConfigurePickAgents();
   void ConfigureCommand(int createFlag, int context);
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
+  // One transition on an agent's output: its states, its agent (none: no transition) and action.
+  struct TransitionRow {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    bool (QARPrtModifyCircularPatternCommand::*action)(void*);
+  };
+  void AddTransitionRows(std::initializer_list<TransitionRow> rows);
   void AddTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
+  void AddInterStateTransitions(QARDialogState* first, QARDialogState* inter, bool multi);
+  void AddSecondStateTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
   void ShowPanelsForGraph();
 
   // Actions of the graph.

@@ -18,6 +18,7 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/settings.h"
@@ -67,6 +68,10 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
       grid->GetGridIndices(a, b);
       RattrapSite(a, b);
     }
+    // An item that makes no solid cannot be patterned: the user is told as the edit opens.
+    if (QARSpecObject* item = QARSpecObject::From(circ->GetItem().get());
+        item && !QARIMechanicalTool_var(circ->GetItem()) && !QARResultBodyOf(item) && GetContext() != 5)
+      ShowInputError("PrtPattInp1");
     if (const QARISpecObject_var reference = circ->GetAxialReference()) {
       PanelsShowAxis(reference);
       if (!circ->GetRadialAlignment()) {

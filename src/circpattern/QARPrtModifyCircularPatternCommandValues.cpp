@@ -224,6 +224,11 @@ bool QARPrtModifyCircularPatternCommand::ActRemoveAngularSpacingList(void*) {
       provider->RemoveDimension(pattern_, entry);
     unequal->RemoveEntry(k);
   }
+  // The emptied list is journaled as no spacing at all, so that a recorded macro empties it too.
+  if (size > 0)
+    WriteFeatureEntry(ActiveJournalItem().get(), "SetUnequalInstanceNumber", OrvekCircPattern::ClassName(),
+                      OrvekCircPattern_var(pattern_).get(),
+                      [](QARICallTrac2* item) { item->SetIntegerArgument(1, 0); });
   Rearm({axialRefParam_});
   PushButtonOK(nullptr);
   UpdateManipulator();

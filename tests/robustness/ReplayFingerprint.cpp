@@ -94,7 +94,8 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
                               const std::vector<std::pair<std::string, std::string>>& made, bool profileDefined) {
   static const std::regex access(" access -?[0-9]+");
   static const std::regex header(R"(^( *)(.*) \[([A-Za-z0-9_]+)\] (.*)$)");
-  static const std::regex attribute(R"(^( *)([A-Za-z0-9_]+) = (.*)$)");
+  // Keys may be dotted, as a pattern site's states are ("State.2.1").
+  static const std::regex attribute(R"(^( *)([A-Za-z0-9_.]+) = (.*)$)");
   static const std::regex range(" range [^ ]+");
   std::istringstream in(QARModelFingerprintWithoutDisplay(part));
   std::ostringstream out;

@@ -98,6 +98,11 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
         const QARIPrtPatternObj_var object(pattern);
         return object ? object->SetItemToCopy(nullptr) : E_NOINTERFACE;
       });
+  // The item to copy goes into the list (1), or the list's first item becomes it (0).
+  table[common + "put_ListMode"] = FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player&,
+                                                                   const QARMacroScript::Call& c) {
+    return QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(QARISpecObject_var(pattern), IntegerOf(Argument(c, 0)));
+  });
   table[common + "put_KeepSpecification"] =
       FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player&, const QARMacroScript::Call& c) {
         return pattern->SetKeepSpecMode(IntegerOf(Argument(c, 0)));

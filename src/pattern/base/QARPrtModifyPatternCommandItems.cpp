@@ -61,15 +61,10 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
       item = itemToReplace_;
     else if (context_ == 0 || context_ == 1)
       itemToReplace_ = nullptr;
-    if (item && intoList) {
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 1);
-      SetSelectionModeSensitivity(true);
-    }
+    if (item && intoList) SwitchListMode(1);
     if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
-        object->GetItemList().Size() == 1) {
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
-      SetSelectionModeSensitivity(true);
-    }
+        object->GetItemList().Size() == 1)
+      SwitchListMode(0);
     if (!item) return;
     const QARListValQARISpecObject_var before = object ? object->GetItemList() : QARListValQARISpecObject_var();
     const bool found = Contains(listed, item);
@@ -97,6 +92,17 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
   if (itemAgent_) itemAgent_->InitializeAcquisition();
   itemToReplace_ = nullptr;
   return answer;
+}
+
+void QARPrtModifyPatternCommand::SwitchListMode(int on) {
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, on);
+  JournalListMode(on);
+  SetSelectionModeSensitivity(true);
+}
+
+void QARPrtModifyPatternCommand::JournalListMode(int on) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_ListMode", OrvekPattern::ClassName(),
+                    OrvekPattern_var(pattern_).get(), [on](QARICallTrac2* entry) { entry->SetIntegerArgument(1, on); });
 }
 
 void QARPrtModifyPatternCommand::JournalItemToCopy(const QARISpecObject_var& item) {

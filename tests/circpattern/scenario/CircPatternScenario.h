@@ -382,7 +382,7 @@ class CircPatternScene : public QARSessionTest {
   bool AxisFieldHasFocus() const {
     if (Widget()) {
       auto* selector = WidgetChild<QARKstVidSelector>(ReferenceFieldName().c_str());
-      return selector && selector->HasFocus();
+      return selector && selector->GetHasFocus();
     }
     auto* field = ClassicControl<QARZVNUISelector>(ReferenceFieldName().c_str());
     return field && field->IsSelected();

@@ -53,16 +53,16 @@ TEST_F(CircPatternWidgetScenarioTest, AClickInAFieldGivesItTheFocusAndTakesItFro
   ASSERT_NE(axis, nullptr);
   ASSERT_NE(objects, nullptr);
   user->Click("RefDirSelector");
-  EXPECT_TRUE(axis->HasFocus());
-  EXPECT_FALSE(objects->HasFocus());
+  EXPECT_TRUE(axis->GetHasFocus());
+  EXPECT_FALSE(objects->GetHasFocus());
   user->Click("ObjToPattSelector");
-  EXPECT_TRUE(objects->HasFocus());
-  EXPECT_FALSE(axis->HasFocus());
+  EXPECT_TRUE(objects->GetHasFocus());
+  EXPECT_FALSE(axis->GetHasFocus());
   // The axis shown after a pick leaves its field without the focus.
   user->Click("RefDirSelector");
   user->Pick("Axis.Z2");
   EXPECT_EQ(ShownAxis(), Named("Axis.Z2"));
-  EXPECT_FALSE(axis->HasFocus());
+  EXPECT_FALSE(axis->GetHasFocus());
   user->Cancel();
 }
 
