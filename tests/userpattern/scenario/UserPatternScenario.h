@@ -91,12 +91,11 @@ class UserPatternScene : public QARSessionTest {
   bool Widget() const { return generation == Generation::Widget; }
 
   // ---- The scene --------------------------------------------------------------------------------
-  // A fresh session holding the box part, the set "References" with the sketches of points
-  // "Points.1" (three points), "Points.2" (two) and "Centre.1" (its one point straight above the
-  // item's centre), the shape-design points "Point.A" and "Point.B" and the axis system "Axis.1" on
-  // the top; and the user pattern "UserPattern.1" of Pad.1, made by the part's factory. With
-  // positions, a first edit on the classic panel gave it "Points.1" and was validated, as a user
-  // would have made it. The editor is open and the journal records.
+  // A fresh session holding the box part with the boss "Boss.1" on its top, the set "References" with the sketches of
+  // points "Points.1" (three points), "Points.2" (two) and "Centre.1" (its one point straight above the item's centre),
+  // the shape-design points "Point.A" and "Point.B" and the axis system "Axis.1" on the top; and the user pattern
+  // "UserPattern.1" of Pad.1, made by the part's factory. With positions, a first edit on the classic panel gave it
+  // "Points.1" and was validated, as a user would have made it. The editor is open and the journal records.
   void MakeScene(bool withPositions, const std::vector<std::pair<int*, int>>& switches = {}) {
     user.reset();
     editCommand = nullptr;
@@ -113,6 +112,9 @@ class UserPatternScene : public QARSessionTest {
     AddPoint("Point.A", references, {10.0, 10.0});
     AddPoint("Point.B", references, {90.0, 40.0});
     AddAxisSystem("Axis.1", references, {40.0, 30.0});
+    // A second solid feature on the box's top, before the pattern: another object to copy.
+    QARSpecObject* boss = QARSceneBuilder::AddCylinder("Boss.1", box.body, QARMathPoint(20, 25, 20), 5, 10);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(boss));
     QARISpecObject_var made = QARIPrtPatternFactory_var(box.part)->CreateUserPattern(QARISpecObject_var(box.pad));
     pattern = QARSpecObject::From(made.get());
     if (pattern) QARSceneBuilder::SetUpToDate(pattern);
