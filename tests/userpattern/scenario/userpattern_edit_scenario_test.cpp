@@ -194,4 +194,28 @@ TEST_F(UserPatternGenerationsScenarioTest, BothPanelsWriteTheSameJournalAndMakeT
   EXPECT_EQ(models[1], models[0]);
 }
 
+// With the 3D positions too: several elements picked, one removed, an anchor, on either panel.
+TEST_F(UserPatternGenerationsScenarioTest, With3DPositionsBothPanelsWriteTheSameJournal) {
+  std::string journals[2];
+  std::string models[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    MakeScene(true, {{&prt_pattern_3d, 1}});
+    generation = widget ? Generation::Widget : Generation::Classic;
+    const size_t mark = Journal().size();
+    OpenEdit();
+    PickPosition("Points.2");
+    PickPosition("Axis.1");
+    RemovePosition(1);
+    PickAnchor("Point.B");
+    user->OK();
+    journals[widget] = JournalSince(mark);
+    models[widget] = QARModelFingerprintWithoutDisplay(box.part);
+    EXPECT_EQ(StoredInPattern().positions, NamedList({"Points.2", "Axis.1"}));
+  }
+  EXPECT_FALSE(journals[0].empty());
+  EXPECT_EQ(journals[1], journals[0]);
+  EXPECT_EQ(models[1], models[0]);
+}
+
 }  // namespace

@@ -219,6 +219,19 @@ TEST_F(UserPatternWidgetPanelScenarioTest, TheRemoveButtonsNameTheirListFirst) {
   user->Cancel();
 }
 
+// A replacement asked in the objects field is forgotten by a click on the positions field: the
+// next pick is a position, and the objects stay as they were.
+TEST_F(UserPatternWidgetPanelScenarioTest, AClickOnThePositionsFieldForgetsAnObjectToReplace) {
+  OpenEdit();
+  auto* objects = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+  ASSERT_NE(objects, nullptr);
+  ASSERT_TRUE(objects->ClickReplaceButton(1));
+  PickPosition("Points.2");
+  EXPECT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(ShownPositions(), NamedList({"Points.1", "Points.2"}));
+  user->Cancel();
+}
+
 // ---- The objects field, either panel ------------------------------------------------------------
 class UserPatternItemsScenarioTest : public UserPatternScenarioTest {
  protected:
@@ -272,6 +285,18 @@ TEST_P(UserPatternItemsScenarioTest, EachFieldTakesThePicksAfterAClickOnIt) {
   const std::vector<QARBaseUnknown*> after = ShownItems();
   EXPECT_EQ(std::find(after.begin(), after.end(), Named("Points.2")), after.end());
   EXPECT_TRUE(OKSensitive());
+  user->Cancel();
+}
+
+// A pattern of a list holding a pad and a sketch, in the part context: the objects field lists the
+// pad alone, sketches being listed only in the shape context.
+TEST_P(UserPatternItemsScenarioTest, SketchesAmongTheObjectsAreNotListedInThePartContext) {
+  QARIPrtPattern_var(pattern)->SetListMode(1);
+  QARIPrtPatternObj_var(pattern)->AppendToList(QARISpecObject_var(box.pad));
+  QARIPrtPatternObj_var(pattern)->AppendToList(QARISpecObject_var(box.sketch));
+  OpenEdit();
+  EXPECT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_TRUE(EditRunning());
   user->Cancel();
 }
 
