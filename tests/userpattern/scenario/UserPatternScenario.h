@@ -93,9 +93,10 @@ class UserPatternScene : public QARSessionTest {
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session holding the box part with the boss "Boss.1" on its top, the set "References" with the sketches of
   // points "Points.1" (three points), "Points.2" (two) and "Centre.1" (its one point straight above the item's centre),
-  // the shape-design points "Point.A" and "Point.B" and the axis system "Axis.1" on the top; and the user pattern
-  // "UserPattern.1" of Pad.1, made by the part's factory. With positions, a first edit on the classic panel gave it
-  // "Points.1" and was validated, as a user would have made it. The editor is open and the journal records.
+  // the shape-design points "Point.A" and "Point.B", the point result "Vertex.1" and the axis system "Axis.1" on the
+  // top; and the user pattern "UserPattern.1" of Pad.1, made by the part's factory. With positions, a first edit on the
+  // classic panel gave it "Points.1" and was validated, as a user would have made it. The editor is open and the
+  // journal records.
   void MakeScene(bool withPositions, const std::vector<std::pair<int*, int>>& switches = {}) {
     user.reset();
     editCommand = nullptr;
@@ -112,6 +113,7 @@ class UserPatternScene : public QARSessionTest {
     AddPoint("Point.A", references, {10.0, 10.0});
     AddPoint("Point.B", references, {90.0, 40.0});
     AddAxisSystem("Axis.1", references, {40.0, 30.0});
+    AddVertex("Vertex.1", references, {10.0, 40.0});
     // A second solid feature on the box's top, before the pattern: another object to copy.
     QARSpecObject* boss = QARSceneBuilder::AddCylinder("Boss.1", box.body, QARMathPoint(20, 25, 20), 5, 10);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(boss));
@@ -149,6 +151,12 @@ class UserPatternScene : public QARSessionTest {
   // A shape-design point on the box's top (z given for a point elsewhere).
   static QARSpecObject* AddPoint(const char* name, QARSpecObject* father, Spot spot, double z = kTop) {
     QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateShapeDesignPoint(name, spot.x, spot.y, z));
+    father->InsertChild(point.get());
+    return point.get();
+  }
+  // A point that is a shape-design result of no dimension (as an intersection gives), on the top.
+  static QARSpecObject* AddVertex(const char* name, QARSpecObject* father, Spot spot) {
+    QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult(name, spot.x, spot.y, kTop));
     father->InsertChild(point.get());
     return point.get();
   }

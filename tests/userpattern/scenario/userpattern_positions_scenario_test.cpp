@@ -119,11 +119,11 @@ TEST_P(UserPattern3DPositionsScenarioTest, SketchesPointsAndAxisSystemsAreHeldTo
   Spots both = kPoints1;
   both.insert(kPoints2.begin(), kPoints2.end());
   EXPECT_EQ(SiteSpots(), both);
-  PickPosition("Point.A");
+  PickPosition("Vertex.1");
   PickPosition("Axis.1");
-  EXPECT_EQ(ShownPositions(), NamedList({"Points.1", "Points.2", "Point.A", "Axis.1"}));
+  EXPECT_EQ(ShownPositions(), NamedList({"Points.1", "Points.2", "Vertex.1", "Axis.1"}));
   Spots all = both;
-  all.insert({10.0, 10.0});
+  all.insert({10.0, 40.0});
   all.insert({40.0, 30.0});
   EXPECT_EQ(SiteSpots(), all);
   EXPECT_TRUE(ShownKeys().empty());
@@ -131,7 +131,7 @@ TEST_P(UserPattern3DPositionsScenarioTest, SketchesPointsAndAxisSystemsAreHeldTo
   ASSERT_EQ(calls.size(), 3u);
   for (const std::string& call : calls) EXPECT_EQ(call.rfind("AddFeatureToLocatePositions ref(", 0), 0u) << call;
   user->OK();
-  EXPECT_EQ(StoredInPattern().positions, NamedList({"Points.1", "Points.2", "Point.A", "Axis.1"}));
+  EXPECT_EQ(StoredInPattern().positions, NamedList({"Points.1", "Points.2", "Vertex.1", "Axis.1"}));
 }
 
 // A pick of an element that is a position already takes it out; picked again, it is back.
@@ -176,18 +176,18 @@ TEST_P(UserPattern3DPositionsScenarioTest, TheRemoveButtonTakesOnePositionOut) {
 // The replace button designates an entry: the next element picked takes its place in one step.
 TEST_P(UserPattern3DPositionsScenarioTest, TheReplaceButtonPutsTheNextPickInPlaceOfAPosition) {
   OpenEdit();
-  PickPosition("Point.A");
-  ASSERT_EQ(ShownPositions(), NamedList({"Points.1", "Point.A"}));
+  PickPosition("Vertex.1");
+  ASSERT_EQ(ShownPositions(), NamedList({"Points.1", "Vertex.1"}));
   const size_t mark = Journal().size();
   ReplacePosition(1, "Points.2");
-  EXPECT_EQ(ShownPositions(), NamedList({"Point.A", "Points.2"}));
+  EXPECT_EQ(ShownPositions(), NamedList({"Vertex.1", "Points.2"}));
   Spots expected = kPoints2;
-  expected.insert({10.0, 10.0});
+  expected.insert({10.0, 40.0});
   EXPECT_EQ(SiteSpots(), expected);
   EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"AddFeatureToLocatePositions ref(sketch#)"});
   // The replacement is done: the next pick adds again.
-  PickPosition("Point.B");
-  EXPECT_EQ(ShownPositions(), NamedList({"Point.A", "Points.2", "Point.B"}));
+  PickPosition("Axis.1");
+  EXPECT_EQ(ShownPositions(), NamedList({"Vertex.1", "Points.2", "Axis.1"}));
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
 }
