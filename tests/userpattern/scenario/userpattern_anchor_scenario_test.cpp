@@ -11,7 +11,8 @@ using UserPatternAnchorScenarioTest = UserPatternScenarioTest;
 
 TEST_P(UserPatternAnchorScenarioTest, AnAnchorPickedIsShownJournaledAndKept) {
   const std::pair<const char*, const char*> anchors[] = {{"Point.A", "put_AnchorPoint ref(point#)"},
-                                                         {"Axis.1", "put_AnchorPoint ref(axisSystem#)"}};
+                                                         {"Axis.1", "put_AnchorPoint ref(axisSystem#)"},
+                                                         {"Vertex.1", "put_AnchorPoint ref(zeroDimResult#)"}};
   for (const auto& [anchor, call] : anchors) {
     SCOPED_TRACE(anchor);
     MakeScene(true);

@@ -213,6 +213,27 @@ TEST_P(UserPattern3DPositionsScenarioTest, AClickOnThePositionsFieldForgetsTheRe
   user->Cancel();
 }
 
+// A pattern whose positions are one geometrical set shows the set, not its points, when it is
+// edited again.
+TEST_P(UserPattern3DPositionsScenarioTest, APatternOfOneSetShowsTheSet) {
+  MakeScene(false, {{&prt_pattern_3d, 1}});
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Corners");
+  AddPoint("Corner.1", set, {10.0, 10.0});
+  AddPoint("Corner.2", set, {90.0, 10.0});
+  AddPoint("Corner.3", set, {90.0, 40.0});
+  OpenEdit();
+  PickPosition("Corners");
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(SiteSpots(), (Spots{{10.0, 10.0}, {90.0, 10.0}, {90.0, 40.0}}));
+  EXPECT_EQ(ShownCount(), 4);
+  user->OK();
+  OpenEdit();
+  EXPECT_EQ(ShownPositions(), std::vector<QARBaseUnknown*>{set});
+  EXPECT_EQ(ShownCount(), 4);
+  EXPECT_EQ(SiteSpots(), (Spots{{10.0, 10.0}, {90.0, 10.0}, {90.0, 40.0}}));
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, UserPattern3DPositionsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
