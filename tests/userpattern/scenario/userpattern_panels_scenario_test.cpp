@@ -181,6 +181,32 @@ TEST_F(UserPatternWidgetPanelScenarioTest, TheEditOpensWithThePositionsField) {
   user->Cancel();
 }
 
+// The widget's texts come from its own catalog, the keep-specification box's from the rectangular
+// pattern widget's, which the pattern widgets share; an anchor field without anchor says so.
+TEST_F(UserPatternWidgetPanelScenarioTest, TheTextsComeFromTheirCatalogs) {
+  OpenEdit();
+  const auto origin = [](const QARUnicodeString& text) {
+    std::string catalog, key;
+    int id = 0;
+    QARFindMessageOrigin(text, catalog, key, id);
+    return catalog + "/" + key;
+  };
+  for (const char* label : {"ObjToPattLabel", "AnchorLabel", "PositionLabel", "NumberLabel"}) {
+    SCOPED_TRACE(label);
+    auto* shown = WidgetChild<QARVidGPLabel>(label);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(origin(shown->GetText()), std::string("QARPrtUserPatternPanelVidWidget/") + label);
+  }
+  auto* keepSpec = WidgetChild<QARVidCtlCheckBox>("KeepSpec");
+  ASSERT_NE(keepSpec, nullptr);
+  EXPECT_EQ(origin(keepSpec->GetLabel()), "QARPrtRectPatternPanelVidWidget/KeySpecification");
+  auto* anchor = WidgetChild<QARKstVidSelector>("AnchorSelector");
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->GetFeatureInSelector(), nullptr);
+  EXPECT_EQ(origin(anchor->GetNoSelectionText()), "QARPrtUserPatternPanelVidWidget/Key_NoMandatorySelector");
+  user->Cancel();
+}
+
 // A click on a field moves the focus to it alone.
 TEST_F(UserPatternWidgetPanelScenarioTest, AClickOnAFieldGivesItTheFocus) {
   OpenEdit();
