@@ -74,12 +74,28 @@ TEST_P(UserPatternContextScenarioTest, TheMenusFollowTheContext) {
   user->Cancel();
 }
 
+INSTANTIATE_TEST_SUITE_P(Contexts, UserPatternContextScenarioTest,
+                         testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
+                                          testing::ValuesIn(kContexts)),
+                         [](const testing::TestParamInfo<std::tuple<Generation, ContextCase>>& info) {
+                           return QARTestCaseName({std::get<0>(info.param) == Generation::Widget ? "Widget" : "Classic",
+                                                   std::get<1>(info.param).name});
+                         });
+
+class UserPatternWidgetContextScenarioTest : public UserPatternScene, public testing::WithParamInterface<ContextCase> {
+ protected:
+  void SetUp() override {
+    generation = Generation::Widget;
+    UserPatternScene::SetUp();
+    pattern->SetAttribute("ContextCode", GetParam().context);
+  }
+};
+
 // Editing, the widget gives the focus to the positions field, as a click on it would, in the part,
 // shape, volume and host contexts; in the others no field is activated and the positions field
 // keeps the focus its set-up gave it, without a click.
-TEST_P(UserPatternContextScenarioTest, TheEditGivesThePositionsFieldTheFocus) {
-  if (!Widget()) GTEST_SKIP() << "the classic panel's focus is its selection, told by its picks";
-  const ContextCase& c = std::get<1>(GetParam());
+TEST_P(UserPatternWidgetContextScenarioTest, TheEditGivesThePositionsFieldTheFocus) {
+  const ContextCase& c = GetParam();
   const size_t mark = QARGetRecords(QARRecordKind::WidgetEvent).size();
   OpenEdit();
   auto* positions = WidgetChild<QARKstVidMultiSelector>("PositionSelector");
@@ -96,12 +112,7 @@ TEST_P(UserPatternContextScenarioTest, TheEditGivesThePositionsFieldTheFocus) {
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, UserPatternContextScenarioTest,
-                         testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
-                                          testing::ValuesIn(kContexts)),
-                         [](const testing::TestParamInfo<std::tuple<Generation, ContextCase>>& info) {
-                           return QARTestCaseName({std::get<0>(info.param) == Generation::Widget ? "Widget" : "Classic",
-                                                   std::get<1>(info.param).name});
-                         });
+INSTANTIATE_TEST_SUITE_P(Contexts, UserPatternWidgetContextScenarioTest, testing::ValuesIn(kContexts),
+                         [](const testing::TestParamInfo<ContextCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -158,6 +158,11 @@ class UserPatternWidgetPanelScenarioTest : public UserPatternScene {
     return events;
   }
   static size_t EventMark() { return QARGetRecords(QARRecordKind::WidgetEvent).size(); }
+  // The first two of events: what follows them is the command's answer (a recount, say).
+  static Items FirstTwo(Items events) {
+    if (events.size() > 2) events.resize(2);
+    return events;
+  }
 };
 
 // Editing in the part context, the positions field has the focus, as a click on it gives it.
@@ -231,7 +236,8 @@ TEST_F(UserPatternWidgetPanelScenarioTest, TheRemoveButtonsNameTheirListFirst) {
   PickPosition("Points.2");
   size_t mark = EventMark();
   RemovePosition(2);
-  EXPECT_EQ(EventsSince(mark), (Items{"QARPrtPositionEditorClickEvent", "QARPrtMultiSelPositionRemoveButtonClick"}));
+  EXPECT_EQ(FirstTwo(EventsSince(mark)),
+            (Items{"QARPrtPositionEditorClickEvent", "QARPrtMultiSelPositionRemoveButtonClick"}));
   EXPECT_EQ(ShownPositions(), NamedList({"Points.1"}));
   user->Click("ObjToPattSelector");
   user->Pick("Boss.1");
@@ -241,7 +247,8 @@ TEST_F(UserPatternWidgetPanelScenarioTest, TheRemoveButtonsNameTheirListFirst) {
   QARRawCollint first;
   first.Append(1);
   ASSERT_TRUE(objects->ClickRemoveButton(first));
-  EXPECT_EQ(EventsSince(mark), (Items{"QARObjToPatternClickEditorEvent", "QARPrtMultiSelectorRemoveButtonClick"}));
+  EXPECT_EQ(FirstTwo(EventsSince(mark)),
+            (Items{"QARObjToPatternClickEditorEvent", "QARPrtMultiSelectorRemoveButtonClick"}));
   user->Cancel();
 }
 
