@@ -213,6 +213,30 @@ TEST_P(UserPattern3DPositionsScenarioTest, AClickOnThePositionsFieldForgetsTheRe
   user->Cancel();
 }
 
+// Cancel after every kind of change of the positions gives the part back as it was, journal
+// included, and leaves no handle.
+TEST_P(UserPattern3DPositionsScenarioTest, CancelGivesThePositionsBack) {
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Doubled");
+  AddPoint("Grid.1", set, {20.0, 10.0});
+  AddPoint("Grid.2", set, {20.0, 10.0});
+  const std::string before = QARModelFingerprint(box.part);
+  const std::vector<std::string> journal = Journal();
+  OpenEdit();
+  PickPosition("Points.2");
+  PickPosition("Doubled");
+  RemovePosition(1);
+  ReplacePosition(1, "Axis.1");
+  PickAnchor("Point.B");
+  user->Cancel();
+  EXPECT_FALSE(EditRunning());
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(Journal(), journal);
+  EXPECT_TRUE(ShownSites().empty());
+  const Stored stored = StoredInPattern();
+  EXPECT_EQ(stored.positions, NamedList({"Points.1"}));
+  EXPECT_EQ(stored.anchor, nullptr);
+}
+
 // A pattern whose positions are one geometrical set shows the set, not its points, when it is
 // edited again.
 TEST_P(UserPattern3DPositionsScenarioTest, APatternOfOneSetShowsTheSet) {
