@@ -126,8 +126,10 @@ class UserPatternScene : public QARSessionTest {
       user->Click("FraRefPos");
       user->Pick("Points.1");
       user->OK();
+      EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty()) << "the scene's first edit showed a message";
     }
     QARMacroJournal::StartRecording();
+    shownAtScene = QARGetRecords(QARRecordKind::WindowShown).size();
   }
   QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
 
@@ -410,10 +412,11 @@ class UserPatternScene : public QARSessionTest {
       items.emplace_back(record.subject, record.name);
     return items;
   }
-  // The keys of the blocking windows shown since the records began.
-  static std::vector<std::string> ShownKeys() {
+  // The keys of the blocking windows shown since the scene was made.
+  std::vector<std::string> ShownKeys() const {
     std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+    for (size_t i = shownAtScene; i < shown.size(); ++i) keys.push_back(shown[i].key);
     return keys;
   }
   static size_t Records(QARRecordKind kind, const char* name) {
@@ -436,6 +439,8 @@ class UserPatternScene : public QARSessionTest {
   QARSpecObject* pattern = nullptr;
   QARCommand* editCommand = nullptr;
   std::unique_ptr<QARScriptedUser> user;
+  // The blocking windows the making of the scene showed, left out of ShownKeys.
+  size_t shownAtScene = 0;
 
   template <class Control>
   static Control* FindWidgetNamed(QARCommand* from, const std::string& name) {
