@@ -237,6 +237,26 @@ TEST_P(UserPattern3DPositionsScenarioTest, CancelGivesThePositionsBack) {
   EXPECT_EQ(stored.anchor, nullptr);
 }
 
+// The labels of coinciding points go with the set when it is removed from the positions.
+TEST_P(UserPattern3DPositionsScenarioTest, RemovingTheSetTakesItsLabelsAway) {
+  MakeScene(false, {{&prt_pattern_3d, 1}});
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Doubled");
+  AddPoint("Grid.1", set, {20.0, 10.0});
+  AddPoint("Grid.2", set, {20.0, 10.0});
+  AddPoint("Grid.3", set, {80.0, 40.0});
+  OpenEdit();
+  PickPosition("Doubled");
+  ASSERT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp39"});
+  ASSERT_EQ(OverlapLabels(), 2u);
+  ASSERT_EQ(ShownPositions(), std::vector<QARBaseUnknown*>{set});
+  RemovePosition(1);
+  EXPECT_EQ(OverlapLabels(), 0u);
+  EXPECT_TRUE(ShownPositions().empty());
+  EXPECT_FALSE(OKSensitive());
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp39"});
+  user->Cancel();
+}
+
 // A pattern whose positions are one geometrical set shows the set, not its points, when it is
 // edited again.
 TEST_P(UserPattern3DPositionsScenarioTest, APatternOfOneSetShowsTheSet) {
