@@ -75,6 +75,27 @@ TEST_P(UserPatternKeepSpecScenarioTest, ACheckedBoxIsKeptByOKAndUndoneByCancel) 
   user->Cancel();
 }
 
+// A pattern that keeps the specification of an object that no longer works on the shape before it
+// lets the specification go when it is edited again: the box opens unchecked and disabled, and the
+// pattern keeps it no longer.
+TEST_P(UserPatternKeepSpecScenarioTest, AnObjectThatCanNoLongerKeepItLetsItGo) {
+  MakePadContextual(1);
+  OpenEdit();
+  user->Check(BoxName(), true);
+  user->OK();
+  MakePadContextual(0);
+  OpenEdit();
+  EXPECT_FALSE(BoxEnabled());
+  EXPECT_FALSE(BoxChecked());
+  user->OK();
+  MakePadContextual(1);
+  OpenEdit();
+  EXPECT_TRUE(BoxEnabled());
+  EXPECT_FALSE(BoxChecked());
+  user->Cancel();
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, UserPatternKeepSpecScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
