@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/agents/QARPrtObjectAgent.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -373,6 +374,21 @@ class UserPatternScene : public QARSessionTest {
                     std::round(site->GetPosition().GetY() * 1000.0) / 1000.0});
     return spots;
   }
+  // Where the preview draws the copies of the item: the item's centre moved by each drawn
+  // instance, by x and y, rounded to 1e-3; empty when the preview is hidden or draws nothing.
+  static Spots PreviewSpots() {
+    std::set<std::array<double, 3>> offsets;
+    if (Definition()) {
+      std::vector<QARPrtObjectAgent*> previews;
+      CollectHandles(Definition(), "QARPrtObjectAgent", previews);
+      for (QARPrtObjectAgent* preview : previews)
+        if (preview->GetVisibility() && preview->GetBagRep())
+          CollectOffsets(preview->GetBagRep(), QAR4x4Matrix(), offsets);
+    }
+    Spots spots;
+    for (const auto& offset : offsets) spots.insert({kItemCentre.x + offset[0], kItemCentre.y + offset[1]});
+    return spots;
+  }
   // The overlap labels the running definition command shows (its label representations).
   static size_t OverlapLabels() {
     size_t labels = 0;
@@ -442,6 +458,22 @@ class UserPatternScene : public QARSessionTest {
   // The blocking windows the making of the scene showed, left out of ShownKeys.
   size_t shownAtScene = 0;
 
+  // The displacements of the instance bags under rep (an instance bag holds the item's bag and
+  // moves it; the bags above it do not move).
+  static void CollectOffsets(QARRep* rep, const QAR4x4Matrix& above, std::set<std::array<double, 3>>& offsets) {
+    auto* bag = dynamic_cast<QAR3DBagRep*>(rep);
+    if (!bag) return;
+    const QAR4x4Matrix placed = above * bag->GetMatrix();
+    const QARMathPointf origin = placed.Apply(QARMathPointf(0.0f, 0.0f, 0.0f));
+    const std::array<double, 3> offset = {std::round(origin.x * 1000.0) / 1000.0,
+                                          std::round(origin.y * 1000.0) / 1000.0,
+                                          std::round(origin.z * 1000.0) / 1000.0};
+    if (offset != std::array<double, 3>{0.0, 0.0, 0.0}) {
+      offsets.insert(offset);
+      return;
+    }
+    for (const auto& child : bag->GetChildren()) CollectOffsets(child.get(), placed, offsets);
+  }
   template <class Control>
   static Control* FindWidgetNamed(QARCommand* from, const std::string& name) {
     if (!from) return nullptr;

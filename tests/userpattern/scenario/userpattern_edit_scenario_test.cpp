@@ -41,8 +41,10 @@ TEST_P(UserPatternEditScenarioTest, TheEditOpensTheUserDefinitionWithThePanelThe
   EXPECT_EQ(ShownPositions(), NamedList({"Points.1"}));
   EXPECT_EQ(ShownCount(), 4);
   EXPECT_EQ(ShownAnchor(), nullptr);
-  // One handle at each position; the item itself has none.
+  // One handle at each position, and a copy of the item there in the preview; the item itself
+  // has neither.
   EXPECT_EQ(SiteSpots(), kPoints1);
+  EXPECT_EQ(PreviewSpots(), kPoints1);
   EXPECT_TRUE(OKSensitive());
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
@@ -58,10 +60,12 @@ TEST_P(UserPatternEditScenarioTest, OKWaitsForAPosition) {
   EXPECT_TRUE(ShownPositions().empty());
   EXPECT_FALSE(OKSensitive());
   EXPECT_EQ(AllSites(), 0u);
+  EXPECT_TRUE(PreviewSpots().empty());
   EXPECT_TRUE(ShownKeys().empty());
   PickPosition("Points.2");
   EXPECT_TRUE(OKSensitive());
   EXPECT_EQ(SiteSpots(), kPoints2);
+  EXPECT_EQ(PreviewSpots(), kPoints2);
   EXPECT_EQ(ShownCount(), 3);
   user->OK();
   EXPECT_FALSE(EditRunning());

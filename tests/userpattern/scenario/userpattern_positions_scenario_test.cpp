@@ -145,10 +145,11 @@ TEST_P(UserPattern3DPositionsScenarioTest, APositionPickedAgainLeavesTheListAndC
   EXPECT_EQ(ShownPositions(), NamedList({"Points.2", "Points.1"}));
   PickPosition("Points.1");
   PickPosition("Points.2");
-  // With no position left the pattern cannot be validated.
+  // With no position left the pattern cannot be validated, and the preview draws nothing.
   EXPECT_TRUE(ShownPositions().empty());
   EXPECT_FALSE(OKSensitive());
   EXPECT_EQ(AllSites(), 0u);
+  EXPECT_TRUE(PreviewSpots().empty());
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
   EXPECT_EQ(StoredInPattern().positions, NamedList({"Points.1"}));
@@ -164,6 +165,7 @@ TEST_P(UserPattern3DPositionsScenarioTest, TheRemoveButtonTakesOnePositionOut) {
   RemovePosition(1);
   EXPECT_EQ(ShownPositions(), NamedList({"Points.2"}));
   EXPECT_EQ(SiteSpots(), kPoints2);
+  EXPECT_EQ(PreviewSpots(), kPoints2);
   EXPECT_EQ(ShownCount(), 3);
   EXPECT_TRUE(CallsSince(mark).empty());
   EXPECT_TRUE(ShownKeys().empty());

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(States, UserPatternSitesScenarioTest,
                                                    std::get<1>(info.param).name});
                          });
 
-// A click on an instance's handle switches the instance off and journals its position; Cancel
-// gives the pattern its state back.
+// A click on an instance's handle switches the instance off, journals its position and takes it
+// out of the preview; Cancel gives the pattern its state back.
 class UserPatternSiteClickScenarioTest : public UserPatternScenarioTest {
  protected:
   int SiteState(int i) const {
@@ -114,9 +114,15 @@ TEST_P(UserPatternSiteClickScenarioTest, AClickSwitchesAnInstanceOffAndCancelGiv
   for (QARPrtSingleSite* site : sites)
     if (site->GetMultiKind() == 0 && site->GetFirstGridIndex() == 2) clicked = site;
   ASSERT_NE(clicked, nullptr);
+  const Spot at = {std::round(clicked->GetPosition().GetX() * 1000.0) / 1000.0,
+                   std::round(clicked->GetPosition().GetY() * 1000.0) / 1000.0};
+  ASSERT_EQ(PreviewSpots().count(at), 1u);
   const size_t mark = Journal().size();
   ASSERT_TRUE(clicked->Click());
   EXPECT_EQ(SiteState(2), 0);
+  // The preview no longer draws the instance switched off; it still draws the others.
+  EXPECT_EQ(PreviewSpots().count(at), 0u);
+  EXPECT_EQ(PreviewSpots().size(), 2u);
   EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"DesactivatePosition 2, 0"});
   EXPECT_EQ(SiteState(1), -1);
   EXPECT_TRUE(ShownKeys().empty());
