@@ -1,4 +1,4 @@
-// Keeping the specification of the object a user pattern copies, with either panel: the box is
+// Keeping the definition of the object a user pattern copies, with either panel: the keep box is
 // offered only for an object that works on the shape before it; checked, the pattern keeps it
 // and the next edit shows it checked; Cancel gives the pattern its flag back.
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ class UserPatternKeepSpecScenarioTest : public UserPatternScenarioTest {
   void MakePadContextual(int contextual) { QARIShapeFeatureProperties_var(box.pad)->SetContextualFeature(contextual); }
 };
 
-// A pad that stands on its own (not contextual) cannot be copied keeping its specification: the
+// A pad that stands on its own (not contextual) cannot be copied keeping its definition: the
 // box is disabled and unchecked; a contextual one can.
 TEST_P(UserPatternKeepSpecScenarioTest, TheBoxIsOfferedForAContextualObjectOnly) {
   for (const int contextual : {0, 1}) {
@@ -75,8 +75,8 @@ TEST_P(UserPatternKeepSpecScenarioTest, ACheckedBoxIsKeptByOKAndUndoneByCancel) 
   user->Cancel();
 }
 
-// A pattern that keeps the specification of an object that no longer works on the shape before it
-// lets the specification go when it is edited again: the box opens unchecked and disabled, and the
+// A pattern that keeps the definition of an object that no longer works on the shape before it
+// lets the definition go when it is edited again: the box opens unchecked and disabled, and the
 // pattern keeps it no longer.
 TEST_P(UserPatternKeepSpecScenarioTest, AnObjectThatCanNoLongerKeepItLetsItGo) {
   MakePadContextual(1);

@@ -186,7 +186,7 @@ TEST_F(UserPatternWidgetPanelScenarioTest, TheEditOpensWithThePositionsField) {
   user->Cancel();
 }
 
-// The widget's texts come from its own catalog, the keep-specification box's from the rectangular
+// The widget's texts come from its own catalog, the keep box's from the rectangular
 // pattern widget's, which the pattern widgets share; an anchor field without anchor says so.
 TEST_F(UserPatternWidgetPanelScenarioTest, TheTextsComeFromTheirCatalogs) {
   OpenEdit();
