@@ -31,6 +31,26 @@ TEST_P(UserPatternAnchorScenarioTest, AnAnchorPickedIsShownJournaledAndKept) {
   }
 }
 
+// A vertex of a solid picked as anchor is made a point of its own, which the field shows, the
+// journal names and the pattern keeps.
+TEST_P(UserPatternAnchorScenarioTest, AVertexPickedAsAnchorIsMadeAPoint) {
+  OpenEdit();
+  const size_t mark = Journal().size();
+  user->Click(AnchorFieldName());
+  user->PickCell("vertex", "Top/Front/Left", "Pad.1");
+  QARBaseUnknown* anchor = ShownAnchor();
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_NE(anchor, static_cast<QARBaseUnknown*>(box.pad));
+  EXPECT_NE(QARISpecObject_var(anchor), nullptr);
+  const std::vector<std::string> calls = CallsSince(mark);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].rfind("put_AnchorPoint ref(", 0), 0u) << calls[0];
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(SiteSpots(), kPoints1);
+  user->OK();
+  EXPECT_NE(StoredInPattern().anchor, nullptr);
+}
+
 // Once the anchor is picked the positions field is current again: the next pick is a position.
 TEST_P(UserPatternAnchorScenarioTest, AfterTheAnchorTheNextPickIsAPosition) {
   OpenEdit();
