@@ -230,6 +230,21 @@ TEST_F(UserPatternWidgetPanelScenarioTest, AClickOnAFieldGivesItTheFocus) {
   user->Cancel();
 }
 
+// Once the anchor is picked, the focus goes back to the positions field.
+TEST_F(UserPatternWidgetPanelScenarioTest, TheAnchorPickedGivesTheFocusBackToThePositions) {
+  OpenEdit();
+  auto* positions = WidgetChild<QARKstVidMultiSelector>("PositionSelector");
+  auto* anchor = WidgetChild<QARKstVidSelector>("AnchorSelector");
+  ASSERT_TRUE(positions && anchor);
+  user->Click("AnchorSelector");
+  ASSERT_EQ(anchor->GetHasFocus(), 1);
+  user->Pick("Point.A");
+  EXPECT_EQ(anchor->GetFeatureInSelector(), Named("Point.A"));
+  EXPECT_EQ(positions->GetHasFocus(), 1);
+  EXPECT_EQ(anchor->GetHasFocus(), 0);
+  user->Cancel();
+}
+
 // A remove button tells the command first which list it acts on, then what it removes.
 TEST_F(UserPatternWidgetPanelScenarioTest, TheRemoveButtonsNameTheirListFirst) {
   OpenEdit();
