@@ -319,6 +319,20 @@ TEST_P(UserPatternItemsScenarioTest, TheCurrentSolidTakesThePlaceOfTheItem) {
   user->Cancel();
 }
 
+// A pattern of a list that holds one object takes the current solid in its place: the list is
+// given up for the current solid, with no message.
+TEST_P(UserPatternItemsScenarioTest, AListOfOneObjectTakesTheCurrentSolid) {
+  QARIPrtPattern_var(pattern)->SetListMode(1);
+  QARIPrtPatternObj_var(pattern)->AppendToList(QARISpecObject_var(box.pad));
+  OpenEdit();
+  ASSERT_EQ(ShownItems(), std::vector<QARBaseUnknown*>{box.pad});
+  ChooseCurrentSolid();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(ShownItems().empty());
+  EXPECT_TRUE(EditRunning());
+  user->Cancel();
+}
+
 // After a click on the objects field the next pick is an object; a click on the positions field
 // makes the next pick a position again.
 TEST_P(UserPatternItemsScenarioTest, EachFieldTakesThePicksAfterAClickOnIt) {
