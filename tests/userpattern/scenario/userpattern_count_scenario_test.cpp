@@ -54,8 +54,10 @@ TEST_P(UserPatternCountScenarioTest, TheCountReachesOnlyTheRunningEdit) {
     }
     EXPECT_EQ(CountChangesSent(), sent);
     EXPECT_TRUE(ShownKeys().empty());
-    // A second edit: one notification for one change, not one per edit opened so far.
+    // A second edit counts the positions again, whatever the parameter said; then one notification
+    // for one change, not one per edit opened so far.
     OpenEdit();
+    EXPECT_EQ(ShownCount(), 4);
     const size_t before = CountChangesSent();
     TypeCount(3);
     EXPECT_EQ(CountChangesSent(), before + 1);
