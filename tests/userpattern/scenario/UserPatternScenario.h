@@ -275,6 +275,7 @@ class UserPatternScene : public QARSessionTest {
       for (int k = 1; k <= multi->GetFeatureCount(); ++k) shown.push_back(multi->GetFeature(k).get());
     } else if (auto* list = ClassicControl<QARZVNUISelectorList>("FraRefPos")) {
       for (int k = 1; k <= list->GetElementCount(); ++k) shown.push_back(list->GetElement(k));
+      if (shown.empty() && list->GetShownElement()) shown.push_back(list->GetShownElement());
     }
     return shown;
   }
@@ -290,6 +291,8 @@ class UserPatternScene : public QARSessionTest {
       return field ? field->GetFeatureInSelector() : nullptr;
     }
     auto* field = ClassicControl<QARZVNUISelector>("AnchorSel");
+    if (auto* list = dynamic_cast<QARZVNUISelectorList*>(field); list && list->GetElementCount() > 0)
+      return list->GetElement(1);
     return field ? field->GetShownElement() : nullptr;
   }
   // The objects the objects field lists.
