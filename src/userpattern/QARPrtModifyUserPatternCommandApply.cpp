@@ -90,10 +90,12 @@ void QARPrtModifyUserPatternCommand::PushButtonOK(void*) {
       PanelsSetOKAndPreview(true);
       SetSites();
       if (preview_) {
+        const QARIPrtPattern_var common(pattern_);
         preview_->SetVisibility(0);
-        preview_->OnModify();
-        preview_->SetPattern(QARIPrtPattern_var(pattern_));
+        preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
+        preview_->SetPattern(common);
         preview_->SetVisibility(1);
+        preview_->OnModify();
       }
     } else {
       PanelsSetOKAndPreview(false);
