@@ -219,13 +219,14 @@ bool QARPrtModifyUserPatternCommand::ActCurrentSolid(void*) {
       return true;
     }
   }
-  if (panel_) {
-    panel_->SetItemName(QARISpecObject_var());
-    panel_->UpdateItemLabel();
-  }
+  // The pattern takes the current solid first, so that the objects fields say so.
   if (const QARIUserPatt_var user{pattern_}) {
     user->SetItem(QARISpecObject_var());
     JournalItemToCopy(QARISpecObject_var());
+  }
+  if (panel_) {
+    panel_->SetItemName(QARISpecObject_var());
+    panel_->UpdateItemLabel();
   }
   ReadReferencePoint();
   if (widget_) {
