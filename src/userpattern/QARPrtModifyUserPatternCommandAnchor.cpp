@@ -34,7 +34,7 @@ QARBaseUnknown_var AnchorIn(QARPathElement* path) {
 void QARPrtModifyUserPatternCommand::JournalAnchor(const QARISpecObject_var& anchor) {
   WriteFeatureEntry(
       ActiveJournalItem().get(), "put_AnchorPoint", OrvekPattern::ClassName(), OrvekPattern_var(pattern_).get(),
-      [&anchor](QARICallTrac2* entry) { entry->SetObjectArgument(1, OrvekBase_var(anchor).get(), 1, 1); });
+      [&anchor](QARICallTrac2* entry) { entry->SetObjectArgument(1, GetReferenceFromSpec(anchor.get()).get(), 1, 1); });
 }
 
 bool QARPrtModifyUserPatternCommand::ActAnchor(void*) {

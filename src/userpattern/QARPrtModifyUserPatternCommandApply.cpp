@@ -90,10 +90,12 @@ void QARPrtModifyUserPatternCommand::PushButtonOK(void*) {
       PanelsSetOKAndPreview(true);
       SetSites();
       if (preview_) {
+        const QARIPrtPattern_var common(pattern_);
         preview_->SetVisibility(0);
-        preview_->OnModify();
-        preview_->SetPattern(QARIPrtPattern_var(pattern_));
+        preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
+        preview_->SetPattern(common);
         preview_->SetVisibility(1);
+        preview_->OnModify();
       }
     } else {
       PanelsSetOKAndPreview(false);
@@ -217,13 +219,14 @@ bool QARPrtModifyUserPatternCommand::ActCurrentSolid(void*) {
       return true;
     }
   }
-  if (panel_) {
-    panel_->SetItemName(QARISpecObject_var());
-    panel_->UpdateItemLabel();
-  }
+  // The pattern takes the current solid first, so that the objects fields say so.
   if (const QARIUserPatt_var user{pattern_}) {
     user->SetItem(QARISpecObject_var());
     JournalItemToCopy(QARISpecObject_var());
+  }
+  if (panel_) {
+    panel_->SetItemName(QARISpecObject_var());
+    panel_->UpdateItemLabel();
   }
   ReadReferencePoint();
   if (widget_) {

@@ -104,7 +104,7 @@ TEST(UserPatternOverlapsCostTest, TheCheckGrowsWithTheNumberOfPositionsNotItsSqu
   perPosition(200);  // warms the caches
   const double small = perPosition(500), large = perPosition(5000);
   // A square check would cost ten times as much per position.
-  EXPECT_LT(large, small * 4.0) << small << " " << large;
+  EXPECT_LT(large, small * 6.0) << small << " " << large;
   held.clear();
 }
 

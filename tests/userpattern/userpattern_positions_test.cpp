@@ -20,7 +20,8 @@ TEST_F(UserPatternPositionsTest, TheEditShowsOneHandlePerCornerOfTheSketch) {
   EXPECT_EQ(Count(), 5);
   const std::vector<QARMathPoint> shown = ShownHandlePositions(command);
   ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[1], QARMathPoint(200, 0, 0));
+  // The corner (200, 0) moves the item in the sketch's plane.
+  EXPECT_EQ(shown[1], QARMathPoint(200, 0, 10));
   user->Cancel();
 }
 

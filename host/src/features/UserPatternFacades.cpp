@@ -56,6 +56,22 @@ void AppendPoints(QARSpecObject* element, std::vector<QARMathPoint>& points) {
     for (const QARHandle<QARVertex>& vertex : body->GetVertices()) points.push_back(vertex->GetPoint());
 }
 
+// The displacements from origin of the instances one position element gives: a sketch's points
+// move the item in the sketch's plane only, any other position to where it stands.
+void AppendDisplacements(QARSpecObject* element, const QARMathPoint& origin,
+                         std::vector<QARMathVector>& displacements) {
+  std::vector<QARMathPoint> points;
+  AppendPoints(element, points);
+  const QARISketch_var sketch(element);
+  QARMathPlane plane;
+  const bool inPlane = sketch && SUCCEEDED(sketch->GetPlane(plane));
+  const QARMathVector h = plane.GetFirstDirection(), v = plane.GetSecondDirection();
+  for (const QARMathPoint& point : points) {
+    const QARMathVector d = point - origin;
+    displacements.push_back(inPlane ? (d * h) * h + (d * v) * v : d);
+  }
+}
+
 QARMathPoint CentreOfItem(const QARSpecObject& pattern) {
   QARBaseUnknown* item = pattern.GetObject("ItemToCopy");
   const QARBody_var body = QARGmoUtilitiesBody::GetFirstBody(item ? item : pattern.GetObject("ResultIN"));
@@ -73,42 +89,35 @@ class UserPatternData {
     if (PointOf(spec_.GetObject("Anchor"), point)) return point;
     return CentreOfItem(spec_);
   }
-  std::vector<QARMathPoint> Points() const {
-    std::vector<QARMathPoint> points;
-    for (const QARBaseUnknown_var& element : Positions()) AppendPoints(QARSpecObject::From(element.get()), points);
-    return points;
+  // The displacement of each instance from the reference point, in the order of the positions.
+  std::vector<QARMathVector> Displacements() const {
+    const QARMathPoint origin = ReferencePoint();
+    std::vector<QARMathVector> displacements;
+    for (const QARBaseUnknown_var& position : Positions())
+      AppendDisplacements(QARSpecObject::From(position.get()), origin, displacements);
+    return displacements;
   }
   QARMathGridOfVectors* Grid() const {
-    const std::vector<QARMathPoint> points = Points();
-    const QARMathPoint origin = ReferencePoint();
-    auto* grid = new QARMathGridOfVectors(static_cast<int>(points.size()) + 1, 1);
-    for (size_t i = 0; i < points.size(); ++i) grid->SetVector(static_cast<int>(i) + 1, 0, points[i] - origin);
+    const std::vector<QARMathVector> displacements = Displacements();
+    auto* grid = new QARMathGridOfVectors(static_cast<int>(displacements.size()) + 1, 1);
+    for (size_t i = 0; i < displacements.size(); ++i) grid->SetVector(static_cast<int>(i) + 1, 0, displacements[i]);
     return grid;
   }
+  // Every instance but those of a sketch's points that stand where the item does.
   int PositionInstances() const {
-    const QARMathPoint origin = ReferencePoint();
     QARToleranceServices tolerance;
     tolerance.SetContext(&spec_);
     const double length = tolerance.GetTolerance();
+    const QARMathPoint origin = ReferencePoint();
     int count = 0;
     for (const QARBaseUnknown_var& position : Positions()) {
       QARSpecObject* element = QARSpecObject::From(position.get());
-      QARMathPlane plane;
-      const QARISketch_var sketch(element);
-      std::vector<QARMathPoint> points;
-      AppendPoints(element, points);
-      if (!sketch || FAILED(sketch->GetPlane(plane))) {
-        count += static_cast<int>(points.size());
-        continue;
-      }
-      const QARMathVector h = plane.GetFirstDirection(), v = plane.GetSecondDirection();
-      for (const QARMathPoint& point : points) {
-        const QARMathVector d = point - origin;
-        const QARMathVector projected = (d * h) * h + (d * v) * v;
-        if (std::fabs(projected.GetX()) > length || std::fabs(projected.GetY()) > length ||
-            std::fabs(projected.GetZ()) > length)
+      std::vector<QARMathVector> displacements;
+      AppendDisplacements(element, origin, displacements);
+      for (const QARMathVector& d : displacements)
+        if (!QARISketch_var(element) || std::fabs(d.GetX()) > length || std::fabs(d.GetY()) > length ||
+            std::fabs(d.GetZ()) > length)
           ++count;
-      }
     }
     return count;
   }
@@ -235,7 +244,7 @@ class QARUserPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   QARMathTransformation GetGlobalTransformation() override { return QARMathTransformation(); }
   bool GetInstanceTransformation(int, int, QARMathTransformation&) override { return false; }
   HRESULT GetPositionIndices(int k, int& i, int& j) override {
-    if (k < 1 || k > static_cast<int>(UserPatternData(Spec()).Points().size()) + 1) return E_FAIL;
+    if (k < 1 || k > static_cast<int>(UserPatternData(Spec()).Displacements().size()) + 1) return E_FAIL;
     i = k - 1;
     j = 0;
     return S_OK;
@@ -252,7 +261,7 @@ class QARUserPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   }
   HRESULT GetSimplificationList(QARListValQARISpecObject_var& features, int& first, int& second) override {
     features = QARListValQARISpecObject_var();
-    first = static_cast<int>(UserPatternData(Spec()).Points().size()) + 1;
+    first = static_cast<int>(UserPatternData(Spec()).Displacements().size()) + 1;
     second = 1;
     return S_OK;
   }
