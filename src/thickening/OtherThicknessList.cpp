@@ -20,8 +20,8 @@ QARUnicodeString ShownValue(const QARIQvoParm_var& parameter) {
 }  // namespace
 
 OtherThicknessList::OtherThicknessList(QARDlgFrame* parent, const TextOf& text, const std::vector<Column>& columns,
-                                       int visibleLines, QARDlgStyle style)
-    : field_(new QARZVNUIMultiList(parent, "MultiThickList", style)),
+                                       int visibleLines, QARDlgStyle style, QARDlgStyle listStyle)
+    : field_(new QARZVNUIMultiList(parent, "MultiThickList", style, listStyle)),
       list_(field_->GetMultiList()),
       thicknessColumns_(static_cast<int>(columns.size()) - kFirstThicknessColumn) {
   std::vector<QARUnicodeString> titles;

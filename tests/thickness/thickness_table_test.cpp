@@ -154,6 +154,9 @@ TEST_F(ThicknessTableTest, FacesThatShowTheSameNameKeepTheirOwnRows) {
 // the replace button is off, and the remove button takes their faces out together.
 TEST_F(ThicknessTableTest, SeveralRowsChosenInTheFullTableShowTheirDimensionsAndGoTogether) {
   EditNewerThickness();
+  ASSERT_NE(Table(), nullptr);
+  EXPECT_EQ(Table()->GetStyle(), 0xc0000u) << "the full table's list takes several rows";
+  EXPECT_EQ(Table()->GetVisibleLineCount(), 5);
   for (const char* face : {"Front", "Back", "Left"}) user->PickCell("face", face);
   ASSERT_EQ(Table()->GetLineCount(), 3);
   ASSERT_TRUE(Table()->SelectLine(2));
