@@ -19,6 +19,7 @@
 #include "qar/selection.h"
 #include "qar/sketch.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
@@ -198,6 +199,17 @@ TEST_F(ThicknessTableTest, TheOlderLayoutSharesItsEditorWithTheLastFacePicked) {
   user->OK();
   EXPECT_EQ(Labels(Thick()->GetFacesToThicken()), Strings{"Top"});
   EXPECT_EQ(Labels(Thick()->GetOtherThicknessFaces()), Strings{"Front"});
+  // Edited in the same layout, the thickness shows its faces; Cancel leaves it as it was.
+  const std::string before = QARModelFingerprint(box.part);
+  ASSERT_NE(user->Edit(ThicknessFeature()->GetName().str()), nullptr);
+  ASSERT_NE(QARClassicControl<QARZVNUISelectorMulti>("ObjectMultiThickFrame"), nullptr);
+  EXPECT_EQ(QARClassicControl<QARZVNUISelectorMulti>("ObjectMultiThickFrame")->GetFeatureCount(), 1);
+  EXPECT_EQ(QARClassicControl<QARZVNUISelectorMulti>("ObjectFrame")->GetFeatureCount(), 1);
+  user->Click("ObjectMultiThickFrame");
+  user->PickCell("face", "Back");
+  user->Type("OffsetFrame", "5");
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
 }  // namespace
