@@ -20,8 +20,8 @@ QARUnicodeString ShownValue(const QARIQvoParm_var& parameter) {
 }  // namespace
 
 OtherThicknessList::OtherThicknessList(QARDlgFrame* parent, const TextOf& text, const std::vector<Column>& columns,
-                                       int visibleLines, QARDlgStyle style)
-    : field_(new QARZVNUIMultiList(parent, "MultiThickList", style)),
+                                       int visibleLines, QARDlgStyle style, QARDlgStyle listStyle)
+    : field_(new QARZVNUIMultiList(parent, "MultiThickList", style, listStyle)),
       list_(field_->GetMultiList()),
       thicknessColumns_(static_cast<int>(columns.size()) - kFirstThicknessColumn) {
   std::vector<QARUnicodeString> titles;
@@ -61,15 +61,14 @@ void OtherThicknessList::MarkCurrent(int current) {
 }
 
 void OtherThicknessList::Select(const std::vector<int>& rows) {
-  std::vector<int> lines;
-  for (int row : rows) lines.push_back(row - 1);
+  std::vector<int> lines(rows);
+  for (int& line : lines) --line;
   list_->SetSelect(lines.data(), static_cast<int>(lines.size()), 0);
 }
 
 std::vector<int> OtherThicknessList::SelectedRows() const {
   std::vector<int> lines(static_cast<size_t>(list_->GetSelectCount()));
-  const int count = list_->GetSelect(lines.data(), static_cast<int>(lines.size()));
-  std::vector<int> rows;
-  for (int i = 0; i < count; ++i) rows.push_back(lines[static_cast<size_t>(i)] + 1);
-  return rows;
+  lines.resize(static_cast<size_t>(list_->GetSelect(lines.data(), static_cast<int>(lines.size()))));
+  for (int& line : lines) ++line;
+  return lines;
 }

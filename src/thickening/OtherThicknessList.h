@@ -24,8 +24,9 @@ class OtherThicknessList {
     int width;
   };
 
+  // style is the field's, listStyle its list's.
   OtherThicknessList(QARDlgFrame* parent, const TextOf& text, const std::vector<Column>& columns, int visibleLines,
-                     QARDlgStyle style);
+                     QARDlgStyle style, QARDlgStyle listStyle = 0);
 
   QARZVNUIMultiList* Field() const { return field_; }
   QARDlgMultiList* List() const { return list_; }

@@ -36,6 +36,8 @@ constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLa
 constexpr int kEditorBinding = 10000;
 constexpr int kFullTableLevel = 110;
 constexpr QARDlgStyle kTableStyle = 0x80000;
+// The full table's list, of which the user selects several rows.
+constexpr QARDlgStyle kFullTableListStyle = 0xc0000;
 constexpr const char* kRecordName = "PartThickness_TQZVersion";
 
 void Sensitive(QARDialog* control, bool on) {
@@ -179,7 +181,7 @@ void QARPrtCreateThickPanel::BuildListLayout(const QARIQvoParm_var& defaultThick
       otherFrame, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
       std::vector<OtherThicknessList::Column>{
           {"No.", 2}, {"Other Thickness Faces", fullTable_ ? 13 : 12}, {"Other Thickness", 6}},
-      fullTable_ ? 5 : 4, kTableStyle);
+      fullTable_ ? 5 : 4, kTableStyle, fullTable_ ? kFullTableListStyle : 0);
   if (fullTable_) table_->Field()->SetContextualItem("QARZVNRemoveMenu", "");
   removeFace_ = new QARDlgPushButton(otherFrame, "RemoveFaceBtn");
   replaceFace_ = new QARDlgPushButton(otherFrame, "ReplaceFaceBtn");

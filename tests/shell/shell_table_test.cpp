@@ -13,6 +13,7 @@
 #include "qar/paramframe.h"
 #include "qar/zvnselector.h"
 #include "shell/QARPrtCreateShellPanel.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
@@ -189,6 +190,17 @@ TEST_F(ShellTableTest, TheOlderLayoutSharesItsEditorsWithTheLastFacePicked) {
   user->OK();
   EXPECT_EQ(Labels(Shell()->GetOtherThicknessFaces()), Strings{"Front"});
   EXPECT_EQ(Labels(Shell()->GetFacesToRemove()), Strings{"Top"});
+  // Edited in the same layout, the shell shows its faces; Cancel leaves it as it was.
+  const std::string before = QARModelFingerprint(box.part);
+  ASSERT_NE(user->Edit(QARSpecObject::From(Shell().get())->GetName().str()), nullptr);
+  ASSERT_NE(QARClassicControl<QARZVNUISelectorMulti>("ObjectMultiThickFrame"), nullptr);
+  EXPECT_EQ(QARClassicControl<QARZVNUISelectorMulti>("ObjectMultiThickFrame")->GetFeatureCount(), 1);
+  EXPECT_EQ(QARClassicControl<QARZVNUISelectorMulti>("ObjectFrame")->GetFeatureCount(), 1);
+  user->Click("ObjectMultiThickFrame");
+  user->PickCell("face", "Back");
+  user->Type("ShellIntOffset", "5");
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
 }  // namespace

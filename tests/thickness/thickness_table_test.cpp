@@ -19,6 +19,7 @@
 #include "qar/selection.h"
 #include "qar/sketch.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
@@ -154,6 +155,9 @@ TEST_F(ThicknessTableTest, FacesThatShowTheSameNameKeepTheirOwnRows) {
 // the replace button is off, and the remove button takes their faces out together.
 TEST_F(ThicknessTableTest, SeveralRowsChosenInTheFullTableShowTheirDimensionsAndGoTogether) {
   EditNewerThickness();
+  ASSERT_NE(Table(), nullptr);
+  EXPECT_EQ(Table()->GetStyle(), 0xc0000u) << "the full table's list takes several rows";
+  EXPECT_EQ(Table()->GetVisibleLineCount(), 5);
   for (const char* face : {"Front", "Back", "Left"}) user->PickCell("face", face);
   ASSERT_EQ(Table()->GetLineCount(), 3);
   ASSERT_TRUE(Table()->SelectLine(2));
@@ -195,6 +199,17 @@ TEST_F(ThicknessTableTest, TheOlderLayoutSharesItsEditorWithTheLastFacePicked) {
   user->OK();
   EXPECT_EQ(Labels(Thick()->GetFacesToThicken()), Strings{"Top"});
   EXPECT_EQ(Labels(Thick()->GetOtherThicknessFaces()), Strings{"Front"});
+  // Edited in the same layout, the thickness shows its faces; Cancel leaves it as it was.
+  const std::string before = QARModelFingerprint(box.part);
+  ASSERT_NE(user->Edit(ThicknessFeature()->GetName().str()), nullptr);
+  ASSERT_NE(QARClassicControl<QARZVNUISelectorMulti>("ObjectMultiThickFrame"), nullptr);
+  EXPECT_EQ(QARClassicControl<QARZVNUISelectorMulti>("ObjectMultiThickFrame")->GetFeatureCount(), 1);
+  EXPECT_EQ(QARClassicControl<QARZVNUISelectorMulti>("ObjectFrame")->GetFeatureCount(), 1);
+  user->Click("ObjectMultiThickFrame");
+  user->PickCell("face", "Back");
+  user->Type("OffsetFrame", "5");
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
 }  // namespace

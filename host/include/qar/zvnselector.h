@@ -195,11 +195,12 @@ class QARZVNUISelectorList : public QARZVNUISelector {
 };
 
 // A selection field shown as a multi-column list: the toolkit's multi-list "<name>List" inside it
-// holds the lines; the field adds its contextual item and its label in the 3D view.
+// holds the lines, made with listStyle; the field adds its contextual item and its label in the
+// 3D view.
 class QARZVNUIMultiList : public QARZVNUISelector {
   QAR_DECLARE_CLASS(QARZVNUIMultiList)
  public:
-  QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style = 0);
+  QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style = 0, QARDlgStyle listStyle = 0);
   // The list (owned by the dialog tree).
   QARDlgMultiList* GetMultiList() const { return list_; }
 

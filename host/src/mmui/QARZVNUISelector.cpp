@@ -157,5 +157,6 @@ void QARZVNUISelectorList::RemoveAll() {
   editor_->ClearLine();
 }
 
-QARZVNUIMultiList::QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style)
-    : QARZVNUISelector(parent, name, style), list_(new QARDlgMultiList(this, (std::string(name) + "List").c_str())) {}
+QARZVNUIMultiList::QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style, QARDlgStyle listStyle)
+    : QARZVNUISelector(parent, name, style),
+      list_(new QARDlgMultiList(this, (std::string(name) + "List").c_str(), listStyle)) {}
