@@ -152,8 +152,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   void DeHighlightElements();
   void HighlightElement(const QARISpecObject_var& element);
   void GetSecondOperandFromAgent(QARListValQARISpecObject_var& list);
-  bool AppendSecondCandidate(const QARISpecObject_var& candidate, QARListValQARISpecObject_var& list,
-                             bool single);
+  bool AppendSecondCandidate(const QARISpecObject_var& candidate, QARListValQARISpecObject_var& list, bool single);
   void KeepElementsOfSameType(QARListValQARISpecObject_var& list);
   QARISpecObject_var GetFatherOGS(const QARISpecObject_var& element) const;
   QARIMechanicalTool_var GetFeatureTool(const QARISpecObject_var& element) const;

@@ -91,7 +91,8 @@ void QARPrtBoolCom::CreateOrUpdateBoolean() {
   }
   try {
     const QARIPrtBooleanFactory_var factory(part_.get());
-    if (factory) feature_ = CreateOne(factory, firstOperand_, secondOperands_[1], LinearityFlag(1), IsInVolumeContext());
+    if (factory)
+      feature_ = CreateOne(factory, firstOperand_, secondOperands_[1], LinearityFlag(1), IsInVolumeContext());
     if (!feature_) return;
     ApplyNoSimplification(feature_);
     startCurrentFeature_ = feature_;
@@ -258,8 +259,10 @@ int QARPrtBoolCom::RunUpdate(QARISpecObject_var, int, int) {
   int updateAll = 0;
   QARIMmiPartInfrastructureSettingAtt* raw = nullptr;
   if (SUCCEEDED(QARInstantiateComponent("QARMmuPartInfrastructureSettingCtrl",
-                                        QARIMmiPartInfrastructureSettingAtt::ClassId(), reinterpret_cast<void**>(&raw))))
-    if (const auto settings = QARIMmiPartInfrastructureSettingAtt_var::Adopt(raw)) settings->GetUpdateAllMode(updateAll);
+                                        QARIMmiPartInfrastructureSettingAtt::ClassId(),
+                                        reinterpret_cast<void**>(&raw))))
+    if (const auto settings = QARIMmiPartInfrastructureSettingAtt_var::Adopt(raw))
+      settings->GetUpdateAllMode(updateAll);
   auto update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());
   if (update && feature_) {
     if (n > 1 && !Same(booleanFeatures_[n].get(), feature_.get())) updateAll = 0;
@@ -334,9 +337,7 @@ bool QARPrtBoolCom::InitAction(void* data) {
 // ---------------------------------------------------------------------------------------------
 // The journal of the creation
 // ---------------------------------------------------------------------------------------------
-bool QARPrtBoolCom::FirstSecondIsVolume() const {
-  return secondOperands_.Size() > 0 && IsVolume(secondOperands_[1]);
-}
+bool QARPrtBoolCom::FirstSecondIsVolume() const { return secondOperands_.Size() > 0 && IsVolume(secondOperands_[1]); }
 
 // The creation entry, opened before the operations are made: the in-work body and one factory
 // call per operation of the chain (the volume form for volumes), completed with the operations
@@ -430,12 +431,11 @@ void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {
   QARICallTrac2_var item = mode ? ActiveJournalItem() : QARICallTrac2_var();
   if (!item) return;
   const QARBaseUnknown_var receiver(OrvekAdd_var(feature.get()).get());
-  const QARBaseUnknown_var other = receiver ? receiver
-                                   : OrvekRemove_var(feature.get())
-                                       ? QARBaseUnknown_var(OrvekRemove_var(feature.get()).get())
-                                   : OrvekIntersect_var(feature.get())
-                                       ? QARBaseUnknown_var(OrvekIntersect_var(feature.get()).get())
-                                       : QARBaseUnknown_var(OrvekAssemble_var(feature.get()).get());
+  const QARBaseUnknown_var other =
+      receiver                            ? receiver
+      : OrvekRemove_var(feature.get())    ? QARBaseUnknown_var(OrvekRemove_var(feature.get()).get())
+      : OrvekIntersect_var(feature.get()) ? QARBaseUnknown_var(OrvekIntersect_var(feature.get()).get())
+                                          : QARBaseUnknown_var(OrvekAssemble_var(feature.get()).get());
   const char* interfaceName = OrvekAdd_var(feature.get())         ? OrvekAdd::ClassName()
                               : OrvekRemove_var(feature.get())    ? OrvekRemove::ClassName()
                               : OrvekIntersect_var(feature.get()) ? OrvekIntersect::ClassName()

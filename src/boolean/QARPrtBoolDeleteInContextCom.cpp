@@ -90,8 +90,7 @@ bool QARPrtBoolDeleteInContextCom::IsBooleanUnderOGS(QARDialogAgent* agent, void
   return body && QARMecModServices::IsAnHybridTool(body.get()) && Same(FatherOf(body).get(), operation.get());
 }
 
-HRESULT QARPrtBoolDeleteInContextCom::FindOperatedBranch(const QARISpecObject_var& start,
-                                                         const QARISpecObject_var& set,
+HRESULT QARPrtBoolDeleteInContextCom::FindOperatedBranch(const QARISpecObject_var& start, const QARISpecObject_var& set,
                                                          QARISpecObject_var& branch) const {
   branch = nullptr;
   if (!set) return E_FAIL;

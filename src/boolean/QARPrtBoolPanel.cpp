@@ -150,13 +150,13 @@ void QARPrtBoolPanel::BuildTexts(bool loaded) {
                                             "PanErrTitleVolADD.Title"};
   const bool volume = IsInVolumeContext();
   SetTitle(Text(kTitles[operation_]));
-  operandsLabel_->SetTitle(Text(volume                                          ? kVolumeFirst[operation_]
+  operandsLabel_->SetTitle(Text(volume                                   ? kVolumeFirst[operation_]
                                 : operation_ == QARPrtBoolCom::OpUnknown ? "labReo_Title"
-                                                                                : kTitles[operation_]));
+                                                                         : kTitles[operation_]));
   if (iconLabel_ && *kVolumeIcon[operation_]) iconLabel_->SetTitle(Text(kVolumeIcon[operation_]));
-  firstOperandLabel_->SetTitle(Text(volume                                        ? "labBaseObj.Title"
+  firstOperandLabel_->SetTitle(Text(volume                                  ? "labBaseObj.Title"
                                     : operation_ == QARPrtBoolCom::OpRemove ? "labFrom.Title"
-                                                                                  : "labto.Title"));
+                                                                            : "labto.Title"));
   afterLabel_->SetTitle(Text("labafter.Title"));
   if (simplifyCheck_) simplifyCheck_->SetTitle(Text("SimplifyGeometryChkBtn.Title"));
 }
@@ -211,7 +211,8 @@ void QARPrtBoolPanel::SetActiveField(int field) {
 }
 
 void QARPrtBoolPanel::RefreshSelection() {
-  for (QARZVNUISelector* field : {static_cast<QARZVNUISelector*>(secondOperandsField_), firstOperandField_, afterField_})
+  for (QARZVNUISelector* field :
+       {static_cast<QARZVNUISelector*>(secondOperandsField_), firstOperandField_, afterField_})
     if (field) field->ClearSelect();
   QARZVNUISelector* active = activeField_ == 1   ? static_cast<QARZVNUISelector*>(secondOperandsField_)
                              : activeField_ == 2 ? firstOperandField_
@@ -286,9 +287,7 @@ void QARPrtBoolPanel::SetSimplification(int* noSimplification) {
     simplifyCheck_->SetState(*noSimplification != 0 ? QARDlgUncheck : QARDlgCheck, 0);
 }
 
-bool QARPrtBoolPanel::GetSimplification() const {
-  return simplifyCheck_ && simplifyCheck_->GetState() != QARDlgCheck;
-}
+bool QARPrtBoolPanel::GetSimplification() const { return simplifyCheck_ && simplifyCheck_->GetState() != QARDlgCheck; }
 
 void QARPrtBoolPanel::SetClearContextMenu(int mode) {
   if (!firstOperandField_) return;

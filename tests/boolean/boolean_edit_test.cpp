@@ -27,8 +27,7 @@ class BooleanEditTest : public BooleanSceneTest, public ::testing::WithParamInte
   // An add of Body.2 to Pad.1 made by the part's factory, as the command makes it.
   QARSpecObject* MakeAdd(int noSimplification = 0) {
     const QARIPrtBooleanFactory_var factory(box.part);
-    const QARISpecObject_var made =
-        factory->CreateAdd(QARISpecObject_var(box.pad), QARISpecObject_var(second.body), 1);
+    const QARISpecObject_var made = factory->CreateAdd(QARISpecObject_var(box.pad), QARISpecObject_var(second.body), 1);
     QARIBooleanSimplification_var(made.get())->SetNoSimplificationMode(noSimplification);
     QARMacroJournal::StartRecording();
     return QARSpecObject::From(made.get());
@@ -39,8 +38,7 @@ class BooleanEditTest : public BooleanSceneTest, public ::testing::WithParamInte
   }
   // The simplification box as the panel shows it: true when checked (the result simplified).
   static bool BoxChecked(QARPrtBoolCom* command) {
-    if (auto* widget = command->GetWidget())
-      return widget->GetSimplifyCheck()->GetCheckState() == QARVidChecked;
+    if (auto* widget = command->GetWidget()) return widget->GetSimplifyCheck()->GetCheckState() == QARVidChecked;
     auto* box = dynamic_cast<QARDlgCheckButton*>(command->GetPanel()->FindDialog("Simplify geometry"));
     return box && box->GetState() == QARDlgCheck;
   }

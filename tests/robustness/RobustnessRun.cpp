@@ -23,10 +23,10 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
-#include "qar/records.h"
 #include "qar/kstselectors.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
+#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/undo.h"
@@ -595,8 +595,7 @@ std::vector<std::string> CommandNames() {
       "QARPrtModifyFilletCommand", kSetbackCommand};
   // Commands the host's headers start with an argument naming what they do, played so.
   static const std::map<std::string, std::vector<std::string>> startedWithTheirArgument = {
-      {"QARPrtBoolCom", {"ADD", "REMOVE", "INTERSECT", "ASSEMBLE"}},
-      {"QARBoolReplaceCom", {"RemoveOperation"}}};
+      {"QARPrtBoolCom", {"ADD", "REMOVE", "INTERSECT", "ASSEMBLE"}}, {"QARBoolReplaceCom", {"RemoveOperation"}}};
   std::vector<std::string> names;
   for (const std::string& name : QARClassDictionary::Get().NamedCreations(kLibrary)) {
     if (name.ends_with(kWidgetBuilderSuffix) || startedByTheirCaller.contains(name)) continue;

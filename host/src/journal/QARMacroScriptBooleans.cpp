@@ -13,8 +13,7 @@ namespace qar_macro_script {
 
 namespace {
 
-using Create = QARISpecObject_var (QARIPrtBooleanFactory::*)(const QARISpecObject_var&, const QARISpecObject_var&,
-                                                              int);
+using Create = QARISpecObject_var (QARIPrtBooleanFactory::*)(const QARISpecObject_var&, const QARISpecObject_var&, int);
 
 // What an operation between bodies works on: the last solid of the in-work body, or the body
 // itself while it holds none (the command hands the factory the same).
@@ -86,8 +85,8 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
   table[factory + "AddNewVolumeRemove"] = VolumeCreation(&QARIPrtBooleanFactory::CreateVolumeRemove);
   table[factory + "AddNewVolumeIntersect"] = VolumeCreation(&QARIPrtBooleanFactory::CreateVolumeIntersect);
   // The operand changes name the add's automation interface whatever the operation's kind.
-  for (const char* receiver : {OrvekAdd::ClassName(), OrvekRemove::ClassName(), OrvekIntersect::ClassName(),
-                               OrvekAssemble::ClassName()}) {
+  for (const char* receiver :
+       {OrvekAdd::ClassName(), OrvekRemove::ClassName(), OrvekIntersect::ClassName(), OrvekAssemble::ClassName()}) {
     table[std::string(receiver) + ".SetOperatedObject"] = SetOperated;
     table[std::string(receiver) + ".SetOperatingVolume"] = SetOperating;
     table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplification;
