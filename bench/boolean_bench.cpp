@@ -13,6 +13,7 @@
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/mmui.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -41,14 +42,14 @@ void Select(QARSpecObject* object) {
 }
 
 // Argument: the features of the part. Each iteration adds a body to the main body from the panel
-// (the pick of the body, OK) and then takes it all back.
+// (the pick of the body, OK), where the user works, after the part's current feature, and then
+// takes it all back.
 void BM_BooleanCreated(benchmark::State& state) {
   QARResetSession();
   {
     FeaturePartScene scene(static_cast<int>(state.range(0)));
     QARSpecObject* part = scene.Part();
     QARSpecObject* body = AddBodyWithBox(part, 1);
-    QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(part->FindByName("Pad.1")));
     for (auto _ : state) {
       const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
       QARCommand* command = StartAdd();
@@ -76,7 +77,6 @@ void BM_BooleanChainJournaled(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<QARSpecObject*> bodies;
     for (int i = 1; i <= count; ++i) bodies.push_back(AddBodyWithBox(part, i));
-    QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(part->FindByName("Pad.1")));
     QARMacroJournal::StartRecording();
     for (auto _ : state) {
       const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
