@@ -99,6 +99,7 @@ QARPrtBoolCom::QARPrtBoolCom(QARString* operation, QARCommandMode mode, const QA
   creationMode_ = 1;
   part_ = GetPart();
   if (part_) startCurrentFeature_ = part_->GetCurrentFeature();
+  editCurrentFeature_ = startCurrentFeature_;
   QARIMmiSetServices* services = nullptr;
   QARMmiImplementServicesAccess::CreateMmiSetServices(&services, true);
   setServices_ = QARIMmiSetServices_var::Adopt(services);

@@ -223,6 +223,8 @@ bool QARPrtBoolCom::OkAction(void* data) {
     SetInitialCurrentFeature(feature_);
   }
   LeaveOperandFields();
+  // An OK that made nothing leaves the current feature where the user found it.
+  if (creationMode_ == 1 && booleanFeatures_.Size() == 0 && editCurrentFeature_) SetCurrentFeature(editCurrentFeature_);
   const bool answer = QARPrtPanelCmd::OkAction(data);
   if (const QARIUpdateError_var error{feature_.get()}; error && error->IsInError()) DeHighlightElements();
   return answer;
@@ -337,6 +339,14 @@ bool QARPrtBoolCom::InitAction(void* data) {
 // ---------------------------------------------------------------------------------------------
 // The journal of the creation
 // ---------------------------------------------------------------------------------------------
+QARISpecObject_var QARPrtBoolCom::LastSolidOfBody(const QARIMechanicalTool_var& body) const {
+  const QARIDescendants_var descendants(body.get());
+  for (int i = descendants ? descendants->GetNumberOfChildren() : 0; i > 0; --i)
+    if (const QARISpecObject_var child = descendants->GetChildAtPosition(i))
+      if (const QARIMf3DBehavior_var behavior{child.get()}; behavior && SUCCEEDED(behavior->IsASolid())) return child;
+  return nullptr;
+}
+
 bool QARPrtBoolCom::FirstSecondIsVolume() const { return secondOperands_.Size() > 0 && IsVolume(secondOperands_[1]); }
 
 // The creation entry, opened before the operations are made: the in-work body and one factory
@@ -355,6 +365,16 @@ void QARPrtBoolCom::SetOperandsForAutomation() {
     inWork->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part_.get()).get());
     inWork->SetObjectArgument(1, OrvekBody_var(GetFeatureTool(firstOperand_).get()).get(), 1, 1);
     creationEntry_.push_back(inWork);
+    // The operation goes after its first operand: when that is not the body's last solid the
+    // macro is told, so that it makes the operation in the same place.
+    if (const QARISpecObject_var last = LastSolidOfBody(GetFeatureTool(firstOperand_));
+        firstOperand_ && !CastOf(firstOperand_) && !Same(last.get(), firstOperand_.get()))
+      if (QARICallTrac2_var current = ActiveJournalItem()) {
+        current->SetMethod("put_CurrentFeature", 1, 0);
+        current->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part_.get()).get());
+        current->SetObjectArgument(1, firstOperand_.get(), 1, 1);
+        creationEntry_.push_back(current);
+      }
     const char* method = operation == OpAssemble    ? "AddNewAssemble"
                          : operation == OpIntersect ? "AddNewIntersect"
                          : operation == OpAdd       ? "AddNewAdd"
@@ -403,21 +423,23 @@ void QARPrtBoolCom::ManageAutomation() {
     return nullptr;
   };
   const bool volumeForm = IsInVolumeContext() || (IsInPartContext() && FirstSecondIsVolume());
-  const size_t calls = creationEntry_.size() - (volumeForm ? 0 : 1);
+  // The entries before the factory calls: the in-work body and where the operation goes.
+  size_t leading = 0;
+  while (!volumeForm && leading < creationEntry_.size() &&
+         static_cast<QARCallTrac2*>(creationEntry_[leading].get())->GetReturnPosition() == 0)
+    ++leading;
   // Only the calls whose operation was made are kept: a chain broken by the factory journals
   // the operations it made.
-  std::vector<QARHandle<QARICallTrac2>> entry;
-  if (!volumeForm) entry.push_back(creationEntry_.front());
-  for (size_t i = 0; i < calls; ++i) {
-    const int index = static_cast<int>(i) + 1;
+  std::vector<QARHandle<QARICallTrac2>> entry(creationEntry_.begin(), creationEntry_.begin() + leading);
+  for (size_t i = leading; i < creationEntry_.size(); ++i) {
+    const int index = static_cast<int>(i - leading) + 1;
     const QARISpecObject_var made = booleanFeatures_.Size() >= index ? booleanFeatures_[index] : QARISpecObject_var();
     const QARBaseUnknown_var object = made ? returned(made) : QARBaseUnknown_var();
     if (!object) break;
-    QARICallTrac2_var call = creationEntry_[volumeForm ? i : i + 1];
-    call->SetReturnedObject(volumeForm && operation != OpAssemble ? 4 : 2, object.get(), 0);
-    entry.push_back(call);
+    creationEntry_[i]->SetReturnedObject(volumeForm && operation != OpAssemble ? 4 : 2, object.get(), 0);
+    entry.push_back(creationEntry_[i]);
   }
-  if (entry.size() > (volumeForm ? 0U : 1U))
+  if (entry.size() > leading)
     for (const auto& call : entry) QARIExecLogEnv::InsertLogItem(call.get());
   creationEntry_.clear();
   // A mode other than the one an operation is made with is journaled after its creation.

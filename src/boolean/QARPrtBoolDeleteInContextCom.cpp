@@ -5,6 +5,7 @@
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
+#include "qar/engine.h"
 #include "qar/catalogs.h"
 #include "qar/features/boolean.h"
 #include "qar/features/draftfillet.h"
@@ -61,6 +62,13 @@ QARPrtBoolDeleteInContextCom::QARPrtBoolDeleteInContextCom(QARString*)
 QARPrtBoolDeleteInContextCom::~QARPrtBoolDeleteInContextCom() {
   if (agent_) agent_->RequestDelayedDestruction();
   agent_ = nullptr;
+}
+
+// A command the user cancels leaves nothing changed behind it.
+QARStatusChangeRC QARPrtBoolDeleteInContextCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification); cancel && cancel->GetType() == 1)
+    ExecuteUndoAtEnd();
+  return QARMMUIStateCommand::Cancel(cmd, notification);
 }
 
 const char* QARPrtBoolDeleteInContextCom::GetResourceFilename(int index) const {

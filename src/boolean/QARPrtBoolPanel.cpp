@@ -166,19 +166,12 @@ void QARPrtBoolPanel::BuildMenus() {
   Offer(secondOperandsField_, kViewItems);
   if (rdx) Offer(secondOperandsField_, kRdxItems);
   afterField_->SetSensitivity(QARDlgDisable);
+  // The edit of an add, and under the switch the edit of any solid operation, offers the remove
+  // item; everything else the view items, with the direct-editing items under the switch.
   const bool add = operation_ == QARPrtBoolCom::OpAdd;
-  if (creationMode_ == 1) {
-    Offer(firstOperandField_, kViewItems);
-    if (rdx) Offer(firstOperandField_, kRdxItems);
-  } else if (add) {
-    Offer(firstOperandField_, {"QARZVNRemoveMenu"});
-    if (rdx && IsInVolumeContext()) Offer(firstOperandField_, kRdxItems);
-  } else if (rdx && IsInPartContext()) {
-    Offer(firstOperandField_, {"QARZVNRemoveMenu"});
-  } else {
-    Offer(firstOperandField_, kViewItems);
-    if (rdx) Offer(firstOperandField_, kRdxItems);
-  }
+  const bool removeItem = creationMode_ == 0 && (add || (rdx && IsInPartContext()));
+  Offer(firstOperandField_, removeItem ? std::vector<std::string>{"QARZVNRemoveMenu"} : kViewItems);
+  if (rdx && (!removeItem || (add && IsInVolumeContext()))) Offer(firstOperandField_, kRdxItems);
   firstOperandField_->SetVisuContextualMenu(creationMode_ == 0 && !rdx ? 1 : 0);
 }
 

@@ -449,7 +449,11 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     // The command's ends are recorded, so that one that completes on the way is told apart.
     QARStartSessionRecords();
     QARCommand* started = Start(command, part);
-    startedName = started ? (*started->GetName() ? started->GetName() : started->IsA()) : "";
+    // A command that ended as it started is gone: its dictionary name stands for it.
+    if (started && QARCommandSelector::Get().IsRunning(started))
+      startedName = *started->GetName() ? started->GetName() : started->IsA();
+    else if (!command.starts_with(kEditPrefix))
+      startedName = command.substr(0, command.find(' '));
     result.steps.push_back("start " + command + " on the " + sceneKind.name + (widgetPanels ? " (widget panels)" : ""));
     result.ending = started ? "ended on the way" : "not started";
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started);
