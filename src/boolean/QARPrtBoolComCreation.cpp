@@ -339,10 +339,12 @@ bool QARPrtBoolCom::InitAction(void* data) {
 // ---------------------------------------------------------------------------------------------
 // The journal of the creation
 // ---------------------------------------------------------------------------------------------
+// The body's last solid other than the operations the command made already (a Preview's).
 QARISpecObject_var QARPrtBoolCom::LastSolidOfBody(const QARIMechanicalTool_var& body) const {
   const QARIDescendants_var descendants(body.get());
   for (int i = descendants ? descendants->GetNumberOfChildren() : 0; i > 0; --i)
-    if (const QARISpecObject_var child = descendants->GetChildAtPosition(i))
+    if (const QARISpecObject_var child = descendants->GetChildAtPosition(i);
+        child && !HoldsSame(booleanFeatures_, child.get()))
       if (const QARIMf3DBehavior_var behavior{child.get()}; behavior && SUCCEEDED(behavior->IsASolid())) return child;
   return nullptr;
 }

@@ -24,8 +24,8 @@ QARISpecObject_var InWorkOperand(QARSpecObject* part) {
   if (!body) return tool;
   // A solid made the current feature after the in-work body ("put_CurrentFeature") is the one.
   if (const QARISpecObject_var current = prtPart->GetCurrentFeature(); current && current.get() != tool.get())
-    if (const QARIMf3DBehavior_var behavior{current.get()}; behavior && SUCCEEDED(behavior->IsASolid()) &&
-                                                            QARSpecObject::From(current.get())->GetFatherObject() == body)
+    if (const QARIMf3DBehavior_var behavior{current.get()};
+        behavior && SUCCEEDED(behavior->IsASolid()) && QARSpecObject::From(current.get())->GetFatherObject() == body)
       return current;
   const auto& children = body->GetChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -73,7 +73,7 @@ HRESULT SetOperating(const Player& player, QARBaseUnknown* receiver, const QARMa
 }
 
 HRESULT SetNoSimplificationMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
-                            QARBaseUnknown_var&) {
+                                QARBaseUnknown_var&) {
   QARIBooleanSimplification_var mode(receiver);
   return mode ? mode->SetNoSimplificationMode(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
 }
