@@ -2,6 +2,8 @@
 // through the part's boolean factory, the update of an edited operation, the no-simplification
 // mode, Preview, OK, the update of the part with its report, the current feature while operands
 // are edited, and the journal of the creation.
+#include <cstddef>
+
 #include "boolean/BooleanOperandTerms.h"
 #include "boolean/BooleanTrace.h"
 #include "boolean/QARPrtBoolAuto.h"
@@ -343,7 +345,7 @@ bool QARPrtBoolCom::InitAction(void* data) {
 QARISpecObject_var QARPrtBoolCom::LastSolidOfBody(const QARIMechanicalTool_var& body) const {
   const QARIDescendants_var descendants(body.get());
   for (int i = descendants ? descendants->GetNumberOfChildren() : 0; i > 0; --i)
-    if (const QARISpecObject_var child = descendants->GetChildAtPosition(i);
+    if (QARISpecObject_var child = descendants->GetChildAtPosition(i);
         child && !HoldsSame(booleanFeatures_, child.get()))
       if (const QARIMf3DBehavior_var behavior{child.get()}; behavior && SUCCEEDED(behavior->IsASolid())) return child;
   return nullptr;
@@ -432,7 +434,8 @@ void QARPrtBoolCom::ManageAutomation() {
     ++leading;
   // Only the calls whose operation was made are kept: a chain broken by the factory journals
   // the operations it made.
-  std::vector<QARHandle<QARICallTrac2>> entry(creationEntry_.begin(), creationEntry_.begin() + leading);
+  std::vector<QARHandle<QARICallTrac2>> entry(creationEntry_.begin(),
+                                              creationEntry_.begin() + static_cast<std::ptrdiff_t>(leading));
   for (size_t i = leading; i < creationEntry_.size(); ++i) {
     const int index = static_cast<int>(i - leading) + 1;
     const QARISpecObject_var made = booleanFeatures_.Size() >= index ? booleanFeatures_[index] : QARISpecObject_var();

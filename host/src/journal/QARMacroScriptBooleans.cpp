@@ -23,7 +23,7 @@ QARISpecObject_var InWorkOperand(QARSpecObject* part) {
   QARSpecObject* body = QARSpecObject::From(tool.get());
   if (!body) return tool;
   // A solid made the current feature after the in-work body ("put_CurrentFeature") is the one.
-  if (const QARISpecObject_var current = prtPart->GetCurrentFeature(); current && current.get() != tool.get())
+  if (QARISpecObject_var current = prtPart->GetCurrentFeature(); current && current.get() != tool.get())
     if (const QARIMf3DBehavior_var behavior{current.get()};
         behavior && SUCCEEDED(behavior->IsASolid()) && QARSpecObject::From(current.get())->GetFatherObject() == body)
       return current;
