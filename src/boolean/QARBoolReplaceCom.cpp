@@ -84,8 +84,7 @@ void QARBoolReplaceCom::Replace(QARISpecObject_var& boolean, const QARString& op
   const QARISpecObject_var father = FatherOf(body);
   const QARIDescendants_var descendants(father.get());
   const int position = descendants && body ? descendants->GetPosition(body.get()) : 0;
-  if ((!currentTool && !currentShape) || Same(current.get(), body.get()) ||
-      Same(FatherOf(current).get(), body.get())) {
+  if ((!currentTool && !currentShape) || Same(current.get(), body.get()) || Same(FatherOf(current).get(), body.get())) {
     current = boolean;
     if (prtPart) prtPart->SetCurrentFeature(boolean);
   }

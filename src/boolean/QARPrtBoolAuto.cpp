@@ -47,7 +47,7 @@ HRESULT QARPrtBoolAuto::Write(const char* method, const QARISpecObject_var& oper
   if (!operand) return E_FAIL;
   QARICallTrac2_var item = ActiveJournalItem();
   if (!item || !interfaceName_) return 1;
-  const std::string type = lateType.str();
+  const std::string& type = lateType.str();
   QARBaseUnknown_var receiver;
   if (type == "Add") receiver = QARBaseUnknown_var(OrvekAdd_var(feature_.get()).get());
   if (type == "Remove") receiver = QARBaseUnknown_var(OrvekRemove_var(feature_.get()).get());

@@ -99,6 +99,7 @@ QARPrtBoolCom::QARPrtBoolCom(QARString* operation, QARCommandMode mode, const QA
   creationMode_ = 1;
   part_ = GetPart();
   if (part_) startCurrentFeature_ = part_->GetCurrentFeature();
+  editCurrentFeature_ = startCurrentFeature_;
   QARIMmiSetServices* services = nullptr;
   QARMmiImplementServicesAccess::CreateMmiSetServices(&services, true);
   setServices_ = QARIMmiSetServices_var::Adopt(services);
@@ -265,8 +266,7 @@ void QARPrtBoolCom::BuildGraph() {
   if (creationMode_ == 1 && CondAutoBoolean()) {
     QARDialogState* update = AddDialogState("UpdateState");
     AddTransition(second, update, nullptr, Action(&QARPrtBoolCom::OkAction));
-    AddTransition(update, nullptr, Condition(&QARPrtBoolCom::CondUpdateDone),
-                  Action(&QARPrtBoolCom::UpdateOKAction));
+    AddTransition(update, nullptr, Condition(&QARPrtBoolCom::CondUpdateDone), Action(&QARPrtBoolCom::UpdateOKAction));
     return;
   }
   QARCommand* sender = panel_;
@@ -298,22 +298,19 @@ void QARPrtBoolCom::BuildTransitions(QARDialogState* first, QARDialogState* seco
   QARDialogCondition* validSecond = Condition(&C::CondValidSecondOp);
   QARDialogCondition* noFirst = Condition(&C::CondNoFirstOp);
   QARDialogCondition* noSecond = Condition(&C::CondNoSecondOp);
-  AddTransition(first, second,
-                both(firstValued, both(noSecond, Condition(&C::CondVolAddSpecialCase))),
+  AddTransition(first, second, both(firstValued, both(noSecond, Condition(&C::CondVolAddSpecialCase))),
                 Action(&C::ActSelSecondOp));
-  AddTransition(first, second,
-                both(firstValued, both(noSecond, validFirst)),
-                Action(&C::ActSelFirstOp));
+  AddTransition(first, second, both(firstValued, both(noSecond, validFirst)), Action(&C::ActSelFirstOp));
   AddTransition(first, second, valued(secondOpField_), Action(&C::ActSelSecondOpField));
   AddTransition(first, first, valued(simplificationAgent_), Action(&C::ModifySimplificationMode));
   AddTransition(first, first, both(firstValued, validFirst), Action(&C::ActSelFirstOp));
   AddTransition(second, first,
                 both(both(both(secondValued, Condition(&C::CondFirstSelSecondOpSolidBool)), noFirst), validSecond),
                 AndAction(Action(&C::ActSelSecondOp), Action(&C::ActSelFirstOpAuto)));
-  AddTransition(second, first,
-                both(both(both(secondValued, NotCondition(Condition(&C::CondVolAddSpecialCaseApplies))), noFirst),
-                     validSecond),
-                Action(&C::ActSelSecondOp));
+  AddTransition(
+      second, first,
+      both(both(both(secondValued, NotCondition(Condition(&C::CondVolAddSpecialCaseApplies))), noFirst), validSecond),
+      Action(&C::ActSelSecondOp));
   AddTransition(second, first, valued(firstOpField_), Action(&C::ActSelFirstOpField));
   AddTransition(second, second, valued(secondOpField_), Action(&C::ActSelSecondOpField));
   AddTransition(second, second, both(secondValued, validSecond), Action(&C::ActSelSecondOp));

@@ -144,6 +144,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   void JournalNoSimplification(const QARISpecObject_var& feature);
   void ManageAutomation();
   bool FirstSecondIsVolume() const;
+  QARISpecObject_var LastSolidOfBody(const QARIMechanicalTool_var& body) const;
 
   // Operands, warnings, panels and the undo title (QARPrtBoolComOperands.cpp).
   void SetFirstOpndAndDestination();
@@ -152,8 +153,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   void DeHighlightElements();
   void HighlightElement(const QARISpecObject_var& element);
   void GetSecondOperandFromAgent(QARListValQARISpecObject_var& list);
-  bool AppendSecondCandidate(const QARISpecObject_var& candidate, QARListValQARISpecObject_var& list,
-                             bool single);
+  bool AppendSecondCandidate(const QARISpecObject_var& candidate, QARListValQARISpecObject_var& list, bool single);
   void KeepElementsOfSameType(QARListValQARISpecObject_var& list);
   QARISpecObject_var GetFatherOGS(const QARISpecObject_var& element) const;
   QARIMechanicalTool_var GetFeatureTool(const QARISpecObject_var& element) const;
@@ -182,7 +182,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   QARISpecObject_var destination_;
   QARIPrtPart_var part_;
   QARISpecObject_var startCurrentFeature_;
-  // The part's current feature when the edit command was made.
+  // The part's current feature when the command was made.
   QARISpecObject_var editCurrentFeature_;
   QARFeatureImportAgent* firstOpAgent_ = nullptr;
   QARFeatureImportAgent* secondOpAgent_ = nullptr;

@@ -2,6 +2,8 @@
 // through the part's boolean factory, the update of an edited operation, the no-simplification
 // mode, Preview, OK, the update of the part with its report, the current feature while operands
 // are edited, and the journal of the creation.
+#include <cstddef>
+
 #include "boolean/BooleanOperandTerms.h"
 #include "boolean/BooleanTrace.h"
 #include "boolean/QARPrtBoolAuto.h"
@@ -91,7 +93,8 @@ void QARPrtBoolCom::CreateOrUpdateBoolean() {
   }
   try {
     const QARIPrtBooleanFactory_var factory(part_.get());
-    if (factory) feature_ = CreateOne(factory, firstOperand_, secondOperands_[1], LinearityFlag(1), IsInVolumeContext());
+    if (factory)
+      feature_ = CreateOne(factory, firstOperand_, secondOperands_[1], LinearityFlag(1), IsInVolumeContext());
     if (!feature_) return;
     ApplyNoSimplification(feature_);
     startCurrentFeature_ = feature_;
@@ -222,6 +225,8 @@ bool QARPrtBoolCom::OkAction(void* data) {
     SetInitialCurrentFeature(feature_);
   }
   LeaveOperandFields();
+  // An OK that made nothing leaves the current feature where the user found it.
+  if (creationMode_ == 1 && booleanFeatures_.Size() == 0 && editCurrentFeature_) SetCurrentFeature(editCurrentFeature_);
   const bool answer = QARPrtPanelCmd::OkAction(data);
   if (const QARIUpdateError_var error{feature_.get()}; error && error->IsInError()) DeHighlightElements();
   return answer;
@@ -258,8 +263,10 @@ int QARPrtBoolCom::RunUpdate(QARISpecObject_var, int, int) {
   int updateAll = 0;
   QARIMmiPartInfrastructureSettingAtt* raw = nullptr;
   if (SUCCEEDED(QARInstantiateComponent("QARMmuPartInfrastructureSettingCtrl",
-                                        QARIMmiPartInfrastructureSettingAtt::ClassId(), reinterpret_cast<void**>(&raw))))
-    if (const auto settings = QARIMmiPartInfrastructureSettingAtt_var::Adopt(raw)) settings->GetUpdateAllMode(updateAll);
+                                        QARIMmiPartInfrastructureSettingAtt::ClassId(),
+                                        reinterpret_cast<void**>(&raw))))
+    if (const auto settings = QARIMmiPartInfrastructureSettingAtt_var::Adopt(raw))
+      settings->GetUpdateAllMode(updateAll);
   auto update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());
   if (update && feature_) {
     if (n > 1 && !Same(booleanFeatures_[n].get(), feature_.get())) updateAll = 0;
@@ -334,9 +341,17 @@ bool QARPrtBoolCom::InitAction(void* data) {
 // ---------------------------------------------------------------------------------------------
 // The journal of the creation
 // ---------------------------------------------------------------------------------------------
-bool QARPrtBoolCom::FirstSecondIsVolume() const {
-  return secondOperands_.Size() > 0 && IsVolume(secondOperands_[1]);
+// The body's last solid other than the operations the command made already (a Preview's).
+QARISpecObject_var QARPrtBoolCom::LastSolidOfBody(const QARIMechanicalTool_var& body) const {
+  const QARIDescendants_var descendants(body.get());
+  for (int i = descendants ? descendants->GetNumberOfChildren() : 0; i > 0; --i)
+    if (QARISpecObject_var child = descendants->GetChildAtPosition(i);
+        child && !HoldsSame(booleanFeatures_, child.get()))
+      if (const QARIMf3DBehavior_var behavior{child.get()}; behavior && SUCCEEDED(behavior->IsASolid())) return child;
+  return nullptr;
 }
+
+bool QARPrtBoolCom::FirstSecondIsVolume() const { return secondOperands_.Size() > 0 && IsVolume(secondOperands_[1]); }
 
 // The creation entry, opened before the operations are made: the in-work body and one factory
 // call per operation of the chain (the volume form for volumes), completed with the operations
@@ -354,6 +369,16 @@ void QARPrtBoolCom::SetOperandsForAutomation() {
     inWork->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part_.get()).get());
     inWork->SetObjectArgument(1, OrvekBody_var(GetFeatureTool(firstOperand_).get()).get(), 1, 1);
     creationEntry_.push_back(inWork);
+    // The operation goes after its first operand: when that is not the body's last solid the
+    // macro is told, so that it makes the operation in the same place.
+    if (const QARISpecObject_var last = LastSolidOfBody(GetFeatureTool(firstOperand_));
+        firstOperand_ && !CastOf(firstOperand_) && !Same(last.get(), firstOperand_.get()))
+      if (QARICallTrac2_var current = ActiveJournalItem()) {
+        current->SetMethod("put_CurrentFeature", 1, 0);
+        current->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part_.get()).get());
+        current->SetObjectArgument(1, firstOperand_.get(), 1, 1);
+        creationEntry_.push_back(current);
+      }
     const char* method = operation == OpAssemble    ? "AddNewAssemble"
                          : operation == OpIntersect ? "AddNewIntersect"
                          : operation == OpAdd       ? "AddNewAdd"
@@ -402,21 +427,24 @@ void QARPrtBoolCom::ManageAutomation() {
     return nullptr;
   };
   const bool volumeForm = IsInVolumeContext() || (IsInPartContext() && FirstSecondIsVolume());
-  const size_t calls = creationEntry_.size() - (volumeForm ? 0 : 1);
+  // The entries before the factory calls: the in-work body and where the operation goes.
+  size_t leading = 0;
+  while (!volumeForm && leading < creationEntry_.size() &&
+         static_cast<QARCallTrac2*>(creationEntry_[leading].get())->GetReturnPosition() == 0)
+    ++leading;
   // Only the calls whose operation was made are kept: a chain broken by the factory journals
   // the operations it made.
-  std::vector<QARHandle<QARICallTrac2>> entry;
-  if (!volumeForm) entry.push_back(creationEntry_.front());
-  for (size_t i = 0; i < calls; ++i) {
-    const int index = static_cast<int>(i) + 1;
+  std::vector<QARHandle<QARICallTrac2>> entry(creationEntry_.begin(),
+                                              creationEntry_.begin() + static_cast<std::ptrdiff_t>(leading));
+  for (size_t i = leading; i < creationEntry_.size(); ++i) {
+    const int index = static_cast<int>(i - leading) + 1;
     const QARISpecObject_var made = booleanFeatures_.Size() >= index ? booleanFeatures_[index] : QARISpecObject_var();
     const QARBaseUnknown_var object = made ? returned(made) : QARBaseUnknown_var();
     if (!object) break;
-    QARICallTrac2_var call = creationEntry_[volumeForm ? i : i + 1];
-    call->SetReturnedObject(volumeForm && operation != OpAssemble ? 4 : 2, object.get(), 0);
-    entry.push_back(call);
+    creationEntry_[i]->SetReturnedObject(volumeForm && operation != OpAssemble ? 4 : 2, object.get(), 0);
+    entry.push_back(creationEntry_[i]);
   }
-  if (entry.size() > (volumeForm ? 0U : 1U))
+  if (entry.size() > leading)
     for (const auto& call : entry) QARIExecLogEnv::InsertLogItem(call.get());
   creationEntry_.clear();
   // A mode other than the one an operation is made with is journaled after its creation.
@@ -430,12 +458,11 @@ void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {
   QARICallTrac2_var item = mode ? ActiveJournalItem() : QARICallTrac2_var();
   if (!item) return;
   const QARBaseUnknown_var receiver(OrvekAdd_var(feature.get()).get());
-  const QARBaseUnknown_var other = receiver ? receiver
-                                   : OrvekRemove_var(feature.get())
-                                       ? QARBaseUnknown_var(OrvekRemove_var(feature.get()).get())
-                                   : OrvekIntersect_var(feature.get())
-                                       ? QARBaseUnknown_var(OrvekIntersect_var(feature.get()).get())
-                                       : QARBaseUnknown_var(OrvekAssemble_var(feature.get()).get());
+  const QARBaseUnknown_var other =
+      receiver                            ? receiver
+      : OrvekRemove_var(feature.get())    ? QARBaseUnknown_var(OrvekRemove_var(feature.get()).get())
+      : OrvekIntersect_var(feature.get()) ? QARBaseUnknown_var(OrvekIntersect_var(feature.get()).get())
+                                          : QARBaseUnknown_var(OrvekAssemble_var(feature.get()).get());
   const char* interfaceName = OrvekAdd_var(feature.get())         ? OrvekAdd::ClassName()
                               : OrvekRemove_var(feature.get())    ? OrvekRemove::ClassName()
                               : OrvekIntersect_var(feature.get()) ? OrvekIntersect::ClassName()

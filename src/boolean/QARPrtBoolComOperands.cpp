@@ -59,20 +59,20 @@ QARISpecObject_var QARPrtBoolCom::GetFatherOGS(const QARISpecObject_var& element
 void QARPrtBoolCom::SetFirstOpndAndDestination() {
   if (creationMode_ == 1 && IsInPartContext()) {
     const QARISpecObject_var tool = SpecOf(GetFeatureTool(firstOperand_));
-    const QARIDescendants_var descendants(tool.get());
-    QARListValQARISpecObject_var children;
-    if (descendants) descendants->GetDirectChildren(QARISpecObject::ClassName(), children);
     // The body's result is its last solid: a technological-result output, a sketch or a surface
-    // after it is passed over.
-    int last = children.Size();
-    while (last > 0 && !IsKnowledgeSet(children[last]) &&
-           (QARHandle<QARITerTechResOutput>(children[last].get()) || !IsSolidShape(children[last])))
+    // after it is passed over. The children are read from the last, whatever the body's size.
+    const QARIDescendants_var descendants(tool.get());
+    int last = descendants ? descendants->GetNumberOfChildren() : 0;
+    QARISpecObject_var candidate = last > 0 ? descendants->GetChildAtPosition(last) : QARISpecObject_var();
+    while (last > 0 && !IsKnowledgeSet(candidate) &&
+           (QARHandle<QARITerTechResOutput>(candidate.get()) || !IsSolidShape(candidate))) {
       --last;
+      candidate = last > 0 ? descendants->GetChildAtPosition(last) : QARISpecObject_var();
+    }
     if (last == 0) {
       destination_ = firstOperand_;
       return;
     }
-    const QARISpecObject_var candidate = children[last];
     if (!IsKnowledgeSet(candidate)) {
       firstOperand_ = candidate;
       destination_ = candidate;
@@ -197,9 +197,7 @@ long QARPrtBoolCom::IsMixedOrderedNonOrderedSelection(const QARISpecObject_var& 
     return object && SUCCEEDED(setServices_->IsShapeDesignElement(object)) &&
            FAILED(setServices_->IsNonOrderedElement(object));
   };
-  auto solid = [this](QARBaseUnknown* object) {
-    return object && FAILED(setServices_->IsShapeDesignElement(object));
-  };
+  auto solid = [this](QARBaseUnknown* object) { return object && FAILED(setServices_->IsShapeDesignElement(object)); };
   const bool r1 = ordered(referenceTool.get());
   const bool r0 = solid(referenceTool.get());
   const bool g1 = referenceSet && setServices_->IsAGeometricalSet(referenceSet.get(), 0) != 0 &&
@@ -407,7 +405,8 @@ void QARPrtBoolCom::SetUndoTitleInResource(const QARString* operation) {
           : type == "Intersect" ? "Intersect.UndoTitle"
                                 : "";
   }
-  const QARUnicodeString title = key.str().empty() ? QARUnicodeString() : QARMsgCatalog::BuildMessage("QARPrtBoolCom", key);
+  const QARUnicodeString title =
+      key.str().empty() ? QARUnicodeString() : QARMsgCatalog::BuildMessage("QARPrtBoolCom", key);
   QARUndoTitles::Set(this, title);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
 #include "qar/catalogs.h"
+#include "qar/engine.h"
 #include "qar/features/boolean.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
@@ -63,6 +64,13 @@ QARPrtBoolDeleteInContextCom::~QARPrtBoolDeleteInContextCom() {
   agent_ = nullptr;
 }
 
+// A command the user cancels leaves nothing changed behind it.
+QARStatusChangeRC QARPrtBoolDeleteInContextCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification); cancel && cancel->GetType() == 1)
+    ExecuteUndoAtEnd();
+  return QARMMUIStateCommand::Cancel(cmd, notification);
+}
+
 const char* QARPrtBoolDeleteInContextCom::GetResourceFilename(int index) const {
   return index <= 0 ? "QARPrtBoolDeleteInContextCom" : QARDialogAgent::GetResourceFilename(index - 1);
 }
@@ -90,8 +98,7 @@ bool QARPrtBoolDeleteInContextCom::IsBooleanUnderOGS(QARDialogAgent* agent, void
   return body && QARMecModServices::IsAnHybridTool(body.get()) && Same(FatherOf(body).get(), operation.get());
 }
 
-HRESULT QARPrtBoolDeleteInContextCom::FindOperatedBranch(const QARISpecObject_var& start,
-                                                         const QARISpecObject_var& set,
+HRESULT QARPrtBoolDeleteInContextCom::FindOperatedBranch(const QARISpecObject_var& start, const QARISpecObject_var& set,
                                                          QARISpecObject_var& branch) const {
   branch = nullptr;
   if (!set) return E_FAIL;

@@ -18,6 +18,7 @@ class QARPrtBoolDeleteInContextCom : public QARMMUIStateCommand {
   QARPrtBoolDeleteInContextCom(const QARPrtBoolDeleteInContextCom&) = delete;
   QARPrtBoolDeleteInContextCom& operator=(const QARPrtBoolDeleteInContextCom&) = delete;
 
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   const char* GetResourceFilename(int index) const override;
   void BuildGraph() override;
 

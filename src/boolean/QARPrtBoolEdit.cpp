@@ -4,7 +4,8 @@
 #include "boolean/QARPrtBoolCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 
-QAR_PRT_IMPLEMENT_CLASS(QARPrtBoolEdit, QARExtIEdit, TypeOfClass_DataExtension, "Add", "Remove", "Intersect", "Assemble")
+QAR_PRT_IMPLEMENT_CLASS(QARPrtBoolEdit, QARExtIEdit, TypeOfClass_DataExtension, "Add", "Remove", "Intersect",
+                        "Assemble")
 
 QARCommand* QARPrtBoolEdit::Activate(QARPathElement*) {
   const QARISpecObject_var feature(GetImpl());

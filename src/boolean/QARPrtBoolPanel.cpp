@@ -150,13 +150,13 @@ void QARPrtBoolPanel::BuildTexts(bool loaded) {
                                             "PanErrTitleVolADD.Title"};
   const bool volume = IsInVolumeContext();
   SetTitle(Text(kTitles[operation_]));
-  operandsLabel_->SetTitle(Text(volume                                          ? kVolumeFirst[operation_]
+  operandsLabel_->SetTitle(Text(volume                                   ? kVolumeFirst[operation_]
                                 : operation_ == QARPrtBoolCom::OpUnknown ? "labReo_Title"
-                                                                                : kTitles[operation_]));
+                                                                         : kTitles[operation_]));
   if (iconLabel_ && *kVolumeIcon[operation_]) iconLabel_->SetTitle(Text(kVolumeIcon[operation_]));
-  firstOperandLabel_->SetTitle(Text(volume                                        ? "labBaseObj.Title"
+  firstOperandLabel_->SetTitle(Text(volume                                  ? "labBaseObj.Title"
                                     : operation_ == QARPrtBoolCom::OpRemove ? "labFrom.Title"
-                                                                                  : "labto.Title"));
+                                                                            : "labto.Title"));
   afterLabel_->SetTitle(Text("labafter.Title"));
   if (simplifyCheck_) simplifyCheck_->SetTitle(Text("SimplifyGeometryChkBtn.Title"));
 }
@@ -166,19 +166,12 @@ void QARPrtBoolPanel::BuildMenus() {
   Offer(secondOperandsField_, kViewItems);
   if (rdx) Offer(secondOperandsField_, kRdxItems);
   afterField_->SetSensitivity(QARDlgDisable);
+  // The edit of an add, and under the switch the edit of any solid operation, offers the remove
+  // item; everything else the view items, with the direct-editing items under the switch.
   const bool add = operation_ == QARPrtBoolCom::OpAdd;
-  if (creationMode_ == 1) {
-    Offer(firstOperandField_, kViewItems);
-    if (rdx) Offer(firstOperandField_, kRdxItems);
-  } else if (add) {
-    Offer(firstOperandField_, {"QARZVNRemoveMenu"});
-    if (rdx && IsInVolumeContext()) Offer(firstOperandField_, kRdxItems);
-  } else if (rdx && IsInPartContext()) {
-    Offer(firstOperandField_, {"QARZVNRemoveMenu"});
-  } else {
-    Offer(firstOperandField_, kViewItems);
-    if (rdx) Offer(firstOperandField_, kRdxItems);
-  }
+  const bool removeItem = creationMode_ == 0 && (add || (rdx && IsInPartContext()));
+  Offer(firstOperandField_, removeItem ? std::vector<std::string>{"QARZVNRemoveMenu"} : kViewItems);
+  if (rdx && (!removeItem || (add && IsInVolumeContext()))) Offer(firstOperandField_, kRdxItems);
   firstOperandField_->SetVisuContextualMenu(creationMode_ == 0 && !rdx ? 1 : 0);
 }
 
@@ -211,7 +204,8 @@ void QARPrtBoolPanel::SetActiveField(int field) {
 }
 
 void QARPrtBoolPanel::RefreshSelection() {
-  for (QARZVNUISelector* field : {static_cast<QARZVNUISelector*>(secondOperandsField_), firstOperandField_, afterField_})
+  for (QARZVNUISelector* field :
+       {static_cast<QARZVNUISelector*>(secondOperandsField_), firstOperandField_, afterField_})
     if (field) field->ClearSelect();
   QARZVNUISelector* active = activeField_ == 1   ? static_cast<QARZVNUISelector*>(secondOperandsField_)
                              : activeField_ == 2 ? firstOperandField_
@@ -286,9 +280,7 @@ void QARPrtBoolPanel::SetSimplification(int* noSimplification) {
     simplifyCheck_->SetState(*noSimplification != 0 ? QARDlgUncheck : QARDlgCheck, 0);
 }
 
-bool QARPrtBoolPanel::GetSimplification() const {
-  return simplifyCheck_ && simplifyCheck_->GetState() != QARDlgCheck;
-}
+bool QARPrtBoolPanel::GetSimplification() const { return simplifyCheck_ && simplifyCheck_->GetState() != QARDlgCheck; }
 
 void QARPrtBoolPanel::SetClearContextMenu(int mode) {
   if (!firstOperandField_) return;

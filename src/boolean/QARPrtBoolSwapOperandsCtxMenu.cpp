@@ -4,5 +4,5 @@
 #include "notifications/QARPrtNotifications.h"
 
 QAR_PRT_IMPLEMENT_CONTEXTUAL_ITEM(QARPrtBoolSwapOperandsCtxMenu,
-                                  QARPrtNewItemNotification<QARPrtSwapOperandNotification>(),
-                                  "SwapOperandsCtxMenu", "SwapOperands", "QARPrtBoolPanel", "", true)
+                                  QARPrtNewItemNotification<QARPrtSwapOperandNotification>(), "SwapOperandsCtxMenu",
+                                  "SwapOperands", "QARPrtBoolPanel", "", true)

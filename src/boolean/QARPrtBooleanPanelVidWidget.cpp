@@ -47,9 +47,9 @@ QARPrtBooleanPanelVidWidget::QARPrtBooleanPanelVidWidget(QARCommand* dialog, con
   SetTemplateName("Default");
   SetCustomStyle("QARPrtBooleanPanelVidWidget.sypstyle", "Default", "");
   using W = QARPrtBooleanPanelVidWidget;
-  for (const char* notification : {QARGuiCommandStackNotification::ClassName(),
-                                   QARPrtSwapOperandNotification::ClassName(),
-                                   QARKstClearSelectionNotificationCtx::ClassName()})
+  for (const char* notification :
+       {QARGuiCommandStackNotification::ClassName(), QARPrtSwapOperandNotification::ClassName(),
+        QARKstClearSelectionNotificationCtx::ClassName()})
     AddAnalyseNotificationCB(nullptr, notification, &W::ResendNotifStackCommand, nullptr);
 }
 
@@ -103,8 +103,7 @@ QARString QARPrtBooleanPanelVidWidget::Context(bool exactlyOne) const {
 
 void QARPrtBooleanPanelVidWidget::InitializeFirstField() {
   if (!firstLabel_ || !firstSelector_) return;
-  InitializeLabelWithNLS(firstLabel_, QARString("FirstField") + QARString(operation_.str()) + Context(true),
-                         kCatalog);
+  InitializeLabelWithNLS(firstLabel_, QARString("FirstField") + QARString(operation_.str()) + Context(true), kCatalog);
   firstSelector_->SetMultiSelectorWithoutIndicator();
   firstSelector_->SetFatherWidget(this);
   firstSelector_->SetContextualButtonStyle(1);
@@ -156,8 +155,7 @@ void QARPrtBooleanPanelVidWidget::AddEventHandlers() {
   if (firstSelector_) {
     S::Subscribe(firstSelector_, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), this,
                  &W::OnFirstFieldClick);
-    S::Subscribe(firstSelector_, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
-                 &W::OnFirstFieldClick);
+    S::Subscribe(firstSelector_, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this, &W::OnFirstFieldClick);
   }
   if (secondSelector_)
     S::Subscribe(secondSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnSecondFieldClick);

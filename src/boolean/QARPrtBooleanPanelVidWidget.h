@@ -16,8 +16,8 @@ class QARPrtBooleanPanelVidWidget : public QARKstMasterPanelVidWidget {
   QAR_PRT_VID_DECLARE_WIDGET(QARPrtBooleanPanelVidWidget)
  public:
   // Made by the dialog with its volume flag, internal operation and creation flag; styled here.
-  QARPrtBooleanPanelVidWidget(QARCommand* dialog, const QARString& name, unsigned char& volume,
-                              QARString& operation, int& creation);
+  QARPrtBooleanPanelVidWidget(QARCommand* dialog, const QARString& name, unsigned char& volume, QARString& operation,
+                              int& creation);
   // Made by the style's class factory.
   QARPrtBooleanPanelVidWidget();
   ~QARPrtBooleanPanelVidWidget() override;

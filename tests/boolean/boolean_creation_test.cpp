@@ -90,6 +90,31 @@ TEST_P(BooleanCreationTest, BodiesSelectedTogetherGiveAChainJournaledOneOperatio
             fresh.part->FindByName("Body.3"));
 }
 
+// The simplification box changed after a chain's Preview changes every operation of the chain.
+TEST_P(BooleanCreationTest, TheSimplificationBoxChangesEveryOperationOfAChain) {
+  const bool widget = GetParam();
+  QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
+  for (QARSpecObject* body : {second.body, third}) {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(body));
+    cso->AddElement(path.get());
+  }
+  ASSERT_NE(StartBoolean("ADD", widget), nullptr);
+  user->Apply();
+  ASSERT_NE(Find("Add.2"), nullptr);
+  user->Check(widget ? "BooleanCheckSimplif" : "Simplify geometry", false);
+  for (const char* name : {"Add.1", "Add.2"})
+    EXPECT_EQ(QARIBooleanSimplification_var(Find(name))->GetNoSimplificationMode(), 1) << name;
+  user->OK();
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  QARAddSecondBody(fresh.part);
+  QARSceneBuilder::AddBox("Pad.3", QARAddTestFeature(fresh.part, "Body", "Body.3"), 10, 10, 10);
+  ASSERT_EQ(script.Replay(fresh.part), "");
+  for (const char* name : {"Add.1", "Add.2"})
+    EXPECT_EQ(QARIBooleanSimplification_var(fresh.part->FindByName(name))->GetNoSimplificationMode(), 1)
+        << "the replay keeps " << name << " unsimplified";
+}
+
 // Preview makes the operation, OK after it makes no second one and journals the creation once.
 TEST_P(BooleanCreationTest, PreviewThenOKMakesOneOperationJournaledOnce) {
   const bool widget = GetParam();

@@ -27,8 +27,7 @@ class BooleanEditTest : public BooleanSceneTest, public ::testing::WithParamInte
   // An add of Body.2 to Pad.1 made by the part's factory, as the command makes it.
   QARSpecObject* MakeAdd(int noSimplification = 0) {
     const QARIPrtBooleanFactory_var factory(box.part);
-    const QARISpecObject_var made =
-        factory->CreateAdd(QARISpecObject_var(box.pad), QARISpecObject_var(second.body), 1);
+    const QARISpecObject_var made = factory->CreateAdd(QARISpecObject_var(box.pad), QARISpecObject_var(second.body), 1);
     QARIBooleanSimplification_var(made.get())->SetNoSimplificationMode(noSimplification);
     QARMacroJournal::StartRecording();
     return QARSpecObject::From(made.get());
@@ -39,8 +38,7 @@ class BooleanEditTest : public BooleanSceneTest, public ::testing::WithParamInte
   }
   // The simplification box as the panel shows it: true when checked (the result simplified).
   static bool BoxChecked(QARPrtBoolCom* command) {
-    if (auto* widget = command->GetWidget())
-      return widget->GetSimplifyCheck()->GetCheckState() == QARVidChecked;
+    if (auto* widget = command->GetWidget()) return widget->GetSimplifyCheck()->GetCheckState() == QARVidChecked;
     auto* box = dynamic_cast<QARDlgCheckButton*>(command->GetPanel()->FindDialog("Simplify geometry"));
     return box && box->GetState() == QARDlgCheck;
   }
@@ -78,6 +76,30 @@ TEST_P(BooleanEditTest, ANewOperandIsWrittenAndJournaled) {
   EXPECT_EQ(QARSpecObject::From(QARIBooleanOperation_var(add)->GetSecondOperand().get()), third);
   EXPECT_EQ(Journal(), std::vector<std::string>{"add1.SetOperatedObject ref(body1)"});
   EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A new operand of an edited intersect is journaled on the intersect's own interface, so that the
+// macro makes the change again.
+TEST_P(BooleanEditTest, AnOperandChangeOfAnIntersectReplays) {
+  const QARIPrtBooleanFactory_var factory(box.part);
+  QARSpecObject* intersect = QARSpecObject::From(
+      factory->CreateIntersect(QARISpecObject_var(box.pad), QARISpecObject_var(second.body), 1).get());
+  QARMacroJournal::StartRecording();
+  ASSERT_NE(EditWith("Intersect.1", GetParam()), nullptr);
+  user->Pick("Body.3");
+  user->OK();
+  ASSERT_EQ(Journal(), std::vector<std::string>{"intersect1.SetOperatedObject ref(body1)"});
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  const QARTestSecondBody freshSecond = QARAddSecondBody(fresh.part);
+  QARSceneBuilder::AddBox("Pad.3", QARAddTestFeature(fresh.part, "Body", "Body.3"), 10, 10, 10);
+  QARIPrtBooleanFactory_var(fresh.part)
+      ->CreateIntersect(QARISpecObject_var(fresh.pad), QARISpecObject_var(freshSecond.body), 1);
+  ASSERT_EQ(script.Replay(fresh.part), "");
+  EXPECT_EQ(
+      QARSpecObject::From(QARIBooleanOperation_var(fresh.part->FindByName("Intersect.1"))->GetSecondOperand().get()),
+      fresh.part->FindByName("Body.3"));
+  EXPECT_EQ(QARSpecObject::From(QARIBooleanOperation_var(intersect)->GetSecondOperand().get()), third);
 }
 
 // An operation that answers the interrupt interface but has no progress task is updated all the

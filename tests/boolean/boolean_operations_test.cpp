@@ -200,8 +200,8 @@ TEST_F(BooleanDeleteInContextTest, ARefusedDeletionAnsweredNoChangesNothing) {
 // An operation between plain solid bodies is not taken.
 TEST_F(BooleanDeleteInContextTest, AnOperationOfSolidBodiesIsNotTaken) {
   const QARIPrtBooleanFactory_var factory(box.part);
-  QARSpecObject* solid = QARSpecObject::From(
-      factory->CreateAdd(QARISpecObject_var(box.pad), QARISpecObject_var(second.body), 1).get());
+  QARSpecObject* solid =
+      QARSpecObject::From(factory->CreateAdd(QARISpecObject_var(box.pad), QARISpecObject_var(second.body), 1).get());
   user->Start("QARPrtBoolDeleteInContextCom");
   auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(solid));
   EXPECT_EQ(QARCommandSelector::Get().OfferPick(path.get()), nullptr);

@@ -23,10 +23,10 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
-#include "qar/records.h"
 #include "qar/kstselectors.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
+#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/undo.h"
@@ -464,7 +464,11 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     // The command's ends are recorded, so that one that completes on the way is told apart.
     QARStartSessionRecords();
     QARCommand* started = Start(command, part);
-    startedName = started ? (*started->GetName() ? started->GetName() : started->IsA()) : "";
+    // A command that ended as it started is gone: its dictionary name stands for it.
+    if (started && QARCommandSelector::Get().IsRunning(started))
+      startedName = *started->GetName() ? started->GetName() : started->IsA();
+    else if (!command.starts_with(kEditPrefix))
+      startedName = command.substr(0, command.find(' '));
     result.steps.push_back("start " + command + " on the " + sceneKind.name + (widgetPanels ? " (widget panels)" : ""));
     result.ending = started ? "ended on the way" : "not started";
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started);
@@ -610,8 +614,7 @@ std::vector<std::string> CommandNames() {
       "QARPrtModifyFilletCommand", kSetbackCommand};
   // Commands the host's headers start with an argument naming what they do, played so.
   static const std::map<std::string, std::vector<std::string>> startedWithTheirArgument = {
-      {"QARPrtBoolCom", {"ADD", "REMOVE", "INTERSECT", "ASSEMBLE"}},
-      {"QARBoolReplaceCom", {"RemoveOperation"}}};
+      {"QARPrtBoolCom", {"ADD", "REMOVE", "INTERSECT", "ASSEMBLE"}}, {"QARBoolReplaceCom", {"RemoveOperation"}}};
   std::vector<std::string> names;
   for (const std::string& name : QARClassDictionary::Get().NamedCreations(kLibrary)) {
     if (name.ends_with(kWidgetBuilderSuffix) || startedByTheirCaller.contains(name)) continue;

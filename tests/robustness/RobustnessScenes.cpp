@@ -12,6 +12,7 @@
 #include "qar/features/autodraft.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/bodyops.h"
+#include "qar/features/boolean.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/draft.h"
@@ -24,7 +25,6 @@
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
-#include "qar/features/boolean.h"
 #include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
@@ -685,7 +685,8 @@ QARUserEventDriver::Scene BooleanPart() {
   QARSpecObject* last = part->FindByName("Shaft.1");
   const QARIPrtBooleanFactory_var factory(part);
   if (QARSpecObject* add =
-          factory ? Made(factory->CreateAdd(QARISpecObject_var(last), QARISpecObject_var(body), 1), "Add.1") : nullptr) {
+          factory ? Made(factory->CreateAdd(QARISpecObject_var(last), QARISpecObject_var(body), 1), "Add.1")
+                  : nullptr) {
     scene.pickables.push_back({add, {}});
     scene.updatable.push_back(add);
   }

@@ -128,8 +128,7 @@ using QARIMmiSetServices_var = QARHandle<QARIMmiSetServices>;
 class QARIMmiOrderingServices : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMmiOrderingServices)
  public:
-  virtual int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int mode, bool strict,
-                      QARBaseUnknown* third) = 0;
+  virtual int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int mode, bool strict, QARBaseUnknown* third) = 0;
   virtual int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int mode, QARBaseUnknown* third) = 0;
 };
 using QARIMmiOrderingServices_var = QARHandle<QARIMmiOrderingServices>;

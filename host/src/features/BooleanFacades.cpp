@@ -134,8 +134,7 @@ class BooleanFactory : public QARSpecFacade<QARIPrtBooleanFactory> {
   QARISpecObject_var CreateVolumeRemove(const QARISpecObject_var& a, const QARISpecObject_var& b, int l) override {
     return Make("Remove", a, b, l, true);
   }
-  QARISpecObject_var CreateVolumeIntersect(const QARISpecObject_var& a, const QARISpecObject_var& b,
-                                           int l) override {
+  QARISpecObject_var CreateVolumeIntersect(const QARISpecObject_var& a, const QARISpecObject_var& b, int l) override {
     return Make("Intersect", a, b, l, true);
   }
 
@@ -193,8 +192,8 @@ class PrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> 
     return S_OK;
   }
 };
-QAR_IMPLEMENT_CLASS(PrtBooleanOperationFacade, QARIPrtBooleanOperation, TypeOfClass_CodeExtension,
-                    "BooleanOperation", "QARHost")
+QAR_IMPLEMENT_CLASS(PrtBooleanOperationFacade, QARIPrtBooleanOperation, TypeOfClass_CodeExtension, "BooleanOperation",
+                    "QARHost")
 const QARFacadeRegistration<PrtBooleanOperationFacade, QARIPrtBooleanOperation> prtBooleanRegistration;
 
 class TrimFacade : public QARSpecFacade<QARITrim> {
@@ -203,11 +202,11 @@ class TrimFacade : public QARSpecFacade<QARITrim> {
 QAR_IMPLEMENT_CLASS(TrimFacade, QARITrim, TypeOfClass_CodeExtension, "UnionTrim", "QARHost")
 const QARFacadeRegistration<TrimFacade, QARITrim> trimRegistration{"RemoveLump"};
 
-#define QAR_BOOLEAN_AUTOMATION(Interface, Facade, LateType)                                                   \
-  class Facade : public QARSpecFacade<Interface> {                                                            \
-    QAR_DECLARE_CLASS(Facade)                                                                                 \
-  };                                                                                                          \
-  QAR_IMPLEMENT_CLASS(Facade, Interface, TypeOfClass_CodeExtension, LateType, "QARHost")                      \
+#define QAR_BOOLEAN_AUTOMATION(Interface, Facade, LateType)                              \
+  class Facade : public QARSpecFacade<Interface> {                                       \
+    QAR_DECLARE_CLASS(Facade)                                                            \
+  };                                                                                     \
+  QAR_IMPLEMENT_CLASS(Facade, Interface, TypeOfClass_CodeExtension, LateType, "QARHost") \
   const QARFacadeRegistration<Facade, Interface> Facade##Registration;
 QAR_BOOLEAN_AUTOMATION(OrvekAdd, AutomationAdd, "Add")
 QAR_BOOLEAN_AUTOMATION(OrvekRemove, AutomationRemove, "Remove")
@@ -237,8 +236,8 @@ class DeleteBooleanInContext : public QARIPrtDeleteBooleanInContext {
     QARSpecObject* body = specOf(operandBody);
     QARSpecObject* into = specOf(father);
     if (!into) return E_FAIL;
-    const QARISpecObject_var operation = position > 0 ? QARIDescendants_var(into)->GetChildAtPosition(position)
-                                                      : QARISpecObject_var();
+    const QARISpecObject_var operation =
+        position > 0 ? QARIDescendants_var(into)->GetChildAtPosition(position) : QARISpecObject_var();
     if (body && operation) into->InsertChild(body, position);
     return operation ? Remove(operation) : E_FAIL;
   }
@@ -290,13 +289,13 @@ QARISpecObject_var ReplaceOperation(const QARISpecObject_var& operation, const Q
     failingReplacementKey().clear();
     (new QARError(0, key.c_str(), "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   }
-  const char* lateType = name == strAddOperation             ? "Add"
-                         : name == strRemoveOperation        ? "Remove"
-                         : name == strIntersectOperation     ? "Intersect"
-                         : name == strAssembleOperation      ? "Assemble"
-                         : name == strUnionTrimOperation     ? "UnionTrim"
-                         : name == strRemoveLumpOperation    ? "RemoveLump"
-                                                             : nullptr;
+  const char* lateType = name == strAddOperation          ? "Add"
+                         : name == strRemoveOperation     ? "Remove"
+                         : name == strIntersectOperation  ? "Intersect"
+                         : name == strAssembleOperation   ? "Assemble"
+                         : name == strUnionTrimOperation  ? "UnionTrim"
+                         : name == strRemoveLumpOperation ? "RemoveLump"
+                                                          : nullptr;
   QARSpecObject* father = old->GetFatherObject();
   if (!lateType || !father || old->IsSubTypeOf(lateType)) return nullptr;
   QARSpecObject_var made = QARNewCountedFeature(*old, lateType);

@@ -13,16 +13,20 @@ namespace qar_macro_script {
 
 namespace {
 
-using Create = QARISpecObject_var (QARIPrtBooleanFactory::*)(const QARISpecObject_var&, const QARISpecObject_var&,
-                                                              int);
+using Create = QARISpecObject_var (QARIPrtBooleanFactory::*)(const QARISpecObject_var&, const QARISpecObject_var&, int);
 
 // What an operation between bodies works on: the last solid of the in-work body, or the body
 // itself while it holds none (the command hands the factory the same).
 QARISpecObject_var InWorkOperand(QARSpecObject* part) {
   const QARIPrtPart_var prtPart(part);
-  const QARISpecObject_var tool = prtPart ? prtPart->GetInWorkObject() : QARISpecObject_var();
+  QARISpecObject_var tool = prtPart ? prtPart->GetInWorkObject() : QARISpecObject_var();
   QARSpecObject* body = QARSpecObject::From(tool.get());
   if (!body) return tool;
+  // A solid made the current feature after the in-work body ("put_CurrentFeature") is the one.
+  if (QARISpecObject_var current = prtPart->GetCurrentFeature(); current && current.get() != tool.get())
+    if (const QARIMf3DBehavior_var behavior{current.get()};
+        behavior && SUCCEEDED(behavior->IsASolid()) && QARSpecObject::From(current.get())->GetFatherObject() == body)
+      return current;
   const auto& children = body->GetChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (const QARIMf3DBehavior_var behavior{it->get()}; behavior && SUCCEEDED(behavior->IsASolid()))
@@ -68,15 +72,23 @@ HRESULT SetOperating(const Player& player, QARBaseUnknown* receiver, const QARMa
   return operation ? operation->SetFirstOperand(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
 }
 
-HRESULT SetNoSimplification(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
-                            QARBaseUnknown_var&) {
+HRESULT SetNoSimplificationMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                                QARBaseUnknown_var&) {
   QARIBooleanSimplification_var mode(receiver);
   return mode ? mode->SetNoSimplificationMode(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
+}
+
+HRESULT SetCurrent(const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                   QARBaseUnknown_var&) {
+  QARIPrtPart_var part(receiver);
+  const QARISpecObject_var feature = player.Spec(Argument(call, 0));
+  return part && feature ? part->SetCurrentFeature(feature) : E_INVALIDARG;
 }
 
 }  // namespace
 
 void AddBooleanOperations(std::map<std::string, Operation>& table) {
+  table[std::string(OrvekPart::ClassName()) + ".put_CurrentFeature"] = SetCurrent;
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   table[factory + "AddNewAdd"] = SolidCreation(&QARIPrtBooleanFactory::CreateAdd);
   table[factory + "AddNewRemove"] = SolidCreation(&QARIPrtBooleanFactory::CreateRemove);
@@ -86,11 +98,11 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
   table[factory + "AddNewVolumeRemove"] = VolumeCreation(&QARIPrtBooleanFactory::CreateVolumeRemove);
   table[factory + "AddNewVolumeIntersect"] = VolumeCreation(&QARIPrtBooleanFactory::CreateVolumeIntersect);
   // The operand changes name the add's automation interface whatever the operation's kind.
-  for (const char* receiver : {OrvekAdd::ClassName(), OrvekRemove::ClassName(), OrvekIntersect::ClassName(),
-                               OrvekAssemble::ClassName()}) {
+  for (const char* receiver :
+       {OrvekAdd::ClassName(), OrvekRemove::ClassName(), OrvekIntersect::ClassName(), OrvekAssemble::ClassName()}) {
     table[std::string(receiver) + ".SetOperatedObject"] = SetOperated;
     table[std::string(receiver) + ".SetOperatingVolume"] = SetOperating;
-    table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplification;
+    table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplificationMode;
   }
 }
 

@@ -62,7 +62,7 @@ TEST_F(BooleanReplaceScenarioTest, DISABLED_TwoSelectedBooleansAreBothReplaced) 
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Booleans("Add").empty());
   EXPECT_EQ(Booleans("Remove").size(), 2u);
-  EXPECT_TRUE(ShownKeys().empty()) << ::testing::PrintToString(ShownKeys());
+  EXPECT_TRUE(ShownKeys().empty());
 }
 
 // The main body rests on its last feature: that add cannot become a remove, which would leave the

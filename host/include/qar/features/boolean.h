@@ -46,8 +46,8 @@ class QARIPrtBooleanFactory : public QARBaseUnknown {
                                              int linear) = 0;
   virtual QARISpecObject_var CreateVolumeRemove(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                                 int linear) = 0;
-  virtual QARISpecObject_var CreateVolumeIntersect(const QARISpecObject_var& first,
-                                                   const QARISpecObject_var& second, int linear) = 0;
+  virtual QARISpecObject_var CreateVolumeIntersect(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                   int linear) = 0;
 };
 using QARIPrtBooleanFactory_var = QARHandle<QARIPrtBooleanFactory>;
 
