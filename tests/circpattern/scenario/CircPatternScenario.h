@@ -130,7 +130,15 @@ class CircPatternScene : public QARSessionTest {
   void MakeScene(const CircSpec& spec) {
     user.reset();
     editCommand = nullptr;
+    // The session reset puts every switch back to its default: the pattern switches the test set
+    // for its scene are set again after it.
+    const int stagger = prt_stagger_circpattern, patternStagger = prt_pattern_stagger,
+              halfStep = prt_pattern_stagger_half, unequal = PrtUnequalAngSpacing;
     QARResetSession();
+    prt_stagger_circpattern = stagger;
+    prt_pattern_stagger = patternStagger;
+    prt_pattern_stagger_half = halfStep;
+    PrtUnequalAngSpacing = unequal;
     QARStartSessionRecords();
     QARSetVidDisplayRequired(false);
     QARZwZqLevelServices::SetKeepsOlderCompatibility(spec.keepsOlderRelease);

@@ -17,9 +17,9 @@ using Value = CircPatternScene::Value;
 class CircPatternOptionsScenarioTest : public CircPatternScenarioTest {
  protected:
   void SetUp() override {
+    CircPatternScenarioTest::SetUp();
     prt_stagger_circpattern = 1;
     prt_pattern_stagger = 1;
-    CircPatternScenarioTest::SetUp();
     MakeScene(TwoCircles());
   }
   static CircSpec TwoCircles() {

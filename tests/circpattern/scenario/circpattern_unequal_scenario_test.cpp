@@ -13,8 +13,8 @@ using Value = CircPatternScene::Value;
 class CircPatternUnequalScenarioTest : public CircPatternScenarioTest {
  protected:
   void SetUp() override {
-    PrtUnequalAngSpacing = 1;
     CircPatternScenarioTest::SetUp();
+    PrtUnequalAngSpacing = 1;
     CircSpec spec;
     spec.instances = 4;
     MakeScene(spec);
