@@ -1,5 +1,6 @@
 #include "RobustnessCounts.h"
 
+#include <algorithm>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -118,9 +119,12 @@ std::vector<std::string> RobustnessCounts::Unplayed(const std::vector<std::strin
 std::vector<std::string> RobustnessCounts::Gaps() const {
   std::vector<std::string> gaps;
   for (const auto& [command, counts] : commands_) {
-    // A command without a panel has no OK: ending by itself stands for it, and one that ends as
-    // it starts, on what was selected before, has no step to play.
-    const bool endsByItself = counts.seenControls.empty() && counts.endings.contains("ended on the way");
+    // A command without a panel of its own has no OK: ending by itself stands for it, and one that
+    // ends as it starts, on what was selected before, has no step to play. (The panels of other
+    // commands started on the way are not its own.)
+    const bool ownPanel = std::any_of(counts.panelOwners.begin(), counts.panelOwners.end(),
+                                      [&command](const auto& owned) { return owned.second == command; });
+    const bool endsByItself = !ownPanel && counts.endings.contains("ended on the way");
     if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way") && !endsByItself)
       gaps.push_back(command + " was never ended by OK");
     int steps = 0;
