@@ -59,10 +59,18 @@ char currentSequence[512] = "";
 
 // The fillet launchers drive definition commands that later areas register; until they are
 // registered a launcher ends at once in the error panel, so it cannot be ended by OK yet.
-// A command that by design runs until the user cancels it (the reset of deleted technological
-// results waits for body after body) is never ended by OK.
-bool RunsUntilCancelled(const std::string& gap) {
-  return gap == "QARPrtTechResResetDeletedTRCmd was never ended by OK";
+// The small commands around bodies have no panel, so no OK: they end by themselves once they
+// have what they need (the selection made before them, a body picked, a double click), the colour
+// toggle and the insertions at once, on the selection alone, without a step to play; the reset of
+// deleted technological results ends only by Escape.
+bool HasNoPanelToEndByOK(const std::string& gap) {
+  static const std::vector<std::string> panelless = {
+      "QARPrtChangeColorManagement",    "QARPrtInsertInNewBodyCom",
+      "QARPrtInsertVolumeInNewBodyCom", "QARKSTUESCCPCmd",
+      "QARPrtTechResOutputCmd",         "QARPrtTechResResetDeletedTRCmd"};
+  return std::any_of(panelless.begin(), panelless.end(), [&gap](const std::string& command) {
+    return gap == command + " was never ended by OK" || gap == command + " never played a step";
+  });
 }
 
 bool AwaitsItsDefinitionCommand(const std::string& gap) {
@@ -255,7 +263,7 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap) && !RunsUntilCancelled(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+    if (!AwaitsItsDefinitionCommand(gap) && !HasNoPanelToEndByOK(gap)) ADD_FAILURE() << "robustness gap: " << gap;
   for (const std::string& unplayed : counts.Unplayed(Repertoire()))
     ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }
