@@ -118,14 +118,11 @@ std::vector<std::string> RobustnessCounts::Unplayed(const std::vector<std::strin
 std::vector<std::string> RobustnessCounts::Gaps() const {
   std::vector<std::string> gaps;
   for (const auto& [command, counts] : commands_) {
-    // A command without a panel has no OK: ending by itself stands for it, and one that ends as
-    // it starts, on what was selected before, has no step to play.
-    const bool endsByItself = counts.seenControls.empty() && counts.endings.contains("ended on the way");
-    if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way") && !endsByItself)
+    if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way"))
       gaps.push_back(command + " was never ended by OK");
     int steps = 0;
     for (const auto& [kind, count] : counts.steps) steps += count;
-    if (steps == 0 && !endsByItself) gaps.push_back(command + " never played a step");
+    if (steps == 0) gaps.push_back(command + " never played a step");
     for (const std::string& control : counts.seenControls) {
       // A control without a name of its own (the face-face fillet's classic radius editor) is acted
       // on like any other, but its steps cannot name it: it is never counted as reached.

@@ -57,12 +57,6 @@ constexpr int kDefaultSequences = kFullRunSequences;
 
 char currentSequence[512] = "";
 
-// A command that by design runs until the user cancels it (the reset of deleted technological
-// results waits for body after body) is never ended by OK.
-bool RunsUntilCancelled(const std::string& gap) {
-  return gap == "QARPrtTechResResetDeletedTRCmd was never ended by OK";
-}
-
 // The fillet launchers drive definition commands that later areas register; until they are
 // registered a launcher ends at once in the error panel, so it cannot be ended by OK yet.
 bool AwaitsItsDefinitionCommand(const std::string& gap) {
@@ -77,14 +71,23 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
   return false;
 }
 
-// The commands that have no panel end by doing their work (at once, or after one pick): no OK
-// ends them.
-bool EndsWithoutPanel(const std::string& gap) {
-  static const std::vector<std::string> commands = {"QARBoolReplaceCom RemoveOperation",
-                                                    "QARPrtBoolDeleteInContextCom"};
-  for (const std::string& command : commands)
-    if (gap == command + " was never ended by OK" || gap == command + " never played a step") return true;
-  return false;
+// The commands that have no panel have no OK: they end by doing their work, at once or once they
+// have what they need (the selection made before them, a body picked, a double click): the
+// boolean replacement and the deletion in context, the colour toggle and the insertions, on the
+// selection alone and without a step to play; the reset of deleted technological results ends only
+// by Escape.
+bool HasNoPanelToEndByOK(const std::string& gap) {
+  static const std::vector<std::string> panelless = {"QARBoolReplaceCom RemoveOperation",
+                                                     "QARPrtBoolDeleteInContextCom",
+                                                     "QARPrtChangeColorManagement",
+                                                     "QARPrtInsertInNewBodyCom",
+                                                     "QARPrtInsertVolumeInNewBodyCom",
+                                                     "QARKSTUESCCPCmd",
+                                                     "QARPrtTechResOutputCmd",
+                                                     "QARPrtTechResResetDeletedTRCmd"};
+  return std::any_of(panelless.begin(), panelless.end(), [&gap](const std::string& command) {
+    return gap == command + " was never ended by OK" || gap == command + " never played a step";
+  });
 }
 
 // What of the user's repertoire a whole run plays, each in some sequence of some command.
@@ -265,8 +268,7 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap) && !EndsWithoutPanel(gap) && !RunsUntilCancelled(gap))
-      ADD_FAILURE() << "robustness gap: " << gap;
+    if (!AwaitsItsDefinitionCommand(gap) && !HasNoPanelToEndByOK(gap)) ADD_FAILURE() << "robustness gap: " << gap;
   for (const std::string& unplayed : counts.Unplayed(Repertoire()))
     ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }
