@@ -290,11 +290,6 @@ QARStatusChangeRC QARPrtModifyUserPatternCommand::Cancel(QARCommand* cmd, QARNot
   RemoveAllLabels();
   // However the edit ends, the anchor it highlighted goes with it.
   Unhighlight(highlightedAnchor_);
-  // Cancelled, it gives the pattern back as it was, also when no edit command runs it (a run
-  // command started it over another).
-  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
-      cancel && cancel->GetType() == QARCancelCancelled)
-    ExecuteUndoAtEnd();
   return QARPrtModifyPatternCommand::Cancel(cmd, notification);
 }
 

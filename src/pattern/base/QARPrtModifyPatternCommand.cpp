@@ -291,6 +291,11 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Desactivate(QARCommand* cmd, QARNo
 
 QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   if (context_ == 1 || context_ == 4) ManageKeepNoKeep(true);
+  // Cancelled, it gives the pattern back as it was, also when no edit command runs it (a run
+  // command started it over another).
+  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
+      cancel && cancel->GetType() == QARCancelCancelled)
+    ExecuteUndoAtEnd();
   const QARStatusChangeRC result = QARPrtModifyCmd::Cancel(cmd, notification);
   if (QARIPrtPatternObj_var object{pattern_}; object && (context_ == 1 || context_ == 4)) {
     const QARISpecObject_var item = object->GetItem();

@@ -5,8 +5,6 @@
 #include <new>
 #include <string>
 
-#include "pattern/edit/PatternDefinitionStandIn.h"
-
 namespace {
 
 struct Makers {
@@ -34,9 +32,8 @@ QARStateCommand* PatternCommandMakers::MakeDefinition(const char* kind, QARComma
                                                       int contextCode, const QARISpecObject_var& pattern) {
   const auto& definitions = TheMakers().definitions;
   try {
-    if (const auto found = definitions.find(kind); found != definitions.end())
-      return found->second(mode, createFlag, contextCode, pattern);
-    return new PatternDefinitionStandIn(mode, createFlag, contextCode, pattern);
+    const auto found = definitions.find(kind);
+    return found != definitions.end() ? found->second(mode, createFlag, contextCode, pattern) : nullptr;
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

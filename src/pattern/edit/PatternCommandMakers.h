@@ -1,7 +1,6 @@
 // PatternCommandMakers: how the pattern family's edit commands and run-command extensions make the
 // command of a pattern kind ("RectPattern", "CircPattern", "UserPattern") whose area builds on
-// this one: each kind's area registers its makers while the library loads. A kind without a
-// definition maker is edited in a stand-in that shows the pattern and ends with OK or Cancel.
+// this one: each kind's area registers its makers while the library loads.
 #pragma once
 
 #include "qar/engine.h"
@@ -22,8 +21,8 @@ class PatternCommandMakers {
   static void RegisterDefinition(const char* kind, Definition maker);
   static void RegisterStackedCreation(const char* kind, StackedCreation maker);
 
-  // A new command (one reference for the caller): the registered one, else the stand-in; null
-  // when it cannot be made.
+  // A new command (one reference for the caller), the registered one; null for a kind without
+  // one or when it cannot be made.
   static QARStateCommand* MakeDefinition(const char* kind, QARCommandMode mode, int createFlag, int contextCode,
                                          const QARISpecObject_var& pattern);
   // A new creation command, or null when the kind has none yet.

@@ -26,7 +26,7 @@
 
 namespace {
 
-// A pattern of a late type whose definition command is not built yet, in the sample part's body.
+// A pattern of a late type, made bare in the sample part's body.
 QARSpecObject* AddPatternOfType(const QARSamplePart& sample, const char* lateType, const char* name) {
   QARSpecObject_var made = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name));
   sample.body->InsertChild(made.get());
@@ -37,13 +37,12 @@ QARSpecObject* AddPatternOfType(const QARSamplePart& sample, const char* lateTyp
 struct KindCase {
   const char* name;
   const char* lateType;
-  const char* editCommand;
 };
 
-// The user pattern has its own definition command (tests/userpattern).
-const KindCase kStandInKinds[] = {{"Circular", "CircPattern", "QARPrtEditCircPatternCommand"}};
+// The kinds whose creation command is not built yet.
+const KindCase kKindsWithoutCreation[] = {{"Circular", "CircPattern"}, {"User", "UserPattern"}};
 
-class PatternEditKindTest : public QARSessionTest, public testing::WithParamInterface<KindCase> {
+class PatternRunCommandTest : public QARSessionTest, public testing::WithParamInterface<KindCase> {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
@@ -54,44 +53,6 @@ class PatternEditKindTest : public QARSessionTest, public testing::WithParamInte
   QARSamplePart sample{};
   QARSpecObject* pattern = nullptr;
 };
-
-TEST_P(PatternEditKindTest, EditingStartsTheKindsEditCommandWhichEndsWithOKAndChangesNothing) {
-  const std::string before = QARModelFingerprint(sample.part);
-  QARScriptedUser user(sample.part);
-  QARCommand* edit = user.Edit("Pattern.1");
-  ASSERT_NE(edit, nullptr);
-  EXPECT_STREQ(edit->IsA(), GetParam().editCommand);
-  EXPECT_STREQ(dynamic_cast<QARDialogAgent*>(edit)->GetResourceFilename(0), GetParam().editCommand);
-  user.OK();
-  EXPECT_EQ(QARModelFingerprint(sample.part), before);
-  EXPECT_EQ(QARCommandSelector::Get().GetActiveCommand(), nullptr);
-}
-
-TEST_P(PatternEditKindTest, CancelOfTheEditEndsItAndGivesThePartBackAsItWas) {
-  const std::string before = QARModelFingerprint(sample.part);
-  QARScriptedUser user(sample.part);
-  ASSERT_NE(user.Edit("Pattern.1"), nullptr);
-  user.Cancel();
-  EXPECT_EQ(QARModelFingerprint(sample.part), before);
-  EXPECT_EQ(QARCommandSelector::Get().GetActiveCommand(), nullptr);
-}
-
-TEST_P(PatternEditKindTest, TheEditWorksWithTheJournalOffAndWritesNothingWithItOn) {
-  QARScriptedUser user(sample.part);
-  QARMacroJournal::StartRecording();
-  ASSERT_NE(user.Edit("Pattern.1"), nullptr);
-  user.OK();
-  EXPECT_TRUE(QARMacroJournal::GetLines().empty());
-  QARMacroJournal::StopRecording();
-  ASSERT_NE(user.Edit("Pattern.1"), nullptr);
-  user.OK();
-  EXPECT_EQ(QARCommandSelector::Get().GetActiveCommand(), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, PatternEditKindTest, testing::ValuesIn(kStandInKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-using PatternRunCommandTest = PatternEditKindTest;
 
 TEST_P(PatternRunCommandTest, TheRunCommandGivesADefinitionCommandThatEndsWithCancel) {
   QARScriptedUser user(sample.part);
@@ -108,7 +69,7 @@ TEST_P(PatternRunCommandTest, NoCreationCommandIsGivenForAKindWhoseCreationIsNot
   EXPECT_EQ(run->CreateCommand(nullptr, nullptr, nullptr, QARCommandModeShared), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PatternRunCommandTest, testing::ValuesIn(kStandInKinds),
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternRunCommandTest, testing::ValuesIn(kKindsWithoutCreation),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The context a pattern answers reaches the definition command its edit runs; a feature of a

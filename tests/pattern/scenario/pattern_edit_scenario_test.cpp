@@ -50,10 +50,15 @@ class PatternEditScene : public QARSessionTest {
     QARFrmEditor::OpenEditor(box.part);
     QARIPrtPatternFactory_var factory(box.part);
     const QARISpecObject_var pad(box.pad);
-    ASSERT_TRUE(factory->CreateCircPattern(pad));
     QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
                                                  ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
                                                  .get());
+    // A circular pattern is validated about its axis: a vertical line beside the box.
+    QARIPrtPart_var(box.part)->SetCurrentFeature(pad);
+    const QARICircPatt_var circPattern(factory->CreateCircPattern(pad));
+    ASSERT_TRUE(circPattern);
+    circPattern->SetAxialReference(
+        QARISpecObject_var(QARSceneBuilder::AddLine("Line.Z", set, QARMathPoint(-20, 0, 0), QARMathPoint(-20, 0, 10))));
     QARSpecObject* alongX = QARSceneBuilder::AddLine("Line.X", set, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
     QARSpecObject* alongY = QARSceneBuilder::AddLine("Line.Y", set, QARMathPoint(-10, 0, 0), QARMathPoint(-10, 50, 0));
     QARIPrtPart_var(box.part)->SetCurrentFeature(pad);
