@@ -315,7 +315,8 @@ class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
   bool GetListTest() override { return false; }
 };
 QAR_IMPLEMENT_CLASS(QARPrtPatternObjFacade, QARIPrtPatternObj, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
-const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration({QARCircPatternType, QARUserPatternType});
+const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration({QARCircPatternType,
+                                                                                               QARUserPatternType});
 
 class QARPatternGridFacade : public QARSpecFacade<QARIPattern> {
   QAR_DECLARE_CLASS(QARPatternGridFacade)

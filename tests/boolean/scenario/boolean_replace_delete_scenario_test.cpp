@@ -52,7 +52,8 @@ TEST_F(BooleanReplaceScenarioTest, TheSelectedAddBecomesARemoveInItsPlaceAndTheC
   EXPECT_TRUE(ShownKeys().empty());
 }
 
-// The feature the first OK leaves selected is the next command's preselection: a feature of the main body is refused with PrtBooleanInp2.
+// The feature the first OK leaves selected is the next command's preselection: a feature of the main body is refused
+// with PrtBooleanInp2.
 TEST_F(BooleanReplaceScenarioTest, DISABLED_TwoSelectedBooleansAreBothReplaced) {
   ASSERT_NE(MakeFromTree(kAdd, body2), nullptr);
   ASSERT_NE(AddFollowedByABoss(body3), nullptr);
