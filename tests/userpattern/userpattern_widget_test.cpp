@@ -1,6 +1,6 @@
 // The user pattern's widget as its command opens it in a context and a creation mode: the menus
 // of its objects and positions fields, the field that gets the focus, and its keep-specification
-// box, which keeps the specifications in the part context only and journals each change.
+// box, which keeps the items' definitions in the part context only and journals each change.
 #include <gtest/gtest.h>
 
 #include <string>
