@@ -232,7 +232,7 @@ void QARPrtModifyCircularPatternCommand::SetSites() {
       handle->SetSecondGridIndex(j);
       handle->SetPosition(itemReferencePoint_ + grid->GetVector(i, j));
       handle->SetSiteMode(mode ? 1 : 0);
-      if (i == rowU - 1 && j == rowV - 1) {
+      if (i + 1 == rowU && j + 1 == rowV) {
         // The item's own position: the item, which the user does not switch off.
         if (!itemHandle) {
           handle->RequestDelayedDestruction();

@@ -108,7 +108,8 @@ bool CircPatternLayout::Frame(QARMathPoint& origin, QARMathDirection& axis, QARM
 }
 
 double CircPatternLayout::AngleOf(int j) const {
-  if (AngularMode() != 4) return (j - (Row(2) - 1)) * Spacing(2);
+  // Counted in reals: a row typed far out of the counts must not overflow the integers.
+  if (AngularMode() != 4) return (static_cast<double>(j) - Row(2) + 1.0) * Spacing(2);
   // Entry 1 puts the item's instance at angle 0: the angle of instance j sums entries 1 to j + 1.
   const QARSpecObjectList spacings = spec_.GetObjectList("Spacings2");
   double angle = 0.0;
@@ -137,7 +138,7 @@ QARMathGridOfVectors* CircPatternLayout::Grid() const {
   }
   for (int j = 0; j < instances; ++j)
     for (int i = 0; i < circles; ++i) {
-      const double r = radius + (i - (rowU - 1)) * spacing;
+      const double r = radius + (static_cast<double>(i) - rowU + 1.0) * spacing;
       const QARMathPoint at = origin + height + r * cosines[static_cast<size_t>(j)] * QARMathVector(u) +
                               r * sines[static_cast<size_t>(j)] * QARMathVector(v);
       grid->SetVector(i, j, at - item);
