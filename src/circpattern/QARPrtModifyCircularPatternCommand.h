@@ -131,9 +131,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool ActRemoveAngularSpacingList(void* data);
   bool UpdatePreview(void* data);
   bool ActOK(void* data);
-  bool ActMultipleActivation(void* data);
-  bool ActSelectCtxActivate(void* data);
-  bool ActSelectCtxDeactivate(void* data);
   bool ActOutSecondState(void* data);
   bool ActOutInterState(void* data);
 

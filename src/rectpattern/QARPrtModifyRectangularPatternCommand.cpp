@@ -503,25 +503,6 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
   return true;
 }
 
-bool QARPrtModifyRectangularPatternCommand::ActMultipleActivation(void*) {
-  StoreSelectedInstances();
-  return true;
-}
-
-bool QARPrtModifyRectangularPatternCommand::ActSelectCtxActivate(void*) {
-  multiRequest_ = 1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiActivateAgent_->InitializeAcquisition();
-  return true;
-}
-
-bool QARPrtModifyRectangularPatternCommand::ActSelectCtxDeactivate(void*) {
-  multiRequest_ = -1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiDeactivateAgent_->InitializeAcquisition();
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------

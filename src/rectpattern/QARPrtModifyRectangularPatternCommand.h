@@ -131,9 +131,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool ActSymmetricalDistribution(void* data);
   bool UpdatePreview(void* data);
   bool ActOK(void* data);
-  bool ActMultipleActivation(void* data);
-  bool ActSelectCtxActivate(void* data);
-  bool ActSelectCtxDeactivate(void* data);
   bool ActInFirstState(void* data);
   bool ActOutFirstState(void* data);
   bool ActInSecondState(void* data);

@@ -240,25 +240,6 @@ void QARPrtModifyUserPatternCommand::AddTransitions(QARDialogState* first, QARDi
       if (agent) AddTransition(state, state, IsOutputSetCondition(agent), Action(action));
 }
 
-bool QARPrtModifyUserPatternCommand::ActMultipleActivation(void*) {
-  StoreSelectedInstances();
-  return true;
-}
-
-bool QARPrtModifyUserPatternCommand::ActSelectCtxActivate(void*) {
-  multiRequest_ = 1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiActivateAgent_->InitializeAcquisition();
-  return true;
-}
-
-bool QARPrtModifyUserPatternCommand::ActSelectCtxDeactivate(void*) {
-  multiRequest_ = -1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiDeactivateAgent_->InitializeAcquisition();
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------

@@ -92,9 +92,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   bool ActNumber(void* data);
   bool ActCurrentSolid(void* data);
   bool ActOK(void* data);
-  bool ActMultipleActivation(void* data);
-  bool ActSelectCtxActivate(void* data);
-  bool ActSelectCtxDeactivate(void* data);
   bool _FilterPositionElements(QARDialogAgent* agent, void* data);
 
   // Positions.

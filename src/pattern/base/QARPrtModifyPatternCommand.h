@@ -78,6 +78,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool DesactivateSite(void* data);
   void StoreSelectedInstances();
   void ActivateDeactivateInstances(int& request);
+  // The multi-selection's actions: the picked instances kept, then all switched on or all off.
+  bool ActMultipleActivation(void* data);
+  bool ActSelectCtxActivate(void* data);
+  bool ActSelectCtxDeactivate(void* data);
   void SetActDeactManipulators();
   void BuildRepForActivateDeactivate();
   void GetModelFromPixel(float x, float y, QARMathPoint& point);
