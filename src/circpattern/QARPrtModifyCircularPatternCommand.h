@@ -165,7 +165,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void PanelsModifyParm(const QARIQvoParm_var& parameter);
   void PanelsSetDesignIntentOff();
   void PanelsSetSelectionModeSensitivity(bool enabled);
-  void PanelsSetOKAndPreview(bool enabled);
   void PanelsManageIconForWarning(bool show);
   void PanelsSetStaggerSensitivity(bool enabled);
   bool PanelSingleItemList();

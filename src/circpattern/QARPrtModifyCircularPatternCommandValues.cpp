@@ -359,17 +359,6 @@ void QARPrtModifyCircularPatternCommand::PanelsSetSelectionModeSensitivity(bool 
   if (widget_) widget_->SetSelectionModeSensitivity(enabled ? 1 : 0);
 }
 
-void QARPrtModifyCircularPatternCommand::PanelsSetOKAndPreview(bool enabled) {
-  if (panel_) {
-    panel_->SetOKSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
-    panel_->SetPREVIEWSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
-  }
-  if (vidPanel_ && IsVidDisplayRequired()) {
-    vidPanel_->SetButtonEnableFlag(2, enabled);
-    vidPanel_->SetButtonEnableFlag(128, enabled);
-  }
-}
-
 void QARPrtModifyCircularPatternCommand::PanelsManageIconForWarning(bool show) {
   if (panel_) panel_->ManageIconForWarning(show ? 1 : 0);
   if (widget_) widget_->ManageIconForWarning(show ? 1 : 0);

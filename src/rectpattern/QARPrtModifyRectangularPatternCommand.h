@@ -166,7 +166,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void ShowDirectionName(int d, const QARISpecObject_var& reference);
   void PanelsSetDesignIntentOff();
   void PanelsSetSelectionModeSensitivity(bool enabled);
-  void PanelsSetOKAndPreview(bool enabled);
   void PanelsManageIconForWarning(bool show);
   void PanelsRebindSpacing(int d, const QARIQvoParm_var& parameter);
   QARIQvoParm_var PanelSpacingParameter(int d);

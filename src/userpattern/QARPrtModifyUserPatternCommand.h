@@ -135,7 +135,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void ReadReferencePoint();
 
   // The panels, the widget's answers before the classic panel's.
-  void PanelsSetOKAndPreview(bool enabled);
   void PanelsSetSelectionModeSensitivity(bool enabled);
   void PanelsSetDesignIntentOff();
   void PanelsSetAnchorName(const QARISpecObject_var& anchor);

@@ -207,6 +207,17 @@ QARPrtPatternPanelVidWidget* QARPrtModifyPatternCommand::GetPatternVidWidget() {
   return dialog ? dynamic_cast<QARPrtPatternPanelVidWidget*>(dialog->GiveMyVidPanelWidget()) : nullptr;
 }
 
+void QARPrtModifyPatternCommand::PanelsSetOKAndPreview(bool enabled, bool widgetToo) {
+  if (QARDlgDialog* panel = GiveMyPanel()) {
+    panel->SetOKSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+    panel->SetPREVIEWSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+  }
+  if (QARVidFraDialog* vidPanel = GiveMyVidPanel(); vidPanel && widgetToo) {
+    vidPanel->SetButtonEnableFlag(2, enabled);
+    vidPanel->SetButtonEnableFlag(128, enabled);
+  }
+}
+
 bool QARPrtModifyPatternCommand::IsSelectorOpen() {
   if (QARPrtCreatePatternPanel* panel = GetPatternPanel(); panel && panel->IsBagOpened()) return true;
   return GetPatternVidWidget() != nullptr;

@@ -100,6 +100,8 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // The panels of the base's own calls: the classic panel's pattern base, the widget's base.
   QARPrtCreatePatternPanel* GetPatternPanel();
   QARPrtPatternPanelVidWidget* GetPatternVidWidget();
+  // Makes OK and Preview available or not in both panels; the widget panel's only when widgetToo.
+  void PanelsSetOKAndPreview(bool enabled, bool widgetToo = true);
   // Whether the objects selector is open (its bag opened, or the widget panel in use).
   bool IsSelectorOpen();
   // Refreshes the preview: hidden, mode, modified, the pattern again, shown.
