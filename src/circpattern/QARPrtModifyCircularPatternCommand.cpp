@@ -178,7 +178,7 @@ QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
     if (*arrow) (*arrow)->RequestDelayedDestruction();
     *arrow = nullptr;
   }
-  for (QARPathElement** path : {&highlightedDirection_, &highlightedDimension_}) {
+  for (QARPathElement** path : {&highlightedDirection_}) {
     if (*path) (*path)->Release();
     *path = nullptr;
   }

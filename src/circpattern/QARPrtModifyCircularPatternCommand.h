@@ -49,7 +49,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void InitializePanelCreation();
   // The panel switched to unequal spacing.
   bool ActUnequalAngularSpacing();
-  void AddParamInHSO(QARIQvoParm_var& parameter);
   // A panel could not derive the value a change asks for (its key says why): the value is kept.
   void RefuseDerivation(const char* key);
   void SetSites();
@@ -196,7 +195,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   QARPrtPatternAxis* arrow1_ = nullptr;
   QARPrtPatternAxis* arrow2_ = nullptr;
   QARPathElement* highlightedDirection_ = nullptr;  // one reference
-  QARPathElement* highlightedDimension_ = nullptr;  // one reference
   QARPathElementAgent* dimensionAgent_ = nullptr;
   bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.

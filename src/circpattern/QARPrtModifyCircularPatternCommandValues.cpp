@@ -278,16 +278,6 @@ bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
   return true;
 }
 
-void QARPrtModifyCircularPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
-  const QARIDimProvider_var provider = PartDimProvider(GetPart());
-  if (!provider || !parameter) return;
-  QARPathElement* dimension = nullptr;
-  if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
-  Unhighlight(highlightedDimension_);
-  highlightedDimension_ = AddInHSO(dimension);
-  dimension->Release();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The panels
 // ---------------------------------------------------------------------------------------------

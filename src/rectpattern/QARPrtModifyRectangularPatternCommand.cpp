@@ -189,7 +189,7 @@ QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() 
     if (*arrow) (*arrow)->RequestDelayedDestruction();
     *arrow = nullptr;
   }
-  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_, &highlightedDimension_}) {
+  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_}) {
     if (*path) (*path)->Release();
     *path = nullptr;
   }

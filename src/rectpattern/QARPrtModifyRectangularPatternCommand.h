@@ -45,7 +45,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // ---- What the panels call ---------------------------------------------------------------------
   void AddEventHandlers();
   void InitializePanelCreation();
-  void AddParamInHSO(QARIQvoParm_var& parameter);
   // Takes the directions and the dimension out of the highlighted set: an ending edit leaves none.
   void UnhighlightDirectionsAndDimension();
   // One handle per grid position, with its state from the site.
@@ -217,7 +216,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   QARDialogAgent* equalSpacing_ = nullptr;
   QARPathElement* highlightedDirection1_ = nullptr;  // one reference
   QARPathElement* highlightedDirection2_ = nullptr;  // one reference
-  QARPathElement* highlightedDimension_ = nullptr;   // one reference
   QARPathElementAgent* dimensionAgent_ = nullptr;
   bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.

@@ -12,6 +12,7 @@
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
@@ -113,8 +114,10 @@ QARPrtModifyPatternCommand::~QARPrtModifyPatternCommand() {
     if (*handle) (*handle)->RequestDelayedDestruction();
     *handle = nullptr;
   }
-  if (highlightedReference_) highlightedReference_->Release();
-  highlightedReference_ = nullptr;
+  for (QARPathElement** path : {&highlightedReference_, &highlightedDimension_}) {
+    if (*path) (*path)->Release();
+    *path = nullptr;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,6 +242,16 @@ void QARPrtModifyPatternCommand::Unhighlight(QARPathElement*& highlighted) {
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlighted);
   highlighted->Release();
   highlighted = nullptr;
+}
+
+void QARPrtModifyPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
+  const QARIDimProvider_var provider(GetPart());
+  if (!provider || !parameter) return;
+  QARPathElement* dimension = nullptr;
+  if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
+  Unhighlight(highlightedDimension_);
+  highlightedDimension_ = AddInHSO(dimension);
+  dimension->Release();
 }
 
 void QARPrtModifyPatternCommand::DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent) {

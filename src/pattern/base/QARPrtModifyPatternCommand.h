@@ -67,6 +67,8 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent);
   // Takes what the command highlighted out of the highlight and lets its path go.
   void Unhighlight(QARPathElement*& highlighted);
+  // Highlights the dimension of the pattern's parameter in place of the one highlighted before.
+  void AddParamInHSO(QARIQvoParm_var& parameter);
   // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
   void ManageDisplayIfStackCmd(bool& show);
   bool _IsASolidItem(QARDialogAgent* agent, void* data);
@@ -140,6 +142,7 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   QARMathPoint itemReferencePoint_;
   bool assemblyPattern_ = false;
   QARPathElement* highlightedReference_ = nullptr;  // one reference
+  QARPathElement* highlightedDimension_ = nullptr;  // one reference
   bool itemRefused_ = false;
   bool moveWarningAnswered_ = false;
 
