@@ -514,13 +514,7 @@ void QARPrtModifyCircularPatternCommand::ClickButtonToRemove(QARBaseUnknown* sen
   widget_->GetFeatureToRemove(object);
   if (!object) return;
   widget_->UnsetItemName(object);
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
-  QARListValQARISpecObject_var removed;
-  removed.Append(object);
-  RemoveRefItems(&removed);
+  RemoveItemOfWidget(object);
 }
 
 void QARPrtModifyCircularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {

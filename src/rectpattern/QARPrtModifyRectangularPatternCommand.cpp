@@ -655,13 +655,7 @@ void QARPrtModifyRectangularPatternCommand::ClickButtonToRemove(QARBaseUnknown* 
   if (!object) return;
   widget_->UnsetItemName(object);
   widget_->GetFeatureToRemove(object);
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
-  QARListValQARISpecObject_var removed;
-  removed.Append(object);
-  RemoveRefItems(&removed);
+  RemoveItemOfWidget(object);
 }
 
 void QARPrtModifyRectangularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {

@@ -330,13 +330,7 @@ void QARPrtModifyUserPatternCommand::ClickButtonToRemovePattElt(QARBaseUnknown* 
   widget_->GetFeatureToRemove(object);
   if (!object) return;
   widget_->UnsetItemName(object);
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
-  QARListValQARISpecObject_var removed;
-  removed.Append(object);
-  RemoveRefItems(&removed);
+  RemoveItemOfWidget(object);
 }
 
 void QARPrtModifyUserPatternCommand::ClickButtonToRemovePositionElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
@@ -344,10 +338,7 @@ void QARPrtModifyUserPatternCommand::ClickButtonToRemovePositionElt(QARBaseUnkno
   QARISpecObject_var object;
   widget_->GetFeatureToRemove(object);
   if (!object) return;
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
+  UnhighlightObject(object);
   QARListValQARISpecObject_var removed;
   removed.Append(object);
   RemovePosElems(removed);

@@ -244,6 +244,20 @@ void QARPrtModifyPatternCommand::Unhighlight(QARPathElement*& highlighted) {
   highlighted = nullptr;
 }
 
+void QARPrtModifyPatternCommand::UnhighlightObject(const QARISpecObject_var& object) {
+  if (QARPathElement* path = GivePathElementFrom(object.get())) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    path->Release();
+  }
+}
+
+void QARPrtModifyPatternCommand::RemoveItemOfWidget(const QARISpecObject_var& object) {
+  UnhighlightObject(object);
+  QARListValQARISpecObject_var removed;
+  removed.Append(object);
+  RemoveRefItems(&removed);
+}
+
 void QARPrtModifyPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
   const QARIDimProvider_var provider(GetPart());
   if (!provider || !parameter) return;

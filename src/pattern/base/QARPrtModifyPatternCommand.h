@@ -67,6 +67,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent);
   // Takes what the command highlighted out of the highlight and lets its path go.
   void Unhighlight(QARPathElement*& highlighted);
+  // Takes the object out of the highlight, whatever path shows it.
+  void UnhighlightObject(const QARISpecObject_var& object);
+  // The widget's remove of an item: the item leaves the highlight and the pattern.
+  void RemoveItemOfWidget(const QARISpecObject_var& object);
   // Highlights the dimension of the pattern's parameter in place of the one highlighted before.
   void AddParamInHSO(QARIQvoParm_var& parameter);
   // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
