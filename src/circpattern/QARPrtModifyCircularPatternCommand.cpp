@@ -174,10 +174,7 @@ QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) (*arrow)->RequestDelayedDestruction();
-    *arrow = nullptr;
-  }
+  ReleaseArrows(arrow1_, arrow2_, false);
   for (QARPathElement** path : {&highlightedDirection_}) {
     if (*path) (*path)->Release();
     *path = nullptr;
@@ -411,12 +408,7 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
   if (IsStackedOnSketchBasedCommand()) {
     const QARICircPatt_var circ(pattern_);
     const bool axis = circ && circ->GetAxialReference();
-    if (preview_ && axis) preview_->SetVisibility(1);
-    for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
-      if (!arrow) continue;
-      if (axis) arrow->SetVisibility(1, 0);
-      arrow->RefreshRep();
-    }
+    ShowOnStackedActivation(arrow1_, axis, arrow2_, axis);
   }
   if (widget_) {
     widget_->SetSelectorIndicatorVisibility(1);
@@ -437,13 +429,7 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cm
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyCircularPatternCommand::Cancel");
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) {
-      (*arrow)->SetVisibility(0, 0);
-      (*arrow)->RequestDelayedDestruction();
-    }
-    *arrow = nullptr;
-  }
+  ReleaseArrows(arrow1_, arrow2_, true);
   RemoveSites();
   EmptyISO();
   // However the edit ends, its highlights go with it.

@@ -185,10 +185,7 @@ QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() 
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) (*arrow)->RequestDelayedDestruction();
-    *arrow = nullptr;
-  }
+  ReleaseArrows(arrow1_, arrow2_, false);
   for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_}) {
     if (*path) (*path)->Release();
     *path = nullptr;
@@ -542,12 +539,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
     const QARIRectPatt_var rect(pattern_);
     const bool first = rect && rect->GetFirstDirectionReference();
     const bool second = rect && rect->GetSecondDirectionReference();
-    if (preview_ && (first || second)) preview_->SetVisibility(1);
-    for (auto [arrow, shown] : {std::pair{arrow1_, first}, std::pair{arrow2_, second}}) {
-      if (!arrow) continue;
-      if (shown) arrow->SetVisibility(1, 0);
-      arrow->RefreshRep();
-    }
+    ShowOnStackedActivation(arrow1_, first, arrow2_, second);
   }
   if (widget_) {
     widget_->SetSelectorIndicatorVisibility(1);
@@ -568,13 +560,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand*
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Cancel");
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) {
-      (*arrow)->SetVisibility(0, 0);
-      (*arrow)->RequestDelayedDestruction();
-    }
-    *arrow = nullptr;
-  }
+  ReleaseArrows(arrow1_, arrow2_, true);
   RemoveSites();
   EmptyISO();
   // However the edit ends (another command interrupting it too), its highlights go with it.

@@ -3,8 +3,11 @@
 // deactivation, Cancel and OK.
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 
+#include <utility>
+
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -242,6 +245,26 @@ void QARPrtModifyPatternCommand::Unhighlight(QARPathElement*& highlighted) {
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlighted);
   highlighted->Release();
   highlighted = nullptr;
+}
+
+void QARPrtModifyPatternCommand::ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide) {
+  for (QARPrtPatternAxis** arrow : {&first, &second}) {
+    if (*arrow) {
+      if (hide) (*arrow)->SetVisibility(0, 0);
+      (*arrow)->RequestDelayedDestruction();
+    }
+    *arrow = nullptr;
+  }
+}
+
+void QARPrtModifyPatternCommand::ShowOnStackedActivation(QARPrtPatternAxis* first, bool firstSet,
+                                                         QARPrtPatternAxis* second, bool secondSet) {
+  if (preview_ && (firstSet || secondSet)) preview_->SetVisibility(1);
+  for (auto [arrow, shown] : {std::pair{first, firstSet}, std::pair{second, secondSet}}) {
+    if (!arrow) continue;
+    if (shown) arrow->SetVisibility(1, 0);
+    arrow->RefreshRep();
+  }
 }
 
 void QARPrtModifyPatternCommand::UnhighlightObject(const QARISpecObject_var& object) {

@@ -14,6 +14,7 @@ class QARDialogAgent;
 class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
+class QARPrtPatternAxis;
 class QARPrtPatternPreview;
 class QARPrtSingleSite;
 class QARPrtCreatePatternPanel;
@@ -116,6 +117,11 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void AppendSite(QARPrtSingleSite* site);
   // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
   bool IsStackedOnSketchBasedCommand() const;
+  // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
+  static void ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide);
+  // In a command stacked on a sketch-based one: the preview and each arrow whose direction is set
+  // come back.
+  void ShowOnStackedActivation(QARPrtPatternAxis* first, bool firstSet, QARPrtPatternAxis* second, bool secondSet);
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
