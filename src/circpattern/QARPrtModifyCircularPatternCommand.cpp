@@ -174,11 +174,8 @@ QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) (*arrow)->RequestDelayedDestruction();
-    *arrow = nullptr;
-  }
-  for (QARPathElement** path : {&highlightedDirection_, &highlightedDimension_}) {
+  ReleaseArrows(arrow1_, arrow2_, false);
+  for (QARPathElement** path : {&highlightedDirection_}) {
     if (*path) (*path)->Release();
     *path = nullptr;
   }
@@ -385,25 +382,6 @@ bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
   return true;
 }
 
-bool QARPrtModifyCircularPatternCommand::ActMultipleActivation(void*) {
-  StoreSelectedInstances();
-  return true;
-}
-
-bool QARPrtModifyCircularPatternCommand::ActSelectCtxActivate(void*) {
-  multiRequest_ = 1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiActivateAgent_->InitializeAcquisition();
-  return true;
-}
-
-bool QARPrtModifyCircularPatternCommand::ActSelectCtxDeactivate(void*) {
-  multiRequest_ = -1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiDeactivateAgent_->InitializeAcquisition();
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------
@@ -430,12 +408,7 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
   if (IsStackedOnSketchBasedCommand()) {
     const QARICircPatt_var circ(pattern_);
     const bool axis = circ && circ->GetAxialReference();
-    if (preview_ && axis) preview_->SetVisibility(1);
-    for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
-      if (!arrow) continue;
-      if (axis) arrow->SetVisibility(1, 0);
-      arrow->RefreshRep();
-    }
+    ShowOnStackedActivation(arrow1_, axis, arrow2_, axis);
   }
   if (widget_) {
     widget_->SetSelectorIndicatorVisibility(1);
@@ -456,13 +429,7 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cm
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyCircularPatternCommand::Cancel");
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) {
-      (*arrow)->SetVisibility(0, 0);
-      (*arrow)->RequestDelayedDestruction();
-    }
-    *arrow = nullptr;
-  }
+  ReleaseArrows(arrow1_, arrow2_, true);
   RemoveSites();
   EmptyISO();
   // However the edit ends, its highlights go with it.
@@ -533,13 +500,7 @@ void QARPrtModifyCircularPatternCommand::ClickButtonToRemove(QARBaseUnknown* sen
   widget_->GetFeatureToRemove(object);
   if (!object) return;
   widget_->UnsetItemName(object);
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
-  QARListValQARISpecObject_var removed;
-  removed.Append(object);
-  RemoveRefItems(&removed);
+  RemoveItemOfWidget(object);
 }
 
 void QARPrtModifyCircularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {

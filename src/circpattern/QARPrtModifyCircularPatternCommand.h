@@ -49,7 +49,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void InitializePanelCreation();
   // The panel switched to unequal spacing.
   bool ActUnequalAngularSpacing();
-  void AddParamInHSO(QARIQvoParm_var& parameter);
   // A panel could not derive the value a change asks for (its key says why): the value is kept.
   void RefuseDerivation(const char* key);
   void SetSites();
@@ -131,9 +130,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool ActRemoveAngularSpacingList(void* data);
   bool UpdatePreview(void* data);
   bool ActOK(void* data);
-  bool ActMultipleActivation(void* data);
-  bool ActSelectCtxActivate(void* data);
-  bool ActSelectCtxDeactivate(void* data);
   bool ActOutSecondState(void* data);
   bool ActOutInterState(void* data);
 
@@ -168,7 +164,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void PanelsModifyParm(const QARIQvoParm_var& parameter);
   void PanelsSetDesignIntentOff();
   void PanelsSetSelectionModeSensitivity(bool enabled);
-  void PanelsSetOKAndPreview(bool enabled);
   void PanelsManageIconForWarning(bool show);
   void PanelsSetStaggerSensitivity(bool enabled);
   bool PanelSingleItemList();
@@ -200,7 +195,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   QARPrtPatternAxis* arrow1_ = nullptr;
   QARPrtPatternAxis* arrow2_ = nullptr;
   QARPathElement* highlightedDirection_ = nullptr;  // one reference
-  QARPathElement* highlightedDimension_ = nullptr;  // one reference
   QARPathElementAgent* dimensionAgent_ = nullptr;
   bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.

@@ -135,12 +135,12 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
     const bool valid = axis && (panel_ || vidPanel_) && preview_;
     const QARIPrtPattern_var common(pattern_);
     if (!valid) {
-      PanelsSetOKAndPreview(false);
+      PanelsSetOKAndPreview(false, IsVidDisplayRequired());
       RemoveSites();
       if (preview_) preview_->OnModify();
     } else {
       ActCreateDimensions(nullptr);
-      PanelsSetOKAndPreview(true);
+      PanelsSetOKAndPreview(true, IsVidDisplayRequired());
       SetSites();
       preview_->SetVisibility(0);
       const bool mode = common && common->GetPreviewMode();

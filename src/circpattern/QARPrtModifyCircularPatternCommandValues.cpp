@@ -278,16 +278,6 @@ bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
   return true;
 }
 
-void QARPrtModifyCircularPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
-  const QARIDimProvider_var provider = PartDimProvider(GetPart());
-  if (!provider || !parameter) return;
-  QARPathElement* dimension = nullptr;
-  if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
-  Unhighlight(highlightedDimension_);
-  highlightedDimension_ = AddInHSO(dimension);
-  dimension->Release();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The panels
 // ---------------------------------------------------------------------------------------------
@@ -357,17 +347,6 @@ void QARPrtModifyCircularPatternCommand::PanelsSetDesignIntentOff() {
 void QARPrtModifyCircularPatternCommand::PanelsSetSelectionModeSensitivity(bool enabled) {
   if (panel_) panel_->SetSelectionModeSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
   if (widget_) widget_->SetSelectionModeSensitivity(enabled ? 1 : 0);
-}
-
-void QARPrtModifyCircularPatternCommand::PanelsSetOKAndPreview(bool enabled) {
-  if (panel_) {
-    panel_->SetOKSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
-    panel_->SetPREVIEWSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
-  }
-  if (vidPanel_ && IsVidDisplayRequired()) {
-    vidPanel_->SetButtonEnableFlag(2, enabled);
-    vidPanel_->SetButtonEnableFlag(128, enabled);
-  }
 }
 
 void QARPrtModifyCircularPatternCommand::PanelsManageIconForWarning(bool show) {

@@ -185,11 +185,8 @@ QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() 
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) (*arrow)->RequestDelayedDestruction();
-    *arrow = nullptr;
-  }
-  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_, &highlightedDimension_}) {
+  ReleaseArrows(arrow1_, arrow2_, false);
+  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_}) {
     if (*path) (*path)->Release();
     *path = nullptr;
   }
@@ -503,25 +500,6 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
   return true;
 }
 
-bool QARPrtModifyRectangularPatternCommand::ActMultipleActivation(void*) {
-  StoreSelectedInstances();
-  return true;
-}
-
-bool QARPrtModifyRectangularPatternCommand::ActSelectCtxActivate(void*) {
-  multiRequest_ = 1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiActivateAgent_->InitializeAcquisition();
-  return true;
-}
-
-bool QARPrtModifyRectangularPatternCommand::ActSelectCtxDeactivate(void*) {
-  multiRequest_ = -1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiDeactivateAgent_->InitializeAcquisition();
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------
@@ -561,12 +539,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
     const QARIRectPatt_var rect(pattern_);
     const bool first = rect && rect->GetFirstDirectionReference();
     const bool second = rect && rect->GetSecondDirectionReference();
-    if (preview_ && (first || second)) preview_->SetVisibility(1);
-    for (auto [arrow, shown] : {std::pair{arrow1_, first}, std::pair{arrow2_, second}}) {
-      if (!arrow) continue;
-      if (shown) arrow->SetVisibility(1, 0);
-      arrow->RefreshRep();
-    }
+    ShowOnStackedActivation(arrow1_, first, arrow2_, second);
   }
   if (widget_) {
     widget_->SetSelectorIndicatorVisibility(1);
@@ -587,13 +560,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand*
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Cancel");
-  for (QARPrtPatternAxis** arrow : {&arrow1_, &arrow2_}) {
-    if (*arrow) {
-      (*arrow)->SetVisibility(0, 0);
-      (*arrow)->RequestDelayedDestruction();
-    }
-    *arrow = nullptr;
-  }
+  ReleaseArrows(arrow1_, arrow2_, true);
   RemoveSites();
   EmptyISO();
   // However the edit ends (another command interrupting it too), its highlights go with it.
@@ -674,13 +641,7 @@ void QARPrtModifyRectangularPatternCommand::ClickButtonToRemove(QARBaseUnknown* 
   if (!object) return;
   widget_->UnsetItemName(object);
   widget_->GetFeatureToRemove(object);
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
-  QARListValQARISpecObject_var removed;
-  removed.Append(object);
-  RemoveRefItems(&removed);
+  RemoveItemOfWidget(object);
 }
 
 void QARPrtModifyRectangularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {

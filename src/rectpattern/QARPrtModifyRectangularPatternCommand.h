@@ -45,7 +45,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // ---- What the panels call ---------------------------------------------------------------------
   void AddEventHandlers();
   void InitializePanelCreation();
-  void AddParamInHSO(QARIQvoParm_var& parameter);
   // Takes the directions and the dimension out of the highlighted set: an ending edit leaves none.
   void UnhighlightDirectionsAndDimension();
   // One handle per grid position, with its state from the site.
@@ -131,9 +130,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool ActSymmetricalDistribution(void* data);
   bool UpdatePreview(void* data);
   bool ActOK(void* data);
-  bool ActMultipleActivation(void* data);
-  bool ActSelectCtxActivate(void* data);
-  bool ActSelectCtxDeactivate(void* data);
   bool ActInFirstState(void* data);
   bool ActOutFirstState(void* data);
   bool ActInSecondState(void* data);
@@ -169,7 +165,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void ShowDirectionName(int d, const QARISpecObject_var& reference);
   void PanelsSetDesignIntentOff();
   void PanelsSetSelectionModeSensitivity(bool enabled);
-  void PanelsSetOKAndPreview(bool enabled);
   void PanelsManageIconForWarning(bool show);
   void PanelsRebindSpacing(int d, const QARIQvoParm_var& parameter);
   QARIQvoParm_var PanelSpacingParameter(int d);
@@ -221,7 +216,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   QARDialogAgent* equalSpacing_ = nullptr;
   QARPathElement* highlightedDirection1_ = nullptr;  // one reference
   QARPathElement* highlightedDirection2_ = nullptr;  // one reference
-  QARPathElement* highlightedDimension_ = nullptr;   // one reference
   QARPathElementAgent* dimensionAgent_ = nullptr;
   bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.

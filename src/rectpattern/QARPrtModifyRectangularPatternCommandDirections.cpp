@@ -319,16 +319,6 @@ bool QARPrtModifyRectangularPatternCommand::ActCreateDimensions(void*) {
   return true;
 }
 
-void QARPrtModifyRectangularPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
-  const QARIDimProvider_var provider = PartDimProvider(GetPart());
-  if (!provider || !parameter) return;
-  QARPathElement* dimension = nullptr;
-  if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
-  Unhighlight(highlightedDimension_);
-  highlightedDimension_ = AddInHSO(dimension);
-  dimension->Release();
-}
-
 void QARPrtModifyRectangularPatternCommand::UnhighlightDirectionsAndDimension() {
   for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_, &highlightedDimension_})
     Unhighlight(*path);

@@ -48,17 +48,6 @@ void QARPrtModifyRectangularPatternCommand::PanelsSetSelectionModeSensitivity(bo
   if (vidPanel_ && widget_) widget_->SetSelectionModeSensitivity(enabled ? 1 : 0);
 }
 
-void QARPrtModifyRectangularPatternCommand::PanelsSetOKAndPreview(bool enabled) {
-  if (panel_) {
-    panel_->SetOKSensitivity(enabled ? 8 : 16);
-    panel_->SetPREVIEWSensitivity(enabled ? 8 : 16);
-  }
-  if (vidPanel_) {
-    vidPanel_->SetButtonEnableFlag(2, enabled);
-    vidPanel_->SetButtonEnableFlag(128, enabled);
-  }
-}
-
 void QARPrtModifyRectangularPatternCommand::PanelsManageIconForWarning(bool show) {
   if (vidPanel_ && widget_) widget_->ManageIconForWarning(show ? 1 : 0);
   if (panel_) panel_->ManageIconForWarning(show ? 1 : 0);

@@ -240,25 +240,6 @@ void QARPrtModifyUserPatternCommand::AddTransitions(QARDialogState* first, QARDi
       if (agent) AddTransition(state, state, IsOutputSetCondition(agent), Action(action));
 }
 
-bool QARPrtModifyUserPatternCommand::ActMultipleActivation(void*) {
-  StoreSelectedInstances();
-  return true;
-}
-
-bool QARPrtModifyUserPatternCommand::ActSelectCtxActivate(void*) {
-  multiRequest_ = 1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiActivateAgent_->InitializeAcquisition();
-  return true;
-}
-
-bool QARPrtModifyUserPatternCommand::ActSelectCtxDeactivate(void*) {
-  multiRequest_ = -1;
-  ActivateDeactivateInstances(multiRequest_);
-  multiDeactivateAgent_->InitializeAcquisition();
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------
@@ -349,13 +330,7 @@ void QARPrtModifyUserPatternCommand::ClickButtonToRemovePattElt(QARBaseUnknown* 
   widget_->GetFeatureToRemove(object);
   if (!object) return;
   widget_->UnsetItemName(object);
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
-  QARListValQARISpecObject_var removed;
-  removed.Append(object);
-  RemoveRefItems(&removed);
+  RemoveItemOfWidget(object);
 }
 
 void QARPrtModifyUserPatternCommand::ClickButtonToRemovePositionElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
@@ -363,10 +338,7 @@ void QARPrtModifyUserPatternCommand::ClickButtonToRemovePositionElt(QARBaseUnkno
   QARISpecObject_var object;
   widget_->GetFeatureToRemove(object);
   if (!object) return;
-  if (QARPathElement* path = GivePathElementFrom(object.get())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    path->Release();
-  }
+  UnhighlightObject(object);
   QARListValQARISpecObject_var removed;
   removed.Append(object);
   RemovePosElems(removed);

@@ -92,9 +92,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   bool ActNumber(void* data);
   bool ActCurrentSolid(void* data);
   bool ActOK(void* data);
-  bool ActMultipleActivation(void* data);
-  bool ActSelectCtxActivate(void* data);
-  bool ActSelectCtxDeactivate(void* data);
   bool _FilterPositionElements(QARDialogAgent* agent, void* data);
 
   // Positions.
@@ -138,7 +135,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void ReadReferencePoint();
 
   // The panels, the widget's answers before the classic panel's.
-  void PanelsSetOKAndPreview(bool enabled);
   void PanelsSetSelectionModeSensitivity(bool enabled);
   void PanelsSetDesignIntentOff();
   void PanelsSetAnchorName(const QARISpecObject_var& anchor);

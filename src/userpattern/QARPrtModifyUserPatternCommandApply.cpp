@@ -274,17 +274,6 @@ void QARPrtModifyUserPatternCommand::ManageManipulatorDisplayIfStackCmd(bool sho
 // ---------------------------------------------------------------------------------------------
 // The panels
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifyUserPatternCommand::PanelsSetOKAndPreview(bool enabled) {
-  if (panel_) {
-    panel_->SetOKSensitivity(enabled ? 8 : 16);
-    panel_->SetPREVIEWSensitivity(enabled ? 8 : 16);
-  }
-  if (vidPanel_) {
-    vidPanel_->SetButtonEnableFlag(2, enabled);
-    vidPanel_->SetButtonEnableFlag(128, enabled);
-  }
-}
-
 void QARPrtModifyUserPatternCommand::PanelsSetSelectionModeSensitivity(bool enabled) {
   if (panel_) panel_->SetSelectionModeSensitivity(enabled ? 8 : 16);
   if (widget_) widget_->SetSelectionModeSensitivity(enabled ? 1 : 0);

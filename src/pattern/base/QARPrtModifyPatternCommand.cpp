@@ -3,8 +3,11 @@
 // deactivation, Cancel and OK.
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 
+#include <utility>
+
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -12,6 +15,7 @@
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
@@ -113,8 +117,10 @@ QARPrtModifyPatternCommand::~QARPrtModifyPatternCommand() {
     if (*handle) (*handle)->RequestDelayedDestruction();
     *handle = nullptr;
   }
-  if (highlightedReference_) highlightedReference_->Release();
-  highlightedReference_ = nullptr;
+  for (QARPathElement** path : {&highlightedReference_, &highlightedDimension_}) {
+    if (*path) (*path)->Release();
+    *path = nullptr;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,6 +213,17 @@ QARPrtPatternPanelVidWidget* QARPrtModifyPatternCommand::GetPatternVidWidget() {
   return dialog ? dynamic_cast<QARPrtPatternPanelVidWidget*>(dialog->GiveMyVidPanelWidget()) : nullptr;
 }
 
+void QARPrtModifyPatternCommand::PanelsSetOKAndPreview(bool enabled, bool widgetToo) {
+  if (QARDlgDialog* panel = GiveMyPanel()) {
+    panel->SetOKSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+    panel->SetPREVIEWSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+  }
+  if (QARVidFraDialog* vidPanel = GiveMyVidPanel(); vidPanel && widgetToo) {
+    vidPanel->SetButtonEnableFlag(2, enabled);
+    vidPanel->SetButtonEnableFlag(128, enabled);
+  }
+}
+
 bool QARPrtModifyPatternCommand::IsSelectorOpen() {
   if (QARPrtCreatePatternPanel* panel = GetPatternPanel(); panel && panel->IsBagOpened()) return true;
   return GetPatternVidWidget() != nullptr;
@@ -228,6 +245,50 @@ void QARPrtModifyPatternCommand::Unhighlight(QARPathElement*& highlighted) {
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlighted);
   highlighted->Release();
   highlighted = nullptr;
+}
+
+void QARPrtModifyPatternCommand::ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide) {
+  for (QARPrtPatternAxis** arrow : {&first, &second}) {
+    if (*arrow) {
+      if (hide) (*arrow)->SetVisibility(0, 0);
+      (*arrow)->RequestDelayedDestruction();
+    }
+    *arrow = nullptr;
+  }
+}
+
+void QARPrtModifyPatternCommand::ShowOnStackedActivation(QARPrtPatternAxis* first, bool firstSet,
+                                                         QARPrtPatternAxis* second, bool secondSet) {
+  if (preview_ && (firstSet || secondSet)) preview_->SetVisibility(1);
+  for (auto [arrow, shown] : {std::pair{first, firstSet}, std::pair{second, secondSet}}) {
+    if (!arrow) continue;
+    if (shown) arrow->SetVisibility(1, 0);
+    arrow->RefreshRep();
+  }
+}
+
+void QARPrtModifyPatternCommand::UnhighlightObject(const QARISpecObject_var& object) {
+  if (QARPathElement* path = GivePathElementFrom(object.get())) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    path->Release();
+  }
+}
+
+void QARPrtModifyPatternCommand::RemoveItemOfWidget(const QARISpecObject_var& object) {
+  UnhighlightObject(object);
+  QARListValQARISpecObject_var removed;
+  removed.Append(object);
+  RemoveRefItems(&removed);
+}
+
+void QARPrtModifyPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {
+  const QARIDimProvider_var provider(GetPart());
+  if (!provider || !parameter) return;
+  QARPathElement* dimension = nullptr;
+  if (FAILED(provider->GetDimension(pattern_, parameter, &dimension)) || !dimension) return;
+  Unhighlight(highlightedDimension_);
+  highlightedDimension_ = AddInHSO(dimension);
+  dimension->Release();
 }
 
 void QARPrtModifyPatternCommand::DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent) {

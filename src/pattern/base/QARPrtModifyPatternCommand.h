@@ -14,6 +14,7 @@ class QARDialogAgent;
 class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
+class QARPrtPatternAxis;
 class QARPrtPatternPreview;
 class QARPrtSingleSite;
 class QARPrtCreatePatternPanel;
@@ -67,6 +68,12 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void DoAddInHSO(QARPathElement*& highlighted, QARFeatureImportAgent* agent);
   // Takes what the command highlighted out of the highlight and lets its path go.
   void Unhighlight(QARPathElement*& highlighted);
+  // Takes the object out of the highlight, whatever path shows it.
+  void UnhighlightObject(const QARISpecObject_var& object);
+  // The widget's remove of an item: the item leaves the highlight and the pattern.
+  void RemoveItemOfWidget(const QARISpecObject_var& object);
+  // Highlights the dimension of the pattern's parameter in place of the one highlighted before.
+  void AddParamInHSO(QARIQvoParm_var& parameter);
   // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
   void ManageDisplayIfStackCmd(bool& show);
   bool _IsASolidItem(QARDialogAgent* agent, void* data);
@@ -78,6 +85,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool DesactivateSite(void* data);
   void StoreSelectedInstances();
   void ActivateDeactivateInstances(int& request);
+  // The multi-selection's actions: the picked instances kept, then all switched on or all off.
+  bool ActMultipleActivation(void* data);
+  bool ActSelectCtxActivate(void* data);
+  bool ActSelectCtxDeactivate(void* data);
   void SetActDeactManipulators();
   void BuildRepForActivateDeactivate();
   void GetModelFromPixel(float x, float y, QARMathPoint& point);
@@ -96,6 +107,8 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // The panels of the base's own calls: the classic panel's pattern base, the widget's base.
   QARPrtCreatePatternPanel* GetPatternPanel();
   QARPrtPatternPanelVidWidget* GetPatternVidWidget();
+  // Makes OK and Preview available or not in both panels; the widget panel's only when widgetToo.
+  void PanelsSetOKAndPreview(bool enabled, bool widgetToo = true);
   // Whether the objects selector is open (its bag opened, or the widget panel in use).
   bool IsSelectorOpen();
   // Refreshes the preview: hidden, mode, modified, the pattern again, shown.
@@ -104,6 +117,11 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void AppendSite(QARPrtSingleSite* site);
   // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
   bool IsStackedOnSketchBasedCommand() const;
+  // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
+  static void ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide);
+  // In a command stacked on a sketch-based one: the preview and each arrow whose direction is set
+  // come back.
+  void ShowOnStackedActivation(QARPrtPatternAxis* first, bool firstSet, QARPrtPatternAxis* second, bool secondSet);
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
@@ -134,6 +152,7 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   QARMathPoint itemReferencePoint_;
   bool assemblyPattern_ = false;
   QARPathElement* highlightedReference_ = nullptr;  // one reference
+  QARPathElement* highlightedDimension_ = nullptr;  // one reference
   bool itemRefused_ = false;
   bool moveWarningAnswered_ = false;
 

@@ -202,3 +202,22 @@ void QARPrtModifyPatternCommand::RemoveSites() {
   }
   selectedInstances_->RemoveAll();
 }
+
+bool QARPrtModifyPatternCommand::ActMultipleActivation(void*) {
+  StoreSelectedInstances();
+  return true;
+}
+
+bool QARPrtModifyPatternCommand::ActSelectCtxActivate(void*) {
+  multiRequest_ = 1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiActivateAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyPatternCommand::ActSelectCtxDeactivate(void*) {
+  multiRequest_ = -1;
+  ActivateDeactivateInstances(multiRequest_);
+  multiDeactivateAgent_->InitializeAcquisition();
+  return true;
+}
