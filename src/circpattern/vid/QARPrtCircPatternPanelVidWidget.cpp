@@ -161,7 +161,7 @@ void QARPrtCircPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNo
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectsFrame();
+  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kPatternCatalog);
   InitializeParameterCombos();
   InitializeReferenceFrame();
   SetPattern();
@@ -171,23 +171,6 @@ void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
   AddEventHandlers();
   if (auto* alignment = GetChild<QARVidCtlButton>(CheckRadialAlignment))
     alignment->SetCheckState(alignment->GetCheckState() == QARVidChecked ? QARVidUnchecked : QARVidChecked);
-}
-
-void QARPrtCircPatternPanelVidWidget::InitializeObjectsFrame() {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ObjToPattLabel), "ObjToPattLabel", kCatalog);
-  selector->SetFatherWidget(this);
-  selector->SetFlagLabel(Message("ObjToPattFlag"));
-  selector->SetMultiSelectorWithoutIndicator();
-  selector->SetTooltipLongHelp(Message("ObjToPattField"));
-  selector->SetHasFocus(0);
-  if (const int context = GetContextCode(); context == 0 || context == 1 || context == 4 || context == 5)
-    selector->SetContextualMenu(ObjectsMenu(context));
-  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kPatternCatalog);
-  selector->SetColumnTitleOfSingleList(
-      QARMsgCatalog::BuildMessage(kPatternCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));
-  selector->InitializeAllTitlesOfColumnsInMultiTable();
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeParameterCombos() {

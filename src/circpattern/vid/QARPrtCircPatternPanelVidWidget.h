@@ -169,7 +169,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  private:
   void Init();
-  void InitializeObjectsFrame();
   void InitializeParameterCombos();
   void InitializeReferenceFrame();
   void InitializeGenericStackFrame();

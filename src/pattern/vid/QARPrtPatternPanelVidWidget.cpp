@@ -107,16 +107,15 @@ unsigned char QARPrtPatternPanelVidWidget::IfPattListWithSingleItem(QARISpecObje
   return IsPatternOfSingleItem(pattern) ? 1 : 0;
 }
 
-namespace {
-
-// The five view entries that end every objects-to-pattern menu.
-QARGuiContextualMenuData ViewEntries() {
+QARGuiContextualMenuData QARPrtPatternPanelVidWidget::ViewEntries() {
   return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
 }
+
+namespace {
 
 QARGuiContextualMenuData FeatureEntry(const char* item) {
   return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
@@ -140,4 +139,22 @@ QARGuiContextualMenuData QARPrtPatternPanelVidWidget::ObjectsMenu(int context) {
     default:
       return QARGuiContextualMenuData();
   }
+}
+
+void QARPrtPatternPanelVidWidget::InitializeObjectsField(QARVidGPLabel* label, const char* catalog,
+                                                         const char* columnCatalog) {
+  QARKstVidMultiSelector* selector = objectsSelector_;
+  if (!selector) return;
+  InitializeLabelWithNLS(label, "ObjToPattLabel", catalog);
+  selector->SetFatherWidget(this);
+  selector->SetFlagLabel(QARMsgCatalog::BuildMessage(catalog, "ObjToPattFlag", nullptr, 0, ""));
+  selector->SetMultiSelectorWithoutIndicator();
+  selector->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(catalog, "ObjToPattField", nullptr, 0, ""));
+  selector->SetHasFocus(0);
+  if (context_ == 0 || context_ == 1 || context_ == 4 || context_ == 5)
+    selector->SetContextualMenu(ObjectsMenu(context_));
+  InitializeCheckBoxLabelWithNLS(keepSpec_, "KeySpecification", kCatalog);
+  selector->SetColumnTitleOfSingleList(
+      QARMsgCatalog::BuildMessage(columnCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));
+  selector->InitializeAllTitlesOfColumnsInMultiTable();
 }

@@ -52,6 +52,11 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
   // The event a click on the keep-specification box raises in the concrete widget.
   virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
+  // Labels the objects-to-pattern field from the kind's catalog, offers the context's menu, names
+  // the keep-specification box and titles the field's column from columnCatalog.
+  void InitializeObjectsField(QARVidGPLabel* label, const char* catalog, const char* columnCatalog);
+  // The five view entries that end every menu of a pattern widget's fields.
+  static QARGuiContextualMenuData ViewEntries();
 
  private:
   QARKstVidMultiSelector* objectsSelector_ = nullptr;  // not owned

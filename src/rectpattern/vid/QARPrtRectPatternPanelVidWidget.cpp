@@ -163,7 +163,7 @@ void QARPrtRectPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNo
 }
 
 void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectsFrame();
+  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kCatalog);
   InitializeParameterCombo(ParametersLabel, ParametersCombo1);
   InitializeParameterCombo(ParametersLabel2, ParametersCombo2);
   InitializeReferenceFrame();
@@ -171,22 +171,6 @@ void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
   InitializeGenericStackFrame();
   InitializeParameterFrames();
   AddEventHandlers();
-}
-
-void QARPrtRectPatternPanelVidWidget::InitializeObjectsFrame() {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ObjToPattLabel), "ObjToPattLabel", kCatalog);
-  selector->SetFatherWidget(this);
-  selector->SetFlagLabel(Message("ObjToPattFlag"));
-  selector->SetMultiSelectorWithoutIndicator();
-  selector->SetTooltipLongHelp(Message("ObjToPattField"));
-  selector->SetHasFocus(0);
-  if (const int context = GetContextCode(); context == 0 || context == 1 || context == 4 || context == 5)
-    selector->SetContextualMenu(ObjectsMenu(context));
-  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kCatalog);
-  selector->SetColumnTitleOfSingleList(Message("KeyObjectColumnTitle"));
-  selector->InitializeAllTitlesOfColumnsInMultiTable();
 }
 
 void QARPrtRectPatternPanelVidWidget::InitializeParameterCombo(Child label, Child combo) {

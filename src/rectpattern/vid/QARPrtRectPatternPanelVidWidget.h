@@ -173,7 +173,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  private:
   void Init();
-  void InitializeObjectsFrame();
   void InitializeParameterCombo(Child label, Child combo);
   void InitializeReferenceFrame();
   void InitializeGenericStackFrame();

@@ -40,19 +40,6 @@ QARGuiContextualMenuData Wireframe(const char* item) {
   return QARGuiContextualMenuData("QARZVNWireframeCategory", item);
 }
 
-// The five view entries that end the objects' and the positions' menus.
-QARGuiContextualMenuData ViewEntries() {
-  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
-}
-
-QARGuiContextualMenuData FeatureEntry(const char* item) {
-  return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
-}
-
 QARListValQARBaseUnknown_var Objects(const QARListValQARISpecObject_var& specs) {
   QARListValQARBaseUnknown_var objects;
   for (int k = 1; k <= specs.Size(); ++k) objects.Append(QARBaseUnknown_var(specs[k].get()));
@@ -121,7 +108,7 @@ void QARPrtUserPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNo
 }
 
 void QARPrtUserPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectToPatternFrame();
+  InitializeObjectsField(objectsLabel_, kCatalog, kCatalog);
   InitializeAnchorFrame();
   InitializePositionFrame();
   InitializeNumberWidgetFrame();
@@ -132,37 +119,6 @@ void QARPrtUserPatternPanelVidWidget::InitializeWidget() {
 // ---------------------------------------------------------------------------------------------
 // The four fields
 // ---------------------------------------------------------------------------------------------
-void QARPrtUserPatternPanelVidWidget::InitializeObjectToPatternFrame() {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  InitializeLabelWithNLS(objectsLabel_, "ObjToPattLabel", kCatalog);
-  selector->SetFatherWidget(this);
-  selector->SetFlagLabel(Message("ObjToPattFlag"));
-  selector->SetMultiSelectorWithoutIndicator();
-  selector->SetTooltipLongHelp(Message("ObjToPattField"));
-  selector->SetHasFocus(0);
-  switch (GetContextCode()) {
-    case 0:
-      selector->SetContextualMenu(QARGuiContextualMenuData("", "QAREKstVelmorGetCurrentSolidCtxItem") |
-                                  FeatureEntry("QAREKstVelmorPadCtxItem") | FeatureEntry("QAREKstVelmorPocketCtxItem") |
-                                  FeatureEntry("QAREKstVelmorShaftCtxItem") |
-                                  FeatureEntry("QAREKstVelmorGrooveCtxItem") |
-                                  FeatureEntry("QAREKstVelmorHoleCtxItem") | ViewEntries());
-      break;
-    case 1:
-    case 4:
-      selector->SetContextualMenu(Wireframe("QARZVNPointMenu") | Wireframe("QARZVNLineMenu") | ViewEntries());
-      break;
-    case 5:
-      selector->SetContextualMenu(QARGuiContextualMenuData("", "QAREKstVelmorGetCurrentSolidCtxItem") | ViewEntries());
-      break;
-    default:
-      break;
-  }
-  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", "QARPrtRectPatternPanelVidWidget");
-  selector->SetColumnTitleOfSingleList(Message("KeyObjectColumnTitle"));
-  selector->InitializeAllTitlesOfColumnsInMultiTable();
-}
 
 void QARPrtUserPatternPanelVidWidget::InitializeAnchorFrame() {
   if (!anchorSelector_) return;

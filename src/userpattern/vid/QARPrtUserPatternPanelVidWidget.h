@@ -74,7 +74,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  private:
   void Init();
-  void InitializeObjectToPatternFrame();
   void InitializeAnchorFrame();
   void InitializePositionFrame();
   void InitializeNumberWidgetFrame();
