@@ -2,7 +2,6 @@
 // axis and the options.
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 
-#include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -128,7 +127,6 @@ QARPrtCircPatternPanelVidWidget::~QARPrtCircPatternPanelVidWidget() {
 
 void QARPrtCircPatternPanelVidWidget::Init() {
   for (QARVidWidget*& child : children_) child = nullptr;
-  father_ = nullptr;
 }
 
 void QARPrtCircPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
@@ -153,12 +151,6 @@ void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
 }
 
 void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
-
-void QARPrtCircPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
-
-void QARPrtCircPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
-  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
-}
 
 void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
   InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kPatternCatalog);

@@ -3,6 +3,7 @@
 #include "pattern/vid/QARPrtPatternPanelVidWidget.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/panels/PatternItemState.h"
 #include "qar/catalogs.h"
@@ -23,6 +24,7 @@ QARPrtPatternPanelVidWidget::QARPrtPatternPanelVidWidget(QARCommand* father, con
 QARPrtPatternPanelVidWidget::QARPrtPatternPanelVidWidget() = default;
 
 QARPrtPatternPanelVidWidget::~QARPrtPatternPanelVidWidget() {
+  father_ = nullptr;
   objectsSelector_ = nullptr;
   staggerStepEditor_ = nullptr;
   keepSpec_ = nullptr;
@@ -30,6 +32,10 @@ QARPrtPatternPanelVidWidget::~QARPrtPatternPanelVidWidget() {
 
 QARString QARPrtPatternPanelVidWidget::GetResourceFilename(int level) const {
   return level <= 0 ? QARString(kCatalog) : QARKstMasterPanelVidWidget::GetResourceFilename(level - 1);
+}
+
+void QARPrtPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
+  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
 }
 
 void QARPrtPatternPanelVidWidget::SetDesignIntentState(unsigned char state) {

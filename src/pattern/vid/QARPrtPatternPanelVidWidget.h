@@ -2,7 +2,8 @@
 // holds what the pattern definition commands drive without knowing which widget they face: the
 // objects-to-pattern field, the keep-specification box (its enabling is the selection-mode
 // sensitivity, its check the design-intent state), the stagger-step editor's enabling, the
-// pattern and the context. The concrete widgets bind the children and dispatch the events.
+// pattern, the context and the father command, to which it relays what its menus send. The
+// concrete widgets bind the children and dispatch the events.
 #pragma once
 
 #include "qar/features/spec.h"
@@ -39,6 +40,12 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // 5 functional), empty in any other.
   static QARGuiContextualMenuData ObjectsMenu(int context);
 
+  void SetFatherCommand(QARCommand* father) override { father_ = father; }
+  // The pattern definition command that drives the widget.
+  QARCommand* GetModifyPatternCommand() const { return father_; }
+  // Passes a notification a menu of the widget sent on to the father command; nothing without one.
+  void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
+
   QARKstVidMultiSelector* GetObjectsSelector() const { return objectsSelector_; }
   QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpec_; }
   const QARISpecObject_var& GetPattern() const { return pattern_; }
@@ -59,6 +66,7 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   static QARGuiContextualMenuData ViewEntries();
 
  private:
+  QARCommand* father_ = nullptr;                       // not owned
   QARKstVidMultiSelector* objectsSelector_ = nullptr;  // not owned
   QARVidCtl* staggerStepEditor_ = nullptr;             // not owned
   QARVidCtlCheckBox* keepSpec_ = nullptr;              // not owned

@@ -1,7 +1,6 @@
 // The rectangular pattern widget: its children, its set-up, its events and the objects to pattern.
 #include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
 
-#include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -133,7 +132,6 @@ QARPrtRectPatternPanelVidWidget::~QARPrtRectPatternPanelVidWidget() {
 
 void QARPrtRectPatternPanelVidWidget::Init() {
   for (QARVidWidget*& child : children_) child = nullptr;
-  father_ = nullptr;
 }
 
 void QARPrtRectPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
@@ -155,12 +153,6 @@ void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
 }
 
 void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
-
-void QARPrtRectPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
-
-void QARPrtRectPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
-  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
-}
 
 void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
   InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kCatalog);

@@ -2,7 +2,6 @@
 // shows for the command, and its keep-specification box.
 #include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
 
-#include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -79,7 +78,6 @@ void QARPrtUserPatternPanelVidWidget::Init() {
   positionsSelector_ = nullptr;
   anchorSelector_ = nullptr;
   numberEditor_ = nullptr;
-  father_ = nullptr;
 }
 
 void QARPrtUserPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
@@ -100,12 +98,6 @@ void QARPrtUserPatternPanelVidWidget::TemplateDataUpdated() {
 }
 
 void QARPrtUserPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
-
-void QARPrtUserPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
-
-void QARPrtUserPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
-  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
-}
 
 void QARPrtUserPatternPanelVidWidget::InitializeWidget() {
   InitializeObjectsField(objectsLabel_, kCatalog, kCatalog);
