@@ -38,6 +38,10 @@ void QARPrtPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotifi
   QARPrtVidCommandStackRelay::Resend(this, father_, notification);
 }
 
+void QARPrtPatternPanelVidWidget::ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo) {
+  if (combo) combo->SetTooltipShortHelp(combo->GetSelectedText());
+}
+
 void QARPrtPatternPanelVidWidget::SetDesignIntentState(unsigned char state) {
   if (keepSpec_) keepSpec_->SetCheckState(state);
   DispatchNew(KeepSpecClickEvent());
