@@ -111,8 +111,7 @@ QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget(QARCommand* fat
   SetContextCode(contextCode);
   SetTemplateName("Default");
   SetCustomStyle("QARPrtCircPatternPanelVidWidget.sypstyle", "Default", "");
-  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
-                           nullptr);
+  RelayCurrentSolidNotifications();
 }
 
 QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget() {

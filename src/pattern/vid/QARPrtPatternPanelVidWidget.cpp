@@ -4,6 +4,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
+#include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/panels/PatternItemState.h"
 #include "qar/catalogs.h"
@@ -36,6 +37,11 @@ QARString QARPrtPatternPanelVidWidget::GetResourceFilename(int level) const {
 
 void QARPrtPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
   QARPrtVidCommandStackRelay::Resend(this, father_, notification);
+}
+
+void QARPrtPatternPanelVidWidget::RelayCurrentSolidNotifications() {
+  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(),
+                           &QARPrtPatternPanelVidWidget::ResendNotifStackCommand, nullptr);
 }
 
 void QARPrtPatternPanelVidWidget::ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo) {

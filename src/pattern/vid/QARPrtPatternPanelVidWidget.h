@@ -62,6 +62,8 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // Labels the objects-to-pattern field from the kind's catalog, offers the context's menu, names
   // the keep-specification box and titles the field's column from columnCatalog.
   void InitializeObjectsField(QARVidGPLabel* label, const char* catalog, const char* columnCatalog);
+  // The "Get Current Solid" item of the objects field's menu reaches the father command.
+  void RelayCurrentSolidNotifications();
   // A parameter combo's tooltip shows the line selected in it; nothing without the combo.
   static void ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo);
   // The five view entries that end every menu of a pattern widget's fields.

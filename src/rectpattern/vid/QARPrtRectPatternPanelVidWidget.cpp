@@ -116,8 +116,7 @@ QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget(QARCommand* fat
   SetContextCode(contextCode);
   SetTemplateName("Default");
   SetCustomStyle("QARPrtRectPatternPanelVidWidget.sypstyle", "Default", "");
-  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
-                           nullptr);
+  RelayCurrentSolidNotifications();
 }
 
 QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget() {

@@ -54,8 +54,7 @@ QARPrtUserPatternPanelVidWidget::QARPrtUserPatternPanelVidWidget(QARCommand* fat
   SetContextCode(contextCode);
   SetTemplateName("Default");
   SetCustomStyle("QARPrtUserPatternPanelVidWidget.sypstyle", "Default", "");
-  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
-                           nullptr);
+  RelayCurrentSolidNotifications();
 }
 
 QARPrtUserPatternPanelVidWidget::QARPrtUserPatternPanelVidWidget() {
