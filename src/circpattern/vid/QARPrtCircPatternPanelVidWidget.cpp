@@ -108,10 +108,7 @@ QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget(QARCommand* fat
                                                                  int& contextCode)
     : QARPrtPatternPanelVidWidget(father, name) {
   Init();
-  SetContextCode(contextCode);
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtCircPatternPanelVidWidget.sypstyle", "Default", "");
-  RelayCurrentSolidNotifications();
+  SetUp(contextCode, "QARPrtCircPatternPanelVidWidget.sypstyle");
 }
 
 QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget() {

@@ -39,7 +39,10 @@ void QARPrtPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotifi
   QARPrtVidCommandStackRelay::Resend(this, father_, notification);
 }
 
-void QARPrtPatternPanelVidWidget::RelayCurrentSolidNotifications() {
+void QARPrtPatternPanelVidWidget::SetUp(int contextCode, const char* style) {
+  SetContextCode(contextCode);
+  SetTemplateName("Default");
+  SetCustomStyle(style, "Default", "");
   AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(),
                            &QARPrtPatternPanelVidWidget::ResendNotifStackCommand, nullptr);
 }

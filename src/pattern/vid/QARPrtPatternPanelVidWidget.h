@@ -62,8 +62,10 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // Labels the objects-to-pattern field from the kind's catalog, offers the context's menu, names
   // the keep-specification box and titles the field's column from columnCatalog.
   void InitializeObjectsField(QARVidGPLabel* label, const char* catalog, const char* columnCatalog);
-  // The "Get Current Solid" item of the objects field's menu reaches the father command.
-  void RelayCurrentSolidNotifications();
+  // The widget of a context (0 part, 1 shape, 4 volume, 5 functional) in the default template,
+  // dressed in style, the "Get Current Solid" item of its objects field's menu reaching the father
+  // command.
+  void SetUp(int contextCode, const char* style);
   // A parameter combo's tooltip shows the line selected in it; nothing without the combo.
   static void ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo);
   // The five view entries that end every menu of a pattern widget's fields.

@@ -113,10 +113,7 @@ QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget(QARCommand* fat
                                                                  int& contextCode)
     : QARPrtPatternPanelVidWidget(father, name) {
   Init();
-  SetContextCode(contextCode);
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtRectPatternPanelVidWidget.sypstyle", "Default", "");
-  RelayCurrentSolidNotifications();
+  SetUp(contextCode, "QARPrtRectPatternPanelVidWidget.sypstyle");
 }
 
 QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget() {

@@ -51,10 +51,7 @@ QARPrtUserPatternPanelVidWidget::QARPrtUserPatternPanelVidWidget(QARCommand* fat
                                                                  int& contextCode, int createFlag)
     : QARPrtPatternPanelVidWidget(father, name), createFlag_(createFlag) {
   Init();
-  SetContextCode(contextCode);
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtUserPatternPanelVidWidget.sypstyle", "Default", "");
-  RelayCurrentSolidNotifications();
+  SetUp(contextCode, "QARPrtUserPatternPanelVidWidget.sypstyle");
 }
 
 QARPrtUserPatternPanelVidWidget::QARPrtUserPatternPanelVidWidget() {
