@@ -59,8 +59,6 @@ QARPrtModifyCircularPatternCommand* CurrentCircularCommand() {
 
 }  // namespace
 
-CircPatternParameters::~CircPatternParameters() { UnsubscribeAll(); }
-
 const QARUnicodeString& CircPatternParameters::TagOf(Parameter p) {
   static const std::array<QARUnicodeString, kParameters> kTags = {
       "RadialNumber", "AngularNumber", "Stepr", "Stepa", "Lengthr", "Lengtha",
@@ -111,32 +109,8 @@ CircPatternRules::Value CircPatternParameters::ValueOf(Parameter p) {
   }
 }
 
-void CircPatternParameters::Subscribe(Parameter p) {
-  if (callbacks_[p] != 0 || !parameters_[p]) return;
-  if (p == kStaggerStep && prt_stagger_circpattern == 0) return;
-  const QARIParmEvents_var events(parameters_[p]);
-  if (!events || !events->GetDispatcher()) return;
-  callbacks_[p] = events->GetDispatcher()->AddCallback([this, p](QARNotification*) { onChange_(p); });
-}
-
-void CircPatternParameters::Unsubscribe(Parameter p) {
-  if (callbacks_[p] != 0 && parameters_[p])
-    if (const QARIParmEvents_var events{parameters_[p]}; events && events->GetDispatcher())
-      events->GetDispatcher()->RemoveCallback(callbacks_[p]);
-  callbacks_[p] = 0;
-}
-
-void CircPatternParameters::SubscribeAll() {
-  for (int p = 0; p < kParameters; ++p) Subscribe(static_cast<Parameter>(p));
-}
-
-void CircPatternParameters::UnsubscribeAll() {
-  for (int p = 0; p < kParameters; ++p) Unsubscribe(static_cast<Parameter>(p));
-}
-
 void CircPatternParameters::Replace(Parameter p, const QARIQvoParm_var& parameter) {
-  Unsubscribe(p);
-  parameters_[p] = parameter;
+  parameters_.Replace(p, parameter);
   seen_[p] = StoredOf(p);
 }
 

@@ -9,8 +9,10 @@
 #include <functional>
 
 #include "circpattern/panels/CircPatternRules.h"
+#include "pattern/panels/PatternParameterSet.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
+#include "qar/settings.h"
 
 class CircPatternParameters {
  public:
@@ -31,8 +33,8 @@ class CircPatternParameters {
   };
 
   // onChange is told each change of a subscribed parameter.
-  explicit CircPatternParameters(std::function<void(Parameter)> onChange) : onChange_(std::move(onChange)) {}
-  ~CircPatternParameters();
+  explicit CircPatternParameters(std::function<void(Parameter)> onChange)
+      : parameters_(std::move(onChange), kStaggerStep, prt_stagger_circpattern) {}
   CircPatternParameters(const CircPatternParameters&) = delete;
   CircPatternParameters& operator=(const CircPatternParameters&) = delete;
 
@@ -51,14 +53,14 @@ class CircPatternParameters {
 
   QARIQvoParm_var& operator[](Parameter p) { return parameters_[p]; }
   const QARIQvoParm_var& operator[](Parameter p) const { return parameters_[p]; }
-  int IntegerOf(Parameter p) const { return parameters_[p] ? parameters_[p]->GetIntegerValue() : 0; }
-  double StoredOf(Parameter p) const { return parameters_[p] ? parameters_[p]->GetRealValue() : 0.0; }
-  QARISpecObject_var SpecOf(Parameter p) const { return QARISpecObject_var(parameters_[p].get()); }
+  int IntegerOf(Parameter p) const { return parameters_.IntegerOf(p); }
+  double StoredOf(Parameter p) const { return parameters_.StoredOf(p); }
+  QARISpecObject_var SpecOf(Parameter p) const { return parameters_.SpecOf(p); }
 
-  void Subscribe(Parameter p);
-  void Unsubscribe(Parameter p);
-  void SubscribeAll();
-  void UnsubscribeAll();
+  void Subscribe(Parameter p) { parameters_.Subscribe(p); }
+  void Unsubscribe(Parameter p) { parameters_.Unsubscribe(p); }
+  void SubscribeAll() { parameters_.SubscribeAll(); }
+  void UnsubscribeAll() { parameters_.UnsubscribeAll(); }
   // p now stands for parameter, its subscription withdrawn.
   void Replace(Parameter p, const QARIQvoParm_var& parameter);
 
@@ -106,10 +108,8 @@ class CircPatternParameters {
   // p valued, the value journaled as the user's own so that a recorded macro writes it too.
   void Write(Parameter p, double value);
 
-  std::array<QARIQvoParm_var, kParameters> parameters_;
-  std::array<unsigned, kParameters> callbacks_ = {};
+  PatternParameterSet<Parameter, kParameters> parameters_;
   // The values last seen, so that a value written again as it was derives nothing.
   std::array<double, kParameters> seen_ = {};
   bool ownLengths_ = false;
-  std::function<void(Parameter)> onChange_;
 };

@@ -166,9 +166,8 @@ void QARPrtCreateCircularPatternPanel::InitLabels() {
 }
 
 QARString QARPrtCreateCircularPatternPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtCreateCircularPatternPanel";
-  if (index == 1) return "QARPrtCreatePatternPanel";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtCreateCircularPatternPanel")
+                    : QARPrtCreatePatternPanel::GetResourceFilename(index - 1);
 }
 
 void QARPrtCreateCircularPatternPanel::Initialize() { SetVisibility(QARDlgShow); }

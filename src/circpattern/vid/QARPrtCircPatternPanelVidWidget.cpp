@@ -2,7 +2,6 @@
 // axis and the options.
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 
-#include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -109,11 +108,7 @@ QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget(QARCommand* fat
                                                                  int& contextCode)
     : QARPrtPatternPanelVidWidget(father, name) {
   Init();
-  SetContextCode(contextCode);
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtCircPatternPanelVidWidget.sypstyle", "Default", "");
-  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
-                           nullptr);
+  SetUp(contextCode, "QARPrtCircPatternPanelVidWidget.sypstyle");
 }
 
 QARPrtCircPatternPanelVidWidget::QARPrtCircPatternPanelVidWidget() {
@@ -128,7 +123,6 @@ QARPrtCircPatternPanelVidWidget::~QARPrtCircPatternPanelVidWidget() {
 
 void QARPrtCircPatternPanelVidWidget::Init() {
   for (QARVidWidget*& child : children_) child = nullptr;
-  father_ = nullptr;
 }
 
 void QARPrtCircPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
@@ -154,14 +148,8 @@ void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
 
 void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
 
-void QARPrtCircPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
-
-void QARPrtCircPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
-  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
-}
-
 void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectsFrame();
+  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kPatternCatalog);
   InitializeParameterCombos();
   InitializeReferenceFrame();
   SetPattern();
@@ -171,23 +159,6 @@ void QARPrtCircPatternPanelVidWidget::InitializeWidget() {
   AddEventHandlers();
   if (auto* alignment = GetChild<QARVidCtlButton>(CheckRadialAlignment))
     alignment->SetCheckState(alignment->GetCheckState() == QARVidChecked ? QARVidUnchecked : QARVidChecked);
-}
-
-void QARPrtCircPatternPanelVidWidget::InitializeObjectsFrame() {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ObjToPattLabel), "ObjToPattLabel", kCatalog);
-  selector->SetFatherWidget(this);
-  selector->SetFlagLabel(Message("ObjToPattFlag"));
-  selector->SetMultiSelectorWithoutIndicator();
-  selector->SetTooltipLongHelp(Message("ObjToPattField"));
-  selector->SetHasFocus(0);
-  if (const int context = GetContextCode(); context == 0 || context == 1 || context == 4 || context == 5)
-    selector->SetContextualMenu(ObjectsMenu(context));
-  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kPatternCatalog);
-  selector->SetColumnTitleOfSingleList(
-      QARMsgCatalog::BuildMessage(kPatternCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));
-  selector->InitializeAllTitlesOfColumnsInMultiTable();
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeParameterCombos() {

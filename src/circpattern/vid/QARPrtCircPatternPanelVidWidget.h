@@ -75,7 +75,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void TemplateDataUpdated() override;
   void SetFeature(const QARISpecObject_var& feature) override;
   void InitializeWidget() override;
-  void SetFatherCommand(QARCommand* father) override;
   void SaveVidPreferences() override;
 
   // What the definition command reads and calls (0 without the parameter).
@@ -98,7 +97,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void GetFeatureToReplace(QARISpecObject_var& object) const { object = toReplace_; }
   // The tab shown, -1 without the tabs.
   int GetSelectedPage() const;
-  QARCommand* GetModifyPatternCommand() const { return father_; }
   void ModifyParm(const QARIQvoParm_var& parameter);
   // Switches the radial-alignment button.
   void ModifyRotate();
@@ -135,7 +133,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnClickMultiSelectorRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirReferenceEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
 
   // The events the circular pattern definition command subscribes to.
   static QARSYPEvent* QARDirReferenceEditorClickEvent();
@@ -169,7 +166,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  private:
   void Init();
-  void InitializeObjectsFrame();
   void InitializeParameterCombos();
   void InitializeReferenceFrame();
   void InitializeGenericStackFrame();
@@ -183,7 +179,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   // The mode the combo of direction d shows (0 without the combo).
   int ComboMode(int d) const;
 
-  QARCommand* father_ = nullptr;            // not owned
   QARVidWidget* children_[kChildren] = {};  // children of the template, not owned
   CircPatternParameters parameters_{[this](CircPatternParameters::Parameter p) { OnParameterChanged(p); }};
   QARISpecObject_var toRemove_;

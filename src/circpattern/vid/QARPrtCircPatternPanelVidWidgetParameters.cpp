@@ -173,14 +173,12 @@ int Widget::ComboMode(int d) const {
 
 void Widget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
   ModifyComboDrivingby("Combo1");
-  if (auto* combo = GetChild<QARVidCtlSimpleCombo>(ParametersCombo1))
-    combo->SetTooltipShortHelp(combo->GetSelectedText());
+  ShowSelectedAsTooltip(GetChild<QARVidCtlSimpleCombo>(ParametersCombo1));
 }
 
 void Widget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
   ModifyComboDrivingby("Combo2");
-  if (auto* combo = GetChild<QARVidCtlSimpleCombo>(ParametersCombo2))
-    combo->SetTooltipShortHelp(combo->GetSelectedText());
+  ShowSelectedAsTooltip(GetChild<QARVidCtlSimpleCombo>(ParametersCombo2));
 }
 
 void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {

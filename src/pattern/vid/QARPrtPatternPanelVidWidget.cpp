@@ -3,6 +3,8 @@
 #include "pattern/vid/QARPrtPatternPanelVidWidget.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidCommandStackRelay.h"
+#include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/panels/PatternItemState.h"
 #include "qar/catalogs.h"
@@ -23,6 +25,7 @@ QARPrtPatternPanelVidWidget::QARPrtPatternPanelVidWidget(QARCommand* father, con
 QARPrtPatternPanelVidWidget::QARPrtPatternPanelVidWidget() = default;
 
 QARPrtPatternPanelVidWidget::~QARPrtPatternPanelVidWidget() {
+  father_ = nullptr;
   objectsSelector_ = nullptr;
   staggerStepEditor_ = nullptr;
   keepSpec_ = nullptr;
@@ -30,6 +33,22 @@ QARPrtPatternPanelVidWidget::~QARPrtPatternPanelVidWidget() {
 
 QARString QARPrtPatternPanelVidWidget::GetResourceFilename(int level) const {
   return level <= 0 ? QARString(kCatalog) : QARKstMasterPanelVidWidget::GetResourceFilename(level - 1);
+}
+
+void QARPrtPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
+  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
+}
+
+void QARPrtPatternPanelVidWidget::SetUp(int contextCode, const char* style) {
+  SetContextCode(contextCode);
+  SetTemplateName("Default");
+  SetCustomStyle(style, "Default", "");
+  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(),
+                           &QARPrtPatternPanelVidWidget::ResendNotifStackCommand, nullptr);
+}
+
+void QARPrtPatternPanelVidWidget::ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo) {
+  if (combo) combo->SetTooltipShortHelp(combo->GetSelectedText());
 }
 
 void QARPrtPatternPanelVidWidget::SetDesignIntentState(unsigned char state) {
@@ -107,16 +126,15 @@ unsigned char QARPrtPatternPanelVidWidget::IfPattListWithSingleItem(QARISpecObje
   return IsPatternOfSingleItem(pattern) ? 1 : 0;
 }
 
-namespace {
-
-// The five view entries that end every objects-to-pattern menu.
-QARGuiContextualMenuData ViewEntries() {
+QARGuiContextualMenuData QARPrtPatternPanelVidWidget::ViewEntries() {
   return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
          QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
 }
+
+namespace {
 
 QARGuiContextualMenuData FeatureEntry(const char* item) {
   return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
@@ -140,4 +158,22 @@ QARGuiContextualMenuData QARPrtPatternPanelVidWidget::ObjectsMenu(int context) {
     default:
       return QARGuiContextualMenuData();
   }
+}
+
+void QARPrtPatternPanelVidWidget::InitializeObjectsField(QARVidGPLabel* label, const char* catalog,
+                                                         const char* columnCatalog) {
+  QARKstVidMultiSelector* selector = objectsSelector_;
+  if (!selector) return;
+  InitializeLabelWithNLS(label, "ObjToPattLabel", catalog);
+  selector->SetFatherWidget(this);
+  selector->SetFlagLabel(QARMsgCatalog::BuildMessage(catalog, "ObjToPattFlag", nullptr, 0, ""));
+  selector->SetMultiSelectorWithoutIndicator();
+  selector->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(catalog, "ObjToPattField", nullptr, 0, ""));
+  selector->SetHasFocus(0);
+  if (context_ == 0 || context_ == 1 || context_ == 4 || context_ == 5)
+    selector->SetContextualMenu(ObjectsMenu(context_));
+  InitializeCheckBoxLabelWithNLS(keepSpec_, "KeySpecification", kCatalog);
+  selector->SetColumnTitleOfSingleList(
+      QARMsgCatalog::BuildMessage(columnCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));
+  selector->InitializeAllTitlesOfColumnsInMultiTable();
 }

@@ -2,7 +2,8 @@
 // holds what the pattern definition commands drive without knowing which widget they face: the
 // objects-to-pattern field, the keep-specification box (its enabling is the selection-mode
 // sensitivity, its check the design-intent state), the stagger-step editor's enabling, the
-// pattern and the context. The concrete widgets bind the children and dispatch the events.
+// pattern, the context and the father command, to which it relays what its menus send. The
+// concrete widgets bind the children and dispatch the events.
 #pragma once
 
 #include "qar/features/spec.h"
@@ -39,6 +40,12 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // 5 functional), empty in any other.
   static QARGuiContextualMenuData ObjectsMenu(int context);
 
+  void SetFatherCommand(QARCommand* father) override { father_ = father; }
+  // The pattern definition command that drives the widget.
+  QARCommand* GetModifyPatternCommand() const { return father_; }
+  // Passes a notification a menu of the widget sent on to the father command; nothing without one.
+  void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
+
   QARKstVidMultiSelector* GetObjectsSelector() const { return objectsSelector_; }
   QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpec_; }
   const QARISpecObject_var& GetPattern() const { return pattern_; }
@@ -52,8 +59,20 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
   // The event a click on the keep-specification box raises in the concrete widget.
   virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
+  // Labels the objects-to-pattern field from the kind's catalog, offers the context's menu, names
+  // the keep-specification box and titles the field's column from columnCatalog.
+  void InitializeObjectsField(QARVidGPLabel* label, const char* catalog, const char* columnCatalog);
+  // The widget of a context (0 part, 1 shape, 4 volume, 5 functional) in the default template,
+  // dressed in style, the "Get Current Solid" item of its objects field's menu reaching the father
+  // command.
+  void SetUp(int contextCode, const char* style);
+  // A parameter combo's tooltip shows the line selected in it; nothing without the combo.
+  static void ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo);
+  // The five view entries that end every menu of a pattern widget's fields.
+  static QARGuiContextualMenuData ViewEntries();
 
  private:
+  QARCommand* father_ = nullptr;                       // not owned
   QARKstVidMultiSelector* objectsSelector_ = nullptr;  // not owned
   QARVidCtl* staggerStepEditor_ = nullptr;             // not owned
   QARVidCtlCheckBox* keepSpec_ = nullptr;              // not owned

@@ -159,9 +159,8 @@ void QARPrtCreateRectangularPatternPanel::InitLabels() {
 }
 
 QARString QARPrtCreateRectangularPatternPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtCreateRectangularPatternPanel";
-  if (index == 1) return "QARPrtCreatePatternPanel";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtCreateRectangularPatternPanel")
+                    : QARPrtCreatePatternPanel::GetResourceFilename(index - 1);
 }
 
 void QARPrtCreateRectangularPatternPanel::ChangeStagPattIcon(int state) {

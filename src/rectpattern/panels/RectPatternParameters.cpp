@@ -19,34 +19,6 @@ const QARUnicodeString& RectPatternParameters::NameOf(Parameter p) {
   return kNames[p];
 }
 
-void RectPatternParameters::Subscribe(Parameter p) {
-  if (callbacks_[p] != 0 || !parameters_[p]) return;
-  if (p == kStaggerStep && prt_pattern_stagger == 0) return;
-  const QARIParmEvents_var events(parameters_[p]);
-  if (!events || !events->GetDispatcher()) return;
-  callbacks_[p] = events->GetDispatcher()->AddCallback([this, p](QARNotification*) { onChange_(p); });
-}
-
-void RectPatternParameters::Unsubscribe(Parameter p) {
-  if (callbacks_[p] != 0 && parameters_[p])
-    if (const QARIParmEvents_var events{parameters_[p]}; events && events->GetDispatcher())
-      events->GetDispatcher()->RemoveCallback(callbacks_[p]);
-  callbacks_[p] = 0;
-}
-
-void RectPatternParameters::SubscribeAll() {
-  for (int p = 0; p < kParameters; ++p) Subscribe(static_cast<Parameter>(p));
-}
-
-void RectPatternParameters::UnsubscribeAll() {
-  for (int p = 0; p < kParameters; ++p) Unsubscribe(static_cast<Parameter>(p));
-}
-
-void RectPatternParameters::Replace(Parameter p, const QARIQvoParm_var& parameter) {
-  Unsubscribe(p);
-  parameters_[p] = parameter;
-}
-
 bool RectPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const char* owner) {
   if (!lengths_.Read(pattern, owner)) return false;
   const QARIRectPatt_var rect(pattern);
@@ -129,7 +101,7 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
     return false;
   const Parameter written = target == Rules::kCount ? Number(d) : target == Rules::kSpacing ? Step(d) : Length(d);
   // The derived value is no change of the user's: it is written without telling the panel.
-  const bool subscribed = callbacks_[written] != 0;
+  const bool subscribed = parameters_.Subscribed(written);
   Unsubscribe(written);
   if (parameters_[written]) parameters_[written]->Valuate(value);
   if (subscribed) Subscribe(written);

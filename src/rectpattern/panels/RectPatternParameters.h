@@ -7,8 +7,10 @@
 #include <array>
 #include <functional>
 
+#include "pattern/panels/PatternParameterSet.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
+#include "qar/settings.h"
 #include "rectpattern/panels/RectPatternLengths.h"
 #include "rectpattern/panels/RectPatternParameterRules.h"
 
@@ -32,8 +34,8 @@ class RectPatternParameters {
   };
 
   // onChange is told each change of a subscribed parameter.
-  explicit RectPatternParameters(std::function<void(Parameter)> onChange) : onChange_(std::move(onChange)) {}
-  ~RectPatternParameters() { UnsubscribeAll(); }
+  explicit RectPatternParameters(std::function<void(Parameter)> onChange)
+      : parameters_(std::move(onChange), kStaggerStep, prt_pattern_stagger) {}
   RectPatternParameters(const RectPatternParameters&) = delete;
   RectPatternParameters& operator=(const RectPatternParameters&) = delete;
 
@@ -48,20 +50,18 @@ class RectPatternParameters {
 
   QARIQvoParm_var& operator[](Parameter p) { return parameters_[p]; }
   const QARIQvoParm_var& operator[](Parameter p) const { return parameters_[p]; }
-  // The integer value of a count or row, the stored value of a spacing, length or angle (0
-  // without the parameter).
-  int IntegerOf(Parameter p) const { return parameters_[p] ? parameters_[p]->GetIntegerValue() : 0; }
-  double StoredOf(Parameter p) const { return parameters_[p] ? parameters_[p]->GetRealValue() : 0.0; }
-  QARISpecObject_var SpecOf(Parameter p) const { return QARISpecObject_var(parameters_[p].get()); }
+  int IntegerOf(Parameter p) const { return parameters_.IntegerOf(p); }
+  double StoredOf(Parameter p) const { return parameters_.StoredOf(p); }
+  QARISpecObject_var SpecOf(Parameter p) const { return parameters_.SpecOf(p); }
 
   // Subscribes the change of p when it exists and is not subscribed yet (the stagger step only
   // with the stagger switch on).
-  void Subscribe(Parameter p);
-  void Unsubscribe(Parameter p);
-  void SubscribeAll();
-  void UnsubscribeAll();
+  void Subscribe(Parameter p) { parameters_.Subscribe(p); }
+  void Unsubscribe(Parameter p) { parameters_.Unsubscribe(p); }
+  void SubscribeAll() { parameters_.SubscribeAll(); }
+  void UnsubscribeAll() { parameters_.UnsubscribeAll(); }
   // p now stands for parameter, its subscription withdrawn.
-  void Replace(Parameter p, const QARIQvoParm_var& parameter);
+  void Replace(Parameter p, const QARIQvoParm_var& parameter) { parameters_.Replace(p, parameter); }
 
   // Reads the lengths (owner names the panel in the abend log), then the counts, spacings, rows,
   // rotation angle and stagger step of pattern, and gives the lengths their values: the
@@ -93,8 +93,6 @@ class RectPatternParameters {
   // The upper bound of each row's range becomes its direction's count.
   void UpdateRowRanges();
 
-  std::array<QARIQvoParm_var, kParameters> parameters_;
-  std::array<unsigned, kParameters> callbacks_ = {};
+  PatternParameterSet<Parameter, kParameters> parameters_;
   RectPatternLengths lengths_;
-  std::function<void(Parameter)> onChange_;
 };

@@ -1,7 +1,6 @@
 // The rectangular pattern widget: its children, its set-up, its events and the objects to pattern.
 #include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
 
-#include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -114,11 +113,7 @@ QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget(QARCommand* fat
                                                                  int& contextCode)
     : QARPrtPatternPanelVidWidget(father, name) {
   Init();
-  SetContextCode(contextCode);
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtRectPatternPanelVidWidget.sypstyle", "Default", "");
-  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
-                           nullptr);
+  SetUp(contextCode, "QARPrtRectPatternPanelVidWidget.sypstyle");
 }
 
 QARPrtRectPatternPanelVidWidget::QARPrtRectPatternPanelVidWidget() {
@@ -133,7 +128,6 @@ QARPrtRectPatternPanelVidWidget::~QARPrtRectPatternPanelVidWidget() {
 
 void QARPrtRectPatternPanelVidWidget::Init() {
   for (QARVidWidget*& child : children_) child = nullptr;
-  father_ = nullptr;
 }
 
 void QARPrtRectPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
@@ -156,14 +150,8 @@ void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
 
 void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
 
-void QARPrtRectPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
-
-void QARPrtRectPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
-  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
-}
-
 void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectsFrame();
+  InitializeObjectsField(GetChild<QARVidGPLabel>(ObjToPattLabel), kCatalog, kCatalog);
   InitializeParameterCombo(ParametersLabel, ParametersCombo1);
   InitializeParameterCombo(ParametersLabel2, ParametersCombo2);
   InitializeReferenceFrame();
@@ -171,22 +159,6 @@ void QARPrtRectPatternPanelVidWidget::InitializeWidget() {
   InitializeGenericStackFrame();
   InitializeParameterFrames();
   AddEventHandlers();
-}
-
-void QARPrtRectPatternPanelVidWidget::InitializeObjectsFrame() {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ObjToPattLabel), "ObjToPattLabel", kCatalog);
-  selector->SetFatherWidget(this);
-  selector->SetFlagLabel(Message("ObjToPattFlag"));
-  selector->SetMultiSelectorWithoutIndicator();
-  selector->SetTooltipLongHelp(Message("ObjToPattField"));
-  selector->SetHasFocus(0);
-  if (const int context = GetContextCode(); context == 0 || context == 1 || context == 4 || context == 5)
-    selector->SetContextualMenu(ObjectsMenu(context));
-  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", kCatalog);
-  selector->SetColumnTitleOfSingleList(Message("KeyObjectColumnTitle"));
-  selector->InitializeAllTitlesOfColumnsInMultiTable();
 }
 
 void QARPrtRectPatternPanelVidWidget::InitializeParameterCombo(Child label, Child combo) {

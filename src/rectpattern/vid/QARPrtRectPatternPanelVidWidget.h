@@ -79,7 +79,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void TemplateDataUpdated() override;
   void SetFeature(const QARISpecObject_var& feature) override;
   void InitializeWidget() override;
-  void SetFatherCommand(QARCommand* father) override;
   void SaveVidPreferences() override;
 
   // What the definition command reads and calls.
@@ -100,7 +99,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void GetFeatureToReplace(QARISpecObject_var& object) const { object = toReplace_; }
   // The tab shown, -1 without the tabs.
   int GetSelectedPage() const;
-  QARCommand* GetModifyPatternCommand() const { return father_; }
   void ModifyParm1(const QARIQvoParm_var& parameter);
   void ModifyParm2(const QARIQvoParm_var& parameter);
   void SetDirection1Name(QARISpecObject_var element);
@@ -134,7 +132,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirRef1EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirRef2EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
 
   // The events the rectangular pattern definition command subscribes to.
   static QARSYPEvent* QARObjToPatternClickEditorEvent();
@@ -173,7 +170,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  private:
   void Init();
-  void InitializeObjectsFrame();
   void InitializeParameterCombo(Child label, Child combo);
   void InitializeReferenceFrame();
   void InitializeGenericStackFrame();
@@ -185,7 +181,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ReplaceSpacingEditor(int direction, const QARIQvoParm_var& parameter);
   int ComboMode(int direction) const;
 
-  QARCommand* father_ = nullptr;            // not owned
   QARVidWidget* children_[kChildren] = {};  // children of the template, not owned
   RectPatternParameters parameters_{[this](RectPatternParameters::Parameter p) { OnParameterChanged(p); }};
   unsigned char staggerAllowed_ = 0;

@@ -116,9 +116,8 @@ void QARPrtCreateUserPatternPanel::Subscribe() {
 }
 
 QARString QARPrtCreateUserPatternPanel::GetResourceFilename(int level) const {
-  if (level <= 0) return "QARPrtCreateUserPatternPanel";
-  if (level == 1) return "QARPrtCreatePatternPanel";
-  return QARDialog::GetResourceFilename(level - 2);
+  return level <= 0 ? QARString("QARPrtCreateUserPatternPanel")
+                    : QARPrtCreatePatternPanel::GetResourceFilename(level - 1);
 }
 
 // ---------------------------------------------------------------------------------------------

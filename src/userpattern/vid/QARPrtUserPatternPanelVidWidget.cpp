@@ -2,7 +2,6 @@
 // shows for the command, and its keep-specification box.
 #include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
 
-#include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -40,19 +39,6 @@ QARGuiContextualMenuData Wireframe(const char* item) {
   return QARGuiContextualMenuData("QARZVNWireframeCategory", item);
 }
 
-// The five view entries that end the objects' and the positions' menus.
-QARGuiContextualMenuData ViewEntries() {
-  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
-}
-
-QARGuiContextualMenuData FeatureEntry(const char* item) {
-  return QARGuiContextualMenuData("QAREKstFeatureCategoryCtx", item);
-}
-
 QARListValQARBaseUnknown_var Objects(const QARListValQARISpecObject_var& specs) {
   QARListValQARBaseUnknown_var objects;
   for (int k = 1; k <= specs.Size(); ++k) objects.Append(QARBaseUnknown_var(specs[k].get()));
@@ -65,11 +51,7 @@ QARPrtUserPatternPanelVidWidget::QARPrtUserPatternPanelVidWidget(QARCommand* fat
                                                                  int& contextCode, int createFlag)
     : QARPrtPatternPanelVidWidget(father, name), createFlag_(createFlag) {
   Init();
-  SetContextCode(contextCode);
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtUserPatternPanelVidWidget.sypstyle", "Default", "");
-  AddAnalyseNotificationCB(nullptr, QARKstGetCurrentSolidNotificationCtx::ClassName(), &Widget::ResendNotifStackCommand,
-                           nullptr);
+  SetUp(contextCode, "QARPrtUserPatternPanelVidWidget.sypstyle");
 }
 
 QARPrtUserPatternPanelVidWidget::QARPrtUserPatternPanelVidWidget() {
@@ -92,7 +74,6 @@ void QARPrtUserPatternPanelVidWidget::Init() {
   positionsSelector_ = nullptr;
   anchorSelector_ = nullptr;
   numberEditor_ = nullptr;
-  father_ = nullptr;
 }
 
 void QARPrtUserPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder) {
@@ -114,14 +95,8 @@ void QARPrtUserPatternPanelVidWidget::TemplateDataUpdated() {
 
 void QARPrtUserPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
 
-void QARPrtUserPatternPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = father; }
-
-void QARPrtUserPatternPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {
-  QARPrtVidCommandStackRelay::Resend(this, father_, notification);
-}
-
 void QARPrtUserPatternPanelVidWidget::InitializeWidget() {
-  InitializeObjectToPatternFrame();
+  InitializeObjectsField(objectsLabel_, kCatalog, kCatalog);
   InitializeAnchorFrame();
   InitializePositionFrame();
   InitializeNumberWidgetFrame();
@@ -132,37 +107,6 @@ void QARPrtUserPatternPanelVidWidget::InitializeWidget() {
 // ---------------------------------------------------------------------------------------------
 // The four fields
 // ---------------------------------------------------------------------------------------------
-void QARPrtUserPatternPanelVidWidget::InitializeObjectToPatternFrame() {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  InitializeLabelWithNLS(objectsLabel_, "ObjToPattLabel", kCatalog);
-  selector->SetFatherWidget(this);
-  selector->SetFlagLabel(Message("ObjToPattFlag"));
-  selector->SetMultiSelectorWithoutIndicator();
-  selector->SetTooltipLongHelp(Message("ObjToPattField"));
-  selector->SetHasFocus(0);
-  switch (GetContextCode()) {
-    case 0:
-      selector->SetContextualMenu(QARGuiContextualMenuData("", "QAREKstVelmorGetCurrentSolidCtxItem") |
-                                  FeatureEntry("QAREKstVelmorPadCtxItem") | FeatureEntry("QAREKstVelmorPocketCtxItem") |
-                                  FeatureEntry("QAREKstVelmorShaftCtxItem") |
-                                  FeatureEntry("QAREKstVelmorGrooveCtxItem") |
-                                  FeatureEntry("QAREKstVelmorHoleCtxItem") | ViewEntries());
-      break;
-    case 1:
-    case 4:
-      selector->SetContextualMenu(Wireframe("QARZVNPointMenu") | Wireframe("QARZVNLineMenu") | ViewEntries());
-      break;
-    case 5:
-      selector->SetContextualMenu(QARGuiContextualMenuData("", "QAREKstVelmorGetCurrentSolidCtxItem") | ViewEntries());
-      break;
-    default:
-      break;
-  }
-  InitializeCheckBoxLabelWithNLS(GetKeepSpecCheck(), "KeySpecification", "QARPrtRectPatternPanelVidWidget");
-  selector->SetColumnTitleOfSingleList(Message("KeyObjectColumnTitle"));
-  selector->InitializeAllTitlesOfColumnsInMultiTable();
-}
 
 void QARPrtUserPatternPanelVidWidget::InitializeAnchorFrame() {
   if (!anchorSelector_) return;

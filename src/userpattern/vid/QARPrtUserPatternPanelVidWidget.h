@@ -23,7 +23,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void TemplateDataUpdated() override;
   void SetFeature(const QARISpecObject_var& feature) override;
   void InitializeWidget() override;
-  void SetFatherCommand(QARCommand* father) override;
 
   // What the definition command calls.
   void SetAnchorName(QARISpecObject_var anchor);
@@ -35,7 +34,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ActivateListPosEltField();
   void ActivateItemSelectorEditor();
   void SetSelectorIndicatorVisibility(unsigned char visible);
-  QARCommand* GetModifyPatternCommand() const { return father_; }
   // Fills the panel from the pattern.
   void SetPattern();
 
@@ -50,7 +48,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnClickKeepSpecButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   // The number of positions changed (the count subscription's call).
   void ModifyNbPos();
-  void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
 
   // The events the user pattern definition command subscribes to.
   static QARSYPEvent* QARObjToPatternClickEditorEvent();
@@ -74,7 +71,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  private:
   void Init();
-  void InitializeObjectToPatternFrame();
   void InitializeAnchorFrame();
   void InitializePositionFrame();
   void InitializeNumberWidgetFrame();
@@ -93,6 +89,5 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   InstanceCountSubscription countSubscription_;
   QARISpecObject_var toRemove_;
   QARISpecObject_var toReplace_;
-  QARCommand* father_ = nullptr;
   QARVidGPLabel* objectsLabel_ = nullptr;
 };
