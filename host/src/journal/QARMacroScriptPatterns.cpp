@@ -24,6 +24,31 @@ HRESULT SetSiteState(QARIPrtPattern* pattern, const QARMacroScript::Call& call, 
   return written;
 }
 
+// The entries of the common pattern object, whatever the pattern's kind: the item it copies, its
+// list mode and its keep-specification mode.
+void AddCommonPatternOperations(std::map<std::string, Operation>& table) {
+  const std::string common = std::string(OrvekPattern::ClassName()) + ".";
+  // Nothing is the current solid: the pattern leaves its list and copies no item of its own.
+  table[common + "put_ItemToCopy"] =
+      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player& p, const QARMacroScript::Call& c) {
+        const QARISpecObject_var item = p.Spec(Argument(c, 0));
+        if (item) return pattern->GetItemToCopy().get() != item.get() ? pattern->ToggleItem(item) : S_OK;
+        const QARISpecObject_var spec(pattern);
+        if (pattern->IsListMode()) QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(spec, 0);
+        const QARIPrtPatternObj_var object(pattern);
+        return object ? object->SetItemToCopy(nullptr) : E_NOINTERFACE;
+      });
+  // The item to copy goes into the list (1), or the list's first item becomes it (0).
+  table[common + "put_ListMode"] = FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player&,
+                                                                   const QARMacroScript::Call& c) {
+    return QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(QARISpecObject_var(pattern), IntegerOf(Argument(c, 0)));
+  });
+  table[common + "put_KeepSpecification"] =
+      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player&, const QARMacroScript::Call& c) {
+        return pattern->SetKeepSpecMode(IntegerOf(Argument(c, 0)));
+      });
+}
+
 }  // namespace
 
 void AddPatternOperations(std::map<std::string, Operation>& table) {
@@ -87,26 +112,7 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
           return r->SetSpacingMode(direction, IntegerOf(Argument(c, 0)));
         });
   }
-  const std::string common = std::string(OrvekPattern::ClassName()) + ".";
-  // Nothing is the current solid: the pattern leaves its list and copies no item of its own.
-  table[common + "put_ItemToCopy"] =
-      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player& p, const QARMacroScript::Call& c) {
-        const QARISpecObject_var item = p.Spec(Argument(c, 0));
-        if (item) return pattern->GetItemToCopy().get() != item.get() ? pattern->ToggleItem(item) : S_OK;
-        const QARISpecObject_var spec(pattern);
-        if (pattern->IsListMode()) QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(spec, 0);
-        const QARIPrtPatternObj_var object(pattern);
-        return object ? object->SetItemToCopy(nullptr) : E_NOINTERFACE;
-      });
-  // The item to copy goes into the list (1), or the list's first item becomes it (0).
-  table[common + "put_ListMode"] = FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player&,
-                                                                   const QARMacroScript::Call& c) {
-    return QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(QARISpecObject_var(pattern), IntegerOf(Argument(c, 0)));
-  });
-  table[common + "put_KeepSpecification"] =
-      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player&, const QARMacroScript::Call& c) {
-        return pattern->SetKeepSpecMode(IntegerOf(Argument(c, 0)));
-      });
+  AddCommonPatternOperations(table);
 }
 
 }  // namespace qar_macro_script
