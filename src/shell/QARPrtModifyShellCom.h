@@ -104,6 +104,10 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void CheckFaceList(int kind, int& unresolved, int& invalid);
   void CheckFaceLists();
   QARISpecObject_var InputOf() const;
+  // A shell of one face to remove that its update could not compute leaves that face and its
+  // offsets in a set of their own, once the user said so.
+  bool OffersToExtractGeometry() const;
+  void ExtractGeometry();
 
   // The widget panel: its start, the handlers of its events, its refreshes and the checks of the
   // thicknesses typed in it.

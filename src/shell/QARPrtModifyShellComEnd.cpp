@@ -19,10 +19,13 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 #include "qar/sketch.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
 #include "shell/ShellLevel.h"
+#include "thickening/ExtractGeometryQuestion.h"
+#include "thickening/ExtractedGeometrySet.h"
 #include "thickening/PropagatedFaces.h"
 
 namespace {
@@ -387,8 +390,52 @@ bool QARPrtModifyShellCom::UpdateOKAction(void* data) {
   return QARPrtModifyCmd::UpdateOKAction(data);
 }
 
+// A failed update: a shell of one face may leave its geometry extracted instead, the shell kept
+// deactivated, and the OK goes on.
 bool QARPrtModifyShellCom::UpdateKOAction(void* data) {
   if (IsUpdateInterrupted()) ColorShellFaces(1);
+  bool extracted = false;
+  if (OffersToExtractGeometry() && ExtractGeometryQuestion::Accepted(*this, shell_, "QARPrtModifyShellCom")) {
+    RunUpdate(shell_, GetMode(), 0);
+    ExtractGeometry();
+    extracted = !QARMfUpdateControl::IsInError(shell_.get());
+  }
   if (const QARIPrtShell_var prt{shell_}) prt->SetUnsmoothedUpdate(0);
-  return QARPrtModifyCmd::UpdateKOAction(data);
+  return extracted ? QARPrtModifyCmd::UpdateOKAction(data) : QARPrtModifyCmd::UpdateKOAction(data);
+}
+
+bool QARPrtModifyShellCom::OffersToExtractGeometry() const {
+  const QARIShell_var shell(shell_);
+  const QARIUpdateError_var update(shell_);
+  return shell && update && update->IsInError() && shell->GetFacesToRemoveCount() == 1 &&
+         shell->GetOtherThicknessFacesCount() == 0;
+}
+
+void QARPrtModifyShellCom::ExtractGeometry() {
+  const QARIShell_var shell(shell_);
+  if (!shell) return;
+  try {
+    QARISpecObject_var element;
+    QARIQvoParm_var inside;
+    QARIQvoParm_var outside;
+    shell->GetFaceAndThicknessParameters(0, element, inside, outside);
+    const int smoothing = shell->GetSmoothingMode();
+    const double deviation = smoothing == 1 ? shell->GetMaximumDeviation() : 0.0;
+    if (const QARISpecObject_var duplicate = ExtractedGeometrySet::Featurized(element, InputOf(), MfDuplicateFeature))
+      element = duplicate;
+    ExtractedGeometrySet set(shell_);
+    const QARIZVNFactory_var factory(set.IsMade() && element ? GetPart().get() : nullptr);
+    const QARISpecObject_var extract =
+        factory ? factory->CreateSolidExtract(element.get(), shell->GetPropagateFacesToRemove() ? 2 : 3) : nullptr;
+    if (!extract) return;
+    set.Append(extract);
+    if (const QARIZVNExtractSolide_var solid{extract.get()}) solid->SetSolidOption(1);
+    extract->Update();
+    const double thicknesses[2] = {shell->GetDefaultOutsideThickness(), shell->GetDefaultInsideThickness()};
+    for (int side : {0, 1})
+      if (thicknesses[side] != 0.0)
+        set.AppendOffset(extract, thicknesses[side], side, smoothing, deviation, shell->GetRegularization());
+  } catch (QARError* error) {
+    ManageError(error);
+  }
 }

@@ -106,6 +106,10 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
   void CheckFaceLists();
   void UpdateOKSensitivity();
   void ResetVolumeSupportIfEmpty();
+  // A thickness of one face that its update could not compute leaves that face's surface and its
+  // offset in a set of their own, once the user said so.
+  bool OffersToExtractGeometry() const;
+  void ExtractGeometry();
   QARISpecObject_var SupportOf() const;
 
   // The widget panel: its start, the handlers of its events, its refresh and the check of the

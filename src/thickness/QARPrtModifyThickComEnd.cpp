@@ -16,7 +16,10 @@
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/shapedesign.h"
 #include "qar/sketch.h"
+#include "thickening/ExtractGeometryQuestion.h"
+#include "thickening/ExtractedGeometrySet.h"
 #include "thickening/PropagatedFaces.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
@@ -314,8 +317,47 @@ bool QARPrtModifyThickCom::UpdateOKAction(void* data) {
   return QARPrtModifyCmd::UpdateOKAction(data);
 }
 
+// A failed update: a thickness of one face may leave its geometry extracted instead, the thickness
+// kept deactivated, and the OK goes on.
 bool QARPrtModifyThickCom::UpdateKOAction(void* data) {
   if (IsUpdateInterrupted()) ColorThicknessFaces(1);
+  bool extracted = false;
+  const QARISpecObject_var feature = GiveMyFeature();
+  if (OffersToExtractGeometry() && ExtractGeometryQuestion::Accepted(*this, feature, "QARPrtModifyThickCom")) {
+    RunUpdate(feature, GetMode(), 0);
+    ExtractGeometry();
+    extracted = !QARMfUpdateControl::IsInError(feature.get());
+  }
   if (const QARIPrtThick_var prt{feature_.get()}) prt->SetUnsmoothedUpdate(0);
-  return QARPrtModifyCmd::UpdateKOAction(data);
+  return extracted ? QARPrtModifyCmd::UpdateOKAction(data) : QARPrtModifyCmd::UpdateKOAction(data);
+}
+
+bool QARPrtModifyThickCom::OffersToExtractGeometry() const {
+  const QARIThick_var thick(feature_.get());
+  const QARIUpdateError_var update(feature_.get());
+  return thick && update && update->IsInError() && thick->GetFacesToThickenCount() == 1 &&
+         thick->GetOtherThicknessFacesCount() == 0;
+}
+
+void QARPrtModifyThickCom::ExtractGeometry() {
+  const QARIThick_var thick(feature_.get());
+  if (!thick) return;
+  try {
+    QARISpecObject_var face;
+    QARIQvoParm_var thickness;
+    thick->GetFaceAndThicknessParameter(0, face, thickness);
+    const int smoothing = thick->GetSmoothingMode();
+    const double deviation = smoothing == 1 ? thick->GetMaximumDeviation() : 0.0;
+    const QARISpecObject_var feature = GiveMyFeature();
+    const QARISpecObject_var faceFeature = ExtractedGeometrySet::Featurized(face, SupportOf(), MfNoDuplicateFeature);
+    ExtractedGeometrySet set(feature);
+    const QARIZVNFactory_var factory(set.IsMade() && faceFeature ? GetPart().get() : nullptr);
+    const QARISpecObject_var surface = factory ? factory->CreateSurfaceOfFace(faceFeature.get(), 2) : nullptr;
+    if (!surface) return;
+    set.Append(surface);
+    surface->Update();
+    set.AppendOffset(surface, thick->GetDefaultThickness(), 1, smoothing, deviation, thick->GetRegularization());
+  } catch (QARError* error) {
+    ManageError(error);
+  }
 }

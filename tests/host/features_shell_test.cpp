@@ -45,7 +45,7 @@ TEST_F(ShellHostTest, AShellHollowsTheCurrentFeatureWithItsDefaultsAndFacesOfThe
   QARIQvoParm_var inside;
   QARIQvoParm_var outside;
   ASSERT_EQ(shell->GetFaceAndThicknessParameters(0, face, inside, outside), S_OK);
-  EXPECT_FALSE(face);
+  EXPECT_EQ(face.get(), shell->GetFacesToRemove()[1].get()) << "the default entry's face is the first to remove";
   EXPECT_DOUBLE_EQ(inside->GetRealValue(), 2.0);
   EXPECT_DOUBLE_EQ(outside->GetRealValue(), 0.5);
   ASSERT_EQ(shell->GetFaceAndThicknessParameters(1, face, inside, outside), S_OK);

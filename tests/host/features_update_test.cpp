@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/featbuild.h"
 #include "qar/features/part.h"
 #include "qar/features/update.h"
@@ -122,6 +123,16 @@ TEST_F(UpdateTest, AnInjectedFailureLeavesTheDiagnosticOnTheFeatureAndRaisesIt) 
   EXPECT_EQ(updateOf(box_.pad), "no error");
   EXPECT_EQ(updateError->IsInError(), 0);
   EXPECT_FALSE(QARMfUpdateControl::IsInError(box_.part));
+}
+
+TEST_F(UpdateTest, TheFailuresAskedOfADeactivatedFeatureWaitUntilItIsActiveAgain) {
+  QARMfUpdateControl::FailNextUpdates(box_.pad, "The pad cannot be built.", -1);
+  EXPECT_EQ(updateOf(box_.pad), "The pad cannot be built.");
+  QARIMechanicalProperties_var(box_.pad)->InActivate();
+  EXPECT_EQ(updateOf(box_.pad), "no error");
+  EXPECT_TRUE(box_.pad->IsSelfUpToDate());
+  QARIMechanicalProperties_var(box_.pad)->Activate();
+  EXPECT_EQ(updateOf(box_.pad), "The pad cannot be built.") << "the failures asked are still to come";
 }
 
 TEST_F(UpdateTest, AFailureWithAnErrorOfItsOwnRaisesItAndLeavesWhatTheBuildReachedUntilTheNextBuild) {

@@ -78,8 +78,47 @@ class QARIZVNFactory : public QARBaseUnknown {
   // E_INVALIDARG for another) one for each domain of its result, of that domain's dimension,
   // holding a copy of that domain. None for a feature without result.
   virtual HRESULT CreateDatums(QARISpecObject* feature, QARListValQARISpecObject_var& datums, int mode) = 0;
+
+  // Geometry made out of what exists, each a new shape-design feature outside the tree (the caller
+  // places it), named and numbered like the datums ("Extract.1"), one reference for the caller;
+  // null for a null input or when a test made the factory refuse. Each keeps what it was made
+  // from (attribute "Input") and the values it was given, for tests.
+  // The faces of a solid reached from element by the propagation kind (the host's: 2 the tangent
+  // faces, 3 the element alone).
+  virtual QARISpecObject_var CreateSolidExtract(QARISpecObject* element, int propagation) = 0;
+  // The surface of a face feature, in mode (the host's).
+  virtual QARISpecObject_var CreateSurfaceOfFace(QARISpecObject* face, int mode) = 0;
+  // The offset of support by the length parameter offset (held as attribute "Offset"), on the side
+  // orientation gives (0 or 1); flag is the host's.
+  virtual QARISpecObject_var CreateOffset(QARISpecObject* support, QARIQvoParm* offset, int orientation, int flag) = 0;
 };
 using QARIZVNFactory_var = QARHandle<QARIZVNFactory>;
+
+// The late types of what the factory makes out of existing geometry.
+inline constexpr const char* QARExtractType = "Extract";
+inline constexpr const char* QARSurfaceType = "Surface";
+inline constexpr const char* QAROffsetType = "Offset";
+
+// An extract of a solid's faces: its solid option (1: the extract takes the faces as the solid
+// bounds them).
+#define QARIZVNExtractSolide_MEMBERS(X) X(Int, GetSolidOption, SetSolidOption, "SolidOption")
+QAR_DECLARE_FACADE_INTERFACE(QARIZVNExtractSolide, QARIZVNExtractSolide_MEMBERS)
+
+// An offset surface: its smoothing (the host's types: 2 automatic, 3 with a maximum deviation),
+// the length parameter of that deviation (attribute "MaxDeviation") and its regularisation (0, 1
+// or 2).
+class QARIZVNOffset : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIZVNOffset)
+ public:
+  virtual QARIQvoParm_var GetOffset() = 0;
+  virtual int GetSmoothingType() = 0;
+  virtual HRESULT SetSmoothingType(int type) = 0;
+  virtual QARIQvoParm_var GetMaximumDeviation() = 0;
+  virtual HRESULT SetMaximumDeviation(QARIQvoParm* deviation) = 0;
+  virtual int GetRegularization() = 0;
+  virtual HRESULT SetRegularization(int regularization) = 0;
+};
+using QARIZVNOffset_var = QARHandle<QARIZVNOffset>;
 
 // The test's side of the shape-design factory: the next datums it is asked for are not made
 // (count -1: none until the session reset).

@@ -286,6 +286,11 @@ bool QARMecModServices::IsAnHybridTool(QARBaseUnknown* object) {
   return spec && spec->IsSubTypeOf("HybridBody");
 }
 
+bool QARMecModServices::IsAnOGS(QARBaseUnknown* object) {
+  QARSpecObject* spec = QARSpecObject::From(object);
+  return spec && spec->IsSubTypeOf("OrderedGeometricalSet");
+}
+
 bool QARMecModServices::IsAGS(QARBaseUnknown* object) {
   QARSpecObject* spec = QARSpecObject::From(object);
   return spec && spec->IsSubTypeOf("GeometricalSet");

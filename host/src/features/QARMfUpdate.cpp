@@ -81,7 +81,8 @@ void build(QARSpecObject* object) {
     error->Throw(__FILE__, __LINE__);
   }
   host.failedBuildReach = nullptr;
-  if (host.failuresLeft != 0) {
+  // A deactivated feature is not computed, so the failures asked of its builds wait for it.
+  if (host.failuresLeft != 0 && object->GetInteger("Inactive") == 0) {
     if (host.failuresLeft > 0) --host.failuresLeft;
     auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
     error->SetDiagnostic(host.failureDiagnostic);

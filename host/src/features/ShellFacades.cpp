@@ -48,6 +48,12 @@ QARListValQARISpecObject_var specsOf(const QARSpecObjectList& list) {
   return specs;
 }
 
+// The first face of a face list, or null: the face of a feature's default entry.
+QARISpecObject_var firstOf(const QARSpecObject& spec, const char* key) {
+  const QARSpecObjectList list = spec.GetObjectList(key);
+  return list.empty() ? QARISpecObject_var() : QARISpecObject_var(list.front().get());
+}
+
 QARBaseUnknown_var held(const QARISpecObject_var& face) { return QARBaseUnknown_var(face->GetImpl()); }
 
 HRESULT addTo(QARSpecObject& spec, const char* key, const QARISpecObject_var& face) {
@@ -259,7 +265,7 @@ class QARShellFacade : public QARSpecFacade<QARIShell> {
                                         QARIQvoParm_var& outside) override {
     const QARSpecObject* owner = index == 0 ? &Spec() : entryAt(Spec(), index);
     if (!owner) return E_FAIL;
-    face = index == 0 ? QARISpecObject_var() : QARISpecObject_var(owner->GetObject("Face"));
+    face = index == 0 ? firstOf(Spec(), "FacesToRemove") : QARISpecObject_var(owner->GetObject("Face"));
     inside = parameterOf(*owner, "InsideThickness");
     outside = parameterOf(*owner, "OutsideThickness");
     return S_OK;
@@ -321,7 +327,7 @@ class QARThickFacade : public QARSpecFacade<QARIThick> {
   HRESULT GetFaceAndThicknessParameter(int index, QARISpecObject_var& face, QARIQvoParm_var& thickness) override {
     const QARSpecObject* owner = index == 0 ? &Spec() : entryAt(Spec(), index);
     if (!owner) return E_FAIL;
-    face = index == 0 ? QARISpecObject_var() : QARISpecObject_var(owner->GetObject("Face"));
+    face = index == 0 ? firstOf(Spec(), "FacesToThicken") : QARISpecObject_var(owner->GetObject("Face"));
     thickness = parameterOf(*owner, "Thickness");
     return S_OK;
   }

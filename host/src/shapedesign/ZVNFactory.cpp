@@ -9,6 +9,8 @@
 
 QAR_IMPLEMENT_INTERFACE(QARIZVNDatum, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIZVNFactory, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIZVNOffset, QARBaseUnknown)
+QAR_IMPLEMENT_FACADE(QARIZVNExtractSolide, QARIZVNExtractSolide_MEMBERS, QARExtractType)
 
 namespace {
 
@@ -20,6 +22,9 @@ const bool familiesDeclared = [] {
   QARDeclareFeatureFamily(QARSurfaceDatumType, "GSMFeature", "datum", {{"Datum", 1}});
   QARDeclareFeatureFamily(QARFaceDatumType, QARSurfaceDatumType, "datum");
   QARDeclareFeatureFamily(QARVolumeDatumType, "GSMFeature", "datum", {{"Datum", 1}});
+  QARDeclareFeatureFamily(QARExtractType, "GSMFeature", "extract");
+  QARDeclareFeatureFamily(QARSurfaceType, "GSMFeature", "surface");
+  QARDeclareFeatureFamily(QAROffsetType, "GSMFeature", "offset");
   return true;
 }();
 
@@ -90,7 +95,33 @@ class QARZVNFactoryFacade : public QARSpecFacade<QARIZVNFactory> {
     return S_OK;
   }
 
+  QARISpecObject_var CreateSolidExtract(QARISpecObject* element, int propagation) override {
+    QARISpecObject_var extract = element ? MakeDatum(QARExtractType) : nullptr;
+    if (extract) MadeOf(extract, element)->SetAttribute("Propagation", propagation);
+    return extract;
+  }
+  QARISpecObject_var CreateSurfaceOfFace(QARISpecObject* face, int mode) override {
+    QARISpecObject_var surface = face ? MakeDatum(QARSurfaceType) : nullptr;
+    if (surface) MadeOf(surface, face)->SetAttribute("Mode", mode);
+    return surface;
+  }
+  QARISpecObject_var CreateOffset(QARISpecObject* support, QARIQvoParm* offset, int orientation, int flag) override {
+    QARISpecObject_var made = support && offset ? MakeDatum(QAROffsetType) : nullptr;
+    if (!made) return nullptr;
+    QARSpecObject* spec = MadeOf(made, support);
+    spec->SetAttribute("Offset", QARBaseUnknown_var(offset));
+    spec->SetAttribute("Orientation", orientation);
+    spec->SetAttribute("Flag", flag);
+    return made;
+  }
+
  private:
+  static QARSpecObject* MadeOf(const QARISpecObject_var& made, QARISpecObject* input) {
+    QARSpecObject* spec = QARSpecObject::From(made.get());
+    spec->SetAttribute("Input", QARBaseUnknown_var(input));
+    return spec;
+  }
+
   // Numbered after the datums of its type in the part and those already in pending, which are
   // not in the part yet.
   QARISpecObject_var MakeDatum(const char* type, const QARListValQARISpecObject_var& pending = {}) {
@@ -104,6 +135,26 @@ class QARZVNFactoryFacade : public QARSpecFacade<QARIZVNFactory> {
 };
 QAR_IMPLEMENT_CLASS(QARZVNFactoryFacade, QARIZVNFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<QARZVNFactoryFacade, QARIZVNFactory> factoryRegistration;
+
+class QARZVNOffsetFacade : public QARSpecFacade<QARIZVNOffset> {
+  QAR_DECLARE_CLASS(QARZVNOffsetFacade)
+ public:
+  QARIQvoParm_var GetOffset() override { return QARIQvoParm_var(Spec().GetObject("Offset")); }
+  int GetSmoothingType() override { return Spec().GetInteger("SmoothingType"); }
+  HRESULT SetSmoothingType(int type) override { return qar_facade::Int::Set(Spec(), "SmoothingType", type); }
+  QARIQvoParm_var GetMaximumDeviation() override { return QARIQvoParm_var(Spec().GetObject("MaxDeviation")); }
+  HRESULT SetMaximumDeviation(QARIQvoParm* deviation) override {
+    if (!deviation) return E_INVALIDARG;
+    Spec().SetAttribute("MaxDeviation", QARBaseUnknown_var(deviation));
+    return S_OK;
+  }
+  int GetRegularization() override { return Spec().GetInteger("Regularization"); }
+  HRESULT SetRegularization(int regularization) override {
+    return qar_facade::Int::Set(Spec(), "Regularization", regularization);
+  }
+};
+QAR_IMPLEMENT_CLASS(QARZVNOffsetFacade, QARIZVNOffset, TypeOfClass_CodeExtension, QAROffsetType, "QARHost")
+const QARFacadeRegistration<QARZVNOffsetFacade, QARIZVNOffset> offsetRegistration;
 
 class QARZVNDatumFacade : public QARSpecFacade<QARIZVNDatum> {
   QAR_DECLARE_CLASS(QARZVNDatumFacade)

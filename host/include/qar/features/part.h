@@ -77,6 +77,14 @@ class QARIMechanicalRootFactory : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMechanicalRootFactory)
  public:
   virtual QARISpecObject_var CreateGeometricalSet(const char* name, const QARISpecObject_var& father, int position) = 0;
+  // A set named name placed beside reference, in reference's father: right after it for position
+  // -1, else at the 1-based position among the father's children. The first form makes a
+  // geometrical set, the second an ordered one (for a reference in an ordered set or a hybrid
+  // body). One reference for the caller; null without reference or father.
+  virtual QARISpecObject_var CreateGeometricalSetAfter(const char* name, const QARISpecObject_var& reference,
+                                                       int position) = 0;
+  virtual QARISpecObject_var CreateOrderedGeometricalSetAfter(const char* name, const QARISpecObject_var& reference,
+                                                              int position) = 0;
 };
 using QARIMechanicalRootFactory_var = QARHandle<QARIMechanicalRootFactory>;
 
@@ -197,6 +205,8 @@ class QARMecModServices {
   static bool IsAGS(QARBaseUnknown* object);
   // True for a hybrid body (a body of the shape design).
   static bool IsAnHybridTool(QARBaseUnknown* object);
+  // True for an ordered geometrical set.
+  static bool IsAnOGS(QARBaseUnknown* object);
   // The mechanical modeler's check that feature may be inserted in the shape body after input (or,
   // with features, that those features may).
   static HRESULT ValidateInsertInShapeBody(QARBaseUnknown* feature, QARBaseUnknown* input,

@@ -57,8 +57,9 @@ class QARIShell : public QARBaseUnknown {
   virtual HRESULT WithdrawFaceToRemove(const QARISpecObject_var& face) = 0;
   virtual HRESULT AddFaceWithDifferentThickness(const QARISpecObject_var& face, double inside, double outside) = 0;
   virtual HRESULT WithdrawFaceWithDifferentThickness(const QARISpecObject_var& face) = 0;
-  // Index 0: a null face and the default inside and outside parameters; index i (from 1): the
-  // i-th other-thickness face and its own two parameters. E_FAIL outside 0 to the count.
+  // Index 0: the first face to remove (null without one) and the default inside and outside
+  // parameters; index i (from 1): the i-th other-thickness face and its own two parameters.
+  // E_FAIL outside 0 to the count.
   virtual HRESULT GetFaceAndThicknessParameters(int index, QARISpecObject_var& face, QARIQvoParm_var& inside,
                                                 QARIQvoParm_var& outside) = 0;
   virtual double GetDefaultInsideThickness() = 0;
@@ -122,8 +123,9 @@ class QARIThick : public QARBaseUnknown {
   virtual HRESULT RemoveFaceWithDifferentThickness(const QARISpecObject_var& face) = 0;
   // The thickness of an other-thickness face; E_FAIL for a face the list does not hold.
   virtual HRESULT SetThicknessOfFace(const QARISpecObject_var& face, double thickness) = 0;
-  // Index 0: a null face and the default thickness parameter; index i (from 1): the i-th
-  // other-thickness face and its own parameter. E_FAIL outside 0 to the count.
+  // Index 0: the first face to thicken (null without one) and the default thickness parameter;
+  // index i (from 1): the i-th other-thickness face and its own parameter. E_FAIL outside 0 to the
+  // count.
   virtual HRESULT GetFaceAndThicknessParameter(int index, QARISpecObject_var& face, QARIQvoParm_var& thickness) = 0;
   // The two acceptance tests of a picked face: on the solid thickened (a thickness in a body),
   // non-zero when accepted; on the tool's volume (a thickness in a shape-design tool), negative

@@ -100,7 +100,9 @@ class QARExtInterrupt : public QARIInterrupt {
   QARSpecObject* Feature() const;
 };
 
-// Runs the update of an object (what QARISpecObject::Update does).
+// Runs the update of an object (what QARISpecObject::Update does). A deactivated feature
+// (QARIMechanicalProperties::InActivate) is not computed: the failures a test asked of its builds
+// (QARMfUpdateControl::FailNextUpdates) wait until it is active again.
 void QARMfRunUpdate(QARSpecObject* object);
 
 // What a successful build of an object of lateType (or of a type derived from it) computes once
