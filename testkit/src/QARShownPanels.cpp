@@ -71,6 +71,13 @@ std::vector<std::string> QARShownMessageKeys() {
   return keys;
 }
 
+const QARRecord* QARShownWindowNamed(const std::string& name) {
+  const QARRecord* found = nullptr;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+    if (record.subject == name) found = &record;
+  return found;
+}
+
 std::vector<std::string> QARJournalCalls(const std::set<std::string>& methods, int first) {
   std::vector<std::string> calls;
   for (int i = first; i <= QARMacroJournal::GetItemCount(); ++i)

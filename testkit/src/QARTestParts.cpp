@@ -90,3 +90,11 @@ QARTestSecondBody QARAddSecondBody(QARSpecObject* part) {
   second.cylinder = dynamic_cast<QARBody*>(second.pad->GetObject("Body"));
   return second;
 }
+
+QARSpecObject* QARNextSibling(const QARSpecObject* object) {
+  const QARSpecObject* father = object ? object->GetFatherObject() : nullptr;
+  if (!father) return nullptr;
+  const auto& children = father->GetChildren();
+  const auto position = static_cast<size_t>(father->GetChildPosition(object));
+  return position >= 1 && position < children.size() ? children[position].get() : nullptr;
+}

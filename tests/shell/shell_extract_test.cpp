@@ -10,6 +10,8 @@
 #include "qar/features/part.h"
 #include "qar/features/update.h"
 #include "qar/shapedesign.h"
+#include "testkit/QARShownPanels.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -22,18 +24,10 @@ class ShellExtractTest : public ShellScenarioTest {
     if (faces > 1) user->PickCell("face", "Front");
     QARMfUpdateControl::FailNextUpdates(QARISpecObject_var(Shell()).get(), "The wall cannot be built.", -1);
   }
-  static const QARRecord* ExtractQuestion() {
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == "Extract Geometry") return &record;
-    return nullptr;
-  }
+  static const QARRecord* ExtractQuestion() { return QARShownWindowNamed("Extract Geometry"); }
   QARSpecObject* SetAfterShell() const {
-    QARSpecObject* shell = QARSpecObject::From(QARISpecObject_var(Shell()).get());
-    QARSpecObject* father = shell->GetFatherObject();
-    const int position = father->GetChildPosition(shell);
-    if (position >= static_cast<int>(father->GetChildren().size())) return nullptr;
-    QARSpecObject* next = father->GetChildren()[position].get();
-    return next->IsSubTypeOf("GeometricalSet") ? next : nullptr;
+    QARSpecObject* next = QARNextSibling(QARSpecObject::From(QARISpecObject_var(Shell()).get()));
+    return next && next->IsSubTypeOf("GeometricalSet") ? next : nullptr;
   }
 };
 

@@ -10,6 +10,8 @@
 #include "qar/features/part.h"
 #include "qar/features/update.h"
 #include "qar/shapedesign.h"
+#include "testkit/QARShownPanels.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -21,18 +23,10 @@ class ThicknessExtractTest : public ThicknessScenarioTest {
     if (faces > 1) user->PickCell("face", "Front");
     QARMfUpdateControl::FailNextUpdates(ThicknessFeature(), "The face cannot be thickened.", -1);
   }
-  static const QARRecord* ExtractQuestion() {
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == "Extract Geometry") return &record;
-    return nullptr;
-  }
+  static const QARRecord* ExtractQuestion() { return QARShownWindowNamed("Extract Geometry"); }
   QARSpecObject* SetAfterThickness() const {
-    QARSpecObject* thickness = ThicknessFeature();
-    QARSpecObject* father = thickness->GetFatherObject();
-    const int position = father->GetChildPosition(thickness);
-    if (position >= static_cast<int>(father->GetChildren().size())) return nullptr;
-    QARSpecObject* next = father->GetChildren()[position].get();
-    return next->IsSubTypeOf("GeometricalSet") ? next : nullptr;
+    QARSpecObject* next = QARNextSibling(ThicknessFeature());
+    return next && next->IsSubTypeOf("GeometricalSet") ? next : nullptr;
   }
 };
 

@@ -53,6 +53,8 @@ QARSpecObject* QARAddSurface(QARSpecObject* father, const char* name, const QARM
                              double height);
 
 // Adds an up-to-date feature of a late type to father (appended, or at a 1-based position).
+// The object that follows object among its father's children; null for the last or without father.
+QARSpecObject* QARNextSibling(const QARSpecObject* object);
 QARSpecObject* QARAddTestFeature(QARSpecObject* father, const char* lateType, const char* name, int position = 0);
 
 // What a pick in the tree gives: the path from the part down to the feature. One reference for
