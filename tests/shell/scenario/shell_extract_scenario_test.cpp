@@ -1,0 +1,452 @@
+// The shell of one face to remove that cannot be computed, as the user meets it at OK with either
+// panel generation: the "Extract Geometry" question and when it is asked, Yes (the shell kept
+// deactivated, a set right after it holding the extracted face and one offset for each thickness
+// that is not zero, with the shell's smoothing and regularisation) and No (nothing extracted, the
+// command still open as a failed OK leaves it).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "qar/brep.h"
+#include "qar/catalogs.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/part.h"
+#include "qar/features/shell.h"
+#include "qar/features/update.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+#include "qar/records.h"
+#include "qar/shapedesign.h"
+#include "qar/widgets.h"
+#include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARShownPanels.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Control {
+  const char* classic;
+  const char* widget;
+};
+const Control kFacesToRemove{"ObjectFrame", "FacesToRemoveSelectorSyp"};
+const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
+const Control kInside{"ShellIntOffset", "InsideThicknessCtrlSyp"};
+const Control kOutside{"ShellExtOffset", "OutsideThicknessCtrlSyp"};
+
+const std::set<std::string> kShellMethods{"AddNewShell",
+                                          "AddNewVolumeShell",
+                                          "AddFaceToRemove",
+                                          "WithdrawFaceToRemove",
+                                          "AddFaceWithDifferentThickness",
+                                          "RemoveFaceWithDifferentThickness",
+                                          "SetVolumeSupport"};
+
+const char* kDiagnostic = "The wall cannot be built here.";
+
+std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
+
+// The labels of the cells a face feature designates.
+Strings LabelsOf(QARSpecObject* face) {
+  Strings labels;
+  QARListValQARBaseUnknown_var cells;
+  if (QARIMfBRep_var brep{face}) brep->GetBRepElements(cells);
+  for (int c = 1; c <= cells.Size(); ++c)
+    if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
+  return labels;
+}
+
+class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    QARBoxPartUserTest::SetUp();
+    QARStartSessionRecords();
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    QARBoxPartUserTest::TearDown();
+  }
+  bool Widget() const { return GetParam(); }
+  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
+
+  void Start() {
+    QARSetVidDisplayRequired(Widget());
+    ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
+  }
+  void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
+  void Type(const Control& control, const char* value) { user->Type(Name(control), value); }
+
+  // The shell of the command, as the tree holds it.
+  QARSpecObject* ShellFeature() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("Shell")) return child.get();
+    return nullptr;
+  }
+  QARIShell_var Shell() const { return QARIShell_var(ShellFeature()); }
+  // Every update of the shell fails from now on with the diagnostic.
+  void ShellCannotBeComputed() const {
+    ASSERT_NE(ShellFeature(), nullptr);
+    QARMfUpdateControl::FailNextUpdates(ShellFeature(), kDiagnostic, -1);
+  }
+  // A shell of one face to remove (Top), thicknesses typed, that cannot be computed.
+  void OneFaceShellThatFails(const char* inside, const char* outside) {
+    Start();
+    PickFace("Top");
+    Type(kInside, inside);
+    Type(kOutside, outside);
+    ShellCannotBeComputed();
+  }
+
+  // The questions "Extract Geometry" asked in the session.
+  static std::vector<QARRecord> ExtractQuestions() {
+    std::vector<QARRecord> asked;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+      if (record.subject == "Extract Geometry") asked.push_back(record);
+    return asked;
+  }
+  static std::string ExpectedQuestion() {
+    return std::string(kDiagnostic) + "\n" + QARMsgCatalog::BuildMessage("QARPrtModifyShellCom", "Extract").str();
+  }
+  std::string ExpectedSetName() const {
+    return QARMsgCatalog::BuildMessage("VelmorNLS", "ExtractGeometry").str() + " (" +
+           QARIAlias_var(ShellFeature())->GetAlias().str() + ")";
+  }
+  // The feature right after the shell in its father, when it is a set.
+  QARSpecObject* SetAfterShell() const {
+    QARSpecObject* shell = ShellFeature();
+    if (!shell) return nullptr;
+    QARSpecObject* father = shell->GetFatherObject();
+    const int position = father->GetChildPosition(shell);  // from 1
+    if (position >= static_cast<int>(father->GetChildren().size())) return nullptr;
+    QARSpecObject* next = father->GetChildren()[position].get();
+    return next->IsSubTypeOf("GeometricalSet") || next->IsSubTypeOf("OrderedGeometricalSet") ? next : nullptr;
+  }
+  long ExtractedAnywhere() const {
+    return box.part->CountDescendantsOfType(QARExtractType) + box.part->CountDescendantsOfType(QAROffsetType) +
+           box.part->CountDescendantsOfType("GeometricalSet") +
+           box.part->CountDescendantsOfType("OrderedGeometricalSet");
+  }
+  static bool CommandOpen() { return QARPrtModifyCmd::GetCurrent() != nullptr; }
+  bool PanelShown() const { return Widget() ? QARShownWidgetPanel() != nullptr : QARShownClassicPanel() != nullptr; }
+  static Strings ShellCalls() { return QARJournalCalls(kShellMethods); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// When the question is asked
+// ---------------------------------------------------------------------------------------------
+
+// Only a shell of exactly one face to remove and no face with other thicknesses, whose update
+// fails, is offered the extraction; otherwise a failed OK simply keeps the command open, and a
+// shell that computes ends the command without a question.
+TEST_P(ShellExtractScenarioTest, TheQuestionIsAskedOnlyForOneFaceToRemoveAloneThatFails) {
+  struct Case {
+    const char* name;
+    Strings facesToRemove;
+    Strings otherFaces;
+    bool fails;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"one face to remove, failing", {"Top"}, {}, true, true},
+      {"two faces to remove, failing", {"Top", "Bottom"}, {}, true, false},
+      {"one face to remove and one other, failing", {"Top"}, {"Front"}, true, false},
+      {"no face to remove, one other, failing", {}, {"Front"}, true, false},
+      {"one face to remove, computing", {"Top"}, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    QARStartSessionRecords();
+    Start();
+    for (const std::string& face : c.facesToRemove) PickFace(face.c_str());
+    if (!c.otherFaces.empty()) user->Click(Name(kOtherFaces));
+    for (const std::string& face : c.otherFaces) PickFace(face.c_str());
+    if (c.fails) ShellCannotBeComputed();
+    // Were the question asked, the answer would be No: nothing is extracted in any case here.
+    QARScriptedUser::Answer(false);
+    user->OK();
+    EXPECT_EQ(ExtractQuestions().size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(SetAfterShell(), nullptr);
+    EXPECT_EQ(ExtractedAnywhere(), 0);
+    EXPECT_EQ(CommandOpen(), c.fails) << "a failed OK keeps the command";
+    if (CommandOpen()) user->Cancel();
+  }
+}
+
+TEST_P(ShellExtractScenarioTest, TheQuestionGivesTheUpdateDiagnosticThenTheExtractText) {
+  OneFaceShellThatFails("2", "3");
+  QARScriptedUser::Answer(false);
+  user->OK();
+  const auto asked = ExtractQuestions();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, ExpectedQuestion());
+  if (CommandOpen()) user->Cancel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Yes
+// ---------------------------------------------------------------------------------------------
+
+// Yes: the shell stays in the tree with its face, deactivated and out of error; OK completes; a
+// set named after the shell follows it and holds the extract of the face to remove and the
+// offsets of the two thicknesses, outside first.
+TEST_P(ShellExtractScenarioTest, YesKeepsTheShellDeactivatedAndExtractsItsFaceIntoASetAfterIt) {
+  OneFaceShellThatFails("2", "3");
+  QARScriptedUser::Answer(true);
+  user->OK();
+
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  EXPECT_FALSE(CommandOpen()) << "OK completes";
+  EXPECT_FALSE(PanelShown());
+  QARSpecObject* shell = ShellFeature();
+  ASSERT_NE(shell, nullptr) << "the shell is kept";
+  EXPECT_EQ(QARIMechanicalProperties_var(shell)->IsInactive(), 1);
+  EXPECT_EQ(QARIUpdateError_var(shell)->IsInError(), 0) << "the update error is gone";
+  EXPECT_FALSE(QARMfUpdateControl::IsInError(shell));
+  EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
+  EXPECT_EQ(ShellCalls(), (Strings{"AddNewShell", "AddFaceToRemove"}));
+
+  QARSpecObject* set = SetAfterShell();
+  ASSERT_NE(set, nullptr) << "a set right after the shell";
+  EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet")) << "the shell lies in a body";
+  EXPECT_EQ(set->GetName().str(), ExpectedSetName());
+  EXPECT_EQ(
+      box.part->CountDescendantsOfType("GeometricalSet") + box.part->CountDescendantsOfType("OrderedGeometricalSet"),
+      1);
+
+  const auto& made = set->GetChildren();
+  ASSERT_EQ(made.size(), 3u) << "the extract and an offset for each thickness";
+  QARSpecObject& extract = *made[0];
+  ASSERT_TRUE(extract.IsSubTypeOf(QARExtractType));
+  QARSpecObject* source = QARSpecObject::From(extract.GetObject("Input"));
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(LabelsOf(source), Strings{"Top"}) << "the face to remove is extracted";
+  const QARIZVNExtractSolide_var solid(&extract);
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->GetSolidOption(), 1);
+  EXPECT_TRUE(extract.IsSelfUpToDate());
+
+  struct Side {
+    const char* name;
+    double value;
+    int orientation;
+  };
+  const std::array<Side, 2> sides{{{"outside", 3.0, 0}, {"inside", 2.0, 1}}};
+  for (size_t i = 0; i < sides.size(); ++i) {
+    SCOPED_TRACE(sides[i].name);
+    QARSpecObject& offset = *made[i + 1];
+    ASSERT_TRUE(offset.IsSubTypeOf(QAROffsetType));
+    EXPECT_EQ(QARSpecObject::From(offset.GetObject("Input")), &extract) << "an offset of the extract";
+    const QARIZVNOffset_var facade(&offset);
+    ASSERT_TRUE(facade);
+    const QARIQvoParm_var parameter = facade->GetOffset();
+    ASSERT_TRUE(parameter);
+    EXPECT_EQ(parameter->GetName().str(), "Offset");
+    EXPECT_EQ(parameter->GetMagnitude(), QARParmLength);
+    EXPECT_DOUBLE_EQ(parameter->GetRealValue(), sides[i].value);
+    EXPECT_EQ(offset.GetInteger("Orientation"), sides[i].orientation);
+    EXPECT_EQ(offset.GetInteger("Flag"), 1);
+    EXPECT_TRUE(offset.IsSelfUpToDate());
+  }
+}
+
+// One offset for each thickness that is not zero, on its own side.
+TEST_P(ShellExtractScenarioTest, AZeroThicknessGetsNoOffset) {
+  struct Case {
+    const char* name;
+    const char* inside;
+    const char* outside;
+    std::vector<std::array<double, 2>> offsets;  // value, orientation
+  };
+  const Case cases[] = {
+      {"outside only", "0", "1.5", {{1.5, 0}}},
+      {"inside only", "2.5", "0", {{2.5, 1}}},
+      {"both", "4", "0.5", {{0.5, 0}, {4, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    QARStartSessionRecords();
+    OneFaceShellThatFails(c.inside, c.outside);
+    QARScriptedUser::Answer(true);
+    user->OK();
+    EXPECT_FALSE(CommandOpen());
+    QARSpecObject* set = SetAfterShell();
+    ASSERT_NE(set, nullptr);
+    const auto& made = set->GetChildren();
+    ASSERT_EQ(made.size(), c.offsets.size() + 1);
+    EXPECT_TRUE(made[0]->IsSubTypeOf(QARExtractType));
+    for (size_t i = 0; i < c.offsets.size(); ++i) {
+      const QARIZVNOffset_var offset(made[i + 1].get());
+      ASSERT_TRUE(offset);
+      EXPECT_DOUBLE_EQ(offset->GetOffset()->GetRealValue(), c.offsets[i][0]);
+      EXPECT_EQ(made[i + 1]->GetInteger("Orientation"), static_cast<int>(c.offsets[i][1]));
+    }
+  }
+}
+
+// The extract follows the propagation of the faces to remove; each offset takes the shell's
+// smoothing (manual: a maximum deviation of its own) and its regularisation.
+TEST_P(ShellExtractScenarioTest, TheExtractAndTheOffsetsFollowTheShellsPropagationSmoothingAndRegularisation) {
+  struct Case {
+    const char* name;
+    int propagate;
+    int smoothing;
+    double deviation;
+    int regularisation;
+    int propagation;    // the extract's
+    int smoothingType;  // the offsets'; -1: none given
+  };
+  const Case cases[] = {
+      {"propagated, manual, local", 1, 1, 0.25, 1, 2, 3},
+      {"not propagated, automatic, global", 0, 2, 0.1, 2, 3, 2},
+      {"not propagated, no smoothing, local", 0, 0, 0.1, 1, 3, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    QARStartSessionRecords();
+    OneFaceShellThatFails("1", "2");
+    const QARIShell_var shell = Shell();
+    ASSERT_TRUE(shell);
+    shell->SetPropagateFacesToRemove(c.propagate);
+    shell->SetSmoothingMode(c.smoothing);
+    shell->SetMaximumDeviation(c.deviation);
+    shell->SetRegularization(c.regularisation);
+    QARScriptedUser::Answer(true);
+    user->OK();
+    QARSpecObject* set = SetAfterShell();
+    ASSERT_NE(set, nullptr);
+    const auto& made = set->GetChildren();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0]->GetInteger("Propagation"), c.propagation);
+    for (size_t i = 1; i < made.size(); ++i) {
+      SCOPED_TRACE(i == 1 ? "outside" : "inside");
+      const QARIZVNOffset_var offset(made[i].get());
+      ASSERT_TRUE(offset);
+      EXPECT_EQ(offset->GetRegularization(), c.regularisation);
+      if (c.smoothingType == 3) {
+        EXPECT_EQ(offset->GetSmoothingType(), 3);
+        const QARIQvoParm_var deviation = offset->GetMaximumDeviation();
+        ASSERT_TRUE(deviation);
+        EXPECT_EQ(deviation->GetName().str(), "MaxDeviation");
+        EXPECT_EQ(deviation->GetMagnitude(), QARParmLength);
+        EXPECT_DOUBLE_EQ(deviation->GetRealValue(), c.deviation);
+      } else {
+        EXPECT_FALSE(offset->GetMaximumDeviation()) << "only a manual smoothing has a deviation";
+        if (c.smoothingType == 2) {
+          EXPECT_EQ(offset->GetSmoothingType(), 2);
+        } else {
+          EXPECT_NE(offset->GetSmoothingType(), 2);
+          EXPECT_NE(offset->GetSmoothingType(), 3);
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// No
+// ---------------------------------------------------------------------------------------------
+
+// No: nothing is extracted, the shell is left as its update left it (active, in error) and the
+// command stays open on its panel; once the shell can be computed, OK ends as usual.
+TEST_P(ShellExtractScenarioTest, NoExtractsNothingAndLeavesTheCommandOpenAsAFailedOK) {
+  OneFaceShellThatFails("2", "3");
+  QARScriptedUser::Answer(false);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  EXPECT_TRUE(CommandOpen());
+  EXPECT_TRUE(PanelShown());
+  QARSpecObject* shell = ShellFeature();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(QARIMechanicalProperties_var(shell)->IsInactive(), 0);
+  EXPECT_TRUE(QARMfUpdateControl::IsInError(shell)) << "as the update left it";
+  EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
+  EXPECT_DOUBLE_EQ(Shell()->GetDefaultInsideThickness(), 2.0);
+  EXPECT_DOUBLE_EQ(Shell()->GetDefaultOutsideThickness(), 3.0);
+  EXPECT_EQ(SetAfterShell(), nullptr);
+  EXPECT_EQ(ExtractedAnywhere(), 0);
+
+  // Asked again at the next failed OK.
+  QARScriptedUser::Answer(false);
+  user->OK();
+  EXPECT_EQ(ExtractQuestions().size(), 2u);
+  EXPECT_TRUE(CommandOpen());
+
+  QARMfUpdateControl::ClearFailures(shell);
+  user->OK();
+  EXPECT_FALSE(CommandOpen());
+  EXPECT_EQ(ExtractQuestions().size(), 2u);
+  EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 0);
+  EXPECT_EQ(ExtractedAnywhere(), 0);
+  EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
+}
+
+// No, then Cancel: the shell the command made goes away with the command.
+TEST_P(ShellExtractScenarioTest, NoThenCancelTakesTheNewShellAway) {
+  OneFaceShellThatFails("2", "3");
+  QARScriptedUser::Answer(false);
+  user->OK();
+  ASSERT_TRUE(CommandOpen());
+  user->Cancel();
+  EXPECT_FALSE(CommandOpen());
+  EXPECT_EQ(ShellFeature(), nullptr);
+  EXPECT_EQ(ExtractedAnywhere(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Both generations
+// ---------------------------------------------------------------------------------------------
+
+class ShellExtractGenerationsTest : public QARBoxPartUserTest {
+ protected:
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    QARBoxPartUserTest::TearDown();
+  }
+};
+
+// The same gestures and the same answer give the same journal and the same set with either panel.
+TEST_F(ShellExtractGenerationsTest, BothPanelsJournalTheSameAndExtractTheSame) {
+  std::array<Strings, 2> journals;
+  std::array<Strings, 2> made;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Open();
+    QARStartSessionRecords();
+    QARMacroJournal::StartRecording();
+    QARSetVidDisplayRequired(widget);
+    ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
+    user->PickCell("face", "Top", "Pad.1");
+    user->Type(widget ? kInside.widget : kInside.classic, "2");
+    user->Type(widget ? kOutside.widget : kOutside.classic, "3");
+    QARSpecObject* shell =
+        FindInBody<QARIShell>("Shell") ? QARSpecObject::From(FindInBody<QARIShell>("Shell").get()) : nullptr;
+    ASSERT_NE(shell, nullptr);
+    QARMfUpdateControl::FailNextUpdates(shell, kDiagnostic, -1);
+    QARScriptedUser::Answer(true);
+    user->OK();
+    QARSetVidDisplayRequired(false);
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    QARSpecObject* father = shell->GetFatherObject();
+    const int position = father->GetChildPosition(shell);
+    ASSERT_LT(position, static_cast<int>(father->GetChildren().size()));
+    QARSpecObject* set = father->GetChildren()[position].get();
+    Strings names{set->GetName().str()};
+    for (const auto& child : set->GetChildren()) names.push_back(child->GetName().str());
+    made[widget ? 1 : 0] = names;
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+  EXPECT_EQ(made[0], made[1]);
+  EXPECT_EQ(made[0].size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, ShellExtractScenarioTest, ::testing::Bool(), GenerationName);
+
+}  // namespace
