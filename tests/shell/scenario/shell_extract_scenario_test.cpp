@@ -350,6 +350,64 @@ TEST_P(ShellExtractScenarioTest, TheExtractAndTheOffsetsFollowTheShellsPropagati
   }
 }
 
+// An edited shell with a feature after it: the set goes right after the shell, not at the end.
+TEST_P(ShellExtractScenarioTest, AnEditedShellThatFailsGetsItsSetRightAfterIt) {
+  Start();
+  PickFace("Top");
+  Type(kInside, "2");
+  Type(kOutside, "0");
+  user->OK();
+  ASSERT_FALSE(CommandOpen());
+  QARSpecObject* first = ShellFeature();
+  ASSERT_NE(first, nullptr);
+  const std::string firstName = first->GetName().str();
+  // A second shell after the first one.
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
+  PickFace("Bottom");
+  user->OK();
+  ASSERT_FALSE(CommandOpen());
+  {
+    const int after = box.body->GetChildPosition(first);  // from 1: the index of the next child
+    ASSERT_LT(after, static_cast<int>(box.body->GetChildren().size()));
+    ASSERT_TRUE(box.body->GetChildren()[after]->IsSubTypeOf("Shell")) << "the second shell follows the first";
+  }
+
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(firstName), nullptr);
+  QARMfUpdateControl::FailNextUpdates(first, kDiagnostic, -1);
+  QARScriptedUser::Answer(true);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  EXPECT_FALSE(CommandOpen());
+  EXPECT_EQ(QARIMechanicalProperties_var(first)->IsInactive(), 1);
+  const int position = box.body->GetChildPosition(first);  // from 1
+  ASSERT_LT(position + 1, static_cast<int>(box.body->GetChildren().size()));
+  QARSpecObject* set = box.body->GetChildren()[position].get();
+  EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet"));
+  EXPECT_EQ(set->GetName().str(), QARMsgCatalog::BuildMessage("VelmorNLS", "ExtractGeometry").str() + " (" +
+                                      QARIAlias_var(first)->GetAlias().str() + ")");
+  EXPECT_TRUE(box.body->GetChildren()[position + 1]->IsSubTypeOf("Shell")) << "the second shell comes after the set";
+  ASSERT_EQ(set->GetChildren().size(), 2u) << "the extract and the inside offset";
+  const QARIZVNOffset_var offset(set->GetChildren()[1].get());
+  ASSERT_TRUE(offset);
+  EXPECT_DOUBLE_EQ(offset->GetOffset()->GetRealValue(), 2.0);
+}
+
+// A shape-design factory that makes nothing leaves no half-made geometry behind and no crash: the
+// shell is still kept deactivated and OK still ends.
+TEST_P(ShellExtractScenarioTest, AFactoryThatMakesNothingLeavesTheShellDeactivatedAndOKEnded) {
+  OneFaceShellThatFails("2", "3");
+  QARZVNFactoryControl::RefuseNextDatums(-1);
+  QARScriptedUser::Answer(true);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  EXPECT_FALSE(CommandOpen());
+  ASSERT_NE(ShellFeature(), nullptr);
+  EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 1);
+  EXPECT_EQ(box.part->CountDescendantsOfType(QARExtractType) + box.part->CountDescendantsOfType(QAROffsetType), 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // No
 // ---------------------------------------------------------------------------------------------

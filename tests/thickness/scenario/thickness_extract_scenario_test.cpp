@@ -339,6 +339,20 @@ TEST_P(ThicknessExtractScenarioTest, AnEditedThicknessThatFailsIsOfferedTheExtra
   EXPECT_DOUBLE_EQ(offset->GetOffset()->GetRealValue(), 2.0);
 }
 
+// A shape-design factory that makes nothing leaves no half-made geometry behind and no crash: the
+// thickness is still kept deactivated and OK still ends.
+TEST_P(ThicknessExtractScenarioTest, AFactoryThatMakesNothingLeavesTheThicknessDeactivatedAndOKEnded) {
+  OneFaceThicknessThatFails("4");
+  QARZVNFactoryControl::RefuseNextDatums(-1);
+  QARScriptedUser::Answer(true);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  EXPECT_FALSE(CommandOpen());
+  ASSERT_NE(ThicknessFeature(), nullptr);
+  EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 1);
+  EXPECT_EQ(box.part->CountDescendantsOfType(QARSurfaceType) + box.part->CountDescendantsOfType(QAROffsetType), 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // No
 // ---------------------------------------------------------------------------------------------
