@@ -33,7 +33,6 @@ struct Control {
   const char* classic;
   const char* widget;
 };
-const Control kFacesToRemove{"ObjectFrame", "FacesToRemoveSelectorSyp"};
 const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
 const Control kInside{"ShellIntOffset", "InsideThicknessCtrlSyp"};
 const Control kOutside{"ShellExtOffset", "OutsideThicknessCtrlSyp"};
