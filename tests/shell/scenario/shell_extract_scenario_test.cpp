@@ -225,6 +225,7 @@ TEST_P(ShellExtractScenarioTest, YesKeepsTheShellDeactivatedAndExtractsItsFaceIn
   QARSpecObject* source = QARSpecObject::From(extract.GetObject("Input"));
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(LabelsOf(source), Strings{"Top"}) << "the face to remove is extracted";
+  EXPECT_EQ(QARSpecObject::From(source->GetObject("Support")), box.pad) << "on the shell's input";
   const QARIZVNExtractSolide_var solid(&extract);
   ASSERT_TRUE(solid);
   EXPECT_EQ(solid->GetSolidOption(), 1);
@@ -300,11 +301,13 @@ TEST_P(ShellExtractScenarioTest, TheExtractAndTheOffsetsFollowTheShellsPropagati
     int regularisation;
     int propagation;    // the extract's
     int smoothingType;  // the offsets'; -1: none given
+    bool copied;        // whether the offsets take the regularisation
   };
   const Case cases[] = {
-      {"propagated, manual, local", 1, 1, 0.25, 1, 2, 3},
-      {"not propagated, automatic, global", 0, 2, 0.1, 2, 3, 2},
-      {"not propagated, no smoothing, local", 0, 0, 0.1, 1, 3, -1},
+      {"propagated, manual, local", 1, 1, 0.25, 1, 2, 3, true},
+      {"not propagated, automatic, global", 0, 2, 0.1, 2, 3, 2, true},
+      {"not propagated, no smoothing, regularisation 0", 0, 0, 0.1, 0, 3, -1, true},
+      {"a regularisation the offsets do not know", 0, 2, 0.1, 5, 3, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -328,7 +331,11 @@ TEST_P(ShellExtractScenarioTest, TheExtractAndTheOffsetsFollowTheShellsPropagati
       SCOPED_TRACE(i == 1 ? "outside" : "inside");
       const QARIZVNOffset_var offset(made[i].get());
       ASSERT_TRUE(offset);
-      EXPECT_EQ(offset->GetRegularization(), c.regularisation);
+      if (c.copied) {
+        EXPECT_EQ(offset->GetRegularization(), c.regularisation);
+      } else {
+        EXPECT_NE(offset->GetRegularization(), c.regularisation);
+      }
       if (c.smoothingType == 3) {
         EXPECT_EQ(offset->GetSmoothingType(), 3);
         const QARIQvoParm_var deviation = offset->GetMaximumDeviation();

@@ -244,6 +244,7 @@ TEST_P(ThicknessExtractScenarioTest, YesKeepsTheThicknessDeactivatedAndExtractsI
   QARSpecObject* face = QARSpecObject::From(surface.GetObject("Input"));
   ASSERT_NE(face, nullptr) << "made of the featurized face";
   EXPECT_EQ(LabelsOf(face), Strings{"Top"});
+  EXPECT_EQ(QARSpecObject::From(face->GetObject("Support")), box.pad) << "on the thickness's input";
   EXPECT_TRUE(surface.IsSelfUpToDate());
 
   QARSpecObject& offset = *made[1];
@@ -269,11 +270,13 @@ TEST_P(ThicknessExtractScenarioTest, TheOffsetFollowsTheThicknessSmoothingAndReg
     double deviation;
     int regularisation;
     int smoothingType;  // the offset's; -1: none given
+    bool copied;        // whether the offset takes the regularisation
   };
   const Case cases[] = {
-      {"manual, local", 1, 0.25, 1, 3},
-      {"automatic, global", 2, 0.1, 2, 2},
-      {"none, regularisation 0", 0, 0.1, 0, -1},
+      {"manual, local", 1, 0.25, 1, 3, true},
+      {"automatic, global", 2, 0.1, 2, 2, true},
+      {"none, regularisation 0", 0, 0.1, 0, -1, true},
+      {"a regularisation the offset does not know", 2, 0.1, 5, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,7 +296,11 @@ TEST_P(ThicknessExtractScenarioTest, TheOffsetFollowsTheThicknessSmoothingAndReg
     const QARIZVNOffset_var offset(set->GetChildren()[1].get());
     ASSERT_TRUE(offset);
     EXPECT_DOUBLE_EQ(offset->GetOffset()->GetRealValue(), 3.0);
-    EXPECT_EQ(offset->GetRegularization(), c.regularisation);
+    if (c.copied) {
+      EXPECT_EQ(offset->GetRegularization(), c.regularisation);
+    } else {
+      EXPECT_NE(offset->GetRegularization(), c.regularisation);
+    }
     if (c.smoothingType == 3) {
       EXPECT_EQ(offset->GetSmoothingType(), 3);
       const QARIQvoParm_var deviation = offset->GetMaximumDeviation();
