@@ -47,6 +47,24 @@ const std::set<std::string> kShellMethods{"AddNewShell",
 
 const char* kDiagnostic = "The wall cannot be built here.";
 
+// While set, the build of every offset fails with an error of the host's class: a test's
+// stand-in for geometry the offset cannot be computed on.
+bool offsetsCannotBeBuilt = false;
+const char* kOffsetErrorKey = "OffsetCannotBeBuilt";
+const char* kOffsetDiagnostic = "The offset cannot be built.";
+void DeclareOffsetsThatCanFail() {
+  static const bool declared = (QARMfDeclareBuildCheck(QAROffsetType,
+                                                       [](QARSpecObject&) -> QARMfErrUpdate* {
+                                                         if (!offsetsCannotBeBuilt) return nullptr;
+                                                         auto* error =
+                                                             new QARMfErrUpdate(1, kOffsetErrorKey, "QARPrtErrorMsg");
+                                                         error->SetDiagnostic(kOffsetDiagnostic);
+                                                         return error;
+                                                       }),
+                                true);
+  (void)declared;
+}
+
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 // The labels of the cells a face feature designates.
@@ -67,6 +85,7 @@ class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::Wi
     QARMacroJournal::StartRecording();
   }
   void TearDown() override {
+    offsetsCannotBeBuilt = false;
     QARSetVidDisplayRequired(false);
     QARBoxPartUserTest::TearDown();
   }
@@ -412,6 +431,25 @@ TEST_P(ShellExtractScenarioTest, AFactoryThatMakesNothingLeavesTheShellDeactivat
   ASSERT_NE(ShellFeature(), nullptr);
   EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 1);
   EXPECT_EQ(box.part->CountDescendantsOfType(QARExtractType) + box.part->CountDescendantsOfType(QAROffsetType), 0);
+}
+
+// An offset that cannot be built while the geometry is extracted: its error is shown in the error
+// panel, and OK, which the deactivated shell already passed, still ends.
+TEST_P(ShellExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillEnds) {
+  DeclareOffsetsThatCanFail();
+  OneFaceShellThatFails("2", "3");
+  offsetsCannotBeBuilt = true;
+  QARScriptedUser::Answer(true);
+  user->OK();
+  offsetsCannotBeBuilt = false;
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  Strings shown;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+    if (record.subject != "Extract Geometry") shown.push_back(record.text);
+  EXPECT_EQ(shown, Strings{kOffsetDiagnostic}) << "the offset's error is shown in the error panel";
+  EXPECT_FALSE(CommandOpen());
+  ASSERT_NE(ShellFeature(), nullptr);
+  EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -47,6 +47,24 @@ const std::set<std::string> kThicknessMethods{
 const char* kRecordName = "PartThickness_TQZVersion";
 const char* kDiagnostic = "The face cannot be thickened here.";
 
+// While set, the build of every offset fails with an error of the host's class: a test's
+// stand-in for geometry the offset cannot be computed on.
+bool offsetsCannotBeBuilt = false;
+const char* kOffsetErrorKey = "OffsetCannotBeBuilt";
+const char* kOffsetDiagnostic = "The offset cannot be built.";
+void DeclareOffsetsThatCanFail() {
+  static const bool declared = (QARMfDeclareBuildCheck(QAROffsetType,
+                                                       [](QARSpecObject&) -> QARMfErrUpdate* {
+                                                         if (!offsetsCannotBeBuilt) return nullptr;
+                                                         auto* error =
+                                                             new QARMfErrUpdate(1, kOffsetErrorKey, "QARPrtErrorMsg");
+                                                         error->SetDiagnostic(kOffsetDiagnostic);
+                                                         return error;
+                                                       }),
+                                true);
+  (void)declared;
+}
+
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 Strings LabelsOf(QARSpecObject* face) {
@@ -65,6 +83,7 @@ class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing
     Fresh();
   }
   void TearDown() override {
+    offsetsCannotBeBuilt = false;
     QARSetVidDisplayRequired(false);
     QARPrtRecordServices::SetRecordMode(false);
     QARBoxPartUserTest::TearDown();
@@ -358,6 +377,25 @@ TEST_P(ThicknessExtractScenarioTest, AFactoryThatMakesNothingLeavesTheThicknessD
   ASSERT_NE(ThicknessFeature(), nullptr);
   EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 1);
   EXPECT_EQ(box.part->CountDescendantsOfType(QARSurfaceType) + box.part->CountDescendantsOfType(QAROffsetType), 0);
+}
+
+// An offset that cannot be built while the geometry is extracted: its error is shown in the error
+// panel, and OK, which the deactivated thickness already passed, still ends.
+TEST_P(ThicknessExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillEnds) {
+  DeclareOffsetsThatCanFail();
+  OneFaceThicknessThatFails("4");
+  offsetsCannotBeBuilt = true;
+  QARScriptedUser::Answer(true);
+  user->OK();
+  offsetsCannotBeBuilt = false;
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  Strings shown;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+    if (record.subject != "Extract Geometry") shown.push_back(record.text);
+  EXPECT_EQ(shown, Strings{kOffsetDiagnostic}) << "the offset's error is shown in the error panel";
+  EXPECT_FALSE(CommandOpen());
+  ASSERT_NE(ThicknessFeature(), nullptr);
+  EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
