@@ -45,6 +45,7 @@ const std::set<std::string> kThicknessMethods{
     "SetVolumeSupport"};
 
 const char* kRecordName = "PartThickness_TQZVersion";
+const char* kLevelKey = "CreationLevel.ModifThicknessID";
 const char* kDiagnostic = "The face cannot be thickened here.";
 
 // While set, the build of every offset fails with an error of the host's class: a test's
@@ -339,30 +340,46 @@ TEST_P(ThicknessExtractScenarioTest, TheOffsetFollowsTheThicknessSmoothingAndReg
   }
 }
 
-// An edited thickness that can no longer be computed is offered the extraction at OK as well.
-TEST_P(ThicknessExtractScenarioTest, AnEditedThicknessThatFailsIsOfferedTheExtraction) {
-  Start();
-  PickDefault("Top");
-  user->Type(Name(kDefaultThickness), "2");
-  user->OK();
-  ASSERT_FALSE(CommandOpen());
-  QARSpecObject* thickness = ThicknessFeature();
-  ASSERT_NE(thickness, nullptr);
-  QARSetVidDisplayRequired(Widget());
-  ASSERT_NE(user->Edit(thickness->GetName().str()), nullptr);
-  ThicknessCannotBeComputed();
-  QARScriptedUser::Answer(true);
-  user->OK();
-  ASSERT_EQ(ExtractQuestions().size(), 1u);
-  EXPECT_FALSE(CommandOpen());
-  EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 1);
-  QARSpecObject* set = SetAfterThickness();
-  ASSERT_NE(set, nullptr);
-  EXPECT_EQ(set->GetName().str(), ExpectedSetName());
-  ASSERT_EQ(set->GetChildren().size(), 2u);
-  const QARIZVNOffset_var offset(set->GetChildren()[1].get());
-  ASSERT_TRUE(offset);
-  EXPECT_DOUBLE_EQ(offset->GetOffset()->GetRealValue(), 2.0);
+// An edited thickness that can no longer be computed is offered the extraction at OK as well,
+// with the older panels and with the newer ones (a thickness of level 110): what counts is the
+// thickness's one face to thicken, not the panel. (The newer widget offers OK only once there is a
+// face with its own thickness, so only the classic newer panel reaches OK with the one face.)
+TEST_P(ThicknessExtractScenarioTest, AnEditedThicknessThatFailsIsOfferedTheExtractionWithEitherPanel) {
+  for (const bool newer : {false, true}) {
+    if (newer && Widget()) continue;
+    SCOPED_TRACE(newer ? "newer panels" : "older panels");
+    Reopen();
+    Start();
+    PickDefault("Top");
+    user->Type(Name(kDefaultThickness), "2");
+    user->OK();
+    ASSERT_FALSE(CommandOpen());
+    QARSpecObject* thickness = ThicknessFeature();
+    ASSERT_NE(thickness, nullptr);
+    if (newer) {
+      QARPrtRecordServices::SetRecordMode(false);
+      thickness->SetAttribute(kLevelKey, 110);
+    }
+    QARSetVidDisplayRequired(Widget());
+    ASSERT_NE(user->Edit(thickness->GetName().str()), nullptr);
+    EXPECT_EQ(
+        QARShownClassicControl(kDefaultFaces.classic) == nullptr && QARShownWidget(kDefaultFaces.widget) == nullptr,
+        newer)
+        << "the newer panels have no field of faces to thicken";
+    ThicknessCannotBeComputed();
+    QARScriptedUser::Answer(true);
+    user->OK();
+    ASSERT_EQ(ExtractQuestions().size(), 1u);
+    EXPECT_FALSE(CommandOpen());
+    EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 1);
+    QARSpecObject* set = SetAfterThickness();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->GetName().str(), ExpectedSetName());
+    ASSERT_EQ(set->GetChildren().size(), 2u);
+    const QARIZVNOffset_var offset(set->GetChildren()[1].get());
+    ASSERT_TRUE(offset);
+    EXPECT_DOUBLE_EQ(offset->GetOffset()->GetRealValue(), 2.0);
+  }
 }
 
 // A shape-design factory that makes nothing leaves no half-made geometry behind and no crash: the
