@@ -5,6 +5,7 @@
 // command still open as a failed OK leaves it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -36,6 +37,7 @@ struct Control {
 const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
 const Control kInside{"ShellIntOffset", "InsideThicknessCtrlSyp"};
 const Control kOutside{"ShellExtOffset", "OutsideThicknessCtrlSyp"};
+const Control kResetIgnoredFaces{"Remove", "CheckReset"};
 
 const std::set<std::string> kShellMethods{"AddNewShell",
                                           "AddNewVolumeShell",
@@ -65,6 +67,21 @@ void DeclareOffsetsThatCanFail() {
   (void)declared;
 }
 
+// The unsmoothed-update flag of each shell build that succeeded, in order, while recording.
+bool recordingShellBuilds = false;
+std::vector<int> unsmoothedFlagsSeen;
+void DeclareShellBuildsRecorded() {
+  static const bool declared =
+      (QARMfDeclareBuildStep("Shell",
+                             [](QARSpecObject& shell) {
+                               if (!recordingShellBuilds) return;
+                               const QARIPrtShell_var prt(&shell);
+                               unsmoothedFlagsSeen.push_back(prt ? prt->GetUnsmoothedUpdate() : -1);
+                             }),
+       true);
+  (void)declared;
+}
+
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 // The labels of the cells a face feature designates.
@@ -86,6 +103,8 @@ class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::Wi
   }
   void TearDown() override {
     offsetsCannotBeBuilt = false;
+    recordingShellBuilds = false;
+    unsmoothedFlagsSeen.clear();
     QARSetVidDisplayRequired(false);
     QARBoxPartUserTest::TearDown();
   }
@@ -503,6 +522,118 @@ TEST_P(ShellExtractScenarioTest, NoThenCancelTakesTheNewShellAway) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// OK: the unsmoothed update and the ignored faces
+// ---------------------------------------------------------------------------------------------
+
+// The shell is updated at OK as not smoothed only when its smoothing is None, and the flag is
+// down again once OK is over.
+TEST_P(ShellExtractScenarioTest, OKUpdatesAShellWithoutSmoothingAsUnsmoothedAndThenLowersTheFlag) {
+  DeclareShellBuildsRecorded();
+  for (const int smoothing : {0, 1, 2}) {
+    SCOPED_TRACE("smoothing " + std::to_string(smoothing));
+    Open();
+    QARStartSessionRecords();
+    Start();
+    PickFace("Top");
+    Type(kInside, "2");
+    Type(kOutside, "1");
+    Shell()->SetSmoothingMode(smoothing);
+    Shell()->SetMaximumDeviation(0.1);
+    recordingShellBuilds = true;
+    unsmoothedFlagsSeen.clear();
+    user->OK();
+    recordingShellBuilds = false;
+    EXPECT_FALSE(CommandOpen());
+    ASSERT_FALSE(unsmoothedFlagsSeen.empty()) << "OK updates the shell";
+    for (const int flag : unsmoothedFlagsSeen) EXPECT_EQ(flag, smoothing == 0 ? 1 : 0);
+    EXPECT_EQ(QARIPrtShell_var(ShellFeature())->GetUnsmoothedUpdate(), 0);
+  }
+}
+
+// A shell of two faces to remove, of which the first one was left out by an earlier update.
+class ShellIgnoredFacesScenarioTest : public ShellExtractScenarioTest {
+ protected:
+  void MakeShellWithTopIgnored() {
+    Start();
+    PickFace("Top");
+    PickFace("Bottom");
+    ASSERT_EQ(Shell()->GetFacesToRemoveCount(), 2);
+    QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellSpec(), Shell()->GetFacesToRemove()[1], 1);
+    QARScriptedUser::Answer(true);
+    user->OK();
+    ASSERT_FALSE(CommandOpen());
+    ASSERT_EQ(Ignored(), Strings{"Top"});
+    questionsBefore_ = AllIgnoreQuestions().size();
+    QARSetVidDisplayRequired(Widget());
+    ASSERT_NE(user->Edit(ShellFeature()->GetName().str()), nullptr);
+  }
+  QARISpecObject_var ShellSpec() const { return QARISpecObject_var(ShellFeature()); }
+  Strings Ignored() const {
+    Strings labels;
+    const QARListValQARISpecObject_var faces = Shell()->GetIgnoredFaces(1);
+    for (int i = 1; i <= faces.Size(); ++i) {
+      const Strings of = LabelsOf(QARSpecObject::From(faces[i].get()));
+      labels.insert(labels.end(), of.begin(), of.end());
+    }
+    return labels;
+  }
+  static std::vector<QARRecord> AllIgnoreQuestions() {
+    std::vector<QARRecord> asked;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+      if (record.subject == "Ignore Faces") asked.push_back(record);
+    return asked;
+  }
+  // The questions "Ignore Faces" asked since the edit began.
+  std::vector<QARRecord> IgnoreQuestions() const {
+    std::vector<QARRecord> asked = AllIgnoreQuestions();
+    asked.erase(asked.begin(), asked.begin() + static_cast<long>(std::min(questionsBefore_, asked.size())));
+    return asked;
+  }
+
+ private:
+  size_t questionsBefore_ = 0;
+};
+
+// A further face left out by the update asks "Ignore Faces": Yes keeps both ignored, No takes out
+// exactly the face this update left out and keeps the one ignored before.
+TEST_P(ShellIgnoredFacesScenarioTest, ANewlyIgnoredFaceIsKeptOnYesAndOnlyItIsTakenOutOnNo) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    Open();
+    QARStartSessionRecords();
+    MakeShellWithTopIgnored();
+    QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellSpec(), Shell()->GetFacesToRemove()[2], 1);
+    QARScriptedUser::Answer(yes);
+    user->OK();
+    const auto asked = IgnoreQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].key, "Ignore");
+    EXPECT_EQ(asked[0].catalog, "QARPrtModifyShellCom");
+    EXPECT_EQ(Ignored(), yes ? (Strings{"Top", "Bottom"}) : Strings{"Top"});
+    EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 2) << "the faces to remove stay";
+    EXPECT_TRUE(ExtractQuestions().empty());
+    if (CommandOpen()) user->Cancel();
+  }
+}
+
+// With the reset-ignored-faces box checked, the faces ignored before are taken out before the
+// update, which then leaves nothing out and asks nothing; unchecked, they stay ignored.
+TEST_P(ShellIgnoredFacesScenarioTest, TheResetBoxTakesTheIgnoredFacesOutBeforeTheUpdate) {
+  for (const bool reset : {true, false}) {
+    SCOPED_TRACE(reset ? "checked" : "unchecked");
+    Open();
+    QARStartSessionRecords();
+    MakeShellWithTopIgnored();
+    if (reset) user->Check(Name(kResetIgnoredFaces), true);
+    user->OK();
+    EXPECT_FALSE(CommandOpen());
+    EXPECT_TRUE(IgnoreQuestions().empty());
+    EXPECT_EQ(Ignored(), reset ? Strings{} : Strings{"Top"});
+    EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 2);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Both generations
 // ---------------------------------------------------------------------------------------------
 
@@ -550,5 +681,6 @@ TEST_F(ShellExtractGenerationsTest, BothPanelsJournalTheSameAndExtractTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ShellExtractScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ShellIgnoredFacesScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
