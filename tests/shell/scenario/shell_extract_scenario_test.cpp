@@ -24,6 +24,7 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
 namespace {
@@ -548,6 +549,28 @@ TEST_P(ShellExtractScenarioTest, OKUpdatesAShellWithoutSmoothingAsUnsmoothedAndT
     for (const int flag : unsmoothedFlagsSeen) EXPECT_EQ(flag, smoothing == 0 ? 1 : 0);
     EXPECT_EQ(QARIPrtShell_var(ShellFeature())->GetUnsmoothedUpdate(), 0);
   }
+}
+
+// An update the user interrupts at OK leaves the listed faces coloured again, as while the command
+// ran, although OK took their colours off before the update.
+TEST_P(ShellExtractScenarioTest, AnInterruptedUpdateColoursTheListedFacesAgain) {
+  Start();
+  PickFace("Top");
+  user->Click(Name(kOtherFaces));
+  PickFace("Front");
+  const std::array<int, 3> none{-1, -1, -1};
+  ASSERT_NE(QARSceneBuilder::TemporaryColourOf(box.pad, "Top"), none);
+  const QARIInterrupt_var interrupt(ShellFeature());
+  ASSERT_TRUE(interrupt) << "the shell's update can be interrupted";
+  auto task = QARHandle<QARProgressTaskUI>::Adopt(new QARProgressTaskUI);
+  interrupt->SetProgressTaskUI(task.get());
+  QARMfUpdateControl::InterruptNextUpdate(ShellFeature());
+  user->OK();
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(box.pad, "Top"), (std::array<int, 3>{205, 0, 205}));
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(box.pad, "Front"), (std::array<int, 3>{200, 100, 100}));
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(box.pad, "Back"), none);
+  EXPECT_TRUE(ExtractQuestions().empty()) << "an interrupted update is no error";
+  if (CommandOpen()) user->Cancel();
 }
 
 // A shell of two faces to remove, of which the first one was left out by an earlier update.
