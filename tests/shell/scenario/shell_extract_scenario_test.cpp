@@ -38,6 +38,8 @@ struct Control {
 const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
 const Control kInside{"ShellIntOffset", "InsideThicknessCtrlSyp"};
 const Control kOutside{"ShellExtOffset", "OutsideThicknessCtrlSyp"};
+const Control kSmoothing{"DeviationCombo", "SmoothingModeComboSyp"};
+const Control kMaxDeviation{"MaxDeviationFrame", "MaxDeviationCtrlSyp"};
 const Control kResetIgnoredFaces{"Remove", "CheckReset"};
 
 const std::set<std::string> kShellMethods{"AddNewShell",
@@ -470,6 +472,28 @@ TEST_P(ShellExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillEnds)
   EXPECT_FALSE(CommandOpen());
   ASSERT_NE(ShellFeature(), nullptr);
   EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 1);
+}
+
+// The manual smoothing and its deviation chosen in the panel reach every offset extracted.
+TEST_P(ShellExtractScenarioTest, TheSmoothingChosenInThePanelReachesTheOffsets) {
+  OneFaceShellThatFails("1", "2");
+  user->Select(Name(kSmoothing), "1");
+  user->Type(Name(kMaxDeviation), "0.3");
+  QARScriptedUser::Answer(true);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  EXPECT_FALSE(CommandOpen());
+  QARSpecObject* set = SetAfterShell();
+  ASSERT_NE(set, nullptr);
+  const auto& made = set->GetChildren();
+  ASSERT_EQ(made.size(), 3u);
+  for (size_t i = 1; i < made.size(); ++i) {
+    const QARIZVNOffset_var offset(made[i].get());
+    ASSERT_TRUE(offset);
+    EXPECT_EQ(offset->GetSmoothingType(), 3);
+    ASSERT_TRUE(offset->GetMaximumDeviation());
+    EXPECT_DOUBLE_EQ(offset->GetMaximumDeviation()->GetRealValue(), 0.3);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,6 +37,8 @@ struct Control {
 // The older panels: a field of faces thickened by the default thickness and a field of other faces.
 const Control kDefaultFaces{"ObjectFrame", "DefaultThicknessFacesSelector"};
 const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
+const Control kSmoothing{"DeviationCombo", "SmoothingModeCombo"};
+const Control kMaxDeviation{"MaxDeviationFrame", "MaxDeviationSpinner"};
 const Control kDefaultThickness{"OffsetFrame", "DefaultThicknessSpinner"};
 
 const std::set<std::string> kThicknessMethods{
@@ -413,6 +415,28 @@ TEST_P(ThicknessExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillE
   EXPECT_FALSE(CommandOpen());
   ASSERT_NE(ThicknessFeature(), nullptr);
   EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 1);
+}
+
+// The manual smoothing and its deviation chosen in the panel reach every offset extracted.
+TEST_P(ThicknessExtractScenarioTest, TheSmoothingChosenInThePanelReachesTheOffsets) {
+  OneFaceThicknessThatFails("3");
+  user->Select(Name(kSmoothing), "1");
+  user->Type(Name(kMaxDeviation), "0.3");
+  QARScriptedUser::Answer(true);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  EXPECT_FALSE(CommandOpen());
+  QARSpecObject* set = SetAfterThickness();
+  ASSERT_NE(set, nullptr);
+  const auto& made = set->GetChildren();
+  ASSERT_EQ(made.size(), 2u);
+  for (size_t i = 1; i < made.size(); ++i) {
+    const QARIZVNOffset_var offset(made[i].get());
+    ASSERT_TRUE(offset);
+    EXPECT_EQ(offset->GetSmoothingType(), 3);
+    ASSERT_TRUE(offset->GetMaximumDeviation());
+    EXPECT_DOUBLE_EQ(offset->GetMaximumDeviation()->GetRealValue(), 0.3);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
