@@ -2,7 +2,9 @@
 // panel generation: the "Extract Geometry" question and when it is asked, Yes (the shell kept
 // deactivated, a set right after it holding the extracted face and one offset for each thickness
 // that is not zero, with the shell's smoothing and regularisation) and No (nothing extracted, the
-// command still open as a failed OK leaves it).
+// command still open as a failed OK leaves it). Also what else OK does on the way there: the
+// unsmoothed update of a shell without smoothing, the faces an update leaves out ("Ignore Faces"
+// and the reset box) and the colours an interrupted update gives back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -605,7 +607,7 @@ class ShellIgnoredFacesScenarioTest : public ShellExtractScenarioTest {
     PickFace("Top");
     PickFace("Bottom");
     ASSERT_EQ(Shell()->GetFacesToRemoveCount(), 2);
-    QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellSpec(), Shell()->GetFacesToRemove()[1], 1);
+    QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellObject(), Shell()->GetFacesToRemove()[1], 1);
     QARScriptedUser::Answer(true);
     user->OK();
     ASSERT_FALSE(CommandOpen());
@@ -614,7 +616,7 @@ class ShellIgnoredFacesScenarioTest : public ShellExtractScenarioTest {
     QARSetVidDisplayRequired(Widget());
     ASSERT_NE(user->Edit(ShellFeature()->GetName().str()), nullptr);
   }
-  QARISpecObject_var ShellSpec() const { return QARISpecObject_var(ShellFeature()); }
+  QARISpecObject_var ShellObject() const { return QARISpecObject_var(ShellFeature()); }
   Strings Ignored() const {
     Strings labels;
     const QARListValQARISpecObject_var faces = Shell()->GetIgnoredFaces(1);
@@ -649,7 +651,7 @@ TEST_P(ShellIgnoredFacesScenarioTest, ANewlyIgnoredFaceIsKeptOnYesAndOnlyItIsTak
     Open();
     QARStartSessionRecords();
     MakeShellWithTopIgnored();
-    QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellSpec(), Shell()->GetFacesToRemove()[2], 1);
+    QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellObject(), Shell()->GetFacesToRemove()[2], 1);
     QARScriptedUser::Answer(yes);
     user->OK();
     const auto asked = IgnoreQuestions();
