@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,9 +73,11 @@ void DeclareOffsetsThatCanFail() {
   (void)declared;
 }
 
-// The unsmoothed-update flag of each shell build that succeeded, in order, while recording.
+// The unsmoothed-update flag of each shell build that succeeded, in order, while recording, and
+// what a test does at each of these builds.
 bool recordingShellBuilds = false;
 std::vector<int> unsmoothedFlagsSeen;
+std::function<void(QARSpecObject&)> atShellBuild;
 void DeclareShellBuildsRecorded() {
   static const bool declared =
       (QARMfDeclareBuildStep("Shell",
@@ -82,6 +85,7 @@ void DeclareShellBuildsRecorded() {
                                if (!recordingShellBuilds) return;
                                const QARIPrtShell_var prt(&shell);
                                unsmoothedFlagsSeen.push_back(prt ? prt->GetUnsmoothedUpdate() : -1);
+                               if (atShellBuild) atShellBuild(shell);
                              }),
        true);
   (void)declared;
@@ -110,6 +114,7 @@ class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::Wi
     offsetsCannotBeBuilt = false;
     recordingShellBuilds = false;
     unsmoothedFlagsSeen.clear();
+    atShellBuild = nullptr;
     QARSetVidDisplayRequired(false);
     QARBoxPartUserTest::TearDown();
   }
@@ -663,6 +668,32 @@ TEST_P(ShellIgnoredFacesScenarioTest, ANewlyIgnoredFaceIsKeptOnYesAndOnlyItIsTak
     EXPECT_TRUE(ExtractQuestions().empty());
     if (CommandOpen()) user->Cancel();
   }
+}
+
+// Yes to "Ignore Faces" updates the shell again; when that update leaves out one more face, the
+// shell is updated once more without a second question, and both faces stay ignored.
+TEST_P(ShellIgnoredFacesScenarioTest, AnUpdateAfterYesThatLeavesOutMoreIsRunOnceMore) {
+  DeclareShellBuildsRecorded();
+  Start();
+  PickFace("Top");
+  PickFace("Bottom");
+  PickFace("Front");
+  ASSERT_EQ(Shell()->GetFacesToRemoveCount(), 3);
+  const QARISpecObject_var bottom = Shell()->GetFacesToRemove()[2];
+  QARShellThicknessUpdateControl::IgnoreOnNextUpdate(ShellObject(), Shell()->GetFacesToRemove()[1], 1);
+  // The first update leaves out Top; the one Yes asks for leaves out Bottom as well.
+  int builds = 0;
+  atShellBuild = [&](QARSpecObject& shell) {
+    if (++builds == 1) QARShellThicknessUpdateControl::IgnoreOnNextUpdate(QARISpecObject_var(&shell), bottom, 1);
+  };
+  recordingShellBuilds = true;
+  QARScriptedUser::Answer(true);
+  user->OK();
+  recordingShellBuilds = false;
+  EXPECT_EQ(AllIgnoreQuestions().size(), 1u);
+  EXPECT_EQ(builds, 3) << "the first update, the one after Yes, and once more";
+  EXPECT_EQ(Ignored(), (Strings{"Top", "Bottom"}));
+  EXPECT_FALSE(CommandOpen());
 }
 
 // With the reset-ignored-faces box checked, the faces ignored before are taken out before the
