@@ -541,6 +541,35 @@ TEST_P(ShellExtractScenarioTest, NoExtractsNothingAndLeavesTheCommandOpenAsAFail
   EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
 }
 
+// An edited shell answered No and then cancelled is as it was before the edit: its thickness,
+// its face, active, nothing extracted.
+TEST_P(ShellExtractScenarioTest, AnEditedShellAnsweredNoThenCancelledIsAsItWas) {
+  Start();
+  PickFace("Top");
+  Type(kInside, "2");
+  Type(kOutside, "0");
+  user->OK();
+  ASSERT_FALSE(CommandOpen());
+  QARSpecObject* shell = ShellFeature();
+  ASSERT_NE(shell, nullptr);
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(shell->GetName().str()), nullptr);
+  Type(kInside, "5");
+  ShellCannotBeComputed();
+  QARScriptedUser::Answer(false);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  ASSERT_TRUE(CommandOpen());
+  QARMfUpdateControl::ClearFailures(shell);
+  user->Cancel();
+  EXPECT_FALSE(CommandOpen());
+  ASSERT_EQ(ShellFeature(), shell) << "the edited shell stays";
+  EXPECT_DOUBLE_EQ(Shell()->GetDefaultInsideThickness(), 2.0);
+  EXPECT_EQ(Shell()->GetFacesToRemoveCount(), 1);
+  EXPECT_EQ(QARIMechanicalProperties_var(shell)->IsInactive(), 0);
+  EXPECT_EQ(ExtractedAnywhere(), 0);
+}
+
 // No, then Cancel: the shell the command made goes away with the command.
 TEST_P(ShellExtractScenarioTest, NoThenCancelTakesTheNewShellAway) {
   OneFaceShellThatFails("2", "3");

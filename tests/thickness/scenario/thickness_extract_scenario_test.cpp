@@ -475,6 +475,34 @@ TEST_P(ThicknessExtractScenarioTest, NoExtractsNothingAndLeavesTheCommandOpenAsA
   EXPECT_EQ(Thick()->GetFacesToThickenCount(), 1);
 }
 
+// An edited thickness answered No and then cancelled is as it was before the edit: its thickness,
+// its face, active, nothing extracted.
+TEST_P(ThicknessExtractScenarioTest, AnEditedThicknessAnsweredNoThenCancelledIsAsItWas) {
+  Start();
+  PickDefault("Top");
+  user->Type(Name(kDefaultThickness), "2");
+  user->OK();
+  ASSERT_FALSE(CommandOpen());
+  QARSpecObject* thickness = ThicknessFeature();
+  ASSERT_NE(thickness, nullptr);
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(thickness->GetName().str()), nullptr);
+  user->Type(Name(kDefaultThickness), "5");
+  ThicknessCannotBeComputed();
+  QARScriptedUser::Answer(false);
+  user->OK();
+  ASSERT_EQ(ExtractQuestions().size(), 1u);
+  ASSERT_TRUE(CommandOpen());
+  QARMfUpdateControl::ClearFailures(thickness);
+  user->Cancel();
+  EXPECT_FALSE(CommandOpen());
+  ASSERT_EQ(ThicknessFeature(), thickness) << "the edited thickness stays";
+  EXPECT_DOUBLE_EQ(Thick()->GetDefaultThickness(), 2.0);
+  EXPECT_EQ(Thick()->GetFacesToThickenCount(), 1);
+  EXPECT_EQ(QARIMechanicalProperties_var(thickness)->IsInactive(), 0);
+  EXPECT_EQ(ExtractedAnywhere(), 0);
+}
+
 TEST_P(ThicknessExtractScenarioTest, NoThenCancelTakesTheNewThicknessAway) {
   OneFaceThicknessThatFails("4");
   QARScriptedUser::Answer(false);
