@@ -376,7 +376,8 @@ bool QARPrtModifyShellCom::UpdateOKAction(void* data) {
   if (shell) {
     const int after[2] = {shell->GetIgnoredFaces(1).Size(), shell->GetIgnoredFaces(2).Size()};
     if (after[0] > ignoredBefore_[0] || after[1] > ignoredBefore_[1]) {
-      if (ManageErrorYesNo("Ignore Faces", "QARPrtModifyShellCom", "Ignore") != 3) {
+      const bool keep = ManageErrorYesNo("Ignore Faces", "QARPrtModifyShellCom", "Ignore") == 3;
+      if (!keep) {
         for (int kind : {1, 2}) {
           const QARListValQARISpecObject_var ignored = shell->GetIgnoredFaces(kind);
           for (int i = ignored.Size(); i > ignoredBefore_[kind - 1]; --i) shell->WithdrawIgnoredFace(ignored[i], kind);
@@ -384,6 +385,11 @@ bool QARPrtModifyShellCom::UpdateOKAction(void* data) {
       }
       if (QARIUpdateError_var update{shell_}) update->ResetUpdateError();
       RunUpdate(shell_, GetMode(), 0);
+      // Kept faces may leave out more of them: the shell is updated once more with those too.
+      if (keep && (shell->GetIgnoredFaces(1).Size() > after[0] || shell->GetIgnoredFaces(2).Size() > after[1])) {
+        if (QARIUpdateError_var update{shell_}) update->ResetUpdateError();
+        RunUpdate(shell_, GetMode(), 0);
+      }
     }
   }
   if (const QARIPrtShell_var prt{shell_}) prt->SetUnsmoothedUpdate(0);
