@@ -14,6 +14,7 @@
 #include "interfaces/QARITerTechResOutput.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "removeface/journal/QARIPrtRemoveFaceAuto.h"
+#include "revol/QARIPrtRevolAuto.h"
 #include "stiffener/QARIPrtStiffenerAuto.h"
 #include "sweep/QARIPrtSweepAuto.h"
 #include "thread/QARIPrtThreadAuto.h"
