@@ -91,6 +91,7 @@ void QARPrtModifyRemoveFaceCom::MakeAgents() {
   if (prt_limitingface_arrow != 0)
     reverseArrowAgent_ = NewDialogAgent("ReverseArrow", QARPrtReverseOrientationNotif::ClassName());
   limitingFaceAgent_ = NewDialogAgent("LimitingFaceAgent", QARPrtLimitFaceSelectionNotification::ClassName());
+  startAgent_ = NewDialogAgent("StartAgent", nullptr);
 }
 
 void QARPrtModifyRemoveFaceCom::ChoosePanel() {
@@ -119,7 +120,8 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_), reinterpret_cast<QARDialogAgent**>(&edgeAgent_),
                  &propAgent_, &removeAgent_, &keepAgent_, &removeClearAgent_, &keepClearAgent_, &removePropAgent_,
                  &removeTabAgent_, &createLimitedFaceAgent_, &editLimitedFaceAgent_, &removeLimitedFaceAgent_,
-                 &clearLimitedFaceAgent_, &reverseArrowAgent_, &limitingFaceAgent_, &exitAgent_, &okAgent_});
+                 &clearLimitedFaceAgent_, &reverseArrowAgent_, &limitingFaceAgent_, &startAgent_, &exitAgent_,
+                 &okAgent_});
 }
 
 const char* QARPrtModifyRemoveFaceCom::GetResourceFilename(int index) const {
@@ -194,6 +196,7 @@ void QARPrtModifyRemoveFaceCom::BuildGraph() {
   RefreshPanelLists();
   if (panel_) panel_->ClearSelectLimitingFace();
   ShowKeepEdgesOption();
+  startAgent_->Accept();
 }
 
 // Faces that no longer resolve are shown and counted; they stay in the feature until the user
@@ -240,6 +243,7 @@ QARDialogState* QARPrtModifyRemoveFaceCom::MakeState(const char* name, std::init
 void QARPrtModifyRemoveFaceCom::BuildFaceEdgeGraph() {
   using C = QARPrtModifyRemoveFaceCom;
   initialState_ = GetInitialPanelState("initialstate");
+  initialState_->AddDialogAgent(startAgent_);
   const std::initializer_list<QARDialogAgent*> any = {faceAgent_,        edgeAgent_,      propAgent_,      keepAgent_,
                                                       removeClearAgent_, keepClearAgent_, removePropAgent_};
   const std::initializer_list<QARDialogAgent*> faces = {
@@ -336,6 +340,7 @@ void QARPrtModifyRemoveFaceCom::BuildFaceOnlyGraph() {
   using C = QARPrtModifyRemoveFaceCom;
   edgeAgent_->SetRepeatMode(0);
   initialState_ = GetInitialPanelState("");
+  initialState_->AddDialogAgent(startAgent_);
   const std::initializer_list<QARDialogAgent*> faces = {faceAgent_,        propAgent_,      keepAgent_,
                                                         removeClearAgent_, keepClearAgent_, removePropAgent_};
   const std::initializer_list<QARDialogAgent*> keep = {faceAgent_,        propAgent_,      removeAgent_,

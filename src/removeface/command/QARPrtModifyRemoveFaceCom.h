@@ -166,6 +166,8 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   QARDialogAgent* clearLimitedFaceAgent_ = nullptr;
   QARDialogAgent* reverseArrowAgent_ = nullptr;
   QARDialogAgent* limitingFaceAgent_ = nullptr;
+  // Valued as the graph is built, so that the initial state passes on to the field the lists ask for.
+  QARDialogAgent* startAgent_ = nullptr;
   QARDialogAgent* exitAgent_ = nullptr;
   QARDialogAgent* okAgent_ = nullptr;
   QARModelForRep3D* edgesToRemoveRep_ = nullptr;
