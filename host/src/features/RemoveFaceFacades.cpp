@@ -102,8 +102,9 @@ QARListPtrQARCell cellsInError(const QARSpecObject& feature) {
   return failing;
 }
 
+// An inactive feature takes nothing out, so it builds.
 QARMfErrUpdate* checkRemovableCells(QARSpecObject& feature) {
-  if (cellsInError(feature).Size() == 0) return nullptr;
+  if (feature.GetInteger("Inactive") != 0 || cellsInError(feature).Size() == 0) return nullptr;
   auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
   error->SetDiagnostic(QARUnicodeString("Faces cannot be removed"));
   return error;

@@ -213,7 +213,7 @@ void QARPrtModifyRemoveFaceCom::CheckUnresolvedElements(const char* key, int cod
     else
       removeFace->GetFacesToKeep(list);
     unresolved_[kind] = QARListValQARISpecObject_var();
-    for (int i = list.Size(); i >= 1; --i) {
+    for (int i = 1; i <= list.Size(); ++i) {
       const QARIMfBRep_var brep(list[i]);
       if (!brep) continue;
       if (SUCCEEDED(brep->IsAvailable())) continue;
