@@ -80,10 +80,10 @@ TEST_F(RemoveFaceEditTest, FacesThatNoLongerResolveStayUntilTheUserDecides) {
       EXPECT_EQ(ToRemove(), Strings{"Left"});
       const Strings all = Journal();
       const Strings lines(all.begin() + static_cast<std::ptrdiff_t>(journaled), all.end());
-      EXPECT_EQ(lines, (Strings{"removeFace1.put_RemoveFace ref(reference4)",
-                                "removeFace1.remove_RemoveFace ref(reference1)",
-                                "removeFace1.remove_KeepFace ref(reference2)",
-                                "removeFace1.remove_KeepFace ref(reference3)"}));
+      EXPECT_EQ(
+          lines,
+          (Strings{"removeFace1.put_RemoveFace ref(reference4)", "removeFace1.remove_RemoveFace ref(reference1)",
+                   "removeFace1.remove_KeepFace ref(reference2)", "removeFace1.remove_KeepFace ref(reference3)"}));
     } else {
       user->Cancel();
       EXPECT_EQ(QARModelFingerprint(box.part), before);
