@@ -18,7 +18,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "mirror",
     "scaling",
     "patternanalysis",
-    "removeface",
     "defeaturing",
     "split",
     "sewing",

@@ -66,6 +66,9 @@ class QARIRemoveFace : public QARBaseUnknown {
 
   // The cells it computes: kind 1 faces, kind 2 edges; E_INVALIDARG for another kind.
   virtual HRESULT GetCells(int kind, QARListPtrQARCell& cells) = 0;
+  // The cells of its elements to remove that its last update could not take out of the body
+  // (none while it is up to date).
+  virtual HRESULT GetCellsInError(QARListPtrQARCell& cells) = 0;
 
   // Whether the edges between removed faces are kept; E_FAIL on a feature that has no such flag.
   virtual HRESULT GetKeepEdges(int& keep) = 0;
@@ -96,3 +99,18 @@ class QARIRemoveFace : public QARBaseUnknown {
   virtual HRESULT GetLimitingElements(QARListValQARISpecObject_var& elements) = 0;
 };
 using QARIRemoveFace_var = QARHandle<QARIRemoveFace>;
+
+// The automation object of a remove-face feature: what "AddNewRemoveFace" returns and the
+// receiver of its entries.
+class OrvekRemoveFace : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekRemoveFace)
+};
+using OrvekRemoveFace_var = QARHandle<OrvekRemoveFace>;
+
+// The test's side of the remove-face features: a cell the feature library cannot take out of its
+// body. An update of a remove-face feature whose elements to remove designate such a cell fails,
+// the cell among its cells in error, until the session is reset.
+class QARRemoveFaceUpdateControl {
+ public:
+  static void MakeUnremovable(QARCell* cell);
+};
