@@ -287,12 +287,14 @@ bool QARPrtModifyRemoveFaceCom::LimitingFaceAction(void*) {
   return true;
 }
 
-// The widget hides its remove-face half while the sub-command fills its table.
+// The sub-command runs over this one, which takes over again when it ends; the widget hides its
+// remove-face half meanwhile.
 void QARPrtModifyRemoveFaceCom::MakeWidgetLimitedFaceCommand() {
   int created = 0;
   SetVidStatus(0);
   limitedFaceCmd_ =
       new QARPrtModifyLimitedFaceCom(created, feature_, context_, vidWidget_, vidDialog_, newUILevel_ ? 1 : 0);
+  QARCommandSelector::Get().StartCommand(limitedFaceCmd_);
   vidWidget_->SetLimitedFaceCommand(limitedFaceCmd_);
 }
 
@@ -300,6 +302,7 @@ void QARPrtModifyRemoveFaceCom::MakeTableLimitedFaceCommand() {
   int created = 0;
   QARISpecObject_var none;
   limitedFaceCmd_ = new QARPrtModifyLimitedFaceCom(created, feature_, none, context_, panel_, newUILevel_ ? 1 : 0);
+  QARCommandSelector::Get().StartCommand(limitedFaceCmd_);
   panel_->SetLimitedFaceCommand(limitedFaceCmd_);
 }
 
