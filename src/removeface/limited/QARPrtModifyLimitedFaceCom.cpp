@@ -17,6 +17,7 @@
 #include "removeface/limited/QARPrtLimitedFacePanel.h"
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
 #include "removeface/limited/VidLimitedFaceTable.h"
+#include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 #include "thickening/OffsetCommandAgents.h"
@@ -50,6 +51,8 @@ QARPrtModifyLimitedFaceCom::QARPrtModifyLimitedFaceCom(int& created, QARISpecObj
   vidWidget_ = widget;
   vidDialog_ = dialog;
   if (vidWidget_) table_ = std::make_unique<VidLimitedFaceTable>(vidWidget_);
+  // Run under the remove-face command: what it does not take goes on to that command.
+  if (vidDialog_ && vidDialog_->GetFatherCommand()) SetFather(vidDialog_->GetFatherCommand());
   SetUpAgents();
   SubscribeWidgetEvents();
 }
@@ -69,6 +72,7 @@ QARPrtModifyLimitedFaceCom::QARPrtModifyLimitedFaceCom(int& created, QARISpecObj
     panel_ = new QARPrtLimitedFacePanel(this, "LimitingElements");
   } else {
     table_ = std::make_unique<ClassicLimitedFaceTable>(panel);
+    if (panel->GetFatherCommand()) SetFather(panel->GetFatherCommand());
     tableExitAgent_ = NewPanelAgent("LimitedFaceExitAgent", QARPrtExitLimitedFaceCmdNotif::ClassName());
     createLimitedFaceAgent_ = NewPanelAgent("CreateLimitedFace", QARPrtCreateLimitiedFaceNotif::ClassName());
     removeLimitRowAgent_ = NewPanelAgent("RemoveLimitRow", QARPrtRemoveLimitiedFaceNotif::ClassName());
