@@ -302,6 +302,7 @@ void QARPrtModifyRemoveFaceCom::MakeTableLimitedFaceCommand() {
   int created = 0;
   QARISpecObject_var none;
   limitedFaceCmd_ = new QARPrtModifyLimitedFaceCom(created, feature_, none, context_, panel_, newUILevel_ ? 1 : 0);
+  // The sub-command runs over this one, which takes over again when it ends.
   QARCommandSelector::Get().StartCommand(limitedFaceCmd_);
   panel_->SetLimitedFaceCommand(limitedFaceCmd_);
 }

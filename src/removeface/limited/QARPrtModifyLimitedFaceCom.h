@@ -13,6 +13,7 @@
 #include "qar/agents.h"
 #include "qar/features/removeface.h"
 #include "qar/features/spec.h"
+#include "qar/sypevents.h"
 
 class LimitedFaceTable;
 class QARPrtCreateRemoveFacePanel;

@@ -46,6 +46,15 @@ class RemoveFacePanelLimitedFaces {
   void FaceFieldSelected(int field);
   void ResetReplacePicks();
 
+  // What the limited-face sub-command reads of the table.
+  QARListValQARISpecObject_var GetListLimitFaces(int position) const;
+  bool IsLastRowIncomplete() const;
+  bool IsFacesToLimitTableEmpty() const;
+  int GetDeletedRow() const;
+  bool IsRowReplacePending() const;
+  QARISpecObject_var GetIntersectingLimitFace() const;
+  QARListValQARISpecObject_var GetIntersectingLimitFaceList() const;
+
   int GetSelectedPosition() const;
   int GetLimitedFaceCount() const;
   int GetStateChangeFlag() const;

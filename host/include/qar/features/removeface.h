@@ -12,6 +12,11 @@
 
 class QARPathElement;
 
+// The remove-face feature's modification, numbered on its own: from 101 on a remove face has limited
+// faces. A remove face made now stands at 101.
+inline constexpr const char* QARModifRemoveFaceId = "ModifRemoveFaceId";
+inline constexpr int QARModifRemoveFaceIdCurrentLevel = 101;
+
 // A face to limit paired with its limiting element (a surface of a single face, or a featurized
 // face) and an orientation, +1 or -1 (1 by default).
 class QARIPrtLimitedFace : public QARBaseUnknown {
