@@ -1,0 +1,382 @@
+// What the remove-face scenarios share: the box part with two surfaces beside it (one plane that
+// cuts the box's top, one closed box-shaped surface of six faces), an open editor, a recording
+// journal, the user and, per test, the panel generation the host asks for. The user's acts name
+// the controls of either panel, so that one script plays on both; the readers give what the
+// feature, the journal, the panels and the messages show.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/part.h"
+#include "qar/features/removeface.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/records.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+enum class Generation { Classic, Widget };
+
+inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
+  return info.param == Generation::Classic ? "Classic" : "Widget";
+}
+
+// Where the limited faces are entered: the classic panel's older list (the limited-face command
+// then has a panel of its own) or its table, the widget's multi-table or its generic table. The
+// older layouts ask for the face to limit first, the table layouts for the limiting element.
+enum class Layout { ClassicList, ClassicTable, WidgetMultiTable, WidgetTable };
+
+inline std::string LayoutName(const testing::TestParamInfo<Layout>& info) {
+  switch (info.param) {
+    case Layout::ClassicList:
+      return "ClassicList";
+    case Layout::ClassicTable:
+      return "ClassicTable";
+    case Layout::WidgetMultiTable:
+      return "WidgetMultiTable";
+    case Layout::WidgetTable:
+      return "WidgetTable";
+  }
+  return "Unknown";
+}
+
+// A control of the remove-face panel, by its name in each generation.
+struct RemoveFaceControl {
+  const char* classic;
+  const char* widget;
+};
+inline const RemoveFaceControl kRemoveField{"SelRemove", "RemoveFaceSelector"};
+inline const RemoveFaceControl kKeepField{"SelKeep", "KeepFaceSelector"};
+inline const RemoveFaceControl kCheckView{"CheckView", "CheckView"};
+inline const RemoveFaceControl kSupportField{"SelSupport", "SupportSelector"};
+
+// The journal methods of the remove-face feature; the lines the project adds for a replay are
+// left out.
+inline const std::set<std::string> kRemoveFaceMethods{"AddNewRemoveFace", "put_RemoveFace", "put_KeepFace",
+                                                      "remove_RemoveFace", "remove_KeepFace"};
+
+using Strings = std::vector<std::string>;
+
+class RemoveFaceScene : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    MakeScene();
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+
+ public:
+  bool Widget() const { return generation == Generation::Widget; }
+
+  // ---- The scene --------------------------------------------------------------------------------
+  // A fresh session holding the box part, Pad.1 current, and in a geometrical set the plane
+  // surface "Surface.Cut" (the plane x = 50, which crosses the box's top, front, back and bottom)
+  // and the six-faced surface "Surface.Box"; the editor open and the journal recording.
+  void MakeScene() {
+    user.reset();
+    QARResetSession();
+    QARStartSessionRecords();
+    QARSetVidDisplayRequired(false);
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
+                                                 ->CreateGeometricalSet("Surfaces", QARISpecObject_var(box.part), -1)
+                                                 .get());
+    QARAddSurface(set, "Surface.Cut",
+                  QARMathPlane(QARMathPoint(50, -10, -10), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)), 70, 40);
+    QARSpecObject* closed = QARAddTestFeature(set, "GSMFeature", "Surface.Box");
+    closed->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
+    QARSceneBuilder::SetUpToDate(box.part);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+
+  QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
+
+  // ---- Starting and ending ------------------------------------------------------------------------
+  // The creation command started by its dictionary name with the panel generation of the test.
+  QARCommand* Start(const char* argument = nullptr) {
+    QARSetVidDisplayRequired(Widget());
+    creation = argument ? user->Start("QARPrtCreateRemoveFaceCom", argument) : user->Start("QARPrtCreateRemoveFaceCom");
+    EXPECT_NE(creation, nullptr);
+    return creation;
+  }
+  // The edit of the first remove-face feature, with the panel generation of the test.
+  QARCommand* Edit() {
+    QARSetVidDisplayRequired(Widget());
+    QARSpecObject* feature = Feature();
+    EXPECT_NE(feature, nullptr);
+    creation = feature ? user->Edit(feature->GetName().str()) : nullptr;
+    EXPECT_NE(creation, nullptr);
+    return creation;
+  }
+  bool Running() const { return creation && QARCommandSelector::Get().IsRunning(creation); }
+  // The class of the innermost running command ("" when none runs).
+  static std::string Innermost() {
+    QARCommand* command = QARCommandSelector::Get().GetInnermostCommand();
+    return command ? command->IsA() : "";
+  }
+  // A remove-face feature made by the command with faces to remove and faces to keep, ended by
+  // OK; the session's records and journal start again after it.
+  void MakeRemoveFace(const Strings& toRemove, const Strings& toKeep) {
+    Start();
+    for (const std::string& face : toRemove) PickFace(face.c_str());
+    if (!toKeep.empty()) ClickKeepField();
+    for (const std::string& face : toKeep) PickFace(face.c_str());
+    user->OK();
+    ASSERT_FALSE(Running());
+    ASSERT_NE(Feature(), nullptr);
+    QARStartSessionRecords();
+    QARMacroJournal::StartRecording();
+  }
+
+  // ---- The user's acts on either panel ------------------------------------------------------------
+  const char* Name(const RemoveFaceControl& control) const { return Widget() ? control.widget : control.classic; }
+  void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
+  void PickEdge(const char* label, const char* owner) { user->PickCell("edge", label, owner); }
+  void ClickRemoveField() { user->Click(Name(kRemoveField)); }
+  void ClickKeepField() { user->Click(Name(kKeepField)); }
+  // A contextual item of the faces-to-remove field chosen by the user.
+  bool ChooseInRemoveMenu(const char* item) {
+    QARCommand* field = Widget() ? static_cast<QARCommand*>(QARShownWidget(kRemoveField.widget))
+                                 : static_cast<QARCommand*>(QARShownClassicControl(kRemoveField.classic));
+    EXPECT_NE(field, nullptr) << "no faces-to-remove field";
+    return field && QARChooseMenuItem(field, item);
+  }
+  // The listed face at position (from 1) of the faces-to-remove field taken out by the field's
+  // remove button.
+  void RemoveListed(const RemoveFaceControl& control, int position) {
+    if (Widget()) {
+      auto* list = QARWidgetControl<QARKstVidMultiSelector>(control.widget);
+      ASSERT_NE(list, nullptr);
+      QARRawCollint positions;
+      positions.Append(position);
+      ASSERT_TRUE(list->ClickRemoveButton(positions));
+      return;
+    }
+    auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
+    ASSERT_NE(field, nullptr);
+    if (!field->IsListPanelOpen()) {
+      ASSERT_TRUE(field->PushBag());
+    }
+    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
+    ASSERT_TRUE(field->RemoveSelected());
+  }
+
+  // ---- Limited faces ------------------------------------------------------------------------------
+  // The switch that chooses the layout, and the generation, set before the command starts.
+  void UseLayout(Layout chosen) {
+    layout = chosen;
+    generation =
+        chosen == Layout::ClassicList || chosen == Layout::ClassicTable ? Generation::Classic : Generation::Widget;
+    prt_removeface_new_ui = chosen == Layout::ClassicTable || chosen == Layout::WidgetTable ? 1 : 0;
+  }
+  bool TableLayout() const { return layout == Layout::ClassicTable || layout == Layout::WidgetTable; }
+  // The user turns to the limited faces: the field where a limited face is entered is clicked
+  // (in the older list, after the More part is opened, the create item of its menu is chosen).
+  void BeginLimitedFace() {
+    switch (layout) {
+      case Layout::ClassicList: {
+        if (auto* more = QARShownClassicControl("FrmMore"); !more || more->GetVisibility() != QARDlgShow)
+          user->Click("PshMore");
+        user->Click("FraList");
+        QARCommand* list = QARShownClassicControl("FraList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QARChooseMenuItem(list, "QARPrtRemoveFaceCreateCtxMenu"));
+        return;
+      }
+      case Layout::ClassicTable:
+        user->Click("FacesLimitSupport");
+        return;
+      case Layout::WidgetMultiTable:
+        user->Click("FaceToLimit");
+        return;
+      case Layout::WidgetTable:
+        user->Click("FaceToLimitNew");
+        return;
+    }
+  }
+  void PickFaceToLimit(const char* label) { PickFace(label); }
+  void PickLimitingElement(const char* surface) { user->Pick(surface); }
+  // Both halves of a limited face, in the order the layout asks for them.
+  void EnterLimitedFace(const char* face, const char* limiting) {
+    if (TableLayout()) {
+      PickLimitingElement(limiting);
+      PickFaceToLimit(face);
+    } else {
+      PickFaceToLimit(face);
+      PickLimitingElement(limiting);
+    }
+  }
+  // The user leaves the limited faces: OK of the limited-face panel in the older list, else a
+  // click in the faces-to-remove field.
+  void EndLimitedFace() {
+    if (layout == Layout::ClassicList)
+      user->OK();
+    else
+      ClickRemoveField();
+  }
+
+  // ---- What the model shows -----------------------------------------------------------------------
+  // The first remove-face feature of the main body, null when there is none.
+  QARSpecObject* Feature() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("RemoveFace")) return child.get();
+    return nullptr;
+  }
+  int FeatureCount() const {
+    int count = 0;
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("RemoveFace")) ++count;
+    return count;
+  }
+  QARIRemoveFace_var RemoveFace() const { return QARIRemoveFace_var(Feature()); }
+  // The labels of the cells a list of featurized elements designates, in order.
+  static Strings Labels(const QARListValQARISpecObject_var& elements) {
+    Strings labels;
+    for (int i = 1; i <= elements.Size(); ++i) {
+      QARListValQARBaseUnknown_var cells;
+      if (QARIMfBRep_var brep{elements[i]}) brep->GetBRepElements(cells);
+      for (int c = 1; c <= cells.Size(); ++c)
+        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
+    }
+    return labels;
+  }
+  Strings ToRemove() const {
+    QARListValQARISpecObject_var list;
+    if (QARIRemoveFace_var feature = RemoveFace()) feature->GetFacesToRemove(list);
+    return Labels(list);
+  }
+  Strings ToKeep() const {
+    QARListValQARISpecObject_var list;
+    if (QARIRemoveFace_var feature = RemoveFace()) feature->GetFacesToKeep(list);
+    return Labels(list);
+  }
+  // One limited face as the feature holds it: the label of its face to limit, the name of its
+  // limiting element (the name of the surface picked, or the label of a featurized face) and
+  // its orientation.
+  struct LimitedRow {
+    std::string face;
+    std::string limiting;
+    int orientation = 0;
+    friend bool operator==(const LimitedRow&, const LimitedRow&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const LimitedRow& row) {
+      return out << "{" << row.face << ", " << row.limiting << ", " << row.orientation << "}";
+    }
+  };
+  static std::string NameOf(const QARISpecObject_var& element) {
+    if (!element) return "";
+    QARListValQARISpecObject_var one;
+    one.Append(element);
+    const Strings labels = Labels(one);
+    if (!labels.empty()) return labels.front();
+    QARSpecObject* spec = QARSpecObject::From(element.get());
+    return spec ? spec->GetName().str() : "?";
+  }
+  std::vector<LimitedRow> Limited() const {
+    std::vector<LimitedRow> rows;
+    QARListValQARIPrtLimitedFace_var limited;
+    if (QARIRemoveFace_var feature = RemoveFace()) feature->GetLimitedFaces(limited);
+    for (int i = 1; i <= limited.Size(); ++i) {
+      QARISpecObject_var face, limiting;
+      int orientation = 0;
+      limited[i]->GetFace(face);
+      limited[i]->GetLimitingElement(limiting);
+      limited[i]->GetOrientation(orientation);
+      rows.push_back({NameOf(face), NameOf(limiting), orientation});
+    }
+    return rows;
+  }
+  std::string Fingerprint() const { return QARModelFingerprint(box.part); }
+
+  // ---- What the panels and the session show -------------------------------------------------------
+  // The number of elements the faces-to-remove (or faces-to-keep) field lists.
+  int Listed(const RemoveFaceControl& control) const {
+    if (Widget()) {
+      auto* list = QARWidgetControl<QARKstVidMultiSelector>(control.widget);
+      return list ? list->GetObjectList().Size() : -1;
+    }
+    auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
+    return field ? field->GetFeatureCount() : -1;
+  }
+  // The items of the faces-to-remove field's contextual menu.
+  Strings RemoveMenu() const {
+    Strings items;
+    if (Widget()) {
+      if (auto* list = QARWidgetControl<QARKstVidSelectorBase>(kRemoveField.widget))
+        for (const auto& [category, item] : list->GetContextualMenu().GetItems()) items.push_back(item);
+      return items;
+    }
+    if (auto* field = QARClassicControl<QARZVNUISelector>(kRemoveField.classic))
+      for (const auto& [item, category] : field->GetContextualItems()) items.push_back(item);
+    return items;
+  }
+  static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
+  static bool OKOffered() { return QARShownOKOffered(); }
+  static Strings ShownKeys() { return QARShownMessageKeys(); }
+  // The texts of the blocking windows shown, in order.
+  static Strings ShownTexts() {
+    Strings texts;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
+    return texts;
+  }
+  // The remove-face methods journaled since the journal started, in order.
+  static Strings Calls() { return QARJournalCalls(kRemoveFaceMethods); }
+  // The journal's lines, their variables' numbers left out (they count on across the session).
+  static std::string Journal() {
+    std::string journal;
+    for (const std::string& line : QARMacroJournal::GetLines()) journal += line + "\n";
+    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
+  }
+  static std::string FirstArgument(const char* method, int n = 1) {
+    return QARJournalFirstArgument(QARJournalLineOf(method, n));
+  }
+
+  QARTestBoxPart box{};
+  std::unique_ptr<QARScriptedUser> user;
+  QARCommand* creation = nullptr;
+  Generation generation = Generation::Classic;
+  Layout layout = Layout::ClassicList;
+};
+
+// The scene played with each panel generation.
+class RemoveFaceScenarioTest : public RemoveFaceScene, public testing::WithParamInterface<Generation> {
+ protected:
+  void SetUp() override {
+    RemoveFaceScene::SetUp();
+    generation = GetParam();
+  }
+};
+
+// The scene played in each layout of the limited faces.
+class LimitedFaceScenarioTest : public RemoveFaceScene, public testing::WithParamInterface<Layout> {
+ protected:
+  void SetUp() override {
+    RemoveFaceScene::SetUp();
+    UseLayout(GetParam());
+  }
+};
