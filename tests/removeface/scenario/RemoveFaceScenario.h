@@ -97,6 +97,8 @@ class RemoveFaceScene : public QARSessionTest {
   // and the six-faced surface "Surface.Box"; the editor open and the journal recording.
   void MakeScene() {
     user.reset();
+    creation = nullptr;
+    journalMark = 0;
     QARResetSession();
     QARStartSessionRecords();
     QARSetVidDisplayRequired(false);
@@ -151,7 +153,7 @@ class RemoveFaceScene : public QARSessionTest {
     ASSERT_FALSE(Running());
     ASSERT_NE(Feature(), nullptr);
     QARStartSessionRecords();
-    QARMacroJournal::StartRecording();
+    journalMark = QARMacroJournal::GetItemCount();
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
@@ -344,12 +346,15 @@ class RemoveFaceScene : public QARSessionTest {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
     return texts;
   }
-  // The remove-face methods journaled since the journal started, in order.
-  static Strings Calls() { return QARJournalCalls(kRemoveFaceMethods); }
-  // The journal's lines, their variables' numbers left out (they count on across the session).
-  static std::string Journal() {
+  // The remove-face methods journaled in the test (after the feature MakeRemoveFace made), in
+  // order.
+  Strings Calls() const { return QARJournalCalls(kRemoveFaceMethods, journalMark + 1); }
+  // The journal's lines written in the test, their variables' numbers left out (they count on
+  // across the session).
+  std::string Journal() const {
+    const Strings lines = QARMacroJournal::GetLines();
     std::string journal;
-    for (const std::string& line : QARMacroJournal::GetLines()) journal += line + "\n";
+    for (size_t i = static_cast<size_t>(journalMark); i < lines.size(); ++i) journal += lines[i] + "\n";
     return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
   }
   static std::string FirstArgument(const char* method, int n = 1) {
@@ -359,6 +364,7 @@ class RemoveFaceScene : public QARSessionTest {
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;
   QARCommand* creation = nullptr;
+  int journalMark = 0;  // the journal's items before the test's own
   Generation generation = Generation::Classic;
   Layout layout = Layout::ClassicList;
 };

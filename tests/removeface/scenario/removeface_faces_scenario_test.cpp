@@ -8,7 +8,9 @@
 
 namespace {
 
-TEST_P(RemoveFaceScenarioTest, StartingMakesOneRemoveFaceAfterThePadJournalsItAndShowsThePanel) {
+class RemoveFaceFacesTest : public RemoveFaceScenarioTest {};
+
+TEST_P(RemoveFaceFacesTest, StartingMakesOneRemoveFaceAfterThePadJournalsItAndShowsThePanel) {
   const std::string before = Fingerprint();
   Start();
   ASSERT_TRUE(Running());
@@ -31,7 +33,7 @@ TEST_P(RemoveFaceScenarioTest, StartingMakesOneRemoveFaceAfterThePadJournalsItAn
 
 // A face picked joins the faces to remove and is journaled; picked again it leaves them, journaled
 // with the same reference; picked a third time it comes back.
-TEST_P(RemoveFaceScenarioTest, AFacePickedTogglesInTheFacesToRemoveAndEachChangeIsJournaled) {
+TEST_P(RemoveFaceFacesTest, AFacePickedTogglesInTheFacesToRemoveAndEachChangeIsJournaled) {
   Start();
   PickFace("Top");
   EXPECT_EQ(ToRemove(), Strings{"Top"});
@@ -53,7 +55,7 @@ TEST_P(RemoveFaceScenarioTest, AFacePickedTogglesInTheFacesToRemoveAndEachChange
 
 // In the faces-to-keep field a new face joins the faces to keep; a face to keep picked again leaves
 // them; a face to remove picked there leaves the faces to remove instead of being kept.
-TEST_P(RemoveFaceScenarioTest, TheKeepFieldKeepsNewFacesAndTakesBackFacesAlreadyListed) {
+TEST_P(RemoveFaceFacesTest, TheKeepFieldKeepsNewFacesAndTakesBackFacesAlreadyListed) {
   Start();
   PickFace("Top");
   ClickKeepField();
@@ -76,7 +78,7 @@ TEST_P(RemoveFaceScenarioTest, TheKeepFieldKeepsNewFacesAndTakesBackFacesAlready
 }
 
 // The fields' remove buttons take a listed face out of the feature and out of the list.
-TEST_P(RemoveFaceScenarioTest, TheRemoveButtonsOfBothFieldsTakeTheChosenFaceOut) {
+TEST_P(RemoveFaceFacesTest, TheRemoveButtonsOfBothFieldsTakeTheChosenFaceOut) {
   Start();
   PickFace("Top");
   PickFace("Front");
@@ -100,7 +102,7 @@ TEST_P(RemoveFaceScenarioTest, TheRemoveButtonsOfBothFieldsTakeTheChosenFaceOut)
 
 // A face that is not of the part's solid is refused in the part context with the fillet's input
 // error; nothing changes and nothing is journaled.
-TEST_P(RemoveFaceScenarioTest, AFaceOutsideThePartsSolidIsRefusedWithItsKeyInBothFields) {
+TEST_P(RemoveFaceFacesTest, AFaceOutsideThePartsSolidIsRefusedWithItsKeyInBothFields) {
   Start();
   PickFace("Top");
   const std::string before = Fingerprint();
@@ -118,7 +120,7 @@ TEST_P(RemoveFaceScenarioTest, AFaceOutsideThePartsSolidIsRefusedWithItsKeyInBot
 
 // OK is offered when there is a face to remove; with only one face to keep (and no edge the
 // feature would remove) it is not.
-TEST_P(RemoveFaceScenarioTest, OKIsOfferedOnlyWhenSomethingIsToBeRemoved) {
+TEST_P(RemoveFaceFacesTest, OKIsOfferedOnlyWhenSomethingIsToBeRemoved) {
   Start();
   EXPECT_FALSE(OKOffered());
   ClickKeepField();
@@ -132,7 +134,7 @@ TEST_P(RemoveFaceScenarioTest, OKIsOfferedOnlyWhenSomethingIsToBeRemoved) {
 }
 
 // OK ends the creation with the feature as the user left it; the panel goes.
-TEST_P(RemoveFaceScenarioTest, OKEndsTheCreationWithTheFeatureAndItsLists) {
+TEST_P(RemoveFaceFacesTest, OKEndsTheCreationWithTheFeatureAndItsLists) {
   Start();
   PickFace("Top");
   PickFace("Bottom");
@@ -150,7 +152,7 @@ TEST_P(RemoveFaceScenarioTest, OKEndsTheCreationWithTheFeatureAndItsLists) {
 
 // Cancel of the creation leaves the part as it was before the command: the feature is undone and
 // so are its journal lines.
-TEST_P(RemoveFaceScenarioTest, CancelOfTheCreationLeavesThePartAsItWas) {
+TEST_P(RemoveFaceFacesTest, CancelOfTheCreationLeavesThePartAsItWas) {
   const std::string before = Fingerprint();
   Start();
   PickFace("Top");
@@ -165,7 +167,7 @@ TEST_P(RemoveFaceScenarioTest, CancelOfTheCreationLeavesThePartAsItWas) {
 }
 
 // Faces selected before the command starts become faces to remove at once, each journaled.
-TEST_P(RemoveFaceScenarioTest, FacesPreselectedBecomeFacesToRemoveWhenTheCommandStarts) {
+TEST_P(RemoveFaceFacesTest, FacesPreselectedBecomeFacesToRemoveWhenTheCommandStarts) {
   QARPreselectInView(box.pad, "Top");
   QARPreselectInView(box.pad, "Left");
   Start();
@@ -177,7 +179,7 @@ TEST_P(RemoveFaceScenarioTest, FacesPreselectedBecomeFacesToRemoveWhenTheCommand
 }
 
 // A preselected face the feature refuses is left out without a message.
-TEST_P(RemoveFaceScenarioTest, APreselectedFaceOutsideTheSolidIsLeftOutSilently) {
+TEST_P(RemoveFaceFacesTest, APreselectedFaceOutsideTheSolidIsLeftOutSilently) {
   QARPreselectInView(Named("Surface.Cut"), "Face");
   QARPreselectInView(box.pad, "Top");
   Start();
@@ -185,7 +187,7 @@ TEST_P(RemoveFaceScenarioTest, APreselectedFaceOutsideTheSolidIsLeftOutSilently)
   EXPECT_TRUE(ShownKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceScenarioTest, testing::Values(Generation::Classic, Generation::Widget),
+INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceFacesTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 
 }  // namespace
