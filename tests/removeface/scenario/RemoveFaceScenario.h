@@ -314,6 +314,8 @@ class RemoveFaceScene : public QARSessionTest {
     return rows;
   }
   std::string Fingerprint() const { return QARModelFingerprint(box.part); }
+  // What the part holds, its display left out.
+  std::string Contents() const { return QARModelFingerprintWithoutDisplay(box.part); }
 
   // ---- What the panels and the session show -------------------------------------------------------
   // The number of elements the faces-to-remove (or faces-to-keep) field lists.

@@ -1,0 +1,246 @@
+// Limited faces, in the four places where the user enters them (the classic panel's older list,
+// whose limited-face command shows a panel of its own, and its table; the widget's multi-table and
+// its generic table): the limited-face command comes under the remove-face panel when the user
+// turns to the limited faces and goes when the user leaves them, each limited face pairs a face of
+// the solid with a limiting surface of one face, a surface of several faces is refused without
+// leaving anything behind, OK follows complete limited faces, and the edit's Cancel gives the
+// part back.
+#include <gtest/gtest.h>
+
+#include "RemoveFaceScenario.h"
+
+namespace {
+
+using Rows = std::vector<RemoveFaceScene::LimitedRow>;
+
+constexpr const char* kRemoveFaceCommand = "QARPrtModifyRemoveFaceCom";
+constexpr const char* kLimitedFaceCommand = "QARPrtModifyLimitedFaceCom";
+
+TEST_P(LimitedFaceScenarioTest, TheLimitedFaceCommandComesUnderThePanelAndGoesWhenTheUserLeaves) {
+  Start();
+  ASSERT_EQ(Innermost(), kRemoveFaceCommand);
+  BeginLimitedFace();
+  EXPECT_EQ(Innermost(), kLimitedFaceCommand);
+  EXPECT_TRUE(PanelShown());
+  EnterLimitedFace("Top", "Surface.Cut");
+  EXPECT_EQ(Innermost(), kLimitedFaceCommand);
+  EndLimitedFace();
+  EXPECT_EQ(Innermost(), kRemoveFaceCommand);
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+  // A complete limited face is enough for OK.
+  EXPECT_TRUE(OKOffered());
+  // The faces-to-remove field takes picks again.
+  if (layout == Layout::ClassicList) ClickRemoveField();
+  PickFace("Front");
+  EXPECT_EQ(ToRemove(), Strings{"Front"});
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+  EXPECT_EQ(ToRemove(), Strings{"Front"});
+  // Limited faces have no journal method of their own.
+  EXPECT_EQ(Calls(), (Strings{"AddNewRemoveFace", "put_RemoveFace"}));
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+// The command comes again for a second limited face, which follows the first one.
+TEST_P(LimitedFaceScenarioTest, ASecondLimitedFaceFollowsTheFirst) {
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EndLimitedFace();
+  BeginLimitedFace();
+  EXPECT_EQ(Innermost(), kLimitedFaceCommand);
+  EnterLimitedFace("Bottom", "Surface.Cut");
+  EndLimitedFace();
+  EXPECT_EQ(Innermost(), kRemoveFaceCommand);
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}, {"Bottom", "Surface.Cut", 1}}));
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Limited().size(), 2u);
+}
+
+// Half a limited face does not offer OK; the other half does.
+TEST_P(LimitedFaceScenarioTest, OKWaitsForBothHalvesOfTheLimitedFace) {
+  Start();
+  BeginLimitedFace();
+  if (TableLayout())
+    PickLimitingElement("Surface.Cut");
+  else
+    PickFaceToLimit("Top");
+  EXPECT_FALSE(OKOffered());
+  if (TableLayout())
+    PickFaceToLimit("Top");
+  else
+    PickLimitingElement("Surface.Cut");
+  EXPECT_TRUE(OKOffered());
+}
+
+// A surface of several faces is refused as limiting element with its key; no limited face is left
+// behind, half filled or empty; a surface of one face is then taken.
+TEST_P(LimitedFaceScenarioTest, ARefusedLimitingElementCreatesNothing) {
+  Start();
+  const std::string before = Contents();
+  BeginLimitedFace();
+  if (!TableLayout()) PickFaceToLimit("Top");
+  PickLimitingElement("Surface.Box");
+  EXPECT_EQ(ShownKeys(), Strings{"PrtRemoveFaceInp5"});
+  EXPECT_TRUE(Limited().empty());
+  EXPECT_EQ(Innermost(), kLimitedFaceCommand);
+  EXPECT_FALSE(OKOffered());
+  if (TableLayout()) {
+    EXPECT_EQ(Contents(), before);
+  }
+  PickLimitingElement("Surface.Cut");
+  if (TableLayout()) PickFaceToLimit("Top");
+  EndLimitedFace();
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+}
+
+// A face of the solid that is already a face to remove is not a face to limit (its own list keeps
+// it) while faces to limit are not taken from the lists.
+TEST_P(LimitedFaceScenarioTest, AFaceToRemoveIsNotTakenAsFaceToLimit) {
+  Start();
+  PickFace("Top");
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EXPECT_EQ(ToRemove(), Strings{"Top"});
+  for (const auto& row : Limited()) {
+    EXPECT_NE(row.face, "Top");
+  }
+  EXPECT_TRUE(Running());
+}
+
+// A face outside the part's solid is refused as face to limit with the part context's key.
+TEST_P(LimitedFaceScenarioTest, AFaceOutsideTheSolidIsRefusedAsFaceToLimit) {
+  Start();
+  BeginLimitedFace();
+  if (TableLayout()) PickLimitingElement("Surface.Cut");
+  PickFace("Face", "Surface.Cut");
+  EXPECT_EQ(ShownKeys(), Strings{"PrtFilletInp7"});
+  for (const auto& row : Limited()) {
+    EXPECT_EQ(row.face, "");
+  }
+  EXPECT_EQ(Innermost(), kLimitedFaceCommand);
+}
+
+// Cancel of the creation while the limited-face command runs, or after it left, leaves the part as
+// it was.
+TEST_P(LimitedFaceScenarioTest, CancelOfTheCreationDropsTheLimitedFacesToo) {
+  const std::string before = Fingerprint();
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EndLimitedFace();
+  PickFace("Front");
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Innermost(), "");
+  EXPECT_EQ(FeatureCount(), 0);
+  EXPECT_EQ(Fingerprint(), before);
+}
+
+// The edit shows the feature's limited faces; a new limited face and a face to remove made in it are
+// gone after Cancel, which gives the part back exactly.
+TEST_P(LimitedFaceScenarioTest, CancelOfTheEditRestoresTheLimitedFaces) {
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EndLimitedFace();
+  user->OK();
+  ASSERT_FALSE(Running());
+  const std::string before = Fingerprint();
+  Edit();
+  ASSERT_TRUE(Running());
+  EXPECT_TRUE(OKOffered());
+  BeginLimitedFace();
+  EnterLimitedFace("Bottom", "Surface.Cut");
+  EndLimitedFace();
+  EXPECT_EQ(Limited().size(), 2u);
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LimitedFaceScenarioTest,
+                         testing::Values(Layout::ClassicList, Layout::ClassicTable, Layout::WidgetMultiTable,
+                                         Layout::WidgetTable),
+                         LayoutName);
+
+// ---------------------------------------------------------------------------------------------
+// The classic panels' reverse button and the removal of a limited face
+// ---------------------------------------------------------------------------------------------
+
+class ClassicLimitedFaceTest : public LimitedFaceScenarioTest {};
+
+// The reverse button turns the limited face the other way; twice gives the orientation 1 back.
+TEST_P(ClassicLimitedFaceTest, TheReverseButtonTurnsTheLimitedFaceAndTwiceTurnsItBack) {
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  user->Click("FraPrev");
+  if (layout == Layout::ClassicTable) {
+    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
+    user->Click("FraPrev");
+    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+    user->Click("FraPrev");
+  }
+  EndLimitedFace();
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
+}
+
+// The limited face chosen in the list or table is removed from the feature at once; the other one
+// stays.
+TEST_P(ClassicLimitedFaceTest, ALimitedFaceRemovedFromThePanelLeavesTheFeature) {
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EndLimitedFace();
+  BeginLimitedFace();
+  EnterLimitedFace("Bottom", "Surface.Cut");
+  EndLimitedFace();
+  ASSERT_EQ(Limited().size(), 2u);
+  if (layout == Layout::ClassicTable) {
+    user->Select("MultiLimitListList", "0");
+    user->Click("RemoveFaceBtn");
+  } else {
+    user->Select("FraListEditor", "0");
+    QARCommand* list = QARShownClassicControl("FraList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QARChooseMenuItem(list, "QARPrtRemoveFaceRemoveCtxMenu"));
+  }
+  EXPECT_EQ(Limited(), (Rows{{"Bottom", "Surface.Cut", 1}}));
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(Running());
+}
+
+// The clear-all item of the list or table removes every limited face; OK is then not offered
+// until something else is to be removed.
+TEST_P(ClassicLimitedFaceTest, TheClearAllItemRemovesEveryLimitedFace) {
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EndLimitedFace();
+  BeginLimitedFace();
+  EnterLimitedFace("Bottom", "Surface.Cut");
+  EndLimitedFace();
+  ASSERT_EQ(Limited().size(), 2u);
+  const char* field = layout == Layout::ClassicTable ? "MultiLimitList" : "FraList";
+  if (layout == Layout::ClassicList) user->Click("FraList");
+  QARCommand* list = QARShownClassicControl(field);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(QARChooseMenuItem(list, "QARPrtRemoveFaceClearAllCtxMenu"));
+  EXPECT_TRUE(Limited().empty());
+  EXPECT_FALSE(OKOffered());
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassicLayouts, ClassicLimitedFaceTest,
+                         testing::Values(Layout::ClassicList, Layout::ClassicTable), LayoutName);
+
+}  // namespace
