@@ -22,6 +22,7 @@
 #include "qar/features/removeface.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
@@ -99,6 +100,7 @@ class RemoveFaceScene : public QARSessionTest {
     user.reset();
     creation = nullptr;
     journalMark = 0;
+    windowsMark = 0;
     QARResetSession();
     QARStartSessionRecords();
     QARSetVidDisplayRequired(false);
@@ -152,8 +154,8 @@ class RemoveFaceScene : public QARSessionTest {
     user->OK();
     ASSERT_FALSE(Running());
     ASSERT_NE(Feature(), nullptr);
-    QARStartSessionRecords();
     journalMark = QARMacroJournal::GetItemCount();
+    windowsMark = QARGetRecords(QARRecordKind::WindowShown).size();
   }
 
   // ---- The user's acts on either panel ------------------------------------------------------------
@@ -234,13 +236,23 @@ class RemoveFaceScene : public QARSessionTest {
       PickLimitingElement(limiting);
     }
   }
+  // The reverse button of the limited-face fields.
+  void ReverseLimitedFace() {
+    if (layout == Layout::ClassicList)
+      PushOnLimitedFacePanel("FraPrev");
+    else
+      user->Click("FraPrev");
+  }
   // The user leaves the limited faces: OK of the limited-face panel in the older list, else a
   // click in the faces-to-remove field.
   void EndLimitedFace() {
-    if (layout == Layout::ClassicList)
-      user->OK();
-    else
-      ClickRemoveField();
+    if (layout == Layout::ClassicList) {
+      QARDlgDialog* panel = LimitedFacePanel();
+      ASSERT_NE(panel, nullptr) << "the limited-face command shows no panel of its own";
+      ASSERT_TRUE(panel->PushOK());
+      return;
+    }
+    ClickRemoveField();
   }
 
   // ---- What the model shows -----------------------------------------------------------------------
@@ -340,13 +352,38 @@ class RemoveFaceScene : public QARSessionTest {
     return items;
   }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
-  static bool OKOffered() { return QARShownOKOffered(); }
-  static Strings ShownKeys() { return QARShownMessageKeys(); }
-  // The texts of the blocking windows shown, in order.
-  static Strings ShownTexts() {
-    Strings texts;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
-    return texts;
+  // Whether the user can press OK: on the limited-face command's own panel while it shows one,
+  // else on the panel shown.
+  static bool OKOffered() {
+    if (QARDlgDialog* own = LimitedFacePanel())
+      return own->HasButton(QARDlgWndBtnOK) && own->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
+    return QARShownOKOffered();
+  }
+  // The catalog keys of the blocking windows shown in the test (after the feature MakeRemoveFace
+  // made), in order.
+  Strings ShownKeys() const {
+    const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
+    Strings keys;
+    for (size_t i = windowsMark; i < windows.size(); ++i) keys.push_back(windows[i].key);
+    return keys;
+  }
+  // The panel the limited-face command shows of its own (the older list's layout), null when it
+  // does not run or shows none.
+  static QARDlgDialog* LimitedFacePanel() {
+    auto* command = dynamic_cast<QARMMUIPanelStateCmd*>(QARCommandSelector::Get().GetInnermostCommand());
+    if (!command || std::string(command->IsA()) != "QARPrtModifyLimitedFaceCom") return nullptr;
+    QARDlgDialog* panel = command->GiveMyPanel();
+    return panel && panel->GetName() == std::string("LimitingElements") && panel->GetVisibility() == QARDlgShow
+               ? panel
+               : nullptr;
+  }
+  // A button of the limited-face command's own panel pushed by the user.
+  static void PushOnLimitedFacePanel(const char* button) {
+    QARDlgDialog* panel = LimitedFacePanel();
+    ASSERT_NE(panel, nullptr) << "the limited-face command shows no panel of its own";
+    auto* push = dynamic_cast<QARDlgPushButton*>(panel->FindDialog(button));
+    ASSERT_NE(push, nullptr) << "no button " << button;
+    ASSERT_TRUE(push->Push());
   }
   // The remove-face methods journaled in the test (after the feature MakeRemoveFace made), in
   // order.
@@ -366,7 +403,8 @@ class RemoveFaceScene : public QARSessionTest {
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;
   QARCommand* creation = nullptr;
-  int journalMark = 0;  // the journal's items before the test's own
+  int journalMark = 0;     // the journal's items before the test's own
+  size_t windowsMark = 0;  // the same for the blocking windows shown
   Generation generation = Generation::Classic;
   Layout layout = Layout::ClassicList;
 };

@@ -108,6 +108,7 @@ TEST_P(LimitedFaceScenarioTest, AFaceToRemoveIsNotTakenAsFaceToLimit) {
   for (const auto& row : Limited()) {
     EXPECT_NE(row.face, "Top");
   }
+  EXPECT_TRUE(ShownKeys().empty());
   EXPECT_TRUE(Running());
 }
 
@@ -179,12 +180,16 @@ TEST_P(ClassicLimitedFaceTest, TheReverseButtonTurnsTheLimitedFaceAndTwiceTurnsI
   Start();
   BeginLimitedFace();
   EnterLimitedFace("Top", "Surface.Cut");
-  user->Click("FraPrev");
+  ReverseLimitedFace();
   if (layout == Layout::ClassicTable) {
+    // The table writes the orientation at once.
     EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
-    user->Click("FraPrev");
+    ReverseLimitedFace();
     EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
-    user->Click("FraPrev");
+    ReverseLimitedFace();
+  } else {
+    // The limited-face panel writes the limited face at its OK only.
+    EXPECT_TRUE(Limited().empty());
   }
   EndLimitedFace();
   EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
