@@ -22,6 +22,7 @@
 #include "qar/features/removeface.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/ksttable.h"
 #include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/settings.h"
@@ -236,12 +237,72 @@ class RemoveFaceScene : public QARSessionTest {
       PickLimitingElement(limiting);
     }
   }
-  // The reverse button of the limited-face fields.
-  void ReverseLimitedFace() {
-    if (layout == Layout::ClassicList)
-      PushOnLimitedFacePanel("FraPrev");
-    else
-      user->Click("FraPrev");
+  // The reverse button of the limited face of row (from 1): the limited-face panel's in the older
+  // list, the table's one button for its selected row, the row's own button in the widget.
+  void ReverseLimitedFace(int row) {
+    switch (layout) {
+      case Layout::ClassicList:
+        PushOnLimitedFacePanel("FraPrev");
+        return;
+      case Layout::ClassicTable:
+        user->Click("FraPrev");
+        return;
+      case Layout::WidgetMultiTable: {
+        auto* list = QARWidgetControl<QARKstVidMultiSelector>("FaceToLimit");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->ClickButtonInMultiTable(row, "Invert_Direction"));
+        return;
+      }
+      case Layout::WidgetTable: {
+        auto* table = QARWidgetControl<QARKstVidGenericTable>("LimitFaceMSTable");
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->ClickCell(row, "Invert_Direction"));
+        return;
+      }
+    }
+  }
+  // The limited face of row (from 1) removed by the user: the remove item of the older list's
+  // menu, the table's remove button, the widget table's row deleted.
+  void RemoveLimitedRow(int row) {
+    switch (layout) {
+      case Layout::ClassicList: {
+        user->Select("FraListEditor", std::to_string(row - 1));
+        QARCommand* list = QARShownClassicControl("FraList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QARChooseMenuItem(list, "QARPrtRemoveFaceRemoveCtxMenu"));
+        return;
+      }
+      case Layout::ClassicTable:
+        user->Select("MultiLimitListList", std::to_string(row - 1));
+        user->Click("RemoveFaceBtn");
+        return;
+      case Layout::WidgetMultiTable: {
+        auto* list = QARWidgetControl<QARKstVidMultiSelector>("FaceToLimit");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->RemoveRowByUser(row));
+        return;
+      }
+      case Layout::WidgetTable: {
+        auto* table = QARWidgetControl<QARKstVidGenericTable>("LimitFaceMSTable");
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->RemoveRowByUser(row));
+        return;
+      }
+    }
+  }
+  // Every limited face removed by the clear-all item of the list's or table's menu.
+  void ClearAllLimitedFaces() {
+    const char* field = layout == Layout::ClassicList    ? "FraList"
+                        : layout == Layout::ClassicTable ? "MultiLimitList"
+                        : layout == Layout::WidgetTable  ? "FaceToLimitNew"
+                                                         : "FaceToLimit";
+    user->Click(field);
+    const bool widget = layout == Layout::WidgetMultiTable || layout == Layout::WidgetTable;
+    QARCommand* menuOwner = widget ? static_cast<QARCommand*>(QARShownWidget(field))
+                                   : static_cast<QARCommand*>(QARShownClassicControl(field));
+    ASSERT_NE(menuOwner, nullptr);
+    ASSERT_TRUE(
+        QARChooseMenuItem(menuOwner, widget ? "QAREKstVelmorClearAllCtxItem" : "QARPrtRemoveFaceClearAllCtxMenu"));
   }
   // The user leaves the limited faces: OK of the limited-face panel in the older list, else a
   // click in the faces-to-remove field.

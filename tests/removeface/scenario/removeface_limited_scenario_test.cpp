@@ -170,26 +170,37 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LimitedFaceScenarioTest,
                          LayoutName);
 
 // ---------------------------------------------------------------------------------------------
-// The classic panels' reverse button and the removal of a limited face
+// The rows of limited faces: reversed, removed one by one, cleared
 // ---------------------------------------------------------------------------------------------
 
-class ClassicLimitedFaceTest : public LimitedFaceScenarioTest {};
+class LimitedFaceRowsTest : public LimitedFaceScenarioTest {
+ protected:
+  // Three limited faces entered one after the other: Top, Bottom and Front, each limited by the
+  // cutting plane.
+  void EnterThree() {
+    for (const char* face : {"Top", "Bottom", "Front"}) {
+      BeginLimitedFace();
+      EnterLimitedFace(face, "Surface.Cut");
+      EndLimitedFace();
+    }
+    ASSERT_EQ(Limited().size(), 3u);
+  }
+};
 
 // The reverse button turns the limited face the other way; twice gives the orientation 1 back.
-TEST_P(ClassicLimitedFaceTest, TheReverseButtonTurnsTheLimitedFaceAndTwiceTurnsItBack) {
+// The table and the widget write it at once, the limited-face panel at its OK.
+TEST_P(LimitedFaceRowsTest, TheReverseButtonTurnsTheLimitedFaceAndTwiceTurnsItBack) {
   Start();
   BeginLimitedFace();
   EnterLimitedFace("Top", "Surface.Cut");
-  ReverseLimitedFace();
-  if (layout == Layout::ClassicTable) {
-    // The table writes the orientation at once.
-    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
-    ReverseLimitedFace();
-    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
-    ReverseLimitedFace();
-  } else {
-    // The limited-face panel writes the limited face at its OK only.
+  ReverseLimitedFace(1);
+  if (layout == Layout::ClassicList) {
     EXPECT_TRUE(Limited().empty());
+  } else {
+    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
+    ReverseLimitedFace(1);
+    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+    ReverseLimitedFace(1);
   }
   EndLimitedFace();
   EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
@@ -198,54 +209,42 @@ TEST_P(ClassicLimitedFaceTest, TheReverseButtonTurnsTheLimitedFaceAndTwiceTurnsI
   EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
 }
 
-// The limited face chosen in the list or table is removed from the feature at once; the other one
-// stays.
-TEST_P(ClassicLimitedFaceTest, ALimitedFaceRemovedFromThePanelLeavesTheFeature) {
+// The limited face the user removes leaves the feature, and that one only, also once the
+// limited-face command has gone and the remove-face command resumed.
+TEST_P(LimitedFaceRowsTest, ARemovedLimitedFaceLeavesTheFeatureAndTheOthersStay) {
   Start();
-  BeginLimitedFace();
-  EnterLimitedFace("Top", "Surface.Cut");
-  EndLimitedFace();
-  BeginLimitedFace();
-  EnterLimitedFace("Bottom", "Surface.Cut");
-  EndLimitedFace();
-  ASSERT_EQ(Limited().size(), 2u);
-  if (layout == Layout::ClassicTable) {
-    user->Select("MultiLimitListList", "0");
-    user->Click("RemoveFaceBtn");
-  } else {
-    user->Select("FraListEditor", "0");
-    QARCommand* list = QARShownClassicControl("FraList");
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(QARChooseMenuItem(list, "QARPrtRemoveFaceRemoveCtxMenu"));
-  }
-  EXPECT_EQ(Limited(), (Rows{{"Bottom", "Surface.Cut", 1}}));
+  EnterThree();
+  RemoveLimitedRow(2);
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
+  if (Innermost() == kLimitedFaceCommand) EndLimitedFace();
+  EXPECT_EQ(Innermost(), kRemoveFaceCommand);
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
   EXPECT_TRUE(ShownKeys().empty());
-  EXPECT_TRUE(Running());
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
 }
 
-// The clear-all item of the list or table removes every limited face; OK is then not offered
-// until something else is to be removed.
-TEST_P(ClassicLimitedFaceTest, TheClearAllItemRemovesEveryLimitedFace) {
+// The clear-all item removes every limited face; OK is then not offered until something else is
+// to be removed.
+TEST_P(LimitedFaceRowsTest, TheClearAllItemRemovesEveryLimitedFace) {
   Start();
-  BeginLimitedFace();
-  EnterLimitedFace("Top", "Surface.Cut");
-  EndLimitedFace();
-  BeginLimitedFace();
-  EnterLimitedFace("Bottom", "Surface.Cut");
-  EndLimitedFace();
-  ASSERT_EQ(Limited().size(), 2u);
-  const char* field = layout == Layout::ClassicTable ? "MultiLimitList" : "FraList";
-  if (layout == Layout::ClassicList) user->Click("FraList");
-  QARCommand* list = QARShownClassicControl(field);
-  ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(QARChooseMenuItem(list, "QARPrtRemoveFaceClearAllCtxMenu"));
+  EnterThree();
+  ClearAllLimitedFaces();
+  EXPECT_TRUE(Limited().empty());
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(ShownKeys().empty());
+  if (Innermost() == kLimitedFaceCommand) EndLimitedFace();
   EXPECT_TRUE(Limited().empty());
   EXPECT_FALSE(OKOffered());
-  EXPECT_TRUE(Running());
-  EXPECT_TRUE(ShownKeys().empty());
+  if (layout == Layout::ClassicList) ClickRemoveField();
+  PickFace("Left");
+  EXPECT_TRUE(OKOffered());
 }
 
-INSTANTIATE_TEST_SUITE_P(ClassicLayouts, ClassicLimitedFaceTest,
-                         testing::Values(Layout::ClassicList, Layout::ClassicTable), LayoutName);
+INSTANTIATE_TEST_SUITE_P(Layouts, LimitedFaceRowsTest,
+                         testing::Values(Layout::ClassicList, Layout::ClassicTable, Layout::WidgetMultiTable,
+                                         Layout::WidgetTable),
+                         LayoutName);
 
 }  // namespace
