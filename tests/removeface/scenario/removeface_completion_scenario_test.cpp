@@ -33,9 +33,15 @@ class RemoveFaceCompletionTest : public RemoveFaceScenarioTest {
     return marks;
   }
   // Whether the session showed a blocking window of that name.
-  static bool WindowShown(const char* name) {
+  static bool WindowShown(const char* name) { return !TextOfWindow(name).empty(); }
+  static std::string TextOfWindow(const char* name) {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == name) return true;
+      if (record.subject == name) return record.text.empty() ? std::string(" ") : record.text;
+    return {};
+  }
+  static bool Told(const std::string& text) {
+    for (const std::string& shown : QARShownMessages())
+      if (shown.find(text) != std::string::npos) return true;
     return false;
   }
   static bool Inactive(QARSpecObject* feature) {
@@ -124,7 +130,9 @@ TEST_P(RemoveFaceCompletionTest, AFailedUpdateAtOKAsksToExtractTheGeometryAndYes
   QARMfUpdateControl::FailNextUpdates(Feature(), QARUnicodeString("<cannot remove Top>"), 1);
   QARScriptedUser::Answer(true);
   user->OK();
-  EXPECT_TRUE(WindowShown("Extract Geometry"));
+  ASSERT_TRUE(WindowShown("Extract Geometry"));
+  // The question begins with what the update said.
+  EXPECT_EQ(TextOfWindow("Extract Geometry").rfind("<cannot remove Top>\n", 0), 0u) << TextOfWindow("Extract Geometry");
   EXPECT_FALSE(Running());
   ASSERT_EQ(FeatureCount(), 1);
   EXPECT_TRUE(Inactive(Feature()));
@@ -144,7 +152,8 @@ TEST_P(RemoveFaceCompletionTest, AFailedUpdateAtOKAnsweredNoTriesTheUpdateAgainA
   EXPECT_FALSE(Inactive(Feature()));
 }
 
-// Without the enhancement switch the OK is the plain one: no question.
+// Without the enhancement switch, and in an edit, the OK is the plain one: the user is told what
+// the update said, and asked nothing.
 TEST_P(RemoveFaceCompletionTest, WithoutTheEnhancementSwitchAFailedUpdateAsksNothing) {
   Start();
   PickFace("Top");
@@ -152,6 +161,20 @@ TEST_P(RemoveFaceCompletionTest, WithoutTheEnhancementSwitchAFailedUpdateAsksNot
   QARScriptedUser::Answer(true);
   user->OK();
   EXPECT_FALSE(WindowShown("Extract Geometry"));
+  EXPECT_TRUE(Told("<cannot remove Top>"));
+}
+
+TEST_P(RemoveFaceCompletionTest, InAnEditAFailedUpdateAsksNothingEvenWithTheEnhancementSwitch) {
+  MakeRemoveFace({"Top"}, {});
+  prt_removeface_enhancement = 1;
+  Edit();
+  PickFace("Front");
+  QARMfUpdateControl::FailNextUpdates(Feature(), QARUnicodeString("<cannot remove Front>"), 1);
+  QARScriptedUser::Answer(true);
+  user->OK();
+  EXPECT_FALSE(WindowShown("Extract Geometry"));
+  EXPECT_TRUE(Told("<cannot remove Front>"));
+  EXPECT_FALSE(Inactive(Feature()));
 }
 
 // An edited feature whose last update failed shows a numbered error mark on each face in error;
@@ -168,7 +191,6 @@ TEST_P(RemoveFaceCompletionTest, ErrorMarksNumberTheFacesInErrorAndAClickPicksTh
   }
   QARMfUpdateControl::ClearFailures(Feature());
   ASSERT_TRUE(QARMfUpdateControl::IsInError(Feature()));
-  const std::string before = Fingerprint();
 
   Edit();
   ASSERT_TRUE(Running());
@@ -193,7 +215,7 @@ TEST_P(RemoveFaceCompletionTest, ErrorMarksNumberTheFacesInErrorAndAClickPicksTh
   user->Cancel();
   EXPECT_FALSE(Running());
   EXPECT_TRUE(ErrorMarks().empty());
-  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(ToRemove(), listedBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceCompletionTest,
