@@ -20,6 +20,7 @@
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/removeface.h"
+#include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
@@ -97,7 +98,7 @@ class RemoveFaceScene : public QARSessionTest {
   // A fresh session holding the box part, Pad.1 current, and in a geometrical set the plane
   // surface "Surface.Cut" (the plane x = 50, which crosses the box's top, front, back and bottom)
   // and the six-faced surface "Surface.Box"; the editor open and the journal recording.
-  void MakeScene() {
+  void MakeScene(bool seamedSolid = false) {
     user.reset();
     creation = nullptr;
     journalMark = 0;
@@ -114,8 +115,12 @@ class RemoveFaceScene : public QARSessionTest {
                   QARMathPlane(QARMathPoint(50, -10, -10), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)), 70, 40);
     QARSpecObject* closed = QARAddTestFeature(set, "GSMFeature", "Surface.Box");
     closed->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
+    // The solid whose top is made of "TopLeft" and "TopRight", which continue each other across a
+    // smooth edge, current after Pad.1.
+    QARSpecObject* current =
+        seamedSolid ? QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0) : box.pad;
     QARSceneBuilder::SetUpToDate(box.part);
-    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(current));
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(box.part);
   }
@@ -171,6 +176,21 @@ class RemoveFaceScene : public QARSessionTest {
                                  : static_cast<QARCommand*>(QARShownClassicControl(kRemoveField.classic));
     EXPECT_NE(field, nullptr) << "no faces-to-remove field";
     return field && QARChooseMenuItem(field, item);
+  }
+  // The field emptied by the user: the field's remove entry of its menu (classic), its clear-all
+  // item (widget), the field clicked first.
+  void ClearField(const RemoveFaceControl& control) {
+    user->Click(Name(control));
+    if (Widget()) {
+      QARCommand* field = QARShownWidget(control.widget);
+      ASSERT_NE(field, nullptr);
+      ASSERT_TRUE(QARChooseMenuItem(field, "QAREKstVelmorClearAllCtxItem"));
+      return;
+    }
+    QARCommand* field = QARShownClassicControl(control.classic);
+    ASSERT_NE(field, nullptr);
+    QARUserEvent menu;
+    field->SendNotification(field, new QARZVNUISelectorRemoveNotification());
   }
   // The listed face at position (from 1) of the faces-to-remove field taken out by the field's
   // remove button.
