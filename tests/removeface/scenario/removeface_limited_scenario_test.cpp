@@ -112,6 +112,65 @@ TEST_P(LimitedFaceScenarioTest, AFaceToRemoveIsNotTakenAsFaceToLimit) {
   EXPECT_TRUE(Running());
 }
 
+// With faces to limit taken from the lists, a face to remove picked as face to limit leaves the
+// faces to remove and becomes the face to limit.
+TEST_P(LimitedFaceScenarioTest, WithFacesTakenFromTheListsAFaceToRemoveBecomesTheFaceToLimit) {
+  prt_limitface_selection = 1;
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EXPECT_EQ(ToRemove(), Strings{"Front"});
+  EndLimitedFace();
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+  EXPECT_EQ(ToRemove(), Strings{"Front"});
+  EXPECT_EQ(Listed(kRemoveField), 1);
+}
+
+// A face to limit picked in the faces-to-remove field stays a face to limit and is not removed;
+// with faces to limit taken from the lists, the pick takes the limited face away instead.
+TEST_P(LimitedFaceScenarioTest, AFaceToLimitPickedToRemoveIsLeftOrTakesItsLimitedFaceAway) {
+  for (const int fromLists : {0, 1}) {
+    SCOPED_TRACE(fromLists);
+    MakeScene();
+    UseLayout(GetParam());
+    prt_limitface_selection = fromLists;
+    Start();
+    BeginLimitedFace();
+    EnterLimitedFace("Top", "Surface.Cut");
+    EndLimitedFace();
+    if (layout == Layout::ClassicList) ClickRemoveField();
+    PickFace("Top");
+    EXPECT_TRUE(ToRemove().empty());
+    EXPECT_EQ(Limited().size(), fromLists ? 0u : 1u);
+    EXPECT_TRUE(ShownKeys().empty());
+    user->Cancel();
+  }
+}
+
+// Propagation never adds a face to limit to the faces to remove.
+TEST_P(LimitedFaceScenarioTest, PropagationLeavesTheFacesToLimitOut) {
+  MakeScene(true);
+  UseLayout(GetParam());
+  Start();
+  BeginLimitedFace();
+  if (TableLayout()) {
+    PickLimitingElement("Surface.Cut");
+    PickFace("TopRight", "Solid");
+  } else {
+    PickFace("TopRight", "Solid");
+    PickLimitingElement("Surface.Cut");
+  }
+  EndLimitedFace();
+  ASSERT_EQ(Limited(), (Rows{{"TopRight", "Surface.Cut", 1}}));
+  if (layout == Layout::ClassicList) ClickRemoveField();
+  PickFace("TopLeft", "Solid");
+  ASSERT_TRUE(ChooseInRemoveMenu("QARPrtRemoveFaceTanPropCtxMenu"));
+  EXPECT_EQ(ToRemove(), Strings{"TopLeft"});
+  EXPECT_EQ(Limited(), (Rows{{"TopRight", "Surface.Cut", 1}}));
+}
+
 // A face outside the part's solid is refused as face to limit with the part context's key.
 TEST_P(LimitedFaceScenarioTest, AFaceOutsideTheSolidIsRefusedAsFaceToLimit) {
   Start();
