@@ -20,6 +20,7 @@ constexpr Colour kNone{-1, -1, -1};
 constexpr Colour kToRemove{255, 0, 255};
 constexpr Colour kToKeep{0, 255, 255};
 constexpr Colour kToLimit{0, 0, 255};
+constexpr Colour kCheckView{205, 20, 205};
 
 class RemoveFaceCompletionTest : public RemoveFaceScenarioTest {
  protected:
@@ -80,6 +81,24 @@ TEST_P(RemoveFaceCompletionTest, CancelTakesTheColoursOff) {
   user->Cancel();
   EXPECT_EQ(ColourOf("Top"), kNone);
   EXPECT_EQ(ColourOf("Front"), kNone);
+}
+
+// The check view shows, over the lists' colours, the faces the feature will really remove;
+// switched off, the faces to remove show their own colour again.
+TEST_P(RemoveFaceCompletionTest, TheCheckViewShowsTheFacesTheFeatureWillRemove) {
+  Start();
+  PickFace("Top");
+  ClickKeepField();
+  PickFace("Front");
+  user->Click(Name(kCheckView));
+  EXPECT_EQ(ColourOf("Top"), kCheckView);
+  EXPECT_EQ(ColourOf("Front"), kToKeep);
+  EXPECT_EQ(ColourOf("Back"), kNone);
+  user->Click(Name(kCheckView));
+  EXPECT_EQ(ColourOf("Top"), kToRemove);
+  EXPECT_EQ(ColourOf("Front"), kToKeep);
+  // The check view adds nothing to the journal.
+  EXPECT_EQ(Calls(), (Strings{"AddNewRemoveFace", "put_RemoveFace", "put_KeepFace"}));
 }
 
 // A face to limit shows blue while the limited faces are entered.
