@@ -20,7 +20,7 @@ constexpr Colour kNone{-1, -1, -1};
 constexpr Colour kToRemove{255, 0, 255};
 constexpr Colour kToKeep{0, 255, 255};
 constexpr Colour kToLimit{0, 0, 255};
-constexpr Colour kCheckView{205, 20, 205};
+constexpr Colour kCheckViewColour{205, 20, 205};
 
 class RemoveFaceCompletionTest : public RemoveFaceScenarioTest {
  protected:
@@ -91,7 +91,7 @@ TEST_P(RemoveFaceCompletionTest, TheCheckViewShowsTheFacesTheFeatureWillRemove) 
   ClickKeepField();
   PickFace("Front");
   user->Click(Name(kCheckView));
-  EXPECT_EQ(ColourOf("Top"), kCheckView);
+  EXPECT_EQ(ColourOf("Top"), kCheckViewColour);
   EXPECT_EQ(ColourOf("Front"), kToKeep);
   EXPECT_EQ(ColourOf("Back"), kNone);
   user->Click(Name(kCheckView));
