@@ -310,6 +310,48 @@ class RemoveFaceScene : public QARSessionTest {
       }
     }
   }
+  // The face to limit of row (from 1) replaced by the user with another face of the box: the edit
+  // item of the older list's menu (the limited-face panel then shows the row), the table's replace
+  // button (the row is then entered again, its limiting element first), the row's face cell clicked
+  // in the widget; then the new face picked, and the limited faces left.
+  void ReplaceFaceToLimit(int row, const char* face) {
+    switch (layout) {
+      case Layout::ClassicList: {
+        user->Select("FraListEditor", std::to_string(row - 1));
+        QARCommand* list = QARShownClassicControl("FraList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QARChooseMenuItem(list, "QARPrtRemoveFaceEditCtxMenu"));
+        ASSERT_NE(LimitedFacePanel(), nullptr) << "the edit item shows no limited-face panel";
+        PickFaceToLimit(face);
+        break;
+      }
+      case Layout::ClassicTable:
+        user->Select("MultiLimitListList", std::to_string(row - 1));
+        user->Click("ReplaceFaceBtn");
+        PickLimitingElement("Surface.Cut");
+        PickFaceToLimit(face);
+        break;
+      case Layout::WidgetMultiTable: {
+        BeginLimitedFace();
+        auto* list = QARWidgetControl<QARKstVidMultiSelector>("FaceToLimit");
+        ASSERT_NE(list, nullptr);
+        // The user clicks the row's face cell in the pop-up list.
+        list->SetCurrentItemInMultiTable(list->GetItemAtRowWithPropertyInMultiTable(row, "Face_To_Limit"));
+        ASSERT_TRUE(list->OpenList());
+        PickFaceToLimit(face);
+        break;
+      }
+      case Layout::WidgetTable: {
+        BeginLimitedFace();
+        auto* table = QARWidgetControl<QARKstVidGenericTable>("LimitFaceMSTable");
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->ClickCell(row, "Face_To_Limit"));
+        PickFaceToLimit(face);
+        break;
+      }
+    }
+    EndLimitedFace();
+  }
   // Every limited face removed by the clear-all item of the list's or table's menu.
   void ClearAllLimitedFaces() {
     const char* field = layout == Layout::ClassicList    ? "FraList"

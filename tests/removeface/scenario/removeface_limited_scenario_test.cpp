@@ -284,6 +284,17 @@ TEST_P(LimitedFaceRowsTest, ARemovedLimitedFaceLeavesTheFeatureAndTheOthersStay)
   EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
 }
 
+// A row's face to limit replaced by the user: the row keeps its place and its limiting element,
+// the other rows do not change.
+TEST_P(LimitedFaceRowsTest, ARowsFaceToLimitIsReplacedInPlace) {
+  Start();
+  EnterThree();
+  ReplaceFaceToLimit(1, "Back");
+  EXPECT_EQ(Innermost(), kRemoveFaceCommand);
+  EXPECT_EQ(Limited(), (Rows{{"Back", "Surface.Cut", 1}, {"Bottom", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
 // The clear-all item removes every limited face; OK is then not offered until something else is
 // to be removed.
 TEST_P(LimitedFaceRowsTest, TheClearAllItemRemovesEveryLimitedFace) {
