@@ -97,7 +97,8 @@ class RemoveFaceScene : public QARSessionTest {
   // ---- The scene --------------------------------------------------------------------------------
   // A fresh session holding the box part, Pad.1 current, and in a geometrical set the plane
   // surface "Surface.Cut" (the plane x = 50, which crosses the box's top, front, back and bottom)
-  // and the six-faced surface "Surface.Box"; the editor open and the journal recording.
+  // and the six-faced surface "Surface.Box"; with seamedSolid, the seamed solid "Solid" after
+  // Pad.1, current in its place; the editor open and the journal recording.
   void MakeScene(bool seamedSolid = false) {
     user.reset();
     creation = nullptr;
@@ -115,8 +116,8 @@ class RemoveFaceScene : public QARSessionTest {
                   QARMathPlane(QARMathPoint(50, -10, -10), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)), 70, 40);
     QARSpecObject* closed = QARAddTestFeature(set, "GSMFeature", "Surface.Box");
     closed->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
-    // The solid whose top is made of "TopLeft" and "TopRight", which continue each other across a
-    // smooth edge, current after Pad.1.
+    // The seamed solid's top is made of "TopLeft" and "TopRight", which continue each other across
+    // a smooth edge.
     QARSpecObject* current =
         seamedSolid ? QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0) : box.pad;
     QARSceneBuilder::SetUpToDate(box.part);
@@ -151,7 +152,7 @@ class RemoveFaceScene : public QARSessionTest {
     return command ? command->IsA() : "";
   }
   // A remove-face feature made by the command with faces to remove and faces to keep, ended by
-  // OK; the session's records and journal start again after it.
+  // OK; what the test reads of the journal and of the messages shown starts after it.
   void MakeRemoveFace(const Strings& toRemove, const Strings& toKeep) {
     Start();
     for (const std::string& face : toRemove) PickFace(face.c_str());
