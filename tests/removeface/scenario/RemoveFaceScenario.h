@@ -475,6 +475,30 @@ class RemoveFaceScene : public QARSessionTest {
       for (const auto& [item, category] : field->GetContextualItems()) items.push_back(item);
     return items;
   }
+  // The rows of limited faces the panel shows, the widget's empty last row included: the older
+  // list's entries, the classic table's lines, the widget's rows.
+  int LimitedRowsShown() const {
+    switch (layout) {
+      case Layout::ClassicList: {
+        auto* list = QARClassicControl<QARZVNUISelectorList>("FraList");
+        return list ? list->GetElementCount() : -1;
+      }
+      case Layout::ClassicTable: {
+        auto* table = QARClassicControl<QARZVNUIMultiList>("MultiLimitList");
+        return table ? table->GetMultiList()->GetLineCount() : -1;
+      }
+      case Layout::WidgetMultiTable: {
+        auto* list = QARWidgetControl<QARKstVidMultiSelector>("FaceToLimit");
+        return list ? list->GetNumberOfRowsInMultiTable() : -1;
+      }
+      case Layout::WidgetTable: {
+        auto* table = QARWidgetControl<QARKstVidGenericTable>("LimitFaceMSTable");
+        return table ? table->GetNumberOfRows() : -1;
+      }
+    }
+    return -1;
+  }
+  bool WidgetLayout() const { return layout == Layout::WidgetMultiTable || layout == Layout::WidgetTable; }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
   // Whether the user can press OK: on the limited-face command's own panel while it shows one,
   // else on the panel shown.

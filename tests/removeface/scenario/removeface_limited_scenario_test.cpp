@@ -284,6 +284,35 @@ TEST_P(LimitedFaceRowsTest, ARemovedLimitedFaceLeavesTheFeatureAndTheOthersStay)
   EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
 }
 
+// The panel shows one row per limited face (the widget one empty row more, where the next one is
+// entered), and one row less once a limited face is removed.
+TEST_P(LimitedFaceRowsTest, ThePanelShowsOneRowPerLimitedFace) {
+  Start();
+  const int empty = WidgetLayout() ? 1 : 0;
+  EXPECT_EQ(LimitedRowsShown(), empty);
+  EnterThree();
+  EXPECT_EQ(LimitedRowsShown(), 3 + empty);
+  RemoveLimitedRow(2);
+  if (Innermost() == kLimitedFaceCommand) EndLimitedFace();
+  EXPECT_EQ(LimitedRowsShown(), 2 + empty);
+}
+
+// The edit shows the feature's limited faces in the panel.
+TEST_P(LimitedFaceRowsTest, TheEditShowsTheFeaturesLimitedFaces) {
+  Start();
+  EnterThree();
+  user->OK();
+  ASSERT_FALSE(Running());
+  Edit();
+  if (layout == Layout::ClassicList) {
+    auto* more = QARShownClassicControl("FrmMore");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->GetVisibility(), QARDlgShow) << "the More part holds the limited faces";
+  }
+  EXPECT_EQ(LimitedRowsShown(), 3 + (WidgetLayout() ? 1 : 0));
+  EXPECT_TRUE(OKOffered());
+}
+
 // A row's face to limit replaced by the user: the row keeps its place and its limiting element,
 // the other rows do not change.
 TEST_P(LimitedFaceRowsTest, ARowsFaceToLimitIsReplacedInPlace) {
