@@ -126,6 +126,19 @@ TEST_P(RemoveFaceContextsTest, FacesAndEdgesToRemoveNeverMix) {
   EXPECT_EQ(ToRemove(), Strings{"Face"});
 }
 
+// A preselection that mixes an edge and a face: the one that comes first is taken, the other is
+// refused, and one message only is shown for the whole preselection.
+TEST_P(RemoveFaceContextsTest, APreselectionMixingEdgesAndFacesTakesTheFirstKindOnly) {
+  prt_removeedge = 1;
+  QARSpecObject* surface = Named("Surface.Cut");
+  QARPreselectInView(surface, "Edge.1");
+  QARPreselectInView(surface, "Face");
+  QARPreselectInView(surface, "Edge.2");
+  Start("SHAPE");
+  EXPECT_EQ(ToRemove(), (Strings{"Edge.1", "Edge.2"}));
+  EXPECT_EQ(ShownKeys(), Strings{"PrtRemoveFaceInp9"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceContextsTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 

@@ -187,6 +187,22 @@ TEST_P(RemoveFaceFacesTest, APreselectedFaceOutsideTheSolidIsLeftOutSilently) {
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// With the journal off the feature comes out the same and nothing is written.
+TEST_P(RemoveFaceFacesTest, WithTheJournalOffTheFeatureIsTheSameAndNothingIsWritten) {
+  QARMacroJournal::StopRecording();
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  PickFace("Top");
+  ClickKeepField();
+  PickFace("Back");
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(ToRemove(), Strings{"Front"});
+  EXPECT_EQ(ToKeep(), Strings{"Back"});
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceFacesTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 
