@@ -353,6 +353,30 @@ class RemoveFaceScene : public QARSessionTest {
     }
     EndLimitedFace();
   }
+  // The row (from 1) of limited faces selected by the user: a line of the older list or of the
+  // table, the row's number cell in the widget.
+  void SelectLimitedRow(int row) {
+    switch (layout) {
+      case Layout::ClassicList:
+        user->Select("FraListEditor", std::to_string(row - 1));
+        return;
+      case Layout::ClassicTable:
+        user->Select("MultiLimitListList", std::to_string(row - 1));
+        return;
+      case Layout::WidgetMultiTable: {
+        auto* list = QARWidgetControl<QARKstVidMultiSelector>("FaceToLimit");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->ClickLabelInMultiTable(row, "Auto_Index"));
+        return;
+      }
+      case Layout::WidgetTable: {
+        auto* table = QARWidgetControl<QARKstVidGenericTable>("LimitFaceMSTable");
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->ClickCell(row, "Auto_Index"));
+        return;
+      }
+    }
+  }
   // Every limited face removed by the clear-all item of the list's or table's menu.
   void ClearAllLimitedFaces() {
     const char* field = layout == Layout::ClassicList    ? "FraList"

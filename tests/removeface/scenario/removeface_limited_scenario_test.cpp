@@ -341,6 +341,43 @@ TEST_P(LimitedFaceRowsTest, TheClearAllItemRemovesEveryLimitedFace) {
   EXPECT_TRUE(OKOffered());
 }
 
+// An action on the limited faces is played once: after a clear-all, a limited face entered anew
+// and then only selected stays (the clear-all is not played again on the limited-face command
+// that the selection brings).
+TEST_P(LimitedFaceRowsTest, AClearAllIsNotPlayedAgainWhenALaterLimitedFaceIsSelected) {
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Bottom", "Surface.Cut");
+  EndLimitedFace();
+  ClearAllLimitedFaces();
+  ASSERT_TRUE(Limited().empty());
+  if (Innermost() != kLimitedFaceCommand) BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  EndLimitedFace();
+  ASSERT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+  SelectLimitedRow(1);
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+  if (Innermost() == kLimitedFaceCommand) EndLimitedFace();
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+}
+
+// The same for a removal: the limited face removed is the only one that goes.
+TEST_P(LimitedFaceRowsTest, ARemovalIsNotPlayedAgainWhenALaterLimitedFaceIsSelected) {
+  Start();
+  EnterThree();
+  RemoveLimitedRow(1);
+  if (Innermost() == kLimitedFaceCommand) EndLimitedFace();
+  ASSERT_EQ(Limited(), (Rows{{"Bottom", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
+  SelectLimitedRow(1);
+  if (Innermost() == kLimitedFaceCommand) EndLimitedFace();
+  SelectLimitedRow(2);
+  if (Innermost() == kLimitedFaceCommand) EndLimitedFace();
+  EXPECT_EQ(Limited(), (Rows{{"Bottom", "Surface.Cut", 1}, {"Front", "Surface.Cut", 1}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, LimitedFaceRowsTest,
                          testing::Values(Layout::ClassicList, Layout::ClassicTable, Layout::WidgetMultiTable,
                                          Layout::WidgetTable),
