@@ -129,6 +129,18 @@ TEST_P(RemoveFaceCompletionTest, TheKeepEdgesOptionFollowsTheEdgesToRemoveInTheS
   EXPECT_TRUE(ToRemove().empty());
   ASSERT_EQ(RemoveFace()->GetKeepEdges(keep), S_OK);
   EXPECT_EQ(keep, 0);
+  // The option goes with the last edge, unchecked.
+  if (Widget()) {
+    auto* check = QARWidgetControl<QARVidCtlButton>(option);
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->GetVisibleFlag());
+    EXPECT_NE(check->GetCheckState(), QARVidChecked);
+  } else {
+    auto* check = QARClassicControl<QARDlgCheckButton>(option);
+    ASSERT_NE(check, nullptr);
+    EXPECT_NE(check->GetVisibility(), QARDlgShow);
+    EXPECT_NE(check->GetState(), QARDlgCheck);
+  }
 }
 
 TEST_P(RemoveFaceCompletionTest, AFeatureCreatedFromRDXKeepsItsEdges) {
