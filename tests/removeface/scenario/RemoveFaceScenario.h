@@ -213,6 +213,24 @@ class RemoveFaceScene : public QARSessionTest {
     ASSERT_TRUE(field->RemoveSelected());
   }
 
+  // The listed face at position (from 1) of a field marked for replacement by the field's replace
+  // button: the next face picked takes its place.
+  void ReplaceListed(const RemoveFaceControl& control, int position) {
+    if (Widget()) {
+      auto* list = QARWidgetControl<QARKstVidMultiSelector>(control.widget);
+      ASSERT_NE(list, nullptr);
+      ASSERT_TRUE(list->ClickReplaceButton(position));
+      return;
+    }
+    auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
+    ASSERT_NE(field, nullptr);
+    if (!field->IsListPanelOpen()) {
+      ASSERT_TRUE(field->PushBag());
+    }
+    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
+    ASSERT_TRUE(field->ReplaceSelected());
+  }
+
   // ---- Limited faces ------------------------------------------------------------------------------
   // The switch that chooses the layout, and the generation, set before the command starts.
   void UseLayout(Layout chosen) {

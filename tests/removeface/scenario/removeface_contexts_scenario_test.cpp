@@ -112,6 +112,24 @@ TEST_P(RemoveFaceContextsTest, AnEdgeToRemoveTakesTheKeepFieldAndTheCheckViewAwa
   EXPECT_TRUE(Enabled(kCheckView));
 }
 
+// The edit of a feature whose elements to remove are edges opens turned to edges.
+TEST_P(RemoveFaceContextsTest, TheEditOfAFeatureOfEdgesOpensTurnedToEdges) {
+  prt_removeedge = 1;
+  Start("SHAPE");
+  PickEdge("Edge.1", "Surface.Cut");
+  user->OK();
+  ASSERT_FALSE(Running());
+  Edit();
+  ASSERT_TRUE(Running());
+  EXPECT_FALSE(Enabled(kKeepField));
+  PickFace("Face", "Surface.Cut");
+  EXPECT_EQ(ToRemove(), Strings{"Edge.1"});
+  PickEdge("Edge.3", "Surface.Cut");
+  EXPECT_EQ(ToRemove(), (Strings{"Edge.1", "Edge.3"}));
+  user->OK();
+  EXPECT_EQ(ToRemove(), (Strings{"Edge.1", "Edge.3"}));
+}
+
 // In the face/edge mode faces and edges never mix: once an edge is to be removed, a face is not
 // taken, and the other way round.
 TEST_P(RemoveFaceContextsTest, FacesAndEdgesToRemoveNeverMix) {

@@ -100,6 +100,28 @@ TEST_P(RemoveFaceFacesTest, TheRemoveButtonsOfBothFieldsTakeTheChosenFaceOut) {
   EXPECT_EQ(ToKeep(), Strings{"Back"});
 }
 
+// A listed face marked for replacement gives its place to the next face picked; the face after
+// that is added as usual. Both fields.
+TEST_P(RemoveFaceFacesTest, AFaceMarkedForReplacementGivesItsPlaceToTheNextPick) {
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  ReplaceListed(kRemoveField, 1);
+  PickFace("Back");
+  EXPECT_EQ(ToRemove(), (Strings{"Front", "Back"}));
+  EXPECT_EQ(Listed(kRemoveField), 2);
+  PickFace("Left");
+  EXPECT_EQ(ToRemove(), (Strings{"Front", "Back", "Left"}));
+  ClickKeepField();
+  PickFace("Bottom");
+  PickFace("Right");
+  ReplaceListed(kKeepField, 2);
+  PickFace("Top");
+  EXPECT_EQ(ToKeep(), (Strings{"Bottom", "Top"}));
+  EXPECT_EQ(Listed(kKeepField), 2);
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
 // A face that is not of the part's solid is refused in the part context with the fillet's input
 // error; nothing changes and nothing is journaled.
 TEST_P(RemoveFaceFacesTest, AFaceOutsideThePartsSolidIsRefusedWithItsKeyInBothFields) {

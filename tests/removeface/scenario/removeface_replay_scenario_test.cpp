@@ -67,6 +67,19 @@ TEST_P(RemoveFaceReplayTest, FacesTakenOutByTheRemoveButtonsStayOutInTheReplay) 
   });
 }
 
+// A face replaced through a field's replace button is replaced in the replay too.
+TEST_P(RemoveFaceReplayTest, AReplacedFaceIsReplacedInTheReplay) {
+  ExpectReplays([this] {
+    Start();
+    PickFace("Top");
+    PickFace("Front");
+    ReplaceListed(kRemoveField, 1);
+    PickFace("Back");
+    user->OK();
+    ASSERT_EQ(ToRemove(), (Strings{"Front", "Back"}));
+  });
+}
+
 // A field emptied by the user is empty in the replay too.
 TEST_P(RemoveFaceReplayTest, AFieldClearedStaysClearInTheReplay) {
   ExpectReplays([this] {
