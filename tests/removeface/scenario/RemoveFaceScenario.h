@@ -24,6 +24,7 @@
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
+#include "qar/manipulators.h"
 #include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/settings.h"
@@ -539,6 +540,24 @@ class RemoveFaceScene : public QARSessionTest {
       }
     }
     return -1;
+  }
+  // The limiting-face arrow shown in the view (a reversing arrow named "LimitingFaceInvertor"
+  // anywhere under the running commands' roots), null when none is.
+  static QARAuiInvertor* LimitingFaceArrow() {
+    std::vector<QARCommand*> roots;
+    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+      if (!command->GetFather()) roots.push_back(command);
+    if (QARDlgDialog* own = LimitedFacePanel()) roots.push_back(own);
+    std::vector<QARCommand*> pending(roots.begin(), roots.end());
+    while (!pending.empty()) {
+      QARCommand* command = pending.back();
+      pending.pop_back();
+      if (auto* arrow = dynamic_cast<QARAuiInvertor*>(command);
+          arrow && std::string(arrow->GetName()) == "LimitingFaceInvertor")
+        return arrow;
+      for (QARCommand* child : command->GetChildren()) pending.push_back(child);
+    }
+    return nullptr;
   }
   bool WidgetLayout() const { return layout == Layout::WidgetMultiTable || layout == Layout::WidgetTable; }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }

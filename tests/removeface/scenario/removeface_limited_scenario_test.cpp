@@ -383,4 +383,32 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LimitedFaceRowsTest,
                                          Layout::WidgetTable),
                          LayoutName);
 
+// ---------------------------------------------------------------------------------------------
+// The limiting-face arrow of the classic panels
+// ---------------------------------------------------------------------------------------------
+
+class LimitingFaceArrowTest : public LimitedFaceScenarioTest {};
+
+// Once both halves of a limited face are known the arrow shows on the limiting element; a click on
+// it turns the limited face the other way; it goes with the limited-face command.
+TEST_P(LimitingFaceArrowTest, TheArrowShowsOnceTheLimitedFaceIsCompleteAndAClickReversesIt) {
+  Start();
+  BeginLimitedFace();
+  EXPECT_EQ(LimitingFaceArrow(), nullptr);
+  EnterLimitedFace("Top", "Surface.Cut");
+  QARAuiInvertor* arrow = LimitingFaceArrow();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->GetVisibility());
+  ASSERT_TRUE(arrow->Click());
+  if (layout == Layout::ClassicTable) {
+    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
+  }
+  EndLimitedFace();
+  EXPECT_EQ(LimitingFaceArrow(), nullptr);
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", -1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassicLayouts, LimitingFaceArrowTest,
+                         testing::Values(Layout::ClassicList, Layout::ClassicTable), LayoutName);
+
 }  // namespace
