@@ -80,6 +80,7 @@ TEST_P(RemoveFaceContextsTest, InTheShapeContextTheFirstFaceGivesTheSupport) {
   PickFace("Face", "Surface.Cut");
   EXPECT_TRUE(ToRemove().empty());
   EXPECT_EQ(SupportName(), "");
+  EXPECT_FALSE(SupportShown());
   EXPECT_EQ(Calls(), (Strings{"AddNewRemoveFace", "put_RemoveFace", "remove_RemoveFace"}));
 }
 
