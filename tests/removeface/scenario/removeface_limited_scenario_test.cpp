@@ -192,7 +192,9 @@ TEST_P(LimitedFaceScenarioTest, CancelOfTheCreationDropsTheLimitedFacesToo) {
   BeginLimitedFace();
   EnterLimitedFace("Top", "Surface.Cut");
   EndLimitedFace();
+  if (layout == Layout::ClassicList) ClickRemoveField();
   PickFace("Front");
+  ASSERT_EQ(ToRemove(), Strings{"Front"});
   user->Cancel();
   EXPECT_FALSE(Running());
   EXPECT_EQ(Innermost(), "");
