@@ -413,4 +413,37 @@ TEST_P(LimitingFaceArrowTest, TheArrowShowsOnceTheLimitedFaceIsCompleteAndAClick
 INSTANTIATE_TEST_SUITE_P(ClassicLayouts, LimitingFaceArrowTest,
                          testing::Values(Layout::ClassicList, Layout::ClassicTable), LayoutName);
 
+// ---------------------------------------------------------------------------------------------
+// Both panel generations journal the same
+// ---------------------------------------------------------------------------------------------
+
+class LimitedFaceBothGenerationsTest : public RemoveFaceScene {
+ protected:
+  std::string Play(Layout played) {
+    MakeScene();
+    UseLayout(played);
+    Start();
+    PickFace("Front");
+    BeginLimitedFace();
+    EnterLimitedFace("Top", "Surface.Cut");
+    EndLimitedFace();
+    if (layout == Layout::ClassicList) ClickRemoveField();
+    PickFace("Back");
+    user->OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+    return Journal();
+  }
+};
+
+TEST_F(LimitedFaceBothGenerationsTest, TheOlderLayoutsOfBothGenerationsJournalTheSame) {
+  const std::string classic = Play(Layout::ClassicList);
+  EXPECT_EQ(Play(Layout::WidgetMultiTable), classic);
+}
+
+TEST_F(LimitedFaceBothGenerationsTest, TheTableLayoutsOfBothGenerationsJournalTheSame) {
+  const std::string classic = Play(Layout::ClassicTable);
+  EXPECT_EQ(Play(Layout::WidgetTable), classic);
+}
+
 }  // namespace
