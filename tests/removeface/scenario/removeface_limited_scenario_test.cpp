@@ -414,6 +414,31 @@ INSTANTIATE_TEST_SUITE_P(ClassicLayouts, LimitingFaceArrowTest,
                          testing::Values(Layout::ClassicList, Layout::ClassicTable), LayoutName);
 
 // ---------------------------------------------------------------------------------------------
+// One limited-face command at a time
+// ---------------------------------------------------------------------------------------------
+
+class OneLimitedFaceCommandTest : public LimitedFaceScenarioTest {};
+
+// Turning to the limited faces again while the limited-face command runs brings no second one:
+// leaving once gives the remove-face command back.
+TEST_P(OneLimitedFaceCommandTest, TurningToTheLimitedFacesAgainBringsNoSecondCommand) {
+  Start();
+  BeginLimitedFace();
+  ASSERT_EQ(Innermost(), kLimitedFaceCommand);
+  BeginLimitedFace();
+  EXPECT_EQ(Innermost(), kLimitedFaceCommand);
+  EnterLimitedFace("Top", "Surface.Cut");
+  BeginLimitedFace();
+  EndLimitedFace();
+  EXPECT_EQ(Innermost(), kRemoveFaceCommand);
+  EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TableAndWidgetLayouts, OneLimitedFaceCommandTest,
+                         testing::Values(Layout::ClassicTable, Layout::WidgetMultiTable, Layout::WidgetTable),
+                         LayoutName);
+
+// ---------------------------------------------------------------------------------------------
 // Both panel generations journal the same
 // ---------------------------------------------------------------------------------------------
 
