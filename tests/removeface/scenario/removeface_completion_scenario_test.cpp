@@ -1,5 +1,5 @@
 // What the user sees while and after removing faces, with either panel generation: the colours of
-// the faces to remove, to keep and to limit; the keep-edges option of the shape context; the
+// the faces to remove and to keep, and the check view; the keep-edges option of the shape context; the
 // failed update at OK and its "Extract Geometry" question; the numbered error marks on the faces
 // an update could not remove, and what clicking one does.
 #include <gtest/gtest.h>
@@ -19,7 +19,6 @@ using Colour = std::array<int, 3>;
 constexpr Colour kNone{-1, -1, -1};
 constexpr Colour kToRemove{255, 0, 255};
 constexpr Colour kToKeep{0, 255, 255};
-constexpr Colour kToLimit{0, 0, 255};
 constexpr Colour kCheckViewColour{205, 20, 205};
 
 class RemoveFaceCompletionTest : public RemoveFaceScenarioTest {
@@ -99,15 +98,6 @@ TEST_P(RemoveFaceCompletionTest, TheCheckViewShowsTheFacesTheFeatureWillRemove) 
   EXPECT_EQ(ColourOf("Front"), kToKeep);
   // The check view adds nothing to the journal.
   EXPECT_EQ(Calls(), (Strings{"AddNewRemoveFace", "put_RemoveFace", "put_KeepFace"}));
-}
-
-// A face to limit shows blue while the limited faces are entered.
-TEST_P(RemoveFaceCompletionTest, AFaceToLimitShowsBlue) {
-  UseLayout(Widget() ? Layout::WidgetMultiTable : Layout::ClassicList);
-  Start();
-  BeginLimitedFace();
-  PickFaceToLimit("Top");
-  EXPECT_EQ(ColourOf("Top"), kToLimit);
 }
 
 // In the shape context with keep edges allowed, a feature created from "RDX" keeps its edges and

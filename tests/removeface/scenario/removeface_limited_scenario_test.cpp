@@ -7,7 +7,9 @@
 // part back.
 #include <gtest/gtest.h>
 
-#include "RemoveFaceScenario.h"
+#include <array>
+
+#include "LimitedFaceScenario.h"
 
 namespace {
 
@@ -95,6 +97,19 @@ TEST_P(LimitedFaceScenarioTest, ARefusedLimitingElementCreatesNothing) {
   if (TableLayout()) PickFaceToLimit("Top");
   EndLimitedFace();
   EXPECT_EQ(Limited(), (Rows{{"Top", "Surface.Cut", 1}}));
+}
+
+// A face to limit shows blue; it loses the colour when the command ends.
+TEST_P(LimitedFaceScenarioTest, AFaceToLimitShowsBlue) {
+  Start();
+  BeginLimitedFace();
+  EnterLimitedFace("Top", "Surface.Cut");
+  const std::array<int, 3> blue{0, 0, 255};
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(box.pad, "Top"), blue);
+  EndLimitedFace();
+  user->OK();
+  const std::array<int, 3> none{-1, -1, -1};
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(box.pad, "Top"), none);
 }
 
 // A face of the solid that is already a face to remove is not a face to limit (its own list keeps
@@ -442,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(TableAndWidgetLayouts, OneLimitedFaceCommandTest,
 // Both panel generations journal the same
 // ---------------------------------------------------------------------------------------------
 
-class LimitedFaceBothGenerationsTest : public RemoveFaceScene {
+class LimitedFaceBothGenerationsTest : public LimitedFaceScene {
  protected:
   std::string Play(Layout played) {
     MakeScene();
