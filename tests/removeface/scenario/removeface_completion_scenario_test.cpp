@@ -1,10 +1,11 @@
 // What the user sees while and after removing faces, with either panel generation: the colours of
-// the faces to remove and to keep, and the check view; the keep-edges option of the shape context; the
-// failed update at OK and its "Extract Geometry" question; the numbered error marks on the faces
-// an update could not remove, and what clicking one does.
+// the faces to remove and to keep, and the check view; the keep-edges option of the shape
+// context; the failed update at OK and its "Extract Geometry" question; the numbered error marks
+// on the faces an update could not remove, and what clicking one does.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "RemoveFaceScenario.h"
 #include "qar/catalogs.h"
@@ -32,13 +33,14 @@ class RemoveFaceCompletionTest : public RemoveFaceScenarioTest {
         marks.push_back(label);
     return marks;
   }
-  // Whether the session showed a blocking window of that name.
-  static bool WindowShown(const char* name) { return !TextOfWindow(name).empty(); }
-  static std::string TextOfWindow(const char* name) {
+  // The text of the first blocking window of that name the session showed, none when it showed
+  // no such window.
+  static std::optional<std::string> TextOfWindow(const char* name) {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == name) return record.text.empty() ? std::string(" ") : record.text;
-    return {};
+      if (record.subject == name) return record.text;
+    return std::nullopt;
   }
+  static bool WindowShown(const char* name) { return TextOfWindow(name).has_value(); }
   static bool Told(const std::string& text) {
     for (const std::string& shown : QARShownMessages())
       if (shown.find(text) != std::string::npos) return true;
@@ -153,7 +155,8 @@ TEST_P(RemoveFaceCompletionTest, AFailedUpdateAtOKAsksToExtractTheGeometryAndYes
   user->OK();
   ASSERT_TRUE(WindowShown("Extract Geometry"));
   // The question begins with what the update said.
-  EXPECT_EQ(TextOfWindow("Extract Geometry").rfind("<cannot remove Top>\n", 0), 0u) << TextOfWindow("Extract Geometry");
+  const std::string question = TextOfWindow("Extract Geometry").value_or("");
+  EXPECT_EQ(question.rfind("<cannot remove Top>\n", 0), 0u) << question;
   EXPECT_FALSE(Running());
   ASSERT_EQ(FeatureCount(), 1);
   EXPECT_TRUE(Inactive(Feature()));
