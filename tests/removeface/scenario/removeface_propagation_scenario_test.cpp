@@ -4,6 +4,8 @@
 // face/edge mode, taken in the shape context only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RemoveFaceScenario.h"
 #include "qar/catalogs.h"
 #include "qar/zvnctx.h"
@@ -12,12 +14,6 @@ namespace {
 
 class RemoveFacePropagationTest : public RemoveFaceScenarioTest {
  protected:
-  // The solid whose top is made of "TopLeft" and "TopRight", which continue each other across a
-  // smooth edge, current after Pad.1.
-  void UseSeamedSolid() {
-    QARSpecObject* solid = QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0);
-    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(solid));
-  }
   static bool Offers(const Strings& menu, const char* item) {
     return std::find(menu.begin(), menu.end(), item) != menu.end();
   }
@@ -49,7 +45,7 @@ TEST_P(RemoveFacePropagationTest, WithFilletPropagationOnTheRemoveFieldOffersBot
 // The tangency item adds the faces that continue the faces to remove across smooth edges; the
 // panel lists them; the user's own pick is journaled; choosing it again adds nothing more.
 TEST_P(RemoveFacePropagationTest, TheTangencyItemAddsTheFacesThatContinueTheSelection) {
-  UseSeamedSolid();
+  MakeScene(true);
   Start();
   PickFace("TopLeft", "Solid");
   ASSERT_EQ(ToRemove(), Strings{"TopLeft"});
