@@ -4,6 +4,7 @@
 // on the faces an update could not remove, and what clicking one does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 

@@ -4,6 +4,8 @@
 // line of each change, in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RemoveFaceScenario.h"
 
 namespace {
