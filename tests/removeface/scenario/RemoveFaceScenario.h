@@ -309,13 +309,19 @@ class RemoveFaceScene : public QARSessionTest {
   }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
   static bool OKOffered() { return QARShownOKOffered(); }
-  // The catalog keys of the blocking windows shown in the test (after the feature MakeRemoveFace
-  // made), in order.
+  // The catalog keys, and the texts, of the blocking windows shown in the test (after the feature
+  // MakeRemoveFace made), in order.
   Strings ShownKeys() const {
     const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
     Strings keys;
     for (size_t i = windowsMark; i < windows.size(); ++i) keys.push_back(windows[i].key);
     return keys;
+  }
+  Strings ShownTexts() const {
+    const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
+    Strings texts;
+    for (size_t i = windowsMark; i < windows.size(); ++i) texts.push_back(windows[i].text);
+    return texts;
   }
   // The remove-face methods journaled in the test (after the feature MakeRemoveFace made), in
   // order.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RemoveFaceScenario.h"
+#include "qar/catalogs.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST_P(RemoveFaceEditTest, CancelOfTheEditRestoresThePartExactly) {
 // to remove and to keep no longer resolve, and leaves them in the feature until the user decides:
 // Cancel gives the feature back with all of them.
 TEST_P(RemoveFaceEditTest, FacesThatNoLongerResolveAreReportedAndKeptUntilTheUserDecides) {
+  QARSetSessionMessage("QARPrtErrorMsg", "PrtRemoveFaceInp6", QARUnicodeString("lost {1} {2} {3}"));
   MakeRemoveFace({"Top"}, {"Front", "Back"});
   // The pad rebuilt on a new body: what designated its cells no longer resolves.
   box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(100, 50, 20)));
@@ -67,6 +69,10 @@ TEST_P(RemoveFaceEditTest, FacesThatNoLongerResolveAreReportedAndKeptUntilTheUse
   Edit();
   ASSERT_TRUE(Running());
   EXPECT_EQ(ShownKeys(), Strings{"PrtRemoveFaceInp6"});
+  // The faces to remove and the faces to keep lost, and 0.
+  const Strings texts = ShownTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("lost 1 2 0"), std::string::npos) << texts[0];
   user->Cancel();
   EXPECT_FALSE(Running());
   EXPECT_EQ(Fingerprint(), before);
