@@ -184,13 +184,7 @@ class RemoveFaceScene : public QARSessionTest {
       ASSERT_TRUE(list->ClickRemoveButton(positions));
       return;
     }
-    auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->RemoveSelected());
+    ASSERT_TRUE(ListedLineSelected(control, position)->RemoveSelected());
   }
 
   // The listed face at position (from 1) of a field marked for replacement by the field's replace
@@ -202,13 +196,16 @@ class RemoveFaceScene : public QARSessionTest {
       ASSERT_TRUE(list->ClickReplaceButton(position));
       return;
     }
+    ASSERT_TRUE(ListedLineSelected(control, position)->ReplaceSelected());
+  }
+  // The classic field's list panel opened by its bag button and the line of position (from 1)
+  // selected in it; the field.
+  static QARZVNUISelectorMulti* ListedLineSelected(const RemoveFaceControl& control, int position) {
     auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
-    ASSERT_NE(field, nullptr);
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
-    ASSERT_TRUE(field->ReplaceSelected());
+    if (!field) throw ScriptFailure(std::string("no field ") + control.classic);
+    if (!field->IsListPanelOpen() && !field->PushBag()) throw ScriptFailure("the bag button is insensitive");
+    if (!field->GetZVNSelectorList()->SelectLine(position - 1)) throw ScriptFailure("no such line");
+    return field;
   }
 
   // ---- What the model shows -----------------------------------------------------------------------
