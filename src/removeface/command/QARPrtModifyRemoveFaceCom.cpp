@@ -158,16 +158,16 @@ void QARPrtModifyRemoveFaceCom::SetFeature(const QARISpecObject_var& feature) {
   if (vidDialog_) vidDialog_->SetFeature(feature);
 }
 
-// Edges are taken only on shapes that are not volumes.
+// Edges of volumes are never taken; an edge of a solid reaches the checks of the pick, which
+// refuse it with the message of the context.
 bool QARPrtModifyRemoveFaceCom::EdgeFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* path = pick ? pick->GetValue() : nullptr;
   auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
   const QARIBRepAccess_var brep(access.get());
   const QARISpecObject_var producer = brep ? brep->GetSpecObject() : QARISpecObject_var();
-  const QARIMf3DBehavior_var behavior(producer.get());
-  const QARIMf3DBehavior2_var behavior2(producer.get());
-  return behavior && SUCCEEDED(behavior->IsAShape()) && behavior2 && FAILED(behavior2->IsAVolume());
+  const QARIMf3DBehavior2_var behavior(producer.get());
+  return producer && !(behavior && SUCCEEDED(behavior->IsAVolume()));
 }
 
 // ---------------------------------------------------------------------------------------------

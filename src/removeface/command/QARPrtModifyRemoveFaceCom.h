@@ -129,7 +129,7 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   HRESULT CheckOnSupport(QARPathElement* path);
   QARISpecObject_var FeaturizeFace(QARPathElement* path);
   QARISpecObject_var FeaturizeEdge(QARPathElement* path);
-  void ReplaceMarkedFaces();
+  bool ReplaceMarkedFaces();
   void TakeFaceOut(int list, const QARISpecObject_var& element, bool journal);
   void ResetKeepEdgesWhenEmpty();
   bool KeepEdgesApply() const;

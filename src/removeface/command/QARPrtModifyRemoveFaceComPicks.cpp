@@ -214,8 +214,9 @@ void QARPrtModifyRemoveFaceCom::TakeFaceOut(int list, const QARISpecObject_var& 
   }
 }
 
-// A face marked for replacement leaves its list before the new one joins.
-void QARPrtModifyRemoveFaceCom::ReplaceMarkedFaces() {
+// A face marked for replacement leaves its list before the new one joins; true when one left.
+bool QARPrtModifyRemoveFaceCom::ReplaceMarkedFaces() {
+  const bool marked = faceToReplaceInRemoveList_ || faceToReplaceInKeepList_;
   if (faceToReplaceInRemoveList_) {
     TakeFaceOut(1, QARISpecObject_var(faceToReplaceInRemoveList_.get()), true);
     faceToReplaceInRemoveList_ = nullptr;
@@ -224,6 +225,7 @@ void QARPrtModifyRemoveFaceCom::ReplaceMarkedFaces() {
     TakeFaceOut(2, QARISpecObject_var(faceToReplaceInKeepList_.get()), true);
     faceToReplaceInKeepList_ = nullptr;
   }
+  return marked;
 }
 
 void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool quiet) {
@@ -247,18 +249,20 @@ void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool 
   } else if (keepPosition == 0 && removePosition != 0) {
     TakeFaceOut(1, toRemove[removePosition], true);
   } else if (keepPosition == 0 && removePosition == 0 && limitedPosition == 0) {
-    ReplaceMarkedFaces();
+    const bool replaced = ReplaceMarkedFaces();
     if (const QARISpecObject_var face = FeaturizeFace(path)) {
       if (list == 1) {
         QARXHContext::Guard([&] { removeFace->AddFaceToRemove(face); });
         if (!quiet && panel_) panel_->SetObjectRemoveList();
         Journal("put_RemoveFace", face);
-        if (!quiet && vidWidget_) vidWidget_->AddObjectInRemoveList(face);
+        if (!quiet && vidWidget_ && replaced) vidWidget_->SetObjectRemoveList();
+        if (!quiet && vidWidget_ && !replaced) vidWidget_->AddObjectInRemoveList(face);
       } else {
         removeFace->AddFaceToKeep(face);
         if (panel_) panel_->SetObjectKeepList();
         Journal("put_KeepFace", face);
-        if (vidWidget_) vidWidget_->AddObjectInKeepList(face);
+        if (vidWidget_ && replaced) vidWidget_->SetObjectKeepList();
+        if (vidWidget_ && !replaced) vidWidget_->AddObjectInKeepList(face);
       }
     }
   } else if (removePosition == 0 && keepPosition != 0) {
