@@ -436,8 +436,11 @@ void QARPrtModifyRemoveFaceCom::ShowUpdateErrors() {
   removeFace->GetFacesToRemove(toRemove);
   removeFace->GetFacesToKeep(toKeep);
   removeFace->GetLimitedFaceFaces(limited);
-  const bool removed = (RemoveOutdatedElements(toRemove, 1) == 0) | (RemoveOutdatedElements(toKeep, 2) == 0) |
-                       (RemoveOutdatedElements(limited, 3) == 0);
+  // Each list is cleaned, whatever the others gave.
+  const bool removedToRemove = RemoveOutdatedElements(toRemove, 1) == 0;
+  const bool removedToKeep = RemoveOutdatedElements(toKeep, 2) == 0;
+  const bool removedLimited = RemoveOutdatedElements(limited, 3) == 0;
+  const bool removed = removedToRemove || removedToKeep || removedLimited;
   if (removed) {
     auto* error = new QARPrtRemoveFaceInputError(0x20006, "PrtRemoveFaceInp6", "QARPrtErrorMsg");
     const QARUnicodeString values[3] = {QARUnicodeString(std::to_string(toRemove.Size())),
