@@ -125,3 +125,39 @@ TEST_F(RemoveFaceFacesTest, OKIsOfferedOnlyWithAFaceToRemove) {
 }
 
 }  // namespace
+
+namespace {
+
+// One script played with the classic panel and with the widget panel: the same lists and the same
+// journal, line for line.
+class RemoveFaceGenerationsTest : public RemoveFaceTest {
+ protected:
+  Strings Play(bool widget) {
+    TearDown();
+    SetUp();
+    QARSetVidDisplayRequired(widget);
+    EXPECT_NE(Start(), nullptr);
+    user->PickCell("face", "Top");
+    user->PickCell("face", "Front");
+    user->PickCell("face", "Top");
+    user->Click(widget ? "KeepFaceSelector" : "SelKeep");
+    user->PickCell("face", "Back");
+    user->PickCell("face", "Left");
+    user->PickCell("face", "Left");
+    user->Click(widget ? "RemoveFaceSelector" : "SelRemove");
+    user->PickCell("face", "Bottom");
+    user->OK();
+    EXPECT_EQ(ToRemove(), (Strings{"Front", "Bottom"}));
+    EXPECT_EQ(ToKeep(), Strings{"Back"});
+    return Journal();
+  }
+};
+
+TEST_F(RemoveFaceGenerationsTest, BothPanelGenerationsGiveTheSameFeatureAndJournal) {
+  const Strings classic = Play(false);
+  const Strings widget = Play(true);
+  EXPECT_EQ(classic.size(), 8u);
+  EXPECT_EQ(widget, classic);
+}
+
+}  // namespace

@@ -18,6 +18,8 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
+#include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
+#include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 #include "thickening/OffsetCommandAgents.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRemoveFaceCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -96,9 +98,15 @@ void QARPrtModifyRemoveFaceCom::MakeAgents() {
 
 void QARPrtModifyRemoveFaceCom::ChoosePanel() {
   const bool newLayout = prt_removeface_new_ui != 0 && newUILevel_;
-  if (newLayout) {
+  if (newLayout || IsVidDisplayRequired()) {
     exitAgent_ = NewDialogAgent("RemoveFaceCmdExitAgent", nullptr);
     okAgent_ = NewDialogAgent("RemoveFaceCmdOkAgent", nullptr);
+  }
+  if (IsVidDisplayRequired()) {
+    vidDialog_ = new QARPrtCreateRemoveFacePanelVid(this, newUILevel_ ? 1 : 0);
+    SetVidStatus(1);
+    vidDialog_->SetFatherCommand(this);
+    return;
   }
   panel_ = new QARPrtCreateRemoveFacePanel("RemoveFacePanel", newLayout ? 0 : 1);
   panel_->SetFather(this);
@@ -117,6 +125,12 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
   errorEdgesRep_ = nullptr;
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  if (vidDialog_) {
+    vidDialog_->SetVisibleFlag(0);
+    vidDialog_->RequestDelayedDestruction();
+  }
+  vidDialog_ = nullptr;
+  vidWidget_ = nullptr;
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_), reinterpret_cast<QARDialogAgent**>(&edgeAgent_),
                  &propAgent_, &removeAgent_, &keepAgent_, &removeClearAgent_, &keepClearAgent_, &removePropAgent_,
                  &removeTabAgent_, &createLimitedFaceAgent_, &editLimitedFaceAgent_, &removeLimitedFaceAgent_,
@@ -132,6 +146,8 @@ const char* QARPrtModifyRemoveFaceCom::GetResourceFilename(int index) const {
 
 QARDlgDialog* QARPrtModifyRemoveFaceCom::GiveMyPanel() { return panel_; }
 
+QARVidFraDialog* QARPrtModifyRemoveFaceCom::GiveMyVidPanel() { return vidDialog_; }
+
 bool QARPrtModifyRemoveFaceCom::FaceEdgeMode() const { return prt_removeedge == 1; }
 
 bool QARPrtModifyRemoveFaceCom::IsNewLayout() const { return prt_removeface_new_ui != 0 && newUILevel_; }
@@ -139,6 +155,7 @@ bool QARPrtModifyRemoveFaceCom::IsNewLayout() const { return prt_removeface_new_
 void QARPrtModifyRemoveFaceCom::SetFeature(const QARISpecObject_var& feature) {
   feature_ = feature;
   if (panel_) panel_->SetFeature(feature);
+  if (vidDialog_) vidDialog_->SetFeature(feature);
 }
 
 // Edges are taken only on shapes that are not volumes.
@@ -158,6 +175,7 @@ bool QARPrtModifyRemoveFaceCom::EdgeFilter(QARDialogAgent* agent, void*) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyRemoveFaceCom::BuildGraph() {
   CheckUnresolvedElements("PrtRemoveFaceInp6", 0x20006, 3);
+  if (vidDialog_) StartWidgetPanel();
   if (!feature_) {
     QARPrtModifyCmd::BuildGraph();
     AddTransition(GetInitialPanelState(""), GetCancelState());
@@ -187,6 +205,7 @@ void QARPrtModifyRemoveFaceCom::BuildGraph() {
     BuildFaceOnlyGraph();
   BuildLimitingFaceState();
   if (prt_limitingface_arrow != 0) AddReverseArrowTransitions();
+  if (vidWidget_) vidWidget_->SetContext(context_);
   if (panel_) panel_->Initialize(context_);
   if (FaceEdgeMode()) RefreshSelectionMode();
   RemoveAllErrorMarks();
@@ -195,6 +214,7 @@ void QARPrtModifyRemoveFaceCom::BuildGraph() {
   ColorizeSelection(1);
   RefreshPanelLists();
   if (panel_) panel_->ClearSelectLimitingFace();
+  if (vidWidget_) vidWidget_->ClearSelectLimitingFace();
   ShowKeepEdgesOption();
   startAgent_->Accept();
 }
@@ -447,11 +467,17 @@ void QARPrtModifyRemoveFaceCom::ShowKeepEdgesOption() {
     panel_->SetKeepEdgeCheckButtonStatus(keep != 0);
     panel_->SetKeepEdgesCheckBoxVisibility(visible);
   }
+  if (vidWidget_) {
+    vidWidget_->InitializeKeepEdgesCheckBox();
+    vidWidget_->SetKeepEdgeCheckButtonStatus(keep != 0);
+    vidWidget_->SetKeepEdgesCheckBoxVisibility(visible);
+  }
 }
 
 void QARPrtModifyRemoveFaceCom::OnKeepEdgesChecked(QARCommand*, QARNotification*, void*) {
   bool checked = false;
   if (panel_) panel_->GetKeepEdgeCheckButtonStatus(checked);
+  if (vidWidget_) vidWidget_->GetKeepEdgeCheckButtonStatus(checked);
   if (const QARIRemoveFace_var removeFace = RemoveFace()) removeFace->SetKeepEdges(checked ? 1 : 0);
 }
 
@@ -568,10 +594,13 @@ bool QARPrtModifyRemoveFaceCom::ClearRemoveCond(void*) {
   return GetSelectionMode() == 1;
 }
 
-bool QARPrtModifyRemoveFaceCom::CheckViewOffCond(void*) {
+bool QARPrtModifyRemoveFaceCom::CheckViewOffCond(void*) { return !CheckViewOn(); }
+
+bool QARPrtModifyRemoveFaceCom::CheckViewOn() const {
   bool on = true;
   if (panel_) panel_->GetCheckButtonStatus(on);
-  return !on;
+  if (vidWidget_) vidWidget_->GetCheckButtonStatus(on);
+  return on;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -602,6 +631,21 @@ QARStatusChangeRC QARPrtModifyRemoveFaceCom::Activate(QARCommand* cmd, QARNotifi
             break;
         }
         panel_->ShowAll3DLabels();
+      } else if (vidWidget_ && okAgent_) {
+        if (limitedFaceCmd_) SetVidStatus(1);
+        limitedFaceCmd_ = nullptr;
+        if (vidWidget_->GetRemoveRowFlag()) {
+          vidWidget_->ResetRemoveRowFlag();
+          SendNotification(this, new QARPrtRemoveLimitiedFaceNotif());
+        } else if (vidWidget_->GetStateChangeFlag() == -1) {
+          SendNotification(this, new QARPrtClearAllLimitiedFaceNotif());
+        } else if (vidWidget_->GetStateChangeFlag() == 1) {
+          SendNotification(this, new QARPrtReference1Notification());
+        } else if (vidWidget_->GetStateChangeFlag() == 2) {
+          SendNotification(this, new QARPrtReference2Notification());
+        } else {
+          okAgent_->Accept();
+        }
       }
     } catch (QARError* error) {
       error->Flush();
@@ -612,5 +656,11 @@ QARStatusChangeRC QARPrtModifyRemoveFaceCom::Activate(QARCommand* cmd, QARNotifi
     if (FaceEdgeMode() && !resumedAfterSharedKO_) RefreshSelectionMode();
     if (panel_ && prt_limitingface_arrow != 0) panel_->ManageLimitingFaceArrow(1);
   }
+  if (vidWidget_) vidWidget_->SetSelectorIndicatorVisibility(true);
   return QARPrtModifyCmd::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyRemoveFaceCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  if (vidWidget_) vidWidget_->SetSelectorIndicatorVisibility(false);
+  return QARPrtPanelCmd::Desactivate(cmd, notification);
 }

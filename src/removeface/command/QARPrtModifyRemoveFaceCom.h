@@ -14,7 +14,10 @@ class QARDialogAgent;
 class QARDialogState;
 class QARPathElementAgent;
 class QARPrtCreateRemoveFacePanel;
+class QARPrtCreateRemoveFacePanelVid;
+class QARPrtCreateRemoveFacePanelVidWidget;
 class QARPrtModifyLimitedFaceCom;
+class QARSYPEventArgs;
 class QARZVNUIRep;
 
 class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
@@ -32,6 +35,8 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   const char* GetResourceFilename(int index) const override;
   QARISpecObject_var GiveMyFeature() override { return feature_; }
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   bool OkAction(void* data) override;
   int RunUpdate(QARISpecObject_var feature, int mode, int flag) override;
 
@@ -56,6 +61,8 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   int GetSelectionMode() const;
 
   QARPrtCreateRemoveFacePanel* GetPanel() const { return panel_; }
+  QARPrtCreateRemoveFacePanelVid* GetVidPanel() const { return vidDialog_; }
+  QARPrtCreateRemoveFacePanelVidWidget* GetWidget() const { return vidWidget_; }
   QARPrtModifyLimitedFaceCom* GetLimitedFaceCommand() const { return limitedFaceCmd_; }
   // The faces and edges the error marks stand on, in the marks' order.
   const std::vector<QARBaseUnknown_var>& GetErrorElements() const { return errorElements_; }
@@ -145,6 +152,24 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   int RemoveOutdatedElements(const QARListValQARISpecObject_var& list, int kind);
   void RemoveUnresolvedFaces();
 
+  // The widget panel.
+  void StartWidgetPanel();
+  void SubscribeVidEvents();
+  void RefreshVidSelectors();
+  void OnRemoveFaceEditorClick(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnRemoveFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnRemoveFaceEditorReplaceClick(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnKeepFaceEditorClick(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnKeepFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnKeepFaceEditorReplaceClick(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnCheckViewClick(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnFilletPropagation(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnAutoPropagation(QARBaseUnknown*, QARSYPEventArgs*);
+  void OnCreateLimitObject(QARBaseUnknown*, QARSYPEventArgs*);
+  void MakeWidgetLimitedFaceCommand();
+  // The check-view button of the open panel is on (true without a button).
+  bool CheckViewOn() const;
+
   QARIRemoveFace_var RemoveFace() const { return QARIRemoveFace_var(feature_); }
   bool FaceEdgeMode() const;
 
@@ -197,4 +222,6 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   bool keepEdgesLevel_ = true;
   bool newUILevel_ = true;
   bool resumedAfterSharedKO_ = false;
+  QARPrtCreateRemoveFacePanelVid* vidDialog_ = nullptr;
+  QARPrtCreateRemoveFacePanelVidWidget* vidWidget_ = nullptr;
 };

@@ -23,6 +23,8 @@
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
+#include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
+#include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 
 namespace {
 
@@ -104,10 +106,8 @@ void QARPrtModifyRemoveFaceCom::ColorizeSelection(int show) {
 void QARPrtModifyRemoveFaceCom::ShowCheckView(int clearOnly) {
   for (const QARBaseUnknown_var& element : checkViewElements_) ColourAccess(element, nullptr);
   checkViewElements_.clear();
-  bool on = false;
-  if (panel_) panel_->GetCheckButtonStatus(on);
   const QARIRemoveFace_var removeFace = RemoveFace();
-  if (clearOnly != 0 || !on || !removeFace) return;
+  if (clearOnly != 0 || !CheckViewOn() || !removeFace) return;
   QARListPtrQARCell faces;
   removeFace->GetCells(1, faces);
   for (int i = 1; i <= faces.Size(); ++i) {
@@ -154,6 +154,7 @@ void QARPrtModifyRemoveFaceCom::HighlightSelectedLimitedFace(int* show) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyRemoveFaceCom::RefreshSelectionMode() {
   if (panel_) panel_->UpdatePanel(GetSelectionMode());
+  if (vidWidget_) vidWidget_->UpdateVidPanel(GetSelectionMode());
 }
 
 // OK is offered with something to remove, with faces to keep when the feature computes edges, or
@@ -186,9 +187,13 @@ void QARPrtModifyRemoveFaceCom::UpdateOKSensitivity() {
     panel_->SetSupportField(removeFace->GetSupport());
     panel_->SetOKSensitivity(ok ? QARDlgEnable : QARDlgDisable);
   }
+  if (vidWidget_) vidWidget_->SetSupportField(removeFace->GetSupport());
+  if (vidDialog_) vidDialog_->SetButtonEnableFlag(QARVidButtonOK, ok);
 }
 
 void QARPrtModifyRemoveFaceCom::RefreshPanelList(int kind) {
+  if (vidWidget_ && kind == 1) vidWidget_->SetObjectRemoveList();
+  if (vidWidget_ && kind == 2) vidWidget_->SetObjectKeepList();
   if (!panel_) return;
   if (kind == 1)
     panel_->SetObjectRemoveList();
@@ -217,6 +222,12 @@ void QARPrtModifyRemoveFaceCom::RemoveFaces(int list, const QARListValQARISpecOb
       panel_->SetObjectRemoveList();
     else
       panel_->SetObjectKeepList();
+  }
+  if (clearing && vidWidget_) {
+    if (list == 1)
+      vidWidget_->EmptyRemoveFaceselector();
+    else
+      vidWidget_->EmptyKeepFaceselector();
   }
   Restart({list == 1 ? removeClearAgent_ : keepClearAgent_});
   UpdateOKSensitivity();
@@ -259,7 +270,8 @@ QARListValQARIPrtLimitedFace_var QARPrtModifyRemoveFaceCom::LimitedFaces() const
 
 // The panel's selected row, or the row after the last limited face.
 int QARPrtModifyRemoveFaceCom::LimitedFaceRow() const {
-  const int selected = panel_ ? panel_->GetSelectedPosition() : 0;
+  int selected = panel_ ? panel_->GetSelectedPosition() : 0;
+  if (vidWidget_) vidWidget_->GetSelectedPosition(selected);
   if (selected > 0) return selected;
   return LimitedFaces().Size() + 1;
 }
@@ -267,10 +279,23 @@ int QARPrtModifyRemoveFaceCom::LimitedFaceRow() const {
 bool QARPrtModifyRemoveFaceCom::LimitingFaceAction(void*) {
   Restart({limitingFaceAgent_, faceAgent_, removeAgent_, keepAgent_, propAgent_});
   if (panel_) panel_->ResetFocus();
-  if (panel_ && IsNewLayout() && !limitedFaceCmd_) {
-    MakeTableLimitedFaceCommand();
+  if (panel_ && IsNewLayout() && !limitedFaceCmd_) MakeTableLimitedFaceCommand();
+  if (vidWidget_) {
+    vidWidget_->ClearSelectRemoveFace();
+    if (!limitedFaceCmd_) MakeWidgetLimitedFaceCommand();
   }
   return true;
+}
+
+// The sub-command runs over this one, which takes over again when it ends; the widget hides its
+// remove-face half meanwhile.
+void QARPrtModifyRemoveFaceCom::MakeWidgetLimitedFaceCommand() {
+  int created = 0;
+  SetVidStatus(0);
+  limitedFaceCmd_ =
+      new QARPrtModifyLimitedFaceCom(created, feature_, context_, vidWidget_, vidDialog_, newUILevel_ ? 1 : 0);
+  QARCommandSelector::Get().StartCommand(limitedFaceCmd_);
+  vidWidget_->SetLimitedFaceCommand(limitedFaceCmd_);
 }
 
 void QARPrtModifyRemoveFaceCom::MakeTableLimitedFaceCommand() {
@@ -305,6 +330,10 @@ bool QARPrtModifyRemoveFaceCom::CreateLimitedFaceAction(void*) {
       MakeTableLimitedFaceCommand();
     }
   }
+  if (vidWidget_) {
+    vidWidget_->ClearSelectRemoveFace();
+    if (!limitedFaceCmd_) MakeWidgetLimitedFaceCommand();
+  }
   UpdateOKSensitivity();
   return true;
 }
@@ -338,6 +367,11 @@ bool QARPrtModifyRemoveFaceCom::RemoveLimitedFaceAction(void*) {
       SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
     }
   }
+  if (vidWidget_) {
+    vidWidget_->ClearSelectRemoveFace();
+    limitedFaceCmd_ = nullptr;
+    SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
+  }
   UpdateOKSensitivity();
   return true;
 }
@@ -360,6 +394,12 @@ bool QARPrtModifyRemoveFaceCom::ClearLimitedFacesAction(void*) {
       limitedFaceCmd_ = nullptr;
       SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
     }
+  }
+  if (vidWidget_) {
+    vidWidget_->ClearSelectRemoveFace();
+    vidWidget_->ClearAllLimitedFace();
+    limitedFaceCmd_ = nullptr;
+    SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
   }
   UpdateOKSensitivity();
   return true;
@@ -471,7 +511,9 @@ void QARPrtModifyRemoveFaceCom::RemoveErrorMark(int index) {
     mark->RequestDelayedDestruction();
   }
   errorMarks_.erase(errorMarks_.begin() + index - 1);
-  if (errorMarks_.empty() && prt_ui_modification != 0 && panel_) panel_->InitLabels();
+  if (!errorMarks_.empty() || prt_ui_modification == 0) return;
+  if (panel_) panel_->InitLabels();
+  if (vidWidget_) vidWidget_->InitLabels();
 }
 
 void QARPrtModifyRemoveFaceCom::RemoveAllErrorMarks() {
@@ -558,6 +600,7 @@ QARStatusChangeRC QARPrtModifyRemoveFaceCom::Cancel(QARCommand* cmd, QARNotifica
   ShowCheckView(1);
   feature_ = nullptr;
   if (panel_) panel_->SetFeature(QARISpecObject_var());
+  if (vidDialog_) vidDialog_->SetFeature(QARISpecObject_var());
   EmptyISO();
   RemoveIndicators();
   if (panel_ && prt_limitingface_arrow != 0) panel_->ManageLimitingFaceArrow(0);

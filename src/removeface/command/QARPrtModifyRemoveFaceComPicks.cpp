@@ -14,6 +14,7 @@
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/journal/QARIPrtRemoveFaceAuto.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
+#include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 
 namespace {
 
@@ -204,10 +205,12 @@ void QARPrtModifyRemoveFaceCom::TakeFaceOut(int list, const QARISpecObject_var& 
     ResetKeepEdgesWhenEmpty();
     if (panel_) panel_->DelElemObjectRemoveList(element);
     if (journal) Journal("remove_RemoveFace", element);
+    if (vidWidget_) vidWidget_->DelElemObjectRemoveList(element);
   } else {
     removeFace->RemoveFaceToKeep(element);
     if (panel_) panel_->DelElemObjectKeepList(element);
     if (journal) Journal("remove_KeepFace", element);
+    if (vidWidget_) vidWidget_->DelElemObjectKeepList(element);
   }
 }
 
@@ -250,10 +253,12 @@ void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool 
         QARXHContext::Guard([&] { removeFace->AddFaceToRemove(face); });
         if (!quiet && panel_) panel_->SetObjectRemoveList();
         Journal("put_RemoveFace", face);
+        if (!quiet && vidWidget_) vidWidget_->AddObjectInRemoveList(face);
       } else {
         removeFace->AddFaceToKeep(face);
         if (panel_) panel_->SetObjectKeepList();
         Journal("put_KeepFace", face);
+        if (vidWidget_) vidWidget_->AddObjectInKeepList(face);
       }
     }
   } else if (removePosition == 0 && keepPosition != 0) {
@@ -318,6 +323,10 @@ void QARPrtModifyRemoveFaceCom::ToggleEdge(QARPathElement* path) {
         if (KeepEdgesApply()) panel_->SetKeepEdgesCheckBoxVisibility(true);
       }
       Journal("put_RemoveFace", featurized);
+      if (vidWidget_) {
+        vidWidget_->SetObjectRemoveList();
+        if (KeepEdgesApply()) vidWidget_->SetKeepEdgesCheckBoxVisibility(true);
+      }
     }
   }
   RefreshSelectionMode();
@@ -372,6 +381,7 @@ void QARPrtModifyRemoveFaceCom::CheckPreselection() {
   }
   cso->Empty();
   if (panel_) panel_->SetObjectRemoveList();
+  if (vidWidget_) vidWidget_->SetObjectRemoveList();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -413,6 +423,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateFaces(int mode) {
     held.push_back(face);
   }
   if (panel_) panel_->SetObjectRemoveList();
+  if (vidWidget_) vidWidget_->SetObjectRemoveList();
   UpdateOKSensitivity();
   ColorizeSelection(1);
   ShowCheckView(0);
@@ -444,6 +455,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateEdges(int mode) {
     if (featurized && SUCCEEDED(removeFace->AddFaceToRemove(featurized))) Journal("put_RemoveFace", featurized);
   }
   if (panel_) panel_->SetObjectRemoveList();
+  if (vidWidget_) vidWidget_->SetObjectRemoveList();
   UpdateOKSensitivity();
   ColorizeSelection(1);
   return true;
