@@ -12,6 +12,7 @@
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -121,6 +122,42 @@ TEST_F(LimitedFacesVidTest, TheTableLayoutOrdersItsColumnsAsTheVariantAndSwitchS
       columns.push_back(table->GetColumnProperty(i).CastToCharPtr());
     EXPECT_EQ(columns, c.columns);
     EXPECT_EQ(table->GetColumnWidth("Face_To_Limit"), 90);
+    user->Cancel();
+  }
+}
+
+// Past ten limited faces the table keeps five visible rows and scrolls, as it does below six.
+TEST_F(LimitedFacesVidTest, TheTableShowsAsManyRowsAsLimitedFacesFromSixToTenAndFiveOtherwise) {
+  struct Case {
+    int limitedFaces;
+    int height;  // (visible rows + 2) x 23
+  };
+  const Case cases[] = {{3, 161}, {8, 230}, {10, 276}, {12, 161}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limitedFaces);
+    TearDown();
+    SetUp();
+    QARSetVidDisplayRequired(false);
+    ASSERT_NE(Start(), nullptr);
+    user->PickCell("face", "Left");
+    user->OK();
+    QARPathElement* top = QARPickPathOfCell(box.pad, "Top");
+    const QARISpecObject_var face = QARIFeaturize_var(top->GetLeafElement())->Featurize();
+    top->Release();
+    for (int i = 0; i < c.limitedFaces; ++i) {
+      int index = 0, orientation = 1;
+      RemoveFace()->AddLimitedFace(index, face, QARISpecObject_var(plane), orientation);
+    }
+    prt_removeface_new_ui = 1;
+    QARSetVidDisplayRequired(true);
+    auto* edit = user->Edit(Feature()->GetName().str());
+    ASSERT_NE(edit, nullptr);
+    auto* command = dynamic_cast<QARPrtModifyRemoveFaceCom*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_NE(command, nullptr);
+    QARKstVidGenericTable* table = Table(command);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetNumberOfRows(), c.limitedFaces + 1) << "one row each, then the empty row";
+    EXPECT_FLOAT_EQ(table->GetWidgetListSize().y, static_cast<float>(c.height));
     user->Cancel();
   }
 }
