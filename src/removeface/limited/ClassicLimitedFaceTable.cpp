@@ -86,4 +86,8 @@ void ClassicLimitedFaceTable::ShowPanel() {
   panel_->ShowAll3DLabels();
 }
 
+void ClassicLimitedFaceTable::ReplayPendingAction() {
+  if (RemoveFacePanelLimitedFaces* controls = ControlsOf(panel_)) controls->ReplayPendingAction();
+}
+
 QARDlgDialog* ClassicLimitedFaceTable::GetClassicPanel() const { return panel_; }

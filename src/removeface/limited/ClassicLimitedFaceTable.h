@@ -26,6 +26,7 @@ class ClassicLimitedFaceTable : public LimitedFaceTable {
   bool IsRowReplacePending() const override;
   bool IsLastRowIncomplete() const override;
   void ShowPanel() override;
+  void ReplayPendingAction() override;
   QARDlgDialog* GetClassicPanel() const override;
 
  private:

@@ -39,6 +39,8 @@ class LimitedFaceTable {
   virtual bool IsRowReplacePending() const = 0;
   virtual bool IsLastRowIncomplete() const = 0;
   virtual void ShowPanel() = 0;
+  // Hands the sub-command, once it runs, what the table's controls asked for before it did.
+  virtual void ReplayPendingAction() = 0;
   // The classic panel whose OK button the sub-command makes sensitive; null for the widget.
   virtual QARDlgDialog* GetClassicPanel() const = 0;
 };

@@ -12,7 +12,8 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtLimitedFacePanel, QARFrmDialog, TypeOfClass_Implem
 
 namespace {
 
-constexpr QARDlgStyle kWindowStyle = 0x2401000;
+// A dialog box with OK and Cancel, by which the sub-command ends.
+constexpr QARDlgStyle kWindowStyle = QARDlgWndBtnOK | QARDlgWndBtnCancel;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
 constexpr int kDefaultButton = 1024;
 constexpr const char* kCatalog = "QARPrtLimitedFacePanel";

@@ -313,6 +313,8 @@ QARStatusChangeRC QARPrtModifyLimitedFaceCom::Activate(QARCommand* cmd, QARNotif
     UpdateOkSensitivity();
   }
   const QARStatusChangeRC status = QARPrtModifyCmd::Activate(cmd, notification);
+  const auto* start = dynamic_cast<QARStateActivateNotification*>(notification);
+  if (table_ && start && start->GetType() == QARActivateFirstStart) table_->ReplayPendingAction();
   if (vidDialog_) {
     const QARIAlias_var alias(feature_);
     if (alias && alias->GetAlias().GetLengthInChar() > 0) vidDialog_->SetTitle(alias->GetAlias());

@@ -33,6 +33,7 @@ class VidLimitedFaceTable : public LimitedFaceTable {
   bool IsRowReplacePending() const override { return false; }
   bool IsLastRowIncomplete() const override { return false; }
   void ShowPanel() override {}
+  void ReplayPendingAction() override {}
   QARDlgDialog* GetClassicPanel() const override { return nullptr; }
 
   QARPrtCreateRemoveFacePanelVidWidget* GetWidget() const { return widget_; }

@@ -14,6 +14,7 @@
 #include "qar/dlgmultilist.h"
 #include "qar/guimenus.h"
 #include "qar/settings.h"
+#include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/limited/FacesUnderLimitingElement.h"
@@ -344,14 +345,21 @@ void RemoveFacePanelLimitedFaces::RefreshLimitedFaceMenu() {
   c.limitedFaceList->SetVisuContextualMenu(0);
 }
 
-// A pending action is replayed once, to the sub-command just handed over; a later sub-command
-// must not receive it again.
 void RemoveFacePanelLimitedFaces::SetLimitedFaceCommand(QARCommand* command) {
   if (!controls_) return;
-  Controls& c = *controls_;
-  c.limitedFaceCmd = command;
+  controls_->limitedFaceCmd = command;
   if (QARZVNUISelectorMulti* remove = panel_.GetRemoveSelector()) remove->SetVisuContextualMenu(0);
-  if (!command) return;
+  auto* state = dynamic_cast<QARStateCommand*>(command);
+  if (state && state->IsRunning()) ReplayPendingAction();
+}
+
+// A pending action is replayed once, to the sub-command that runs now (one just made is handed it
+// when it starts, as its agents would miss it before); a later sub-command must not receive it
+// again.
+void RemoveFacePanelLimitedFaces::ReplayPendingAction() {
+  if (!controls_ || !controls_->limitedFaceCmd) return;
+  Controls& c = *controls_;
+  QARCommand* command = c.limitedFaceCmd;
   const int action = c.pendingAction;
   c.pendingAction = kNone;
   switch (action) {

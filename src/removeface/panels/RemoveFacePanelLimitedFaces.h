@@ -28,6 +28,8 @@ class RemoveFacePanelLimitedFaces {
 
   void UpdateLimitedFaceTable(const QARListValQARIPrtLimitedFace_var& limitedFaces, int position);
   void SetLimitedFaceCommand(QARCommand* command);
+  // Hands the action a control recorded while no sub-command ran to the one that now runs.
+  void ReplayPendingAction();
   void SetLimitingFace(const QARISpecObject_var& face);
   void SetLimitingFaceSupport(const QARISpecObject_var& element);
   void SetFocusOnLimitSelector(int which);
