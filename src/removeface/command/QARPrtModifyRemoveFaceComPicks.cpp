@@ -50,6 +50,18 @@ QARListValQARISpecObject_var Resolved(const QARListValQARISpecObject_var& list) 
   return kept;
 }
 
+// The position (from 1) of the element of list that path designates, 0 when none does; rows of a
+// limited face still without its face are passed over.
+int PositionIn(const QARListValQARISpecObject_var& list, QARPathElement* path, QARBaseUnknown* picked) {
+  for (int i = 1; i <= list.Size(); ++i) {
+    if (!list[i]) continue;
+    QARListValQARISpecObject_var one;
+    one.Append(list[i]);
+    if (PickedElementPosition(one, path, picked) == 1) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -241,9 +253,9 @@ void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool 
   removeFace->GetLimitedFaceFaces(limited);
   toRemove = Resolved(toRemove);
   toKeep = Resolved(toKeep);
-  const int removePosition = PickedElementPosition(toRemove, path, surface.get());
-  const int keepPosition = PickedElementPosition(toKeep, path, surface.get());
-  const int limitedPosition = PickedElementPosition(limited, path, surface.get());
+  const int removePosition = PositionIn(toRemove, path, surface.get());
+  const int keepPosition = PositionIn(toKeep, path, surface.get());
+  const int limitedPosition = PositionIn(limited, path, surface.get());
   if (prt_limitface_selection != 0 && limitedPosition != 0) {
     RemoveLimitedFaceAt(limitedPosition);
   } else if (keepPosition == 0 && removePosition != 0) {
@@ -313,7 +325,7 @@ void QARPrtModifyRemoveFaceCom::ToggleEdge(QARPathElement* path) {
   removeFace->GetFacesToRemove(toRemove);
   toRemove = Resolved(toRemove);
   const QARBaseUnknown_var edge = Found(path, QARIREdge::ClassName());
-  if (const int position = PickedElementPosition(toRemove, path, edge.get())) {
+  if (const int position = PositionIn(toRemove, path, edge.get())) {
     TakeFaceOut(1, toRemove[position], true);
   } else {
     if (faceToReplaceInRemoveList_) {
