@@ -1,5 +1,6 @@
-// The replay of the remove-face features: their creation on the part's factory, empty, and each
-// face that joins or leaves the faces to remove or to keep.
+// The replay of the remove-face features: their creation on the part's factory, empty, each face
+// that joins or leaves the faces to remove or to keep, and the limited faces as the command
+// leaves them.
 #include <map>
 #include <string>
 #include <utility>
@@ -38,6 +39,24 @@ void AddRemoveFaceOperations(std::map<std::string, Operation>& table) {
       const QARIRemoveFace_var feature(receiver);
       return feature ? (feature.get()->*change)(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
     };
+  table[removeFace + "RemoveAllLimitedFaces"] = [](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&,
+                                                   QARBaseUnknown_var&) -> HRESULT {
+    const QARIRemoveFace_var feature(receiver);
+    if (!feature) return E_NOINTERFACE;
+    int count = 0;
+    feature->GetLimitedFaceCount(count);
+    for (int i = count; i >= 1; --i)
+      if (FAILED(feature->RemoveLimitedFace(i))) return E_FAIL;
+    return S_OK;
+  };
+  table[removeFace + "AddLimitedFace"] = [](const Player& player, QARBaseUnknown* receiver,
+                                            const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {
+    const QARIRemoveFace_var feature(receiver);
+    if (!feature) return E_NOINTERFACE;
+    int index = 0;
+    int orientation = IntegerOf(Argument(call, 2));
+    return feature->AddLimitedFace(index, player.Spec(Argument(call, 0)), player.Spec(Argument(call, 1)), orientation);
+  };
 }
 
 }  // namespace qar_macro_script

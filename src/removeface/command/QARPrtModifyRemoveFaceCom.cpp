@@ -177,7 +177,10 @@ void QARPrtModifyRemoveFaceCom::BuildGraph() {
     AddTransition(GetInitialPanelState(""), GetCancelState());
     return;
   }
-  if (const QARIRemoveFace_var removeFace = RemoveFace()) context_ = removeFace->GetContext();
+  if (const QARIRemoveFace_var removeFace = RemoveFace()) {
+    context_ = removeFace->GetContext();
+    removeFace->GetLimitedFaceCount(limitedAtStart_);
+  }
   if (prt_removeedge_keepedges == 1 && keepEdgesLevel_ && created_ != 0 && context_ == 1)
     RemoveFace()->SetKeepEdges(rdxContext_ ? 1 : 0);
   if (GetMode() == 0) {

@@ -202,6 +202,8 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   QARBaseUnknown_var faceToReplaceInKeepList_;
   int context_ = 0;
   int currentLimitedFaceRow_ = 0;
+  // The limited faces the feature had when the command started: OK journals them as they end.
+  int limitedAtStart_ = 0;
   int created_ = 0;
   QARDialogState* initialState_ = nullptr;
   QARDialogState* removeFacesState_ = nullptr;

@@ -21,6 +21,7 @@
 #include "qar/visualization.h"
 #include "qar/zvnindicators.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
+#include "removeface/journal/LimitedFacesJournal.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
@@ -571,6 +572,7 @@ void QARPrtModifyRemoveFaceCom::RemoveUnresolvedFaces() {
 bool QARPrtModifyRemoveFaceCom::OkAction(void* data) {
   ColorizeSelection(0);
   RemoveUnresolvedFaces();
+  if (limitedAtStart_ > 0 || LimitedFaces().Size() > 0) JournalLimitedFaces(feature_);
   if (prt_removeface_enhancement == 0 || created_ == 0) {
     // The user is told why the update failed and the command stays.
     const bool result = QARPrtPanelCmd::OkAction(data);
