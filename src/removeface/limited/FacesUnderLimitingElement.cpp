@@ -30,8 +30,7 @@ FacesUnderLimitingElement::FacesUnderLimitingElement(QARPrtModifyCmd* command, c
   if (!command_ || !removeFace || !body) return;
   QARListPtrQARFace met;
   if (FAILED(removeFace->GetFacesMetByBody(body.get(), met)) || met.Size() == 0) return;
-  QARISpecObject_var owner = feature;
-  command_->GetSpecFromFaces(owner, met, faces_);
+  command_->GetSpecFromFaces(feature, met, faces_);
 }
 
 QARISpecObject_var FacesUnderLimitingElement::GetSingleFace() const {

@@ -26,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyLimitedFaceCom, QARPrtModifyCmd, TypeOfClass
 
 namespace {
 
-constexpr QARAgentBehavior kPanelAgentBehavior = 0x50;
 constexpr QARAgentBehavior kExitAgentBehavior = 0x20;
 constexpr QARAgentBehavior kFaceBehavior = 0x800810;
 constexpr QARAgentBehavior kLimitingBehavior = 0x200000800810;

@@ -31,6 +31,11 @@ constexpr const char* kCatalog = "QARPrtCreateRemoveFacePanel";
 constexpr const char* kClearAllItem = "QARPrtRemoveFaceClearAllCtxMenu";
 constexpr int kIndexColumn = 0, kLimitingColumn = 1, kFaceColumn = 2;
 
+// The numbers the callbacks of the fields, the button and the context items are registered with.
+constexpr int kCallbackNumbers[] = {1, 2, 3, 4, 5};
+void* CallbackData(int number) { return const_cast<int*>(&kCallbackNumbers[number - 1]); }
+int CallbackNumber(void* data) { return data ? *static_cast<const int*>(data) : 0; }
+
 // The actions a table control records while no sub-command runs, replayed to the sub-command.
 enum PendingAction : int { kNone, kSelectFace, kSelectElement, kReverse, kClearAll, kRemoveRow, kEditRow };
 
@@ -232,7 +237,7 @@ void RemoveFacePanelLimitedFaces::Build(int level, bool tableMode) {
        {QARPrtCreateLimitiedFaceCTXNotif::ClassName(), QARPrtEditLimitiedFaceCTXNotif::ClassName(),
         QARPrtRemoveLimitiedFaceCTXNotif::ClassName(), QARPrtClearAllLimitiedFaceCTXNotif::ClassName(),
         QARPrtReframeOnBlendNotification::ClassName()})
-    c.AddAnalyseNotificationCB(nullptr, notification, &C::LimitedFaceCtxCB, reinterpret_cast<void*>(index++));
+    c.AddAnalyseNotificationCB(nullptr, notification, &C::LimitedFaceCtxCB, CallbackData(index++));
   const QARListValQARIPrtLimitedFace_var limited = c.LimitedFaces();
   UpdateLimitedFaceTable(limited, limited.Size());
 }
@@ -246,7 +251,7 @@ void RemoveFacePanelLimitedFaces::SetCallbacks(int on) {
     struct Registration {
       QARCommand* sender;
       const char* notification;
-      intptr_t data;
+      int data;
     };
     const Registration registrations[] = {
         {c.faceToLimitSelector, QARZVNUISelector::GetActivateNotification(), 1},
@@ -255,9 +260,9 @@ void RemoveFacePanelLimitedFaces::SetCallbacks(int on) {
     };
     for (const Registration& r : registrations) {
       if (on != 0)
-        c.AddAnalyseNotificationCB(r.sender, r.notification, &C::LimitSelectorCB, reinterpret_cast<void*>(r.data));
+        c.AddAnalyseNotificationCB(r.sender, r.notification, &C::LimitSelectorCB, CallbackData(r.data));
       else
-        c.RemoveAnalyseNotificationCB(r.sender, r.notification, reinterpret_cast<void*>(r.data));
+        c.RemoveAnalyseNotificationCB(r.sender, r.notification, CallbackData(r.data));
     }
     if (on != 0)
       c.AddAnalyseNotificationCB(c.dlgTable, QARDlgMultiList::GetListSelectNotification(), &C::SelectLimitedRowCB,
@@ -292,7 +297,7 @@ void RemoveFacePanelLimitedFaces::UpdateLimitedFaceTable(const QARListValQARIPrt
   const int n = limitedFaces.Size();
   const int selected = position < 1 || position > n ? n : position;
   for (int i = 1; i <= n; ++i) {
-    const QARIPrtLimitedFace_var limited = limitedFaces[i];
+    const QARIPrtLimitedFace_var& limited = limitedFaces[i];
     if (c.limitedFaceList) c.limitedFaceList->AddElement(limited.get(), QARUnicodeString(), QARUnicodeString());
     if (!c.table || !limited) continue;
     QARISpecObject_var face, element;
@@ -395,7 +400,7 @@ void RemoveFacePanelLimitedFaces::Controls::FillLine(int column, int otherColumn
       SetCell(selected, column, element, QARUnicodeString());
       const QARListValQARIPrtLimitedFace_var limited = LimitedFaces();
       if (selected + 1 <= limited.Size())
-        if (const QARIPrtLimitedFace_var row = limited[selected + 1]) {
+        if (const QARIPrtLimitedFace_var& row = limited[selected + 1]) {
           if (column == kFaceColumn)
             row->SetFace(element);
           else
@@ -645,7 +650,7 @@ QARListValQARISpecObject_var RemoveFacePanelLimitedFaces::GetIntersectingLimitFa
 void RemoveFacePanelLimitedFaces::Controls::LimitSelectorCB(QARCommand*, QARNotification*, void* data) {
   AskForSubCommand();
   replacePicks = 0;
-  switch (reinterpret_cast<intptr_t>(data)) {
+  switch (CallbackNumber(data)) {
     case 1:
       ClearFaceSelectors();
       pendingAction = kNone;
@@ -754,7 +759,7 @@ void RemoveFacePanelLimitedFaces::Controls::ClearAllLimitedFaceCB(QARCommand*, Q
 
 void RemoveFacePanelLimitedFaces::Controls::LimitedFaceCtxCB(QARCommand*, QARNotification*, void* data) {
   replacePicks = 0;
-  switch (reinterpret_cast<intptr_t>(data)) {
+  switch (CallbackNumber(data)) {
     case 1:
       ClearFaceSelectors();
       SendFather(new QARPrtCreateLimitiedFaceNotif);
