@@ -347,6 +347,8 @@ QARStatusChangeRC QARPrtModifyLimitedFaceCom::Cancel(QARCommand* cmd, QARNotific
   RefreshHighlightAndColours(0, 0, -1);
   ShowArrow(0);
   if (NewLayout()) UncolourCandidates();
+  // A table must not go on talking to a sub-command that ends this way.
+  if (table_) table_->Detach();
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 

@@ -63,8 +63,8 @@ QARNotification* QARPrtCreateRemoveFacePanelVidWidget::AskForFirstCell() const {
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::SendToLimitedFaceCommand(QARNotification* notification) {
-  if (limitedFaceCommand_)
-    SendNotification(limitedFaceCommand_, notification);
+  if (GetLimitedFaceCommand())
+    SendNotification(GetLimitedFaceCommand(), notification);
   else
     notification->Release();
 }
@@ -347,7 +347,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::ManageDisplayOfIndicators() {
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::ExitFromLimitedFaceCommand() {
-  limitedFaceCommand_ = nullptr;
+  limitedFaceCommand_ = QARBaseUnknown_WR();
   if (faceToLimitSelector_) {
     if (TableLayoutWanted()) {
       if (limitTable_) limitTable_->ResetFocus();
@@ -391,7 +391,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnFaceToLimitOrLimitingElementEditorC
   if (!faceToLimitSelector_) return;
   ManageSelectorFocus(3);
   if (!table) return;
-  if (!limitedFaceCommand_) {
+  if (!GetLimitedFaceCommand()) {
     DispatchNew(QARKstVidCreateLimitObjectCmd());
     QARVidWidget* first = table->GetItemAtRowWithProperty(table->GetNumberOfRows(), FirstColumnOfNewRow());
     table->SetCurrentItem(first);
@@ -425,7 +425,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnFaceToLimitOrLimitingElementEditorC
 
 void QARPrtCreateRemoveFacePanelVidWidget::OnFaceToLimitOrLimitingElementIndicatorClick(QARBaseUnknown*,
                                                                                         QARSYPEventArgs*) {
-  if (!limitedFaceCommand_) DispatchNew(QARKstVidCreateLimitObjectCmd());
+  if (!GetLimitedFaceCommand()) DispatchNew(QARKstVidCreateLimitObjectCmd());
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::OnReverseDirectionButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -441,7 +441,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnReverseDirectionButtonClick(QARBase
     selectedRow_ = row;
   table->ResetFocus();
   ManageDisplayOfIndicators();
-  if (!limitedFaceCommand_) DispatchNew(QARKstVidCreateLimitObjectCmd());
+  if (!GetLimitedFaceCommand()) DispatchNew(QARKstVidCreateLimitObjectCmd());
   SendToLimitedFaceCommand(new QARPrtReverseOrientationNotif);
 }
 
@@ -450,7 +450,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnReverseDirectionButtonClick(QARBase
 void QARPrtCreateRemoveFacePanelVidWidget::OnRemoveRowInMultiTable(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!faceToLimitSelector_ || (TableLayoutWanted() && !limitTable_)) return;
   QARKstVidGenericTable* table = LimitTable();
-  if (!limitedFaceCommand_) DispatchNew(QARKstVidCreateLimitObjectCmd());
+  if (!GetLimitedFaceCommand()) DispatchNew(QARKstVidCreateLimitObjectCmd());
   deletedRow_ = table->GetDeletedRow();
   deletedRowContents_ = table->GetListOfDeletedItemContent();
   DispatchNew(QARKstVidRemoveFaceRemoveRowInMultiTable());
