@@ -242,6 +242,9 @@ class QARRemoveFaceFacade : public QARSpecFacade<QARIRemoveFace> {
     cells = QARListPtrQARCell();
     if (QARIUpdateError_var update{&Spec()}; !update || !update->IsInError()) return S_OK;
     cells = cellsInError(Spec());
+    // An update that failed without naming cells leaves every cell to remove in error.
+    if (cells.Size() == 0) GetCells(1, cells);
+    if (cells.Size() == 0) GetCells(2, cells);
     return S_OK;
   }
 

@@ -158,16 +158,16 @@ void QARPrtModifyRemoveFaceCom::SetFeature(const QARISpecObject_var& feature) {
   if (vidDialog_) vidDialog_->SetFeature(feature);
 }
 
-// Edges are taken only on shapes that are not volumes.
+// Edges of volumes are never taken; an edge of a solid reaches the checks of the pick, which
+// refuse it with the message of the context.
 bool QARPrtModifyRemoveFaceCom::EdgeFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* path = pick ? pick->GetValue() : nullptr;
   auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
   const QARIBRepAccess_var brep(access.get());
   const QARISpecObject_var producer = brep ? brep->GetSpecObject() : QARISpecObject_var();
-  const QARIMf3DBehavior_var behavior(producer.get());
-  const QARIMf3DBehavior2_var behavior2(producer.get());
-  return behavior && SUCCEEDED(behavior->IsAShape()) && behavior2 && FAILED(behavior2->IsAVolume());
+  const QARIMf3DBehavior2_var behavior(producer.get());
+  return producer && !(behavior && SUCCEEDED(behavior->IsAVolume()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,6 +254,12 @@ void QARPrtModifyRemoveFaceCom::CheckUnresolvedElements(const char* key, int cod
   }
 }
 
+// A transition's condition: the agent valued and, when given, the condition after it.
+QARDialogCondition* QARPrtModifyRemoveFaceCom::On(QARDialogAgent* agent, QARDialogCondition* condition) {
+  QARDialogCondition* valued = IsOutputSetCondition(agent);
+  return condition ? AndCondition(valued, condition) : valued;
+}
+
 QARDialogState* QARPrtModifyRemoveFaceCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
   QARDialogState* state = AddPanelState(name);
   AddAgents(state, agents);
@@ -278,19 +284,14 @@ void QARPrtModifyRemoveFaceCom::BuildFaceEdgeGraph() {
   removeFacesState2_ = MakeState("SelFaceToRemove", faces);
   keepFacesState2_ = MakeState("SelFaceToKeep", keep);
 
-  auto on = [this](QARDialogAgent* agent, QARDialogCondition* condition = nullptr) {
-    QARDialogCondition* valued = IsOutputSetCondition(agent);
-    return condition ? AndCondition(valued, condition) : valued;
-  };
+  auto on = [this](QARDialogAgent* agent, QARDialogCondition* condition = nullptr) { return On(agent, condition); };
   QARDialogCondition* facesCond = Condition(&C::FacesCond);
   QARDialogCondition* edgesCond = Condition(&C::EdgesCond);
   QARDialogCondition* nothingCond = Condition(&C::NothingCond);
   QARDialogCondition* facePicked = Condition(&C::FacePickedCond);
   QARDialogCondition* edgePicked = Condition(&C::EdgePickedCond);
-  QARDialogCondition* clearRemove = Condition(&C::ClearRemoveCond);
   QARDialogAction* faceAction = Action(&C::FaceAgentAction);
   QARDialogAction* edgeAction = Action(&C::EdgeAgentAction);
-  QARDialogAction* listChanged = Action(&C::RemoveListChangedAction);
 
   AddTransition(initialState_, removeAnyState_, Condition(&C::StartAnyCond));
   AddTransition(initialState_, removeFacesState_, facesCond);
@@ -309,6 +310,17 @@ void QARPrtModifyRemoveFaceCom::BuildFaceEdgeGraph() {
   AddTransition(removeFacesState2_, removeAnyState_, on(faceAgent_, nothingCond), faceAction);
   AddTransition(removeEdgesState_, removeEdgesState_, on(edgeAgent_, edgePicked), edgeAction);
   AddTransition(removeEdgesState_, removeAnyState_, on(edgeAgent_, nothingCond), edgeAction);
+  BuildFaceEdgeFieldTransitions();
+}
+
+// The face/edge mode's transitions of the fields, their lists and the check view.
+void QARPrtModifyRemoveFaceCom::BuildFaceEdgeFieldTransitions() {
+  using C = QARPrtModifyRemoveFaceCom;
+  auto on = [this](QARDialogAgent* agent, QARDialogCondition* condition = nullptr) { return On(agent, condition); };
+  QARDialogCondition* facesCond = Condition(&C::FacesCond);
+  QARDialogCondition* edgesCond = Condition(&C::EdgesCond);
+  QARDialogCondition* clearRemove = Condition(&C::ClearRemoveCond);
+  QARDialogAction* listChanged = Action(&C::RemoveListChangedAction);
   AddTransition(keepFacesState_, keepFacesState_, on(faceAgent_), Action(&C::KeepFacePickedAction));
   AddTransition(keepFacesState2_, keepFacesState2_, on(faceAgent_), Action(&C::KeepFacePickedAction));
   AddTransition(keepFacesState_, removeAnyState_, on(removeAgent_, clearRemove), Action(&C::RemoveFieldAction));
@@ -348,8 +360,8 @@ void QARPrtModifyRemoveFaceCom::BuildFaceEdgeGraph() {
                           {keepFacesState_, keepFacesState_},
                           {keepFacesState2_, keepFacesState2_}})
     AddTransition(from, to, on(keepClearAgent_), Action(&C::ClearKeepFacesAction));
-  AddTransition(removeAnyState_, removeAnyState2_, on(propAgent_), Action(&C::PreviewAction));
-  AddTransition(removeAnyState2_, removeAnyState_, on(propAgent_), Action(&C::PreviewAction));
+  AddTransition(removeAnyState_, removeAnyState2_, on(propAgent_), Action(&C::PreviewAgentAction));
+  AddTransition(removeAnyState2_, removeAnyState_, on(propAgent_), Action(&C::PreviewAgentAction));
   AddTransition(removeFacesState_, removeFacesState2_, on(propAgent_), Action(&C::PreviewColourAction));
   AddTransition(removeFacesState2_, removeFacesState_, on(propAgent_), Action(&C::PreviewRecolourAction));
   AddTransition(keepFacesState_, keepFacesState2_, on(propAgent_), Action(&C::PreviewColourAction));
@@ -409,10 +421,7 @@ void QARPrtModifyRemoveFaceCom::BuildLimitingFaceState() {
                                       editLimitedFaceAgent_, removeLimitedFaceAgent_, clearLimitedFaceAgent_,
                                       propAgent_, reverseArrowAgent_, okAgent_, exitAgent_});
   if (IsNewLayout()) limitingFaceState_->SetEnterAction(Action(&C::ResetExitAgentsAction));
-  auto on = [this](QARDialogAgent* agent, QARDialogCondition* condition = nullptr) {
-    QARDialogCondition* valued = IsOutputSetCondition(agent);
-    return condition ? AndCondition(valued, condition) : valued;
-  };
+  auto on = [this](QARDialogAgent* agent, QARDialogCondition* condition = nullptr) { return On(agent, condition); };
   QARDialogAction* enter = Action(&C::LimitingFaceAction);
   if (!FaceEdgeMode()) {
     for (QARDialogState* state : {removeFacesState_, keepFacesState_, removeFacesState2_, keepFacesState2_}) {
@@ -531,7 +540,7 @@ bool QARPrtModifyRemoveFaceCom::RemoveListChangedAction(void*) {
   return true;
 }
 
-bool QARPrtModifyRemoveFaceCom::PreviewAction(void*) {
+bool QARPrtModifyRemoveFaceCom::PreviewAgentAction(void*) {
   propAgent_->InitializeAcquisition();
   RefreshSelectionMode();
   return true;

@@ -11,6 +11,7 @@
 #include "qar/features/removeface.h"
 
 class QARDialogAgent;
+class QARDialogCondition;
 class QARDialogState;
 class QARPathElementAgent;
 class QARPrtCreateRemoveFacePanel;
@@ -74,7 +75,9 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   void MakeAgents();
   void ChoosePanel();
   QARDialogState* MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents);
+  QARDialogCondition* On(QARDialogAgent* agent, QARDialogCondition* condition = nullptr);
   void BuildFaceEdgeGraph();
+  void BuildFaceEdgeFieldTransitions();
   void BuildFaceOnlyGraph();
   void BuildLimitingFaceState();
   void AddReverseArrowTransitions();
@@ -90,7 +93,7 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   bool RemoveFieldAction(void* data);
   bool KeepFieldAction(void* data);
   bool RemoveListChangedAction(void* data);
-  bool PreviewAction(void* data);
+  bool PreviewAgentAction(void* data);
   bool PreviewColourAction(void* data);
   bool PreviewRecolourAction(void* data);
   bool CreateLimitedFaceAction(void* data);
@@ -129,7 +132,7 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   HRESULT CheckOnSupport(QARPathElement* path);
   QARISpecObject_var FeaturizeFace(QARPathElement* path);
   QARISpecObject_var FeaturizeEdge(QARPathElement* path);
-  void ReplaceMarkedFaces();
+  bool ReplaceMarkedFaces();
   void TakeFaceOut(int list, const QARISpecObject_var& element, bool journal);
   void ResetKeepEdgesWhenEmpty();
   bool KeepEdgesApply() const;

@@ -436,8 +436,11 @@ void QARPrtModifyRemoveFaceCom::ShowUpdateErrors() {
   removeFace->GetFacesToRemove(toRemove);
   removeFace->GetFacesToKeep(toKeep);
   removeFace->GetLimitedFaceFaces(limited);
-  const bool removed = (RemoveOutdatedElements(toRemove, 1) == 0) | (RemoveOutdatedElements(toKeep, 2) == 0) |
-                       (RemoveOutdatedElements(limited, 3) == 0);
+  // Each list is cleaned, whatever the others gave.
+  const bool removedToRemove = RemoveOutdatedElements(toRemove, 1) == 0;
+  const bool removedToKeep = RemoveOutdatedElements(toKeep, 2) == 0;
+  const bool removedLimited = RemoveOutdatedElements(limited, 3) == 0;
+  const bool removed = removedToRemove || removedToKeep || removedLimited;
   if (removed) {
     auto* error = new QARPrtRemoveFaceInputError(0x20006, "PrtRemoveFaceInp6", "QARPrtErrorMsg");
     const QARUnicodeString values[3] = {QARUnicodeString(std::to_string(toRemove.Size())),
@@ -476,18 +479,20 @@ void QARPrtModifyRemoveFaceCom::ShowErrorMark(const QARISpecObject_var& element,
   mark->SetReferenceSpec(1, element);
 }
 
-// A clicked mark goes and its face is picked again in the faces to remove.
+// A clicked mark goes and its face is picked again in the faces to remove, as a pick there would.
 void QARPrtModifyRemoveFaceCom::ErrorMarkActivatedCB(QARCommand* sender, QARNotification*, void*) {
   auto* mark = dynamic_cast<QARZVNUIRep*>(sender);
-  if (!mark) return;
-  const QARISpecObject_var element = mark->GetReferenceSpec(1);
-  for (size_t i = 0; i < errorMarks_.size(); ++i)
-    if (errorMarks_[i] == mark) RemoveErrorMark(static_cast<int>(i) + 1);
-  auto path = QARHandle<QARPathElement>::Adopt(GivePathElementFrom(element.get()));
+  QARBaseUnknown_var picked;
+  for (size_t i = 0; i < errorMarks_.size(); ++i) {
+    if (errorMarks_[i] != mark) continue;
+    if (i < errorElements_.size()) picked = errorElements_[i];
+    RemoveErrorMark(static_cast<int>(i) + 1);
+    break;
+  }
+  auto path = QARHandle<QARPathElement>::Adopt(picked ? GivePathElementFrom(picked.get()) : nullptr);
   if (!path) return;
   if (QARHSO* hso = GetHSO()) hso->AddElement(path.get());
-  removeAgent_->Accept();
-  faceAgent_->TakePick(path.get());
+  ToggleFace(1, path.get(), false);
 }
 
 // The error element and its mark that stand on the same cells as element.
@@ -566,7 +571,15 @@ void QARPrtModifyRemoveFaceCom::RemoveUnresolvedFaces() {
 bool QARPrtModifyRemoveFaceCom::OkAction(void* data) {
   ColorizeSelection(0);
   RemoveUnresolvedFaces();
-  if (prt_removeface_enhancement == 0 || created_ == 0) return QARPrtPanelCmd::OkAction(data);
+  if (prt_removeface_enhancement == 0 || created_ == 0) {
+    // The user is told why the update failed and the command stays.
+    const bool result = QARPrtPanelCmd::OkAction(data);
+    if (const QARIUpdateError_var update{feature_.get()}; update && update->IsInError()) {
+      ShowUpdateError();
+      ColorizeSelection(1);
+    }
+    return result;
+  }
   bool result = QARPrtPanelCmd::OkAction(data);
   if (interrupted_) ColorizeSelection(1);
   RemoveAllErrorMarks();

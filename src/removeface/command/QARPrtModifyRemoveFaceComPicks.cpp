@@ -50,6 +50,18 @@ QARListValQARISpecObject_var Resolved(const QARListValQARISpecObject_var& list) 
   return kept;
 }
 
+// The position (from 1) of the element of list that path designates, 0 when none does; rows of a
+// limited face still without its face are passed over.
+int PositionIn(const QARListValQARISpecObject_var& list, QARPathElement* path, QARBaseUnknown* picked) {
+  for (int i = 1; i <= list.Size(); ++i) {
+    if (!list[i]) continue;
+    QARListValQARISpecObject_var one;
+    one.Append(list[i]);
+    if (PickedElementPosition(one, path, picked) == 1) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -214,8 +226,9 @@ void QARPrtModifyRemoveFaceCom::TakeFaceOut(int list, const QARISpecObject_var& 
   }
 }
 
-// A face marked for replacement leaves its list before the new one joins.
-void QARPrtModifyRemoveFaceCom::ReplaceMarkedFaces() {
+// A face marked for replacement leaves its list before the new one joins; true when one left.
+bool QARPrtModifyRemoveFaceCom::ReplaceMarkedFaces() {
+  const bool marked = faceToReplaceInRemoveList_ || faceToReplaceInKeepList_;
   if (faceToReplaceInRemoveList_) {
     TakeFaceOut(1, QARISpecObject_var(faceToReplaceInRemoveList_.get()), true);
     faceToReplaceInRemoveList_ = nullptr;
@@ -224,6 +237,7 @@ void QARPrtModifyRemoveFaceCom::ReplaceMarkedFaces() {
     TakeFaceOut(2, QARISpecObject_var(faceToReplaceInKeepList_.get()), true);
     faceToReplaceInKeepList_ = nullptr;
   }
+  return marked;
 }
 
 void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool quiet) {
@@ -239,26 +253,28 @@ void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool 
   removeFace->GetLimitedFaceFaces(limited);
   toRemove = Resolved(toRemove);
   toKeep = Resolved(toKeep);
-  const int removePosition = PickedElementPosition(toRemove, path, surface.get());
-  const int keepPosition = PickedElementPosition(toKeep, path, surface.get());
-  const int limitedPosition = PickedElementPosition(limited, path, surface.get());
+  const int removePosition = PositionIn(toRemove, path, surface.get());
+  const int keepPosition = PositionIn(toKeep, path, surface.get());
+  const int limitedPosition = PositionIn(limited, path, surface.get());
   if (prt_limitface_selection != 0 && limitedPosition != 0) {
     RemoveLimitedFaceAt(limitedPosition);
   } else if (keepPosition == 0 && removePosition != 0) {
     TakeFaceOut(1, toRemove[removePosition], true);
   } else if (keepPosition == 0 && removePosition == 0 && limitedPosition == 0) {
-    ReplaceMarkedFaces();
+    const bool replaced = ReplaceMarkedFaces();
     if (const QARISpecObject_var face = FeaturizeFace(path)) {
       if (list == 1) {
         QARXHContext::Guard([&] { removeFace->AddFaceToRemove(face); });
         if (!quiet && panel_) panel_->SetObjectRemoveList();
         Journal("put_RemoveFace", face);
-        if (!quiet && vidWidget_) vidWidget_->AddObjectInRemoveList(face);
+        if (!quiet && vidWidget_ && replaced) vidWidget_->SetObjectRemoveList();
+        if (!quiet && vidWidget_ && !replaced) vidWidget_->AddObjectInRemoveList(face);
       } else {
         removeFace->AddFaceToKeep(face);
         if (panel_) panel_->SetObjectKeepList();
         Journal("put_KeepFace", face);
-        if (vidWidget_) vidWidget_->AddObjectInKeepList(face);
+        if (vidWidget_ && replaced) vidWidget_->SetObjectKeepList();
+        if (vidWidget_ && !replaced) vidWidget_->AddObjectInKeepList(face);
       }
     }
   } else if (removePosition == 0 && keepPosition != 0) {
@@ -309,7 +325,7 @@ void QARPrtModifyRemoveFaceCom::ToggleEdge(QARPathElement* path) {
   removeFace->GetFacesToRemove(toRemove);
   toRemove = Resolved(toRemove);
   const QARBaseUnknown_var edge = Found(path, QARIREdge::ClassName());
-  if (const int position = PickedElementPosition(toRemove, path, edge.get())) {
+  if (const int position = PositionIn(toRemove, path, edge.get())) {
     TakeFaceOut(1, toRemove[position], true);
   } else {
     if (faceToReplaceInRemoveList_) {

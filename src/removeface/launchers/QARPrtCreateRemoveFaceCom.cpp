@@ -13,10 +13,11 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateRemoveFaceCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
 
-QARPrtCreateRemoveFaceCom::QARPrtCreateRemoveFaceCom(const char* context) : QARPrtCreateCom(QARCommandModeUndefined) {
-  modifyCmd_ = new QARPrtModifyRemoveFaceCom(1, context);
+QARPrtCreateRemoveFaceCom::QARPrtCreateRemoveFaceCom(const QARString* context)
+    : QARPrtCreateCom(QARCommandModeUndefined) {
+  modifyCmd_ = new QARPrtModifyRemoveFaceCom(1, context ? context->CastToCharPtr() : nullptr);
   SetRepeatMode(0);
-  const QARString given(context ? context : "");
+  const QARString given(context ? *context : QARString());
   if (given == "SHAPE" || given == "RDX") SetContext(1);
   hybrid_ = given == "HYBRID";
 }

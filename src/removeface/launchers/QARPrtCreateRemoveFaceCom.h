@@ -13,7 +13,7 @@ class QARPrtCreateRemoveFaceCom : public QARPrtCreateCom {
  public:
   // context "SHAPE" or "RDX": the shape context; "HYBRID": decided by the part's current body
   // when the feature is made; anything else, or none, the part context.
-  explicit QARPrtCreateRemoveFaceCom(const char* context);
+  explicit QARPrtCreateRemoveFaceCom(const QARString* context);
   ~QARPrtCreateRemoveFaceCom() override;
   QARPrtCreateRemoveFaceCom(const QARPrtCreateRemoveFaceCom&) = delete;
   QARPrtCreateRemoveFaceCom& operator=(const QARPrtCreateRemoveFaceCom&) = delete;

@@ -6,7 +6,7 @@
 #include "removeface/launchers/QARPrtRemoveFaceEdit.h"
 #include "removeface/menus/RemoveFaceContextItems.h"
 
-QAR_PRT_NAMED_CREATION_FROM_ARGUMENT(QARPrtCreateRemoveFaceCom, const char*);
+QAR_PRT_NAMED_CREATION_FROM_ARGUMENT(QARPrtCreateRemoveFaceCom, QARString*);
 QAR_PRT_BOA_EXTENSION(QARIEdit, QARPrtRemoveFaceEdit);
 QAR_PRT_BOA_EXTENSION(QARIPrtRemoveFaceAuto, QARPrtRemoveFaceAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtRemoveFaceAuto);

@@ -71,8 +71,8 @@ class QARIRemoveFace : public QARBaseUnknown {
 
   // The cells it computes: kind 1 faces, kind 2 edges; E_INVALIDARG for another kind.
   virtual HRESULT GetCells(int kind, QARListPtrQARCell& cells) = 0;
-  // The cells of its elements to remove that its last update could not take out of the body
-  // (none while it is up to date).
+  // The cells of its elements to remove that its last update could not take out of the body (none
+  // while it is up to date; every cell to remove when the failure named none).
   virtual HRESULT GetCellsInError(QARListPtrQARCell& cells) = 0;
 
   // Whether the edges between removed faces are kept; E_FAIL on a feature that has no such flag.
