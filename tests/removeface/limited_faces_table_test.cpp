@@ -33,6 +33,7 @@ class LimitedFacesTableTest : public RemoveFaceTest {
   }
   void TearDown() override {
     prt_removeface_new_ui = 0;
+    prt_limitface_selection = 0;
     RemoveFaceTest::TearDown();
   }
   // A plane x = at, or y = 25 when across.
@@ -66,14 +67,13 @@ class LimitedFacesTableTest : public RemoveFaceTest {
   QARPrtModifyRemoveFaceCom* StartWithTwoLimitedFaces() {
     QARPrtModifyRemoveFaceCom* command = Start();
     if (!command) return nullptr;
-    user->PickCell("face", "Top");
-    user->PickCell("face", "Left");
+    user->PickCell("face", "Right");
     user->Click("FacesLimitSupport");
     user->Pick("Surface.1");
-    user->Click("FacesLimit");
+    user->PickCell("face", "Top");
     user->Click("FacesLimitSupport");
     user->Pick("Surface.3");
-    user->Click("FacesLimit");
+    user->PickCell("face", "Left");
     return command;
   }
   static int Sent(const char* notification) {
@@ -86,7 +86,9 @@ class LimitedFacesTableTest : public RemoveFaceTest {
   QARSpecObject* across = nullptr;
 };
 
-TEST_F(LimitedFacesTableTest, ALimitingPlaneAndTheFaceItMeetsMakeOneLimitedFaceWrittenAtOnce) {
+// With faces to limit taken from the lists, a face to remove picked as face to limit leaves them.
+TEST_F(LimitedFacesTableTest, EachHalfOfARowIsWrittenIntoTheFeatureAsItIsPicked) {
+  prt_limitface_selection = 1;
   QARPrtModifyRemoveFaceCom* command = Start();
   ASSERT_NE(command, nullptr);
   user->PickCell("face", "Top");
@@ -96,11 +98,13 @@ TEST_F(LimitedFacesTableTest, ALimitingPlaneAndTheFaceItMeetsMakeOneLimitedFaceW
   user->Pick("Surface.1");
   ASSERT_EQ(Limited().Size(), 1) << "the first half of a row is written at once";
   EXPECT_EQ(ElementOf(Limited()[1]).get(), QARISpecObject_var(plane).get());
-  user->Click("FacesLimit");
-  EXPECT_EQ(FaceOf(Limited()[1]), "Top") << "the one face to remove under the plane becomes the face to limit";
-  EXPECT_EQ(ToRemove(), Strings{"Left"}) << "and leaves the faces to remove";
+  EXPECT_EQ(FaceOf(Limited()[1]), "");
+  user->PickCell("face", "Top");
+  EXPECT_EQ(FaceOf(Limited()[1]), "Top") << "the second half completes the same limited face";
+  EXPECT_EQ(ToRemove(), Strings{"Left"}) << "and the face leaves the faces to remove";
   user->OK();
   EXPECT_EQ(Limited().Size(), 1);
+  prt_limitface_selection = 0;
 }
 
 TEST_F(LimitedFacesTableTest, ASurfaceOfSeveralFacesIsRefusedAndLeavesNoLimitedFace) {
@@ -122,10 +126,10 @@ TEST_F(LimitedFacesTableTest, ASurfaceOfSeveralFacesIsRefusedAndLeavesNoLimitedF
 TEST_F(LimitedFacesTableTest, TheArrowStandsOnTheCutAndAClickOnItReversesTheRowsLimitedFace) {
   QARPrtModifyRemoveFaceCom* command = Start();
   ASSERT_NE(command, nullptr);
-  user->PickCell("face", "Top");
+  user->PickCell("face", "Right");
   user->Click("FacesLimitSupport");
   user->Pick("Surface.1");
-  user->Click("FacesLimit");
+  user->PickCell("face", "Top");
   ASSERT_EQ(Limited().Size(), 1);
   QARPrtModifyLimitedFaceCom* limitedCommand = command->GetLimitedFaceCommand();
   ASSERT_NE(limitedCommand, nullptr);
@@ -160,7 +164,7 @@ TEST_F(LimitedFacesTableTest, ARecordedClearAllIsReplayedToOneSubCommandOnly) {
   ASSERT_TRUE(QARChooseMenuItem(table, "QARPrtRemoveFaceClearAllCtxMenu"));
   EXPECT_EQ(Limited().Size(), 0) << "the clear-all reaches the sub-command it starts";
   user->Pick("Surface.1");
-  user->PickCell("face", "Top");
+  user->PickCell("face", "Front");
   ASSERT_EQ(Limited().Size(), 1) << "the sub-command goes on taking picks";
   user->Click("SelRemove");
   user->Select("MultiLimitListList", "0");
