@@ -12,6 +12,7 @@
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
+#include "removeface/panels/RemoveFacePanelLimitedFaces.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARUserGestures.h"
 
@@ -170,6 +171,21 @@ TEST_F(LimitedFacesTableTest, ARecordedClearAllIsReplayedToOneSubCommandOnly) {
   user->Select("MultiLimitListList", "0");
   EXPECT_NE(command->GetLimitedFaceCommand(), nullptr) << "choosing a row brings a new sub-command";
   EXPECT_EQ(Limited().Size(), 1) << "which is not handed the clear-all again";
+}
+
+// The sub-command left by Escape is gone: the table asks for a new one instead of talking to it.
+TEST_F(LimitedFacesTableTest, AfterTheSubCommandIsEscapedTheTableBringsANewOne) {
+  QARPrtModifyRemoveFaceCom* command = Start();
+  ASSERT_NE(command, nullptr);
+  user->PickCell("face", "Right");
+  user->Click("FacesLimitSupport");
+  ASSERT_NE(command->GetLimitedFaceCommand(), nullptr);
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_EQ(command->GetPanel()->GetLimitedFaces()->GetLimitedFaceCommand(), nullptr);
+  user->Click("FacesLimitSupport");
+  user->Pick("Surface.1");
+  user->PickCell("face", "Top");
+  EXPECT_EQ(Limited().Size(), 1) << "the new sub-command takes the picks";
 }
 
 }  // namespace
