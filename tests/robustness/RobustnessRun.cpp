@@ -633,9 +633,11 @@ std::vector<std::string> CommandNames() {
 }
 
 std::vector<QARUserEventDriver::Setting> DrawnSwitches() {
-  return {{"new_manip_3d", &new_manip_3d},         {"prt_ui_modification", &prt_ui_modification},
-          {"prt_blend_corner", &prt_blend_corner}, {"prt_ZIV", &prt_ZIV},
-          {"prt_revol_upto", &prt_revol_upto},     {"prt_removeface_new_ui", &prt_removeface_new_ui}};
+  return {{"new_manip_3d", &new_manip_3d},
+          {"prt_ui_modification", &prt_ui_modification},
+          {"prt_blend_corner", &prt_blend_corner},
+          {"prt_ZIV", &prt_ZIV},
+          {"prt_revol_upto", &prt_revol_upto}};
 }
 
 std::vector<std::string> StartableCommands(const SceneKind& sceneKind) {

@@ -101,7 +101,7 @@ const std::vector<std::string>& Repertoire() {
       "manipulator double-clicked",
       // The switches, drawn per sequence, and a setting changed on the way.
       "switch new_manip_3d on", "switch prt_ui_modification on", "switch prt_blend_corner on", "switch prt_ZIV on",
-      "switch prt_revol_upto on", "switch prt_removeface_new_ui on", "setting changed",
+      "switch prt_revol_upto on", "setting changed",
       // The widget selectors' buttons, and the multi-selectors' lists, buttons and tables.
       "selector indicator clicked", "selector remove clicked", "selector replace clicked",
       "multi-selector editor clicked", "multi-selector list opened or closed", "multi-selector remove clicked",
