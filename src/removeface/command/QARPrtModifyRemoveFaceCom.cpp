@@ -119,10 +119,6 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
   EmptyISO();
   RemoveIndicators();
   RemoveAllErrorMarks();
-  if (edgesToRemoveRep_) Remove3DRepFromISO(edgesToRemoveRep_);
-  if (errorEdgesRep_) Remove3DRepFromISO(errorEdgesRep_);
-  edgesToRemoveRep_ = nullptr;
-  errorEdgesRep_ = nullptr;
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
   if (vidDialog_) {
@@ -622,7 +618,6 @@ QARStatusChangeRC QARPrtModifyRemoveFaceCom::Activate(QARCommand* cmd, QARNotifi
   auto* activation = dynamic_cast<QARStateActivateNotification*>(notification);
   if (activation && activation->GetType() == QARActivateResumed) {
     try {
-      resumedAfterSharedKO_ = false;
       if (panel_ && IsNewLayout() && okAgent_) {
         limitedFaceCmd_ = nullptr;
         switch (panel_->GetStateChangeFlag()) {
@@ -662,7 +657,7 @@ QARStatusChangeRC QARPrtModifyRemoveFaceCom::Activate(QARCommand* cmd, QARNotifi
     RefreshPanelLists();
     ColorizeSelection(1);
     UpdateOKSensitivity();
-    if (FaceEdgeMode() && !resumedAfterSharedKO_) RefreshSelectionMode();
+    if (FaceEdgeMode()) RefreshSelectionMode();
     if (panel_ && prt_limitingface_arrow != 0) panel_->ManageLimitingFaceArrow(1);
   }
   if (vidWidget_) vidWidget_->SetSelectorIndicatorVisibility(true);

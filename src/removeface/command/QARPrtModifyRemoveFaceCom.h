@@ -198,8 +198,6 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   QARDialogAgent* startAgent_ = nullptr;
   QARDialogAgent* exitAgent_ = nullptr;
   QARDialogAgent* okAgent_ = nullptr;
-  QARModelForRep3D* edgesToRemoveRep_ = nullptr;
-  QARModelForRep3D* errorEdgesRep_ = nullptr;
   QARBaseUnknown_var faceToReplaceInRemoveList_;
   QARBaseUnknown_var faceToReplaceInKeepList_;
   int context_ = 0;
@@ -224,7 +222,6 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   bool rdxContext_ = false;
   bool keepEdgesLevel_ = true;
   bool newUILevel_ = true;
-  bool resumedAfterSharedKO_ = false;
   QARPrtCreateRemoveFacePanelVid* vidDialog_ = nullptr;
   QARPrtCreateRemoveFacePanelVidWidget* vidWidget_ = nullptr;
 };

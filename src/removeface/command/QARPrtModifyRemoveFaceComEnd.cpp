@@ -617,7 +617,7 @@ QARStatusChangeRC QARPrtModifyRemoveFaceCom::Cancel(QARCommand* cmd, QARNotifica
   EmptyISO();
   RemoveIndicators();
   if (panel_ && prt_limitingface_arrow != 0) panel_->ManageLimitingFaceArrow(0);
-  if (cancel && (resumedAfterSharedKO_ || cancel->GetType() == 1)) ExecuteUndoAtEnd();
+  if (cancel && cancel->GetType() == 1) ExecuteUndoAtEnd();
   RemoveAllErrorMarks();
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
