@@ -1,17 +1,13 @@
 // The modeler's cut of one body by the planes of another: where a limiting plane crosses a face
-// (an edge across it, a vertex at a corner, nothing when they miss), and which faces to remove of
-// a remove-face feature a limiting body meets.
+// (an edge across it, a vertex at a corner, nothing when they miss).
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "qar/brep.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/geometricelements.h"
-#include "qar/features/removeface.h"
-#include "qar/path.h"
 #include "qar/topintersect.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -90,24 +86,6 @@ TEST_F(TopIntersectTest, WithoutAFactoryOrABodyTheCutFails) {
   const QARSpecObject_var plane = Surface(QARMathPlane({30, 0, 0}, {0, 1, 0}, {0, 0, 1}));
   EXPECT_EQ(QARTopIntersect(nullptr, &data, BodyOf(plane), box.box).Run(), E_FAIL);
   EXPECT_EQ(QARTopIntersect(&factory, &data, nullptr, box.box).Run(), E_FAIL);
-}
-
-TEST_F(TopIntersectTest, TheFeatureNamesTheFacesToRemoveALimitingBodyPassesThrough) {
-  const QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create("RemoveFace", "RemoveFace.1"));
-  feature->SetAttribute("ResultIN", box.pad);
-  const QARIRemoveFace_var removal(feature.get());
-  for (const char* label : {"Top", "Front", "Left"}) {
-    QARPathElement* path = QARPickPathOfCell(box.pad, label);
-    removal->AddFaceToRemove(QARIFeaturize_var(path->GetLeafElement())->Featurize());
-    path->Release();
-  }
-  const QARSpecObject_var plane = Surface(QARMathPlane({30, 0, 0}, {0, 1, 0}, {0, 0, 1}));
-  QARListPtrQARFace met;
-  ASSERT_EQ(removal->GetFacesMetByBody(BodyOf(plane), met), S_OK);
-  std::vector<std::string> labels;
-  for (int i = 1; i <= met.Size(); ++i) labels.push_back(met[i]->GetLabel());
-  EXPECT_EQ(labels, (std::vector<std::string>{"Top", "Front"})) << "the left face lies beside the plane";
-  EXPECT_EQ(removal->GetFacesMetByBody(nullptr, met), E_INVALIDARG);
 }
 
 }  // namespace

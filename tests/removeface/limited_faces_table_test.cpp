@@ -12,6 +12,7 @@
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
+#include "removeface/panels/RemoveFacePanelLimitedFaces.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARUserGestures.h"
 
@@ -33,6 +34,7 @@ class LimitedFacesTableTest : public RemoveFaceTest {
   }
   void TearDown() override {
     prt_removeface_new_ui = 0;
+    prt_limitface_selection = 0;
     RemoveFaceTest::TearDown();
   }
   // A plane x = at, or y = 25 when across.
@@ -66,14 +68,13 @@ class LimitedFacesTableTest : public RemoveFaceTest {
   QARPrtModifyRemoveFaceCom* StartWithTwoLimitedFaces() {
     QARPrtModifyRemoveFaceCom* command = Start();
     if (!command) return nullptr;
-    user->PickCell("face", "Top");
-    user->PickCell("face", "Left");
+    user->PickCell("face", "Right");
     user->Click("FacesLimitSupport");
     user->Pick("Surface.1");
-    user->Click("FacesLimit");
+    user->PickCell("face", "Top");
     user->Click("FacesLimitSupport");
     user->Pick("Surface.3");
-    user->Click("FacesLimit");
+    user->PickCell("face", "Left");
     return command;
   }
   static int Sent(const char* notification) {
@@ -86,7 +87,9 @@ class LimitedFacesTableTest : public RemoveFaceTest {
   QARSpecObject* across = nullptr;
 };
 
-TEST_F(LimitedFacesTableTest, ALimitingPlaneAndTheFaceItMeetsMakeOneLimitedFaceWrittenAtOnce) {
+// With faces to limit taken from the lists, a face to remove picked as face to limit leaves them.
+TEST_F(LimitedFacesTableTest, EachHalfOfARowIsWrittenIntoTheFeatureAsItIsPicked) {
+  prt_limitface_selection = 1;
   QARPrtModifyRemoveFaceCom* command = Start();
   ASSERT_NE(command, nullptr);
   user->PickCell("face", "Top");
@@ -96,11 +99,13 @@ TEST_F(LimitedFacesTableTest, ALimitingPlaneAndTheFaceItMeetsMakeOneLimitedFaceW
   user->Pick("Surface.1");
   ASSERT_EQ(Limited().Size(), 1) << "the first half of a row is written at once";
   EXPECT_EQ(ElementOf(Limited()[1]).get(), QARISpecObject_var(plane).get());
-  user->Click("FacesLimit");
-  EXPECT_EQ(FaceOf(Limited()[1]), "Top") << "the one face to remove under the plane becomes the face to limit";
-  EXPECT_EQ(ToRemove(), Strings{"Left"}) << "and leaves the faces to remove";
+  EXPECT_EQ(FaceOf(Limited()[1]), "");
+  user->PickCell("face", "Top");
+  EXPECT_EQ(FaceOf(Limited()[1]), "Top") << "the second half completes the same limited face";
+  EXPECT_EQ(ToRemove(), Strings{"Left"}) << "and the face leaves the faces to remove";
   user->OK();
   EXPECT_EQ(Limited().Size(), 1);
+  prt_limitface_selection = 0;
 }
 
 TEST_F(LimitedFacesTableTest, ASurfaceOfSeveralFacesIsRefusedAndLeavesNoLimitedFace) {
@@ -122,10 +127,10 @@ TEST_F(LimitedFacesTableTest, ASurfaceOfSeveralFacesIsRefusedAndLeavesNoLimitedF
 TEST_F(LimitedFacesTableTest, TheArrowStandsOnTheCutAndAClickOnItReversesTheRowsLimitedFace) {
   QARPrtModifyRemoveFaceCom* command = Start();
   ASSERT_NE(command, nullptr);
-  user->PickCell("face", "Top");
+  user->PickCell("face", "Right");
   user->Click("FacesLimitSupport");
   user->Pick("Surface.1");
-  user->Click("FacesLimit");
+  user->PickCell("face", "Top");
   ASSERT_EQ(Limited().Size(), 1);
   QARPrtModifyLimitedFaceCom* limitedCommand = command->GetLimitedFaceCommand();
   ASSERT_NE(limitedCommand, nullptr);
@@ -160,12 +165,27 @@ TEST_F(LimitedFacesTableTest, ARecordedClearAllIsReplayedToOneSubCommandOnly) {
   ASSERT_TRUE(QARChooseMenuItem(table, "QARPrtRemoveFaceClearAllCtxMenu"));
   EXPECT_EQ(Limited().Size(), 0) << "the clear-all reaches the sub-command it starts";
   user->Pick("Surface.1");
-  user->PickCell("face", "Top");
+  user->PickCell("face", "Front");
   ASSERT_EQ(Limited().Size(), 1) << "the sub-command goes on taking picks";
   user->Click("SelRemove");
   user->Select("MultiLimitListList", "0");
   EXPECT_NE(command->GetLimitedFaceCommand(), nullptr) << "choosing a row brings a new sub-command";
   EXPECT_EQ(Limited().Size(), 1) << "which is not handed the clear-all again";
+}
+
+// The sub-command left by Escape is gone: the table asks for a new one instead of talking to it.
+TEST_F(LimitedFacesTableTest, AfterTheSubCommandIsEscapedTheTableBringsANewOne) {
+  QARPrtModifyRemoveFaceCom* command = Start();
+  ASSERT_NE(command, nullptr);
+  user->PickCell("face", "Right");
+  user->Click("FacesLimitSupport");
+  ASSERT_NE(command->GetLimitedFaceCommand(), nullptr);
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_EQ(command->GetPanel()->GetLimitedFaces()->GetLimitedFaceCommand(), nullptr);
+  user->Click("FacesLimitSupport");
+  user->Pick("Surface.1");
+  user->PickCell("face", "Top");
+  EXPECT_EQ(Limited().Size(), 1) << "the new sub-command takes the picks";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Limited faces in the remove-face widget: a click in the table brings the limited-face command,
-// a limiting element that meets one face to remove completes the row and writes the limited face,
+// a limiting element and a face to limit complete the row and write the limited face,
 // a click in a face field ends the command, a removed row takes its limited face out, and the
 // table's size and columns follow the layout.
 #include <gtest/gtest.h>
@@ -70,14 +70,15 @@ TEST_F(LimitedFacesVidTest, ARowFilledInTheTableWritesItsLimitedFaceAndAFaceFiel
   ASSERT_TRUE(table->ClickCell(1, "Limiting_Element"));
   ASSERT_NE(command->GetLimitedFaceCommand(), nullptr) << "a click in the table brings the limited-face command";
   user->Pick("Surface.1");
-  ASSERT_EQ(Limited().Size(), 1) << "the plane meets one face to remove: the row is complete";
-  EXPECT_EQ(LimitedFaceLabel(1), "Top");
-  EXPECT_EQ(ToRemove(), Strings{"Left"}) << "the face to limit leaves the faces to remove";
+  EXPECT_EQ(Limited().Size(), 0) << "the widget writes a row once it is complete";
+  user->PickCell("face", "Front");
+  ASSERT_EQ(Limited().Size(), 1);
+  EXPECT_EQ(LimitedFaceLabel(1), "Front");
   EXPECT_EQ(table->GetNumberOfRows(), 2) << "a new empty row follows the complete one";
   user->Click("RemoveFaceSelector");
   EXPECT_EQ(command->GetLimitedFaceCommand(), nullptr) << "the faces field ends the limited-face command";
-  user->PickCell("face", "Front");
-  EXPECT_EQ(ToRemove(), (Strings{"Left", "Front"}));
+  user->PickCell("face", "Back");
+  EXPECT_EQ(ToRemove(), (Strings{"Top", "Left", "Back"}));
   user->OK();
   EXPECT_EQ(Limited().Size(), 1);
 }
@@ -91,6 +92,7 @@ TEST_F(LimitedFacesVidTest, ARowRemovedInTheTableTakesItsLimitedFaceOutOfTheFeat
   ASSERT_NE(table, nullptr);
   ASSERT_TRUE(table->ClickCell(1, "Limiting_Element"));
   user->Pick("Surface.1");
+  user->PickCell("face", "Front");
   ASSERT_EQ(Limited().Size(), 1);
   ASSERT_TRUE(table->RemoveRowByUser(1));
   EXPECT_EQ(Limited().Size(), 0);

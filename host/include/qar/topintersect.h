@@ -1,8 +1,7 @@
-// The topological intersection of the modeler: where two bodies meet. This modeler has no
-// geometry kernel; it cuts with planes only: the planes of the first body's planar faces, each
-// taken whole, cut the straight edges of the second body's faces, and the points where they cross
-// make the result (an edge between the first two, or a vertex for one). The same cut tells which
-// faces a body meets.
+// The topological intersection of the modeler: where two bodies meet. This modeler has no geometry
+// kernel; it cuts with planes only: the planes of the first body's planar faces, each taken whole,
+// cut the straight edges of the second body's faces, and the points where they cross make the
+// result (an edge between the first two, or a vertex for one).
 #pragma once
 
 #include "qar/brep.h"
@@ -20,7 +19,8 @@ class QARTopIntersect {
   // bodies do not meet.
   QARBody_var GetResult() const { return result_; }
 
-  // Whether the planes of first's faces pass through face, leaving some of its corners on each side.
+  // Whether the planes of first's faces pass through face, leaving some of its corners on each
+  // side.
   static bool Meets(const QARBody& first, const QARFace& face);
 
  private:

@@ -60,21 +60,6 @@ HRESULT QARTopIntersect::Run() {
   return S_OK;
 }
 
-bool QARTopIntersect::Meets(const QARBody& first, const QARFace& face) {
-  for (const QARMathPlane& plane : PlanesOf(first)) {
-    bool above = false, below = false;
-    for (const QAREdge* edge : face.GetEdges())
-      for (const QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()}) {
-        if (!vertex) continue;
-        const double distance = SignedDistance(plane, vertex->GetPoint());
-        above = above || distance > kTolerance;
-        below = below || distance < -kTolerance;
-      }
-    if (above && below) return true;
-  }
-  return false;
-}
-
 QARTopIntersect* QARCreateTopIntersect(QARGeoFactory* factory, QARTopData* data, QARBody* first, QARBody* second) {
   return new QARTopIntersect(factory, data, first, second);
 }

@@ -18,7 +18,6 @@
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/path.h"
-#include "qar/topintersect.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIRemoveFace, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtLimitedFace, QARBaseUnknown)
@@ -288,17 +287,6 @@ class QARRemoveFaceFacade : public QARSpecFacade<QARIRemoveFace> {
           break;
         }
     }
-    return S_OK;
-  }
-
-  HRESULT GetFacesMetByBody(QARBody* body, QARListPtrQARFace& faces) override {
-    faces = QARListPtrQARFace();
-    if (!body) return E_INVALIDARG;
-    QARListValQARISpecObject_var elements;
-    GetFacesToRemove(elements);
-    const QARListPtrQARFace candidates = cellsOf<QARFace>(elements);
-    for (int i = 1; i <= candidates.Size(); ++i)
-      if (QARTopIntersect::Meets(*body, *candidates[i])) faces.Append(candidates[i]);
     return S_OK;
   }
 

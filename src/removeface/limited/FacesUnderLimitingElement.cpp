@@ -28,10 +28,18 @@ FacesUnderLimitingElement::FacesUnderLimitingElement(QARPrtModifyCmd* command, c
   const QARIRemoveFace_var removeFace(feature);
   const QARBody_var body = FirstBodyOf(element);
   if (!command_ || !removeFace || !body) return;
-  QARListPtrQARFace met;
-  if (FAILED(removeFace->GetFacesMetByBody(body.get(), met)) || met.Size() == 0) return;
-  QARISpecObject_var owner = feature;
-  command_->GetSpecFromFaces(owner, met, faces_);
+  QARListValQARISpecObject_var designated;
+  if (FAILED(removeFace->GetFacesOfBody(body.get(), designated)) || designated.Size() == 0) return;
+  QARListPtrQARFace faces;
+  for (int i = 1; i <= designated.Size(); ++i)
+    if (const QARIMfBRep_var brep{designated[i]}) {
+      QARListValQARBaseUnknown_var accesses;
+      brep->GetBRepElements(accesses);
+      for (int a = 1; a <= accesses.Size(); ++a)
+        if (const QARIBRepAccess_var access{accesses[a]})
+          if (auto* face = dynamic_cast<QARFace*>(access->GetCell()); face && !faces.Locate(face)) faces.Append(face);
+    }
+  if (faces.Size() > 0) command_->GetSpecFromFaces(feature, faces, faces_);
 }
 
 QARISpecObject_var FacesUnderLimitingElement::GetSingleFace() const {

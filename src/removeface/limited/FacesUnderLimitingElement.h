@@ -1,6 +1,6 @@
-// The faces of a remove-face feature that a limiting element meets, as the panels check them when
-// the user gives a limiting element: one face is the face to limit the command may take at once;
-// several are shown red with a warning, and the user picks one of them.
+// The faces to remove of a remove-face feature that a limiting element's body designates, as the
+// panels check them when the user gives a limiting element: one face is the face to limit the
+// command may take at once; several are shown red with a warning, and the user picks one of them.
 #pragma once
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -9,7 +9,7 @@
 class FacesUnderLimitingElement {
  public:
   // Reads the first body of element (none when reading it fails) and the faces to remove of
-  // feature that it meets, as features of the command.
+  // feature that lie on it, as features of the command.
   FacesUnderLimitingElement(QARPrtModifyCmd* command, const QARISpecObject_var& feature,
                             const QARISpecObject_var& element);
 

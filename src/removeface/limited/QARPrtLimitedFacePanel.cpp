@@ -29,6 +29,11 @@ void OfferLimitingElementItems(QARZVNUISelector& field) {
     field.SetContextualItem(item, "QARZVNOperationsCategory");
 }
 
+// The numbers the callbacks of the fields and of the button are registered with.
+constexpr int kCallbackNumbers[] = {1, 2, 3};
+void* CallbackData(int number) { return const_cast<int*>(&kCallbackNumbers[number - 1]); }
+int CallbackNumber(void* data) { return data ? *static_cast<const int*>(data) : 0; }
+
 }  // namespace
 
 QARPrtLimitedFacePanel::QARPrtLimitedFacePanel(QARCommand* father, const char* name)
@@ -55,9 +60,9 @@ void QARPrtLimitedFacePanel::Build() {
   faceToLimitSelector_->SetSelect();
   if (prt_ui_modification != 0) InitLabels();
   AddAnalyseNotificationCB(faceToLimitSelector_, QARZVNUISelectorRemoveNotification::ClassName(), &P::RemoveItemCB,
-                           reinterpret_cast<void*>(1));
+                           CallbackData(1));
   AddAnalyseNotificationCB(limitingElementSelector_, QARZVNUISelectorRemoveNotification::ClassName(), &P::RemoveItemCB,
-                           reinterpret_cast<void*>(2));
+                           CallbackData(2));
   mainFrame_->SetHorizontalAttachment(10, QARDlgTopOrLeft, {limitLabel_, faceToLimitSelector_});
   mainFrame_->SetHorizontalAttachment(20, QARDlgTopOrLeft, {supportLabel_, limitingElementSelector_});
   mainFrame_->SetHorizontalAttachment(30, QARDlgTopOrLeft, {reverseButton_});
@@ -68,14 +73,13 @@ void QARPrtLimitedFacePanel::Build() {
   SetVisibility(QARDlgShow);
   if (faceToLimitCallback_ == 0)
     faceToLimitCallback_ = AddAnalyseNotificationCB(faceToLimitSelector_, QARZVNUISelector::GetActivateNotification(),
-                                                    &P::LimitSelectorCB, reinterpret_cast<void*>(1));
+                                                    &P::LimitSelectorCB, CallbackData(1));
   if (limitingElementCallback_ == 0)
-    limitingElementCallback_ =
-        AddAnalyseNotificationCB(limitingElementSelector_, QARZVNUISelector::GetActivateNotification(),
-                                 &P::LimitSelectorCB, reinterpret_cast<void*>(2));
+    limitingElementCallback_ = AddAnalyseNotificationCB(
+        limitingElementSelector_, QARZVNUISelector::GetActivateNotification(), &P::LimitSelectorCB, CallbackData(2));
   if (reverseCallback_ == 0)
     reverseCallback_ = AddAnalyseNotificationCB(reverseButton_, QARDlgPushButton::GetPushBActivateNotification(),
-                                                &P::LimitSelectorCB, reinterpret_cast<void*>(3));
+                                                &P::LimitSelectorCB, CallbackData(3));
 }
 
 void QARPrtLimitedFacePanel::InitLabels() {
@@ -91,7 +95,7 @@ void QARPrtLimitedFacePanel::Send(QARNotification* notification) {
 }
 
 void QARPrtLimitedFacePanel::LimitSelectorCB(QARCommand*, QARNotification*, void* data) {
-  switch (reinterpret_cast<intptr_t>(data)) {
+  switch (CallbackNumber(data)) {
     case 1:
       Send(new QARPrtSelectLimitingFaceNotif);
       break;
@@ -107,7 +111,7 @@ void QARPrtLimitedFacePanel::LimitSelectorCB(QARCommand*, QARNotification*, void
 }
 
 void QARPrtLimitedFacePanel::RemoveItemCB(QARCommand*, QARNotification*, void* data) {
-  const intptr_t field = reinterpret_cast<intptr_t>(data);
+  const int field = CallbackNumber(data);
   if (field == 1) Send(new QARPrtClearFaceToLimitNotif);
   if (field == 2) Send(new QARPrtClearLimitingElemNotif);
 }

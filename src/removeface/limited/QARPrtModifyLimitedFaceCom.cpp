@@ -26,7 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyLimitedFaceCom, QARPrtModifyCmd, TypeOfClass
 
 namespace {
 
-constexpr QARAgentBehavior kPanelAgentBehavior = 0x50;
 constexpr QARAgentBehavior kExitAgentBehavior = 0x20;
 constexpr QARAgentBehavior kFaceBehavior = 0x800810;
 constexpr QARAgentBehavior kLimitingBehavior = 0x200000800810;
@@ -348,6 +347,8 @@ QARStatusChangeRC QARPrtModifyLimitedFaceCom::Cancel(QARCommand* cmd, QARNotific
   RefreshHighlightAndColours(0, 0, -1);
   ShowArrow(0);
   if (NewLayout()) UncolourCandidates();
+  // A table must not go on talking to a sub-command that ends this way.
+  if (table_) table_->Detach();
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 

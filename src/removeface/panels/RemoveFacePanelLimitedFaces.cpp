@@ -15,6 +15,7 @@
 #include "qar/guimenus.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/weakref.h"
 #include "qar/zvnselector.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/limited/FacesUnderLimitingElement.h"
@@ -30,6 +31,11 @@ constexpr int kLimitedFaceLevel = 101;
 constexpr const char* kCatalog = "QARPrtCreateRemoveFacePanel";
 constexpr const char* kClearAllItem = "QARPrtRemoveFaceClearAllCtxMenu";
 constexpr int kIndexColumn = 0, kLimitingColumn = 1, kFaceColumn = 2;
+
+// The numbers the callbacks of the fields, the button and the context items are registered with.
+constexpr int kCallbackNumbers[] = {1, 2, 3, 4, 5};
+void* CallbackData(int number) { return const_cast<int*>(&kCallbackNumbers[number - 1]); }
+int CallbackNumber(void* data) { return data ? *static_cast<const int*>(data) : 0; }
 
 // The actions a table control records while no sub-command runs, replayed to the sub-command.
 enum PendingAction : int { kNone, kSelectFace, kSelectElement, kReverse, kClearAll, kRemoveRow, kEditRow };
@@ -64,7 +70,9 @@ struct RemoveFacePanelLimitedFaces::Controls : public QARDlgFrame {
   int pendingAction = kNone;
   int replacePicks = 0;
   bool rowReplacePending = false;
-  QARCommand* limitedFaceCmd = nullptr;
+  // The running sub-command, held weakly: it may end without telling the panel.
+  QARBaseUnknown_WR limitedFaceCmdRef;
+  QARCommand* LimitedFaceCmd() const { return dynamic_cast<QARCommand*>(limitedFaceCmdRef.Get()); }
   QARPrtLimitingFaceInvertor* arrow = nullptr;
   QARISpecObject_var intersectingFace;
   QARListValQARISpecObject_var intersectingFaces;
@@ -99,15 +107,15 @@ struct RemoveFacePanelLimitedFaces::Controls : public QARDlgFrame {
   // To the sub-command when it runs; otherwise the action waits for it and the command is asked to
   // start it.
   void SendOrRecord(QARNotification* notification, int action) {
-    if (limitedFaceCmd) {
-      SendNotification(limitedFaceCmd, notification);
+    if (LimitedFaceCmd()) {
+      SendNotification(LimitedFaceCmd(), notification);
       return;
     }
     notification->Release();
     pendingAction = action;
   }
   void AskForSubCommand() {
-    if (!limitedFaceCmd) SendFather(new QARPrtLimitFaceSelectionNotification);
+    if (!LimitedFaceCmd()) SendFather(new QARPrtLimitFaceSelectionNotification);
   }
   void ClearFaceSelectors() {
     if (limitingElementSelector) limitingElementSelector->ClearSelect();
@@ -232,7 +240,7 @@ void RemoveFacePanelLimitedFaces::Build(int level, bool tableMode) {
        {QARPrtCreateLimitiedFaceCTXNotif::ClassName(), QARPrtEditLimitiedFaceCTXNotif::ClassName(),
         QARPrtRemoveLimitiedFaceCTXNotif::ClassName(), QARPrtClearAllLimitiedFaceCTXNotif::ClassName(),
         QARPrtReframeOnBlendNotification::ClassName()})
-    c.AddAnalyseNotificationCB(nullptr, notification, &C::LimitedFaceCtxCB, reinterpret_cast<void*>(index++));
+    c.AddAnalyseNotificationCB(nullptr, notification, &C::LimitedFaceCtxCB, CallbackData(index++));
   const QARListValQARIPrtLimitedFace_var limited = c.LimitedFaces();
   UpdateLimitedFaceTable(limited, limited.Size());
 }
@@ -246,7 +254,7 @@ void RemoveFacePanelLimitedFaces::SetCallbacks(int on) {
     struct Registration {
       QARCommand* sender;
       const char* notification;
-      intptr_t data;
+      int data;
     };
     const Registration registrations[] = {
         {c.faceToLimitSelector, QARZVNUISelector::GetActivateNotification(), 1},
@@ -255,9 +263,9 @@ void RemoveFacePanelLimitedFaces::SetCallbacks(int on) {
     };
     for (const Registration& r : registrations) {
       if (on != 0)
-        c.AddAnalyseNotificationCB(r.sender, r.notification, &C::LimitSelectorCB, reinterpret_cast<void*>(r.data));
+        c.AddAnalyseNotificationCB(r.sender, r.notification, &C::LimitSelectorCB, CallbackData(r.data));
       else
-        c.RemoveAnalyseNotificationCB(r.sender, r.notification, reinterpret_cast<void*>(r.data));
+        c.RemoveAnalyseNotificationCB(r.sender, r.notification, CallbackData(r.data));
     }
     if (on != 0)
       c.AddAnalyseNotificationCB(c.dlgTable, QARDlgMultiList::GetListSelectNotification(), &C::SelectLimitedRowCB,
@@ -292,7 +300,7 @@ void RemoveFacePanelLimitedFaces::UpdateLimitedFaceTable(const QARListValQARIPrt
   const int n = limitedFaces.Size();
   const int selected = position < 1 || position > n ? n : position;
   for (int i = 1; i <= n; ++i) {
-    const QARIPrtLimitedFace_var limited = limitedFaces[i];
+    const QARIPrtLimitedFace_var& limited = limitedFaces[i];
     if (c.limitedFaceList) c.limitedFaceList->AddElement(limited.get(), QARUnicodeString(), QARUnicodeString());
     if (!c.table || !limited) continue;
     QARISpecObject_var face, element;
@@ -347,7 +355,7 @@ void RemoveFacePanelLimitedFaces::RefreshLimitedFaceMenu() {
 
 void RemoveFacePanelLimitedFaces::SetLimitedFaceCommand(QARCommand* command) {
   if (!controls_) return;
-  controls_->limitedFaceCmd = command;
+  controls_->limitedFaceCmdRef = QARBaseUnknown_WR(command);
   if (QARZVNUISelectorMulti* remove = panel_.GetRemoveSelector()) remove->SetVisuContextualMenu(0);
   auto* state = dynamic_cast<QARStateCommand*>(command);
   if (state && state->IsRunning()) ReplayPendingAction();
@@ -357,9 +365,9 @@ void RemoveFacePanelLimitedFaces::SetLimitedFaceCommand(QARCommand* command) {
 // when it starts, as its agents would miss it before); a later sub-command must not receive it
 // again.
 void RemoveFacePanelLimitedFaces::ReplayPendingAction() {
-  if (!controls_ || !controls_->limitedFaceCmd) return;
+  if (!controls_ || !controls_->LimitedFaceCmd()) return;
   Controls& c = *controls_;
-  QARCommand* command = c.limitedFaceCmd;
+  QARCommand* command = c.LimitedFaceCmd();
   const int action = c.pendingAction;
   c.pendingAction = kNone;
   switch (action) {
@@ -395,7 +403,7 @@ void RemoveFacePanelLimitedFaces::Controls::FillLine(int column, int otherColumn
       SetCell(selected, column, element, QARUnicodeString());
       const QARListValQARIPrtLimitedFace_var limited = LimitedFaces();
       if (selected + 1 <= limited.Size())
-        if (const QARIPrtLimitedFace_var row = limited[selected + 1]) {
+        if (const QARIPrtLimitedFace_var& row = limited[selected + 1]) {
           if (column == kFaceColumn)
             row->SetFace(element);
           else
@@ -404,7 +412,7 @@ void RemoveFacePanelLimitedFaces::Controls::FillLine(int column, int otherColumn
     }
     if (replacePicks == 0) {
       rowReplacePending = false;
-      if (limitedFaceCmd) SendNotification(limitedFaceCmd, new QARPrtEditLimitiedFaceNotif);
+      if (LimitedFaceCmd()) SendNotification(LimitedFaceCmd(), new QARPrtEditLimitiedFaceNotif);
     }
     return;
   }
@@ -424,8 +432,8 @@ void RemoveFacePanelLimitedFaces::Controls::FillLine(int column, int otherColumn
   RowButtons(true);
   Sensitive(reverseButton, true);
   SetCell(line, column, element, QARUnicodeString());
-  if (CellOf(line, otherColumn) && limitedFaceCmd)
-    SendNotification(limitedFaceCmd, new QARPrtLimitedRowFullFilledNotif);
+  if (CellOf(line, otherColumn) && LimitedFaceCmd())
+    SendNotification(LimitedFaceCmd(), new QARPrtLimitedRowFullFilledNotif);
 }
 
 void RemoveFacePanelLimitedFaces::SetLimitingFace(const QARISpecObject_var& face) {
@@ -437,7 +445,7 @@ void RemoveFacePanelLimitedFaces::SetLimitingFace(const QARISpecObject_var& face
   c.limitingElementSelector->ClearSelect();
   c.faceToLimitSelector->SetSelect();
   c.FillLine(kFaceColumn, kLimitingColumn, face);
-  if (c.limitedFaceCmd) c.SendNotification(c.limitedFaceCmd, new QARPrtSelectLimitingSupportNotif);
+  if (c.LimitedFaceCmd()) c.SendNotification(c.LimitedFaceCmd(), new QARPrtSelectLimitingSupportNotif);
 }
 
 void RemoveFacePanelLimitedFaces::SetLimitingFaceSupport(const QARISpecObject_var& element) {
@@ -454,7 +462,7 @@ void RemoveFacePanelLimitedFaces::SetLimitingFaceSupport(const QARISpecObject_va
   c.intersectingFace = found.GetSingleFace();
   c.intersectingFaces = found.GetSeveralFaces();
   found.ShowSeveral();
-  if (c.limitedFaceCmd) c.SendNotification(c.limitedFaceCmd, new QARPrtSelectLimitingFaceNotif);
+  if (c.LimitedFaceCmd()) c.SendNotification(c.LimitedFaceCmd(), new QARPrtSelectLimitingFaceNotif);
 }
 
 void RemoveFacePanelLimitedFaces::SetFocusOnLimitSelector(int which) {
@@ -528,7 +536,7 @@ void RemoveFacePanelLimitedFaces::Controls::Exit() {
   Sensitive(reverseButton, false);
   replacePicks = 0;
   if (QARZVNUISelectorMulti* remove = panel.GetRemoveSelector()) remove->SetVisuContextualMenu(1);
-  if (limitedFaceCmd) SendNotification(limitedFaceCmd, new QARPrtExitLimitedFaceCmdNotif);
+  if (LimitedFaceCmd()) SendNotification(LimitedFaceCmd(), new QARPrtExitLimitedFaceCmdNotif);
 }
 
 void RemoveFacePanelLimitedFaces::ExitLimitedFaceCommand() {
@@ -563,8 +571,8 @@ void RemoveFacePanelLimitedFaces::ShowAll3DLabels() {
 // A face field took the focus: it ends the table work of a running sub-command.
 void RemoveFacePanelLimitedFaces::FaceFieldSelected(int field) {
   if (!controls_) return;
-  controls_->stateChangeFlag = controls_->limitedFaceCmd ? field : 0;
-  if (controls_->limitedFaceCmd) controls_->Exit();
+  controls_->stateChangeFlag = controls_->LimitedFaceCmd() ? field : 0;
+  if (controls_->LimitedFaceCmd()) controls_->Exit();
 }
 
 void RemoveFacePanelLimitedFaces::ResetReplacePicks() {
@@ -598,7 +606,7 @@ int RemoveFacePanelLimitedFaces::GetStateChangeFlag() const { return controls_ ?
 int RemoveFacePanelLimitedFaces::GetLimitingFaceOrientation() const { return controls_ ? controls_->orientation : 1; }
 
 QARCommand* RemoveFacePanelLimitedFaces::GetLimitedFaceCommand() const {
-  return controls_ ? controls_->limitedFaceCmd : nullptr;
+  return controls_ ? controls_->LimitedFaceCmd() : nullptr;
 }
 
 QARListValQARISpecObject_var RemoveFacePanelLimitedFaces::GetListLimitFaces(int position) const {
@@ -645,7 +653,7 @@ QARListValQARISpecObject_var RemoveFacePanelLimitedFaces::GetIntersectingLimitFa
 void RemoveFacePanelLimitedFaces::Controls::LimitSelectorCB(QARCommand*, QARNotification*, void* data) {
   AskForSubCommand();
   replacePicks = 0;
-  switch (reinterpret_cast<intptr_t>(data)) {
+  switch (CallbackNumber(data)) {
     case 1:
       ClearFaceSelectors();
       pendingAction = kNone;
@@ -698,9 +706,9 @@ void RemoveFacePanelLimitedFaces::Controls::ReplaceLimitedRowCB(QARCommand*, QAR
   intersectingFaces = QARListValQARISpecObject_var();
   ClearFaceSelectors();
   if (SelectedLine() >= 0) replacePicks = 2;
-  if (limitedFaceCmd) {
+  if (LimitedFaceCmd()) {
     rowReplacePending = true;
-    SendNotification(limitedFaceCmd, new QARPrtEditLimitiedFaceNotif);
+    SendNotification(LimitedFaceCmd(), new QARPrtEditLimitiedFaceNotif);
   } else {
     pendingAction = kEditRow;
   }
@@ -754,7 +762,7 @@ void RemoveFacePanelLimitedFaces::Controls::ClearAllLimitedFaceCB(QARCommand*, Q
 
 void RemoveFacePanelLimitedFaces::Controls::LimitedFaceCtxCB(QARCommand*, QARNotification*, void* data) {
   replacePicks = 0;
-  switch (reinterpret_cast<intptr_t>(data)) {
+  switch (CallbackNumber(data)) {
     case 1:
       ClearFaceSelectors();
       SendFather(new QARPrtCreateLimitiedFaceNotif);

@@ -102,7 +102,8 @@ void QARPrtCreateRemoveFacePanelVidWidget::Init() {
   limitTable_ = nullptr;
   keepEdgesCheckBox_ = nullptr;
   feature_ = nullptr;
-  fatherCommand_ = limitedFaceCommand_ = nullptr;
+  fatherCommand_ = nullptr;
+  limitedFaceCommand_ = QARBaseUnknown_WR();
   ownerDialog_ = nullptr;
   intersectingFace_ = nullptr;
   removeToReplace_ = keepToReplace_ = nullptr;
@@ -475,7 +476,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::EditorClicked(int field, QARSYPEvent*
     ManageSelectorFocus(2);
     keepToReplace_ = nullptr;
   }
-  if (limitedFaceCommand_) {
+  if (GetLimitedFaceCommand()) {
     stateChangeFlag_ = field;
     ExitFromLimitedFaceCommand();
     return;

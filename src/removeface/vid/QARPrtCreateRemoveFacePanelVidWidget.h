@@ -18,6 +18,7 @@
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
 #include "qar/vidcontrols.h"
+#include "qar/weakref.h"
 
 class QARPrtCreateRemoveFacePanelVid;
 
@@ -73,8 +74,9 @@ class QARPrtCreateRemoveFacePanelVidWidget : public QARKstMasterPanelVidWidget {
   void ResetRemoveRowFlag() { rowRemoved_ = false; }
 
   // The limited-face table.
-  void SetLimitedFaceCommand(QARCommand* command) { limitedFaceCommand_ = command; }
-  QARCommand* GetLimitedFaceCommand() const { return limitedFaceCommand_; }
+  void SetLimitedFaceCommand(QARCommand* command) { limitedFaceCommand_ = QARBaseUnknown_WR(command); }
+  // The running limited-face command; null when none runs (it may end without telling the widget).
+  QARCommand* GetLimitedFaceCommand() const { return dynamic_cast<QARCommand*>(limitedFaceCommand_.Get()); }
   void SetLimitingFace(const QARISpecObject_var& face);
   void SetLimitingFaceSupport(const QARISpecObject_var& element);
   void UpdateLimitedFaceTable(const QARListValQARIPrtLimitedFace_var& limitedFaces);
@@ -207,8 +209,8 @@ class QARPrtCreateRemoveFacePanelVidWidget : public QARKstMasterPanelVidWidget {
   int selectedRow_ = 0;
   int deletedRow_ = 0;
   int context_ = 0;
-  QARCommand* fatherCommand_ = nullptr;       // not owned
-  QARCommand* limitedFaceCommand_ = nullptr;  // not owned
+  QARCommand* fatherCommand_ = nullptr;  // not owned
+  QARBaseUnknown_WR limitedFaceCommand_;
   bool lastRowEmpty_ = false;
   int lastRowCheckPending_ = 1;
   QARListValQARBaseUnknown_var deletedRowContents_;

@@ -63,8 +63,8 @@ QARNotification* QARPrtCreateRemoveFacePanelVidWidget::AskForFirstCell() const {
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::SendToLimitedFaceCommand(QARNotification* notification) {
-  if (limitedFaceCommand_)
-    SendNotification(limitedFaceCommand_, notification);
+  if (GetLimitedFaceCommand())
+    SendNotification(GetLimitedFaceCommand(), notification);
   else
     notification->Release();
 }
@@ -97,7 +97,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::InitializeLimitFacewidget() {
     if (!limitTable_) return;
     limitTable_->SetVisibleFlag(1);
     limitTable_->SetFatherWidget(this);
-    limitTable_->SetWidgetListSize(QARMathPoint2Df(300.f, static_cast<float>(height)));
+    limitTable_->SetWidgetListSize(QARMathPoint2Df{300.f, static_cast<float>(height)});
     limitTable_->AddAutoIndexColumn(Message("AutoTitle"), 20);
     limitTable_->AddColumnForSelector(Message("LimitintElement"), kLimiting, 90);
     limitTable_->AddColumnForSelector(Message("FaceToLimit"), kFace, 90);
@@ -125,7 +125,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::UpdateLimitedFaceTable(
   if (!table) return;
   table->DeleteAllRows();
   for (int i = 1; i <= limitedFaces.Size(); ++i) {
-    const QARIPrtLimitedFace_var limited = limitedFaces[i];
+    const QARIPrtLimitedFace_var& limited = limitedFaces[i];
     if (!limited) continue;
     QARISpecObject_var face, limiting;
     limited->GetFace(face);
@@ -275,17 +275,18 @@ void QARPrtCreateRemoveFacePanelVidWidget::SetLimitingFace(const QARISpecObject_
   if (column != kFace) return;
   if (auto* cell = dynamic_cast<QARKstVidSelector*>(current)) cell->AddElement(face.get());
   const QARISpecObject_var limiting = ContentAt(row, kLimiting);
-  if (TableLayoutWanted() && limiting) {
+  // The limiting element is asked for next unless the row is complete; in the multi-table the last
+  // row asks for it again.
+  const bool complete = limiting && (TableLayoutWanted() || row != table->GetNumberOfRows());
+  if (complete) {
     RowIsFullFilled(row);
-  } else if (!limiting || row == table->GetNumberOfRows()) {
+  } else {
     if (QARKstVidSelector* limitingCell = CellAt(row, kLimiting)) {
       limitingCell->SetHasFocus(1);
       table->SetCurrentItem(limitingCell);
     }
     if (auto* cell = dynamic_cast<QARKstVidSelector*>(current)) cell->SetHasFocus(0);
     SendToLimitedFaceCommand(new QARPrtSelectLimitingSupportNotif);
-  } else {
-    RowIsFullFilled(row);
   }
   if (variant_ == 0 && prt_removeface_new_ui != 0 && faceToLimitSelector_->GetPopUpListVisibility() == 0)
     faceToLimitSelector_->SetPopUpListVisibility(1);
@@ -346,7 +347,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::ManageDisplayOfIndicators() {
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::ExitFromLimitedFaceCommand() {
-  limitedFaceCommand_ = nullptr;
+  limitedFaceCommand_ = QARBaseUnknown_WR();
   if (faceToLimitSelector_) {
     if (TableLayoutWanted()) {
       if (limitTable_) limitTable_->ResetFocus();
@@ -390,7 +391,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnFaceToLimitOrLimitingElementEditorC
   if (!faceToLimitSelector_) return;
   ManageSelectorFocus(3);
   if (!table) return;
-  if (!limitedFaceCommand_) {
+  if (!GetLimitedFaceCommand()) {
     DispatchNew(QARKstVidCreateLimitObjectCmd());
     QARVidWidget* first = table->GetItemAtRowWithProperty(table->GetNumberOfRows(), FirstColumnOfNewRow());
     table->SetCurrentItem(first);
@@ -424,7 +425,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnFaceToLimitOrLimitingElementEditorC
 
 void QARPrtCreateRemoveFacePanelVidWidget::OnFaceToLimitOrLimitingElementIndicatorClick(QARBaseUnknown*,
                                                                                         QARSYPEventArgs*) {
-  if (!limitedFaceCommand_) DispatchNew(QARKstVidCreateLimitObjectCmd());
+  if (!GetLimitedFaceCommand()) DispatchNew(QARKstVidCreateLimitObjectCmd());
 }
 
 void QARPrtCreateRemoveFacePanelVidWidget::OnReverseDirectionButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -440,7 +441,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnReverseDirectionButtonClick(QARBase
     selectedRow_ = row;
   table->ResetFocus();
   ManageDisplayOfIndicators();
-  if (!limitedFaceCommand_) DispatchNew(QARKstVidCreateLimitObjectCmd());
+  if (!GetLimitedFaceCommand()) DispatchNew(QARKstVidCreateLimitObjectCmd());
   SendToLimitedFaceCommand(new QARPrtReverseOrientationNotif);
 }
 
@@ -449,7 +450,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::OnReverseDirectionButtonClick(QARBase
 void QARPrtCreateRemoveFacePanelVidWidget::OnRemoveRowInMultiTable(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!faceToLimitSelector_ || (TableLayoutWanted() && !limitTable_)) return;
   QARKstVidGenericTable* table = LimitTable();
-  if (!limitedFaceCommand_) DispatchNew(QARKstVidCreateLimitObjectCmd());
+  if (!GetLimitedFaceCommand()) DispatchNew(QARKstVidCreateLimitObjectCmd());
   deletedRow_ = table->GetDeletedRow();
   deletedRowContents_ = table->GetListOfDeletedItemContent();
   DispatchNew(QARKstVidRemoveFaceRemoveRowInMultiTable());

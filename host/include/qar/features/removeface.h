@@ -87,9 +87,6 @@ class QARIRemoveFace : public QARBaseUnknown {
                                      QARListPtrQAREdge& reached) = 0;
   // Its elements to remove that designate cells of body.
   virtual HRESULT GetFacesOfBody(QARBody* body, QARListValQARISpecObject_var& faces) = 0;
-  // The faces of its elements to remove that body meets (qar/topintersect.h), each once;
-  // E_INVALIDARG for a null body.
-  virtual HRESULT GetFacesMetByBody(QARBody* body, QARListPtrQARFace& faces) = 0;
 
   // Limited faces, numbered from 1. index 0 appends a new one and is set to its number; index k
   // rewrites the k-th (E_INVALIDARG past the last). A null face or limiting element is taken while
