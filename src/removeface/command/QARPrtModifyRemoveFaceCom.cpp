@@ -170,7 +170,7 @@ bool QARPrtModifyRemoveFaceCom::EdgeFilter(QARDialogAgent* agent, void*) {
 // The graph
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyRemoveFaceCom::BuildGraph() {
-  CheckUnresolvedElements("PrtRemoveFaceInp6", 0x20006, 3);
+  CheckUnresolvedElements();
   if (vidDialog_) StartWidgetPanel();
   if (!feature_) {
     QARPrtModifyCmd::BuildGraph();
@@ -220,10 +220,9 @@ void QARPrtModifyRemoveFaceCom::BuildGraph() {
 
 // Faces that no longer resolve are shown and counted; they stay in the feature until the user
 // decides: OK takes them out, Cancel gives the feature back with them.
-void QARPrtModifyRemoveFaceCom::CheckUnresolvedElements(const char* key, int code, int parameters) {
+void QARPrtModifyRemoveFaceCom::CheckUnresolvedElements() {
   const QARIRemoveFace_var removeFace = RemoveFace();
   if (!removeFace) return;
-  int failingSecondCheck = 0;
   int counts[2] = {0, 0};
   for (int kind = 0; kind < 2; ++kind) {
     QARListValQARISpecObject_var list;
@@ -243,13 +242,11 @@ void QARPrtModifyRemoveFaceCom::CheckUnresolvedElements(const char* key, int cod
     counts[kind] = unresolved_[kind].Size();
   }
   if (counts[0] + counts[1] > 0) {
-    auto* error = new QARPrtRemoveFaceInputError(code, key, "QARPrtErrorMsg");
+    auto* error = new QARPrtRemoveFaceInputError(0x20006, "PrtRemoveFaceInp6", "QARPrtErrorMsg");
     const QARUnicodeString values[3] = {QARUnicodeString(std::to_string(counts[0])),
                                         QARUnicodeString(std::to_string(counts[1])), QARUnicodeString("0")};
-    error->SetNLSParameters(parameters, values);
+    error->SetNLSParameters(3, values);
     ManageError(error);
-  } else if (failingSecondCheck > 0) {
-    ManageError(new QARPrtShellInputError(0x20003, "PrtShellInp3", "QARPrtErrorMsg"));
   }
 }
 

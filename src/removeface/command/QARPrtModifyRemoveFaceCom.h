@@ -81,7 +81,7 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   void BuildFaceOnlyGraph();
   void BuildLimitingFaceState();
   void AddReverseArrowTransitions();
-  void CheckUnresolvedElements(const char* key, int code, int parameters);
+  void CheckUnresolvedElements();
   void ShowKeepEdgesOption();
   void OnKeepEdgesChecked(QARCommand*, QARNotification*, void*);
 
