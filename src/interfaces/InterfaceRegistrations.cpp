@@ -7,7 +7,6 @@
 #include "interfaces/QARIPrtAlignAuto.h"
 #include "interfaces/QARIPrtHoleAnalysisPanel.h"
 #include "interfaces/QARIPrtPatternAnalysisPanel.h"
-#include "interfaces/QARIPrtRemoveFaceAuto.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
 #include "interfaces/QARITerBody.h"
 #include "interfaces/QARITerTechResOutput.h"
@@ -17,7 +16,6 @@ QAR_PRT_CLASS_IDENTIFIER(QARIAutoFilletAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtAlignAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtHoleAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtRemoveFaceAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);
 
 // The technological-result framework's interfaces, which its commands and the boolean commands ask

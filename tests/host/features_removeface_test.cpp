@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/features/removeface.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/path.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -186,6 +190,66 @@ TEST_F(RemoveFaceHostTest, LimitedFacesAreAppendedRewrittenAndRemovedByNumber) {
   QARIMfBRep_var(element)->GetBRepElements(cells);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(std::string(QARIBRepAccess_var(cells[1].get())->GetCell()->GetLabel()), "Front");
+}
+
+}  // namespace
+
+namespace {
+
+// The part's factory makes a remove face after the current feature, with its lists, support and
+// context; a cell the feature library cannot take out fails its update and is in error until the
+// feature is made inactive, which then builds.
+class RemoveFaceFactoryTest : public QARSessionTest {};
+
+TEST_F(RemoveFaceFactoryTest, TheFactoryMakesTheFeatureAndAnUnremovableCellFailsItsUpdateUntilItIsInactive) {
+  const QARTestBoxPart box = QARBuildBoxPart();
+  auto face = [&](const char* label) {
+    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+    QARISpecObject_var made = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
+    cell->Release();
+    return made;
+  };
+  QARListValQARISpecObject_var toRemove;
+  toRemove.Append(face("Top"));
+  toRemove.Append(face("Front"));
+  QARListValQARISpecObject_var toKeep;
+  toKeep.Append(face("Back"));
+  struct Case {
+    int given;
+    int context;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{5, 0}}) {
+    SCOPED_TRACE(c.given);
+    const QARIRemoveFace_var made(
+        QARIPrtFactory_var(box.part)->CreateRemoveFace(toRemove, toKeep, QARISpecObject_var(), c.given).get());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetContext(), c.context);
+  }
+  QARSpecObject* feature = box.part->FindByName("RemoveFace.1");
+  ASSERT_NE(feature, nullptr);
+  const QARIRemoveFace_var removal(feature);
+  QARListValQARISpecObject_var listed;
+  removal->GetFacesToRemove(listed);
+  EXPECT_EQ(listed.Size(), 2);
+
+  QARRemoveFaceUpdateControl::MakeUnremovable(box.box->FindCell("Front"));
+  try {
+    QARISpecObject_var(feature)->Update();
+  } catch (QARError* error) {
+    error->Flush();
+  }
+  ASSERT_TRUE(QARMfUpdateControl::IsInError(feature));
+  QARListPtrQARCell inError;
+  ASSERT_EQ(removal->GetCellsInError(inError), S_OK);
+  ASSERT_EQ(inError.Size(), 1);
+  EXPECT_EQ(std::string(inError[1]->GetLabel()), "Front");
+
+  QARIMechanicalProperties_var(feature)->InActivate();
+  QARIUpdateError_var(feature)->ResetUpdateError();
+  QARISpecObject_var(feature)->Update();
+  EXPECT_FALSE(QARMfUpdateControl::IsInError(feature));
+  removal->GetCellsInError(inError);
+  EXPECT_EQ(inError.Size(), 0);
 }
 
 }  // namespace

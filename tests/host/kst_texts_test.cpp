@@ -52,6 +52,19 @@ TEST_F(KstTextsTest, ControlsTakeTheirTextsFromTheCatalog) {
   EXPECT_EQ(label->GetEnableFlag(), 1);
 }
 
+TEST_F(KstTextsTest, ALabelTheStyleLacksIsMadeInItsOwnerOnceAndGivenItsText) {
+  QARVidGPLabel* label = nullptr;
+  InitializeLabelWithNLS(panel_, &label, "ProfileLabel", kCatalog);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetText().str(), "Profile:");
+  EXPECT_EQ(label->GetFatherWidget(), panel_);
+  QARVidGPLabel* const made = label;
+  InitializeLabelWithNLS(panel_, &label, "Blind", kCatalog);
+  EXPECT_EQ(label, made) << "a label already there is only given its text";
+  EXPECT_EQ(label->GetText().str(), "Dimension");
+  InitializeLabelWithNLS(panel_, nullptr, "Blind", kCatalog);  // a failed check, nothing made
+}
+
 TEST_F(KstTextsTest, ComboGetsOneLinePerKeyInPlaceOfItsLines) {
   auto combo = Make<QARVidCtlSimpleCombo>("TopLimitCombo");
   combo->SetLine("stale");

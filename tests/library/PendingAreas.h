@@ -18,7 +18,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "mirror",
     "scaling",
     "patternanalysis",
-    "removeface",
     "defeaturing",
     "split",
     "sewing",
@@ -32,7 +31,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // Their widget panels.
     "mirror widget panel",
     "patternanalysis widget panel",
-    "removeface widget panel",
     "defeaturing widget panel",
     "split widget panel",
     "sewing widget panel",

@@ -24,6 +24,7 @@
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
+#include "qar/features/removeface.h"
 #include "qar/features/revol.h"
 #include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
@@ -506,6 +507,31 @@ QARUserEventDriver::Scene HollowedPart() {
   return scene;
 }
 
+// The sample part with a remove face that takes the box's top and front out and keeps its back,
+// as its definition leaves it, so that its edition is played.
+QARUserEventDriver::Scene FaceRemovedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  auto face = [&](const char* label) {
+    QARCell* cell = body ? body->FindCell(label) : nullptr;
+    return cell ? QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize() : QARISpecObject_var();
+  };
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  QARListValQARISpecObject_var toRemove;
+  toRemove.Append(face("Top"));
+  toRemove.Append(face("Front"));
+  QARListValQARISpecObject_var toKeep;
+  toKeep.Append(face("Back"));
+  if (QARSpecObject* removed =
+          Made(QARIPrtFactory_var(part)->CreateRemoveFace(toRemove, toKeep, QARISpecObject_var(), 0), "RemoveFace.1")) {
+    scene.pickables.push_back({removed, {}});
+    scene.updatable.push_back(removed);
+  }
+  return scene;
+}
+
 // A thread and a tap on the lateral face of the second body's cylinder, both from its top.
 QARUserEventDriver::Scene ThreadedPart() {
   QARUserEventDriver::Scene scene = SamplePart();
@@ -753,6 +779,8 @@ const std::vector<SceneKind>& Scenes() {
       {"edited part, journal off", &EditedPart, 4, {}, false},
       // Its edits: the shell and the thickness.
       {"hollowed part", &HollowedPart, 3, {"Shell.1", "Thickness.1"}},
+      // Its edit: the remove face.
+      {"face removed part", &FaceRemovedPart, 3, {"RemoveFace.1"}},
       // Its edits: the thread and the tap.
       {"threaded part", &ThreadedPart, 3, {"Thread.1", "Thread.2"}},
       // Its edit: the add of the third body.

@@ -3,6 +3,8 @@
 // changes by clicking (each click sends the list's select notification).
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "qar/dialog.h"
@@ -41,6 +43,13 @@ class QARDlgMultiList : public QARDialog {
   int GetLineCount() const { return lineCount_; }
   // Empties the lines and the selection.
   void ClearLine();
+  // The object a cell stands for (held), which the user's list shows by its text: set on a line that
+  // exists, null out of range or when none was given.
+  void SetColumnObject(int column, int line, QARBaseUnknown* object);
+  QARBaseUnknown* GetColumnObject(int column, int line) const;
+  // Takes line (0-based) out, with its texts and objects; the lines after it move up and the
+  // selection loses it. Nothing out of range.
+  void RemoveLine(int line);
 
   // Selects the lines given (out-of-range ones are left out) in place of the selection.
   void SetSelect(const int* lines, int count, int notify = 1);
@@ -58,6 +67,7 @@ class QARDlgMultiList : public QARDialog {
   std::vector<bool> editableColumns_;
   std::vector<int> sortOrders_;
   std::vector<QARDlgLines> columns_;
+  std::map<std::pair<int, int>, QARBaseUnknown_var> objects_;  // (column, line)
   int lineCount_ = 0;
   std::vector<int> selected_;  // increasing
   int visibleLines_ = 0;

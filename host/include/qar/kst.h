@@ -133,6 +133,9 @@ class QARKstEventArgs : public QARSYPEventArgs {
 // Each sets the text of key in catalog ("[Catalog.Key]" when the catalog has none); a null
 // control is skipped.
 void InitializeLabelWithNLS(QARVidGPLabel* label, const QARString& key, const QARString& catalog);
+// The same for a label the panel's style may lack: when *label is null, a label named key is made
+// in owner (owned by it) and *label becomes it. A null owner or address is a failed check.
+void InitializeLabelWithNLS(QARVidWidget* owner, QARVidGPLabel** label, const QARString& key, const QARString& catalog);
 void InitializeCheckBoxLabelWithNLS(QARVidCtlCheckBox* box, const QARString& key, const QARString& catalog);
 // Empties combo, then appends one line per key, in order.
 void InitializeComboWithNLS(QARVidCtlBaseCombo* combo, const QARListValQARString& keys, const QARString& catalog);

@@ -104,6 +104,11 @@ class QARZVNUIStackStateCommand : public QARMMUIPanelStateCmd {
 
   QARZVNUIStateCmdInfo* GetStateCmdInfo() const { return info_; }
 
+  // Whether the command stack may stack its panel over this command's (true at the start); a
+  // command run under another's panel switches it off.
+  void SetStackPanelAvailability(bool available) { stackPanelAvailable_ = available; }
+  bool GetStackPanelAvailability() const { return stackPanelAvailable_; }
+
   // Takes over, as changes of this command, the undo of the commands stacked on it (flag false:
   // without a mark of their own). Recorded, for tests.
   void StoreUndoFromStackedCommands(bool flag);
@@ -157,6 +162,7 @@ class QARZVNUIStackStateCommand : public QARMMUIPanelStateCmd {
   std::vector<int> appliedIndexes_;
   std::vector<bool> storedUndoRequests_;
   std::vector<std::string> nonManifoldChecks_;
+  bool stackPanelAvailable_ = true;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -72,6 +72,10 @@ class QARZVNUISelector : public QARDlgFrame {
   // insensitive).
   static const char* GetActivateNotification() { return "QARDlgListClickNotification"; }
   bool Click();
+  // The user chooses the field's "QARZVNRemoveMenu" item: the field sends a
+  // QARZVNUISelectorRemoveNotification (false, nothing sent, when insensitive or when its menu
+  // offers no such item).
+  bool ChooseRemoveItem();
 
  private:
   QARBaseUnknown_var labelElement_;  // held while it carries the label

@@ -59,6 +59,35 @@ void QARDlgMultiList::ClearLine() {
   for (QARDlgLines& lines : columns_) lines.Clear();
   lineCount_ = 0;
   selected_.clear();
+  objects_.clear();
+}
+
+void QARDlgMultiList::SetColumnObject(int column, int line, QARBaseUnknown* object) {
+  if (column < 0 || column >= GetColumnCount() || line < 0 || line >= lineCount_) return;
+  objects_[{column, line}] = QARBaseUnknown_var(object);
+}
+
+QARBaseUnknown* QARDlgMultiList::GetColumnObject(int column, int line) const {
+  const auto found = objects_.find({column, line});
+  return found == objects_.end() ? nullptr : found->second.get();
+}
+
+void QARDlgMultiList::RemoveLine(int line) {
+  if (line < 0 || line >= lineCount_) return;
+  std::vector<QARDlgLines> kept(columns_.size());
+  for (size_t column = 0; column < columns_.size(); ++column)
+    for (int i = 0; i < lineCount_; ++i)
+      if (i != line) kept[column].InsertLine(columns_[column].GetLine(i), kept[column].GetLineCount());
+  columns_ = std::move(kept);
+  std::map<std::pair<int, int>, QARBaseUnknown_var> moved;
+  for (const auto& [cell, object] : objects_)
+    if (cell.second != line) moved[{cell.first, cell.second > line ? cell.second - 1 : cell.second}] = object;
+  objects_ = std::move(moved);
+  std::vector<int> selected;
+  for (int i : selected_)
+    if (i != line) selected.push_back(i > line ? i - 1 : i);
+  selected_ = std::move(selected);
+  --lineCount_;
 }
 
 void QARDlgMultiList::SetSelect(const int* lines, int count, int notify) {

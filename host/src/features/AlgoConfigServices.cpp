@@ -2,6 +2,7 @@
 #include "qar/features/algoconfig.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/fillet.h"
+#include "qar/features/removeface.h"
 #include "qar/features/shell.h"
 #include "qar/features/spec.h"
 
@@ -28,6 +29,9 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string polarity = std::string("CreationLevel.") + QARModifNewPolarity1;
   const int polarityDefault = level == QARMfCurrentModificationLevel ? QARModifNewPolarity1CurrentLevel : level;
   levels[QARModifNewPolarity1] = spec->GetInteger(polarity, polarityDefault);
+  const std::string removeFace = std::string("CreationLevel.") + QARModifRemoveFaceId;
+  const int removeFaceDefault = level == QARMfCurrentModificationLevel ? QARModifRemoveFaceIdCurrentLevel : level;
+  levels[QARModifRemoveFaceId] = spec->GetInteger(removeFace, removeFaceDefault);
   // The shell's and the thickness's modifications stand at the feature's level unless the feature
   // was made at a level of their own.
   for (const char* own : {ModifShellId, ModifThicknessID})

@@ -6,6 +6,7 @@
 
 #include "FactoryInsertion.h"
 #include "FeatureInsertion.h"
+#include "RemoveFaceInsertion.h"
 #include "ShellInsertion.h"
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
@@ -495,6 +496,11 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateVolumeThickness(const QARListValQARISpecObject_var& faces, double thickness,
                                            const QARISpecObject_var& volume) override {
     return QARInsertThickness(Spec(), volume, true, faces, thickness);
+  }
+  QARISpecObject_var CreateRemoveFace(const QARListValQARISpecObject_var& facesToRemove,
+                                      const QARListValQARISpecObject_var& facesToKeep,
+                                      const QARISpecObject_var& support, int context) override {
+    return QARInsertRemoveFace(Spec(), facesToRemove, facesToKeep, support, context);
   }
   QARISpecObject_var CreateThread() override {
     QARSpecObject* thread = Insert("Thread");

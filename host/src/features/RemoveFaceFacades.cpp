@@ -5,17 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "FactoryInsertion.h"
+#include "RemoveFaceInsertion.h"
 #include "SameElement.h"
 #include "qar/brep.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/features/part.h"
 #include "qar/features/removeface.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/path.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIRemoveFace, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtLimitedFace, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekRemoveFace, QARBaseUnknown)
 
 namespace {
 
@@ -80,7 +86,51 @@ QARSpecObject* limitedAt(const QARSpecObject& feature, int index) {
 
 int orientationOf(int given) { return given == -1 ? -1 : 1; }
 
+std::vector<QARCell_var>& unremovableCells() {
+  static std::vector<QARCell_var> cells;
+  return cells;
+}
+const bool unremovableResetHooked = (QARAddSessionResetHook([] { unremovableCells().clear(); }), true);
+
+// The cells of the feature's elements to remove that cannot be taken out.
+QARListPtrQARCell cellsInError(const QARSpecObject& feature) {
+  QARListPtrQARCell failing;
+  for (const auto& held : feature.GetObjectList(kToRemove))
+    for (QARCell* cell : CellsOf(QARISpecObject_var(held.get())))
+      for (const QARCell_var& unremovable : unremovableCells())
+        if (unremovable.get() == cell && !failing.Locate(cell)) failing.Append(cell);
+  return failing;
+}
+
+// An inactive feature takes nothing out, so it builds.
+QARMfErrUpdate* checkRemovableCells(QARSpecObject& feature) {
+  if (feature.GetInteger("Inactive") != 0 || cellsInError(feature).Size() == 0) return nullptr;
+  auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
+  error->SetDiagnostic(QARUnicodeString("Faces cannot be removed"));
+  return error;
+}
+
+const bool removableCheckDeclared = [] {
+  QARMfDeclareBuildCheck("RemoveFace", checkRemovableCells);
+  return true;
+}();
+
 }  // namespace
+
+QARISpecObject_var QARInsertRemoveFace(QARSpecObject& part, const QARListValQARISpecObject_var& facesToRemove,
+                                       const QARListValQARISpecObject_var& facesToKeep,
+                                       const QARISpecObject_var& support, int context) {
+  const QARIPrtPart_var prtPart(&part);
+  QARSpecObject* input = prtPart ? QARSpecObject::From(prtPart->GetCurrentFeature().get()) : nullptr;
+  QARSpecObject* feature = QARInsertFactoryFeature(part, "RemoveFace");
+  if (!feature) return QARISpecObject_var();
+  feature->SetAttribute("Context", context == 1 || context == 4 ? context : 0);
+  if (support) feature->SetAttribute("Support", QARBaseUnknown_var(support->GetImpl()));
+  if (input && input->GetObject("Body")) feature->SetAttribute("ResultIN", input);
+  for (int i = 1; i <= facesToRemove.Size(); ++i) addTo(*feature, kToRemove, facesToRemove[i]);
+  for (int i = 1; i <= facesToKeep.Size(); ++i) addTo(*feature, kToKeep, facesToKeep[i]);
+  return QARISpecObject_var(feature);
+}
 
 namespace qar_facades {
 
@@ -182,6 +232,18 @@ class QARRemoveFaceFacade : public QARSpecFacade<QARIRemoveFace> {
       const QARListPtrQAREdge edges = cellsOf<QAREdge>(elements);
       for (int i = 1; i <= edges.Size(); ++i) cells.Append(edges[i]);
     }
+    return S_OK;
+  }
+
+  HRESULT GetCellsInError(QARListPtrQARCell& cells) override {
+    (void)unremovableResetHooked;
+    (void)removableCheckDeclared;
+    cells = QARListPtrQARCell();
+    if (QARIUpdateError_var update{&Spec()}; !update || !update->IsInError()) return S_OK;
+    cells = cellsInError(Spec());
+    // An update that failed without naming cells leaves every cell to remove in error.
+    if (cells.Size() == 0) GetCells(1, cells);
+    if (cells.Size() == 0) GetCells(2, cells);
     return S_OK;
   }
 
@@ -288,4 +350,14 @@ class QARRemoveFaceFacade : public QARSpecFacade<QARIRemoveFace> {
 QAR_IMPLEMENT_CLASS(QARRemoveFaceFacade, QARIRemoveFace, TypeOfClass_CodeExtension, "RemoveFace", "QARHost")
 const QARFacadeRegistration<QARRemoveFaceFacade, QARIRemoveFace> removeFaceRegistration;
 
+class QARAutomationRemoveFace : public QARSpecFacade<OrvekRemoveFace> {
+  QAR_DECLARE_CLASS(QARAutomationRemoveFace)
+};
+QAR_IMPLEMENT_CLASS(QARAutomationRemoveFace, OrvekRemoveFace, TypeOfClass_CodeExtension, "RemoveFace", "QARHost")
+const QARFacadeRegistration<QARAutomationRemoveFace, OrvekRemoveFace> removeFaceAutomationRegistration;
+
 }  // namespace qar_facades
+
+void QARRemoveFaceUpdateControl::MakeUnremovable(QARCell* cell) {
+  if (cell) unremovableCells().push_back(QARCell_var(cell));
+}

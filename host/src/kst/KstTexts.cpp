@@ -4,6 +4,7 @@
 
 #include "qar/catalogs.h"
 #include "qar/kst.h"
+#include "qar/vidcheck.h"
 #include "qar/weakref.h"
 
 namespace {
@@ -34,6 +35,16 @@ TooltipImage* TooltipImageOf(QARVidWidget* control) {
 
 void InitializeLabelWithNLS(QARVidGPLabel* label, const QARString& key, const QARString& catalog) {
   if (label) label->SetText(QARMsgCatalog::BuildMessage(catalog, key));
+}
+
+void InitializeLabelWithNLS(QARVidWidget* owner, QARVidGPLabel** label, const QARString& key,
+                            const QARString& catalog) {
+  if (!QAR_VID_CHECK(owner, "i_pOwner") || !QAR_VID_CHECK(label, "io_pLabel")) return;
+  if (!*label) {
+    *label = new QARVidGPLabel(owner, key);
+    owner->AdoptFilling(*label);
+  }
+  InitializeLabelWithNLS(*label, key, catalog);
 }
 
 void InitializeCheckBoxLabelWithNLS(QARVidCtlCheckBox* box, const QARString& key, const QARString& catalog) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qar/features/spec.h"
+#include "qar/guimenus.h"
 #include "qar/zvnselector.h"
 
 QAR_IMPLEMENT_CLASS(QARZVNUISelector, QARDlgFrame, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -46,6 +47,15 @@ void QARZVNUISelector::Remove3DLabel() {
 bool QARZVNUISelector::Click() {
   if (!IsUserActionAllowed()) return false;
   Notify(new QARDlgListClickNotification);
+  return true;
+}
+
+bool QARZVNUISelector::ChooseRemoveItem() {
+  if (!IsUserActionAllowed()) return false;
+  const bool offered =
+      std::any_of(menu_.begin(), menu_.end(), [](const auto& entry) { return entry.first == "QARZVNRemoveMenu"; });
+  if (!offered) return false;
+  Notify(new QARZVNUISelectorRemoveNotification);
   return true;
 }
 

@@ -309,6 +309,12 @@ class QARIPrtFactory : public QARBaseUnknown {
                                                    const QARISpecObject_var& volume) = 0;
   // A thread ("Thread", qar/features/thread.h), inserted like the prisms, without faces.
   virtual QARISpecObject_var CreateThread() = 0;
+  // A remove-face feature ("RemoveFace", qar/features/removeface.h) of the part's current feature,
+  // inserted like the prisms, with its faces to remove and to keep, its support (none for null)
+  // and its context (0 part, 1 shape, 4 volume; another code is taken as the part's).
+  virtual QARISpecObject_var CreateRemoveFace(const QARListValQARISpecObject_var& facesToRemove,
+                                              const QARListValQARISpecObject_var& facesToKeep,
+                                              const QARISpecObject_var& support, int context) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

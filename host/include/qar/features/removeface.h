@@ -12,6 +12,11 @@
 
 class QARPathElement;
 
+// The remove-face feature's modification, numbered on its own: from 101 on a remove face has limited
+// faces. A remove face made now stands at 101.
+inline constexpr const char* QARModifRemoveFaceId = "ModifRemoveFaceId";
+inline constexpr int QARModifRemoveFaceIdCurrentLevel = 101;
+
 // A face to limit paired with its limiting element (a surface of a single face, or a featurized
 // face) and an orientation, +1 or -1 (1 by default).
 class QARIPrtLimitedFace : public QARBaseUnknown {
@@ -66,6 +71,9 @@ class QARIRemoveFace : public QARBaseUnknown {
 
   // The cells it computes: kind 1 faces, kind 2 edges; E_INVALIDARG for another kind.
   virtual HRESULT GetCells(int kind, QARListPtrQARCell& cells) = 0;
+  // The cells of its elements to remove that its last update could not take out of the body (none
+  // while it is up to date; every cell to remove when the failure named none).
+  virtual HRESULT GetCellsInError(QARListPtrQARCell& cells) = 0;
 
   // Whether the edges between removed faces are kept; E_FAIL on a feature that has no such flag.
   virtual HRESULT GetKeepEdges(int& keep) = 0;
@@ -93,3 +101,18 @@ class QARIRemoveFace : public QARBaseUnknown {
   virtual HRESULT GetLimitingElements(QARListValQARISpecObject_var& elements) = 0;
 };
 using QARIRemoveFace_var = QARHandle<QARIRemoveFace>;
+
+// The automation object of a remove-face feature: what "AddNewRemoveFace" returns and the
+// receiver of its entries.
+class OrvekRemoveFace : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekRemoveFace)
+};
+using OrvekRemoveFace_var = QARHandle<OrvekRemoveFace>;
+
+// The test's side of the remove-face features: a cell the feature library cannot take out of its
+// body. An update of a remove-face feature whose elements to remove designate such a cell fails,
+// the cell among its cells in error, until the session is reset.
+class QARRemoveFaceUpdateControl {
+ public:
+  static void MakeUnremovable(QARCell* cell);
+};

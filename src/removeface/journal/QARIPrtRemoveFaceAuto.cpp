@@ -1,5 +1,5 @@
 // QARIPrtRemoveFaceAuto's meta-class, made on its first request and entered under its identifier.
-#include "interfaces/QARIPrtRemoveFaceAuto.h"
+#include "removeface/journal/QARIPrtRemoveFaceAuto.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
 

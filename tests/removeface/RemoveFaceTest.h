@@ -1,0 +1,79 @@
+// What the remove-face tests share: the box part in an open editor, a recording journal, the user,
+// the remove-face feature of the main body and the labels of the cells of its lists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/features/removeface.h"
+#include "qar/journal.h"
+#include "qar/records.h"
+#include "qar/widgets.h"
+#include "removeface/command/QARPrtModifyRemoveFaceCom.h"
+#include "removeface/launchers/QARPrtCreateRemoveFaceCom.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+class RemoveFaceTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+
+  // The definition command of the creation started by its dictionary name.
+  QARPrtModifyRemoveFaceCom* Start(const char* argument = nullptr) {
+    auto* creation = dynamic_cast<QARPrtCreateRemoveFaceCom*>(
+        argument ? user->Start("QARPrtCreateRemoveFaceCom", argument) : user->Start("QARPrtCreateRemoveFaceCom"));
+    return creation ? creation->GetDefinitionCommand() : nullptr;
+  }
+  QARSpecObject* Feature() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("RemoveFace")) return child.get();
+    return nullptr;
+  }
+  QARIRemoveFace_var RemoveFace() const { return QARIRemoveFace_var(Feature()); }
+  static std::vector<std::string> Labels(const QARListValQARISpecObject_var& elements) {
+    std::vector<std::string> labels;
+    for (int i = 1; i <= elements.Size(); ++i) {
+      QARListValQARBaseUnknown_var cells;
+      if (QARIMfBRep_var brep{elements[i]}) brep->GetBRepElements(cells);
+      for (int c = 1; c <= cells.Size(); ++c)
+        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
+    }
+    return labels;
+  }
+  std::vector<std::string> ToRemove() const {
+    QARListValQARISpecObject_var list;
+    if (const QARIRemoveFace_var feature = RemoveFace()) feature->GetFacesToRemove(list);
+    return Labels(list);
+  }
+  std::vector<std::string> ToKeep() const {
+    QARListValQARISpecObject_var list;
+    if (const QARIRemoveFace_var feature = RemoveFace()) feature->GetFacesToKeep(list);
+    return Labels(list);
+  }
+  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The keys of the messages shown in the session, in order.
+  static std::vector<std::string> ShownKeys() {
+    std::vector<std::string> keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+
+  QARTestBoxPart box;
+  std::unique_ptr<QARScriptedUser> user;
+};
