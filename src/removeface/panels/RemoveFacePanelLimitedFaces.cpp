@@ -89,8 +89,10 @@ struct RemoveFacePanelLimitedFaces::Controls : public QARDlgFrame {
   QARISpecObject_var CellOf(int line, int column) const {
     return QARISpecObject_var(dlgTable ? dlgTable->GetColumnObject(column, line) : nullptr);
   }
+  // A cell shows its element by the element's display name.
   void SetCell(int line, int column, const QARISpecObject_var& element, const QARUnicodeString& text) {
-    dlgTable->SetColumnItem(column, text, line, 0);
+    QARISpecObject_var shown = element;
+    dlgTable->SetColumnItem(column, shown ? shown->GetDisplayName() : text, line, 0);
     dlgTable->SetColumnObject(column, line, element.get());
   }
   int SelectedLine() const {
