@@ -358,7 +358,11 @@ void RemoveFacePanelLimitedFaces::RefreshLimitedFaceMenu() {
 void RemoveFacePanelLimitedFaces::SetLimitedFaceCommand(QARCommand* command) {
   if (!controls_) return;
   controls_->limitedFaceCmdRef = QARBaseUnknown_WR(command);
-  if (QARZVNUISelectorMulti* remove = panel_.GetRemoveSelector()) remove->SetVisuContextualMenu(0);
+  // While the table is in work the faces-to-remove field offers nothing.
+  if (QARZVNUISelectorMulti* remove = panel_.GetRemoveSelector()) {
+    remove->ClearContextualItems();
+    remove->SetVisuContextualMenu(0);
+  }
   auto* state = dynamic_cast<QARStateCommand*>(command);
   if (state && state->IsRunning()) ReplayPendingAction();
 }
@@ -538,6 +542,7 @@ void RemoveFacePanelLimitedFaces::Controls::Exit() {
   Sensitive(reverseButton, false);
   replacePicks = 0;
   if (QARZVNUISelectorMulti* remove = panel.GetRemoveSelector()) remove->SetVisuContextualMenu(1);
+  panel.BuildRemoveSelectorMenu();
   if (LimitedFaceCmd()) SendNotification(LimitedFaceCmd(), new QARPrtExitLimitedFaceCmdNotif);
 }
 
