@@ -8,6 +8,7 @@
 #include "qar/features/geometricelements.h"
 #include "qar/zvnselector.h"
 #include "removeface/limited/QARPrtLimitedFacePanel.h"
+#include "removeface/limited/QARPrtLimitingFaceInvertor.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "testkit/QARSceneBuilder.h"
@@ -77,6 +78,27 @@ TEST_F(LimitedFacesOwnPanelTest, TheFieldsRemovalItemsClearWhatTheyShow) {
       << "the element's field offers the commands that make planes and surfaces, not a removal";
   user->Cancel();
   EXPECT_EQ(LimitedCount(), 0);
+}
+
+TEST_F(LimitedFacesOwnPanelTest, TheReverseButtonTurnsTheSideKeptAndOKWritesIt) {
+  QARPrtModifyRemoveFaceCom* command = Start();
+  ASSERT_NE(command, nullptr);
+  user->PickCell("face", "Left");
+  QARPrtModifyLimitedFaceCom* limited = CreateLimitedFace(command);
+  ASSERT_NE(limited, nullptr);
+  user->PickCell("face", "Top");
+  user->Pick("Surface.1");
+  user->Click("FraPrev");
+  EXPECT_EQ(limited->GetOrientation(), -1);
+  ASSERT_NE(limited->GetArrow(), nullptr);
+  EXPECT_DOUBLE_EQ(limited->GetArrow()->GetDirection().GetX(), -1.0) << "the arrow points to the side kept";
+  user->OK();
+  QARListValQARIPrtLimitedFace_var rows;
+  RemoveFace()->GetLimitedFaces(rows);
+  ASSERT_EQ(rows.Size(), 1);
+  int orientation = 0;
+  rows[1]->GetOrientation(orientation);
+  EXPECT_EQ(orientation, -1);
 }
 
 }  // namespace

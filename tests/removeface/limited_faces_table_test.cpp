@@ -102,6 +102,11 @@ TEST_F(LimitedFacesTableTest, EachHalfOfARowIsWrittenIntoTheFeatureAsItIsPicked)
   EXPECT_EQ(FaceOf(Limited()[1]), "");
   user->PickCell("face", "Top");
   EXPECT_EQ(FaceOf(Limited()[1]), "Top") << "the second half completes the same limited face";
+  auto* lines = dynamic_cast<QARDlgMultiList*>(command->GetPanel()->FindDialog("MultiLimitListList"));
+  ASSERT_NE(lines, nullptr);
+  ASSERT_EQ(lines->GetLineCount(), 1);
+  EXPECT_EQ(lines->GetColumnItem(0, 0).str(), "1");
+  EXPECT_EQ(lines->GetColumnItem(1, 0).str(), "Surface.1") << "the row shows its limiting element";
   EXPECT_EQ(ToRemove(), Strings{"Left"}) << "and the face leaves the faces to remove";
   user->OK();
   EXPECT_EQ(Limited().Size(), 1);

@@ -360,11 +360,6 @@ const KnownFault kKnownFaults[] = {
     {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
      R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
      nullptr, nullptr},
-    // The remove face's automation interface has entries for its faces only: a replay makes no
-    // limited face.
-    {"the limited faces of a remove face are not journaled",
-     R"(^the journal of the OK replays to another model: under RemoveFace\.[0-9]+ \[RemoveFace\]( up to date)?, '[^']*LimitedFace)",
-     nullptr, nullptr},
     // The commands that wait for a pick without a panel and keep what was done on their Escape (the
     // technological-result commands, insert in a new body after a refused feature) keep a dimension
     // the user dragged in the view meanwhile: only their panel-less ending is to be settled.

@@ -36,7 +36,6 @@ class VidLimitedFaceTable : public LimitedFaceTable {
   void ReplayPendingAction() override {}
   QARDlgDialog* GetClassicPanel() const override { return nullptr; }
 
-  QARPrtCreateRemoveFacePanelVidWidget* GetWidget() const { return widget_; }
 
  private:
   QARPrtCreateRemoveFacePanelVidWidget* widget_;  // the dialog's, not owned

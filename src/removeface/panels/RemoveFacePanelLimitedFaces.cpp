@@ -89,8 +89,10 @@ struct RemoveFacePanelLimitedFaces::Controls : public QARDlgFrame {
   QARISpecObject_var CellOf(int line, int column) const {
     return QARISpecObject_var(dlgTable ? dlgTable->GetColumnObject(column, line) : nullptr);
   }
+  // A cell shows its element by the element's display name.
   void SetCell(int line, int column, const QARISpecObject_var& element, const QARUnicodeString& text) {
-    dlgTable->SetColumnItem(column, text, line, 0);
+    QARISpecObject_var shown = element;
+    dlgTable->SetColumnItem(column, shown ? shown->GetDisplayName() : text, line, 0);
     dlgTable->SetColumnObject(column, line, element.get());
   }
   int SelectedLine() const {
@@ -356,7 +358,11 @@ void RemoveFacePanelLimitedFaces::RefreshLimitedFaceMenu() {
 void RemoveFacePanelLimitedFaces::SetLimitedFaceCommand(QARCommand* command) {
   if (!controls_) return;
   controls_->limitedFaceCmdRef = QARBaseUnknown_WR(command);
-  if (QARZVNUISelectorMulti* remove = panel_.GetRemoveSelector()) remove->SetVisuContextualMenu(0);
+  // While the table is in work the faces-to-remove field offers nothing.
+  if (QARZVNUISelectorMulti* remove = panel_.GetRemoveSelector()) {
+    remove->ClearContextualItems();
+    remove->SetVisuContextualMenu(0);
+  }
   auto* state = dynamic_cast<QARStateCommand*>(command);
   if (state && state->IsRunning()) ReplayPendingAction();
 }
@@ -536,6 +542,7 @@ void RemoveFacePanelLimitedFaces::Controls::Exit() {
   Sensitive(reverseButton, false);
   replacePicks = 0;
   if (QARZVNUISelectorMulti* remove = panel.GetRemoveSelector()) remove->SetVisuContextualMenu(1);
+  panel.BuildRemoveSelectorMenu();
   if (LimitedFaceCmd()) SendNotification(LimitedFaceCmd(), new QARPrtExitLimitedFaceCmdNotif);
 }
 
