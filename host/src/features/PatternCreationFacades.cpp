@@ -297,6 +297,11 @@ QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature) 
   return spec ? qar_pattern_creation_facades::PlacementOf(*spec) : QARMathTransformation();
 }
 
+int QARGetShapeClassification(const QARISpecObject_var& feature) {
+  const QARIMf3DBehavior_var behavior(feature);
+  return behavior && behavior->IsASolid() == S_OK ? 1 : 0;
+}
+
 HRESULT QARPrtPatternServices::SetDefaultPatternValue(const QARISpecObject_var& pattern) {
   QARSpecObject* spec = QARSpecObject::From(pattern.get());
   if (!spec || !QARIPrtPattern_var(pattern)) return E_INVALIDARG;

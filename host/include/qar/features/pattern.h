@@ -521,6 +521,10 @@ using QARIMoveFamily_var = QARHandle<QARIMoveFamily>;
 // The placement a feature was given by moves (the identity when it was never moved).
 QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature);
 
+// The shape classification of a feature as the pattern creation reads it: 1 for a feature that
+// gives a solid (its solid test passes), 0 for any other (a sketch, a surface, a wire).
+int QARGetShapeClassification(const QARISpecObject_var& feature);
+
 // ---------------------------------------------------------------------------------------------
 // Automation
 // ---------------------------------------------------------------------------------------------
