@@ -14,6 +14,7 @@
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/mathematics.h"
+#include "qar/sketch.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtPatternCreationFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMoveFamily, QARBaseUnknown)
@@ -290,7 +291,58 @@ void FillCopy(QARSpecObject& copy, const QARSpecObject& original,
   }
 }
 
+// Free copies of original's children below copy, entered in copies and in below (to be filled).
+void CopyChildren(const QARSpecObject& original, QARSpecObject& copy,
+                  std::map<const QARSpecObject*, QARSpecObject*>& copies,
+                  std::vector<std::pair<const QARSpecObject*, QARSpecObject_var>>& below) {
+  for (const auto& child : original.GetChildren()) {
+    QARSpecObject_var made = QARSpecObject_var::Adopt(
+        QARSpecObject::Create(child->GetLateTypeMeta()->GetName(), child->GetName().str().c_str()));
+    copy.InsertChild(made.get());
+    copies[child.get()] = made.get();
+    below.emplace_back(child.get(), made);
+    CopyChildren(*child, *made, copies, below);
+  }
+}
+
 }  // namespace qar_pattern_creation_facades
+
+QARListValQARISpecObject_var QARGetFavoriteSketches(const QARISpecObject_var& feature) {
+  QARListValQARISpecObject_var sketches;
+  const QARSpecObject* spec = QARSpecObject::From(feature.get());
+  const QARIPrtProfile_var profile(spec ? spec->GetObject("Profile") : nullptr);
+  for (int k = 1; profile && k <= profile->GetElementCount(); ++k)
+    if (const QARISpecObject_var element = profile->GetElement(k); element && QARISketch_var(element))
+      sketches.Append(element);
+  return sketches;
+}
+
+HRESULT QARReplaceOnPointings(const QARISpecObject_var& from, const QARISpecObject_var& to) {
+  QARSpecObject* old = QARSpecObject::From(from.get());
+  QARSpecObject* part = old ? old->GetPartObject() : nullptr;
+  if (!part) return E_INVALIDARG;
+  QARBaseUnknown_var replacement(QARSpecObject::From(to.get()));
+  std::vector<QARSpecObject*> pending{part};
+  while (!pending.empty()) {
+    QARSpecObject* object = pending.back();
+    pending.pop_back();
+    for (const auto& child : object->GetChildren()) pending.push_back(child.get());
+    if (object == old) continue;
+    const std::map<std::string, QARSpecAttrValue> attributes = object->GetOwnAttributes();
+    for (const auto& [key, value] : attributes) {
+      if (const auto* held = std::get_if<QARBaseUnknown_var>(&value); held && held->get() == old) {
+        object->SetAttribute(key, replacement);
+      } else if (const auto* list = std::get_if<QARSpecObjectList>(&value)) {
+        if (std::none_of(list->begin(), list->end(), [old](const QARBaseUnknown_var& e) { return e.get() == old; }))
+          continue;
+        QARSpecObjectList mapped;
+        for (const QARBaseUnknown_var& entry : *list) mapped.push_back(entry.get() == old ? replacement : entry);
+        object->SetAttribute(key, mapped);
+      }
+    }
+  }
+  return S_OK;
+}
 
 QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature) {
   const QARSpecObject* spec = QARSpecObject::From(feature.get());
@@ -371,9 +423,11 @@ HRESULT QARMechanicalInstanciateServices::MechanicalCloneByList(const QARListVal
     originals.push_back(feature);
   }
   // Every copy exists before any is filled, so that a reference to a later one of the list is
-  // mapped too. Each is named after its kind's count in the part, the copies counted on.
+  // mapped too, and so does every copy of what a feature holds below it (its profile). Each is
+  // named after its kind's count in the part, the copies counted on.
   std::map<const QARSpecObject*, QARSpecObject*> byOriginal;
   std::vector<QARSpecObject_var> made;
+  std::vector<std::pair<const QARSpecObject*, QARSpecObject_var>> below;
   std::map<std::string, long> counted;
   for (const QARSpecObject* original : originals) {
     const std::string type = original->GetLateTypeMeta()->GetName();
@@ -383,9 +437,11 @@ HRESULT QARMechanicalInstanciateServices::MechanicalCloneByList(const QARListVal
     const std::string name = type + "." + std::to_string(++at->second);
     made.push_back(QARSpecObject_var::Adopt(QARSpecObject::Create(type.c_str(), name.c_str())));
     byOriginal[original] = made.back().get();
+    qar_pattern_creation_facades::CopyChildren(*original, *made.back(), byOriginal, below);
   }
   for (size_t k = 0; k < originals.size(); ++k)
     qar_pattern_creation_facades::FillCopy(*made[k], *originals[k], byOriginal);
+  for (const auto& [original, copy] : below) qar_pattern_creation_facades::FillCopy(*copy, *original, byOriginal);
   for (const QARSpecObject_var& copy : made) copies.Append(QARISpecObject_var(copy.get()));
   return S_OK;
 }

@@ -521,6 +521,13 @@ using QARIMoveFamily_var = QARHandle<QARIMoveFamily>;
 // The placement a feature was given by moves (the identity when it was never moved).
 QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature);
 
+// What the explode of a pattern copies with its item: the sketches among its profile's elements
+// (the feature's favourite sketches), in order.
+QARListValQARISpecObject_var QARGetFavoriteSketches(const QARISpecObject_var& feature);
+// Every reference to from that the objects of its part hold (an attribute, or an entry of a
+// list) is moved onto to (null: no object). E_INVALIDARG when from lies in no part.
+HRESULT QARReplaceOnPointings(const QARISpecObject_var& from, const QARISpecObject_var& to);
+
 // The shape classification of a feature as the pattern creation reads it: 1 for a feature that
 // gives a solid (its solid test passes), 0 for any other (a sketch, a surface, a wire).
 int QARGetShapeClassification(const QARISpecObject_var& feature);
