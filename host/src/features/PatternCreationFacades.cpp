@@ -248,6 +248,7 @@ struct Controls {
   int refusedChecks = 0;
   int checkCount = 0;
   int refusedClones = 0;
+  int acceptedClones = 0;
 };
 Controls& TheControls() {
   static Controls controls;
@@ -404,15 +405,18 @@ void QARPrtMoveValidityControl::RefuseNextChecks(int count) {
 
 int QARPrtMoveValidityControl::GetCheckCount() { return qar_pattern_creation_facades::TheControls().checkCount; }
 
-void QARMechanicalCloneControl::RefuseNextClones(int count) {
+void QARMechanicalCloneControl::RefuseNextClones(int count, int acceptedFirst) {
   qar_pattern_creation_facades::TheControls().refusedClones = count;
+  qar_pattern_creation_facades::TheControls().acceptedClones = acceptedFirst;
 }
 
 HRESULT QARMechanicalInstanciateServices::MechanicalCloneByList(const QARListValQARISpecObject_var& features,
                                                                 const QARISpecObject_var&, int,
                                                                 QARListValQARISpecObject_var& copies) {
   using qar_pattern_creation_facades::TheControls;
-  if (TheControls().refusedClones > 0) {
+  if (TheControls().acceptedClones > 0) {
+    --TheControls().acceptedClones;
+  } else if (TheControls().refusedClones > 0) {
     --TheControls().refusedClones;
     return E_FAIL;
   }

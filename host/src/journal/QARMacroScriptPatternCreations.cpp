@@ -9,6 +9,7 @@
 #include "qar/automation.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
+#include "qar/profileservices.h"
 
 namespace qar_macro_script {
 
@@ -17,13 +18,24 @@ namespace {
 using Call = QARMacroScript::Call;
 using Make = std::function<QARISpecObject_var(QARIPrtPatternCreationFactory*, const Player&, const Call&)>;
 
+// What a creation command gives every new pattern besides the factory's values: the default
+// values of a pattern and the design intent of its kind, off unless an entry turns it on.
+void StartAsACreationCommandDoes(const QARISpecObject_var& pattern, QARSpecAttrKey (*designIntent)()) {
+  QARPrtPatternServices::SetDefaultPatternValue(pattern);
+  const QARISpecAttrAccess_var access(pattern);
+  const QARSpecAttrKey key = designIntent();
+  if (access && access->GetAttrKind(key) == QARAttrKindNone)
+    access->SetInteger(access->CreateAttribute(key.str().c_str(), QARAttrKindInteger), 0);
+}
+
 // A creation: the factory's call with the entry's arguments, the pattern it makes returned.
-Operation Creation(Make make) {
-  return [make](const Player& player, QARBaseUnknown* receiver, const Call& call,
-                QARBaseUnknown_var& returned) -> HRESULT {
+Operation Creation(Make make, QARSpecAttrKey (*designIntent)()) {
+  return [make, designIntent](const Player& player, QARBaseUnknown* receiver, const Call& call,
+                              QARBaseUnknown_var& returned) -> HRESULT {
     const QARIPrtPatternCreationFactory_var factory(receiver);
     const QARISpecObject_var made = factory ? make(factory.get(), player, call) : QARISpecObject_var();
     if (!made) return E_FAIL;
+    StartAsACreationCommandDoes(made, designIntent);
     returned = QARBaseUnknown_var(made.get());
     return S_OK;
   };
@@ -93,9 +105,13 @@ void AddPatternCreations(std::map<std::string, Operation>& table) {
   const struct {
     const char* stem;
     Kind make;
-  } kinds[] = {{"CircPattern", &Circ}, {"RectPattern", &Rect}, {"UserPattern", &User}};
+    QARSpecAttrKey (*designIntent)();
+  } kinds[] = {{"CircPattern", &Circ, &QARKeySetVelmor::GetKeyCircPatternDesignIntent},
+               {"RectPattern", &Rect, &QARKeySetVelmor::GetKeyRectPatternDesignIntent},
+               {"UserPattern", &User, &QARKeySetVelmor::GetKeyUserPatternDesignIntent}};
   for (const auto& kind : kinds) {
     const Kind make = kind.make;
+    const auto designIntent = kind.designIntent;
     const std::string stem = kind.stem;
     // The plain entry, the entry of a list, the shape-design entries (of a list too, whose further
     // items follow as for any list).
@@ -106,7 +122,8 @@ void AddPatternCreations(std::map<std::string, Operation>& table) {
     for (const auto& [method, variant] : variants) {
       const int v = variant;
       table[factory + method] = Creation(
-          [make, v](QARIPrtPatternCreationFactory* f, const Player& p, const Call& c) { return make(f, p, c, v); });
+          [make, v](QARIPrtPatternCreationFactory* f, const Player& p, const Call& c) { return make(f, p, c, v); },
+          designIntent);
     }
   }
 }

@@ -505,7 +505,8 @@ class QARMechanicalInstanciateServices {
 };
 class QARMechanicalCloneControl {
  public:
-  static void RefuseNextClones(int count = 1);
+  // The next count calls fail, after acceptedFirst calls that succeed.
+  static void RefuseNextClones(int count = 1, int acceptedFirst = 0);
 };
 
 // A pattern's moving of copies of its items: each feature of the list is placed by the
