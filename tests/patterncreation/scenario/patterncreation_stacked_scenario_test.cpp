@@ -1,0 +1,103 @@
+// Patterns started from the shape-design command stack: a pattern's run-command extension builds
+// the creation command of its kind, which in the stack creates at once and journals under the
+// shape-design names, or the definition command on the pattern itself; every pattern answers the
+// host's edit-component question with success.
+#include <gtest/gtest.h>
+
+#include "PatternCreationScenario.h"
+#include "qar/editextensions.h"
+#include "qar/zvn.h"
+#include "qar/zvnruncommand.h"
+
+namespace {
+
+// The arguments after the item of the shape-design creation entries.
+const char* StackedArguments(const PatternKind& kind) {
+  if (std::string(kind.lateType) == "CircPattern") return "1, 2, 20, 45, 1, 1, Nothing, Nothing, True, 0, True, False";
+  return kind.arguments;
+}
+
+class PatternStackedScenarioTest : public PatternCreationScene, public testing::WithParamInterface<PatternKind> {
+ protected:
+  // The run-command extension of a pattern of the kind at the end of the main body.
+  QARIZVNRunCommand_var RunCommandOf(const PatternKind& kind) {
+    existing = AddPattern(kind, box.pad);
+    SetInWork(boss2);
+    return QARIZVNRunCommand_var(existing);
+  }
+  QARCommand* StartStacked(const PatternKind& kind) {
+    QARIZVNRunCommand_var run = RunCommandOf(kind);
+    if (!run) return nullptr;
+    QARCommand* made = run->CreateCommand(&info, nullptr, nullptr, QARCommandModeShared);
+    if (!made) return nullptr;
+    EXPECT_STREQ(made->IsA(), kind.command);
+    command = QARCommandSelector::Get().StartCommand(made);
+    return command;
+  }
+
+  QARZVNUIStateCmdInfo info;
+  QARSpecObject* existing = nullptr;
+};
+
+// In the stack the creation does not wait for a pick: the pattern is made at once, journaled
+// under the shape-design name, and its definition command opens on it.
+TEST_P(PatternStackedScenarioTest, TheStackedCreationMakesThePatternAtOnceUnderTheShapeDesignName) {
+  const PatternKind& kind = GetParam();
+  const long before = Patterns();
+  const int mark = QARMacroJournal::GetItemCount();
+  ASSERT_NE(StartStacked(kind), nullptr);
+  ASSERT_TRUE(Running());
+  ASSERT_NE(Definition(), nullptr);
+  EXPECT_STREQ(Definition()->IsA(), kind.definition);
+  QARSpecObject* pattern = Created();
+  ASSERT_NE(pattern, nullptr);
+  EXPECT_NE(pattern, existing);
+  EXPECT_EQ(Patterns(), before + 1);
+  const std::vector<std::string> calls = Calls(mark);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), CreationLine(kind.stackedCreation, pattern, "Nothing", StackedArguments(kind)));
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Patterns(), before);
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), mark);
+}
+
+// The extension's second operation edits the pattern it is given, with its own definition command.
+TEST_P(PatternStackedScenarioTest, TheRunCommandOfAPatternEditsThatPatternAndCancelLeavesItAsItWas) {
+  const PatternKind& kind = GetParam();
+  ASSERT_TRUE(RunCommandOf(kind));
+  QARSceneBuilder::SetUpToDate(box.part);
+  const std::string before = QARModelFingerprint(box.part);
+  const int mark = QARMacroJournal::GetItemCount();
+  QARCommand* run = user->Run(existing->GetName().str());
+  ASSERT_NE(run, nullptr);
+  ASSERT_NE(Definition(), nullptr);
+  EXPECT_STREQ(Definition()->IsA(), kind.definition);
+  EXPECT_EQ(Created(), existing);
+  EXPECT_EQ(Patterns(), 1);
+  user->Cancel();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(run));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), mark);
+}
+
+// The rectangular and user extensions are this area's; the circular one is tested with its kind.
+const PatternKind kStackedKinds[] = {kRectangular, kUser};
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternStackedScenarioTest, testing::ValuesIn(kStackedKinds), PatternKindName);
+
+class PatternEditComponentScenarioTest : public PatternCreationScene,
+                                         public testing::WithParamInterface<PatternKind> {};
+
+TEST_P(PatternEditComponentScenarioTest, EveryPatternAnswersTheEditComponentQuestionWithSuccess) {
+  const PatternKind& kind = GetParam();
+  QARSpecObject* pattern = AddPattern(kind, box.pad);
+  QARIEditComponent_var edit(pattern);
+  ASSERT_TRUE(edit);
+  QARListValQARBaseUnknown_var* components = edit->GetComponents();
+  EXPECT_EQ(components, nullptr);
+  delete components;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternEditComponentScenarioTest, testing::ValuesIn(kPatternKinds), PatternKindName);
+
+}  // namespace
