@@ -4,8 +4,13 @@
 // OK keeps it, Cancel takes the pattern and its journal back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PatternCreationScenario.h"
 #include "qar/agents.h"
+#include "qar/features/prism.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
 
 namespace {
 
@@ -118,6 +123,21 @@ TEST_P(PatternCreationScenarioTest, BothPanelGenerationsOpenOnTheNewPatternAndJo
   EXPECT_EQ(journals[0], journals[1]);
 }
 
+// A pattern the part does not make: nothing is journaled, the command does not go round in
+// circles, and once it is ended the part is as it was.
+TEST_P(PatternCreationScenarioTest, APatternThePartDoesNotMakeIsNotJournaledAndLeavesThePartAsItWas) {
+  const PatternKind& kind = GetParam();
+  Preselect({"Pad.1"});
+  const std::string before = QARModelFingerprint(box.part);
+  QARPrtFactoryControl::RefuseNextCreations(-1);
+  Start(kind);
+  EXPECT_EQ(Patterns(), 0);
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  if (Running()) QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationScenarioTest, testing::ValuesIn(kPatternKinds), PatternKindName);
 
 // ---- The values a new pattern starts with --------------------------------------------------------
@@ -199,6 +219,10 @@ class PatternCreationOKScenarioTest : public PatternCreationScene, public testin
   void PickReference(int direction, const char* line) {
     const std::string suffix = direction == 1 ? "1" : "2";
     if (Widget()) {
+      QARVidFraDialog* dialog = Definition()->GiveMyVidPanel();
+      auto* widget = dialog ? dynamic_cast<QARVidCtl*>(dialog->GetApplicativeWidget()) : nullptr;
+      if (auto* tabs = widget ? dynamic_cast<QARVidCtlTab*>(widget->RetrieveSypNamedObject("Tabs")) : nullptr)
+        tabs->SetSelectedPage(direction - 1);
       user->Click("RefDir" + suffix + "Selector");
     } else {
       user->Select("CartesianPattern", "Direction" + suffix);
@@ -224,9 +248,15 @@ TEST_P(PatternCreationOKScenarioTest, OKEndsTheCreationAndKeepsThePatternWithIts
   EXPECT_EQ(Patterns(), 1);
   ASSERT_NE(Named(name), nullptr);
   EXPECT_EQ(ItemNames(Named(name)), std::vector<std::string>{"Pad.1"});
+  // The creation first, then the definition's own lines in the order of the acts.
   const std::vector<std::string> calls = Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), CreationLine(kRectangular.creation, Named(name), "Pad.1", kRectangular.arguments));
+  const auto first = std::find(calls.begin(), calls.end(), name + ".SetFirstDirection ref(Line.X)");
+  const auto second = std::find(calls.begin(), calls.end(), name + ".SetSecondDirection ref(Line.Y)");
+  EXPECT_NE(first, calls.end());
+  EXPECT_NE(second, calls.end());
+  EXPECT_LT(first, second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, PatternCreationOKScenarioTest, testing::Bool(),
