@@ -123,6 +123,18 @@ TEST_P(PatternCreationScenarioTest, BothPanelGenerationsOpenOnTheNewPatternAndJo
   EXPECT_EQ(journals[0], journals[1]);
 }
 
+TEST_P(PatternCreationScenarioTest, WithTheJournalOffThePatternIsMadeAndNothingIsWritten) {
+  const PatternKind& kind = GetParam();
+  QARMacroJournal::StopRecording();
+  Preselect({"Pad.1", "Boss"});
+  Start(kind);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(ItemNames(Created()), (std::vector<std::string>{"Pad.1", "Boss"}));
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  user->Cancel();
+  EXPECT_EQ(Patterns(), 0);
+}
+
 // A pattern the part does not make: nothing is journaled, the command does not go round in
 // circles, and once it is ended the part is as it was.
 TEST_P(PatternCreationScenarioTest, APatternThePartDoesNotMakeIsNotJournaledAndLeavesThePartAsItWas) {

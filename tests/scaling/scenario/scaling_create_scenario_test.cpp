@@ -190,6 +190,10 @@ TEST_F(ScalingEditScenarioTest, TheEditOpensThePanelOnTheScalingAndCancelLeavesT
   ASSERT_TRUE(Ratio());
   EXPECT_DOUBLE_EQ(Ratio()->GetRealValue(), 1.0);
   EXPECT_TRUE(ShownKeys().empty());
+  // The reference is what the view highlights, alone.
+  QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  EXPECT_EQ(highlighted->GetSize(), 1);
+  EXPECT_FALSE(highlighted->GetElementsDesignating(Named("Plane.XY")).empty());
   user->Pick("Plane.YZ");
   TypeRatio(3.0);
   user->Cancel();
