@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScalingScenario.h"
+#include "qar/features/draftfillet.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ class PositionImportScenarioTest : public ScalingScene {
     QARSceneBuilder::SetUpToDate(feature);
     return feature;
   }
+  // The names of the features the host's update command was started on, in order.
+  static std::vector<std::string> Updated() {
+    std::vector<std::string> names;
+    for (const QARISpecObject_var& feature : QARPrtUpdateCom::GetStarts()) {
+      QARSpecObject* spec = QARSpecObject::From(feature.get());
+      names.push_back(spec ? spec->GetName().str() : "?");
+    }
+    return names;
+  }
   // The questions and warnings shown by their keys, with the user's answers.
   static std::vector<std::string> ShownFromImport() {
     std::vector<std::string> keys;
@@ -44,6 +54,40 @@ TEST_F(PositionImportScenarioTest, AnEmptySelectionShowsNothingChangesNothingAnd
   EXPECT_TRUE(ShownKeys().empty());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
   EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+  EXPECT_TRUE(Updated().empty());
+}
+
+// Every selected feature is worked on in order, but only the last one is updated, and only when it
+// was up to date.
+TEST_F(PositionImportScenarioTest, OnlyTheLastSelectedFeatureIsUpdatedWhenItWasUpToDate) {
+  QARSpecObject* boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
+  QARPreselect(box.pad);
+  QARPreselect(boss);
+  Import();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Updated(), std::vector<std::string>{"Boss"});
+  EXPECT_EQ(Selected(), 0);
+}
+
+TEST_F(PositionImportScenarioTest, ALastFeatureNotUpToDateIsNotUpdated) {
+  QARSpecObject* boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
+  boss->SetAttribute("Radius", 6.0);
+  ASSERT_FALSE(boss->IsUpToDate());
+  QARPreselect(box.pad);
+  QARPreselect(boss);
+  Import();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Updated().empty());
+  EXPECT_EQ(Selected(), 0);
+}
+
+// An empty solid is warned of and left alone; being the last and up to date, it is still updated.
+TEST_F(PositionImportScenarioTest, AnEmptySolidLastAndUpToDateIsStillUpdated) {
+  QARPreselect(box.pad);
+  QARPreselect(AddEmptySolid("Empty.1"));
+  Import();
+  EXPECT_EQ(ShownFromImport(), std::vector<std::string>{"WarningEmptySolid"});
+  EXPECT_EQ(Updated(), std::vector<std::string>{"Empty.1"});
 }
 
 TEST_F(PositionImportScenarioTest, EachSelectedEmptySolidIsWarnedOfInOrderAndLeftAsItWas) {
