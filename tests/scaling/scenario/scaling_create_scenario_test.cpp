@@ -156,6 +156,31 @@ TEST_F(ScalingCreateScenarioTest, ACommandStartedOverThePanelLeavesItShownAndIts
   EXPECT_EQ(Scalings(), 0);
 }
 
+// A click in the reference field enables Apply and tells the command, once per click; the
+// scaling is not changed by it.
+TEST_F(ScalingCreateScenarioTest, AClickInTheReferenceFieldEnablesApplyAndTellsTheCommandOncePerClick) {
+  StartScaling();
+  user->Pick("Plane.XY");
+  const int mark = QARMacroJournal::GetItemCount();
+  auto sent = [] {
+    long count = 0;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::NotificationSent))
+      if (record.name == "QARPrtSelectElementNotification") ++count;
+    return count;
+  };
+  const long before = sent();
+  user->Click("ObjectFrame");
+  EXPECT_EQ(sent(), before + 1);
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_NE(Panel()->GetButtonSensitivity(QARDlgWndBtnApply), QARDlgDisable);
+  user->Click("ObjectFrame");
+  EXPECT_EQ(sent(), before + 2);
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(ShownReference(), Named("Plane.XY"));
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), mark);
+  user->Cancel();
+}
+
 TEST_F(ScalingCreateScenarioTest, TheCommandsTextsAreTheirClassesThenTheirBases) {
   StartScaling();
   auto* creation = dynamic_cast<QARDialogAgent*>(command);
