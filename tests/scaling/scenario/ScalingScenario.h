@@ -1,5 +1,5 @@
 // What the scaling and position-import scenarios share: the box part with a geometrical set of
-// references (the planes "Plane.XY" and "Plane.YZ", the point "Point.1"), an open editor and a
+// references (the planes "Plane.XY" and "Plane.YZ", the points "Point.1" and "Point.2"), an open editor and a
 // recording journal; the readers of the classic scaling panel (its reference selector and the
 // in-panel editor of the ratio), of the scalings of the part, of the journal with the tree's
 // names and of the messages shown.
@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -42,9 +43,11 @@ class ScalingScene : public QARSessionTest {
     QARSceneBuilder::AddPlane("Plane.XY", references, QARMathPlane());
     QARSceneBuilder::AddPlane("Plane.YZ", references,
                               QARMathPlane(QARMathPoint(0, 0, 0), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)));
-    QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Point.1", 200, 0, 0));
-    references->InsertChild(point.get());
-    QARSceneBuilder::SetUpToDate(point.get());
+    for (const auto& [name, x] : {std::pair{"Point.1", 200.0}, std::pair{"Point.2", -50.0}}) {
+      QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult(name, x, 0, 0));
+      references->InsertChild(point.get());
+      QARSceneBuilder::SetUpToDate(point.get());
+    }
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(box.part);

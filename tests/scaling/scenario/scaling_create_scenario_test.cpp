@@ -18,12 +18,12 @@ TEST_F(ScalingCreateScenarioTest, ThePickOfAReferenceMakesAScalingOfRatioOneJour
   ASSERT_TRUE(Running());
   EXPECT_EQ(Scalings(), 0);
   EXPECT_FALSE(PanelShown());
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   ASSERT_EQ(Scalings(), 1);
   QARSpecObject* scaling = ScalingFeatures().front();
-  EXPECT_EQ(Calls(), std::vector<std::string>{scaling->GetName().str() + " = Part1.AddNewScaling(ref(Plane.XY), 1)"});
+  EXPECT_EQ(Calls(), std::vector<std::string>{scaling->GetName().str() + " = Part1.AddNewScaling(ref(Point.1), 1)"});
   EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(ShownReference(), Named("Plane.XY"));
+  EXPECT_EQ(ShownReference(), Named("Point.1"));
   ASSERT_TRUE(Ratio());
   EXPECT_DOUBLE_EQ(Ratio()->GetRealValue(), 1.0);
   EXPECT_TRUE(ShownKeys().empty());
@@ -31,19 +31,19 @@ TEST_F(ScalingCreateScenarioTest, ThePickOfAReferenceMakesAScalingOfRatioOneJour
 }
 
 TEST_F(ScalingCreateScenarioTest, AReferenceSelectedBeforeTheCommandMakesTheScalingAtOnce) {
-  QARPreselect(Named("Plane.XY"));
+  QARPreselect(Named("Point.1"));
   StartScaling();
   ASSERT_TRUE(Running());
   EXPECT_EQ(Scalings(), 1);
   EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(ShownReference(), Named("Plane.XY"));
+  EXPECT_EQ(ShownReference(), Named("Point.1"));
   user->Cancel();
 }
 
 TEST_F(ScalingCreateScenarioTest, CancelTakesTheScalingAndItsJournalBack) {
   const std::string before = QARModelFingerprint(box.part);
   StartScaling();
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   ASSERT_EQ(Scalings(), 1);
   user->Cancel();
   EXPECT_FALSE(Running());
@@ -55,7 +55,7 @@ TEST_F(ScalingCreateScenarioTest, CancelTakesTheScalingAndItsJournalBack) {
 
 TEST_F(ScalingCreateScenarioTest, OKKeepsTheScalingWithTheRatioTyped) {
   StartScaling();
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   QARIQvoParm_var ratio = Ratio();
   ASSERT_TRUE(ratio);
   EXPECT_TRUE(TypeRatio(2.5));
@@ -66,24 +66,24 @@ TEST_F(ScalingCreateScenarioTest, OKKeepsTheScalingWithTheRatioTyped) {
   EXPECT_DOUBLE_EQ(ratio->GetRealValue(), 2.5);
   const std::vector<std::string> calls = Calls();
   ASSERT_FALSE(calls.empty());
-  EXPECT_NE(calls.front().find("AddNewScaling(ref(Plane.XY), 1)"), std::string::npos);
+  EXPECT_NE(calls.front().find("AddNewScaling(ref(Point.1), 1)"), std::string::npos);
 }
 
 // In the panel a new pick changes the reference: the scaling's, the selector's, one journal line,
 // and OK may be pressed; the edit then shows the new reference.
 TEST_F(ScalingCreateScenarioTest, AnotherReferencePickedInThePanelReplacesTheFirstAndIsJournaled) {
   StartScaling();
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   const std::string name = ScalingFeatures().front()->GetName().str();
   const int mark = QARMacroJournal::GetItemCount();
-  user->Pick("Point.1");
-  EXPECT_EQ(ShownReference(), Named("Point.1"));
-  EXPECT_EQ(Calls(mark), std::vector<std::string>{name + ".put_ReferenceScalingSupport ref(Point.1)"});
+  user->Pick("Point.2");
+  EXPECT_EQ(ShownReference(), Named("Point.2"));
+  EXPECT_EQ(Calls(mark), std::vector<std::string>{name + ".put_ReferenceScalingSupport ref(Point.2)"});
   EXPECT_TRUE(OKSensitive());
   user->OK();
   EXPECT_FALSE(Running());
   user->Edit(name);
-  EXPECT_EQ(ShownReference(), Named("Point.1"));
+  EXPECT_EQ(ShownReference(), Named("Point.2"));
   user->Cancel();
 }
 
@@ -93,7 +93,7 @@ class ScalingRatioScenarioTest : public ScalingScene, public testing::WithParamI
 
 TEST_P(ScalingRatioScenarioTest, ARatioOfZeroOrBelowIsRefusedWithAMessage) {
   StartScaling();
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   QARIQvoParm_var ratio = Ratio();
   ASSERT_TRUE(ratio);
   TypeRatio(GetParam());
@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScalingRatioScenarioTest, testing::Values(0.0, 
 TEST_F(ScalingCreateScenarioTest, AScalingThePartDoesNotMakeIsNotJournaledAndTheCommandWaitsForAnotherPick) {
   StartScaling();
   QARPrtFactoryControl::RefuseNextCreations(1);
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   EXPECT_TRUE(Running());
   EXPECT_EQ(Scalings(), 0);
   EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
   EXPECT_FALSE(PanelShown());
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   EXPECT_EQ(Scalings(), 1);
   EXPECT_EQ(Calls().size(), 1u);
   user->Cancel();
@@ -132,7 +132,7 @@ TEST_F(ScalingCreateScenarioTest, AFaceOfTheSolidMakesNothingAndThePickStartsAga
   EXPECT_TRUE(Running());
   EXPECT_EQ(Scalings(), 0);
   EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   EXPECT_EQ(Scalings(), 1);
   user->Cancel();
 }
@@ -141,7 +141,7 @@ TEST_F(ScalingCreateScenarioTest, AFaceOfTheSolidMakesNothingAndThePickStartsAga
 // back with its controls once.
 TEST_F(ScalingCreateScenarioTest, ACommandStartedOverThePanelLeavesItShownAndItsControlsAreNotMadeTwice) {
   StartScaling();
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   ASSERT_TRUE(PanelShown());
   QARStackedCommand::StartOverRunning();
   EXPECT_TRUE(PanelShown());
@@ -151,16 +151,29 @@ TEST_F(ScalingCreateScenarioTest, ACommandStartedOverThePanelLeavesItShownAndIts
   EXPECT_EQ(CountNamed("ObjectFrame"), 1);
   EXPECT_EQ(CountNamed("LabObject"), 1);
   EXPECT_EQ(CountNamed("QvoLabel"), 1);
-  EXPECT_EQ(ShownReference(), Named("Plane.XY"));
+  EXPECT_EQ(ShownReference(), Named("Point.1"));
   user->Cancel();
   EXPECT_EQ(Scalings(), 0);
+}
+
+// A plane is a reference as a point is.
+TEST_F(ScalingCreateScenarioTest, APlaneIsAReferenceAsAPointIs) {
+  StartScaling();
+  user->Pick("Plane.XY");
+  ASSERT_EQ(Scalings(), 1);
+  EXPECT_EQ(ShownReference(), Named("Plane.XY"));
+  EXPECT_EQ(Calls(), std::vector<std::string>{ScalingFeatures().front()->GetName().str() +
+                                              " = Part1.AddNewScaling(ref(Plane.XY), 1)"});
+  user->Pick("Point.1");
+  EXPECT_EQ(ShownReference(), Named("Point.1"));
+  user->Cancel();
 }
 
 // A click in the reference field enables Apply and tells the command, once per click; the
 // scaling is not changed by it.
 TEST_F(ScalingCreateScenarioTest, AClickInTheReferenceFieldEnablesApplyAndTellsTheCommandOncePerClick) {
   StartScaling();
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   const int mark = QARMacroJournal::GetItemCount();
   auto sent = [] {
     long count = 0;
@@ -176,7 +189,7 @@ TEST_F(ScalingCreateScenarioTest, AClickInTheReferenceFieldEnablesApplyAndTellsT
   user->Click("ObjectFrame");
   EXPECT_EQ(sent(), before + 2);
   EXPECT_TRUE(Running());
-  EXPECT_EQ(ShownReference(), Named("Plane.XY"));
+  EXPECT_EQ(ShownReference(), Named("Point.1"));
   EXPECT_EQ(QARMacroJournal::GetItemCount(), mark);
   user->Cancel();
 }
@@ -186,7 +199,7 @@ TEST_F(ScalingCreateScenarioTest, TheCommandsTextsAreTheirClassesThenTheirBases)
   auto* creation = dynamic_cast<QARDialogAgent*>(command);
   ASSERT_NE(creation, nullptr);
   EXPECT_STREQ(creation->GetResourceFilename(0), "QARPrtCreateScalingCom");
-  user->Pick("Plane.XY");
+  user->Pick("Point.1");
   QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
   ASSERT_NE(definition, nullptr);
   EXPECT_STREQ(definition->IsA(), "QARPrtModifyScalingCommand");
@@ -200,7 +213,7 @@ TEST_F(ScalingCreateScenarioTest, TheCommandsTextsAreTheirClassesThenTheirBases)
 class ScalingEditScenarioTest : public ScalingScene {};
 
 TEST_F(ScalingEditScenarioTest, TheEditOpensThePanelOnTheScalingAndCancelLeavesThePartAsItWas) {
-  QARSpecObject* scaling = MakeScaling("Plane.XY");
+  QARSpecObject* scaling = MakeScaling("Point.1");
   ASSERT_NE(scaling, nullptr);
   const std::string before = QARModelFingerprint(box.part);
   const int mark = QARMacroJournal::GetItemCount();
@@ -211,15 +224,15 @@ TEST_F(ScalingEditScenarioTest, TheEditOpensThePanelOnTheScalingAndCancelLeavesT
   ASSERT_NE(QARPrtModifyCmd::GetCurrent(), nullptr);
   EXPECT_STREQ(QARPrtModifyCmd::GetCurrent()->IsA(), "QARPrtModifyScalingCommand");
   EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(ShownReference(), Named("Plane.XY"));
+  EXPECT_EQ(ShownReference(), Named("Point.1"));
   ASSERT_TRUE(Ratio());
   EXPECT_DOUBLE_EQ(Ratio()->GetRealValue(), 1.0);
   EXPECT_TRUE(ShownKeys().empty());
   // The reference is what the view highlights, alone.
   QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
   EXPECT_EQ(highlighted->GetSize(), 1);
-  EXPECT_FALSE(highlighted->GetElementsDesignating(Named("Plane.XY")).empty());
-  user->Pick("Plane.YZ");
+  EXPECT_FALSE(highlighted->GetElementsDesignating(Named("Point.1")).empty());
+  user->Pick("Point.2");
   TypeRatio(3.0);
   user->Cancel();
   EXPECT_FALSE(Running(edit));
@@ -229,12 +242,12 @@ TEST_F(ScalingEditScenarioTest, TheEditOpensThePanelOnTheScalingAndCancelLeavesT
 }
 
 TEST_F(ScalingEditScenarioTest, OKOfTheEditKeepsTheNewReferenceAndRatio) {
-  QARSpecObject* scaling = MakeScaling("Plane.XY");
+  QARSpecObject* scaling = MakeScaling("Point.1");
   ASSERT_NE(scaling, nullptr);
   const std::string name = scaling->GetName().str();
   const int mark = QARMacroJournal::GetItemCount();
   QARCommand* edit = user->Edit(name);
-  user->Pick("Plane.YZ");
+  user->Pick("Point.2");
   QARIQvoParm_var ratio = Ratio();
   ASSERT_TRUE(ratio);
   EXPECT_TRUE(TypeRatio(0.5));
@@ -243,9 +256,9 @@ TEST_F(ScalingEditScenarioTest, OKOfTheEditKeepsTheNewReferenceAndRatio) {
   EXPECT_DOUBLE_EQ(ratio->GetRealValue(), 0.5);
   const std::vector<std::string> calls = Calls(mark);
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.front(), name + ".put_ReferenceScalingSupport ref(Plane.YZ)");
+  EXPECT_EQ(calls.front(), name + ".put_ReferenceScalingSupport ref(Point.2)");
   user->Edit(name);
-  EXPECT_EQ(ShownReference(), Named("Plane.YZ"));
+  EXPECT_EQ(ShownReference(), Named("Point.2"));
   user->Cancel();
 }
 
