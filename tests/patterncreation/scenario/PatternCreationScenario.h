@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -201,10 +202,23 @@ class PatternCreationScene : public QARSessionTest {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
     return keys;
   }
-  static std::vector<std::string> ShownTexts() {
-    std::vector<std::string> texts;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
-    return texts;
+  // The messages of the item rules shown since the records began, in order: what the definition
+  // command may say of the new pattern itself is left out.
+  static std::vector<std::string> ItemRefusals() {
+    static const std::set<std::string> itemKeys = {"PrtFilletInp14", "PrtInp2",      "PrtPattInp5",  "PrtInp3",
+                                                   "PrtInp4",        "PrtPattInp17", "PrtPattInp40", "PrtPattInp25",
+                                                   "PrtPattInp20",   "PrtPattInp16", "PrtPattInp15", "PrtPattInp27",
+                                                   "PrtInt2"};
+    std::vector<std::string> keys;
+    for (const std::string& key : ShownKeys())
+      if (itemKeys.count(key)) keys.push_back(key);
+    return keys;
+  }
+  // The text of the first message of that key shown, empty without one.
+  static std::string TextOf(const std::string& key) {
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+      if (record.key == key) return record.text;
+    return {};
   }
 
   QARTestBoxPart box{};

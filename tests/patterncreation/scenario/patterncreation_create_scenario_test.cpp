@@ -45,7 +45,7 @@ TEST_P(PatternCreationScenarioTest, OneSelectedFeatureIsTheItemOfTheNewPattern) 
   QARSpecObject* pattern = Created();
   ASSERT_NE(pattern, nullptr);
   EXPECT_EQ(ItemNames(pattern), std::vector<std::string>{"Pad.1"});
-  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(ItemRefusals().empty());
   const std::vector<std::string> calls = Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), CreationLine(kind.creation, pattern, "Pad.1", kind.arguments));
@@ -62,7 +62,7 @@ TEST_P(PatternCreationScenarioTest, SeveralSelectedFeaturesAreCopiedInOrderAndEa
   QARSpecObject* pattern = Created();
   ASSERT_NE(pattern, nullptr);
   EXPECT_EQ(ItemNames(pattern), (std::vector<std::string>{"Pad.1", "Boss", "Boss.2"}));
-  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(ItemRefusals().empty());
   std::vector<std::string> calls = Calls();
   ASSERT_GE(calls.size(), 3u);
   calls.resize(3);

@@ -70,9 +70,9 @@ TEST_P(PatternItemsScenarioTest, TheNewPatternCopiesWhatTheRulesLetThroughAndEac
   ASSERT_NE(pattern, nullptr);
   EXPECT_EQ(Patterns(), patternsBefore + 1);
   EXPECT_EQ(ItemNames(pattern), c.items);
-  EXPECT_EQ(ShownKeys(), c.keys);
-  if (c.named && !ShownTexts().empty()) {
-    EXPECT_NE(ShownTexts().front().find(c.named), std::string::npos) << ShownTexts().front();
+  EXPECT_EQ(ItemRefusals(), c.keys);
+  if (c.named && !c.keys.empty()) {
+    EXPECT_NE(TextOf(c.keys.front()).find(c.named), std::string::npos) << TextOf(c.keys.front());
   }
   // The journal's creation names the first item copied, or none.
   const std::vector<std::string> calls = Calls();
@@ -135,7 +135,7 @@ TEST_P(PatternItemsOfEveryKindScenarioTest, ASurfaceAmongFeaturesIsLeftOutWithOn
   Start(kind);
   ASSERT_TRUE(Running());
   EXPECT_EQ(ItemNames(Created()), (std::vector<std::string>{"Pad.1", "Boss"}));
-  const std::vector<std::string> keys = ShownKeys();
+  const std::vector<std::string> keys = ItemRefusals();
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "PrtFilletInp14"), 1);
   user->Cancel();
 }
@@ -146,8 +146,7 @@ TEST_P(PatternItemsOfEveryKindScenarioTest, TwoBodiesLeaveNothingToCopy) {
   Start(kind);
   ASSERT_TRUE(Running());
   EXPECT_TRUE(ItemNames(Created()).empty());
-  const std::vector<std::string> keys = ShownKeys();
-  EXPECT_NE(std::find(keys.begin(), keys.end(), "PrtPattInp5"), keys.end());
+  EXPECT_EQ(ItemRefusals(), std::vector<std::string>{"PrtPattInp5"});
   user->Cancel();
 }
 
