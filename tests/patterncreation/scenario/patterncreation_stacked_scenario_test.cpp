@@ -17,7 +17,7 @@ const char* StackedArguments(const PatternKind& kind) {
   return kind.arguments;
 }
 
-class PatternStackedScenarioTest : public PatternCreationScene, public testing::WithParamInterface<PatternKind> {
+class PatternStackedScene : public PatternCreationScene {
  protected:
   // The run-command extension of a pattern of the kind at the end of the main body.
   QARIZVNRunCommand_var RunCommandOf(const PatternKind& kind) {
@@ -38,6 +38,8 @@ class PatternStackedScenarioTest : public PatternCreationScene, public testing::
   QARZVNUIStateCmdInfo info;
   QARSpecObject* existing = nullptr;
 };
+
+class PatternStackedScenarioTest : public PatternStackedScene, public testing::WithParamInterface<PatternKind> {};
 
 // In the stack the creation does not wait for a pick: the pattern is made at once, journaled
 // under the shape-design name, and its definition command opens on it.
@@ -60,6 +62,43 @@ TEST_P(PatternStackedScenarioTest, TheStackedCreationMakesThePatternAtOnceUnderT
   EXPECT_FALSE(Running());
   EXPECT_EQ(Patterns(), before);
   EXPECT_EQ(QARMacroJournal::GetItemCount(), mark);
+}
+
+// In the stack the selection made before is sorted by the shape-design rules: a surface is
+// copied, a solid is refused with its own message.
+struct StackedItemsCase {
+  const char* name;
+  std::vector<std::string> selected;
+  std::vector<std::string> items;
+  std::vector<std::string> keys;
+};
+
+class PatternStackedItemsScenarioTest : public PatternStackedScene {};
+
+TEST_F(PatternStackedItemsScenarioTest, TheSelectionIsSortedByTheShapeDesignRules) {
+  const StackedItemsCase cases[] = {
+      {"ASurface", {"Surface.1"}, {"Surface.1"}, {}},
+      {"ASolid", {"Pad.1"}, {}, {"PrtPattInp16"}},
+      {"ASurfaceAndASolid", {"Surface.1", "Pad.1"}, {"Surface.1"}, {"PrtPattInp16"}},
+  };
+  for (const StackedItemsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeScene();
+    Preselect(c.selected);
+    const int mark = QARMacroJournal::GetItemCount();
+    ASSERT_NE(StartStacked(kRectangular), nullptr);
+    ASSERT_TRUE(Running());
+    QARSpecObject* pattern = Created();
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(ItemNames(pattern), c.items);
+    EXPECT_EQ(ItemRefusals(), c.keys);
+    const std::vector<std::string> calls = Calls(mark);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), CreationLine(kRectangular.stackedCreation, pattern,
+                                          c.items.empty() ? "Nothing" : c.items.front(), kRectangular.arguments));
+    user->Cancel();
+    EXPECT_FALSE(Running());
+  }
 }
 
 // The extension's second operation edits the pattern it is given, with its own definition command.
