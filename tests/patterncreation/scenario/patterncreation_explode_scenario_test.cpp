@@ -172,6 +172,24 @@ TEST_F(PatternExplodeScenarioTest, NothingSelectedChangesNothing) {
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// The part is updated at the end, unless the user's setting leaves updates to the user.
+TEST_F(PatternExplodeScenarioTest, ThePartIsUpdatedAtTheEndUnlessTheSettingLeavesItToTheUser) {
+  for (const int mode : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "update mode " << mode);
+    MakeScene();
+    QARIMmiPartInfrastructureSettingAtt* settings = nullptr;
+    QARInstantiateComponent("QARMmuPartInfrastructureSettingCtrl", QARIMmiPartInfrastructureSettingAtt::ClassId(),
+                            reinterpret_cast<void**>(&settings));
+    ASSERT_NE(settings, nullptr);
+    settings->SetUpdateMode(mode);
+    settings->Release();
+    QARPreselect(AddRect(3, 2));
+    Explode();
+    ASSERT_EQ(Copies().size(), 5u);
+    EXPECT_EQ(box.part->IsUpToDate() != 0, mode == 1);
+  }
+}
+
 // ---- Refusals: the message, and the part as it was ---------------------------------------------
 
 struct RefusalCase {
