@@ -45,6 +45,9 @@ struct PatternKind {
   const char* stackedCreation;  // shape-design context
   // The arguments after the item of the part creation entry, as the journal reads them.
   const char* arguments;
+  // The declared argument counts of the part and the shape-design creation entries.
+  size_t declared;
+  size_t stackedDeclared;
 };
 
 inline const PatternKind kCircular{"Circular",
@@ -54,7 +57,9 @@ inline const PatternKind kCircular{"Circular",
                                    "AddNewCircPattern",
                                    "AddNewCircPatternofList",
                                    "AddNewSurfacicCircPattern",
-                                   "1, 2, 20, 45, 1, 1, Nothing, Nothing, True, 0, True"};
+                                   "1, 2, 20, 45, 1, 1, Nothing, Nothing, True, 0, True",
+                                   13,
+                                   14};
 inline const PatternKind kRectangular{"Rectangular",
                                       "QARPrtCreateRectangularPatternCommand",
                                       "QARPrtModifyRectangularPatternCommand",
@@ -62,7 +67,9 @@ inline const PatternKind kRectangular{"Rectangular",
                                       "AddNewRectPattern",
                                       "AddNewRectPatternofList",
                                       "AddNewSurfacicRectPattern",
-                                      "2, 1, 20, 20, 1, 1, Nothing, Nothing, True, True, 0"};
+                                      "2, 1, 20, 20, 1, 1, Nothing, Nothing, True, True, 0",
+                                      13,
+                                      13};
 inline const PatternKind kUser{"User",
                                "QARPrtCreateUserPatternCommand",
                                "QARPrtModifyUserPatternCommand",
@@ -70,7 +77,9 @@ inline const PatternKind kUser{"User",
                                "AddNewUserPattern",
                                "AddNewUserPatternofList",
                                "AddNewSurfacicUserPattern",
-                               "1"};
+                               "1",
+                               3,
+                               3};
 inline const PatternKind kPatternKinds[] = {kCircular, kRectangular, kUser};
 
 inline void PrintTo(const PatternKind& kind, std::ostream* out) { *out << kind.name; }

@@ -34,6 +34,8 @@ TEST_P(PatternCreationScenarioTest, NothingSelectedMakesAPatternOfTheCurrentSoli
   const std::vector<std::string> calls = Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), CreationLine(kind.creation, pattern, "Nothing", kind.arguments));
+  EXPECT_EQ(Call(1)->GetArguments().size(), kind.declared);
+  EXPECT_EQ(Call(1)->GetReceiverInterface(), "OrvekShapeFactory");
   user->Cancel();
 }
 

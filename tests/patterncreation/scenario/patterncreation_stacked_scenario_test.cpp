@@ -58,6 +58,7 @@ TEST_P(PatternStackedScenarioTest, TheStackedCreationMakesThePatternAtOnceUnderT
   const std::vector<std::string> calls = Calls(mark);
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), CreationLine(kind.stackedCreation, pattern, "Nothing", StackedArguments(kind)));
+  EXPECT_EQ(Call(mark + 1)->GetArguments().size(), kind.stackedDeclared);
   user->Cancel();
   EXPECT_FALSE(Running());
   EXPECT_EQ(Patterns(), before);
