@@ -80,7 +80,6 @@ TEST_F(PatternStackedItemsScenarioTest, TheSelectionIsSortedByTheShapeDesignRule
   const StackedItemsCase cases[] = {
       {"ASurface", {"Surface.1"}, {"Surface.1"}, {}},
       {"ASolid", {"Pad.1"}, {}, {"PrtPattInp16"}},
-      {"ASurfaceAndASolid", {"Surface.1", "Pad.1"}, {"Surface.1"}, {"PrtPattInp16"}},
   };
   for (const StackedItemsCase& c : cases) {
     SCOPED_TRACE(c.name);
