@@ -120,6 +120,22 @@ TEST_P(PatternStackedScenarioTest, TheRunCommandOfAPatternEditsThatPatternAndCan
   EXPECT_EQ(QARMacroJournal::GetItemCount(), mark);
 }
 
+// Given a feature that is no pattern, the extension still builds the definition command of its
+// kind on that feature.
+TEST_P(PatternStackedScenarioTest, TheRunCommandGivenAFeatureThatIsNoPatternStillGivesItToTheDefinition) {
+  const PatternKind& kind = GetParam();
+  QARIZVNRunCommand_var run = RunCommandOf(kind);
+  ASSERT_TRUE(run);
+  QARBaseUnknown_var pad(box.pad);
+  QARCommand* made = run->RunCommand(pad, nullptr, nullptr, QARCommandModeShared);
+  ASSERT_NE(made, nullptr);
+  EXPECT_STREQ(made->IsA(), kind.definition);
+  auto* definition = dynamic_cast<QARPrtModifyCmd*>(made);
+  ASSERT_NE(definition, nullptr);
+  EXPECT_EQ(QARSpecObject::From(definition->GiveMyFeature().get()), box.pad);
+  made->RequestDelayedDestruction();
+}
+
 // The rectangular and user extensions are this area's; the circular one is tested with its kind.
 const PatternKind kStackedKinds[] = {kRectangular, kUser};
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternStackedScenarioTest, testing::ValuesIn(kStackedKinds), PatternKindName);
