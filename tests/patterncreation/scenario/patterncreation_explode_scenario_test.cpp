@@ -94,6 +94,7 @@ TEST_F(PatternExplodeScenarioTest, AnInstanceSwitchedOffGivesASwitchedOffCopy) {
   const std::vector<QARSpecObject*> copies = Copies();
   ASSERT_EQ(copies.size(), 5u);
   std::vector<int> inactive;
+  inactive.reserve(copies.size());
   for (QARSpecObject* copy : copies) inactive.push_back(QARIMechanicalProperties_var(copy)->IsInactive() ? 1 : 0);
   EXPECT_EQ(inactive, (std::vector<int>{0, 0, 0, 0, 1}));
   EXPECT_EQ(QARIMechanicalProperties_var(box.pad)->IsInactive(), 0);
