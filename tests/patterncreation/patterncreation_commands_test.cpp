@@ -3,7 +3,7 @@
 // definition panel it opens in either generation, and what OK and Cancel leave.
 #include <regex>
 
-#include "PatternCreationScene.h"
+#include "CreationCommandScene.h"
 #include "qar/features/prism.h"
 #include "qar/knowledge.h"
 
@@ -33,7 +33,7 @@ const Kind kKinds[] = {
      "Point.A"},
 };
 
-class PatternCreationCommandTest : public PatternCreationScene,
+class PatternCreationCommandTest : public CreationCommandScene,
                                    public testing::WithParamInterface<std::tuple<Kind, Generation>> {
  protected:
   const Kind& TheKind() const { return std::get<0>(GetParam()); }
@@ -44,7 +44,7 @@ class PatternCreationCommandTest : public PatternCreationScene,
     user->OK();
   }
   void SetUp() override {
-    PatternCreationScene::SetUp();
+    CreationCommandScene::SetUp();
     QARSetVidDisplayRequired(std::get<1>(GetParam()) == Generation::Widget);
   }
 };
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationCommandTest,
                                   (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget");
                          });
 
-class PatternCreationDefaultsTest : public PatternCreationScene {};
+class PatternCreationDefaultsTest : public CreationCommandScene {};
 
 // Started on nothing, the circular command makes a pattern of the current solid with its radial
 // step 20 and angular step 45, journaled with no item, and opens the definition panel on it.

@@ -3,12 +3,12 @@
 // on features that may not be moved together.
 #include <functional>
 
-#include "PatternCreationScene.h"
+#include "CreationCommandScene.h"
 #include "qar/features/draftfillet.h"
 
 namespace {
 
-class PatternCreationItemsTest : public PatternCreationScene {};
+class PatternCreationItemsTest : public CreationCommandScene {};
 
 // Each selection, in the part context, gives the rectangular pattern those items (none: the
 // current solid) with those messages.

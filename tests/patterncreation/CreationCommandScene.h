@@ -33,7 +33,7 @@ inline std::string GenerationName(const testing::TestParamInfo<Generation>& info
   return info.param == Generation::Classic ? "Classic" : "Widget";
 }
 
-class PatternCreationScene : public QARSessionTest {
+class CreationCommandScene : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
