@@ -37,11 +37,13 @@ class PatternExplodeScenarioTest : public PatternCreationScene {
     site->SetInstanceState(i, j, state);
     site->Close(1);
   }
-  // The pads of the main body other than Pad.1, in the order of the tree.
+  // The pads of the main body other than Pad.1 and the scene's bosses (pads too), in the order of
+  // the tree.
   std::vector<QARSpecObject*> Copies() const {
     std::vector<QARSpecObject*> copies;
     for (const auto& child : box.body->GetChildren())
-      if (child.get() != box.pad && child->IsSubTypeOf("Pad")) copies.push_back(child.get());
+      if (child.get() != box.pad && child.get() != boss && child.get() != boss2 && child->IsSubTypeOf("Pad"))
+        copies.push_back(child.get());
     return copies;
   }
   static QARMathPoint Centre(QARSpecObject* feature) {

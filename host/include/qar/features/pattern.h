@@ -510,8 +510,8 @@ class QARMechanicalCloneControl {
 };
 
 // A pattern's moving of copies of its items: each feature of the list is placed by the
-// transformation after the placement it had (its "Position", the identity without one). Without
-// a geometry kernel the placement is what the move changes: the copies keep their own bodies.
+// transformation after the placement it had (its "Position", the identity without one); its body
+// is made again at its new place (a sketch's plane and wire too).
 class QARIMoveFamily : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMoveFamily)
  public:
@@ -522,8 +522,8 @@ using QARIMoveFamily_var = QARHandle<QARIMoveFamily>;
 // The placement a feature was given by moves (the identity when it was never moved).
 QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature);
 
-// What the explode of a pattern copies with its item: the sketches among its profile's elements
-// (the feature's favourite sketches), in order.
+// What the explode of a pattern copies with its item: the sketches among its profile's elements,
+// else among its inputs (the feature's favourite sketches), in order.
 QARListValQARISpecObject_var QARGetFavoriteSketches(const QARISpecObject_var& feature);
 // Every reference to from that the objects of its part hold (an attribute, or an entry of a
 // list) is moved onto to (null: no object). E_INVALIDARG when from lies in no part.
