@@ -24,7 +24,8 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateCircularPatternCommand::kKind
     &QARKeySetVelmor::GetKeyCircPatternDesignIntent,
     &QARKeySetVelmor::GetKeyCircPatternListSpec,
     "CircPattern",
-    [](int context) { return context == 1; }};
+    [](int context) { return context == 1; },
+    13, 14};
 
 QARPrtCreateCircularPatternCommand::QARPrtCreateCircularPatternCommand(QARZVNUIStateCmdInfo* info)
     : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {

@@ -243,7 +243,8 @@ void QARPrtCreatePatternCommand::SetPatternJournalling(const Kind& kind, const Q
   // A list in the shape-design context is made by the shape-design creation of a list.
   const std::string method =
       std::string(shapeDesign ? "AddNewSurfacic" : "AddNew") + kind.entryStem + (n > 1 ? "ofList" : "");
-  entry->SetMethod(method.c_str(), 0);
+  const int declared = shapeDesign ? kind.declaredShapeDesign : kind.declared;
+  entry->SetMethod(method.c_str(), declared, declared);
   entry->SetReceiver(OrvekShapeFactory::ClassName(), factory.get());
   entry->SetObjectArgument(1, first.get(), 1, 1);
   FillCreationArguments(*entry, none.get(), shapeDesign);

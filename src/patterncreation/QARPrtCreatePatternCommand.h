@@ -73,6 +73,10 @@ class QARPrtCreatePatternCommand : public QARPrtCreateCom {
     // of its shape-design name.
     const char* entryStem;
     bool (*shapeDesignName)(int context);
+    // The declared argument count of the creation entry, and of its shape-design name; the
+    // created pattern is returned at that position.
+    int declared;
+    int declaredShapeDesign;
   };
 
   // Configures the Item agent and makes the definition command of kind.

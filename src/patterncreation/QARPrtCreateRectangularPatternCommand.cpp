@@ -23,7 +23,8 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateRectangularPatternCommand::kK
     &QARKeySetVelmor::GetKeyRectPatternDesignIntent,
     &QARKeySetVelmor::GetKeyRectPatternListSpec,
     "RectPattern",
-    [](int context) { return context == 1; }};
+    [](int context) { return context == 1; },
+    13, 13};
 
 QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARZVNUIStateCmdInfo* info)
     : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {

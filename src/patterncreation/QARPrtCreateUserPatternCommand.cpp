@@ -17,7 +17,8 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateUserPatternCommand::kKind = {
     &QARKeySetVelmor::GetKeyUserPatternDesignIntent,
     &QARKeySetVelmor::GetKeyUserPatternListSpecItem,
     "UserPattern",
-    [](int context) { return context != 0; }};
+    [](int context) { return context != 0; },
+    3, 3};
 
 QARPrtCreateUserPatternCommand::QARPrtCreateUserPatternCommand(QARZVNUIStateCmdInfo* info)
     : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {
