@@ -127,8 +127,10 @@ QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractInPart(const QAR
     auto* path = dynamic_cast<QARPathElement*>(paths[k].get());
     // P1: a body's result, else the geometry on the path.
     const QARISpecObject_var body = Found(path, QARIMechanicalTool::ClassName());
+    // Geometry the path leads to outside a body with a result (a geometrical set's) is looked
+    // for too, so that a surface picked anywhere meets the part context's shape rule.
     QARISpecObject_var geometry;
-    if (body && !QARIMechanicalTool_var(body)->GetResultFeature()) {
+    if (!body || !QARIMechanicalTool_var(body)->GetResultFeature()) {
       trace.TraPutLN("from the geometry");
       geometry = Found(path, "QARIGeometricalElement");
     }
@@ -139,7 +141,6 @@ QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractInPart(const QAR
       item = QARIMechanicalTool_var(feature) ? QARISpecObject_var() : feature;
     else
       item = geometry;
-    if (!item && !body) geometry = Found(path, "QARIGeometricalElement");
     const bool instance = item && IsanAuthorizedUDF(item) == S_OK;
     lastWasInstance = instance;
     // P3: a surface or wire picked in the part context.

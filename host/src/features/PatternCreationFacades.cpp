@@ -425,6 +425,7 @@ QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature) 
 }
 
 int QARGetShapeClassification(const QARISpecObject_var& feature) {
+  if (const QARIMechanicalTool_var body{feature}) return body->GetResultFeature() ? 1 : 0;
   const QARIMf3DBehavior_var behavior(feature);
   return behavior && behavior->IsASolid() == S_OK ? 1 : 0;
 }

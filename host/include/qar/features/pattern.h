@@ -530,7 +530,8 @@ QARListValQARISpecObject_var QARGetFavoriteSketches(const QARISpecObject_var& fe
 HRESULT QARReplaceOnPointings(const QARISpecObject_var& from, const QARISpecObject_var& to);
 
 // The shape classification of a feature as the pattern creation reads it: 1 for a feature that
-// gives a solid (its solid test passes), 0 for any other (a sketch, a surface, a wire).
+// gives a solid (its solid test passes) and for a body with a result, 0 for any other (a sketch,
+// a surface, a wire, an empty body).
 int QARGetShapeClassification(const QARISpecObject_var& feature);
 
 // ---------------------------------------------------------------------------------------------
