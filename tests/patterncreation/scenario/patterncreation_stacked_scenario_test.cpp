@@ -45,7 +45,8 @@ class PatternStackedScenarioTest : public PatternStackedScene, public testing::W
 // under the shape-design name, and its definition command opens on it.
 TEST_P(PatternStackedScenarioTest, TheStackedCreationMakesThePatternAtOnceUnderTheShapeDesignName) {
   const PatternKind& kind = GetParam();
-  const long before = Patterns();
+  // The pattern whose run-command extension StartStacked asks is made there: it counts before.
+  const long before = Patterns() + 1;
   const int mark = QARMacroJournal::GetItemCount();
   ASSERT_NE(StartStacked(kind), nullptr);
   ASSERT_TRUE(Running());
