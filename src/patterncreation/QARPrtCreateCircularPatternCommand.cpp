@@ -25,7 +25,8 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateCircularPatternCommand::kKind
     &QARKeySetVelmor::GetKeyCircPatternListSpec,
     "CircPattern",
     [](int context) { return context == 1; },
-    13, 14};
+    13,
+    14};
 
 QARPrtCreateCircularPatternCommand::QARPrtCreateCircularPatternCommand(QARZVNUIStateCmdInfo* info)
     : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {

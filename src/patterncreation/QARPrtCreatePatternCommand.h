@@ -17,6 +17,7 @@ class QARError;
 class QARFeatureImportAgent;
 class QARICallTrac2;
 class QARIPrtPatternCreationFactory;
+class QARPathElement;
 class QARPathElementAgent;
 class QARPrtModifyPatternCommand;
 
@@ -108,8 +109,27 @@ class QARPrtCreatePatternCommand : public QARPrtCreateCom {
   bool HasAgentsInFirstState() const { return mode_ != 0 && mode_ != 5; }
   // The paths the agent holds: its list of values, else its single value.
   static QARListValQARBaseUnknown_var SelectedPaths(QARPathElementAgent* agent);
+  // What the part context's rules keep track of over the selected paths.
+  struct PartSelection {
+    int count = 0;
+    QARISpecObject_var inWork, inWorkFather;
+    bool shapeRefused = false;  // the shape rule's message was shown
+    bool solidSeen = false;
+    bool lastWasInstance = false;
+    bool abandoned = false;  // a user-feature instance among several: nothing is kept
+  };
   QARListValQARISpecObject_var ExtractInPart(const QARListValQARBaseUnknown_var& paths);
+  // The item a path gives, null when a rule refuses it.
+  QARISpecObject_var PartItemOf(QARPathElement* path, PartSelection& selection);
+  bool KeptAmongSeveral(const QARISpecObject_var& item, bool instance, PartSelection& selection);
+  bool StandsInWork(const QARISpecObject_var& item, const PartSelection& selection);
+  // The rules on the list as a whole.
+  QARListValQARISpecObject_var CloseInPart(QARListValQARISpecObject_var items, PartSelection& selection);
   QARListValQARISpecObject_var ExtractInStack(const QARListValQARBaseUnknown_var& paths);
+  // Whether the stacked context's rules keep item; a volume may make the last geometrical set the
+  // in-work object.
+  bool StackItemKept(const QARISpecObject_var& item, int count, QARISpecObject_var& inWork);
+  bool VolumeStandsInWork(const QARISpecObject_var& item, QARISpecObject_var& inWork);
   // The creation entry and one "put_ItemToCopy" per further item, when a journal records.
   void SetPatternJournalling(const Kind& kind, const QARListValQARISpecObject_var& items);
   void InitializeDesignIntent(const Kind& kind);

@@ -114,130 +114,143 @@ QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractItemList(QARPath
 }
 
 QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractInPart(const QARListValQARBaseUnknown_var& paths) {
-  const QARTrace& trace = GetPatternModuleTrace();
   QARListValQARISpecObject_var items;
-  const int count = paths.Size();
+  PartSelection selection;
+  selection.count = paths.Size();
   const QARIPrtPart_var part = GetPart();
-  const QARISpecObject_var inWork = part ? part->GetCurrentFeature() : QARISpecObject_var();
-  const QARISpecObject_var inWorkFather = inWork ? inWork->GetFather() : QARISpecObject_var();
-  bool shapeRefused = false;
-  bool solidSeen = false;
-  bool lastWasInstance = false;
-  for (int k = 1; k <= count; ++k) {
-    auto* path = dynamic_cast<QARPathElement*>(paths[k].get());
-    // P1: a body's result, else the geometry on the path.
-    const QARISpecObject_var body = Found(path, QARIMechanicalTool::ClassName());
-    // Geometry the path leads to outside a body with a result (a geometrical set's) is looked
-    // for too, so that a surface picked anywhere meets the part context's shape rule.
-    QARISpecObject_var geometry;
-    if (!body || !QARIMechanicalTool_var(body)->GetResultFeature()) {
-      trace.TraPutLN("from the geometry");
-      geometry = Found(path, "QARIGeometricalElement");
+  selection.inWork = part ? part->GetCurrentFeature() : QARISpecObject_var();
+  selection.inWorkFather = selection.inWork ? selection.inWork->GetFather() : QARISpecObject_var();
+  for (int k = 1; k <= selection.count; ++k) {
+    const QARISpecObject_var item = PartItemOf(dynamic_cast<QARPathElement*>(paths[k].get()), selection);
+    if (selection.abandoned) {
+      EmptyHighlight();
+      return QARListValQARISpecObject_var();
     }
-    // P2: the feature on the path, unless it is the body itself.
-    trace.TraPutLN("un Feature");
-    QARISpecObject_var item;
-    if (const QARISpecObject_var feature = Found(path, QARIShapeFeatureProperties::ClassName()))
-      item = QARIMechanicalTool_var(feature) ? QARISpecObject_var() : feature;
-    else
-      item = geometry;
-    const bool instance = item && IsanAuthorizedUDF(item) == S_OK;
-    lastWasInstance = instance;
-    // P3: a surface or wire picked in the part context.
-    const QARIMf3DBehavior_var geometryBehavior(geometry);
-    if (mode_ == 0 && geometry && geometryBehavior && Passes(geometryBehavior->IsAShape())) {
-      if (!shapeRefused) Refuse(new QARPrtFilletInputError(IdOf("PrtFilletInp14"), "PrtFilletInp14", kCatalog));
-      shapeRefused = true;
-      continue;
-    }
-    // P4: the body itself.
-    if (!item) {
-      trace.TraPutLN("Body case");
-      if (body && QARIMechanicalTool_var(body)->GetResultFeature()) {
-        items.Append(body);
-        solidSeen = true;
-        continue;
-      }
-      if (const QARISpecObject_var sketch = Found(path, "QARISketch"))
-        Refuse(Naming(InputError("PrtPattInp5"), QARBaseUnknown_var(sketch.get())));
-      else
-        Refuse(InputError("PrtInp2"));
-      continue;
-    }
-    // P5: a deactivated item.
-    if (const QARIMechanicalProperties_var properties{item}; properties && properties->IsInactive()) {
-      Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
-      continue;
-    }
-    const bool single = count == 1 && !instance;
-    if (single) {
-      // P6: one feature that gives no solid.
-      if (QARGetShapeClassification(item) == 0) {
-        Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
-        continue;
-      }
-    } else {
-      // P8: kinds that may not be patterned among several elements.
-      if (IsUnpatternableKind(item)) {
-        Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
-        continue;
-      }
-      if (Answers(item, "QARIRemodixFeature")) {
-        Refuse(PatternError("PrtPattInp40"));
-        continue;
-      }
-      // P9: a user-feature instance.
-      if (instance && count > 1) {
-        Refuse(PatternError("PrtPattInp25"));
-        EmptyHighlight();
-        return QARListValQARISpecObject_var();
-      }
-      if (instance && QARGetShapeClassification(item) == 0) {
-        Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
-        continue;
-      }
-    }
-    // P10: the item stands where the in-work object can see it.
-    if (inWork) {
-      const QARISpecObject_var father = item->GetFather();
-      if (!Same(father.get(), inWorkFather.get())) {
-        if (!Same(father.get(), inWork.get())) {
-          Refuse(InputError("PrtInp3"));
-          continue;
-        }
-      } else if (const QARIDescendants_var children{inWorkFather};
-                 children && children->GetPosition(item.get()) > children->GetPosition(inWork.get())) {
-        Refuse(InputError("PrtInp4"));
-        continue;
-      }
-    }
-    // P11: a pattern of a list.
-    if (single)
-      if (const QARIPrtPattern_var pattern{item}; pattern && pattern->GetListFlag()) {
-        Refuse(InputError("PrtPattInp17"));
-        continue;
-      }
-    items.Append(item);
+    if (item) items.Append(item);
   }
+  return CloseInPart(items, selection);
+}
 
-  if (count > 1 || lastWasInstance) {
+QARISpecObject_var QARPrtCreatePatternCommand::PartItemOf(QARPathElement* path, PartSelection& selection) {
+  const QARTrace& trace = GetPatternModuleTrace();
+  // P1: a body's result, else the geometry on the path. Geometry the path leads to outside a body
+  // with a result (a geometrical set's) is looked for too, so that a surface picked anywhere meets
+  // the part context's shape rule.
+  QARISpecObject_var body = Found(path, QARIMechanicalTool::ClassName());
+  const bool bodyHasResult = body && QARIMechanicalTool_var(body)->GetResultFeature();
+  QARISpecObject_var geometry;
+  if (!bodyHasResult) {
+    trace.TraPutLN("from the geometry");
+    geometry = Found(path, "QARIGeometricalElement");
+  }
+  // P2: the feature on the path, unless it is the body itself.
+  trace.TraPutLN("un Feature");
+  QARISpecObject_var item = geometry;
+  if (const QARISpecObject_var feature = Found(path, QARIShapeFeatureProperties::ClassName()))
+    item = QARIMechanicalTool_var(feature) ? QARISpecObject_var() : feature;
+  const bool instance = item && IsanAuthorizedUDF(item) == S_OK;
+  selection.lastWasInstance = instance;
+  // P3: a surface or wire picked in the part context, refused once.
+  if (const QARIMf3DBehavior_var shape{geometry}; mode_ == 0 && shape && Passes(shape->IsAShape())) {
+    if (!selection.shapeRefused) Refuse(new QARPrtFilletInputError(IdOf("PrtFilletInp14"), "PrtFilletInp14", kCatalog));
+    selection.shapeRefused = true;
+    return QARISpecObject_var();
+  }
+  // P4: the body itself, whole when it has a result.
+  if (!item) {
+    trace.TraPutLN("Body case");
+    if (bodyHasResult) {
+      selection.solidSeen = true;
+      return body;
+    }
+    if (const QARISpecObject_var sketch = Found(path, "QARISketch"))
+      Refuse(Naming(InputError("PrtPattInp5"), QARBaseUnknown_var(sketch.get())));
+    else
+      Refuse(InputError("PrtInp2"));
+    return QARISpecObject_var();
+  }
+  // P5: a deactivated item.
+  if (const QARIMechanicalProperties_var properties{item}; properties && properties->IsInactive()) {
+    Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
+    return QARISpecObject_var();
+  }
+  const bool single = selection.count == 1 && !instance;
+  // P6: one feature that gives no solid; P7 to P9 for several elements or an instance.
+  if (single && QARGetShapeClassification(item) == 0) {
+    Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
+    return QARISpecObject_var();
+  }
+  if (!single && !KeptAmongSeveral(item, instance, selection)) return QARISpecObject_var();
+  if (!StandsInWork(item, selection)) return QARISpecObject_var();
+  // P11: a pattern of a list.
+  if (const QARIPrtPattern_var pattern{item}; single && pattern && pattern->GetListFlag()) {
+    Refuse(InputError("PrtPattInp17"));
+    return QARISpecObject_var();
+  }
+  return item;
+}
+
+bool QARPrtCreatePatternCommand::KeptAmongSeveral(const QARISpecObject_var& item, bool instance,
+                                                  PartSelection& selection) {
+  // P8: kinds that may not be patterned among several elements.
+  if (IsUnpatternableKind(item)) {
+    Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
+    return false;
+  }
+  if (Answers(item, "QARIRemodixFeature")) {
+    Refuse(PatternError("PrtPattInp40"));
+    return false;
+  }
+  // P9: a user-feature instance is patterned alone.
+  if (instance && selection.count > 1) {
+    Refuse(PatternError("PrtPattInp25"));
+    selection.abandoned = true;
+    return false;
+  }
+  if (instance && QARGetShapeClassification(item) == 0) {
+    Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
+    return false;
+  }
+  return true;
+}
+
+bool QARPrtCreatePatternCommand::StandsInWork(const QARISpecObject_var& item, const PartSelection& selection) {
+  // P10: the item lies where the in-work object is, not after it.
+  if (!selection.inWork) return true;
+  const QARISpecObject_var father = item->GetFather();
+  if (!Same(father.get(), selection.inWorkFather.get())) {
+    if (Same(father.get(), selection.inWork.get())) return true;
+    Refuse(InputError("PrtInp3"));
+    return false;
+  }
+  const QARIDescendants_var children(selection.inWorkFather);
+  if (children && children->GetPosition(item.get()) > children->GetPosition(selection.inWork.get())) {
+    Refuse(InputError("PrtInp4"));
+    return false;
+  }
+  return true;
+}
+
+QARListValQARISpecObject_var QARPrtCreatePatternCommand::CloseInPart(QARListValQARISpecObject_var items,
+                                                                     PartSelection& selection) {
+  if (selection.count > 1 || selection.lastWasInstance) {
     // P12: a solid among several items, and no body among others.
     for (int k = 1; k <= items.Size(); ++k) {
       if (QARGetShapeClassification(items[k]) != 1) continue;
-      solidSeen = true;
+      selection.solidSeen = true;
       if (items.Size() > 1 && QARIMechanicalTool_var(items[k])) {
         Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(items[k].get())));
         items = QARListValQARISpecObject_var();
         break;
       }
     }
-    if (!solidSeen) {
+    if (!selection.solidSeen) {
       Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var()));
       items = QARListValQARISpecObject_var();
     }
   }
   // P13: several items that may not be moved together, asked once a command.
-  if (items.Size() > 1 && !lastWasInstance && !warningPending_ &&
+  if (items.Size() > 1 && !selection.lastWasInstance && !warningPending_ &&
       !QARPrtMoveValidityServices::CheckInputValidity(items, QARISpecObject_var())) {
     const QARUnicodeString message = QARMsgCatalog::BuildMessage("QARPrtCreatePatternCommand", "WarningMsg");
     warningPending_ = 1;
@@ -264,75 +277,25 @@ QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractInStack(const QA
   const QARIPrtPart_var part = GetPart();
   bool userFeatureSeen = false;
   for (int k = 1; k <= count; ++k) {
-    auto* path = dynamic_cast<QARPathElement*>(paths[k].get());
-    // S1: the geometry on the path and what it is.
-    const QARISpecObject_var item = Found(path, "QARIGeometricalElement");
+    // S1: the geometry on the path.
+    const QARISpecObject_var item = Found(dynamic_cast<QARPathElement*>(paths[k].get()), "QARIGeometricalElement");
     QARISpecObject_var inWork = part ? part->GetCurrentFeature() : QARISpecObject_var();
-    const QARISpecObject_var father = item ? item->GetFather() : QARISpecObject_var();
-    const QARIZVNTool_var set(father);
-    const int setType = set ? set->GetType() : 0;
-    const QARIMf3DBehavior_var behavior(item);
-    const QARIMf3DBehavior2_var behavior2(item);
-    const bool solid = behavior && Passes(behavior->IsASolid());
-    const bool volume = behavior2 && Passes(behavior2->IsAVolume());
-    const QARSpecObject* spec = QARSpecObject::From(item.get());
-    const bool geometry = spec && spec->GetLateTypeMeta()->IsAKindOf("ZVNGeom");
-    bool inError = false;
-    if (!item) {
-      inError = true;
-    } else if (QARIMf3DAxisSystem_var(item)) {
-      // S2
-      Refuse(InputError("PrtPattInp20"));
-      inError = true;
-    } else if (solid) {
-      // S3
-      Refuse(InputError("PrtPattInp16"));
-      inError = true;
-    } else if (QARIPattern_var(item) && !volume) {
-      // S4
-      Refuse(PatternError("PrtPattInp15"));
-      inError = true;
-    } else if (volume) {
-      // S5: a volume goes into the part's last geometrical set when the user works in a body.
-      const QARISpecObject_var inWorkFather = inWork ? inWork->GetFather() : QARISpecObject_var();
-      if (QARIMechanicalTool_var(inWork) || QARIMechanicalTool_var(inWorkFather)) {
-        QARListValQARISpecObject_var sets;
-        if (const QARIDescendants_var all{part}) all->GetAllChildren(QARIZVNTool::ClassName(), sets);
-        if (sets.Size() > 0) {
-          part->SetCurrentFeature(sets[sets.Size()]);
-          inWork = part->GetCurrentFeature();
-        }
-      }
-      // S6: the volume's set is where the user works.
-      const QARISpecObject_var owner =
-          setType == 1 ? (QARIZVNTool_var(inWork) ? inWork : (inWork ? inWork->GetFather() : QARISpecObject_var()))
-                       : inWork;
-      if (Same(owner.get(), father.get())) {
-        items.Append(item);
-      } else {
-        Refuse(InputError("PrtInp3"));
-        inError = true;
-      }
-    } else if (count > 1 && !geometry) {
-      // S7
-      Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
-      inError = true;
-    } else {
-      items.Append(item);
-    }
-    // S8
+    bool inError = !item || !StackItemKept(item, count, inWork);
+    if (!inError) items.Append(item);
+    // S8: a single user-feature instance, and an item after the in-work object.
     if (items.Size() == 1 && IsanAuthorizedUDF(items[1]) == S_OK) userFeatureSeen = true;
+    const QARISpecObject_var father = item ? item->GetFather() : QARISpecObject_var();
     const QARISpecObject_var inWorkFather = inWork ? inWork->GetFather() : QARISpecObject_var();
-    if (item && inWorkFather && Same(inWorkFather.get(), father.get()) && mode_ != 1)
-      if (const QARIDescendants_var children{father};
-          children && children->GetPosition(item.get()) > children->GetPosition(inWork.get())) {
-        Refuse(InputError("PrtInp4"));
-        items = QARListValQARISpecObject_var();
-        inError = true;
-      }
+    const QARIDescendants_var children(father);
+    if (item && inWorkFather && Same(inWorkFather.get(), father.get()) && mode_ != 1 && children &&
+        children->GetPosition(item.get()) > children->GetPosition(inWork.get())) {
+      Refuse(InputError("PrtInp4"));
+      items = QARListValQARISpecObject_var();
+      inError = true;
+    }
     if (inError) EmptyHighlight();
   }
-  // S9
+  // S9: a mixed list, or a user-feature instance.
   if (items.Size() > 1 || userFeatureSeen) {
     const bool mixed = !QARPrtPatternServices::IsNotAMixedWNBList(items);
     if (mixed || userFeatureSeen) {
@@ -342,6 +305,56 @@ QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractInStack(const QA
     }
   }
   return items;
+}
+
+bool QARPrtCreatePatternCommand::StackItemKept(const QARISpecObject_var& item, int count, QARISpecObject_var& inWork) {
+  const QARIMf3DBehavior_var behavior(item);
+  const QARIMf3DBehavior2_var behavior2(item);
+  const bool volume = behavior2 && Passes(behavior2->IsAVolume());
+  // S2 to S4: an axis system, a solid, a shape-design pattern that is no volume.
+  if (QARIMf3DAxisSystem_var(item)) {
+    Refuse(InputError("PrtPattInp20"));
+    return false;
+  }
+  if (behavior && Passes(behavior->IsASolid())) {
+    Refuse(InputError("PrtPattInp16"));
+    return false;
+  }
+  if (QARIPattern_var(item) && !volume) {
+    Refuse(PatternError("PrtPattInp15"));
+    return false;
+  }
+  if (volume) return VolumeStandsInWork(item, inWork);
+  // S7: among several elements, only shape-design geometry.
+  const QARSpecObject* spec = QARSpecObject::From(item.get());
+  if (count > 1 && !(spec && spec->GetLateTypeMeta()->IsAKindOf("ZVNGeom"))) {
+    Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
+    return false;
+  }
+  return true;
+}
+
+bool QARPrtCreatePatternCommand::VolumeStandsInWork(const QARISpecObject_var& item, QARISpecObject_var& inWork) {
+  const QARIPrtPart_var part = GetPart();
+  // S5: a volume goes into the part's last geometrical set when the user works in a body.
+  const QARISpecObject_var inWorkFather = inWork ? inWork->GetFather() : QARISpecObject_var();
+  if (part && (QARIMechanicalTool_var(inWork) || QARIMechanicalTool_var(inWorkFather))) {
+    QARListValQARISpecObject_var sets;
+    if (const QARIDescendants_var all{part}) all->GetAllChildren(QARIZVNTool::ClassName(), sets);
+    if (sets.Size() > 0) {
+      part->SetCurrentFeature(sets[sets.Size()]);
+      inWork = part->GetCurrentFeature();
+    }
+  }
+  // S6: the volume's set is where the user works.
+  const QARISpecObject_var father = item->GetFather();
+  const QARIZVNTool_var set(father);
+  const QARISpecObject_var owner = set && set->GetType() == 1
+                                       ? (QARIZVNTool_var(inWork) ? inWork : (inWork ? inWork->GetFather() : nullptr))
+                                       : inWork;
+  if (Same(owner.get(), father.get())) return true;
+  Refuse(InputError("PrtInp3"));
+  return false;
 }
 
 bool QARPrtCreatePatternCommand::_IsASolidItem(QARDialogAgent*, void*) {

@@ -24,7 +24,8 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateRectangularPatternCommand::kK
     &QARKeySetVelmor::GetKeyRectPatternListSpec,
     "RectPattern",
     [](int context) { return context == 1; },
-    13, 13};
+    13,
+    13};
 
 QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARZVNUIStateCmdInfo* info)
     : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {

@@ -18,7 +18,8 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateUserPatternCommand::kKind = {
     &QARKeySetVelmor::GetKeyUserPatternListSpecItem,
     "UserPattern",
     [](int context) { return context != 0; },
-    3, 3};
+    3,
+    3};
 
 QARPrtCreateUserPatternCommand::QARPrtCreateUserPatternCommand(QARZVNUIStateCmdInfo* info)
     : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {

@@ -105,19 +105,39 @@ bool QARPrtExplodePatternCommand::Explode() {
   const QARIPrtPart_var part(pattern->GetFeatContainer());
   if (!part) return false;
   const QARISpecObject_var inWork = part->GetCurrentFeature();
-  QARISpecObject_var insertion = pattern;
-
-  if (prt_patternlist_asresult != 0 && common->IsListMode() && common->GetKeepSpecMode() == 0)
-    RaiseInputError("PrtPattInp36", 0x20036);
-  const QARListValQARISpecObject_var items = common->GetItems();
-  const QARISpecObject_var item = items.Size() > 0 ? items[1] : QARISpecObject_var();
-  if (QARIPrtPattern_var(item)) RaisePatternError("PrtPattInp37", 0x20037);
-  if (item && IsFunctionalItem(item)) RaisePatternError("PrtPattInp10", 0x20010);
   const QARIShapeFeatureBody_var shapes(pattern);
   const QARISpecObject_var nextShape = shapes ? shapes->GetNextShape() : QARISpecObject_var();
+  const QARListValQARISpecObject_var items = common->GetItems();
+  const QARISpecObject_var item = items.Size() > 0 ? items[1] : QARISpecObject_var();
+  CheckExplodable(pattern, item);
+  if (!QARPrtMoveValidityServices::CheckInputValidity(items, QARISpecObject_var())) {
+    const QARUnicodeString message = QARMsgCatalog::BuildMessage("QARPrtExplodePatternCommand", "WarningMsg");
+    if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", message) != kYes) return false;
+  }
+  QARListValQARISpecObject_var toCopy = QARGetFavoriteSketches(item);
+  toCopy.Append(item);
+  QARISpecObject_var insertion = pattern;
+  CopyInstances(pattern, toCopy, insertion);
+
+  // The pattern's place goes to what replaces it.
+  part->SetCurrentFeature(inWork && inWork.get() == pattern.get() ? insertion : inWork);
+  if (!nextShape) QARReplaceOnPointings(pattern, insertion);
+  if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor(); editor && editor->GetCSO() && path)
+    editor->GetCSO()->RemoveElement(path.get(), 1);
+  if (const QARIDescendants_var father{pattern->GetFather()}) father->RemoveChild(pattern.get());
+  updateMode_ = ReadUpdateMode();
+  if (updateMode_ == 1) QARISpecObject_var(part)->Update();
+  return true;
+}
+
+void QARPrtExplodePatternCommand::CheckExplodable(const QARISpecObject_var& pattern, const QARISpecObject_var& item) {
+  const QARIPrtPattern_var common(pattern);
+  if (prt_patternlist_asresult != 0 && common->IsListMode() && common->GetKeepSpecMode() == 0)
+    RaiseInputError("PrtPattInp36", 0x20036);
+  if (QARIPrtPattern_var(item)) RaisePatternError("PrtPattInp37", 0x20037);
+  if (item && IsFunctionalItem(item)) RaisePatternError("PrtPattInp10", 0x20010);
   if (const QARIPrtPatternObj_var object{pattern}; object && object->GetFirstQuery())
     RaisePatternError("PrtPattInp10", 0x20010);
-
   if (common->ForbidsExplode()) RaisePatternError("PrtPattInp10", 0x20010);
   // The current solid is no feature to copy.
   if (!item) RaisePatternError("PrtPattInp21", 0x20021);
@@ -133,25 +153,6 @@ bool QARPrtExplodePatternCommand::Explode() {
     ccp->CanBeCopied(copied, copiable, reason);
     if (copiable == 0) RaisePatternError("PrtPattInp21", 0x20021);
   }
-  if (!QARPrtMoveValidityServices::CheckInputValidity(items, QARISpecObject_var())) {
-    const QARUnicodeString message = QARMsgCatalog::BuildMessage("QARPrtExplodePatternCommand", "WarningMsg");
-    if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", message) != kYes) return false;
-  }
-  QARListValQARISpecObject_var toCopy = QARGetFavoriteSketches(item);
-  toCopy.Append(item);
-  CopyInstances(pattern, toCopy, insertion);
-
-  // The pattern's place goes to what replaces it.
-  const QARISpecObject_var current = inWork && inWork.get() == pattern.get() ? insertion : inWork;
-  part->SetCurrentFeature(current);
-  if (!nextShape) QARReplaceOnPointings(pattern, insertion);
-  if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor(); editor && editor->GetCSO() && path)
-    editor->GetCSO()->RemoveElement(path.get(), 1);
-  if (const QARIDescendants_var father{pattern->GetFather()}) father->RemoveChild(pattern.get());
-
-  updateMode_ = ReadUpdateMode();
-  if (updateMode_ == 1) QARISpecObject_var(part)->Update();
-  return true;
 }
 
 void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& pattern,

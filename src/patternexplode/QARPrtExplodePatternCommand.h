@@ -23,6 +23,8 @@ class QARPrtExplodePatternCommand : public QARCommand {
  private:
   // The explode; false when it ended before any change (nothing to explode, or a No answer).
   bool Explode();
+  // Raises the error of what may not be exploded, before anything changes.
+  static void CheckExplodable(const QARISpecObject_var& pattern, const QARISpecObject_var& item);
   // The item and its sketches copied at each position but the item's own.
   void CopyInstances(const QARISpecObject_var& pattern, const QARListValQARISpecObject_var& toCopy,
                      QARISpecObject_var& insertion);
