@@ -92,9 +92,13 @@ QARPrtExplodePatternCommand::QARPrtExplodePatternCommand() : QARCommand(nullptr,
   } else if (exploded) {
     log.GroupSince(mark);
   }
-  // The delayed destruction takes a reference of its own: the one made here is the creator's.
-  AddRef();
+}
+
+// The work is done when the host starts the command: it asks for its own end, which the host's
+// delayed destruction carries out. Made and not started, it is its creator's to release.
+QARStatusChangeRC QARPrtExplodePatternCommand::Activate(QARCommand*, QARNotification*) {
   RequestDelayedDestruction();
+  return QARStatusChangeRCCompleted;
 }
 
 bool QARPrtExplodePatternCommand::Explode() {

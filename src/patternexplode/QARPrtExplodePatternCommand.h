@@ -1,6 +1,7 @@
 // QARPrtExplodePatternCommand: replaces the selected pattern by plain, independent copies of what
 // it replicates, one per instance (an instance switched off gives switched-off copies), and then
-// deletes the pattern. It has no panel and no state: making it does the whole work at once. The
+// deletes the pattern. It has no panel and no state: making it does the whole work at once, and
+// started it ends at once. The
 // explode is one change: refused or failed part-way, it leaves the part as it was, and one undo
 // takes the whole of it back.
 #pragma once
@@ -19,6 +20,9 @@ class QARPrtExplodePatternCommand : public QARCommand {
   ~QARPrtExplodePatternCommand() override = default;
   QARPrtExplodePatternCommand(const QARPrtExplodePatternCommand&) = delete;
   QARPrtExplodePatternCommand& operator=(const QARPrtExplodePatternCommand&) = delete;
+
+  // Started by the host once it has done its work, the command ends at once.
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
 
  private:
   // The explode; false when it ended before any change (nothing to explode, or a No answer).
