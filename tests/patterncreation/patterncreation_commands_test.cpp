@@ -174,3 +174,21 @@ TEST_F(PatternCreationDefaultsTest, AtScaleTenTheJournalRecordsTheScaledStepsThe
 }
 
 }  // namespace
+
+namespace {
+
+class PatternCreationRefusedTest : public CreationCommandScene {};
+
+// A part whose factory makes no pattern ends the part context's creation command, which has no
+// pick to wait for, instead of trying again without end; nothing is left behind.
+TEST_F(PatternCreationRefusedTest, AFactoryThatMakesNoPatternEndsTheCommand) {
+  const std::string before = QARModelFingerprint(sample.part);
+  QARPrtFactoryControl::RefuseNextCreations();
+  Select({"Pad.1"});
+  QARCommand* command = user->Start("QARPrtCreateRectangularPatternCommand");
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  EXPECT_TRUE(Patterns().empty());
+  EXPECT_EQ(QARModelFingerprint(sample.part), before);
+}
+
+}  // namespace
