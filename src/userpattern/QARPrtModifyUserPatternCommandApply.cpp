@@ -54,6 +54,8 @@ void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
     if (noResult || (properties && properties->IsInactive())) {
       if (const QARISpecAttrAccess_var access{pattern_})
         access->SetSpecObject(QARKeySetVelmor::GetKeyUserPatternItem(), nullptr);
+      // The pattern copies the current solid from now on: a recorded macro does the same.
+      JournalItemToCopy(QARISpecObject_var());
       ShowInputError("PrtPattInp1");
     }
     ReadReferencePoint();

@@ -11,10 +11,7 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "explode pattern",
-    "pattern creation",
     "position import",
-    "pattern edit component",
     "mirror",
     "scaling",
     "patternanalysis",

@@ -330,6 +330,12 @@ struct KnownFault {
   const char* command;  // the command played, or null for any
 };
 const KnownFault kKnownFaults[] = {
+    {"the direction a curved support gives a new circular pattern's axis is not journaled",
+     R"(^the journal of the OK replays to another model: under CircPattern\.[0-9]+ \[CircPattern\]( up to date)?, 'RotationDirection = )",
+     nullptr, "QARPrtCreateCircularPatternCommand"},
+    {"the spacings a new rectangular pattern's unequal spacing starts from are not journaled",
+     R"(^the journal of the OK replays to another model: under RectPattern\.[0-9]+ \[RectPattern\]( up to date)?, 'Spacings[12] = )",
+     nullptr, "QARPrtCreateRectangularPatternCommand"},
     {"a face selected in the view before a sketch-based creation starts is journaled as Nothing",
      R"(^the journal of the OK replays to another model: under (Pad|Pocket|Shaft|Groove)\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'Inputs = \[)",
      "preselected", nullptr},

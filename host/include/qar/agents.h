@@ -10,6 +10,8 @@
 #include "qar/path.h"
 #include "qar/strings.h"
 
+class QARSO;
+
 class QARDialogAgent : public QARCommand {
   QAR_DECLARE_CLASS(QARDialogAgent)
  public:
@@ -150,6 +152,11 @@ class QARPathElementAgent : public QARAcquisitionAgent {
 
   void InitializeAcquisition() override;
 
+  // A list of values the program gives the agent (the selection a command read at its start), in
+  // place of a pick's single path; the agent holds it. Null until given and once re-armed.
+  void SetListOfValues(QARSO* values);
+  QARSO* GetListOfValues() const { return values_; }
+
   // Values the agent with path when it takes a value now, the path answers its element types and
   // every filter accepts it. Answers whether it did. The engine's picks call it.
   bool TakePick(QARPathElement* path);
@@ -173,6 +180,7 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   QARBaseUnknown* element_ = nullptr;  // held by value_
   QARPathElement* candidate_ = nullptr;
   QARBaseUnknown* candidateElement_ = nullptr;
+  QARSO* values_ = nullptr;
   QARUnicodeString prompt_;
 };
 

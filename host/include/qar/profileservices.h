@@ -168,6 +168,14 @@ class QARKeySetVelmor {
   static QARSpecAttrKey GetKeyUserPatternListSpecItem() { return QARSpecAttrKey("UserPatternListSpecItem"); }
   static QARSpecAttrKey GetKeyUserPatternItem() { return QARSpecAttrKey("ItemToCopy"); }
   static QARSpecAttrKey GetKeyPatternGenerTool() { return QARSpecAttrKey("PatternGenerTool"); }
+  // The design intent of a new pattern (the rectangular pattern's "DesignIntent", the circular and
+  // user patterns' keep mode "KeepSpec"), and the lists of the items a pattern made in the stacked
+  // shape-design context repeats.
+  static QARSpecAttrKey GetKeyRectPatternDesignIntent() { return QARSpecAttrKey("DesignIntent"); }
+  static QARSpecAttrKey GetKeyCircPatternDesignIntent() { return QARSpecAttrKey("KeepSpec"); }
+  static QARSpecAttrKey GetKeyUserPatternDesignIntent() { return QARSpecAttrKey("KeepSpec"); }
+  static QARSpecAttrKey GetKeyRectPatternListSpec() { return QARSpecAttrKey("RectPatternListSpec"); }
+  static QARSpecAttrKey GetKeyCircPatternListSpec() { return QARSpecAttrKey("CircPatternListSpec"); }
 };
 
 class QARSktEditorToolbox {

@@ -30,6 +30,9 @@ class QARUndoLog {
   // Records a change that a roll-back past this point does not take back: once the roll-back has
   // ended it is made again (once per key), after the older changes were undone.
   void RecordLasting(const void* key, std::function<void()> change);
+  // Makes the changes recorded since mark one change, undone at once (newest first): what a
+  // command does in one step is undone in one step.
+  void GroupSince(Mark mark);
   // Forgets every recorded change (the session reset does it).
   void Clear();
 

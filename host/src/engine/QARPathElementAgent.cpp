@@ -2,6 +2,7 @@
 // the valuation by a pick that passes the types and the filters.
 #include "qar/agents.h"
 #include "qar/path.h"
+#include "qar/selection.h"
 
 QAR_IMPLEMENT_CLASS(QARPathElementAgent, QARAcquisitionAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
 
@@ -10,6 +11,13 @@ QARPathElementAgent::QARPathElementAgent(const char* name, QARAgentBehavior beha
 
 QARPathElementAgent::~QARPathElementAgent() {
   if (value_) value_->Release();
+  if (values_) values_->Release();
+}
+
+void QARPathElementAgent::SetListOfValues(QARSO* values) {
+  if (values) values->AddRef();
+  if (values_) values_->Release();
+  values_ = values;
 }
 
 void QARPathElementAgent::SetElementType(const char* typeName) {
@@ -79,6 +87,7 @@ void QARPathElementAgent::InitializeAcquisition() {
   if (value_) value_->Release();
   value_ = nullptr;
   element_ = nullptr;
+  SetListOfValues(nullptr);
 }
 
 QAR_IMPLEMENT_CLASS(QARFeatureAgent, QARPathElementAgent, TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -331,6 +331,8 @@ void AddPatternOperations(std::map<std::string, Operation>& table);
 void AddCircPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptUserPatterns.cpp
 void AddUserPatternOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptPatternCreations.cpp
+void AddPatternCreations(std::map<std::string, Operation>& table);
 // QARMacroScriptFillets.cpp
 void AddAutoFilletOperations(std::map<std::string, Operation>& table);
 void AddFilletWrites(std::map<std::string, Operation>& table);

@@ -1,4 +1,6 @@
 // The undo log: a stack of undo steps, rolled back newest first.
+#include <iterator>
+
 #include "qar/objectmodeler.h"
 #include "qar/undo.h"
 
@@ -30,6 +32,16 @@ void QARUndoLog::RollbackTo(Mark mark) {
   auto then = std::move(afterRollback_);
   afterRollback_.clear();
   for (auto& [key, step] : then) step();
+}
+
+void QARUndoLog::GroupSince(Mark mark) {
+  if (undos_.size() <= mark + 1) return;
+  std::vector<std::function<void()>> grouped(std::make_move_iterator(undos_.begin() + static_cast<long>(mark)),
+                                             std::make_move_iterator(undos_.end()));
+  undos_.resize(mark);
+  undos_.emplace_back([grouped = std::move(grouped)] {
+    for (auto undo = grouped.rbegin(); undo != grouped.rend(); ++undo) (*undo)();
+  });
 }
 
 void QARUndoLog::AfterRollback(const void* key, std::function<void()> then) {

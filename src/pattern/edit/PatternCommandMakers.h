@@ -12,7 +12,8 @@ class QARStateCommand;
 class PatternCommandMakers {
  public:
   // The kind's definition command, built with the host's command mode, the creation flag (1 in a
-  // creation command) and the context code, and given the pattern (SetPattern).
+  // creation command) and the context code, and given the pattern (SetPattern) when there is one:
+  // a creation command gives it the pattern it makes later.
   using Definition = QARStateCommand* (*)(QARCommandMode mode, int createFlag, int contextCode,
                                           const QARISpecObject_var& pattern);
   // The kind's creation command in the stacked shape-design context.
@@ -37,7 +38,7 @@ class PatternCommandMakers {
         Kind,                                                                                                        \
         [](QARCommandMode, int createFlag, int contextCode, const QARISpecObject_var& pattern) -> QARStateCommand* { \
           auto* command = new Class(createFlag, contextCode);                                                        \
-          command->SetPattern(pattern);                                                                              \
+          if (pattern) command->SetPattern(pattern);                                                                 \
           return command;                                                                                            \
         });                                                                                                          \
     return true;                                                                                                     \

@@ -37,10 +37,12 @@ QARSpecObject* AddPatternOfType(const QARSamplePart& sample, const char* lateTyp
 struct KindCase {
   const char* name;
   const char* lateType;
+  const char* creation;  // the creation command its run-command extension gives
 };
 
-// The kinds whose creation command is not built yet.
-const KindCase kKindsWithoutCreation[] = {{"Circular", "CircPattern"}, {"User", "UserPattern"}};
+// The kinds whose run-command extension gives their creation command.
+const KindCase kKindsWithCreation[] = {{"Circular", "CircPattern", "QARPrtCreateCircularPatternCommand"},
+                                       {"User", "UserPattern", "QARPrtCreateUserPatternCommand"}};
 
 class PatternRunCommandTest : public QARSessionTest, public testing::WithParamInterface<KindCase> {
  protected:
@@ -63,13 +65,17 @@ TEST_P(PatternRunCommandTest, TheRunCommandGivesADefinitionCommandThatEndsWithCa
   EXPECT_EQ(QARCommandSelector::Get().GetActiveCommand(), nullptr);
 }
 
-TEST_P(PatternRunCommandTest, NoCreationCommandIsGivenForAKindWhoseCreationIsNotBuilt) {
+TEST_P(PatternRunCommandTest, TheRunCommandGivesTheKindsCreationCommandInTheStack) {
   QARIZVNRunCommand_var run(pattern);
   ASSERT_TRUE(run);
-  EXPECT_EQ(run->CreateCommand(nullptr, nullptr, nullptr, QARCommandModeShared), nullptr);
+  QARZVNUIStateCmdInfo info;
+  QARCommand* creation = run->CreateCommand(&info, nullptr, nullptr, QARCommandModeShared);
+  ASSERT_NE(creation, nullptr);
+  EXPECT_STREQ(creation->IsA(), GetParam().creation);
+  creation->Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PatternRunCommandTest, testing::ValuesIn(kKindsWithoutCreation),
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternRunCommandTest, testing::ValuesIn(kKindsWithCreation),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The context a pattern answers reaches the definition command its edit runs; a feature of a

@@ -408,7 +408,131 @@ class QARPrtPatternServices {
                                                   QARListValQARISpecObject_var& elements, int& extra);
   // Appends the vertices (QARPoint) of element's body, or the point element is.
   static HRESULT GetListOfVerticesFromSpecBody(const QARISpecObject_var& element, QARListValQARBaseUnknown_var& points);
+
+  // The values a new pattern starts from besides its factory's: its preview mode on and an empty
+  // simplification list. E_INVALIDARG for what is no pattern.
+  static HRESULT SetDefaultPatternValue(const QARISpecObject_var& pattern);
+  // The items in the order a pattern of a list keeps them: each once, in their order in the part's
+  // tree (an item the part does not hold last, in the order given).
+  static HRESULT ManageListInput(const QARListValQARISpecObject_var& items, QARListValQARISpecObject_var& input);
 };
+
+// ---------------------------------------------------------------------------------------------
+// Pattern creation: the part factory's creations with their defaults, the move-validity check,
+// the cloning of a list, the moving of copies
+// ---------------------------------------------------------------------------------------------
+// The creations of the pattern creation commands, arguments in the factory's order; each makes the
+// pattern after the current feature and answers it (null when the part refuses,
+// QARPrtFactoryControl). item null: the current solid. A list variant repeats the list (list mode
+// on, the item the list's first); a surfacic one is made in the shape-design context (context
+// code 1, else 0).
+class QARIPrtPatternCreationFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPatternCreationFactory)
+ public:
+  // Circular: the axis and centre references (either null), the orientation, the counts of
+  // circles and instances, the radial and angular (degrees) steps, the item's rows, its rotation
+  // angle, the radial alignment, the complete crown.
+  virtual QARISpecObject_var AddNewCircPattern(const QARISpecObject_var& item, const QARISpecObject_var& axis,
+                                               const QARISpecObject_var& center, bool orientation, int circles,
+                                               int instances, double radialStep, double angularStep, int rowRadial,
+                                               int rowAngular, double rotationAngle, bool radialAlignment,
+                                               bool completeCrown) = 0;
+  virtual QARISpecObject_var AddNewCircPatternofList(const QARISpecObject_var& item, const QARISpecObject_var& axis,
+                                                     const QARISpecObject_var& center, bool orientation, int circles,
+                                                     int instances, double radialStep, double angularStep,
+                                                     int rowRadial, int rowAngular, double rotationAngle,
+                                                     bool radialAlignment, bool completeCrown,
+                                                     const QARListValQARISpecObject_var& items) = 0;
+  virtual QARISpecObject_var AddNewSurfacicCircPattern(const QARISpecObject_var& item, const QARISpecObject_var& axis,
+                                                       const QARISpecObject_var& center, bool orientation, int circles,
+                                                       int instances, double radialStep, double angularStep,
+                                                       int rowRadial, int rowAngular, double rotationAngle,
+                                                       bool radialAlignment, bool completeCrown) = 0;
+  // Rectangular: the two direction references (either null), their orientations, the counts, the
+  // steps, the item's rows and its rotation angle.
+  virtual QARISpecObject_var AddNewRectPattern(const QARISpecObject_var& item, const QARISpecObject_var& first,
+                                               const QARISpecObject_var& second, bool firstOrientation,
+                                               bool secondOrientation, int count1, int count2, double step1,
+                                               double step2, int row1, int row2, double rotationAngle) = 0;
+  virtual QARISpecObject_var AddNewRectPatternofList(const QARISpecObject_var& item, const QARISpecObject_var& first,
+                                                     const QARISpecObject_var& second, bool firstOrientation,
+                                                     bool secondOrientation, int count1, int count2, double step1,
+                                                     double step2, int row1, int row2, double rotationAngle,
+                                                     const QARListValQARISpecObject_var& items) = 0;
+  virtual QARISpecObject_var AddNewSurfacicRectPattern(const QARISpecObject_var& item, const QARISpecObject_var& first,
+                                                       const QARISpecObject_var& second, bool firstOrientation,
+                                                       bool secondOrientation, int count1, int count2, double step1,
+                                                       double step2, int row1, int row2, double rotationAngle) = 0;
+  // User: the instance count, the position elements and the anchor (null: none).
+  virtual QARISpecObject_var AddNewUserPattern(const QARISpecObject_var& item, int count,
+                                               const QARListValQARISpecObject_var& positions,
+                                               const QARISpecObject_var& anchor) = 0;
+  virtual QARISpecObject_var AddNewUserPatternofList(const QARISpecObject_var& item, int count,
+                                                     const QARListValQARISpecObject_var& positions,
+                                                     const QARISpecObject_var& anchor,
+                                                     const QARListValQARISpecObject_var& items) = 0;
+  virtual QARISpecObject_var AddNewSurfacicUserPattern(const QARISpecObject_var& item, int count,
+                                                       const QARListValQARISpecObject_var& positions,
+                                                       const QARISpecObject_var& anchor) = 0;
+};
+using QARIPrtPatternCreationFactory_var = QARHandle<QARIPrtPatternCreationFactory>;
+
+// Whether the features of a list can be moved together: false when they lie in more than one
+// tool (a body or a geometrical set), or when a test refused the next checks
+// (QARPrtMoveValidityControl). The specification object is the one they would be moved into
+// (null: where they are).
+class QARPrtMoveValidityServices {
+ public:
+  static bool CheckInputValidity(const QARListValQARISpecObject_var& features, const QARISpecObject_var& target);
+};
+class QARPrtMoveValidityControl {
+ public:
+  static void RefuseNextChecks(int count = 1);
+  // How many checks ran in this session.
+  static int GetCheckCount();
+};
+
+// Copies of a list of features made together: each copy has its original's late type, a name
+// counted in the part, its own attributes with parameters of its own, and, where it referred to
+// another feature of the list, the copy of that one. The copies are free (in no tree). A feature
+// whose copy a test refused (QARMechanicalCloneControl) makes the whole call fail (E_FAIL, no
+// copies).
+class QARMechanicalInstanciateServices {
+ public:
+  static HRESULT MechanicalCloneByList(const QARListValQARISpecObject_var& features,
+                                       const QARISpecObject_var& container, int associations,
+                                       QARListValQARISpecObject_var& copies);
+};
+class QARMechanicalCloneControl {
+ public:
+  // The next count calls fail, after acceptedFirst calls that succeed.
+  static void RefuseNextClones(int count = 1, int acceptedFirst = 0);
+};
+
+// A pattern's moving of copies of its items: each feature of the list is placed by the
+// transformation after the placement it had (its "Position", the identity without one); its body
+// is made again at its new place (a sketch's plane and wire too).
+class QARIMoveFamily : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMoveFamily)
+ public:
+  virtual HRESULT MoveFamily(const QARListValQARISpecObject_var& features, const QARMathTransformation& transformation,
+                             QARListValQARISpecObject_var& moved, QARListValQARISpecObject_var& refused) = 0;
+};
+using QARIMoveFamily_var = QARHandle<QARIMoveFamily>;
+// The placement a feature was given by moves (the identity when it was never moved).
+QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature);
+
+// What the explode of a pattern copies with its item: the sketches among its profile's elements,
+// else among its inputs (the feature's favourite sketches), in order.
+QARListValQARISpecObject_var QARGetFavoriteSketches(const QARISpecObject_var& feature);
+// Every reference to from that the objects of its part hold (an attribute, or an entry of a
+// list) is moved onto to (null: no object). E_INVALIDARG when from lies in no part.
+HRESULT QARReplaceOnPointings(const QARISpecObject_var& from, const QARISpecObject_var& to);
+
+// The shape classification of a feature as the pattern creation reads it: 1 for a feature that
+// gives a solid (its solid test passes) and for a body with a result, 0 for any other (a sketch,
+// a surface, a wire, an empty body).
+int QARGetShapeClassification(const QARISpecObject_var& feature);
 
 // ---------------------------------------------------------------------------------------------
 // Automation
@@ -428,3 +552,8 @@ class OrvekCircPattern : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(OrvekCircPattern)
 };
 using OrvekCircPattern_var = QARHandle<OrvekCircPattern>;
+// The user pattern's automation object, which its creation entry returns.
+class OrvekUserPattern : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekUserPattern)
+};
+using OrvekUserPattern_var = QARHandle<OrvekUserPattern>;

@@ -1,0 +1,83 @@
+// The rectangular pattern's creation: its defaults given to the part's factory, its journal entry.
+#include "patterncreation/QARPrtCreateRectangularPatternCommand.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "pattern/edit/PatternModuleTrace.h"
+#include "qar/features/pattern.h"
+#include "qar/journal.h"
+#include "qar/profileservices.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateRectangularPatternCommand, QARPrtCreatePatternCommand, TypeOfClass_Implementation,
+                        "QARNull")
+
+namespace {
+
+constexpr double kStep = 20.0;
+
+}  // namespace
+
+const QARPrtCreatePatternCommand::Kind QARPrtCreateRectangularPatternCommand::kKind = {
+    "RectPattern",
+    "RectPatt",
+    &QARKeySetVelmor::GetKeyRectPatternDesignIntent,
+    &QARKeySetVelmor::GetKeyRectPatternListSpec,
+    "RectPattern",
+    [](int context) { return context == 1; },
+    13,
+    13};
+
+QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARZVNUIStateCmdInfo* info)
+    : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {
+  Initialize(kKind);
+}
+
+QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARCommandMode mode,
+                                                                             QARZVNUIStateCmdInfo* info)
+    : QARPrtCreatePatternCommand(mode, info) {
+  Initialize(kKind);
+}
+
+QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARCommandMode mode, int context)
+    : QARPrtCreatePatternCommand(mode, context) {
+  Initialize(kKind);
+  if (definition_) definition_->SetAssemblyPattFlag(true);
+}
+
+const char* QARPrtCreateRectangularPatternCommand::GetResourceFilename(int level) const {
+  return level <= 0 ? "QARPrtCreateRectangularPatternCommand"
+                    : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
+}
+
+bool QARPrtCreateRectangularPatternCommand::ActCreatePattern(void*) {
+  GetPatternModuleTrace().TraPutLN("QARPrtCreateRectangularPatternCommand::ActCreatePattern");
+  return CreatePatternOfKind(kKind);
+}
+
+QARISpecObject_var QARPrtCreateRectangularPatternCommand::MakePattern(QARIPrtPatternCreationFactory& factory,
+                                                                      CreationCase which,
+                                                                      const QARISpecObject_var& item,
+                                                                      const QARListValQARISpecObject_var& items,
+                                                                      bool stacked, double scale) {
+  step_ = kStep * scale;
+  if (stacked)
+    return factory.AddNewSurfacicRectPattern(item, nullptr, nullptr, true, true, 2, 1, step_, step_, 1, 1, 0.0);
+  if (which == CreationCase::kSeveral)
+    return factory.AddNewRectPatternofList(item, nullptr, nullptr, true, true, 2, 1, step_, step_, 1, 1, 0.0, items);
+  return factory.AddNewRectPattern(item, nullptr, nullptr, true, true, 2, 1, step_, step_, 1, 1, 0.0);
+}
+
+void QARPrtCreateRectangularPatternCommand::FillCreationArguments(QARICallTrac2& entry, QARBaseUnknown* none, bool) {
+  entry.SetIntegerArgument(2, 2);
+  entry.SetIntegerArgument(3, 1);
+  entry.SetRealArgument(4, step_);
+  entry.SetRealArgument(5, step_);
+  entry.SetIntegerArgument(6, 1);
+  entry.SetIntegerArgument(7, 1);
+  entry.SetObjectArgument(8, none, 1, 1);
+  entry.SetObjectArgument(9, none, 1, 1);
+  entry.SetBooleanArgument(10, true);
+  entry.SetBooleanArgument(11, true);
+  entry.SetRealArgument(12, 0.0);
+  entry.SetReturnedObject(13, OrvekRectPattern_var(pattern_).get(), 0);
+}

@@ -1,0 +1,234 @@
+// The explode of a pattern: the checks, the copies of the item and its sketches at each instance,
+// the pattern's place handed to the last copy, the pattern deleted and the part updated. The
+// explode runs inside one undo step that a refusal or an error rolls back.
+#include "patternexplode/QARPrtExplodePatternCommand.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/catalogs.h"
+#include "qar/ccp.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/part.h"
+#include "qar/features/pattern.h"
+#include "qar/features/shape.h"
+#include "qar/mathsets.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/services.h"
+#include "qar/settings.h"
+#include "qar/undo.h"
+#include "qar/updateui.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtExplodePatternCommand, QARCommand, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtErrorMsg";
+constexpr int kYes = 3;
+
+[[noreturn]] void RaisePatternError(const char* key, int id) {
+  (new QARPrtPatternInputError(key, id, kCatalog))->Throw();
+}
+[[noreturn]] void RaiseInputError(const char* key, int id) { (new QARPrtInputError(id, key, kCatalog))->Throw(); }
+
+bool Passes(HRESULT test) { return test == S_OK; }
+
+// The pattern found on the last path of the current selection, with that path.
+QARISpecObject_var SelectedPattern(QARHandle<QARPathElement>& path) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARCSO* cso = editor ? editor->GetCSO() : nullptr;
+  QARISpecObject_var pattern;
+  for (int k = 1; cso && k <= cso->GetSize(); ++k) {
+    auto* element = dynamic_cast<QARPathElement*>(cso->GetElement(k));
+    if (!element) continue;
+    path = QARHandle<QARPathElement>(element);
+    const QARIPrtPattern_var found(QARBaseUnknown_var::Adopt(element->SearchObject(QARIPrtPattern::ClassName())).get());
+    pattern = QARISpecObject_var(found);
+  }
+  return pattern;
+}
+
+// Whether the item may be made into copies that live apart: a functional item may not.
+bool IsFunctionalItem(const QARISpecObject_var& item) {
+  QARIPrtFunctionalServices* services = nullptr;
+  if (FAILED(QARCreateQARIPrtFunctionalServices(&services)) || !services) return false;
+  QARBaseUnknown* element = nullptr;
+  const bool functional = SUCCEEDED(services->GetFunctionalElement(item.get(), &element)) && element;
+  if (element) element->Release();
+  services->Release();
+  return functional;
+}
+
+// The update mode the part-infrastructure setting gives (1 without the setting).
+int ReadUpdateMode() {
+  QARIMmiPartInfrastructureSettingAtt* setting = nullptr;
+  int mode = 1;
+  if (SUCCEEDED(QARInstantiateComponent("QARMmuPartInfrastructureSettingCtrl",
+                                        QARIMmiPartInfrastructureSettingAtt::ClassId(),
+                                        reinterpret_cast<void**>(&setting))) &&
+      setting) {
+    setting->GetUpdateMode(mode);
+    setting->Release();
+  }
+  return mode;
+}
+
+}  // namespace
+
+QARPrtExplodePatternCommand::QARPrtExplodePatternCommand() : QARCommand(nullptr, "Explode", QARCommandModeUndefined) {
+  QARUndoLog& log = QARUndoLog::Get();
+  const QARUndoLog::Mark mark = log.GetMark();
+  bool exploded = false;
+  QARError* error = QARXHContext::Catch([&] { exploded = Explode(); });
+  if (error) {
+    // What was done before the error is taken back: the part is as it was.
+    log.RollbackTo(mark);
+    ShowError(error);
+  } else if (exploded) {
+    log.GroupSince(mark);
+  }
+}
+
+// The work is done when the host starts the command: it asks for its own end, which the host's
+// delayed destruction carries out. Made and not started, it is its creator's to release.
+QARStatusChangeRC QARPrtExplodePatternCommand::Activate(QARCommand*, QARNotification*) {
+  RequestDelayedDestruction();
+  return QARStatusChangeRCCompleted;
+}
+
+bool QARPrtExplodePatternCommand::Explode() {
+  QARHandle<QARPathElement> path;
+  const QARISpecObject_var pattern = SelectedPattern(path);
+  const QARIPrtPattern_var common(pattern);
+  if (!common) return false;
+  const QARIPrtPart_var part(pattern->GetFeatContainer());
+  if (!part) return false;
+  const QARISpecObject_var inWork = part->GetCurrentFeature();
+  const QARIShapeFeatureBody_var shapes(pattern);
+  const QARISpecObject_var nextShape = shapes ? shapes->GetNextShape() : QARISpecObject_var();
+  const QARListValQARISpecObject_var items = common->GetItems();
+  const QARISpecObject_var item = items.Size() > 0 ? items[1] : QARISpecObject_var();
+  CheckExplodable(pattern, item);
+  if (!QARPrtMoveValidityServices::CheckInputValidity(items, QARISpecObject_var())) {
+    const QARUnicodeString message = QARMsgCatalog::BuildMessage("QARPrtExplodePatternCommand", "WarningMsg");
+    if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", message) != kYes) return false;
+  }
+  QARListValQARISpecObject_var toCopy = QARGetFavoriteSketches(item);
+  toCopy.Append(item);
+  QARISpecObject_var insertion = pattern;
+  CopyInstances(pattern, toCopy, insertion);
+
+  // The pattern's place goes to what replaces it.
+  part->SetCurrentFeature(inWork && inWork.get() == pattern.get() ? insertion : inWork);
+  if (!nextShape) QARReplaceOnPointings(pattern, insertion);
+  if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor(); editor && editor->GetCSO() && path)
+    editor->GetCSO()->RemoveElement(path.get(), 1);
+  if (const QARIDescendants_var father{pattern->GetFather()}) father->RemoveChild(pattern.get());
+  updateMode_ = ReadUpdateMode();
+  if (updateMode_ == 1) QARISpecObject_var(part)->Update();
+  return true;
+}
+
+void QARPrtExplodePatternCommand::CheckExplodable(const QARISpecObject_var& pattern, const QARISpecObject_var& item) {
+  const QARIPrtPattern_var common(pattern);
+  if (prt_patternlist_asresult != 0 && common->IsListMode() && common->GetKeepSpecMode() == 0)
+    RaiseInputError("PrtPattInp36", 0x20036);
+  if (QARIPrtPattern_var(item)) RaisePatternError("PrtPattInp37", 0x20037);
+  if (item && IsFunctionalItem(item)) RaisePatternError("PrtPattInp10", 0x20010);
+  if (const QARIPrtPatternObj_var object{pattern}; object && object->GetFirstQuery())
+    RaisePatternError("PrtPattInp10", 0x20010);
+  if (common->ForbidsExplode()) RaisePatternError("PrtPattInp10", 0x20010);
+  // The current solid is no feature to copy.
+  if (!item) RaisePatternError("PrtPattInp21", 0x20021);
+  if (const QARIMf3DBehavior_var behavior{item}; behavior && Passes(behavior->IsAShape()))
+    RaisePatternError("PrtPattInp10", 0x20010);
+  if (const QARIMf3DBehavior2_var behavior{item}; behavior && Passes(behavior->IsAVolume()))
+    RaisePatternError("PrtPattInp10", 0x20010);
+  if (const QARICCPable_var ccp{item}) {
+    QARListValQARBaseUnknown_var copied;
+    copied.Append(QARBaseUnknown_var(item.get()));
+    int copiable = 1;
+    QARUnicodeString reason;
+    ccp->CanBeCopied(copied, copiable, reason);
+    if (copiable == 0) RaisePatternError("PrtPattInp21", 0x20021);
+  }
+}
+
+void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& pattern,
+                                                const QARListValQARISpecObject_var& toCopy,
+                                                QARISpecObject_var& insertion) {
+  const QARIPrtPattern_var common(pattern);
+  const QARIPrtSite_var site(common->GetSite());
+  const std::unique_ptr<QARMathGridOfVectors> grid(common->GetGridOfVectors());
+  const int first = grid ? grid->GetFirstSize() : 0, second = grid ? grid->GetSecondSize() : 0;
+  // No grid, or one position only: nothing to copy (the site is not opened).
+  if (first < 2 && second < 2) RaiseInputError("PrtPattInp22", 0x20022);
+  if (site) {
+    site->Open();
+    site->OpenAccess();
+  }
+  // The site is closed however the copies end.
+  const std::unique_ptr<QARIPrtSite, void (*)(QARIPrtSite*)> closing(site.get(), [](QARIPrtSite* opened) {
+    if (opened) opened->Close(1);
+  });
+  const QARIMoveFamily_var mover(pattern);
+  const QARISpecObject_var father = pattern->GetFather();
+  for (int j = 0; j < second; ++j) {
+    for (int i = 0; i < first; ++i) {
+      const QARMathVector v = grid->GetVector(i, j);
+      QARMathTransformation own;
+      common->GetInstanceTransformation(i, j, own);
+      double angle = 0.0;
+      if (!own.IsRotation(angle)) angle = 0.0;
+      // The item itself stands at a position that neither moves nor turns it.
+      if (v.GetX() == 0.0 && v.GetY() == 0.0 && v.GetZ() == 0.0 && angle == 0.0) continue;
+      // Without a site every instance is active as built.
+      const int state = site ? site->GetInstanceState(i, j) : 1;
+      const QARMathTransformation placement = QARMathTransformation(v) * own;
+      QARListValQARISpecObject_var copies;
+      if (FAILED(QARMechanicalInstanciateServices::MechanicalCloneByList(toCopy, QARISpecObject_var(), 0, copies)) ||
+          copies.Size() != toCopy.Size())
+        RaisePatternError("PrtPattInp21", 0x20021);
+      for (int k = 1; k <= copies.Size(); ++k) {
+        const QARISpecObject_var& copy = copies[k];
+        if (father) InsertAfter(copy, insertion);
+        if (state == 0)
+          if (const QARIMechanicalProperties_var properties{copy}) properties->InActivate();
+      }
+      QARListValQARISpecObject_var moved, refused;
+      if (mover) mover->MoveFamily(copies, placement, moved, refused);
+    }
+  }
+}
+
+void QARPrtExplodePatternCommand::InsertAfter(const QARISpecObject_var& copy, QARISpecObject_var& insertion) {
+  const QARISpecObject_var father = insertion->GetFather();
+  const QARIDescendants_var children(father);
+  if (!children) return;
+  children->AddChild(copy.get(), children->GetPosition(insertion.get()) + 1);
+  insertion = copy;
+}
+
+void QARPrtExplodePatternCommand::ShowError(QARError* error) {
+  if (auto* update = dynamic_cast<QARMfErrUpdate*>(error)) {
+    if (auto report = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());
+        report && update->GetAssociatedFeature()) {
+      report->SetUpdateAll(updateMode_);
+      report->SetUpdateAction(QARUpdateActionUpdate);
+      report->SetElement(update->GetAssociatedFeature());
+      report->SetReportMode(3);
+      report->Run();
+      if (report->IsElementInError(1)) report->SetReportMode(1);
+      report->CreateReport();
+    }
+    error->Flush();
+    return;
+  }
+  ManageErrorOKPanel("QARPrtErrorPanel", error->GetNLSMessage());
+  error->Flush();
+}

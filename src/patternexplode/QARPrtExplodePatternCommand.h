@@ -1,0 +1,40 @@
+// QARPrtExplodePatternCommand: replaces the selected pattern by plain, independent copies of what
+// it replicates, one per instance (an instance switched off gives switched-off copies), and then
+// deletes the pattern. It has no panel and no state: making it does the whole work at once, and
+// started it ends at once. The
+// explode is one change: refused or failed part-way, it leaves the part as it was, and one undo
+// takes the whole of it back.
+#pragma once
+
+#include "qar/engine.h"
+#include "qar/features/spec.h"
+#include "qar/lists.h"
+#include "qar/mathematics.h"
+
+class QARError;
+
+class QARPrtExplodePatternCommand : public QARCommand {
+  QAR_DECLARE_CLASS(QARPrtExplodePatternCommand)
+ public:
+  QARPrtExplodePatternCommand();
+  ~QARPrtExplodePatternCommand() override = default;
+  QARPrtExplodePatternCommand(const QARPrtExplodePatternCommand&) = delete;
+  QARPrtExplodePatternCommand& operator=(const QARPrtExplodePatternCommand&) = delete;
+
+  // Started by the host once it has done its work, the command ends at once.
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+
+ private:
+  // The explode; false when it ended before any change (nothing to explode, or a No answer).
+  bool Explode();
+  // Raises the error of what may not be exploded, before anything changes.
+  static void CheckExplodable(const QARISpecObject_var& pattern, const QARISpecObject_var& item);
+  // The item and its sketches copied at each position but the item's own.
+  void CopyInstances(const QARISpecObject_var& pattern, const QARListValQARISpecObject_var& toCopy,
+                     QARISpecObject_var& insertion);
+  // Inserts copy after insertion, which it becomes.
+  static void InsertAfter(const QARISpecObject_var& copy, QARISpecObject_var& insertion);
+  void ShowError(QARError* error);
+
+  int updateMode_ = 1;
+};

@@ -1,0 +1,99 @@
+// What the pattern creation commands take from the selection made before they start: the items
+// each rule keeps or refuses with its message, the pattern of a list of features, and the warning
+// on features that may not be moved together.
+#include <functional>
+
+#include "CreationCommandScene.h"
+#include "qar/features/draftfillet.h"
+
+namespace {
+
+class PatternCreationItemsTest : public CreationCommandScene {};
+
+// Each selection, in the part context, gives the rectangular pattern those items (none: the
+// current solid) with those messages.
+TEST_F(PatternCreationItemsTest, TheSelectionGivesThePatternItsItemsOrTheirRefusals) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> selection;
+    std::function<void(const QARSamplePart&)> prepare;
+    std::vector<std::string> items;
+    std::vector<std::string> keys;
+  };
+  const auto none = [](const QARSamplePart&) {};
+  const auto shaftCurrent = [](const QARSamplePart& s) {
+    QARIPrtPart_var(s.part)->SetCurrentFeature(QARISpecObject_var(s.shaft));
+  };
+  const Case cases[] = {
+      {"a pad", {"Pad.1"}, none, {"Pad.1"}, {}},
+      {"the body, which has a result", {"PartBody"}, none, {"PartBody"}, {}},
+      {"a sketch alone, which gives no solid", {"Sketch.1"}, none, {}, {"PrtPattInp5"}},
+      {"a feature after the in-work object", {"Shaft.1"}, none, {}, {"PrtInp4"}},
+      {"a deactivated pad",
+       {"Pad.1"},
+       [](const QARSamplePart& s) { QARIMechanicalProperties_var(s.pad)->InActivate(); },
+       {},
+       {"PrtPattInp5"}},
+      {"two features", {"Pad.1", "Shaft.1"}, shaftCurrent, {"Pad.1", "Shaft.1"}, {}},
+      {"two sketches, no solid among them", {"Sketch.1", "Sketch.2"}, shaftCurrent, {}, {"PrtPattInp5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARResetSession();
+    SetUp();
+    c.prepare(sample);
+    Select(c.selection);
+    QARStartSessionRecords();
+    user->Start("QARPrtCreateRectangularPatternCommand");
+    QARSpecObject* pattern = OnlyPattern();
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(ItemNames(pattern), c.items);
+    EXPECT_EQ(ShownKeys(), c.keys);
+    user->Cancel();
+  }
+}
+
+// A sketch refused alone is named in its message.
+TEST_F(PatternCreationItemsTest, ARefusedItemIsNamedInItsMessage) {
+  Select({"Sketch.1"});
+  user->Start("QARPrtCreateRectangularPatternCommand");
+  const std::vector<std::string> shown = QARShownMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown.front().find("Sketch.1"), std::string::npos);
+}
+
+// Several features make a pattern of their list: the creation of a list with the first, then the
+// further ones, in order.
+TEST_F(PatternCreationItemsTest, SeveralFeaturesAreJournaledAsAListThenEachFurtherItem) {
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
+  Select({"Pad.1", "Shaft.1"});
+  user->Start("QARPrtCreateCircularPatternCommand");
+  const std::vector<std::string> methods = JournalMethods();
+  ASSERT_GE(methods.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(methods.begin(), methods.begin() + 2),
+            (std::vector<std::string>{"AddNewCircPatternofList", "put_ItemToCopy"}));
+  EXPECT_TRUE(QARIPrtPattern_var(OnlyPattern())->IsListMode());
+}
+
+// Features that may not be moved together ask once; No cancels the command, Yes keeps them.
+TEST_F(PatternCreationItemsTest, FeaturesThatMayNotMoveTogetherAreKeptOnlyByYes) {
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    const size_t shownBefore = ShownKeys().size();
+    QARPrtMoveValidityControl::RefuseNextChecks();
+    QARScriptedUser::Answer(yes);
+    Select({"Pad.1", "Shaft.1"});
+    user->Start("QARPrtCreateUserPatternCommand");
+    const std::vector<std::string> shown = ShownKeys();
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<long>(shownBefore), shown.end()),
+              std::vector<std::string>{"WarningMsg"});
+    EXPECT_EQ(Patterns().size(), yes ? 1u : 0u);
+    if (yes) {
+      EXPECT_EQ(ItemNames(OnlyPattern()), (std::vector<std::string>{"Pad.1", "Shaft.1"}));
+      user->Cancel();
+    }
+  }
+}
+
+}  // namespace
