@@ -15,7 +15,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "pattern creation",
     "position import",
     "pattern edit component",
-    "mirror",
     "scaling",
     "patternanalysis",
     "removeface",
@@ -30,7 +29,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "mirror widget panel",
     "patternanalysis widget panel",
     "removeface widget panel",
     "defeaturing widget panel",

@@ -329,6 +329,8 @@ void AddPatternOperations(std::map<std::string, Operation>& table);
 void AddCircPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptUserPatterns.cpp
 void AddUserPatternOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptMirrors.cpp
+void AddMirrorOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptFillets.cpp
 void AddAutoFilletOperations(std::map<std::string, Operation>& table);
 void AddFilletWrites(std::map<std::string, Operation>& table);

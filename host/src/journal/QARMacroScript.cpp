@@ -59,6 +59,7 @@ const std::map<std::string, Operation>& Operations() {
     AddPatternOperations(table);
     AddCircPatternOperations(table);
     AddUserPatternOperations(table);
+    AddMirrorOperations(table);
     AddAutoFilletOperations(table);
     AddAutoDraftOperations(table);
     AddFilletWrites(table);
