@@ -50,14 +50,15 @@ bool IsDirectShapeEditing(const QARISpecObject_var& object) {
 
 bool PassesSolidBehaviour(const QARISpecObject_var& object) {
   const QARIMf3DBehavior_var behaviour(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid()) && FAILED(behaviour->IsASurface());
+  return behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsASurface());
 }
 
 int ShapeClassification(const QARISpecObject_var& object) {
   if (!object) return 0;
   if (const QARIMechanicalTool_var body{object}) return body->GetResultFeature() ? 1 : 0;
   const QARIShapeFeatureProperties_var properties(object);
-  return properties && properties->GetPolarity() == PrtAdd && PassesSolidBehaviour(object) ? 1 : 0;
+  const QARIMf3DBehavior_var behaviour(object);
+  return properties && behaviour && properties->GetPolarity() == PrtAdd && SUCCEEDED(behaviour->IsASolid()) ? 1 : 0;
 }
 
 QARUnicodeString NameOf(const QARISpecObject_var& object) {

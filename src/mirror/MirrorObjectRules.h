@@ -19,7 +19,7 @@ bool IsDirectShapeEditing(const QARISpecObject_var& object);
 // 1 for an object that stands mirrored on its own (a solid feature that adds material, or a body
 // with a result), 0 for any other.
 int ShapeClassification(const QARISpecObject_var& object);
-// Whether the object's 3D behaviour passes the solid test and the shape test's opposite.
+// Whether the object's 3D behaviour passes both the solid test and the surface test.
 bool PassesSolidBehaviour(const QARISpecObject_var& object);
 // The object's display name (its alias; empty without one).
 QARUnicodeString NameOf(const QARISpecObject_var& object);

@@ -46,6 +46,7 @@ QARPrtModifyMirrorCommand::QARPrtModifyMirrorCommand(int creation)
   preview_ = new QARPrtPatternPreview();
   SetRepeatMode(0);
   SetBehavior(kCommandBehavior);
+  panel_->SetFather(this);
   panel_->SetFatherCommand(this);
   mirroring_element::SetElementTypes(refSupportAgent_, false);
   refSupportAgent_->SetFilter(Filter(&C::_IsPlanarElement));
@@ -124,7 +125,7 @@ void QARPrtModifyMirrorCommand::HighLightSpec() {
   if (const QARIMirror_var mirror{mirror_}) mirror->GetMirroringElement(element);
   if (!element) return;
   EmptySO();
-  AddInHSO(element.get());
+  QARHandle<QARPathElement>::Adopt(AddInHSO(element.get()));
 }
 
 bool QARPrtModifyMirrorCommand::CheckSupport(const QARISpecObject_var& element) {
@@ -179,7 +180,7 @@ bool QARPrtModifyMirrorCommand::SetMirror(const QARISpecObject_var& mirror) {
 bool QARPrtModifyMirrorCommand::ActSelSupport(void*) {
   EmptySO();
   EmptyISO();
-  if (QARPathElement* path = refSupportAgent_->GetValue()) AddInHSO(path);
+  if (QARPathElement* path = refSupportAgent_->GetValue()) QARHandle<QARPathElement>::Adopt(AddInHSO(path));
   if (!QARFrmEditor::GetCurrentEditor()) return false;
   QARISpecObject_var element = mirroring_element::Of(refSupportAgent_, false);
   if (const QARIMirror_var mirror{mirror_}) {

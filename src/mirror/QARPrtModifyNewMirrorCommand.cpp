@@ -76,6 +76,7 @@ void QARPrtModifyNewMirrorCommand::InitializePanelCreation() {
     return;
   }
   panel_ = new QARPrtCreateNewMirrorPanel("MirrorPanel");
+  panel_->SetFather(this);
 }
 
 QARPrtModifyNewMirrorCommand::~QARPrtModifyNewMirrorCommand() {

@@ -16,7 +16,7 @@
 bool QARPrtModifyNewMirrorCommand::ActSelMirroringElement(void*) {
   EmptySO();
   EmptyISO();
-  if (QARPathElement* path = acqMirrorElemAgent_->GetValue()) AddInHSO(path);
+  if (QARPathElement* path = acqMirrorElemAgent_->GetValue()) QARHandle<QARPathElement>::Adopt(AddInHSO(path));
   if (!QARFrmEditor::GetCurrentEditor()) return false;
   QARISpecObject_var element = mirroring_element::Of(acqMirrorElemAgent_, true);
   if (mirror_) {

@@ -5,6 +5,8 @@
 
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/prism.h"
 #include "qar/features/facades.h"
 #include "qar/features/mirror.h"
 #include "qar/features/part.h"
@@ -99,7 +101,10 @@ QARBody* BodyOf(QARBaseUnknown* object) {
 class QARMirrorFacade : public QARSpecFacade<QARIMirror> {
   QAR_DECLARE_CLASS(QARMirrorFacade)
  public:
+  // An element built on the mirror would make the mirror depend on itself: it is refused.
   HRESULT SetMirroringElement(const QARISpecObject_var& element) override {
+    if (element && QARUpdateFindCycle(&Spec(), element.get()))
+      (new QARMfErrSelfDescendingImport(0x20007, "PrtInp7", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
     return qar_facade::Spec::Set(Spec(), "MirroringElement", QARISpecObject_var(QARSpecObject::From(element.get())));
   }
   HRESULT GetMirroringElement(QARISpecObject_var& element) override {

@@ -20,6 +20,7 @@ inline constexpr const char* QARMirrorCopiesType = "MirrorCopies";
 class QARIMirror : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMirror)
  public:
+  // Raises a QARMfErrSelfDescendingImport ("PrtInp7") for an element built on the mirror itself.
   virtual HRESULT SetMirroringElement(const QARISpecObject_var& element) = 0;
   virtual HRESULT GetMirroringElement(QARISpecObject_var& element) = 0;
   virtual QARListValQARISpecObject_var GetObjectsToMirror() = 0;
