@@ -125,13 +125,19 @@ bool QARPrtCreateMirrorCom::_ReadCSO(void*) {
   for (int i = 1; i <= cso->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
     if (!path) continue;
-    if (!planeAgent_->IsOutputSet() && planeAgent_->TakePick(path)) continue;
+    if (!planeAgent_->IsOutputSet() && planeAgent_->TakePick(path)) {
+      planeAgent_->Accept(nullptr, 0);
+      continue;
+    }
     if (!objects &&
         (path->FindElement(QARIGeometricalElement::ClassName()) || path->FindElement(QARIShape::ClassName())))
       objects = path;
   }
-  // The item agent takes one pick: the first object of the preselection.
-  if (objects && itemAgent_->TakePick(objects)) objectsRead_ = true;
+  // A preselected value is tried as a pick is. The item agent takes one pick: the first object of the preselection.
+  if (objects && itemAgent_->TakePick(objects)) {
+    objectsRead_ = true;
+    itemAgent_->Accept(nullptr, 0);
+  }
   if (!objectsRead_) itemAgent_->InitializeAcquisition();
   return objectsRead_;
 }

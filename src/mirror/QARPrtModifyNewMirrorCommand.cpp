@@ -208,7 +208,8 @@ QARStatusChangeRC QARPrtModifyNewMirrorCommand::Activate(QARCommand* cmd, QARNot
       if (older && vidWidget_) vidWidget_->RestrictedDisplayForOldMirror();
     }
   }
-  if (acqSelObjectAgent_) acqSelObjectAgent_->InitializeAcquisition();
+  // Objects read from the preselection wait for their transition.
+  if (acqSelObjectAgent_ && !objectsPreselected_) acqSelObjectAgent_->InitializeAcquisition();
   if (selectObjectAgent_) selectObjectAgent_->InitializeAcquisition();
   SubscribeToKeepSpec();
   return QARPrtModifyCmd::Activate(cmd, notification);

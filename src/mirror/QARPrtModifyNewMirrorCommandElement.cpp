@@ -55,10 +55,13 @@ bool QARPrtModifyNewMirrorCommand::_IsNotSameMirrorElementAtEdition(QARDialogAge
   return !(producer && mirror_ && QARSpecObject::From(producer.get()) == QARSpecObject::From(mirror_.get()));
 }
 
+// The first state is entered before the command's activation: the new mirror is made here first,
+// so that the preselection has a mirror to go into.
 bool QARPrtModifyNewMirrorCommand::_ReadCSO(void*) {
   readCSOAtStart_ = false;
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!editor) return false;
+  if (!mirror_) CreateNewMirror(mirror_);
   QARCSO* cso = editor->GetCSO();
   objectsPreselected_ = false;
   acqMirrorElemAgent_->InitializeAcquisition();
@@ -70,11 +73,17 @@ bool QARPrtModifyNewMirrorCommand::_ReadCSO(void*) {
   for (int i = 1; i <= cso->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
     if (!path) continue;
-    if (!acqMirrorElemAgent_->IsOutputSet() && acqMirrorElemAgent_->TakePick(path)) continue;
+    if (!acqMirrorElemAgent_->IsOutputSet() && acqMirrorElemAgent_->TakePick(path)) {
+      acqMirrorElemAgent_->Accept(nullptr, 0);
+      continue;
+    }
     if (!objects) objects = path;
   }
-  // The object agent takes one pick: the first object of the preselection.
-  if (objects && acqSelObjectAgent_->TakePick(objects)) objectsPreselected_ = true;
+  // A preselected value is tried as a pick is. The object agent takes one pick: the first object of the preselection.
+  if (objects && acqSelObjectAgent_->TakePick(objects)) {
+    objectsPreselected_ = true;
+    acqSelObjectAgent_->Accept(nullptr, 0);
+  }
   if (!objectsPreselected_) acqSelObjectAgent_->InitializeAcquisition();
   if (panel_) panel_->UpdateDisplay(1);
   return objectsPreselected_;

@@ -112,10 +112,15 @@ TEST_F(MirrorObjectsTest, ObjectsThatMayNotBeMirroredAreRefusedWithTheirKeys) {
     const char* key;
   };
   const Case cases[] = {
-      {"a shell", [](MirrorObjectsTest& t) { QARAddTestFeature(t.box.body, "Shell", "Shell.1", 3); }, "Shell.1",
-       "PrtPattInp5"},
-      {"a feature after the in-work object", [](MirrorObjectsTest& t) { QARAddTestFeature(t.box.body, "Pad", "Pad.9"); },
-       "Pad.9", "PrtInp4"},
+      {"a shell",
+       [](MirrorObjectsTest& t) {
+         QARSpecObject* shell = QARAddTestFeature(t.box.body, "Shell", "Shell.1", 3);
+         shell->SetAttribute("Body", QARBaseUnknown_var(t.box.pad->GetObject("Body")));
+       },
+       "Shell.1", "PrtPattInp5"},
+      {"a feature after the in-work object",
+       [](MirrorObjectsTest& t) { QARSceneBuilder::AddSolidBuiltOn("Pad.9", t.box.body, t.boss); }, "Pad.9",
+       "PrtInp4"},
       {"a feature of another body", [](MirrorObjectsTest& t) { QARAddSecondBody(t.box.part); }, "Pad.2", "PrtInp3"},
       {"a solid that removes material alone",
        [](MirrorObjectsTest& t) {
@@ -161,11 +166,12 @@ TEST_F(MirrorObjectsTest, OkFollowsWhatTheObjectsFieldHoldsWhateverItsTextSays) 
   QARSetSessionMessage("QARPrtCreateNewMirrorPanel", "Edit2Body", QARUnicodeString("Solide courant"));
   QARPrtModifyNewMirrorCommand* command = StartWithPlane(false);
   ASSERT_NE(command, nullptr);
-  EXPECT_FALSE(ClassicOkEnabled(command)) << "a plane and nothing to mirror";
-  ChooseClassicItem(command, "ItmCurrSolid");
-  EXPECT_TRUE(ClassicOkEnabled(command)) << "the current solid";
+  EXPECT_TRUE(ClassicOkEnabled(command)) << "a new mirror mirrors the current solid";
   ChooseClassicItem(command, "ItmClearObject");
   EXPECT_FALSE(ClassicOkEnabled(command)) << "cleared";
+  ChooseClassicItem(command, "ItmCurrSolid");
+  EXPECT_TRUE(ClassicOkEnabled(command)) << "the current solid again";
+  ChooseClassicItem(command, "ItmClearObject");
   user->Pick("Pad.3");
   EXPECT_TRUE(ClassicOkEnabled(command)) << "an object";
   user->OK();
@@ -179,7 +185,7 @@ TEST_F(MirrorObjectsTest, TheWidgetEnablesOkOnceThereIsAnElementAndSomethingToMi
   user->Pick("Pad.3");
   EXPECT_FALSE(okEnabled()) << "no element yet";
   user->Pick("Plane.YZ");
-  user->Pick("Pad.3");
+  user->Pick("Pad.1");
   EXPECT_TRUE(okEnabled());
   ASSERT_TRUE(QARChooseMenuItem(command->GetWidget()->GetObjectsSelector(), "QAREKstVelmorClearAllCtxItem"));
   EXPECT_FALSE(okEnabled()) << "cleared";
