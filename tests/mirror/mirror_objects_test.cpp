@@ -23,8 +23,8 @@ namespace {
 
 class MirrorObjectsTest : public MirrorSceneTest {
  public:
-  using MirrorSceneTest::box;
   using MirrorSceneTest::boss;
+  using MirrorSceneTest::box;
 
  protected:
   void TearDown() override {
@@ -86,9 +86,9 @@ TEST_F(MirrorObjectsTest, ANewMirrorOfAFeatureIsJournaledAlikeInBothPanelsAndPla
     journals[widget ? 1 : 0] = Journal();
   }
   EXPECT_EQ(journals[0], journals[1]);
-  EXPECT_EQ(journals[0], (std::vector<std::string>{"mirror1 = part1.AddNewMirror(Nothing)",
-                                                   "mirror1.put_MirroringPlane ref(plane1)",
-                                                   "mirror1.AddObjectToMirror pad1", "mirror1.put_DesignIntent 0"}));
+  EXPECT_EQ(journals[0],
+            (std::vector<std::string>{"mirror1 = part1.AddNewMirror(Nothing)", "mirror1.put_MirroringPlane ref(plane1)",
+                                      "mirror1.AddObjectToMirror pad1", "mirror1.put_DesignIntent 0"}));
   ExpectReplayGivesTheSameModel();
 }
 
@@ -119,8 +119,7 @@ TEST_F(MirrorObjectsTest, ObjectsThatMayNotBeMirroredAreRefusedWithTheirKeys) {
        },
        "Shell.1", "PrtPattInp5"},
       {"a feature after the in-work object",
-       [](MirrorObjectsTest& t) { QARSceneBuilder::AddSolidBuiltOn("Pad.9", t.box.body, t.boss); }, "Pad.9",
-       "PrtInp4"},
+       [](MirrorObjectsTest& t) { QARSceneBuilder::AddSolidBuiltOn("Pad.9", t.box.body, t.boss); }, "Pad.9", "PrtInp4"},
       {"a feature of another body", [](MirrorObjectsTest& t) { QARAddSecondBody(t.box.part); }, "Pad.2", "PrtInp3"},
       {"a solid that removes material alone",
        [](MirrorObjectsTest& t) {

@@ -6,11 +6,11 @@
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
-#include "qar/features/prism.h"
 #include "qar/features/facades.h"
 #include "qar/features/mirror.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/mathsets.h"
 
