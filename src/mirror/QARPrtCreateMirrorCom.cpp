@@ -48,6 +48,8 @@ QARStatusChangeRC QARPrtCreateMirrorCom::Desactivate(QARCommand* cmd, QARNotific
 
 QARStatusChangeRC QARPrtCreateMirrorCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   EndDPXProtocol(this, GetLastNotification(), QARBaseUnknown_var(mirror_.get()));
+  // However it ends, the creation leaves nothing highlighted.
+  EmptySO();
   return QARPrtCreateCom::Cancel(cmd, notification);
 }
 

@@ -117,6 +117,8 @@ QARStatusChangeRC QARPrtModifyMirrorCommand::Desactivate(QARCommand* cmd, QARNot
 QARStatusChangeRC QARPrtModifyMirrorCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   panel_->SetVisibility(QARDlgHide);
   EmptyISO();
+  // However it ends, the command leaves nothing highlighted.
+  EmptySO();
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 

@@ -243,6 +243,8 @@ QARStatusChangeRC QARPrtModifyNewMirrorCommand::Desactivate(QARCommand* cmd, QAR
 QARStatusChangeRC QARPrtModifyNewMirrorCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   if (panel_) panel_->SetVisibility(QARDlgHide);
   EmptyISO();
+  // However it ends, the command leaves nothing highlighted.
+  EmptySO();
   UnsubscribeFromKeepSpec();
   auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
   if (cancel && cancel->GetType() == 1) ExecuteUndoAtEnd();
