@@ -85,6 +85,12 @@ const char* QARPrtModifyMirrorCommand::GetResourceFilename(int level) const {
 
 QARDlgDialog* QARPrtModifyMirrorCommand::GiveMyPanel() { return panel_; }
 
+bool QARPrtModifyMirrorCommand::UpdateOKAction(void* data) {
+  const bool done = QARPrtModifyCmd::UpdateOKAction(data);
+  if (done) EmptySO();
+  return done;
+}
+
 void QARPrtModifyMirrorCommand::BuildGraph() {
   using C = QARPrtModifyMirrorCommand;
   QARDialogState* nul = GetInitialPanelState("NulState");

@@ -29,6 +29,8 @@ class QARPrtModifyMirrorCommand : public QARPrtModifyCmd {
   void BuildGraph() override;
   QARISpecObject_var GiveMyFeature() override { return mirror_; }
   QARDlgDialog* GiveMyPanel() override;
+  // A validated mirror leaves nothing highlighted.
+  bool UpdateOKAction(void* data) override;
 
   // False when the check of what the mirror produces made the command cancel.
   bool SetMirror(const QARISpecObject_var& mirror);
