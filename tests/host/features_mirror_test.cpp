@@ -44,7 +44,8 @@ class MirrorHostTest : public QARSessionTest {
 TEST_F(MirrorHostTest, TheFactoryMakesTheMirrorCurrentAfterTheCurrentFeature) {
   const QARISpecObject_var mirror = MirrorOf({box.pad});
   ASSERT_TRUE(mirror);
-  EXPECT_EQ(QARSpecObject::From(QARIPrtPart_var(box.part)->GetCurrentFeature().get()), QARSpecObject::From(mirror.get()));
+  EXPECT_EQ(QARSpecObject::From(QARIPrtPart_var(box.part)->GetCurrentFeature().get()),
+            QARSpecObject::From(mirror.get()));
   EXPECT_EQ(QARSpecObject::From(mirror->GetFather().get()), box.body);
   QARISpecObject_var element;
   QARIMirror_var(mirror)->GetMirroringElement(element);
@@ -92,7 +93,8 @@ TEST_F(MirrorHostTest, CopiesOfFeaturesThatCannotMoveAloneAreInvalid) {
 TEST_F(MirrorHostTest, AnElementBuiltOnTheMirrorIsRefused) {
   const QARISpecObject_var mirror = MirrorOf({});
   QARSpecObject* after = QARSceneBuilder::AddSolidBuiltOn("Pad.4", box.body, QARSpecObject::From(mirror.get()));
-  QARError* error = QARXHContext::Catch([&] { QARIMirror_var(mirror)->SetMirroringElement(QARISpecObject_var(after)); });
+  QARError* error =
+      QARXHContext::Catch([&] { QARIMirror_var(mirror)->SetMirroringElement(QARISpecObject_var(after)); });
   ASSERT_NE(error, nullptr);
   EXPECT_TRUE(error->IsAKindOf("QARMfErrSelfDescendingImport"));
   error->Flush();

@@ -15,6 +15,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/dlgmenus.h"
+#include "qar/features/events.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARUserGestures.h"
@@ -226,6 +227,27 @@ TEST_F(MirrorObjectsTest, ACheckThatFailsOnOneCopyDropsTheOptionAndTheOkIsNotTak
   user->OK();
   EXPECT_NE(QARCommandSelector::Get().GetInnermostCommand(), command);
   EXPECT_EQ(ObjectNames(), std::vector<std::string>{"Pad.1"});
+}
+
+// The box of either panel sets the option and journals it; the command listens to the mirror's
+// keep-specification event while it runs, and no more once it has ended.
+TEST_F(MirrorObjectsTest, TheKeepSpecificationBoxSetsTheOptionAndTheCommandStopsListeningAtItsEnd) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    TearDown();
+    SetUp();
+    ASSERT_NE(StartWithPlane(widget), nullptr);
+    user->Pick("Pad.3");
+    QARSpecObject* mirror = QARSpecObject::From(Mirror().get());
+    QARNotificationDispatcher* events = QARIModelEvents_var(mirror)->GetDispatcher();
+    EXPECT_GE(events->GetCallbackCount(), 1);
+    user->Check(widget ? "CheckSpec" : "CheckDesignIntent", true);
+    EXPECT_EQ(QARIPrtMirror_var(mirror)->GetKeepSpec(), 1);
+    EXPECT_EQ(Journal().back(), "mirror1.put_DesignIntent 1");
+    EXPECT_EQ(CopyCount(), 1);
+    user->OK();
+    EXPECT_EQ(events->GetCallbackCount(), 0) << "nothing listens to the mirror once the command has ended";
+  }
 }
 
 TEST_F(MirrorObjectsTest, APreselectedPlaneAndFeatureAreTakenAtTheStart) {
