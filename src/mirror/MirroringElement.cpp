@@ -41,7 +41,7 @@ void SetElementTypes(QARPathElementAgent* agent, bool withPlaneFeatures) {
 QARISpecObject_var Of(QARPathElementAgent* agent, bool firstPlanarFace) {
   QARBaseUnknown* value = agent ? agent->GetElementValue() : nullptr;
   if (!value) return nullptr;
-  const QARISpecObject_var spec(value);
+  QARISpecObject_var spec(value);
   if (!spec) return Featurized(value);
   if (!firstPlanarFace || QARHandle<QARPlane>(value)) return spec;
   if (const QARIMfGeometryAccess_var geometry{value}) {
