@@ -7,6 +7,7 @@
 #include "MirrorScene.h"
 #include "mirror/QARPrtCreateMirrorCom.h"
 #include "mirror/QARPrtCreateMirrorPanel.h"
+#include "mirror/QARPrtCreateNewMirrorPanel.h"
 #include "mirror/QARPrtEditMirrorCommand.h"
 #include "mirror/QARPrtModifyMirrorCommand.h"
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
@@ -88,6 +89,31 @@ TEST_F(MirrorCreationTest, AnElementTheMirrorRefusesIsShownAndTheEditGoesOn) {
   EXPECT_EQ(Element(), plane);
   user->OK();
   EXPECT_EQ(Element(), plane);
+}
+
+// The same in the mirror of objects, which edits the mirror when mirrors are results: the error is
+// shown and the panel shows the element the mirror kept, not the one it refused.
+TEST_F(MirrorCreationTest, AnElementTheMirrorOfObjectsRefusesIsShownAndNotDisplayed) {
+  prt_mirror_as_result = 1;
+  QARZwZqLevelServices::SetKeepsOlderCompatibility(false);
+  QARSpecObject* mirror = ExistingMirror();
+  QARSceneBuilder::AddSolidBuiltOn("Pad.4", box.body, mirror);
+  auto* command = dynamic_cast<QARPrtModifyNewMirrorCommand*>(user->Edit(mirror->GetName().str()));
+  ASSERT_NE(command, nullptr);
+  user->PickCell("face", "Top", "Pad.4");
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInp7"});
+  EXPECT_EQ(Element(), plane);
+  EXPECT_EQ(command->GetPanel()->GetMirrorElementSelector()->GetShownElement(), plane);
+}
+
+// Both filters of the objects hold: a solid placed after the current feature is not taken.
+TEST_F(MirrorCreationTest, AnObjectAfterTheCurrentFeatureIsNotTaken) {
+  QARSceneBuilder::AddSolidBuiltOn("Pad.9", box.body, boss);
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_EQ(user->Pick("Pad.9"), nullptr);
+  EXPECT_TRUE(Mirrors().empty());
+  EXPECT_NE(user->Pick("Pad.3"), nullptr);
+  EXPECT_EQ(ObjectNames(), std::vector<std::string>{"Pad.3"});
 }
 
 // The edit extension gives the mirror of objects' command only when mirrors are results and the
