@@ -228,6 +228,14 @@ class MirrorScene : public QARSessionTest {
   Control* ClassicControl(const char* name) const {
     return QARClassicControl<Control>(name);
   }
+  // Whether the running definition command's panel, of either generation, is shown.
+  static bool PanelShown() {
+    QARPrtModifyCmd* definition = Definition();
+    if (!definition) return false;
+    if (QARVidFraDialog* dialog = definition->GiveMyVidPanel()) return dialog->GetVisibleFlag() != 0;
+    QARDlgDialog* panel = definition->GiveMyPanel();
+    return panel && panel->GetVisibility() == QARDlgShow;
+  }
   // The element the mirroring-element field shows, null for none.
   QARBaseUnknown* ShownElement() const {
     if (Widget()) {

@@ -17,6 +17,13 @@ class MirrorCreationScenarioTest : public MirrorScene {
     auto* field = QARClassicControl<QARZVNUISelector>("ObjectFrame");
     return field ? QARSpecObject::From(field->GetShownElement()) : nullptr;
   }
+  // The messages of the rules on what may be mirrored: the keys shown but the one the older
+  // definition shows for a mirror handed to it without an element it can use ("PrtInt3").
+  std::vector<std::string> RuleKeys() const {
+    std::vector<std::string> keys = ShownKeys();
+    keys.erase(std::remove(keys.begin(), keys.end(), "PrtInt3"), keys.end());
+    return keys;
+  }
   // The macro of the session replayed on a fresh scene: what could not be played, and whether the
   // part it makes is the one the user made.
   void ExpectTheJournalReplaysToThePartMade() {
@@ -125,7 +132,7 @@ TEST_F(MirrorCreationScenarioTest, ObjectsSelectedBeforeTheCommandMakeTheMirrorA
   ASSERT_NE(Mirror(), nullptr);
   EXPECT_EQ(ObjectSet(), SetOf({"Pad.1", "Boss"}));
   EXPECT_EQ(Element(), nullptr);
-  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(RuleKeys().empty());
   // The first pick leads to the older panel, which takes the element.
   user->Pick("Plane.YZ");
   user->Pick("Plane.YZ");
@@ -186,7 +193,7 @@ TEST_P(MirrorCreationObjectsScenarioTest, TheSelectionGivesTheObjectsTheRulesAll
   }
   Start(kMirrorOfSolid);
   Strings keys(c.keys.begin(), c.keys.end());
-  EXPECT_EQ(ShownKeys(), keys);
+  EXPECT_EQ(RuleKeys(), keys);
   if (c.named && !keys.empty()) {
     EXPECT_NE(ShownText(keys.front().c_str()).find(firstName), std::string::npos) << ShownText(keys.front().c_str());
   }

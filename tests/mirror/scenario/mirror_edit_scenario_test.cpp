@@ -61,6 +61,11 @@ TEST_F(MirrorOlderEditScenarioTest, TheOlderEditShowsTheElementAndCancelGivesItB
   auto* field = ClassicControl<QARZVNUISelector>("ObjectFrame");
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(QARSpecObject::From(field->GetShownElement()), Named("Plane.YZ"));
+  // The element is the one thing highlighted.
+  QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  ASSERT_NE(highlighted, nullptr);
+  EXPECT_EQ(highlighted->GetSize(), 1);
+  EXPECT_FALSE(highlighted->GetElementsDesignating(Named("Plane.YZ")).empty());
   user->Pick("Plane.Mid");
   EXPECT_EQ(MirroringElementOf(mirror), Named("Plane.Mid"));
   EXPECT_EQ(MirrorCalls(), Strings{"put_MirroringPlane ref(" + AutomationStem(Named("Plane.Mid")) + ")"});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MirrorScenario.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace {
 
@@ -54,6 +55,23 @@ TEST_P(MirrorListScenarioTest, APlanarFacePickedIsGivenToTheMirrorAsAFeaturizedF
   EXPECT_EQ(calls[1].rfind("put_MirroringPlane ref(", 0), 0u) << calls[1];
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
+}
+
+// The planar face is as good a mirroring element as a plane: with an object to mirror, OK may be
+// pressed and keeps the face.
+TEST_P(MirrorListScenarioTest, AMirrorAboutAPlanarFaceCanBeConfirmed) {
+  Start();
+  user->PickCell("face", "Right", "Pad.1");
+  ClickObjectsField();
+  user->Pick("Boss");
+  QARBaseUnknown* face = Element();
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(OKOffered());
+  EXPECT_TRUE(PreviewOffered());
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Element(), face);
+  EXPECT_EQ(Objects(), std::vector<QARBaseUnknown*>{Named("Boss")});
 }
 
 // A line is no mirroring element: the pick is not taken and the mirror keeps none.
@@ -151,6 +169,31 @@ TEST_P(MirrorListScenarioTest, CancelGivesThePartBackAndLeavesNoLineInTheJournal
   EXPECT_EQ(Fingerprint(), before);
   EXPECT_TRUE(QARMacroJournal::GetLines().empty());
   EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A command started over the mirror's hides its panel until the user escapes it; the mirror's
+// command then goes on with the same mirror and panel.
+TEST_P(MirrorListScenarioTest, TheMirrorGoesOnAfterACommandStartedOverIt) {
+  Start();
+  user->Pick("Plane.YZ");
+  ClickObjectsField();
+  user->Pick("Pad.1");
+  ASSERT_TRUE(PanelShown());
+  QARStackedCommand::StartOverRunning();
+  EXPECT_FALSE(PanelShown());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(Mirrors().size(), 1u);
+  EXPECT_EQ(Listed(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(ShownElement(), Named("Plane.YZ"));
+  ClickObjectsField();
+  user->Pick("Boss");
+  EXPECT_EQ(ObjectSet(), SetOf({"Pad.1", "Boss"}));
+  const Strings methods = MirrorMethods();
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "AddNewMirror"), 1);
+  user->Cancel();
+  EXPECT_TRUE(Mirrors().empty());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -105,6 +105,27 @@ TEST_P(MirrorObjectsScenarioTest, APatternAloneIsMirroredWithoutKeepingItsSpecif
   user->Cancel();
 }
 
+// A pattern of a list cannot be mirrored alone: it is refused, and the option with it.
+TEST_P(MirrorObjectsScenarioTest, APatternOfAListAloneIsRefused) {
+  QARISpecObject_var listPattern = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(
+      QARISpecObject_var(box.pad), QARISpecObject_var(), QARISpecObject_var(), 2, 1, 120.0, 20.0);
+  ASSERT_TRUE(listPattern);
+  QARIPrtPattern_var(listPattern)->SetListMode(1);
+  QARIPrtPatternObj_var(listPattern)->AppendToList(QARISpecObject_var(box.pad));
+  QARIPrtPatternObj_var(listPattern)->AppendToList(QARISpecObject_var(Named("Boss")));
+  QARSceneBuilder::SetUpToDate(QARSpecObject::From(listPattern.get()));
+  QARIPrtPart_var(box.part)->SetCurrentFeature(listPattern);
+  StartWithPlane();
+  user->Pick(listPattern->GetName().str());
+  EXPECT_EQ(ShownKeys(), Strings{"PrtPattInp38"});
+  EXPECT_TRUE(Objects().empty());
+  EXPECT_FALSE(KeepSpecChecked());
+  EXPECT_FALSE(KeepSpecSensitive());
+  user->Pick("Pad.1");
+  EXPECT_EQ(Objects(), std::vector<QARBaseUnknown*>{box.pad});
+  user->Cancel();
+}
+
 // The only object is no solid that can be mirrored: the list is emptied, and the option with it.
 TEST_P(MirrorObjectsScenarioTest, AListWithoutAnEligibleSolidIsEmptied) {
   SetShapeClassification(Named("Boss"), 0);

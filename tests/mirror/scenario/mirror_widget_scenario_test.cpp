@@ -115,6 +115,41 @@ TEST_F(MirrorWidgetScenarioTest, AnIndicatorClickKeepsTheObjectsFocusAnEditorCli
   user->Cancel();
 }
 
+// The objects cleared, the box loses the option it showed and cannot be used until there are
+// objects again.
+TEST_F(MirrorWidgetScenarioTest, ClearedObjectsUncheckAndDisableTheBox) {
+  Start();
+  user->Pick("Plane.YZ");
+  user->Pick("Pad.1");
+  user->Check("CheckSpec", true);
+  auto* box = WidgetChild<QARVidCtlCheckBox>("CheckSpec");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->GetCheckState(), QARVidChecked);
+  ChooseClearObjects();
+  EXPECT_NE(box->GetCheckState(), QARVidChecked);
+  EXPECT_FALSE(box->GetEnableFlag());
+  user->Pick("Boss");
+  EXPECT_TRUE(box->GetEnableFlag());
+  user->Cancel();
+}
+
+// A click on the objects editor forgets the object chosen for replacement: the next pick joins
+// the list.
+TEST_F(MirrorWidgetScenarioTest, AnObjectsEditorClickForgetsThePendingReplacement) {
+  Start();
+  user->Pick("Plane.YZ");
+  user->Pick("Pad.1");
+  user->Pick("Boss");
+  const std::vector<QARBaseUnknown*> listed = Listed();
+  const auto pad = std::find(listed.begin(), listed.end(), box.pad);
+  ASSERT_NE(pad, listed.end());
+  ReplaceListed(static_cast<int>(pad - listed.begin()) + 1);
+  user->Click("MirrorObjectSelector");
+  user->Pick("Stud");
+  EXPECT_EQ(ObjectSet(), SetOf({"Pad.1", "Boss", "Stud"}));
+  user->Cancel();
+}
+
 // A mirror whose specifications are kept shows its box checked when it is edited.
 TEST_F(MirrorWidgetScenarioTest, TheEditOfAMirrorThatKeepsItsSpecificationsShowsTheBoxChecked) {
   QARSpecObject* mirror = MakeMirrorOfPadAndBoss();
