@@ -292,15 +292,13 @@ class MirrorScene : public QARSessionTest {
     if (Widget()) return WidgetDialog() && WidgetDialog()->GetButtonEnableFlag(QARVidButtonPreview);
     return ClassicPanel() && ClassicPanel()->GetButtonSensitivity(QARDlgWndBtnPreview) != QARDlgDisable;
   }
-  // The instance preview of the running definition command: shown, and how many copies it drew.
-  static QARPrtPatternPreview* Preview() {
-    QARPrtModifyCmd* definition = Definition();
-    if (!definition) return nullptr;
-    for (QARCommand* child : definition->GetChildren())
-      if (auto* preview = dynamic_cast<QARPrtPatternPreview*>(child)) return preview;
-    return nullptr;
+  // The instance preview of the running definition command (or of the command started), null
+  // without one.
+  QARPrtPatternPreview* Preview() const {
+    if (QARPrtPatternPreview* preview = FindPreview(Definition())) return preview;
+    return Running() ? FindPreview(command) : nullptr;
   }
-  static bool PreviewShown() { return Preview() && Preview()->GetVisibility(); }
+  bool PreviewShown() const { return Preview() && Preview()->GetVisibility(); }
 
   // ---- What the model holds ---------------------------------------------------------------------
   // The mirrors of the part, depth first.
@@ -408,6 +406,14 @@ class MirrorScene : public QARSessionTest {
     auto* item = ClassicControl<QARDlgPushItem>(classicItem);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->Choose());
+  }
+  static QARPrtPatternPreview* FindPreview(QARCommand* from) {
+    if (!from) return nullptr;
+    for (QARCommand* child : from->GetChildren()) {
+      if (auto* preview = dynamic_cast<QARPrtPatternPreview*>(child)) return preview;
+      if (QARPrtPatternPreview* preview = FindPreview(child)) return preview;
+    }
+    return nullptr;
   }
   static void Collect(QARSpecObject* from, std::vector<QARSpecObject*>& found) {
     for (const auto& child : from->GetChildren()) {

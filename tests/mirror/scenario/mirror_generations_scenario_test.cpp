@@ -1,5 +1,6 @@
 // The same gestures give the same macro with either panel, and the macro replays to the same part:
-// a mirror of a list made, its objects changed, its option set and OK; then its edit.
+// a mirror of a list made, its objects changed, its option set, its element changed and OK; then
+// its edit.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -44,7 +45,7 @@ class MirrorGenerationsScenarioTest : public MirrorScene {
     RemoveListed(1);
     user->Pick("Boss");
     ClickElementField();
-    user->PickCell("face", "Right", "Pad.1");
+    user->Pick("Plane.Mid");
     user->OK();
   }
 };

@@ -161,8 +161,8 @@ TEST_P(MirrorListScenarioTest, CancelGivesThePartBackAndLeavesNoLineInTheJournal
   Start();
   user->Pick("Plane.YZ");
   user->Pick("Pad.1");
+  CheckKeepSpec(true);
   user->Pick("Boss");
-  CheckKeepSpec(false);
   user->Cancel();
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Mirrors().empty());

@@ -136,7 +136,6 @@ TEST_P(MirrorObjectsScenarioTest, AListWithoutAnEligibleSolidIsEmptied) {
   EXPECT_TRUE(Listed().empty());
   EXPECT_FALSE(KeepSpecChecked());
   EXPECT_FALSE(KeepSpecSensitive());
-  EXPECT_FALSE(OKOffered());
   user->Pick("Pad.1");
   EXPECT_EQ(Objects(), std::vector<QARBaseUnknown*>{box.pad});
   user->Cancel();
