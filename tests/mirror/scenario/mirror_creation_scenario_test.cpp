@@ -150,6 +150,26 @@ TEST_F(MirrorCreationScenarioTest, ObjectsSelectedBeforeTheCommandMakeTheMirrorA
   ExpectTheJournalReplaysToThePartMade();
 }
 
+// Without a selection made before, a pick is taken as objects only when it is a solid feature the
+// mirror follows: a line and a feature after the in-work object are not taken, and nothing is said;
+// a solid feature before it makes the mirror.
+TEST_F(MirrorCreationScenarioTest, APickIsTakenAsObjectsOnlyWhenBothRulesOfThePickAllowIt) {
+  Start(kMirrorOfSolid);
+  user->Pick("Line.Z");
+  user->Pick("Later");
+  EXPECT_TRUE(Mirrors().empty());
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(Running());
+  user->Pick("Boss");
+  ASSERT_NE(Mirror(), nullptr);
+  EXPECT_EQ(Objects(), std::vector<QARBaseUnknown*>{Named("Boss")});
+  EXPECT_TRUE(RuleKeys().empty());
+  const Strings methods = MirrorMethods();
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "AddNewMirror"), 1);
+  user->Cancel();
+  EXPECT_TRUE(Mirrors().empty());
+}
+
 // Two bodies selected before the command are no objects to mirror: the command waits for a
 // plane, which mirrors the current solid.
 TEST_F(MirrorCreationScenarioTest, TwoBodiesSelectedBeforeAreNotTakenAndThePlaneMirrorsTheCurrentSolid) {

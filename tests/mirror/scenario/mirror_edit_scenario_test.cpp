@@ -167,6 +167,47 @@ TEST_P(MirrorListEditScenarioTest, TheElementFieldClickedTakesTheNextPlane) {
   EXPECT_EQ(Fingerprint(), before);
 }
 
+// A mirror of the solid edited with the definition of a list: its objects cannot be changed there,
+// only its element.
+TEST_P(MirrorListEditScenarioTest, AMirrorOfTheSolidShowsItsObjectsFieldRestricted) {
+  const Generation asked = generation;
+  generation = Generation::Classic;
+  Start(kMirrorOfSolid);
+  user->Pick("Plane.YZ");
+  user->OK();
+  QARSpecObject* mirror = Mirror();
+  ASSERT_NE(mirror, nullptr);
+  generation = asked;
+  prt_mirror_as_result = 1;
+  QARZwZqLevelServices::SetKeepsOlderCompatibility(false);
+  const std::string before = Fingerprint();
+  QARPrtModifyCmd* definition = OpenEdit(mirror->GetName().str());
+  ASSERT_NE(definition, nullptr);
+  ASSERT_STREQ(definition->IsA(), kMirrorOfList);
+  EXPECT_EQ(ShownElement(), Named("Plane.YZ"));
+  EXPECT_FALSE(KeepSpecSensitive());
+  if (Widget()) {
+    auto* objects = WidgetChild<QARKstVidMultiSelector>("MirrorObjectSelector");
+    ASSERT_NE(objects, nullptr);
+    EXPECT_FALSE(objects->GetEnableFlag());
+    auto* element = WidgetChild<QARKstVidSelector>("MirroringEltSelector");
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->GetHasFocus());
+  } else {
+    auto* objects = ClassicControl<QARDialog>("FeatureFrame");
+    ASSERT_NE(objects, nullptr);
+    EXPECT_NE(objects->GetSensitivity(), QARDlgEnable);
+    auto* element = ClassicControl<QARZVNUISelector>("MirrorElement");
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->IsSelected());
+  }
+  user->Pick("Plane.Mid");
+  EXPECT_EQ(MirroringElementOf(mirror), Named("Plane.Mid"));
+  EXPECT_TRUE(ObjectsOf(mirror).empty());
+  user->Cancel();
+  EXPECT_EQ(Fingerprint(), before);
+}
+
 // Editing never reads the selection the user made before.
 TEST_P(MirrorListEditScenarioTest, TheEditDoesNotReadTheSelectionMadeBefore) {
   QARSpecObject* mirror = MakeMirrorOfPadAndBoss();
