@@ -100,6 +100,44 @@ TEST_P(MirrorKeepSpecScenarioTest, AMirrorWhoseCopiesTheHostRefusesIsToldToTheUs
   EXPECT_TRUE(Mirrors().empty());
 }
 
+// Asked at OK about copies the host refuses, the user who answers so that the option is switched
+// off has not had the mirror confirmed: the command stays, with the option off, for the user to
+// confirm again or cancel. (Asked only where the host's check runs at OK.)
+TEST_P(MirrorKeepSpecScenarioTest, AnOKThatSwitchesTheOptionOffLeavesTheCommandRunning) {
+  StartWithPadMirrored();
+  CheckKeepSpec(true);
+  RefuseMovedFeatures();
+  mark = QARGetRecords().size();
+  QARScriptedUser::Answer(true);
+  user->OK();
+  const Strings keys = ShownKeys();
+  if (std::find(keys.begin(), keys.end(), "WarningMsgSingle") == keys.end())
+    GTEST_SKIP() << "the host's check of the copies asked nothing at OK";
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(PanelShown());
+  ASSERT_NE(Mirror(), nullptr);
+  EXPECT_EQ(KeepSpecOf(Mirror()), 0);
+  EXPECT_EQ(Objects(), std::vector<QARBaseUnknown*>{box.pad});
+  user->Cancel();
+  EXPECT_TRUE(Mirrors().empty());
+}
+
+// Asked at OK about several copies the host refuses, "No" gives up the mirror.
+TEST_P(MirrorKeepSpecScenarioTest, NoToTheQuestionAboutSeveralRefusedCopiesCancelsTheMirror) {
+  StartWithPadMirrored();
+  user->Pick("Boss");
+  RefuseMovedFeatures();
+  mark = QARGetRecords().size();
+  QARScriptedUser::Answer(false);
+  user->OK();
+  const Strings keys = ShownKeys();
+  if (std::find(keys.begin(), keys.end(), "WarningMsg") == keys.end())
+    GTEST_SKIP() << "the host's check of the copies asked nothing at OK";
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Mirrors().empty());
+  EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, MirrorKeepSpecScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
