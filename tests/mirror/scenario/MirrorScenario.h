@@ -366,6 +366,8 @@ class MirrorScene : public QARSessionTest {
     const QARSpecObject* spec = QARSpecObject::From(object);
     return spec ? std::string(QARFindAutomationStem(spec->GetLateTypeMeta())) + "#" : "Nothing";
   }
+  // How a journal argument names the reference to a feature of the scene ("ref(plane#)").
+  std::string ReferenceTo(const char* name) const { return "ref(" + AutomationStem(Named(name)) + ")"; }
   // The keys of the blocking windows shown since the mark.
   std::vector<std::string> ShownKeys() const {
     std::vector<std::string> keys;
@@ -386,6 +388,18 @@ class MirrorScene : public QARSessionTest {
     std::string catalog, found;
     int id = 0;
     return QARFindMessageOrigin(QARUnicodeString(text.c_str()), catalog, found, id) && found == key;
+  }
+
+  // The macro of the session replayed on a fresh scene: it plays whole and makes the part the user
+  // made.
+  void ExpectTheJournalReplaysToThePartMade() {
+    QARSceneBuilder::SetUpToDate(box.part);
+    const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    MakeScene();
+    EXPECT_EQ(script.Replay(box.part), "");
+    QARSceneBuilder::SetUpToDate(box.part);
+    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
   }
 
   Generation generation = Generation::Classic;

@@ -24,17 +24,6 @@ class MirrorCreationScenarioTest : public MirrorScene {
     keys.erase(std::remove(keys.begin(), keys.end(), "PrtInt3"), keys.end());
     return keys;
   }
-  // The macro of the session replayed on a fresh scene: what could not be played, and whether the
-  // part it makes is the one the user made.
-  void ExpectTheJournalReplaysToThePartMade() {
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    MakeScene();
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
-  }
 };
 
 TEST_F(MirrorCreationScenarioTest, APlanePickedMakesAMirrorOfTheCurrentSolidAndJournalsIt) {

@@ -22,16 +22,6 @@ class MirrorGenerationsScenarioTest : public MirrorScene {
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
   }
-  // The macro replayed on a fresh scene makes the part the user made.
-  void ExpectTheJournalReplaysToThePartMade() {
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    MakeScene();
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
-  }
   // The user's gestures on the panel of the generation set.
   void PlayCreation() {
     Start(kMirrorOfList);

@@ -12,10 +12,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class MirrorListScenarioTest : public MirrorScenarioTest {
- protected:
-  std::string PlaneReference(const char* plane) const { return "ref(" + AutomationStem(Named(plane)) + ")"; }
-};
+class MirrorListScenarioTest : public MirrorScenarioTest {};
 
 TEST_P(MirrorListScenarioTest, StartingMakesAnEmptyMirrorJournaledBeforeAnyPick) {
   Start();
@@ -35,7 +32,7 @@ TEST_P(MirrorListScenarioTest, APlanePickedBecomesTheMirroringElementShownAndJou
   user->Pick("Plane.YZ");
   EXPECT_EQ(Element(), Named("Plane.YZ"));
   EXPECT_EQ(ShownElement(), Named("Plane.YZ"));
-  EXPECT_EQ(MirrorCalls(), (Strings{"AddNewMirror Nothing", "put_MirroringPlane " + PlaneReference("Plane.YZ")}));
+  EXPECT_EQ(MirrorCalls(), (Strings{"AddNewMirror Nothing", "put_MirroringPlane " + ReferenceTo("Plane.YZ")}));
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
 }
@@ -99,7 +96,7 @@ TEST_P(MirrorListScenarioTest, FeaturesPickedBecomeTheObjectsAndEachChangeJourna
   const Strings calls = DistinctMirrorCalls();
   ASSERT_EQ(calls.size(), 8u) << testing::PrintToString(calls);
   EXPECT_EQ(calls[0], "AddNewMirror Nothing");
-  EXPECT_EQ(calls[1], "put_MirroringPlane " + PlaneReference("Plane.YZ"));
+  EXPECT_EQ(calls[1], "put_MirroringPlane " + ReferenceTo("Plane.YZ"));
   EXPECT_EQ(calls[2], "AddObjectToMirror " + AutomationStem(box.pad));
   // One object: the option as the mirror had it.
   EXPECT_EQ(calls[3].rfind("put_DesignIntent ", 0), 0u) << calls[3];
