@@ -33,7 +33,7 @@ TEST_F(MirrorCreationScenarioTest, APlanePickedMakesAMirrorOfTheCurrentSolidAndJ
   ASSERT_NE(Mirror(), nullptr);
   EXPECT_EQ(Element(), Named("Plane.YZ"));
   EXPECT_TRUE(Objects().empty());
-  EXPECT_EQ(MirrorCalls(), Strings{"AddNewMirror ref(" + AutomationStem(Named("Plane.YZ")) + ")"});
+  EXPECT_EQ(MirrorCalls(), Strings{"AddNewMirror " + ReferenceTo("Plane.YZ")});
   // The older panel shows the element; what is mirrored cannot be changed there.
   ASSERT_NE(ClassicPanel(), nullptr);
   EXPECT_EQ(OlderPanelElement(), Named("Plane.YZ"));
@@ -69,7 +69,7 @@ TEST_F(MirrorCreationScenarioTest, TheOlderPanelTakesAnotherPlaneOrAPlanarFace) 
   user->Pick("Plane.Mid");
   EXPECT_EQ(Element(), Named("Plane.Mid"));
   EXPECT_EQ(OlderPanelElement(), Named("Plane.Mid"));
-  EXPECT_EQ(MirrorCalls(), Strings{"put_MirroringPlane ref(" + AutomationStem(Named("Plane.Mid")) + ")"});
+  EXPECT_EQ(MirrorCalls(), Strings{"put_MirroringPlane " + ReferenceTo("Plane.Mid")});
   user->PickCell("face", "Right", "Pad.1");
   QARSpecObject* element = QARSpecObject::From(Element());
   ASSERT_NE(element, nullptr);

@@ -68,7 +68,7 @@ TEST_F(MirrorOlderEditScenarioTest, TheOlderEditShowsTheElementAndCancelGivesItB
   EXPECT_FALSE(highlighted->GetElementsDesignating(Named("Plane.YZ")).empty());
   user->Pick("Plane.Mid");
   EXPECT_EQ(MirroringElementOf(mirror), Named("Plane.Mid"));
-  EXPECT_EQ(MirrorCalls(), Strings{"put_MirroringPlane ref(" + AutomationStem(Named("Plane.Mid")) + ")"});
+  EXPECT_EQ(MirrorCalls(), Strings{"put_MirroringPlane " + ReferenceTo("Plane.Mid")});
   EXPECT_EQ(ObjectSet(), SetOf({"Pad.1", "Boss"}));
   user->Cancel();
   EXPECT_EQ(MirroringElementOf(mirror), Named("Plane.YZ"));
@@ -146,7 +146,7 @@ TEST_P(MirrorListEditScenarioTest, APlanePickedAtTheStartOfTheEditBecomesTheElem
   user->Pick("Plane.Mid");
   EXPECT_EQ(MirroringElementOf(mirror), Named("Plane.Mid"));
   EXPECT_EQ(ShownElement(), Named("Plane.Mid"));
-  EXPECT_EQ(MirrorCalls(), Strings{"put_MirroringPlane ref(" + AutomationStem(Named("Plane.Mid")) + ")"});
+  EXPECT_EQ(MirrorCalls(), Strings{"put_MirroringPlane " + ReferenceTo("Plane.Mid")});
   EXPECT_EQ(ObjectSet(), SetOf({"Pad.1", "Boss"}));
   user->Cancel();
   EXPECT_EQ(MirroringElementOf(mirror), Named("Plane.YZ"));
