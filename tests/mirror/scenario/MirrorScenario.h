@@ -260,6 +260,12 @@ class MirrorScene : public QARSessionTest {
     }
     return listed;
   }
+  // The 1-based position of an object in the objects field, 0 when it is not listed.
+  int ListedPosition(QARBaseUnknown* object) const {
+    const std::vector<QARBaseUnknown*> listed = Listed();
+    const auto found = std::find(listed.begin(), listed.end(), object);
+    return found == listed.end() ? 0 : static_cast<int>(found - listed.begin()) + 1;
+  }
   // The keep-specification box: checked, and sensitive.
   bool KeepSpecChecked() const {
     if (Widget()) {

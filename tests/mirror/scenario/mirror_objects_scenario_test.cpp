@@ -18,12 +18,6 @@ class MirrorObjectsScenarioTest : public MirrorScenarioTest {
     user->Pick("Plane.YZ");
     ClickObjectsField();
   }
-  // The 1-based position of an object in the objects field.
-  int ListedPosition(QARBaseUnknown* object) const {
-    const std::vector<QARBaseUnknown*> listed = Listed();
-    const auto found = std::find(listed.begin(), listed.end(), object);
-    return found == listed.end() ? 0 : static_cast<int>(found - listed.begin()) + 1;
-  }
 };
 
 // ---------------------------------------------------------------------------------------------

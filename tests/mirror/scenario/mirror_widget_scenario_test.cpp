@@ -140,10 +140,8 @@ TEST_F(MirrorWidgetScenarioTest, AnObjectsEditorClickForgetsThePendingReplacemen
   user->Pick("Plane.YZ");
   user->Pick("Pad.1");
   user->Pick("Boss");
-  const std::vector<QARBaseUnknown*> listed = Listed();
-  const auto pad = std::find(listed.begin(), listed.end(), box.pad);
-  ASSERT_NE(pad, listed.end());
-  ReplaceListed(static_cast<int>(pad - listed.begin()) + 1);
+  ASSERT_NE(ListedPosition(box.pad), 0);
+  ReplaceListed(ListedPosition(box.pad));
   user->Click("MirrorObjectSelector");
   user->Pick("Stud");
   EXPECT_EQ(ObjectSet(), SetOf({"Pad.1", "Boss", "Stud"}));
