@@ -181,7 +181,7 @@ TEST_F(MirrorCreationScenarioTest, TwoBodiesSelectedBeforeAreNotTakenAndThePlane
 struct CreationObjectsCase {
   const char* name;
   std::vector<const char*> selected;      // "pattern": the scene's rectangular pattern
-  std::vector<const char*> unclassified;  // features whose shape classification is 0
+  std::vector<const char*> unclassified;  // features whose shape classification is 0 (1 for the others)
   std::vector<const char*> keys;          // the messages, in order
   std::vector<const char*> mirrored;      // the objects of the mirror made; none: no mirror
   bool named = false;                     // the first message names the first selected
@@ -192,11 +192,14 @@ class MirrorCreationObjectsScenarioTest : public MirrorCreationScenarioTest,
 
 TEST_P(MirrorCreationObjectsScenarioTest, TheSelectionGivesTheObjectsTheRulesAllow) {
   const CreationObjectsCase& c = GetParam();
-  for (const char* name : c.unclassified) SetShapeClassification(Named(name), 0);
   std::string firstName;
   for (const char* name : c.selected) {
     QARSpecObject* object = std::string(name) == "pattern" ? pattern : Named(name);
     ASSERT_NE(object, nullptr) << name;
+    const bool unclassified = std::find_if(c.unclassified.begin(), c.unclassified.end(), [name](const char* other) {
+                                return std::string(other) == name;
+                              }) != c.unclassified.end();
+    SetShapeClassification(object, unclassified ? 0 : 1);
     if (firstName.empty()) firstName = object->GetDisplayName().str();
     QARPreselect(object);
   }
