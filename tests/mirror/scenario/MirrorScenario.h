@@ -125,12 +125,14 @@ class MirrorScene : public QARSessionTest {
     QARSpecObject* shell = QARAddTestFeature(box.body, "Shell", "Shell.1");
     shell->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(100.0, 50.0, 20.0)));
     QARSceneBuilder::SetUpToDate(shell);
+    // The factory makes the pattern after the current feature.
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(shell));
     QARISpecObject_var pattern = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(
         QARISpecObject_var(box.pad), QARISpecObject_var(), QARISpecObject_var(), 2, 1, 120.0, 20.0);
     this->pattern = QARSpecObject::From(pattern.get());
     QARSceneBuilder::SetUpToDate(this->pattern);
-    QARSceneBuilder::AddCylinder("Later", box.body, QARMathPoint(20, 25, 20), 5, 10);
     QARIPrtPart_var(box.part)->SetCurrentFeature(pattern);
+    QARSceneBuilder::AddCylinder("Later", box.body, QARMathPoint(20, 25, 20), 5, 10);
     QARAddSecondBody(box.part);
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(box.part);
