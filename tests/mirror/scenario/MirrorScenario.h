@@ -374,6 +374,11 @@ class MirrorScene : public QARSessionTest {
     const QARSpecObject* spec = QARSpecObject::From(object);
     return spec ? std::string(QARFindAutomationStem(spec->GetLateTypeMeta())) + "#" : "Nothing";
   }
+  // The macro line of the first journal item of method, its numbers of automation names left out;
+  // empty when there is none.
+  static std::string MacroLineOf(const char* method) {
+    return std::regex_replace(QARJournalLineOf(method), std::regex("([A-Za-z])[0-9]+"), "$1#");
+  }
   // How a journal argument names the reference to a feature of the scene ("ref(plane#)").
   std::string ReferenceTo(const char* name) const { return "ref(" + AutomationStem(Named(name)) + ")"; }
   // The keys of the blocking windows shown since the mark.

@@ -34,6 +34,8 @@ TEST_F(MirrorCreationScenarioTest, APlanePickedMakesAMirrorOfTheCurrentSolidAndJ
   EXPECT_EQ(Element(), Named("Plane.YZ"));
   EXPECT_TRUE(Objects().empty());
   EXPECT_EQ(MirrorCalls(), Strings{"AddNewMirror " + ReferenceTo("Plane.YZ")});
+  const std::string line = MacroLineOf("AddNewMirror");
+  EXPECT_EQ(line.rfind(AutomationStem(Mirror()) + " = ", 0), 0u) << line;
   // The older panel shows the element; what is mirrored cannot be changed there.
   ASSERT_NE(ClassicPanel(), nullptr);
   EXPECT_EQ(OlderPanelElement(), Named("Plane.YZ"));

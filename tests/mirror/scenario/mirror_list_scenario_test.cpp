@@ -20,6 +20,10 @@ TEST_P(MirrorListScenarioTest, StartingMakesAnEmptyMirrorJournaledBeforeAnyPick)
   EXPECT_EQ(Element(), nullptr);
   EXPECT_TRUE(Objects().empty());
   EXPECT_EQ(MirrorCalls(), Strings{"AddNewMirror Nothing"});
+  // The entry returns the new mirror.
+  const std::string line = MacroLineOf("AddNewMirror");
+  EXPECT_EQ(line.rfind(AutomationStem(Mirror()) + " = ", 0), 0u) << line;
+  EXPECT_NE(line.find(".AddNewMirror(Nothing"), std::string::npos) << line;
   EXPECT_TRUE(Widget() ? WidgetDialog() != nullptr : ClassicPanel() != nullptr);
   // Nothing to mirror about yet.
   EXPECT_FALSE(OKOffered());
