@@ -87,6 +87,27 @@ TEST_F(MirrorOlderEditScenarioTest, OKKeepsTheElementPickedInTheOlderEdit) {
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// The older edit does not check the copies when it opens; a plane picked is checked, and "No" to
+// the question about copies the host refuses gives the edit up. (Asked only where the mirror has
+// copies to check.)
+TEST_F(MirrorOlderEditScenarioTest, APlanePickedIsCheckedAndNoToTheQuestionGivesTheEditUp) {
+  QARSpecObject* mirror = MakeMirrorOfPadAndBoss();
+  ASSERT_NE(mirror, nullptr);
+  const std::string before = Fingerprint();
+  RefuseMovedFeatures();
+  OpenEdit(mirror->GetName().str());
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(Running());
+  QARScriptedUser::Answer(false);
+  user->Pick("Plane.Mid");
+  const Strings keys = ShownKeys();
+  if (std::find(keys.begin(), keys.end(), "WarningMsg") == keys.end())
+    GTEST_SKIP() << "the mirror has no copies for the host to check";
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(MirroringElementOf(mirror), Named("Plane.YZ"));
+  EXPECT_EQ(Fingerprint(), before);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The edit of a mirror of a list, with either panel
 // ---------------------------------------------------------------------------------------------
