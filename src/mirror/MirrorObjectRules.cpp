@@ -53,13 +53,7 @@ bool PassesSolidBehaviour(const QARISpecObject_var& object) {
   return behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsASurface());
 }
 
-int ShapeClassification(const QARISpecObject_var& object) {
-  if (!object) return 0;
-  if (const QARIMechanicalTool_var body{object}) return body->GetResultFeature() ? 1 : 0;
-  const QARIShapeFeatureProperties_var properties(object);
-  const QARIMf3DBehavior_var behaviour(object);
-  return properties && behaviour && properties->GetPolarity() == PrtAdd && SUCCEEDED(behaviour->IsASolid()) ? 1 : 0;
-}
+int ShapeClassification(const QARISpecObject_var& object) { return QARShapeClassificationOf(object.get()); }
 
 QARUnicodeString NameOf(const QARISpecObject_var& object) {
   const QARIAlias_var alias(object);

@@ -16,8 +16,7 @@ bool IsRefusedKind(const QARISpecObject_var& object);
 bool IsTransformationFeature(const QARISpecObject_var& object);
 // A direct-shape-editing feature.
 bool IsDirectShapeEditing(const QARISpecObject_var& object);
-// 1 for an object that stands mirrored on its own (a solid feature that adds material, or a body
-// with a result), 0 for any other.
+// The host's shape classification of the object: 1 for an object that stands mirrored on its own.
 int ShapeClassification(const QARISpecObject_var& object);
 // Whether the object's 3D behaviour passes both the solid test and the surface test.
 bool PassesSolidBehaviour(const QARISpecObject_var& object);

@@ -287,8 +287,21 @@ const QARFacadeRegistration<QARAutomationMirror, OrvekMirror> automationRegistra
 // ---------------------------------------------------------------------------------------------
 // Move validity
 // ---------------------------------------------------------------------------------------------
+namespace {
+
+bool& RefusedForTest() {
+  static bool refused = false;
+  return refused;
+}
+const bool refusedResetHooked = (QARAddSessionResetHook([] { RefusedForTest() = false; }), true);
+
+}  // namespace
+
+void QARPrtMoveValidityServices::SetRefusedForTest(bool refused) { RefusedForTest() = refused; }
+
 bool QARPrtMoveValidityServices::CheckInputValidity(const QARListValQARISpecObject_var& produced,
                                                     const QARISpecObject_var&) {
+  if (RefusedForTest() && produced.Size() > 0) return false;
   for (int i = 1; i <= produced.Size(); ++i) {
     QARSpecObject* copy = QARSpecObject::From(produced[i].get());
     if (!copy) continue;
@@ -297,4 +310,14 @@ bool QARPrtMoveValidityServices::CheckInputValidity(const QARListValQARISpecObje
       if (feature && (feature->GetInteger("MoveRefused") != 0 || feature->GetInteger("Contextual") != 0)) return false;
   }
   return true;
+}
+
+int QARShapeClassificationOf(QARBaseUnknown* feature) {
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  if (!spec) return 0;
+  if (spec->HasAttribute("ShapeClassification")) return spec->GetInteger("ShapeClassification");
+  if (const QARIMechanicalTool_var body{feature}) return body->GetResultFeature() ? 1 : 0;
+  const QARIShapeFeatureProperties_var properties(feature);
+  const QARIMf3DBehavior_var behaviour(feature);
+  return properties && behaviour && properties->GetPolarity() == PrtAdd && SUCCEEDED(behaviour->IsASolid()) ? 1 : 0;
 }

@@ -76,7 +76,15 @@ class QARPrtMirrorPushKeepSpecNotification : public QARModelEntityNotification {
 class QARPrtMoveValidityServices {
  public:
   static bool CheckInputValidity(const QARListValQARISpecObject_var& produced, const QARISpecObject_var& context);
+  // A test makes the check refuse every list that is not empty from now on (until the session's
+  // reset, or until it is set back).
+  static void SetRefusedForTest(bool refused);
 };
+
+// The shape classification of a feature: 1 for what may be mirrored or patterned on its own (a
+// solid feature that adds material, a body with a result), 0 otherwise; a feature the host
+// classified itself ("ShapeClassification") answers that.
+int QARShapeClassificationOf(QARBaseUnknown* feature);
 
 // The mirror's automation object ("AddObjectToMirror", "put_DesignIntent", "put_MirroringPlane").
 class OrvekMirror : public QARBaseUnknown {
