@@ -192,21 +192,16 @@ void QARPrtCreateNewMirrorPanel::SetDesignIntentState(unsigned long state) {
   settingBox_ = false;
 }
 
-// Decided from what the fields hold, whatever text the catalog gives their lines: a mirroring
-// element enables OK and Preview; the current solid enables them too; an empty objects field
-// disables them.
+// Decided from what the fields hold, whatever text the catalog gives their lines, as the widget
+// decides it: a mirroring element, and objects or the current solid to mirror about it.
 void QARPrtCreateNewMirrorPanel::ManageOKSensitivity() {
   if (!mirror_) return;
   QARISpecObject_var element;
   mirror_->GetMirroringElement(element);
-  bool enabled = false;
-  if (element && (QARHandle<QARPlane>(element.get()) || QARIMfBRep_var(element))) {
-    if (elementSelector_) elementSelector_->SetFeature(element.get(), QARUnicodeString());
-    enabled = true;
-  }
+  const bool planar = element && (QARHandle<QARPlane>(element.get()) || QARIMfBRep_var(element));
+  if (planar && elementSelector_) elementSelector_->SetFeature(element.get(), QARUnicodeString());
   const bool hasObjects = objectsSelector_ && objectsSelector_->GetFeatureCount() > 0;
-  if (!hasObjects && shown_ == Shown::kCurrentSolid) enabled = true;
-  if (!hasObjects && shown_ == Shown::kNothing) enabled = false;
+  const bool enabled = planar && (hasObjects || shown_ == Shown::kCurrentSolid);
   SetOKSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
   SetPREVIEWSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
 }

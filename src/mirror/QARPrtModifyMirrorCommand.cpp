@@ -44,6 +44,7 @@ QARPrtModifyMirrorCommand::QARPrtModifyMirrorCommand(int creation)
   accElementAgent_ = new QARDialogAgent("_AccElement", QARAgentBhvNone, QARCommandModeUndefined);
   cancelAgent_ = new QARDialogAgent("CancelAgent", QARAgentBhvNone, QARCommandModeUndefined);
   preview_ = new QARPrtPatternPreview();
+  preview_->SetFather(this);
   SetRepeatMode(0);
   SetBehavior(kCommandBehavior);
   panel_->SetFather(this);

@@ -55,6 +55,7 @@ void QARPrtModifyNewMirrorCommand::Construct(const QARISpecObject_var& feature) 
   InitializePanelCreation();
   RegisterHeader("MirrorHeader", 0, QARString());
   preview_ = new QARPrtPatternPreview();
+  preview_->SetFather(this);
   if (!feature) return;
   preview_->SetIfEditionInPreview(true);
   ShowWarningMark(false);

@@ -6,12 +6,15 @@
 // light preview. OK checks what the mirror produces before the base validates it.
 #pragma once
 
+#include <vector>
+
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/mirror.h"
 #include "qar/sypevents.h"
 
 class QARDialogAgent;
 class QARFeatureImportAgent;
+class QARPathElement;
 class QARPathElementAgent;
 class QARPrtCreateNewMirrorPanel;
 class QARPrtMirrorPanelVid;
@@ -86,6 +89,9 @@ class QARPrtModifyNewMirrorCommand : public QARPrtModifyCmd {
 
   // The objects (QARPrtModifyNewMirrorCommandObjects.cpp).
   QARListValQARISpecObject_var ExtractItemList(QARPathElementAgent* agent, const QARISpecObject_var& first, int count);
+  // The objects one selected path gives (size: the paths selected together).
+  void ExtractPath(QARPathElement* path, int size, const QARISpecObject_var& first, int count,
+                   QARListValQARISpecObject_var& objects);
   HRESULT AddItemsToModel(const QARListValQARISpecObject_var& objects);
   HRESULT AddObjectToMirrorAuto(const QARISpecObject_var& object);
   HRESULT SortList(QARListValQARISpecObject_var& objects);
@@ -133,4 +139,7 @@ class QARPrtModifyNewMirrorCommand : public QARPrtModifyCmd {
   // The keep-specification subscription on the mirror (one at a time), 0 when none.
   unsigned keepSpecSubscription_ = 0;
   QARISpecObject_var keepSpecPublisher_;
+  // The object paths read from the preselection, taken as one selection by the next
+  // ActSelObjectToMirror; empty otherwise.
+  std::vector<QARHandle<QARPathElement>> preselectedObjects_;
 };

@@ -1,5 +1,8 @@
 // The mirroring element of the mirror of objects, the filter that keeps the mirror's own faces
 // out of it, and the preselection read once when a new mirror is defined.
+#include <algorithm>
+#include <vector>
+
 #include "mirror/MirrorJournal.h"
 #include "mirror/MirroringElement.h"
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
@@ -9,6 +12,7 @@
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/shape.h"
 #include "qar/selection.h"
 
 // A failure of the mirror to take the element is shown, and the panels then show the element the
@@ -69,7 +73,7 @@ bool QARPrtModifyNewMirrorCommand::_ReadCSO(void*) {
     if (panel_) panel_->UpdateDisplay(1);
     return objectsPreselected_;
   }
-  QARPathElement* objects = nullptr;
+  std::vector<QARPathElement*> objects;
   for (int i = 1; i <= cso->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
     if (!path) continue;
@@ -77,14 +81,21 @@ bool QARPrtModifyNewMirrorCommand::_ReadCSO(void*) {
       acqMirrorElemAgent_->Accept(nullptr, 0);
       continue;
     }
-    if (!objects) objects = path;
+    if (path->FindElement(QARIGeometricalElement::ClassName()) || path->FindElement(QARIShape::ClassName()))
+      objects.push_back(path);
   }
-  // A preselected value is tried as a pick is. The object agent takes one pick: the first object of the preselection.
-  if (objects && acqSelObjectAgent_->TakePick(objects)) {
+  // The objects are taken as a group, when each is a 3D result; the agent's pick of the first one
+  // makes the graph take them.
+  const bool solids = !objects.empty() && std::all_of(objects.begin(), objects.end(), [](QARPathElement* path) {
+    return path->FindElement(QARIMfTriDimResult::ClassId()) != nullptr;
+  });
+  if (solids && acqSelObjectAgent_->TakePick(objects.front())) {
     objectsPreselected_ = true;
+    for (QARPathElement* path : objects) preselectedObjects_.emplace_back(path);
     acqSelObjectAgent_->Accept(nullptr, 0);
+  } else {
+    acqSelObjectAgent_->InitializeAcquisition();
   }
-  if (!objectsPreselected_) acqSelObjectAgent_->InitializeAcquisition();
   if (panel_) panel_->UpdateDisplay(1);
   return objectsPreselected_;
 }

@@ -61,14 +61,23 @@ bool QARPrtModifyNewMirrorCommand::CheckIfMirrorOfTransformationFeature(const QA
   return IsTransformationFeature(object);
 }
 
-// The path's object: the feature it leads to, or the body itself when it leads to nothing else.
+// The selected paths (the preselection read at the start, else the agent's pick), each giving its
+// object: the feature it leads to, or the body itself when it leads to nothing else.
 QARListValQARISpecObject_var QARPrtModifyNewMirrorCommand::ExtractItemList(QARPathElementAgent* agent,
                                                                            const QARISpecObject_var& first, int count) {
   QARListValQARISpecObject_var objects;
-  QARPathElement* path = agent ? agent->GetValue() : nullptr;
-  if (!path || !QARFrmEditor::GetCurrentEditor()) return objects;
+  if (!agent || !QARFrmEditor::GetCurrentEditor()) return objects;
+  std::vector<QARPathElement*> paths;
+  for (const auto& path : preselectedObjects_) paths.push_back(path.get());
+  if (paths.empty() && agent->GetValue()) paths.push_back(agent->GetValue());
+  for (QARPathElement* path : paths) ExtractPath(path, static_cast<int>(paths.size()), first, count, objects);
+  preselectedObjects_.clear();
+  return objects;
+}
+
+void QARPrtModifyNewMirrorCommand::ExtractPath(QARPathElement* path, int size, const QARISpecObject_var& first,
+                                               int count, QARListValQARISpecObject_var& objects) {
   const QARISpecObject_var part(GetPart().get());
-  const int size = 1;
   QARError* error = QARXHContext::Catch([&] {
     QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
     const QARIMechanicalTool_var body(bodyOnPath);
@@ -109,7 +118,6 @@ QARListValQARISpecObject_var QARPrtModifyNewMirrorCommand::ExtractItemList(QARPa
     if (error->IsAKindOf("QARMfErrSelfDescendingImport")) ManageError(InputError("PrtInp7", 0x20007));
     error->Flush();
   }
-  return objects;
 }
 
 bool QARPrtModifyNewMirrorCommand::ActSelObjectToMirror(void*) {
