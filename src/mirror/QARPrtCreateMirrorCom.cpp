@@ -82,6 +82,7 @@ void QARPrtCreateMirrorCom::BuildGraph() {
   inter->AddDialogAgent(planeAgent_);
   inter->AddDialogAgent(itemAgent_);
   initial->SetEnterAction(Action(&C::_ReadCSO));
+  inter->SetEnterAction(Action(&C::EnterInterState));
 
   AddTransition(initial, csoNonVide, Condition(&C::_CSOReadCondition), Action(&C::ActCreateMirrorFromItems));
   AddTransition(initial, csoVide);
@@ -121,30 +122,54 @@ bool QARPrtCreateMirrorCom::_ReadCSO(void*) {
   if (!editor) return false;
   QARCSO* cso = editor->GetCSO();
   objectsRead_ = false;
+  preselectedObjects_.clear();
   planeAgent_->InitializeAcquisition();
   if (!cso) return false;
-  QARPathElement* objects = nullptr;
+  std::vector<QARPathElement*> objects;
   for (int i = 1; i <= cso->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
     if (!path) continue;
-    if (!planeAgent_->IsOutputSet() && planeAgent_->TakePick(path)) {
-      planeAgent_->Accept(nullptr, 0);
-      continue;
-    }
-    if (!objects &&
-        (path->FindElement(QARIGeometricalElement::ClassName()) || path->FindElement(QARIShape::ClassName())))
-      objects = path;
+    if (!planeAgent_->IsOutputSet() && planeAgent_->TakePick(path)) continue;
+    if (path->FindElement(QARIGeometricalElement::ClassName()) || path->FindElement(QARIShape::ClassName()))
+      objects.push_back(path);
   }
-  // A preselected value is tried as a pick is. The item agent takes one pick: the first object of the preselection.
-  if (objects && itemAgent_->TakePick(objects)) {
+  // The objects are taken as one selection when they are solid items; the rules of what may be
+  // mirrored then judge each of them.
+  if (!objects.empty() && AreSolidItems(objects)) {
     objectsRead_ = true;
-    itemAgent_->Accept(nullptr, 0);
+    for (QARPathElement* path : objects) preselectedObjects_.emplace_back(path);
+  } else {
+    itemAgent_->InitializeAcquisition();
   }
-  if (!objectsRead_) itemAgent_->InitializeAcquisition();
   return objectsRead_;
 }
 
+bool QARPrtCreateMirrorCom::AreSolidItems(const std::vector<QARPathElement*>& paths) {
+  int features = 0;
+  int bodies = 0;
+  for (QARPathElement* path : paths) {
+    // A body answers as a shape feature too: the object nearest the leaf tells which it is.
+    QARBaseUnknown* shape = path->FindElement(QARIShapeFeatureProperties::ClassId());
+    if (shape && !QARIMechanicalTool_var(shape))
+      ++features;
+    else if (path->FindElement(QARIMechanicalTool::ClassId()))
+      ++bodies;
+    else
+      return false;
+  }
+  return (features > 0 && bodies == 0) || (bodies == 1 && features == 0);
+}
+
 bool QARPrtCreateMirrorCom::_CSOReadCondition(void*) { return objectsRead_; }
+
+bool QARPrtCreateMirrorCom::EnterInterState(void*) {
+  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(planeAgent_), static_cast<QARDialogAgent*>(itemAgent_)})
+    if (agent->IsOutputSet()) {
+      agent->Accept(agent->GetCurrentNotification());
+      break;
+    }
+  return true;
+}
 
 bool QARPrtCreateMirrorCom::_OkMirrorCondition(void*) {
   if (mirror_) return true;
@@ -156,8 +181,7 @@ bool QARPrtCreateMirrorCom::_EndCondition(void*) { return IsAgentEndedCancelled(
 
 bool QARPrtCreateMirrorCom::_IsASolidItem(QARDialogAgent*, void*) {
   QARPathElement* path = itemAgent_->GetValue();
-  return path &&
-         (path->FindElement(QARIShapeFeatureProperties::ClassId()) || path->FindElement(QARIMechanicalTool::ClassId()));
+  return path && AreSolidItems({path});
 }
 
 bool QARPrtCreateMirrorCom::_IsBeforeCurrentFeature(QARDialogAgent*, void*) {

@@ -4,12 +4,15 @@
 // mirror definition command embedded on it in "SecondState" until OK or Cancel.
 #pragma once
 
+#include <vector>
+
 #include "framework/commands/QARPrtCreateCom.h"
 #include "qar/errors.h"
 #include "qar/features/spec.h"
 
 class QARDialogAgent;
 class QARFeatureImportAgent;
+class QARPathElement;
 class QARPathElementAgent;
 class QARPrtModifyMirrorCommand;
 
@@ -33,6 +36,8 @@ class QARPrtCreateMirrorCom : public QARPrtCreateCom {
   bool _EndCondition(void* data);
   bool ActCreateMirrorFromPlane(void* data);
   bool ActCreateMirrorFromItems(void* data);
+  // The crossroads after a pick that made no mirror: the pick is tried again from there.
+  bool EnterInterState(void* data);
   bool _IsASolidItem(QARDialogAgent* agent, void* data);
   bool _IsBeforeCurrentFeature(QARDialogAgent* agent, void* data);
   bool _IsPlanarElement(QARDialogAgent* agent, void* data);
@@ -48,7 +53,15 @@ class QARPrtCreateMirrorCom : public QARPrtCreateCom {
   QARISpecObject_var TakeMirroringElement(bool& failed);
   void ShowError(QARError* error);
 
+  // Whether the paths are solid items: features, or one body alone.
+  static bool AreSolidItems(const std::vector<QARPathElement*>& paths);
+  // The objects one selected path gives (count: the paths selected together).
+  void ExtractPath(QARPathElement* path, int position, int count, QARListValQARISpecObject_var& objects);
+
   bool objectsRead_ = false;
+  // The object paths read from the preselection, taken as one selection by the creation from
+  // objects; empty otherwise.
+  std::vector<QARHandle<QARPathElement>> preselectedObjects_;
   QARISpecObject_var mirror_;
   QARFeatureImportAgent* planeAgent_ = nullptr;
   QARPrtModifyMirrorCommand* definition_ = nullptr;

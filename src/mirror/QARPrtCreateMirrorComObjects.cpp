@@ -1,5 +1,7 @@
 // What the mirror creation command mirrors of a pick: the body's result or the feature picked,
 // refused with its input error when it may not be mirrored, and the eligibility of the whole.
+#include <vector>
+
 #include "mirror/MirrorObjectRules.h"
 #include "mirror/QARPrtCreateMirrorCom.h"
 #include "mirror/QARPrtModifyMirrorCommand.h"
@@ -12,22 +14,37 @@
 
 using namespace mirror_rules;
 
+// The selected paths: the preselection read at the start, else the agent's pick.
 QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathElementAgent* agent) {
   QARListValQARISpecObject_var objects;
-  QARPathElement* path = agent ? agent->GetValue() : nullptr;
-  if (!path || !QARFrmEditor::GetCurrentEditor()) return objects;
+  if (!agent || !QARFrmEditor::GetCurrentEditor()) return objects;
+  std::vector<QARPathElement*> paths;
+  for (const auto& path : preselectedObjects_) paths.push_back(path.get());
+  if (paths.empty() && agent->GetValue()) paths.push_back(agent->GetValue());
+  for (size_t i = 0; i < paths.size(); ++i)
+    ExtractPath(paths[i], static_cast<int>(i) + 1, static_cast<int>(paths.size()), objects);
+  preselectedObjects_.clear();
+  bool eligible = false;
+  for (int i = 1; i <= objects.Size(); ++i)
+    if (ShapeClassification(objects[i]) == 1) eligible = true;
+  if (objects.Size() > 0 && !eligible) {
+    ShowError(PatternError("PrtPattInp11", 0x20011));
+    objects = QARListValQARISpecObject_var();
+  }
+  return objects;
+}
+
+void QARPrtCreateMirrorCom::ExtractPath(QARPathElement* path, int position, int count,
+                                        QARListValQARISpecObject_var& objects) {
   const QARISpecObject_var part(GetPart().get());
-  // The agent holds one pick: it is the first and only element.
-  const int count = 1;
   QARError* error = QARXHContext::Catch([&] {
     QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
     const QARIMechanicalTool_var body(bodyOnPath);
     QARISpecObject_var element;
-    if (!body || !body->GetResultFeature())
-      element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
+    if (!body || !body->GetResultFeature()) element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
     QARISpecObject_var object(path->FindElement(QARIShapeFeatureProperties::ClassId()));
+    if (!object) object = element;
     if (object && QARIMechanicalTool_var(object)) object = nullptr;
-    if (!path->FindElement(QARIShapeFeatureProperties::ClassId())) object = element;
     if (!object) {
       if (!body || !body->GetResultFeature()) {
         ShowError(InputError("PrtInp2", 0x20002));
@@ -35,8 +52,7 @@ QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathEleme
       }
       object = QARISpecObject_var(bodyOnPath);
     }
-    if (!QARIShapeFeatureProperties_var(object) && !QARIMechanicalTool_var(object)) return;
-    if (ShapeClassification(object) == 0 && count == 1) {
+    if (ShapeClassification(object) == 0 && position == 1 && count == 1) {
       ShowError(PatternError("PrtPattInp11", 0x20011));
       return;
     }
@@ -46,8 +62,8 @@ QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathEleme
       ShowError(RefusedKindError(object));
       return;
     }
-    if (QARError* position = InWorkPositionError(part, object)) {
-      ShowError(position);
+    if (QARError* where = InWorkPositionError(part, object)) {
+      ShowError(where);
       return;
     }
     objects.Append(object);
@@ -56,12 +72,4 @@ QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathEleme
     if (error->IsAKindOf("QARMfErrSelfDescendingImport") && definition_) ShowError(InputError("PrtInp7", 0x20007));
     error->Flush();
   }
-  bool eligible = false;
-  for (int i = 1; i <= objects.Size(); ++i)
-    if (ShapeClassification(objects[i]) == 1) eligible = true;
-  if (objects.Size() > 0 && !eligible) {
-    ShowError(PatternError("PrtPattInp11", 0x20011));
-    objects = QARListValQARISpecObject_var();
-  }
-  return objects;
 }

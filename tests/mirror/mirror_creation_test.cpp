@@ -52,18 +52,19 @@ TEST_F(MirrorCreationTest, AMirrorMadeFromAPickedPlaneIsJournaledOnceAndPlayedBa
 }
 
 // The objects, then the plane, as a macro would make them: the mirror made from objects is
-// journaled too, so that its replay makes the same mirror.
+// journaled too, so that its replay makes the same mirror. The first pick leads to the older
+// panel, which takes the plane.
 TEST_F(MirrorCreationTest, AMirrorMadeFromPreselectedObjectsIsJournaledAndPlayedBack) {
-  QARPreselect(plane);
   QARPreselect(boss);
   ASSERT_NE(Start(), nullptr);
   ASSERT_EQ(Mirrors().size(), 1u);
   EXPECT_EQ(ObjectNames(), std::vector<std::string>{"Pad.3"});
+  user->Pick("Plane.YZ");
+  user->Pick("Plane.YZ");
   EXPECT_EQ(Element(), plane);
   user->OK();
-  EXPECT_EQ(Journal(),
-            (std::vector<std::string>{"mirror1 = part1.AddNewMirror(Nothing)", "mirror1.AddObjectToMirror pad1",
-                                      "mirror1.put_MirroringPlane ref(plane1)"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"mirror1 = part1.AddNewMirror(Nothing)", "mirror1.AddObjectToMirror pad1",
+                                                 "mirror1.put_MirroringPlane ref(plane1)"}));
   ExpectReplayGivesTheSameModel();
 }
 
