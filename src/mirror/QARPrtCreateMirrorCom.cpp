@@ -148,11 +148,13 @@ bool QARPrtCreateMirrorCom::AreSolidItems(const std::vector<QARPathElement*>& pa
   int features = 0;
   int bodies = 0;
   for (QARPathElement* path : paths) {
-    // A body answers as a shape feature too: the object nearest the leaf tells which it is.
+    // A body answers as a shape feature too: the object nearest the leaf tells which it is. A
+    // wireframe or surface feature is no solid item.
     QARBaseUnknown* shape = path->FindElement(QARIShapeFeatureProperties::ClassId());
-    if (shape && !QARIMechanicalTool_var(shape))
+    const QARIMf3DBehavior_var behaviour(shape);
+    if (shape && !QARIMechanicalTool_var(shape) && behaviour && SUCCEEDED(behaviour->IsASolid()))
       ++features;
-    else if (path->FindElement(QARIMechanicalTool::ClassId()))
+    else if (shape && QARIMechanicalTool_var(shape))
       ++bodies;
     else
       return false;
