@@ -113,6 +113,8 @@ QARStatusChangeRC QARPrtModifyMirrorCommand::Activate(QARCommand* cmd, QARNotifi
                                 static_cast<QARDialogAgent*>(mirrSupportAgent_), accObjectAgent_, accElementAgent_})
     agent->InitializeAcquisition();
   panel_->SetVisibility(QARDlgShow);
+  // An edit shows the element it changes highlighted from its start on.
+  if (creationFlag_ == 0) HighLightSpec();
   return QARPrtModifyCmd::Activate(cmd, notification);
 }
 

@@ -203,6 +203,8 @@ QARStatusChangeRC QARPrtModifyNewMirrorCommand::Activate(QARCommand* cmd, QARNot
       vidPanel_->InitializeWithOkCancelPreview();
       vidPanel_->SetVisibleFlag(1);
       vidWidget_ = dynamic_cast<QARPrtMirrorPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+      // The warning shows only the result of a check that failed.
+      if (vidWidget_ && validity_) vidWidget_->ManageDisplayWarningButton(0);
       ManageOkPreviewVIDSensibility();
       SetFeatureInVidPanel();
       AddEventHandlers();
