@@ -41,7 +41,8 @@ void QARPrtCreateMirrorCom::ExtractPath(QARPathElement* path, int position, int 
     QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
     const QARIMechanicalTool_var body(bodyOnPath);
     QARISpecObject_var element;
-    if (!body || !body->GetResultFeature()) element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
+    if (!body || !body->GetResultFeature())
+      element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
     QARISpecObject_var object(path->FindElement(QARIShapeFeatureProperties::ClassId()));
     if (!object) object = element;
     if (object && QARIMechanicalTool_var(object)) object = nullptr;

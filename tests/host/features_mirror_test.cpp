@@ -11,6 +11,7 @@
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/mathsets.h"
+#include "qar/settings.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -54,15 +55,25 @@ TEST_F(MirrorHostTest, TheFactoryMakesTheMirrorCurrentAfterTheCurrentFeature) {
   EXPECT_FALSE(QARIPrtMirror_var(MirrorOf({}))->IsMirrorOfList()) << "no object: the current solid";
 }
 
-TEST_F(MirrorHostTest, TheCopiesFollowTheObjectsWhileTheOptionKeepsTheirSpecifications) {
+TEST_F(MirrorHostTest, TheCopiesFollowTheObjectsUnlessTheMirrorIsAResultOfItsOwn) {
   const QARISpecObject_var mirror = MirrorOf({box.pad});
-  EXPECT_EQ(Copies(mirror), -1) << "the option is off";
-  QARIPrtMirror_var(mirror)->SetKeepSpec(1);
   EXPECT_EQ(Copies(mirror), 1);
   QARIMirror_var(mirror)->AddObjectToMirror(QARISpecObject_var(box.sketch));
   EXPECT_EQ(Copies(mirror), 2);
   QARIMirror_var(mirror)->AddObjectToMirror(QARISpecObject_var());
   EXPECT_EQ(Copies(mirror), -1) << "cleared";
+  prt_patternlist_asresult = 1;
+  const QARISpecObject_var result = MirrorOf({box.pad});
+  EXPECT_EQ(Copies(result), -1) << "a result of its own";
+  QARIPrtMirror_var(result)->SetKeepSpec(1);
+  EXPECT_EQ(Copies(result), 1) << "keeping the specification";
+  prt_patternlist_asresult = 0;
+}
+
+TEST_F(MirrorHostTest, AMirrorOfTheCurrentSolidAboutAnElementIsOfTheOlderKind) {
+  EXPECT_TRUE(QARIPrtMirror_var(MirrorOf({}))->IsOlderKind());
+  EXPECT_FALSE(QARIPrtMirror_var(MirrorOf({box.pad}))->IsOlderKind());
+  EXPECT_EQ(QARIMirror_var(MirrorOf({box.pad}))->GetMode(), 1);
 }
 
 TEST_F(MirrorHostTest, AMirrorIsAPatternOfTheItemAndItsReflection) {
@@ -80,7 +91,6 @@ TEST_F(MirrorHostTest, AMirrorIsAPatternOfTheItemAndItsReflection) {
 
 TEST_F(MirrorHostTest, CopiesOfFeaturesThatCannotMoveAloneAreInvalid) {
   const QARISpecObject_var mirror = MirrorOf({box.pad});
-  QARIPrtMirror_var(mirror)->SetKeepSpec(1);
   QARISpecObject_var container;
   QARIPrtMirror_var(mirror)->GetResultContainer(container);
   QARListValQARISpecObject_var copies;

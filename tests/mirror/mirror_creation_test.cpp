@@ -63,8 +63,9 @@ TEST_F(MirrorCreationTest, AMirrorMadeFromPreselectedObjectsIsJournaledAndPlayed
   user->Pick("Plane.YZ");
   EXPECT_EQ(Element(), plane);
   user->OK();
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"mirror1 = part1.AddNewMirror(Nothing)", "mirror1.AddObjectToMirror pad1",
-                                                 "mirror1.put_MirroringPlane ref(plane1)"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"mirror1 = part1.AddNewMirror(Nothing)", "mirror1.AddObjectToMirror pad1",
+                                      "mirror1.put_MirroringPlane ref(plane1)"}));
   ExpectReplayGivesTheSameModel();
 }
 

@@ -199,6 +199,7 @@ TEST_F(MirrorObjectsTest, ACheckThatFailsOnSeveralCopiesAsksAndNoCancelsTheMirro
     SetUp();
     box.pad->SetAttribute("MoveRefused", 1);
     ASSERT_NE(StartWithPlane(false), nullptr);
+    Mirror()->SetMode(0);  // checked at OK
     user->Pick("Pad.1");
     user->Pick("Pad.3");
     ASSERT_EQ(CopyCount(), 2);
@@ -215,6 +216,7 @@ TEST_F(MirrorObjectsTest, ACheckThatFailsOnOneCopyDropsTheOptionAndTheOkIsNotTak
   box.pad->SetAttribute("MoveRefused", 1);
   QARPrtModifyNewMirrorCommand* command = StartWithPlane(false);
   ASSERT_NE(command, nullptr);
+  Mirror()->SetMode(0);  // checked at OK
   user->Pick("Pad.1");
   user->Check("CheckDesignIntent", true);
   ASSERT_EQ(CopyCount(), 1);
@@ -224,6 +226,7 @@ TEST_F(MirrorObjectsTest, ACheckThatFailsOnOneCopyDropsTheOptionAndTheOkIsNotTak
   EXPECT_EQ(QARIPrtMirror_var(Mirror())->GetKeepSpec(), 0);
   EXPECT_TRUE(command->GetPanel()->GetWarningIcon()->GetVisibility() == QARDlgShow);
   EXPECT_EQ(QARCommandSelector::Get().GetInnermostCommand(), command) << "the command is still open";
+  box.pad->SetAttribute("MoveRefused", 0);
   user->OK();
   EXPECT_NE(QARCommandSelector::Get().GetInnermostCommand(), command);
   EXPECT_EQ(ObjectNames(), std::vector<std::string>{"Pad.1"});

@@ -13,6 +13,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/mathsets.h"
+#include "qar/settings.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIMirror, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtMirror, QARBaseUnknown)
@@ -43,15 +44,16 @@ QARListValQARISpecObject_var AsList(const QARSpecObjectList& objects) {
 
 QARSpecObject* Container(const QARSpecObject& mirror) { return QARSpecObject::From(mirror.GetObject("Copies")); }
 
-// The container of copies follows the objects and the option: one copy per object while the
-// mirror keeps the specifications of a list, none otherwise.
+// The container of copies follows the objects and the option: one copy per object of a list,
+// unless the mirror is a result of its own (the pattern lists are results and it does not keep
+// its objects' specifications).
 void RefreshCopies(QARSpecObject& mirror) {
   if (QARSpecObject* old = Container(mirror)) {
     mirror.EraseAttribute("Copies");
     mirror.RemoveChild(old);
   }
   const QARSpecObjectList objects = Objects(mirror);
-  if (objects.empty() || mirror.GetInteger("KeepSpec") != 1) return;
+  if (objects.empty() || (mirror.GetInteger("KeepSpec") != 1 && prt_patternlist_asresult != 0)) return;
   QARSpecObject_var copies = QARSpecObject_var::Adopt(QARSpecObject::Create(QARMirrorCopiesType, "Copies"));
   for (const auto& object : objects) {
     QARSpecObject_var copy = QARSpecObject_var::Adopt(QARSpecObject::Create("MirroredCopy", "Copy"));
@@ -264,12 +266,16 @@ class QARMirrorFactoryFacade : public QARSpecFacade<QARIPrtMirrorFactory> {
       mirror->SetAttribute("ResultIN", QARBaseUnknown_var(input));
       mirror->SetAttribute("Body", QARBaseUnknown_var(input->GetObject("Body")));
     }
-    if (QARSpecObject* plane = QARSpecObject::From(element.get()))
-      mirror->SetAttribute("MirroringElement", QARBaseUnknown_var(plane));
+    QARSpecObject* plane = QARSpecObject::From(element.get());
+    if (plane) mirror->SetAttribute("MirroringElement", QARBaseUnknown_var(plane));
     QARSpecObjectList listed;
     for (int i = 1; i <= objects.Size(); ++i)
       if (QARSpecObject* object = QARSpecObject::From(objects[i].get())) listed.push_back(QARBaseUnknown_var(object));
     if (!listed.empty()) SetObjects(*mirror, listed);
+    // What the mirror produces is checked while it is defined; a mirror of the current solid
+    // about an element is of the older kind.
+    mirror->SetAttribute("Mode", 1);
+    if (plane && listed.empty()) mirror->SetAttribute("OlderKind", 1);
     return QARISpecObject_var(mirror);
   }
 };

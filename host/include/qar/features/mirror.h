@@ -32,9 +32,9 @@ class QARIMirror : public QARBaseUnknown {
 using QARIMirror_var = QARHandle<QARIMirror>;
 
 // The part-design view: the keep-specification flag ("KeepSpec", 0 off, 1 on), the objects, the
-// container of copies (made while the mirror keeps the specifications of a list of objects) and
-// whether the mirror is of the older kind ("OlderKind": read from an older document; its objects
-// are not edited).
+// container of copies (one per object of a list, unless the pattern lists are results,
+// prt_patternlist_asresult, and the flag is off) and whether the mirror is of the older kind
+// ("OlderKind": a mirror of the current solid made about an element; its objects are not edited).
 class QARIPrtMirror : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtMirror)
  public:
@@ -53,8 +53,8 @@ class QARIPrtMirror : public QARBaseUnknown {
 using QARIPrtMirror_var = QARHandle<QARIPrtMirror>;
 
 // The part's factory of mirrors: a new mirror after the current feature of the part's current
-// tool, made current, about element (may be null) of objects (empty: the current solid); null when
-// the part refuses (QARPrtFactoryControl).
+// tool, made current, about element (may be null) of objects (empty: the current solid), in mode
+// 1; null when the part refuses (QARPrtFactoryControl).
 class QARIPrtMirrorFactory : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtMirrorFactory)
  public:
