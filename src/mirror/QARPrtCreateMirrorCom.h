@@ -46,7 +46,6 @@ class QARPrtCreateMirrorCom : public QARPrtCreateCom {
   QARListValQARISpecObject_var ExtractItemList(QARPathElementAgent* agent);
 
   QARPrtModifyMirrorCommand* GetDefinitionCommand() const { return definition_; }
-  const QARISpecObject_var& GetCreatedMirror() const { return mirror_; }
 
  private:
   // The mirroring element the plane agent holds, featurized; null (the error shown) when that fails.

@@ -26,7 +26,6 @@ class QARPrtCreateMirrorPanel : public QARPrtDialog {
   void SetObjectList(const QARISpecObject_var& element);
 
   QARZVNUISelector* GetMirrorElementSelector() const { return elementSelector_; }
-  QARZVNUISelector* GetObjectSelector() const { return objectSelector_; }
 
  private:
   void SelectElement(QARCommand* sender, QARNotification* notification, void* data);

@@ -56,10 +56,8 @@ class QARPrtMirrorPanelVidWidget : public QARKstMasterPanelVidWidget {
   void OnClickKeepSpecCheck(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
 
-  QARKstVidSelector* GetMirroringElementSelector() const { return elementSelector_; }
   QARKstVidMultiSelector* GetObjectsSelector() const { return objectsSelector_; }
   QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpecCheck_; }
-  QARVidCtlButton* GetWarningButton() const { return warningButton_; }
 
  private:
   void Init();

@@ -42,7 +42,6 @@ class QARPrtModifyMirrorCommand : public QARPrtModifyCmd {
   bool _IsPlanarElement(QARDialogAgent* agent, void* data);
 
   QARPrtCreateMirrorPanel* GetPanel() const { return panel_; }
-  QARPrtPatternPreview* GetPreview() const { return preview_; }
 
  private:
   bool CheckValidity();

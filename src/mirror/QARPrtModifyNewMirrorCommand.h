@@ -64,8 +64,6 @@ class QARPrtModifyNewMirrorCommand : public QARPrtModifyCmd {
   bool _IsNotEmptyCSO(void* data);
   bool _IsASolidItem(QARDialogAgent* agent, void* data);
   bool _IsNotSameMirrorElementAtEdition(QARDialogAgent* agent, void* data);
-  bool CheckSupport(const QARISpecObject_var&) { return true; }
-  void HighLightSpec() {}
 
   // The widget's events.
   void ClickKeepSpecBox(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -77,8 +75,6 @@ class QARPrtModifyNewMirrorCommand : public QARPrtModifyCmd {
   QARPrtCreateNewMirrorPanel* GetPanel() const { return panel_; }
   QARPrtMirrorPanelVid* GetVidPanel() const { return vidPanel_; }
   QARPrtMirrorPanelVidWidget* GetWidget() const { return vidWidget_; }
-  QARPrtPatternPreview* GetPreview() const { return preview_; }
-  bool GetValidity() const { return validity_; }
 
  private:
   void Construct(const QARISpecObject_var& feature);
