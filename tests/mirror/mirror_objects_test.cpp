@@ -253,6 +253,21 @@ TEST_F(MirrorObjectsTest, TheKeepSpecificationBoxSetsTheOptionAndTheCommandStops
   }
 }
 
+// An object that works on the shape before it is mirrored in a list only when the user says so;
+// No leaves it out and asks again, Yes keeps it and is not asked again.
+TEST_F(MirrorObjectsTest, AContextualObjectIsMirroredInAListOnlyWhenTheUserSaysSo) {
+  boss->SetAttribute("Contextual", 1);
+  ASSERT_NE(StartWithPlane(false), nullptr);
+  QARScriptedUser::Answer(false);
+  user->Pick("Pad.3");
+  EXPECT_TRUE(ObjectNames().empty());
+  QARScriptedUser::Answer(true);
+  user->Pick("Pad.3");
+  EXPECT_EQ(ObjectNames(), std::vector<std::string>{"Pad.3"});
+  user->Pick("Pad.1");
+  EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"MirrorAsListWarningMsg", "MirrorAsListWarningMsg"}));
+}
+
 TEST_F(MirrorObjectsTest, APreselectedPlaneAndFeatureAreTakenAtTheStart) {
   QARPreselect(plane);
   QARPreselect(boss);
