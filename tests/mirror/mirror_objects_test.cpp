@@ -18,6 +18,7 @@
 #include "qar/features/events.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARStackedCommand.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -266,6 +267,20 @@ TEST_F(MirrorObjectsTest, AContextualObjectIsMirroredInAListOnlyWhenTheUserSaysS
   EXPECT_EQ(ObjectNames(), std::vector<std::string>{"Pad.3"});
   user->Pick("Pad.1");
   EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"MirrorAsListWarningMsg", "MirrorAsListWarningMsg"}));
+}
+
+// Each activation listens to the mirror's keep-specification event in place of the previous one:
+// a command resumed after a stacked one listens once, not twice.
+TEST_F(MirrorObjectsTest, AResumedCommandListensToTheMirrorOnce) {
+  ASSERT_NE(StartWithPlane(false), nullptr);
+  user->Pick("Pad.3");
+  QARNotificationDispatcher* events = QARIModelEvents_var(Mirror())->GetDispatcher();
+  const int listening = events->GetCallbackCount();
+  for (int i = 0; i < 3; ++i) {
+    QARStackedCommand::StartOverRunning();
+    QARCommandSelector::Get().CancelInnermostCommand();
+  }
+  EXPECT_EQ(events->GetCallbackCount(), listening);
 }
 
 TEST_F(MirrorObjectsTest, APreselectedPlaneAndFeatureAreTakenAtTheStart) {
