@@ -12,7 +12,6 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "position import",
-    "mirror",
     "scaling",
     "patternanalysis",
     "defeaturing",
@@ -26,7 +25,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "mirror widget panel",
     "patternanalysis widget panel",
     "defeaturing widget panel",
     "split widget panel",

@@ -19,6 +19,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/hole.h"
+#include "qar/features/mirror.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
@@ -757,6 +758,32 @@ QARUserEventDriver::Scene BodiesPart() {
   return scene;
 }
 
+// The sample part with a plane across its box, a mirror of the box's pad about it that keeps the
+// pad's specification, and a mirror of the current solid about it, so that the mirrors' edits are
+// played.
+QARUserEventDriver::Scene MirroredPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* plane = QARSceneBuilder::AddPlane(
+      "Plane.Mirror", body, QARMathPlane(QARMathPoint(100, 0, 0), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)));
+  const QARIPrtMirrorFactory_var factory(part);
+  QARListValQARISpecObject_var objects;
+  objects.Append(QARISpecObject_var(part->FindByName("Pad.1")));
+  const QARISpecObject_var listed = factory->CreateMirror(QARISpecObject_var(plane), objects);
+  if (const QARIPrtMirror_var prt{listed}) prt->SetKeepSpec(1);
+  QARSpecObject* ofList = Made(listed, "Mirror.1");
+  QARSpecObject* ofSolid =
+      Made(factory->CreateMirror(QARISpecObject_var(plane), QARListValQARISpecObject_var()), "Mirror.2");
+  scene.pickables.push_back({plane, {}});
+  for (QARSpecObject* mirror : {ofList, ofSolid})
+    if (mirror) {
+      scene.pickables.push_back({mirror, {}});
+      scene.updatable.push_back(mirror);
+    }
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -789,6 +816,8 @@ const std::vector<SceneKind>& Scenes() {
       {"dressed part", &DressedPart, 3, {"MultiPocket.1", "Draft.3", "Hole.2", "Hole.3"}},
       // Its edit: the box beside the pad.
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
+      // Its edits: the mirror of the pad and the mirror of the current solid.
+      {"mirrored part", &MirroredPart, 3, {"Mirror.1", "Mirror.2"}},
   };
   return scenes;
 }

@@ -333,6 +333,8 @@ void AddCircPatternOperations(std::map<std::string, Operation>& table);
 void AddUserPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatternCreations.cpp
 void AddPatternCreations(std::map<std::string, Operation>& table);
+// QARMacroScriptMirrors.cpp
+void AddMirrorOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptFillets.cpp
 void AddAutoFilletOperations(std::map<std::string, Operation>& table);
 void AddFilletWrites(std::map<std::string, Operation>& table);

@@ -60,6 +60,7 @@ const std::map<std::string, Operation>& Operations() {
     AddCircPatternOperations(table);
     AddUserPatternOperations(table);
     AddPatternCreations(table);
+    AddMirrorOperations(table);
     AddAutoFilletOperations(table);
     AddAutoDraftOperations(table);
     AddFilletWrites(table);

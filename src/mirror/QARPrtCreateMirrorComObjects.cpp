@@ -1,0 +1,76 @@
+// What the mirror creation command mirrors of a pick: the body's result or the feature picked,
+// refused with its input error when it may not be mirrored, and the eligibility of the whole.
+#include <vector>
+
+#include "mirror/MirrorObjectRules.h"
+#include "mirror/QARPrtCreateMirrorCom.h"
+#include "mirror/QARPrtModifyMirrorCommand.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+
+using namespace mirror_rules;
+
+// The selected paths: the preselection read at the start, else the agent's pick.
+QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathElementAgent* agent) {
+  QARListValQARISpecObject_var objects;
+  if (!agent || !QARFrmEditor::GetCurrentEditor()) return objects;
+  std::vector<QARPathElement*> paths;
+  for (const auto& path : preselectedObjects_) paths.push_back(path.get());
+  if (paths.empty() && agent->GetValue()) paths.push_back(agent->GetValue());
+  for (size_t i = 0; i < paths.size(); ++i)
+    ExtractPath(paths[i], static_cast<int>(i) + 1, static_cast<int>(paths.size()), objects);
+  preselectedObjects_.clear();
+  bool eligible = false;
+  for (int i = 1; i <= objects.Size(); ++i)
+    if (ShapeClassification(objects[i]) == 1) eligible = true;
+  if (objects.Size() > 0 && !eligible) {
+    ShowError(PatternError("PrtPattInp11", 0x20011));
+    objects = QARListValQARISpecObject_var();
+  }
+  return objects;
+}
+
+void QARPrtCreateMirrorCom::ExtractPath(QARPathElement* path, int position, int count,
+                                        QARListValQARISpecObject_var& objects) {
+  const QARISpecObject_var part(GetPart().get());
+  QARError* error = QARXHContext::Catch([&] {
+    QARBaseUnknown* bodyOnPath = path->FindElement(QARIMechanicalTool::ClassId());
+    const QARIMechanicalTool_var body(bodyOnPath);
+    QARISpecObject_var element;
+    if (!body || !body->GetResultFeature())
+      element = QARISpecObject_var(path->FindElement(QARIGeometricalElement::ClassId()));
+    QARISpecObject_var object(path->FindElement(QARIShapeFeatureProperties::ClassId()));
+    if (!object) object = element;
+    if (object && QARIMechanicalTool_var(object)) object = nullptr;
+    if (!object) {
+      if (!body || !body->GetResultFeature()) {
+        ShowError(InputError("PrtInp2", 0x20002));
+        return;
+      }
+      object = QARISpecObject_var(bodyOnPath);
+    }
+    if (ShapeClassification(object) == 0 && position == 1 && count == 1) {
+      ShowError(PatternError("PrtPattInp11", 0x20011));
+      return;
+    }
+    const QARSpecObject* spec = QARSpecObject::From(object.get());
+    if (IsRefusedKind(object) || IsTransformationFeature(object) ||
+        (spec && spec->GetLateTypeMeta()->IsAKindOf("QARCompZonesSolid"))) {
+      ShowError(RefusedKindError(object));
+      return;
+    }
+    if (QARError* where = InWorkPositionError(part, object)) {
+      ShowError(where);
+      return;
+    }
+    objects.Append(object);
+  });
+  if (error) {
+    if (error->IsAKindOf("QARMfErrSelfDescendingImport") && definition_) ShowError(InputError("PrtInp7", 0x20007));
+    error->Flush();
+  }
+}
