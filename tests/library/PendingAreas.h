@@ -13,10 +13,8 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "explode pattern",
     "pattern creation",
-    "position import",
     "pattern edit component",
     "mirror",
-    "scaling",
     "patternanalysis",
     "removeface",
     "defeaturing",

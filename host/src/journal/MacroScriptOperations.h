@@ -321,6 +321,7 @@ void AddMultiPrismOperations(std::map<std::string, Operation>& table);
 void AddChamferOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptShells.cpp
 void AddShellOperations(std::map<std::string, Operation>& table);
+void AddScalingOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

@@ -309,6 +309,9 @@ class QARIPrtFactory : public QARBaseUnknown {
                                                    const QARISpecObject_var& volume) = 0;
   // A thread ("Thread", qar/features/thread.h), inserted like the prisms, without faces.
   virtual QARISpecObject_var CreateThread() = 0;
+  // A scaling ("Scaling", qar/features/scaling.h) of the current feature about reference by
+  // ratio, inserted like the prisms; null for a ratio QARIsValidScalingRatio refuses.
+  virtual QARISpecObject_var CreateScaling(const QARISpecObject_var& reference, double ratio) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
