@@ -5,19 +5,16 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditScalingCommand, QARStateCommand, TypeOfClass_Implementation, "QARNull")
 
-namespace {
+QARPrtEditScalingCommand::QARPrtEditScalingCommand(const QARISpecObject_var& scaling)
+    : QARPrtEditScalingCommand(scaling, new QARPrtModifyScalingCommand(0)) {}
 
-QARPrtModifyScalingCommand* DefinitionOf(const QARISpecObject_var& scaling) {
-  auto* definition = new QARPrtModifyScalingCommand(0);
+// The base starts the edition from a clean selection: the highlight of the reference comes after.
+QARPrtEditScalingCommand::QARPrtEditScalingCommand(const QARISpecObject_var& scaling,
+                                                   QARPrtModifyScalingCommand* definition)
+    : QARPrtEditCom(scaling, definition) {
   definition->SetScaling(scaling);
   definition->HighLightSpec();
-  return definition;
 }
-
-}  // namespace
-
-QARPrtEditScalingCommand::QARPrtEditScalingCommand(const QARISpecObject_var& scaling)
-    : QARPrtEditCom(scaling, DefinitionOf(scaling)) {}
 
 QARStatusChangeRC QARPrtEditScalingCommand::Activate(QARCommand*, QARNotification*) {
   return QARStatusChangeRCCompleted;

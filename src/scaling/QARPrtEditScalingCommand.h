@@ -4,6 +4,8 @@
 
 #include "framework/commands/QARPrtEditCom.h"
 
+class QARPrtModifyScalingCommand;
+
 class QARPrtEditScalingCommand : public QARPrtEditCom {
   QAR_DECLARE_CLASS(QARPrtEditScalingCommand)
  public:
@@ -11,4 +13,7 @@ class QARPrtEditScalingCommand : public QARPrtEditCom {
   // The edition waits for the definition command it runs: nothing of its own on activation.
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   const char* GetResourceFilename(int level) const override;
+
+ private:
+  QARPrtEditScalingCommand(const QARISpecObject_var& scaling, QARPrtModifyScalingCommand* definition);
 };
