@@ -52,6 +52,8 @@ void QARPrtTransformationRerouteServices::MakeImportedFeature(const QARISpecObje
                                                               int count) {
   QARSpecObject* spec = specOf(feature);
   if (!spec) return;
+  // The feature comes as it was imported: as up to date as it was.
+  const bool upToDate = spec->IsSelfUpToDate();
   spec->SetAttribute(kPositioningSet, positioned != 0 ? 1 : 0);
   QARSpecObjectList transformations;
   for (int i = 1; i <= count; ++i) {
@@ -59,6 +61,7 @@ void QARPrtTransformationRerouteServices::MakeImportedFeature(const QARISpecObje
     transformations.push_back(QARBaseUnknown_var::Adopt(QARSpecObject::Create("ImportTransformation", name.c_str())));
   }
   spec->SetAttribute(kImportTransformations, transformations);
+  if (upToDate) spec->SetUpdateState(true, nullptr);
 }
 
 int QARPrtTransformationRerouteServices::GetImportTransformationCount(const QARISpecObject_var& feature) {
