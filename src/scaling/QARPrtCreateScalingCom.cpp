@@ -53,6 +53,7 @@ QARStatusChangeRC QARPrtCreateScalingCom::Desactivate(QARCommand*, QARNotificati
 }
 
 QARStatusChangeRC QARPrtCreateScalingCom::Cancel(QARCommand*, QARNotification* notification) {
+  ForgetReferenceHighlight();
   if (notification && notification->IsAKindOf("QARStateCancelNotification") &&
       static_cast<QARStateCancelNotification*>(notification)->GetType() == QARCancelCancelled)
     ExecuteUndoAtEnd();

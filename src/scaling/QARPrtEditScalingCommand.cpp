@@ -2,6 +2,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "scaling/QARPrtModifyScalingCommand.h"
+#include "scaling/ScalingReference.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditScalingCommand, QARStateCommand, TypeOfClass_Implementation, "QARNull")
 
@@ -18,6 +19,11 @@ QARPrtEditScalingCommand::QARPrtEditScalingCommand(const QARISpecObject_var& sca
 
 QARStatusChangeRC QARPrtEditScalingCommand::Activate(QARCommand*, QARNotification*) {
   return QARStatusChangeRCCompleted;
+}
+
+QARStatusChangeRC QARPrtEditScalingCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  ForgetReferenceHighlight();
+  return QARPrtEditCom::Cancel(cmd, notification);
 }
 
 const char* QARPrtEditScalingCommand::GetResourceFilename(int level) const {

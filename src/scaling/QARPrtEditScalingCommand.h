@@ -12,6 +12,8 @@ class QARPrtEditScalingCommand : public QARPrtEditCom {
   explicit QARPrtEditScalingCommand(const QARISpecObject_var& scaling);
   // The edition waits for the definition command it runs: nothing of its own on activation.
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  // However the edition ends, the reference it highlighted is no longer.
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   const char* GetResourceFilename(int level) const override;
 
  private:

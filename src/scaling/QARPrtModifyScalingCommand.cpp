@@ -80,6 +80,7 @@ QARStatusChangeRC QARPrtModifyScalingCommand::Desactivate(QARCommand* cmd, QARNo
 
 QARStatusChangeRC QARPrtModifyScalingCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   panel_->SetVisibility(QARDlgHide);
+  ForgetReferenceHighlight();
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 

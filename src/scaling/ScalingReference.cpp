@@ -2,6 +2,8 @@
 
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/selection.h"
 
 QARISpecObject_var AcceptableScalingReference(QARPathElementAgent* agent) {
   QARBaseUnknown* element = agent ? agent->GetElementValue() : nullptr;
@@ -13,4 +15,9 @@ QARISpecObject_var AcceptableScalingReference(QARPathElementAgent* agent) {
   // A B-rep reference counts only while its cells still resolve on its support's result.
   if (const QARIMfBRep_var brep{reference}; brep && brep->IsAvailable() != S_OK) return QARISpecObject_var();
   return reference;
+}
+
+void ForgetReferenceHighlight() {
+  if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor())
+    if (QARHSO* highlighted = editor->GetHSO()) highlighted->Empty();
 }
