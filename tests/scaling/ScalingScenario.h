@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "qar/editor.h"
+#include "qar/features/prism.h"
 #include "qar/features/scaling.h"
 #include "qar/journal.h"
-#include "qar/features/prism.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "scaling/QARPrtCreateScalingCom.h"

@@ -4,11 +4,11 @@
 
 #include "ScalingScenario.h"
 #include "qar/agents.h"
-#include "qar/errors.h"
 #include "qar/brep.h"
-#include "qar/undo.h"
-#include "qar/paramframe.h"
+#include "qar/errors.h"
 #include "qar/features/prism.h"
+#include "qar/paramframe.h"
+#include "qar/undo.h"
 #include "qar/zvnselector.h"
 #include "scaling/QARPrtCreateScalingPanel.h"
 #include "testkit/QARModelFingerprint.h"
@@ -75,7 +75,8 @@ TEST_F(ScalingCreationTest, ARatioOfZeroOrBelowIsRefusedAndNeverReachesTheScalin
     const char* typed;
     const char* key;
   };
-  for (const Case& c : {Case{"0", "ValueOutOfRange"}, Case{"-2", "ValueOutOfRange"}, Case{"-0.001", "ValueOutOfRange"}}) {
+  for (const Case& c :
+       {Case{"0", "ValueOutOfRange"}, Case{"-2", "ValueOutOfRange"}, Case{"-0.001", "ValueOutOfRange"}}) {
     SCOPED_TRACE(c.typed);
     TearDown();
     SetUp();
@@ -103,8 +104,7 @@ TEST_F(ScalingCreationTest, AScalingTheFactoryRefusesIsNotJournalledAndTheComman
   EXPECT_STREQ(command->GetCurrentStateName(), "SelSupportState");
   user->PickCell("vertex", "Bottom/Back/Right", "Pad.1");
   ASSERT_EQ(Scalings().size(), 1u);
-  EXPECT_EQ(Journal(),
-            std::vector<std::string>{"scaling1 = part1.AddNewScaling(ref(reference1), 1)"});
+  EXPECT_EQ(Journal(), std::vector<std::string>{"scaling1 = part1.AddNewScaling(ref(reference1), 1)"});
 }
 
 // A reference whose cells no longer exist on the result of its support is no reference.
