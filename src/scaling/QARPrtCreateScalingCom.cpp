@@ -31,9 +31,9 @@ QARPrtCreateScalingCom::QARPrtCreateScalingCom()
       referenceAgent_(new QARFeatureImportAgent("_RefSupportAcq")),
       definition_(new QARPrtModifyScalingCommand(1)) {
   SetRepeatMode(0);
-  // The second type replaces the first: the host's agent keeps the last type given.
+  // Both a plane and a point are references.
   referenceAgent_->SetElementType("QARPlane");
-  referenceAgent_->SetElementType("QARPoint");
+  referenceAgent_->AddElementType("QARPoint");
   referenceAgent_->SetBehavior(kReferenceBehavior);
   AddCSOClient(referenceAgent_);
 }

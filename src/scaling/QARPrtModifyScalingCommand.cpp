@@ -34,9 +34,9 @@ QARPrtModifyScalingCommand::QARPrtModifyScalingCommand(int createFlag)
   panel_->SetFatherCommand(this);
   SetRepeatMode(0);
   SetBehavior(kCommandBehavior);
-  // The second type replaces the first: the host's agent keeps the last type given.
+  // Both a plane and a point are references.
   referenceAgent_->SetElementType("QARPlane");
-  referenceAgent_->SetElementType("QARPoint");
+  referenceAgent_->AddElementType("QARPoint");
   referenceAgent_->SetBehavior(kReferenceBehavior);
   panelAgent_->AcceptOnNotify(panel_, QARPrtSelectElementNotification::ClassName());
   panelAgent_->SetRepeatMode(1);
@@ -72,10 +72,12 @@ QARStatusChangeRC QARPrtModifyScalingCommand::Activate(QARCommand* cmd, QARNotif
   return QARPrtModifyCmd::Activate(cmd, notification);
 }
 
-// The panel stays on screen while another command runs over this one.
+// The panel stays on screen while another command runs over this one: shown again once the base
+// has put the command aside.
 QARStatusChangeRC QARPrtModifyScalingCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  const QARStatusChangeRC status = QARPrtPanelCmd::Desactivate(cmd, notification);
   panel_->SetVisibility(QARDlgShow);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return status;
 }
 
 QARStatusChangeRC QARPrtModifyScalingCommand::Cancel(QARCommand* cmd, QARNotification* notification) {

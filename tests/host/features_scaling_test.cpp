@@ -100,12 +100,12 @@ TEST_F(ScalingHostTest, TheTransformationsOfAnImportGoOntoThePartOnceAndThePosit
   EXPECT_EQ(QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(QARISpecObject_var(), pad),
             E_FAIL);
   EXPECT_EQ(QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(part, pad), S_OK);
-  EXPECT_EQ(QARPrtTransformationRerouteServices::GetPartTransformations(part).Size(), 3);
+  EXPECT_EQ(QARPrtTransformationRerouteServices::GetPartTransformationCount(part), 3);
   EXPECT_EQ(QARPrtTransformationRerouteServices::GetImportTransformationCount(pad), 0);
   EXPECT_FALSE(QARPrtTransformationRerouteServices::CheckImportFeatureTransformations(pad));
   EXPECT_EQ(QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(part, pad), E_FAIL)
       << "nothing is left to move";
-  EXPECT_EQ(QARPrtTransformationRerouteServices::GetPartTransformations(part).Size(), 3);
+  EXPECT_EQ(QARPrtTransformationRerouteServices::GetPartTransformationCount(part), 3);
 }
 
 TEST_F(ScalingHostTest, ThePartHoldsTheFirstDatumLastGiven) {

@@ -39,7 +39,7 @@ class PositionImportTest : public QARSessionTest {
   static QARISpecObject_var Spec(QARSpecObject* feature) { return QARISpecObject_var(feature); }
   static int Positioned(QARSpecObject* feature) { return QARIMmiPositioningSet_var(feature)->IsActive(); }
   int PartTransformations() const {
-    return QARPrtTransformationRerouteServices::GetPartTransformations(Spec(box.part)).Size();
+    return QARPrtTransformationRerouteServices::GetPartTransformationCount(Spec(box.part));
   }
   QARSpecObject* FirstDatum() const {
     return QARSpecObject::From(QARIPrtManagement_var(box.part)->GetFirstDatum().get());

@@ -1,7 +1,5 @@
 // Position import: the positioning set an imported feature carries, the transformations of its
 // import and their rerouting onto the part, and the part's feature management that hears of it.
-#include <string>
-
 #include "qar/features/facades.h"
 #include "qar/features/part.h"
 #include "qar/features/scaling.h"
@@ -13,39 +11,43 @@ namespace {
 
 // A feature's positioning set: 1 active, 0 switched off; absent on a feature that has none.
 constexpr const char* kPositioningSet = "PositioningSet";
-constexpr const char* kImportTransformations = "ImportTransformations";
+// The transformations of a feature's import still its own, and those the part took from imports.
+constexpr const char* kImportTransformations = "ImportTransformation";
 constexpr const char* kPartTransformations = "ImportedTransformations";
 constexpr const char* kFirstDatum = "FirstDatum";
 
-QARSpecObject* specOf(const QARISpecObject_var& object) { return object ? QARSpecObject::From(object.get()) : nullptr; }
+// The feature an import makes in a body.
+const bool importFamilyDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily("MechanicalImport", "MechanicalFeature", "import");
+  return true;
+}();
+
+QARSpecObject* specOf(const QARISpecObject_var& object) {
+  (void)importFamilyDeclared;
+  return object ? QARSpecObject::From(object.get()) : nullptr;
+}
 
 }  // namespace
 
 bool QARPrtTransformationRerouteServices::CheckImportFeatureTransformations(const QARISpecObject_var& feature) {
-  const QARSpecObject* spec = specOf(feature);
-  return spec && !spec->GetObjectList(kImportTransformations).empty();
+  return GetImportTransformationCount(feature) > 0;
 }
 
 HRESULT QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(const QARISpecObject_var& part,
                                                                                  const QARISpecObject_var& feature) {
   QARSpecObject* partSpec = specOf(part);
   QARSpecObject* featureSpec = specOf(feature);
-  if (!partSpec || !featureSpec || !CheckImportFeatureTransformations(feature)) return E_FAIL;
-  QARSpecObjectList onPart = partSpec->GetObjectList(kPartTransformations);
-  for (const auto& transformation : featureSpec->GetObjectList(kImportTransformations))
-    onPart.push_back(transformation);
-  partSpec->SetAttribute(kPartTransformations, onPart);
-  featureSpec->SetAttribute(kImportTransformations, QARSpecObjectList());
+  const int moved = GetImportTransformationCount(feature);
+  if (!partSpec || !featureSpec || moved < 1) return E_FAIL;
+  partSpec->SetAttribute(kPartTransformations, partSpec->GetInteger(kPartTransformations) + moved);
+  featureSpec->SetAttribute(kImportTransformations, 0);
   return S_OK;
 }
 
-QARListValQARISpecObject_var QARPrtTransformationRerouteServices::GetPartTransformations(
-    const QARISpecObject_var& part) {
-  QARListValQARISpecObject_var transformations;
-  if (const QARSpecObject* spec = specOf(part))
-    for (const auto& transformation : spec->GetObjectList(kPartTransformations))
-      transformations.Append(QARISpecObject_var(transformation.get()));
-  return transformations;
+int QARPrtTransformationRerouteServices::GetPartTransformationCount(const QARISpecObject_var& part) {
+  const QARSpecObject* spec = specOf(part);
+  return spec ? spec->GetInteger(kPartTransformations) : 0;
 }
 
 void QARPrtTransformationRerouteServices::MakeImportedFeature(const QARISpecObject_var& feature, int positioned,
@@ -55,18 +57,13 @@ void QARPrtTransformationRerouteServices::MakeImportedFeature(const QARISpecObje
   // The feature comes as it was imported: as up to date as it was.
   const bool upToDate = spec->IsSelfUpToDate();
   spec->SetAttribute(kPositioningSet, positioned != 0 ? 1 : 0);
-  QARSpecObjectList transformations;
-  for (int i = 1; i <= count; ++i) {
-    const std::string name = spec->GetName().str() + ".Transformation." + std::to_string(i);
-    transformations.push_back(QARBaseUnknown_var::Adopt(QARSpecObject::Create("ImportTransformation", name.c_str())));
-  }
-  spec->SetAttribute(kImportTransformations, transformations);
+  spec->SetAttribute(kImportTransformations, count);
   if (upToDate) spec->SetUpdateState(true, nullptr);
 }
 
 int QARPrtTransformationRerouteServices::GetImportTransformationCount(const QARISpecObject_var& feature) {
   const QARSpecObject* spec = specOf(feature);
-  return spec ? static_cast<int>(spec->GetObjectList(kImportTransformations).size()) : 0;
+  return spec ? spec->GetInteger(kImportTransformations) : 0;
 }
 
 namespace qar_facades {

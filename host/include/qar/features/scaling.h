@@ -42,8 +42,9 @@ using OrvekScaling_var = QARHandle<OrvekScaling>;
 // ---------------------------------------------------------------------------------------------
 // Position import
 // ---------------------------------------------------------------------------------------------
-// The positioning set an imported feature carries: while it is active the feature keeps the
-// position it was imported with. Only features given one answer it.
+// A feature an import makes is a "MechanicalImport". The positioning set an imported feature
+// carries: while it is active the feature keeps the position it was imported with. Only features
+// given one answer it (their attribute "PositioningSet", 1 active, 0 off).
 class QARIMmiPositioningSet : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMmiPositioningSet)
  public:
@@ -55,13 +56,14 @@ using QARIMmiPositioningSet_var = QARHandle<QARIMmiPositioningSet>;
 
 class QARPrtTransformationRerouteServices {
  public:
-  // True when the feature holds transformations of its import that are not yet the part's.
+  // True when the feature holds transformations of its import that are not yet the part's (its
+  // attribute "ImportTransformation" counts them).
   static bool CheckImportFeatureTransformations(const QARISpecObject_var& feature);
-  // Moves the feature's import transformations onto the part (appended to the part's, in order);
-  // E_FAIL, nothing moved, without a part or without such transformations.
+  // Moves the feature's import transformations onto the part (added to the part's); E_FAIL,
+  // nothing moved, without a part or without such transformations.
   static HRESULT RerouteImportFeatureTransformations(const QARISpecObject_var& part, const QARISpecObject_var& feature);
-  // The transformations the part holds from rerouted imports, in order.
-  static QARListValQARISpecObject_var GetPartTransformations(const QARISpecObject_var& part);
+  // How many transformations the part took from rerouted imports.
+  static int GetPartTransformationCount(const QARISpecObject_var& part);
 
   // The test's side: the feature becomes an imported feature with a positioning set (active or
   // not) and count transformations of its import.
