@@ -381,10 +381,32 @@ class QARRectPattFacade : public QARSpecFacade<QARIRectPatt> {
     staggered = Spec().GetInteger("Staggered") != 0;
     return S_OK;
   }
+  HRESULT SetStaggered(bool staggered) override { return SetInt("Staggered", staggered ? 1 : 0); }
   int GetStaggerKind() override { return Spec().GetInteger("StaggerKind", 1); }
+  HRESULT SetStaggerKind(int kind) override {
+    if (kind != 1 && kind != 2) return E_INVALIDARG;
+    return SetInt("StaggerKind", kind);
+  }
   QARIQvoParm_var GetStaggerStepParameter() override { return ParameterOf(Spec(), "StaggerStep"); }
+  HRESULT SetStaggerStepParameter(const QARIQvoParm_var& parameter) override {
+    if (!parameter) return E_INVALIDARG;
+    Spec().SetAttribute("StaggerStep", QARBaseUnknown_var(parameter->GetImpl()));
+    return S_OK;
+  }
   double GetStaggerStep() override { return ValueOf(Spec(), "StaggerStep", 0.0); }
-  int GetDesignIntent() override { return Spec().GetInteger("DesignIntent"); }
+  int GetHalfStep() override { return Spec().GetInteger("HalfStep"); }
+  HRESULT SetHalfStep(int on) override {
+    if (on && Spec().GetInteger("Staggered") == 0) return E_FAIL;
+    return SetInt("HalfStep", on ? 1 : 0);
+  }
+  int GetIdenticalInstances() override { return Spec().GetInteger("IdenticalInstances"); }
+  HRESULT SetIdenticalInstances(int on) override {
+    if (on && (Data().Mode(1) == 2 || Data().Mode(2) == 2)) return E_FAIL;
+    return SetInt("IdenticalInstances", on ? 1 : 0);
+  }
+  bool GetSimplifiedGeometry() override { return Spec().GetInteger("SimplifiedGeometry") != 0; }
+  HRESULT SetSimplifiedGeometry(bool on) override { return SetInt("SimplifiedGeometry", on ? 1 : 0); }
+  int GetDesignIntent() override { return Spec().GetInteger("KeepSpec"); }
   QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
   QARMathGridOfVectors* GetGridOfVectors() override { return Data().Grid(); }
   HRESULT SetNamedValue(const QARUnicodeString& name, int value) override {

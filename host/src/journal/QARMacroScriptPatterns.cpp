@@ -112,6 +112,20 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
           return r->SetSpacingMode(direction, IntegerOf(Argument(c, 0)));
         });
   }
+  // The layout options, each as the user set it.
+  using Option = HRESULT (*)(QARIRectPatt*, int);
+  for (const auto& [method, set] :
+       {std::pair<const char*, Option>{"put_Staggered", [](QARIRectPatt*r, int v) { return r->SetStaggered(v != 0); }},
+        {"put_StaggerType", [](QARIRectPatt*r, int v) { return r->SetStaggerKind(v); }},
+        {"put_HalfStep", [](QARIRectPatt*r, int v) { return r->SetHalfStep(v); }},
+        {"put_IdenticalInstances", [](QARIRectPatt*r, int v) { return r->SetIdenticalInstances(v); }},
+        {"put_SimplifiedRepresentation", [](QARIRectPatt*r, int v) { return r->SetSimplifiedGeometry(v != 0); }}}) {
+    const Option option = set;
+    table[rect + method] =
+        FeatureWrite<QARIRectPatt>([option](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+          return option(r, IntegerOf(Argument(c, 0)));
+        });
+  }
   AddCommonPatternOperations(table);
 }
 
