@@ -199,6 +199,7 @@ void Widget::SetPattern() {
     if (auto* combo = GetChild<QARVidCtlSimpleCombo>(d == 1 ? ParametersCombo1 : ParametersCombo2);
         combo && rect->GetSpacingMode(d) >= 0)
       combo->SetSelectedIndex(rect->GetSpacingMode(d));
+  ShowOptionsOfPattern();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -237,6 +238,7 @@ void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {
   }
   parameters_.SetModeBounds(d, mode);
   parameters_.SetAccessModes(d, mode);
+  ManageSquarePattCheck();
 }
 
 void Widget::ModifyParm1(const QARIQvoParm_var& parameter) { ReplaceSpacingEditor(1, parameter); }
