@@ -30,7 +30,7 @@ void Widget::OnClickStagger2Button(QARBaseUnknown*, QARSYPEventArgs*) { OnClickS
 void Widget::OnClickStaggerButton(int direction) {
   const QARIRectPatt_var rect(GetPattern());
   if (!rect) return;
-  rect->SetStaggerKind(direction);
+  P::ApplyStaggerKind(GetPattern(), direction);
   auto* own = GetChild<QARVidCtlButton>(direction == 1 ? CheckStagger1 : CheckStagger2);
   auto* other = GetChild<QARVidCtlButton>(direction == 1 ? CheckStagger2 : CheckStagger1);
   if (own && !IsChecked(own)) {
