@@ -24,6 +24,7 @@
 #include "qar/journal.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -102,7 +103,7 @@ class PatternCreationScene : public QARSessionTest {
   // A fresh session: the box part ("Pad.1" on "Sketch.1"), the bosses "Boss" and "Boss.2" after
   // the pad in "PartBody" ("Boss.2" the in-work object), "Body.2" with "Pad.2", the geometrical
   // set "References" with the lines "Line.X", "Line.Y", "Line.Z" (vertical), the plane
-  // "Plane.XY" and the surfaces "Surface.1" and "Surface.2"; the editor open, the journal
+  // "Plane.XY", the surfaces "Surface.1" and "Surface.2" and the point "Point.1"; the editor open, the journal
   // recording.
   void MakeScene() {
     user.reset();
@@ -123,6 +124,9 @@ class PatternCreationScene : public QARSessionTest {
     QARSceneBuilder::AddPlane("Plane.XY", references, QARMathPlane());
     QARAddSurface(references, "Surface.1", QARMathPlane(), 10, 10);
     QARAddSurface(references, "Surface.2", QARMathPlane(), 20, 20);
+    QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Point.1", 200, 0, 0));
+    references->InsertChild(point.get());
+    QARSceneBuilder::SetUpToDate(point.get());
     SetInWork(boss2);
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(box.part);

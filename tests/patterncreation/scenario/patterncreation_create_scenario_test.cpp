@@ -273,6 +273,36 @@ TEST_P(PatternCreationOKScenarioTest, OKEndsTheCreationAndKeepsThePatternWithIts
   EXPECT_LT(first, second);
 }
 
+// A circular pattern once given its axis, a user pattern once given a position: OK ends the
+// creation and keeps the pattern, with its creation first in the journal.
+TEST_P(PatternCreationOKScenarioTest, OKEndsTheCircularAndUserCreationsOnceTheirDefinitionIsComplete) {
+  for (const PatternKind* kind : {&kCircular, &kUser}) {
+    SCOPED_TRACE(kind->name);
+    MakeScene();
+    QARSetVidDisplayRequired(Widget());
+    Preselect({"Pad.1"});
+    Start(*kind);
+    ASSERT_TRUE(Running());
+    ASSERT_NE(Created(), nullptr);
+    const std::string name = Created()->GetName().str();
+    if (kind == &kCircular) {
+      user->Click(Widget() ? "RefDirSelector" : "FraRefDir");
+      user->Pick("Line.Z");
+    } else {
+      user->Click(Widget() ? "PositionSelector" : "FraRefPos");
+      user->Pick("Point.1");
+    }
+    user->OK();
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(user->Panel().IsOpen());
+    ASSERT_NE(Named(name), nullptr);
+    EXPECT_EQ(ItemNames(Named(name)), std::vector<std::string>{"Pad.1"});
+    const std::vector<std::string> calls = Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), CreationLine(kind->creation, Named(name), "Pad.1", kind->arguments));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, PatternCreationOKScenarioTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 

@@ -45,6 +45,8 @@ TEST_F(ScalingCreateScenarioTest, CancelTakesTheScalingAndItsJournalBack) {
   StartScaling();
   user->Pick("Point.1");
   ASSERT_EQ(Scalings(), 1);
+  user->Pick("Point.2");
+  TypeRatio(4.0);
   user->Cancel();
   EXPECT_FALSE(Running());
   EXPECT_FALSE(PanelShown());
