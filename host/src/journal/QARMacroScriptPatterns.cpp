@@ -59,6 +59,11 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
       [](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 2); });
   table[rect + "DesactivatePosition"] = FeatureWrite<QARIPrtPattern>(
       [](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 0); });
+  // A state the stagger of a listed pattern gives an instance, as the site keeps it.
+  table[rect + "put_InstanceState"] =
+      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) {
+        return SetSiteState(r, c, IntegerOf(Argument(c, 2)));
+      });
   table[rect + "SetFirstDirection"] =
       FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player& p, const QARMacroScript::Call& c) {
         return r->SetFirstDirection(p.Spec(Argument(c, 0)));
