@@ -159,3 +159,18 @@ TEST_F(PatternHostTest, TheLayoutOptionsRefuseWhatThePatternCannotBe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A count no memory can lay out gives no grid, as a pattern without directions does, rather than
+// an error out of whoever asks for the grid.
+TEST_F(PatternHostTest, ACountTooLargeToLayOutGivesNoGrid) {
+  ASSERT_TRUE(Grid());
+  ASSERT_EQ(rect()->GetCountParameter(1)->Valuate(2147483647.0), S_OK);
+  EXPECT_EQ(Grid(), nullptr);
+  ASSERT_EQ(rect()->GetCountParameter(1)->Valuate(4.0), S_OK);
+  ASSERT_TRUE(Grid());
+  EXPECT_EQ(Grid()->GetFirstSize(), 4);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -107,10 +109,19 @@ class RectPatternData {
     return offset;
   }
 
+  // Null, as for a pattern without directions, when the memory for its instances cannot be had.
   QARMathGridOfVectors* Grid() const {
+    try {
+      return MakeGrid();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+
+  QARMathGridOfVectors* MakeGrid() const {
     if (!Reference(1) && !Reference(2)) return nullptr;
     const int n1 = Count(1) > 0 ? Count(1) : 0, n2 = Count(2) > 0 ? Count(2) : 0;
-    auto* grid = new QARMathGridOfVectors(n1, n2);
+    auto grid = std::make_unique<QARMathGridOfVectors>(n1, n2);
     QARMathVector d1 = Direction(1), d2 = Direction(2);
     if (!Along(1)) d1 = -d1;
     if (!Along(2)) d2 = -d2;
@@ -121,7 +132,7 @@ class RectPatternData {
     for (int j = 0; j < n2; ++j)
       for (int i = 0; i < n1; ++i)
         grid->SetVector(i, j, along1[static_cast<size_t>(i)] + along2[static_cast<size_t>(j)]);
-    return grid;
+    return grid.release();
   }
 
   QARBaseUnknown* Item() const { return spec_.GetObject("ItemToCopy"); }
