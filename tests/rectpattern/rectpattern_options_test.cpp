@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "RectPatternScene.h"
+#include "qar/dialog.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
 #include "qar/undo.h"
+#include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
 
 namespace {
 
@@ -78,6 +80,47 @@ TEST_F(RectPatternOptionsTest, TheJournalOfTheOptionsRebuildsThePatternInBothPan
     EXPECT_EQ(Rect()->GetIdenticalInstances(), 1);
     EXPECT_DOUBLE_EQ(Rect()->GetStaggerStep(), step);
   }
+}
+
+// The stagger step is half the second spacing only when the pattern becomes staggered: a step the
+// user typed survives the stagger switched off and on again.
+TEST_F(RectPatternOptionsTest, AStaggerSwitchedOffAndOnAgainKeepsTheStepTheUserTyped) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(Edit(widget));
+    const std::string box = widget ? "CheckStagger1" : "StaggeredPattern/StaggeredPattern";
+    user->Check(box, true);
+    EXPECT_DOUBLE_EQ(Rect()->GetStaggerStep(), 40.0);
+    user->Type(widget ? "StaggerStepSpinner" : "StaggeredPatt", "25");
+    user->Check(box, false);
+    user->Check(box, true);
+    EXPECT_DOUBLE_EQ(Rect()->GetStaggerStep(), 25.0);
+    user->Cancel();
+  }
+}
+
+// The command withdraws the stagger (both references no longer allow it): the classic box goes
+// unchecked and insensitive, the pattern stays staggered as it is until the user changes it.
+TEST_F(RectPatternOptionsTest, AStaggerTheCommandWithdrawsLeavesThePatternStaggered) {
+  QARPrtModifyRectangularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  user->Check("StaggeredPattern/StaggeredPattern", true);
+  ASSERT_TRUE(Staggered());
+  auto* panel = dynamic_cast<QARPrtCreateRectangularPatternPanel*>(command->GiveMyPanel());
+  ASSERT_NE(panel, nullptr);
+  panel->SetStagerStepSensitivity(QARDlgDisable);
+  QARDlgCheckButton* box = nullptr;
+  for (QARCommand* child : panel->FindDialog("StaggeredPattern")->GetChildren())
+    if (auto* check = dynamic_cast<QARDlgCheckButton*>(child);
+        check && std::string(check->GetName()) == "StaggeredPattern")
+      box = check;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetState(), QARDlgUncheck);
+  EXPECT_EQ(box->GetSensitivity(), QARDlgDisable);
+  EXPECT_TRUE(Staggered()) << "withdrawing the box is not the user's unstagger";
+  user->Cancel();
 }
 
 }  // namespace

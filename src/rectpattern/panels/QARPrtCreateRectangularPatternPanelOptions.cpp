@@ -54,11 +54,13 @@ void QARPrtCreateRectangularPatternPanel::SetStagerStepSensitivity(unsigned long
   SetStagParamSensitivity(QARDlgDisable);
   bool staggered = false;
   rect->IsStaggered(staggered);
-  // The box tells its change only when it changes: the command calls this at each refresh.
+  // The box tells its change only when it changes: the command calls this at each refresh. A
+  // stagger the command withdraws is not the user's: the pattern stays staggered.
   if (staggered) {
-    const int state = sensitivity == QARDlgEnable ? QARDlgCheck : QARDlgUncheck;
-    if (staggeredCheck_->GetState() != state) staggeredCheck_->SetState(state, 1);
-    if (sensitivity == QARDlgEnable) SetStagParamSensitivity(QARDlgEnable);
+    const bool allowed = sensitivity == QARDlgEnable;
+    const int state = allowed ? QARDlgCheck : QARDlgUncheck;
+    if (staggeredCheck_->GetState() != state) staggeredCheck_->SetState(state, allowed ? 1 : 0);
+    if (allowed) SetStagParamSensitivity(QARDlgEnable);
   }
   if (checkHalfStagStep_ && checkHalfStagStep_->GetState() == QARDlgCheck) SetStagParamSensitivity(QARDlgDisable);
 }

@@ -153,7 +153,9 @@ void RectPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool
   bool staggered = false;
   rect->IsStaggered(staggered);
   if (on) {
-    if (!staggered) Write(step, 0.5 * StoredOf(kStep2));
+    // Half the second spacing is the step of a pattern staggered for the first time: a step the
+    // user gave it stays when the stagger comes back.
+    if (!staggered && step && step->GetRealValue() == 0.0) Write(step, 0.5 * StoredOf(kStep2));
     if (step) step->SetUserAccessMode(QARParmAccessEditable);
     rect->SetStaggered(true);
     if (!staggered) JournalOption(pattern, "put_Staggered", true);
