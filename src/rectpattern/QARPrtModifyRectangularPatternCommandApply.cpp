@@ -167,8 +167,18 @@ int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARIPrtSite* site, int 
       if (s == 5) s = -1;
     }
   }
-  // The rules' steps end in one state, which the site takes once.
-  if (s != stored) site->SetInstanceState(i, j, s);
+  // The rules' steps end in one state, which the site takes once. What the stagger leaves out of
+  // a listed pattern is the site's alone: journalled, so that a recorded macro leaves out the same.
+  if (s != stored) {
+    site->SetInstanceState(i, j, s);
+    if (staggered && list)
+      WriteFeatureEntry(ActiveJournalItem().get(), "put_InstanceState", OrvekRectPattern::ClassName(),
+                        OrvekRectPattern_var(pattern_).get(), [i, j, s](QARICallTrac2* item) {
+                          item->SetIntegerArgument(1, i);
+                          item->SetIntegerArgument(2, j);
+                          item->SetIntegerArgument(3, s);
+                        });
+  }
   if (s == 3) return 1;
   if (s == -1) return 2;
   return s;

@@ -27,10 +27,18 @@ bool GivesALine(const QARISpecObject_var& reference) {
   return SUCCEEDED(QARGetElementDirection(reference.get(), direction));
 }
 
+// A direction taken away is journalled with the part's null reference ("Nothing").
 void JournalDirection(const QARISpecObject_var& pattern, const char* method, const QARISpecObject_var& reference) {
-  WriteFeatureEntry(
-      ActiveJournalItem().get(), method, OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern).get(),
-      [&reference](QARICallTrac2* item) { item->SetObjectArgument(1, GetReferenceFromSpec(reference.get()), 1, 1); });
+  WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekRectPattern::ClassName(),
+                    OrvekRectPattern_var(pattern).get(), [&reference, &pattern](QARICallTrac2* item) {
+                      if (reference) {
+                        item->SetObjectArgument(1, GetReferenceFromSpec(reference.get()), 1, 1);
+                        return;
+                      }
+                      const QARIPrtContainer_var container(pattern->GetFeatContainer().get());
+                      const OrvekPart_var part(container ? container->GetPart() : QARISpecObject_var());
+                      if (part) item->SetObjectArgument(1, part->GetNullReference().get(), 1, 1);
+                    });
 }
 
 QARIDimProvider_var PartDimProvider(QARIPrtPart_var part) { return QARIDimProvider_var(part); }
@@ -88,6 +96,8 @@ void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathE
       other == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference();
   if (!otherReference || QARHandle<QARPlane>(otherReference)) {
     if (QARPrtPatternAxis* arrow = Arrow(other)) arrow->SetVisibility(0, 1);
+    // The other direction the pick leaves without a line is taken away, as the user would.
+    if (otherReference) JournalDirection(pattern_, other == 1 ? "SetFirstDirection" : "SetSecondDirection", nullptr);
     other == 1 ? rect->SetFirstDirection(nullptr) : rect->SetSecondDirection(nullptr);
     ShowDirectionName(other, nullptr);
     otherReference = nullptr;
@@ -98,6 +108,7 @@ void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathE
   if (!mine.IsParallel(theirs)) return;
   ShowInputError("PrtPattInp18", false);
   if (QARPrtPatternAxis* arrow = Arrow(d)) arrow->SetVisibility(0, 1);
+  JournalDirection(pattern_, d == 1 ? "SetFirstDirection" : "SetSecondDirection", nullptr);
   d == 1 ? rect->SetFirstDirection(nullptr) : rect->SetSecondDirection(nullptr);
   ShowDirectionName(d, nullptr);
 }

@@ -86,13 +86,8 @@ void QARPrtModifyRectangularPatternCommand::PanelsSetRotationAndStagger(bool bot
   const int access = bothReferences ? 3 : 1;
   if (panel_) panel_->SetRotationAngleSensitivity(access);
   if (widget_) widget_->SetRotationAngleSensitivity(access);
-  if (staggerEnabled) {
-    if (panel_) panel_->SetStagerStepSensitivity(8);
-    if (widget_) widget_->SetStagParamSensitivity(1);
-  } else {
-    if (widget_) widget_->SetStagParamSensitivity(0);
-    if (panel_) panel_->SetStagerStepSensitivity(16);
-  }
+  if (panel_) panel_->SetStagerStepSensitivity(staggerEnabled ? 8 : 16);
+  if (widget_) widget_->SetStagerStepSensitivity(staggerEnabled ? 1 : 0);
 }
 
 bool QARPrtModifyRectangularPatternCommand::PanelSingleItemList() {

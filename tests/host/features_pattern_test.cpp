@@ -126,3 +126,51 @@ TEST_F(PatternHostTest, ListModeTakesTheItemIntoTheListAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layout options of a rectangular pattern refuse what the pattern cannot be: a half step
+// without a stagger, identical instances while a direction is driven by spacing and length, a
+// stagger kind other than the two directions; a refusal changes nothing.
+TEST_F(PatternHostTest, TheLayoutOptionsRefuseWhatThePatternCannotBe) {
+  EXPECT_EQ(rect()->SetHalfStep(1), E_FAIL);
+  EXPECT_EQ(rect()->GetHalfStep(), 0);
+  ASSERT_EQ(rect()->SetStaggered(true), S_OK);
+  EXPECT_EQ(rect()->SetHalfStep(1), S_OK);
+  EXPECT_EQ(rect()->GetHalfStep(), 1);
+  for (const int kind : {0, 3, -1}) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(rect()->SetStaggerKind(kind), E_INVALIDARG);
+    EXPECT_EQ(rect()->GetStaggerKind(), 1);
+  }
+  EXPECT_EQ(rect()->SetStaggerKind(2), S_OK);
+  EXPECT_EQ(rect()->GetStaggerKind(), 2);
+  for (const int d : {1, 2}) {
+    SCOPED_TRACE(d);
+    rect()->SetSpacingMode(d, 2);
+    EXPECT_EQ(rect()->SetIdenticalInstances(1), E_FAIL);
+    EXPECT_EQ(rect()->GetIdenticalInstances(), 0);
+    rect()->SetSpacingMode(d, 1);
+  }
+  EXPECT_EQ(rect()->SetIdenticalInstances(1), S_OK);
+  EXPECT_EQ(rect()->GetIdenticalInstances(), 1);
+  EXPECT_EQ(rect()->SetSimplifiedGeometry(true), S_OK);
+  EXPECT_TRUE(rect()->GetSimplifiedGeometry());
+}
+
+}  // namespace
+
+namespace {
+
+// A count no memory can lay out gives no grid, as a pattern without directions does, rather than
+// an error out of whoever asks for the grid.
+TEST_F(PatternHostTest, ACountTooLargeToLayOutGivesNoGrid) {
+  ASSERT_TRUE(Grid());
+  ASSERT_EQ(rect()->GetCountParameter(1)->Valuate(2147483647.0), S_OK);
+  EXPECT_EQ(Grid(), nullptr);
+  ASSERT_EQ(rect()->GetCountParameter(1)->Valuate(4.0), S_OK);
+  ASSERT_TRUE(Grid());
+  EXPECT_EQ(Grid()->GetFirstSize(), 4);
+}
+
+}  // namespace

@@ -11,8 +11,6 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "position import",
-    "scaling",
     "patternanalysis",
     "defeaturing",
     "split",

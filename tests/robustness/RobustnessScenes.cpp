@@ -27,6 +27,7 @@
 #include "qar/features/privatefactory.h"
 #include "qar/features/removeface.h"
 #include "qar/features/revol.h"
+#include "qar/features/scaling.h"
 #include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
@@ -533,6 +534,26 @@ QARUserEventDriver::Scene FaceRemovedPart() {
   return scene;
 }
 
+// The sample part with a scaling of the box about one of its vertices, as its definition leaves
+// it, so that its edition is played, and the box's pad made an imported feature with its own
+// positioning and a transformation, so that the position import has something to import.
+QARUserEventDriver::Scene ScaledPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARCell* corner = body ? body->FindCell("Top/Front/Left") : nullptr;
+  const QARISpecObject_var vertex =
+      corner ? QARIFeaturize_var(QARBRepDecode(box, corner, body).get())->Featurize() : QARISpecObject_var();
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  if (QARSpecObject* scaling = Made(QARIPrtFactory_var(part)->CreateScaling(vertex, 2.0), "Scaling.1")) {
+    scene.pickables.push_back({scaling, {}});
+    scene.updatable.push_back(scaling);
+  }
+  QARPrtTransformationRerouteServices::MakeImportedFeature(QARISpecObject_var(box), 1, 1);
+  return scene;
+}
+
 // A thread and a tap on the lateral face of the second body's cylinder, both from its top.
 QARUserEventDriver::Scene ThreadedPart() {
   QARUserEventDriver::Scene scene = SamplePart();
@@ -808,6 +829,8 @@ const std::vector<SceneKind>& Scenes() {
       {"hollowed part", &HollowedPart, 3, {"Shell.1", "Thickness.1"}},
       // Its edit: the remove face.
       {"face removed part", &FaceRemovedPart, 3, {"RemoveFace.1"}},
+      // Its edit: the scaling.
+      {"scaled part", &ScaledPart, 3, {"Scaling.1"}},
       // Its edits: the thread and the tap.
       {"threaded part", &ThreadedPart, 3, {"Thread.1", "Thread.2"}},
       // Its edit: the add of the third body.

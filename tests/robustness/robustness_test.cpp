@@ -73,15 +73,16 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
 
 // The commands that have no panel have no OK: they end by doing their work, at once or once they
 // have what they need (the selection made before them, a body picked, a double click): the
-// boolean replacement and the deletion in context, the colour toggle and the insertions, on the
-// selection alone and without a step to play; the reset of deleted technological results ends only
-// by Escape.
+// boolean replacement and the deletion in context, the colour toggle, the insertions and the
+// position import, on the selection alone and without a step to play; the reset of deleted
+// technological results ends only by Escape.
 bool HasNoPanelToEndByOK(const std::string& gap) {
   static const std::vector<std::string> panelless = {"QARBoolReplaceCom RemoveOperation",
                                                      "QARPrtBoolDeleteInContextCom",
                                                      "QARPrtChangeColorManagement",
                                                      "QARPrtInsertInNewBodyCom",
                                                      "QARPrtInsertVolumeInNewBodyCom",
+                                                     "QARPrtPositionImportCom",
                                                      "QARKSTUESCCPCmd",
                                                      "QARPrtTechResOutputCmd",
                                                      "QARPrtTechResResetDeletedTRCmd"};

@@ -318,6 +318,14 @@ class QARFrmDialog : public QARDlgDialog {
   QAR_DECLARE_CLASS(QARFrmDialog)
  public:
   QARFrmDialog(QARCommand* parent, const char* name, QARDlgStyle style = 0) : QARDlgDialog(parent, name, style) {}
+  // A panel that goes gives the power input back.
+  ~QARFrmDialog() override;
+
+  // The power input: the values the user types without clicking a field go to the panel that
+  // took it last, until that panel releases it (releasing a focus another panel holds does nothing).
+  void TakePowerInputFocus();
+  void ReleasePowerInputFocus();
+  static QARFrmDialog* GetPowerInputFocus();
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -25,12 +25,13 @@ class QARIZVNMultiSel : public QARBaseUnknown {
 };
 using QARIZVNMultiSel_var = QARHandle<QARIZVNMultiSel>;
 
-// The feature management of a part: which datum a conversion made first. No object of this host
-// answers it yet.
+// The feature management of a part: which datum a conversion (or a position import) made first.
+// The part answers it; the datum last given is the one it holds (E_INVALIDARG for none).
 class QARIPrtManagement : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtManagement)
  public:
   virtual HRESULT SetFirstDatum(QARISpecObject* datum) = 0;
+  virtual QARISpecObject_var GetFirstDatum() = 0;
 };
 using QARIPrtManagement_var = QARHandle<QARIPrtManagement>;
 

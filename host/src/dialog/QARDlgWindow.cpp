@@ -101,3 +101,20 @@ bool QARDlgDialog::Push(QARDlgStyle button) {
 }
 
 void QARDlgDialog::CloseWindow() { Notify(new QARDlgWindCloseNotification); }
+
+namespace {
+QARFrmDialog*& powerInputHolder() {
+  static QARFrmDialog* holder = nullptr;
+  return holder;
+}
+}  // namespace
+
+QARFrmDialog::~QARFrmDialog() { ReleasePowerInputFocus(); }
+
+void QARFrmDialog::TakePowerInputFocus() { powerInputHolder() = this; }
+
+void QARFrmDialog::ReleasePowerInputFocus() {
+  if (powerInputHolder() == this) powerInputHolder() = nullptr;
+}
+
+QARFrmDialog* QARFrmDialog::GetPowerInputFocus() { return powerInputHolder(); }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -107,10 +109,19 @@ class RectPatternData {
     return offset;
   }
 
+  // Null, as for a pattern without directions, when the memory for its instances cannot be had.
   QARMathGridOfVectors* Grid() const {
+    try {
+      return MakeGrid();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+
+  QARMathGridOfVectors* MakeGrid() const {
     if (!Reference(1) && !Reference(2)) return nullptr;
     const int n1 = Count(1) > 0 ? Count(1) : 0, n2 = Count(2) > 0 ? Count(2) : 0;
-    auto* grid = new QARMathGridOfVectors(n1, n2);
+    auto grid = std::make_unique<QARMathGridOfVectors>(n1, n2);
     QARMathVector d1 = Direction(1), d2 = Direction(2);
     if (!Along(1)) d1 = -d1;
     if (!Along(2)) d2 = -d2;
@@ -121,7 +132,7 @@ class RectPatternData {
     for (int j = 0; j < n2; ++j)
       for (int i = 0; i < n1; ++i)
         grid->SetVector(i, j, along1[static_cast<size_t>(i)] + along2[static_cast<size_t>(j)]);
-    return grid;
+    return grid.release();
   }
 
   QARBaseUnknown* Item() const { return spec_.GetObject("ItemToCopy"); }
@@ -381,10 +392,32 @@ class QARRectPattFacade : public QARSpecFacade<QARIRectPatt> {
     staggered = Spec().GetInteger("Staggered") != 0;
     return S_OK;
   }
+  HRESULT SetStaggered(bool staggered) override { return SetInt("Staggered", staggered ? 1 : 0); }
   int GetStaggerKind() override { return Spec().GetInteger("StaggerKind", 1); }
+  HRESULT SetStaggerKind(int kind) override {
+    if (kind != 1 && kind != 2) return E_INVALIDARG;
+    return SetInt("StaggerKind", kind);
+  }
   QARIQvoParm_var GetStaggerStepParameter() override { return ParameterOf(Spec(), "StaggerStep"); }
+  HRESULT SetStaggerStepParameter(const QARIQvoParm_var& parameter) override {
+    if (!parameter) return E_INVALIDARG;
+    Spec().SetAttribute("StaggerStep", QARBaseUnknown_var(parameter->GetImpl()));
+    return S_OK;
+  }
   double GetStaggerStep() override { return ValueOf(Spec(), "StaggerStep", 0.0); }
-  int GetDesignIntent() override { return Spec().GetInteger("DesignIntent"); }
+  int GetHalfStep() override { return Spec().GetInteger("HalfStep"); }
+  HRESULT SetHalfStep(int on) override {
+    if (on && Spec().GetInteger("Staggered") == 0) return E_FAIL;
+    return SetInt("HalfStep", on ? 1 : 0);
+  }
+  int GetIdenticalInstances() override { return Spec().GetInteger("IdenticalInstances"); }
+  HRESULT SetIdenticalInstances(int on) override {
+    if (on && (Data().Mode(1) == 2 || Data().Mode(2) == 2)) return E_FAIL;
+    return SetInt("IdenticalInstances", on ? 1 : 0);
+  }
+  bool GetSimplifiedGeometry() override { return Spec().GetInteger("SimplifiedGeometry") != 0; }
+  HRESULT SetSimplifiedGeometry(bool on) override { return SetInt("SimplifiedGeometry", on ? 1 : 0); }
+  int GetDesignIntent() override { return Spec().GetInteger("KeepSpec"); }
   QARISpecObject_var GetSite() override { return QARISpecObject_var(Spec().GetObject("Site")); }
   QARMathGridOfVectors* GetGridOfVectors() override { return Data().Grid(); }
   HRESULT SetNamedValue(const QARUnicodeString& name, int value) override {

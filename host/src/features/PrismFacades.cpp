@@ -7,6 +7,7 @@
 #include "FactoryInsertion.h"
 #include "FeatureInsertion.h"
 #include "RemoveFaceInsertion.h"
+#include "ScalingInsertion.h"
 #include "ShellInsertion.h"
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
@@ -507,6 +508,9 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     if (!thread) return QARISpecObject_var();
     setUpThread(thread);
     return QARISpecObject_var(thread);
+  }
+  QARISpecObject_var CreateScaling(const QARISpecObject_var& reference, double ratio) override {
+    return QARInsertScaling(Spec(), reference, ratio);
   }
 
  private:

@@ -323,6 +323,7 @@ void AddChamferOperations(std::map<std::string, Operation>& table);
 void AddShellOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptRemoveFaces.cpp
 void AddRemoveFaceOperations(std::map<std::string, Operation>& table);
+void AddScalingOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

@@ -74,6 +74,7 @@ const std::map<std::string, Operation>& Operations() {
     AddEdgeFilletBlendOperations(table);
     AddShellOperations(table);
     AddRemoveFaceOperations(table);
+    AddScalingOperations(table);
     AddBooleanOperations(table);
     return table;
   }();

@@ -59,6 +59,11 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
       [](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 2); });
   table[rect + "DesactivatePosition"] = FeatureWrite<QARIPrtPattern>(
       [](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) { return SetSiteState(r, c, 0); });
+  // A state the stagger of a listed pattern gives an instance, as the site keeps it.
+  table[rect + "put_InstanceState"] =
+      FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* r, const Player&, const QARMacroScript::Call& c) {
+        return SetSiteState(r, c, IntegerOf(Argument(c, 2)));
+      });
   table[rect + "SetFirstDirection"] =
       FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player& p, const QARMacroScript::Call& c) {
         return r->SetFirstDirection(p.Spec(Argument(c, 0)));
@@ -110,6 +115,20 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
     table[rect + method] =
         FeatureWrite<QARIRectPatt>([direction](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
           return r->SetSpacingMode(direction, IntegerOf(Argument(c, 0)));
+        });
+  }
+  // The layout options, each as the user set it.
+  using Option = HRESULT (*)(QARIRectPatt*, int);
+  for (const auto& [method, set] :
+       {std::pair<const char*, Option>{"put_Staggered", [](QARIRectPatt*r, int v) { return r->SetStaggered(v != 0); }},
+        {"put_StaggerType", [](QARIRectPatt*r, int v) { return r->SetStaggerKind(v); }},
+        {"put_HalfStep", [](QARIRectPatt*r, int v) { return r->SetHalfStep(v); }},
+        {"put_IdenticalInstances", [](QARIRectPatt*r, int v) { return r->SetIdenticalInstances(v); }},
+        {"put_SimplifiedRepresentation", [](QARIRectPatt*r, int v) { return r->SetSimplifiedGeometry(v != 0); }}}) {
+    const Option option = set;
+    table[rect + method] =
+        FeatureWrite<QARIRectPatt>([option](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+          return option(r, IntegerOf(Argument(c, 0)));
         });
   }
   AddCommonPatternOperations(table);

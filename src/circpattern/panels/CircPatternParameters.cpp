@@ -48,9 +48,7 @@ void SetBounds(const QARIQvoParm_var& parameter, int lowerKind, double upper, in
 
 // An option of the pattern written as the user's own change, which a recorded macro replays.
 void JournalOption(const QARISpecObject_var& pattern, const char* method, bool on) {
-  WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekCircPattern::ClassName(),
-                    OrvekCircPattern_var(pattern).get(),
-                    [on](QARICallTrac2* item) { item->SetBooleanArgument(1, on); });
+  JournalPatternOption(OrvekCircPattern::ClassName(), OrvekCircPattern_var(pattern).get(), method, on);
 }
 
 QARPrtModifyCircularPatternCommand* CurrentCircularCommand() {

@@ -522,27 +522,6 @@ void QARPrtCreateCircularPatternPanel::CheckSimpleGeom(QARCommand*, QARNotificat
   _Send(new QARPrtPattUpdateNotification());
 }
 
-void QARPrtCreateCircularPatternPanel::CheckDesignIntent(QARCommand*, QARNotification*, void*) {
-  const QARICircPatt_var circ(GetPattern());
-  const QARIPrtPattern_var common(GetPattern());
-  QARDlgCheckButton* box = GetDesignIntentCheck();
-  if (!circ || !box) return;
-  const int kind = common ? common->GetContextCode() : 0;
-  // Written as the user's own change, which a recorded macro replays.
-  auto write = [this, &circ](int on) {
-    circ->SetDesignIntent(on);
-    JournalKeepSpecification(GetPattern(), on);
-  };
-  if (box->GetState() == QARDlgCheck && kind != 1 && kind != 4) {
-    if (circ->GetDesignIntent() != 1) write(1);
-    return;
-  }
-  if (circ->GetDesignIntent() != 0 || kind == 1 || kind == 4) {
-    if (circ->GetDesignIntent() != 0) write(0);
-    box->SetState(QARDlgUncheck, 1);
-  }
-}
-
 void QARPrtCreateCircularPatternPanel::CheckStagPatt(QARCommand*, QARNotification*, void*) {
   const QARICircPatt_var circ(GetPattern());
   if (!circ) return;

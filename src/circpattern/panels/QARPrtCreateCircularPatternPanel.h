@@ -35,7 +35,6 @@ class QARPrtCreateCircularPatternPanel : public QARPrtCreatePatternPanel {
   virtual int GetNumberVValue();
   virtual double GetAngleXYValue();
   // Callbacks of the option boxes.
-  virtual void CheckDesignIntent(QARCommand* sender, QARNotification* notification, void* data);
   virtual void CheckSimpleGeom(QARCommand* sender, QARNotification* notification, void* data);
   virtual int GetAxialText(QARUnicodeString& text);
   virtual int GetSelectedPage();

@@ -33,6 +33,11 @@ void JournalCircularPatternParameters(QARISpecObject_var& pattern, int choice) {
                     [value](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
 }
 
+void JournalPatternOption(const char* receiverClass, QARBaseUnknown* receiver, const char* method, bool on) {
+  WriteFeatureEntry(ActiveJournalItem().get(), method, receiverClass, receiver,
+                    [on](QARICallTrac2* item) { item->SetBooleanArgument(1, on); });
+}
+
 void JournalAngularDrivingMode(QARISpecObject_var& pattern, int choice) {
   WriteFeatureEntry(ActiveJournalItem().get(), "put_AngularDrivingMode", OrvekCircPattern::ClassName(),
                     OrvekCircPattern_var(pattern).get(),
@@ -64,6 +69,11 @@ void JournalKeepSpecification(const QARISpecObject_var& pattern, int mode) {
   WriteFeatureEntry(ActiveJournalItem().get(), "put_KeepSpecification", OrvekPattern::ClassName(),
                     OrvekPattern_var(pattern).get(),
                     [mode](QARICallTrac2* item) { item->SetIntegerArgument(1, mode); });
+}
+
+void JournalPatternOption(const char* receiverClass, QARBaseUnknown* receiver, const char* method, int value) {
+  WriteFeatureEntry(ActiveJournalItem().get(), method, receiverClass, receiver,
+                    [value](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
 }
 
 HRESULT SetRectangularPatternParms(QARISpecObject_var& pattern, int panelMode, QARIQvoParm_var& length1,

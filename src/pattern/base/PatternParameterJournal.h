@@ -19,6 +19,10 @@ void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice
 // "put_KeepSpecification" with mode on the pattern, so that a recorded macro keeps the
 // specifications as the user chose.
 void JournalKeepSpecification(const QARISpecObject_var& pattern, int mode);
+// A layout option of a pattern ("put_Staggered", "put_HalfStep"...) with its value, on the
+// pattern's automation object of receiverClass, as the user's own change a recorded macro replays.
+void JournalPatternOption(const char* receiverClass, QARBaseUnknown* receiver, const char* method, int value);
+void JournalPatternOption(const char* receiverClass, QARBaseUnknown* receiver, const char* method, bool on);
 // panelMode 0 makes two fresh length parameters, 2 leaves them; any other mode makes the missing
 // ones and gives them to the pattern. E_FAIL without a rectangular pattern or its part.
 HRESULT SetRectangularPatternParms(QARISpecObject_var& pattern, int panelMode, QARIQvoParm_var& length1,

@@ -10,6 +10,7 @@
 #include "pattern/panels/PatternItemState.h"
 #include "qar/dialog.h"
 #include "qar/dlgmenus.h"
+#include "qar/features/pattern.h"
 #include "qar/features/shape.h"
 #include "qar/zvnselector.h"
 
@@ -124,6 +125,25 @@ void QARPrtCreatePatternPanel::SetItemName(const QARISpecObject_var& item) {
 
 void QARPrtCreatePatternPanel::UnsetItemName(QARISpecObject_var& item) {
   if (itemMultiSelector_) itemMultiSelector_->RemoveFeature(item);
+}
+
+void QARPrtCreatePatternPanel::CheckDesignIntent(QARCommand*, QARNotification*, void*) {
+  const QARIPrtPattern_var common(GetPattern());
+  QARDlgCheckButton* box = GetDesignIntentCheck();
+  if (!common || !box) return;
+  const int kind = common->GetContextCode();
+  auto write = [this, &common](int on) {
+    common->SetKeepSpecMode(on);
+    JournalKeepSpecification(GetPattern(), on);
+  };
+  if (box->GetState() == QARDlgCheck && kind != 1 && kind != 4) {
+    if (common->GetKeepSpecMode() != 1) write(1);
+    return;
+  }
+  if (common->GetKeepSpecMode() != 0 || kind == 1 || kind == 4) {
+    if (common->GetKeepSpecMode() != 0) write(0);
+    box->SetState(QARDlgUncheck, 1);
+  }
 }
 
 void QARPrtCreatePatternPanel::PushHelp(QARCommand*, QARNotification*, void*) {}

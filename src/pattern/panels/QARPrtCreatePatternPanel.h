@@ -39,6 +39,10 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   virtual void Initialize();
   virtual void SetSelectionModeSensitivity(unsigned long sensitivity);
   virtual void SetDesignIntentState(unsigned long state);
+  // The design-intent box of the circular and rectangular panels: checked, the copies keep their
+  // items' own definitions (journalled as the user's own change); unchecked, or for a pattern in
+  // the shape or volume context (kinds 1 and 4), they do not and the box is unchecked.
+  virtual void CheckDesignIntent(QARCommand* sender, QARNotification* notification, void* data);
   virtual void SetPattern(QARISpecObject_var pattern);
   // The text the empty field shows: "Current Solid" for a pattern of the current solid.
   virtual void UpdateItemLabel();

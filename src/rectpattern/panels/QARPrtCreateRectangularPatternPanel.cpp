@@ -148,6 +148,16 @@ void QARPrtCreateRectangularPatternPanel::SubscribeControls() {
     AddAnalyseNotificationCB(direction.reverse, QARDlgPushButton::GetPushBActivateNotification(), &P::ModifyCheckInvert,
                              RectPatternPanelTags::Invert(d + 1));
   }
+  const char* modified = QARDlgCheckButton::GetChkBModifyNotification();
+  const char* pushed = QARDlgPushButton::GetPushBActivateNotification();
+  if (QARDlgCheckButton* designIntent = GetDesignIntentCheck())
+    AddAnalyseNotificationCB(designIntent, modified, &P::CheckDesignIntent, nullptr);
+  if (checkSimpleGeom_) AddAnalyseNotificationCB(checkSimpleGeom_, modified, &P::CheckSimpleGeom, nullptr);
+  if (staggeredCheck_) AddAnalyseNotificationCB(staggeredCheck_, modified, &P::CheckStagPatt, nullptr);
+  if (checkHalfStagStep_) AddAnalyseNotificationCB(checkHalfStagStep_, modified, &P::CheckHalfStagStep, nullptr);
+  if (checkSquarePatt_) AddAnalyseNotificationCB(checkSquarePatt_, modified, &P::CheckSquarePatt, nullptr);
+  if (stagPatt1_) AddAnalyseNotificationCB(stagPatt1_, pushed, &P::StagPatt1Pressed, nullptr);
+  if (stagPatt2_) AddAnalyseNotificationCB(stagPatt2_, pushed, &P::StagPatt2Pressed, nullptr);
 }
 
 void QARPrtCreateRectangularPatternPanel::InitLabels() {
@@ -269,10 +279,6 @@ void QARPrtCreateRectangularPatternPanel::SetRotationAngleSensitivity(int access
   if (parameters_[P::kAngle]) parameters_[P::kAngle]->SetUserAccessMode(accessMode);
 }
 
-void QARPrtCreateRectangularPatternPanel::SetStagerStepSensitivity(unsigned long sensitivity) {
-  SetStagParamSensitivity(sensitivity);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Editors and layout
 // ---------------------------------------------------------------------------------------------
@@ -388,4 +394,5 @@ void QARPrtCreateRectangularPatternPanel::DisplayInPanel() {
     const QARIRectPatt_var rect(GetPattern());
     if (rect && !rect->GetSecondDirectionReference()) squarePatternFrame_->SetSensitivity(QARDlgDisable);
   }
+  ManageSquarePattCheck();
 }

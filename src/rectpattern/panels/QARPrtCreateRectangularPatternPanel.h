@@ -71,6 +71,15 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   virtual long SetParms();
   virtual void SetRotationAngleSensitivity(int accessMode);
   virtual void SetStagerStepSensitivity(unsigned long sensitivity);
+  // The layout options' callbacks (the More frame's, and identical instances under the
+  // directions): each writes the pattern at once and, but for identical instances and the half
+  // step, asks the command to update it.
+  virtual void CheckStagPatt(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void StagPatt1Pressed(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void StagPatt2Pressed(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void CheckHalfStagStep(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void CheckSquarePatt(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void CheckSimpleGeom(QARCommand* sender, QARNotification* notification, void* data);
   // Puts an unequal-spacing parameter in the direction's spacing editor.
   virtual void ModifyParm1(const QARIQvoParm_var& parameter);
   virtual void ModifyParm2(const QARIQvoParm_var& parameter);
@@ -118,6 +127,11 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   void LayOutDirection(const Direction& direction);
   void LayOutMore();
   void UpdateStaggerSensitivity();
+  void PressStagPatt(int kind);
+  // Identical instances cannot follow a direction driven by spacing and length: the box is then
+  // off and insensitive, and identical instances that were on go off with "PrtPattInp31". E_FAIL
+  // without a rectangular pattern or the box.
+  long ManageSquarePattCheck();
   // The pattern's driving mode of direction d (1 or 2), -1 without a rectangular pattern.
   int PatternMode(int d) const;
   // The mode of the text direction d's combo shows, -1 for none.

@@ -89,6 +89,9 @@ void QARPrtCreateRectangularPatternPanel::SetPattern(QARISpecObject_var pattern)
   ListItems();
   if (bool staggered = false; staggeredCheck_ && SUCCEEDED(rect->IsStaggered(staggered)))
     staggeredCheck_->SetState(staggered ? QARDlgCheck : QARDlgUncheck, 1);
+  if (checkHalfStagStep_) checkHalfStagStep_->SetState(rect->GetHalfStep() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
+  if (checkSquarePatt_) checkSquarePatt_->SetState(rect->GetIdenticalInstances() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
+  if (checkSimpleGeom_) checkSimpleGeom_->SetState(rect->GetSimplifiedGeometry() ? QARDlgCheck : QARDlgUncheck, 0);
   parameters_.ApplyPatternModes(pattern,
                                 [this](int d, const QARIQvoParm_var& unequal) { ReplaceSpacingEditor(d, unequal); });
   GetInPanelEdition();
@@ -189,6 +192,7 @@ void QARPrtCreateRectangularPatternPanel::ModifyDrivingby(QARCommand*, QARNotifi
   }
   parameters_.SetModeBounds(d, mode);
   parameters_.SetAccessModes(d, mode);
+  ManageSquarePattCheck();
 }
 
 void QARPrtCreateRectangularPatternPanel::ModifyParm1(const QARIQvoParm_var& parameter) {

@@ -5,12 +5,24 @@
 #include "pattern/base/PatternParameterJournal.h"
 #include "qar/features/events.h"
 #include "qar/features/pattern.h"
+#include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 
 namespace {
 using Rules = RectPatternParameterRules;
+
+template <class Value>
+void JournalOption(const QARISpecObject_var& pattern, const char* method, Value value) {
+  JournalPatternOption(OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern).get(), method, value);
 }
+
+// A value the panel writes as the user would type it, journalled when it changes.
+void Write(const QARIQvoParm_var& parameter, double value) {
+  if (parameter && parameter->GetRealValue() != value && SUCCEEDED(parameter->Valuate(value)))
+    QARQvoParamFrame::SaveInMacro(parameter.get());
+}
+}  // namespace
 
 const QARUnicodeString& RectPatternParameters::NameOf(Parameter p) {
   static const std::array<QARUnicodeString, kParameters> kNames = {
@@ -124,4 +136,73 @@ void RectPatternParameters::UpdateRowRanges() {
 QARIQvoParm_var RectPatternParameters::UnequalSpacingOf(const QARISpecObject_var& pattern, int d) {
   const QARIPrtPattSpacing_var spacing(pattern);
   return spacing ? spacing->GetSpacingParameter(2, d) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout options
+// ---------------------------------------------------------------------------------------------
+void RectPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool on) {
+  const QARIRectPatt_var rect(pattern);
+  if (!rect) return;
+  parameters_[kRow1] = rect->GetRowParameter(1);
+  parameters_[kRow2] = rect->GetRowParameter(2);
+  if (!rect->GetStaggerStepParameter() && parameters_[kStaggerStep])
+    rect->SetStaggerStepParameter(parameters_[kStaggerStep]);
+  const QARIQvoParm_var step = rect->GetStaggerStepParameter();
+  const bool rows = parameters_[kRow1] && parameters_[kRow2];
+  bool staggered = false;
+  rect->IsStaggered(staggered);
+  if (on) {
+    // Half the second spacing is the step of a pattern staggered for the first time: a step the
+    // user gave it stays when the stagger comes back.
+    if (!staggered && step && step->GetRealValue() == 0.0) Write(step, 0.5 * StoredOf(kStep2));
+    if (step) step->SetUserAccessMode(QARParmAccessEditable);
+    rect->SetStaggered(true);
+    if (!staggered) JournalOption(pattern, "put_Staggered", true);
+    if (rows)
+      for (Parameter row : {kRow1, kRow2}) {
+        Write(parameters_[row], 1);
+        parameters_[row]->SetUserAccessMode(QARParmAccessReadOnly);
+      }
+    return;
+  }
+  if (staggered) JournalOption(pattern, "put_Staggered", false);
+  rect->SetStaggered(false);
+  if (rows)
+    for (Parameter row : {kRow1, kRow2}) parameters_[row]->SetUserAccessMode(QARParmAccessEditable);
+}
+
+bool RectPatternParameters::ApplyHalfStep(const QARISpecObject_var& pattern, bool on) {
+  const QARIRectPatt_var rect(pattern);
+  if (!rect) return false;
+  if (on && SUCCEEDED(rect->SetHalfStep(1))) {
+    JournalOption(pattern, "put_HalfStep", true);
+    return true;
+  }
+  if (rect->GetHalfStep() != 0) JournalOption(pattern, "put_HalfStep", false);
+  rect->SetHalfStep(0);
+  return !on;
+}
+
+void RectPatternParameters::ApplyStaggerKind(const QARISpecObject_var& pattern, int kind) {
+  const QARIRectPatt_var rect(pattern);
+  if (!rect || rect->GetStaggerKind() == kind || FAILED(rect->SetStaggerKind(kind))) return;
+  JournalOption(pattern, "put_StaggerType", kind);
+}
+
+bool RectPatternParameters::ApplyIdenticalInstances(const QARISpecObject_var& pattern, bool on) {
+  const QARIRectPatt_var rect(pattern);
+  if (!rect) return false;
+  const int before = rect->GetIdenticalInstances();
+  const bool taken = SUCCEEDED(rect->SetIdenticalInstances(on ? 1 : 0));
+  if (!taken) rect->SetIdenticalInstances(0);
+  if (rect->GetIdenticalInstances() != before) JournalOption(pattern, "put_IdenticalInstances", !before);
+  return taken;
+}
+
+void RectPatternParameters::ApplySimplifiedGeometry(const QARISpecObject_var& pattern, bool on) {
+  const QARIRectPatt_var rect(pattern);
+  if (!rect || rect->GetSimplifiedGeometry() == on) return;
+  rect->SetSimplifiedGeometry(on);
+  JournalOption(pattern, "put_SimplifiedRepresentation", on);
 }

@@ -84,6 +84,17 @@ class RectPatternParameters {
   // After `changed` of direction d changed in a driving mode: the length kept in its attribute,
   // then the value the change derives, written; true when one was.
   bool Derive(const QARISpecObject_var& pattern, int d, RectPatternParameterRules::Value changed, int mode);
+  // The layout options, each written to the pattern and journalled as the user's own change when
+  // it changes it. The stagger: on, the pattern's step (the panel's own when the pattern has none)
+  // is half the second spacing when the pattern was not staggered yet, and the item stands in the
+  // first row of both directions, shown and not typed; off, the rows are typed again.
+  void ApplyStagger(const QARISpecObject_var& pattern, bool on);
+  // False when the pattern refused the half step (it is then off).
+  static bool ApplyHalfStep(const QARISpecObject_var& pattern, bool on);
+  static void ApplyStaggerKind(const QARISpecObject_var& pattern, int kind);
+  // False when the pattern refused identical instances (they are then off).
+  static bool ApplyIdenticalInstances(const QARISpecObject_var& pattern, bool on);
+  static void ApplySimplifiedGeometry(const QARISpecObject_var& pattern, bool on);
   // The pattern's unequal-spacing parameter of direction d, or null.
   static QARIQvoParm_var UnequalSpacingOf(const QARISpecObject_var& pattern, int d);
   // The lengths' mode and the ones the panel made.

@@ -136,7 +136,14 @@ void QARPrtRectPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuild
       .EventHandler<&Widget::OnClickKeepSpecButton>("OnClickKeepSpecButton")
       .EventHandler<&Widget::OnClickReverseDir1Button>("OnClickReverseDir1Button")
       .EventHandler<&Widget::OnClickReverseDir2Button>("OnClickReverseDir2Button")
-      .EventHandler<&Widget::OnClickTabButton>("OnClickTabButton");
+      .EventHandler<&Widget::OnClickTabButton>("OnClickTabButton")
+      .EventHandler<&Widget::OnClickStagger1Button>("OnClickStagger1Button")
+      .EventHandler<&Widget::OnClickStagger2Button>("OnClickStagger2Button")
+      .EventHandler<&Widget::OnClickHalfSpacingButton>("OnClickHalfSpacingButton")
+      .EventHandler<&Widget::OnClickSymmetricalInstButton>("OnClickSymmetricalInstButton")
+      .EventHandler<&Widget::OnClickSimplifiedRepButton>("OnClickSimplifiedRepButton")
+      .EventHandler<&Widget::OnClickSymmetricalDistributionButton1>("OnClickSymmetricalDistributionButton1")
+      .EventHandler<&Widget::OnClickSymmetricalDistributionButton2>("OnClickSymmetricalDistributionButton2");
 }
 
 void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {

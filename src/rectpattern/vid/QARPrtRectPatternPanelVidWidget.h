@@ -132,6 +132,23 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirRef1EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirRef2EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The layout options: the stagger along either direction with its half spacing, identical
+  // instances, the simplified representation and the symmetrical distribution of each direction.
+  void OnClickStagger1Button(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickStagger2Button(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickHalfSpacingButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickSymmetricalInstButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickSimplifiedRepButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickSymmetricalDistributionButton1(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickSymmetricalDistributionButton2(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The command allows the stagger (1) or not (0) after its refreshes.
+  void SetStagerStepSensitivity(unsigned char allowed);
+  void SetSymmetricalDist1BttnState(unsigned char checked);
+  void SetSymmetricalDist2BttnState(unsigned char checked);
+  // Identical instances cannot follow a direction driven by spacing and length: the box is then
+  // off and disabled, and identical instances that were on go off with "PrtPattInp31". E_FAIL
+  // without a rectangular pattern or the box.
+  long ManageSquarePattCheck();
 
   // The events the rectangular pattern definition command subscribes to.
   static QARSYPEvent* QARObjToPatternClickEditorEvent();
@@ -180,6 +197,12 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnParameterChanged(RectPatternParameters::Parameter p);
   void ReplaceSpacingEditor(int direction, const QARIQvoParm_var& parameter);
   int ComboMode(int direction) const;
+  void OnClickStaggerButton(int direction);
+  // What a stagger button's change does to the pattern and the other options.
+  void StaggerButtonChanges();
+  // The stagger buttons and the half spacing enabled while the stagger is allowed and active.
+  void ApplyStaggerAllowance();
+  void ShowOptionsOfPattern();
 
   QARVidWidget* children_[kChildren] = {};  // children of the template, not owned
   RectPatternParameters parameters_{[this](RectPatternParameters::Parameter p) { OnParameterChanged(p); }};

@@ -4,6 +4,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "pattern/base/PatternParameterJournal.h"
+#include "qar/catalogs.h"
 #include "qar/features/pattern.h"
 #include "qar/objectmodeler.h"
 #include "qar/settings.h"
@@ -128,6 +129,17 @@ void Widget::InitializeParameterFrames() {
                               plain);
   InitializeVidFrameParameter(this, parameters_[P::kAngle].get(), GetChild<QARVidCtl>(RotationAngleSpinner),
                               "RotationAngle", plain);
+  InitializeVidFrameParameter(this, parameters_[P::kAngle].get(), GetChild<QARVidCtl>(RotationAngleSpinner2),
+                              "RotationAngle", plain);
+  if (prt_pattern_stagger == 0) return;
+  for (auto [label, key] : {std::pair{StaggerStepLabel, "StaggerSteplabel"},
+                            {HalfSpacingLabel, "KeyHalfStag"},
+                            {StaggerLabelSyp, "StaggerOption"}})
+    InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCatalog);
+  InitializeVidFrameParameter(this, parameters_[P::kStaggerStep].get(), GetChild<QARVidCtl>(StaggerStepSpinner),
+                              "StaggerStepSpinner", plain);
+  if (auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing))
+    half->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(kCatalog, "StaggerHalfSpacing", nullptr, 0, ""));
 }
 
 void Widget::OnParameterChanged(P::Parameter p) {
@@ -199,6 +211,7 @@ void Widget::SetPattern() {
     if (auto* combo = GetChild<QARVidCtlSimpleCombo>(d == 1 ? ParametersCombo1 : ParametersCombo2);
         combo && rect->GetSpacingMode(d) >= 0)
       combo->SetSelectedIndex(rect->GetSpacingMode(d));
+  ShowOptionsOfPattern();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -237,6 +250,7 @@ void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {
   }
   parameters_.SetModeBounds(d, mode);
   parameters_.SetAccessModes(d, mode);
+  ManageSquarePattCheck();
 }
 
 void Widget::ModifyParm1(const QARIQvoParm_var& parameter) { ReplaceSpacingEditor(1, parameter); }

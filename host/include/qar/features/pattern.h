@@ -163,10 +163,28 @@ class QARIRectPatt : public QARBaseUnknown {
   virtual HRESULT SetLengthParameter(int direction, const QARIQvoParm_var& parameter) = 0;
   virtual QARIQvoParm_var GetRotationAngleParameter() = 0;
 
+  // The layout options: a staggered layout (every other row shifted by the stagger step along the
+  // stagger kind's direction, 1 or 2), its step kept at half the second spacing (half step), the
+  // instances of the second direction as many as the first's (identical instances) and the
+  // simplified geometry of the preview.
   virtual HRESULT IsStaggered(bool& staggered) = 0;
+  virtual HRESULT SetStaggered(bool staggered) = 0;
   virtual int GetStaggerKind() = 0;
+  // E_INVALIDARG for a kind other than 1 or 2.
+  virtual HRESULT SetStaggerKind(int kind) = 0;
   virtual QARIQvoParm_var GetStaggerStepParameter() = 0;
+  virtual HRESULT SetStaggerStepParameter(const QARIQvoParm_var& parameter) = 0;
   virtual double GetStaggerStep() = 0;
+  virtual int GetHalfStep() = 0;
+  // E_FAIL for 1 on a pattern that is not staggered.
+  virtual HRESULT SetHalfStep(int on) = 0;
+  virtual int GetIdenticalInstances() = 0;
+  // E_FAIL for 1 while a direction is driven by spacing and length (mode 2).
+  virtual HRESULT SetIdenticalInstances(int on) = 0;
+  virtual bool GetSimplifiedGeometry() = 0;
+  virtual HRESULT SetSimplifiedGeometry(bool on) = 0;
+  // The design intent is the copies keeping their items' own definitions (the keep-specification
+  // mode of QARIPrtPattern).
   virtual int GetDesignIntent() = 0;
   virtual QARISpecObject_var GetSite() = 0;
   virtual QARMathGridOfVectors* GetGridOfVectors() = 0;

@@ -315,6 +315,9 @@ class QARIPrtFactory : public QARBaseUnknown {
   virtual QARISpecObject_var CreateRemoveFace(const QARListValQARISpecObject_var& facesToRemove,
                                               const QARListValQARISpecObject_var& facesToKeep,
                                               const QARISpecObject_var& support, int context) = 0;
+  // A scaling ("Scaling", qar/features/scaling.h) of the current feature about reference by
+  // ratio, inserted like the prisms; null for a ratio QARIsValidScalingRatio refuses.
+  virtual QARISpecObject_var CreateScaling(const QARISpecObject_var& reference, double ratio) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

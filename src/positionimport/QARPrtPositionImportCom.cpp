@@ -1,0 +1,117 @@
+// Position import: the features selected, the empty-solid warning, the positioning set and the
+// rerouting of the import's transformations, and the update of the last feature.
+#include "positionimport/QARPrtPositionImportCom.h"
+
+#include <vector>
+
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/catalogs.h"
+#include "qar/editor.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/scaling.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/shapedesign.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtPositionImportCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtPositionImportCom";
+constexpr int kYes = 3;
+
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+
+int CellCount(const QARISpecObject_var& feature) {
+  const QARIGeometricalElement_var geometry(feature);
+  const QARBody_var body = geometry ? geometry->GetBodyResult() : QARBody_var();
+  if (!body) return 0;
+  int count = 0;
+  for (int dimension = 0; dimension <= 2; ++dimension) {
+    QARListPtrQARCell cells;
+    body->GetCells(dimension, cells);
+    count += cells.Size();
+  }
+  return count;
+}
+
+void SwitchOffPositioning(const QARISpecObject_var& feature) {
+  if (const QARIMmiPositioningSet_var set{feature}; set && set->IsActive() != 0) set->SetActive(0);
+}
+
+}  // namespace
+
+QARPrtPositionImportCom::QARPrtPositionImportCom()
+    : QARMMUIStateCommand("QARGuiPositionImport", QARAgentBhvNone, QARCommandModeExclusive),
+      agent_(new QARDialogAgent("PreSelectionDummyAgent", QARAgentBhvNone, QARCommandModeUndefined)) {}
+
+QARPrtPositionImportCom::~QARPrtPositionImportCom() {
+  if (agent_) agent_->RequestDelayedDestruction();
+  agent_ = nullptr;
+  part_ = nullptr;
+}
+
+QARStatusChangeRC QARPrtPositionImportCom::Cancel(QARCommand* from, QARNotification* notification) {
+  if (agent_) agent_->RequestDelayedDestruction();
+  agent_ = nullptr;
+  return QARMMUIStateCommand::Cancel(from, notification);
+}
+
+const char* QARPrtPositionImportCom::GetResourceFilename(int level) const {
+  return level <= 0 ? "QARPrtPositionImportCom" : QARDialogAgent::GetResourceFilename(level - 1);
+}
+
+void QARPrtPositionImportCom::BuildGraph() {
+  part_ = QARISpecObject_var(GetPart().get());
+  agent_->Accept(nullptr, 0);
+  QARDialogState* state = GetInitialState("SelectFeature");
+  if (!state) {
+    RequestDelayedDestruction();
+    return;
+  }
+  state->AddDialogAgent(agent_);
+  AddTransition(state, nullptr, IsOutputSetCondition(agent_), Action(&QARPrtPositionImportCom::ImportPosition));
+}
+
+bool QARPrtPositionImportCom::ImportPosition(void*) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARCSO* selection = editor ? editor->GetCSO() : nullptr;
+  if (!selection) return true;
+  // The warnings shown on the way may change the selection: what was selected at the start counts.
+  std::vector<QARHandle<QARPathElement>> paths;
+  for (int position = 1; position <= selection->GetSize(); ++position)
+    if (auto* path = dynamic_cast<QARPathElement*>(selection->GetElement(position)))
+      paths.emplace_back(QARHandle<QARPathElement>(path));
+  int upToDate = 1;
+  QARISpecObject_var last;
+  for (const auto& path : paths) {
+    const QARISpecObject_var feature =
+        QARISpecObject_var::Adopt(static_cast<QARISpecObject*>(path->SearchObject(QARISpecObject::ClassId())));
+    if (!feature) continue;
+    last = feature;
+    upToDate = feature->IsUpToDate() != 0 ? 1 : 0;
+    ImportFeature(feature);
+  }
+  selection->Empty(1);
+  if (upToDate == 1 && last) QARPrtUpdateCom::Start(last, 1, 0, 1, QARCommandModeUndefined);
+  return true;
+}
+
+void QARPrtPositionImportCom::ImportFeature(const QARISpecObject_var& feature) {
+  if (CellCount(feature) < 1) {
+    ManageWarningOKPanel("Warning", Message("WarningEmptySolid"));
+    return;
+  }
+  if (!QARPrtTransformationRerouteServices::CheckImportFeatureTransformations(feature)) {
+    SwitchOffPositioning(feature);
+    return;
+  }
+  // The positioning set goes with the transformations: nothing changes until the user agreed.
+  if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", Message("WarningMsg")) != kYes) return;
+  SwitchOffPositioning(feature);
+  QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(part_, feature);
+  if (const QARIPrtManagement_var management{part_}) management->SetFirstDatum(feature.get());
+}
