@@ -290,34 +290,6 @@ const QARFacadeRegistration<QARAutomationMirror, OrvekMirror> automationRegistra
 
 }  // namespace qar_mirror_facades
 
-// ---------------------------------------------------------------------------------------------
-// Move validity
-// ---------------------------------------------------------------------------------------------
-namespace {
-
-bool& RefusedForTest() {
-  static bool refused = false;
-  return refused;
-}
-const bool refusedResetHooked = (QARAddSessionResetHook([] { RefusedForTest() = false; }), true);
-
-}  // namespace
-
-void QARPrtMoveValidityServices::SetRefusedForTest(bool refused) { RefusedForTest() = refused; }
-
-bool QARPrtMoveValidityServices::CheckInputValidity(const QARListValQARISpecObject_var& produced,
-                                                    const QARISpecObject_var&) {
-  if (RefusedForTest() && produced.Size() > 0) return false;
-  for (int i = 1; i <= produced.Size(); ++i) {
-    QARSpecObject* copy = QARSpecObject::From(produced[i].get());
-    if (!copy) continue;
-    QARSpecObject* source = QARSpecObject::From(copy->GetObject("Source"));
-    for (QARSpecObject* feature : {copy, source})
-      if (feature && (feature->GetInteger("MoveRefused") != 0 || feature->GetInteger("Contextual") != 0)) return false;
-  }
-  return true;
-}
-
 int QARShapeClassificationOf(QARBaseUnknown* feature) {
   QARSpecObject* spec = QARSpecObject::From(feature);
   if (!spec) return 0;

@@ -316,6 +316,7 @@ const QARFacadeRegistration<QARPatternMoveFamilyFacade, QARIMoveFamily> moveRegi
 // ---------------------------------------------------------------------------------------------
 struct Controls {
   int refusedChecks = 0;
+  bool everyCheckRefused = false;
   int checkCount = 0;
   int refusedClones = 0;
   int acceptedClones = 0;
@@ -464,14 +465,22 @@ bool QARPrtMoveValidityServices::CheckInputValidity(const QARListValQARISpecObje
     --TheControls().refusedChecks;
     return false;
   }
+  if (TheControls().everyCheckRefused && features.Size() > 0) return false;
   const QARSpecObject* tool = nullptr;
   for (int k = 1; k <= features.Size(); ++k) {
-    const QARSpecObject* held = qar_pattern_creation_facades::ToolOf(QARSpecObject::From(features[k].get()));
+    QARSpecObject* feature = QARSpecObject::From(features[k].get());
+    for (QARSpecObject* moved : {feature, feature ? QARSpecObject::From(feature->GetObject("Source")) : nullptr})
+      if (moved && (moved->GetInteger("MoveRefused") != 0 || moved->GetInteger("Contextual") != 0)) return false;
+    const QARSpecObject* held = qar_pattern_creation_facades::ToolOf(feature);
     if (!held) continue;
     if (tool && held != tool) return false;
     tool = held;
   }
   return true;
+}
+
+void QARPrtMoveValidityServices::SetRefusedForTest(bool refused) {
+  qar_pattern_creation_facades::TheControls().everyCheckRefused = refused;
 }
 
 void QARPrtMoveValidityControl::RefuseNextChecks(int count) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "qar/features/events.h"
+#include "qar/features/pattern.h"
 #include "qar/features/spec.h"
 #include "qar/lists.h"
 
@@ -68,17 +69,6 @@ class QARPrtMirrorPushKeepSpecNotification : public QARModelEntityNotification {
   QAR_DECLARE_CLASS(QARPrtMirrorPushKeepSpecNotification)
  public:
   explicit QARPrtMirrorPushKeepSpecNotification(QARBaseUnknown* mirror = nullptr);
-};
-
-// Whether the features a mirror or a pattern produces may be moved where it puts them: a copy of
-// a feature that works on the shape before it (a contextual feature: a pocket, a fillet) cannot be
-// moved alone, nor one of a feature a test marked ("MoveRefused" not 0). True for an empty list.
-class QARPrtMoveValidityServices {
- public:
-  static bool CheckInputValidity(const QARListValQARISpecObject_var& produced, const QARISpecObject_var& context);
-  // A test makes the check refuse every list that is not empty from now on (until the session's
-  // reset, or until it is set back).
-  static void SetRefusedForTest(bool refused);
 };
 
 // The shape classification of a feature: 1 for what may be mirrored or patterned on its own (a

@@ -495,13 +495,18 @@ class QARIPrtPatternCreationFactory : public QARBaseUnknown {
 };
 using QARIPrtPatternCreationFactory_var = QARHandle<QARIPrtPatternCreationFactory>;
 
-// Whether the features of a list can be moved together: false when they lie in more than one
-// tool (a body or a geometrical set), or when a test refused the next checks
-// (QARPrtMoveValidityControl). The specification object is the one they would be moved into
-// (null: where they are).
+// Whether the features a pattern or a mirror produces (or the features of a list) may be moved
+// where it puts them: false when they lie in more than one tool (a body or a geometrical set), when
+// one of them or the feature it copies ("Source") works on the shape before it (a contextual
+// feature: a pocket, a fillet) or a test marked it ("MoveRefused" not 0), or when a test refused
+// the next checks (QARPrtMoveValidityControl) or every check. The specification object is the one
+// they would be moved into (null: where they are). True for an empty list.
 class QARPrtMoveValidityServices {
  public:
   static bool CheckInputValidity(const QARListValQARISpecObject_var& features, const QARISpecObject_var& target);
+  // A test makes the check refuse every list that is not empty from now on (until the session's
+  // reset, or until it is set back).
+  static void SetRefusedForTest(bool refused);
 };
 class QARPrtMoveValidityControl {
  public:
