@@ -36,7 +36,6 @@ class VidLimitedFaceTable : public LimitedFaceTable {
   void ReplayPendingAction() override {}
   QARDlgDialog* GetClassicPanel() const override { return nullptr; }
 
-
  private:
   QARPrtCreateRemoveFacePanelVidWidget* widget_;  // the dialog's, not owned
 };

@@ -91,8 +91,7 @@ struct RemoveFacePanelLimitedFaces::Controls : public QARDlgFrame {
   }
   // A cell shows its element by the element's display name.
   void SetCell(int line, int column, const QARISpecObject_var& element, const QARUnicodeString& text) {
-    QARISpecObject_var shown = element;
-    dlgTable->SetColumnItem(column, shown ? shown->GetDisplayName() : text, line, 0);
+    dlgTable->SetColumnItem(column, element ? element->GetDisplayName() : text, line, 0);
     dlgTable->SetColumnObject(column, line, element.get());
   }
   int SelectedLine() const {
