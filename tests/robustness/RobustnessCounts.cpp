@@ -118,6 +118,9 @@ std::vector<std::string> RobustnessCounts::Unplayed(const std::vector<std::strin
 std::vector<std::string> RobustnessCounts::Gaps() const {
   std::vector<std::string> gaps;
   for (const auto& [command, counts] : commands_) {
+    // A command that does its whole work when it starts has no panel to end by OK and no step to
+    // play: each start is its OK.
+    if (counts.endings.size() == 1 && counts.endings.contains("done when started")) continue;
     if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way"))
       gaps.push_back(command + " was never ended by OK");
     int steps = 0;

@@ -58,6 +58,9 @@ constexpr const char* kValuesMenuItem = "QARPrtEditVariableValuesFilletCtxMenu";
 // fillet's blends in the older constant-radius command, which the switches then make.
 constexpr std::string_view kSetbackPrefix = "setback ";
 constexpr const char* kSetbackCommand = "QARPrtModifySetBackCom";
+// The commands that do their whole work when they start and end at once, with no panel: their
+// start is their OK.
+const std::set<std::string> kDoneWhenStarted = {"QARPrtExplodePatternCommand"};
 constexpr const char* kBlendEditButton = "...";
 constexpr const char* kBlendEditMenuItem = "QARPrtFilletEditBlendCtxMenu";
 
@@ -317,7 +320,9 @@ std::set<std::string> SelectedNow() {
 
 // The endings that keep what the command did without the user's OK, whose journal is replayed
 // as an OK's is.
-bool KeepsWhatItDid(const std::string& ending) { return ending == "interrupted" || ending == "ended on the way"; }
+bool KeepsWhatItDid(const std::string& ending) {
+  return ending == "interrupted" || ending == "ended on the way" || ending == "done when started";
+}
 
 // Faults the wider play found that lie deep in their areas, each written down with what shows it
 // (the failure's text, and what the sequence played): a sequence that shows one of them is counted
@@ -477,6 +482,8 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
       startedName = command.substr(0, command.find(' '));
     result.steps.push_back("start " + command + " on the " + sceneKind.name + (widgetPanels ? " (widget panels)" : ""));
     result.ending = started ? "ended on the way" : "not started";
+    if (started && !QARCommandSelector::Get().IsRunning(started) && kDoneWhenStarted.contains(startedName))
+      result.ending = "done when started";
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started);
          ++i) {
       result.stepStarts.push_back(tape.Recorded().size());

@@ -22,7 +22,8 @@ struct SequenceResult {
   std::vector<QARUserStep> played;
   // "OK", "Cancel", "Escape", "OK refused" (then Escape), and when a step ended the command "OK on
   // the way", "Cancel on the way", "escape on the way", "interrupted" (by another command), "ended
-  // on the way"; "not started".
+  // on the way"; "not started"; "done when started" for a command that does its whole work when it
+  // starts, without a panel (the explode of a pattern).
   std::string ending;
   // After an OK, or an ending that keeps what the command did (an interruption by another command,
   // an end on the way), its journal's lines and what they gave when replayed on a fresh copy of

@@ -236,6 +236,15 @@ TEST(RobustnessCountsTest, ACommandThatNeverPlayedAStepIsAGap) {
             (std::vector<std::string>{"ends at once was never ended by OK", "ends at once never played a step"}));
 }
 
+// A command that does its whole work when it starts (the explode) is no gap: its start is its OK.
+TEST(RobustnessCountsTest, ACommandDoneWhenStartedIsNoGap) {
+  robustness::SequenceResult done;
+  done.ending = "done when started";
+  robustness::RobustnessCounts counts;
+  counts.Add("done when started", done);
+  EXPECT_TRUE(counts.Gaps().empty());
+}
+
 // The repertoire a run must play is read from the marks of all commands' steps and sequences.
 TEST(RobustnessCountsTest, APartOfTheRepertoireNoCommandPlayedIsUnplayed) {
   robustness::SequenceResult dragging;
