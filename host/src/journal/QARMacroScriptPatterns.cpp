@@ -44,6 +44,35 @@ void KeepRowBound(QARBaseUnknown* receiver) {
   }
 }
 
+// An integer parameter's value, as the parameter entries write it, then the row bound it gives.
+void KeepRowBoundAfterCounts(std::map<std::string, Operation>& table) {
+  if (const auto found = table.find("OrvekIntParam.put_Value"); found != table.end())
+    found->second = [value = found->second](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                                            QARBaseUnknown_var& returned) {
+      const HRESULT written = value(p, receiver, c, returned);
+      if (SUCCEEDED(written)) KeepRowBound(receiver);
+      return written;
+    };
+}
+
+// The layout options of a rectangular pattern, each as the user set it.
+void AddLayoutOptionOperations(std::map<std::string, Operation>& table) {
+  const std::string rect = std::string(OrvekRectPattern::ClassName()) + ".";
+  using Option = HRESULT (*)(QARIRectPatt*, int);
+  for (const auto& [method, set] :
+       {std::pair<const char*, Option>{"put_Staggered", [](QARIRectPatt*r, int v) { return r->SetStaggered(v != 0); }},
+        {"put_StaggerType", [](QARIRectPatt*r, int v) { return r->SetStaggerKind(v); }},
+        {"put_HalfStep", [](QARIRectPatt*r, int v) { return r->SetHalfStep(v); }},
+        {"put_IdenticalInstances", [](QARIRectPatt*r, int v) { return r->SetIdenticalInstances(v); }},
+        {"put_SimplifiedRepresentation", [](QARIRectPatt*r, int v) { return r->SetSimplifiedGeometry(v != 0); }}}) {
+    const Option option = set;
+    table[rect + method] =
+        FeatureWrite<QARIRectPatt>([option](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+          return option(r, IntegerOf(Argument(c, 0)));
+        });
+  }
+}
+
 // The entries of the common pattern object, whatever the pattern's kind: the item it copies, its
 // list mode and its keep-specification mode.
 void AddCommonPatternOperations(std::map<std::string, Operation>& table) {
@@ -137,29 +166,9 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
           return r->SetSpacingMode(direction, IntegerOf(Argument(c, 0)));
         });
   }
-  // The layout options, each as the user set it.
-  using Option = HRESULT (*)(QARIRectPatt*, int);
-  for (const auto& [method, set] :
-       {std::pair<const char*, Option>{"put_Staggered", [](QARIRectPatt*r, int v) { return r->SetStaggered(v != 0); }},
-        {"put_StaggerType", [](QARIRectPatt*r, int v) { return r->SetStaggerKind(v); }},
-        {"put_HalfStep", [](QARIRectPatt*r, int v) { return r->SetHalfStep(v); }},
-        {"put_IdenticalInstances", [](QARIRectPatt*r, int v) { return r->SetIdenticalInstances(v); }},
-        {"put_SimplifiedRepresentation", [](QARIRectPatt*r, int v) { return r->SetSimplifiedGeometry(v != 0); }}}) {
-    const Option option = set;
-    table[rect + method] =
-        FeatureWrite<QARIRectPatt>([option](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
-          return option(r, IntegerOf(Argument(c, 0)));
-        });
-  }
+  AddLayoutOptionOperations(table);
   AddCommonPatternOperations(table);
-  // An integer parameter's value, as written by the parameter entries, then the row bound it gives.
-  if (const auto found = table.find("OrvekIntParam.put_Value"); found != table.end())
-    found->second = [value = found->second](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
-                                            QARBaseUnknown_var& returned) {
-      const HRESULT written = value(p, receiver, c, returned);
-      if (SUCCEEDED(written)) KeepRowBound(receiver);
-      return written;
-    };
+  KeepRowBoundAfterCounts(table);
 }
 
 }  // namespace qar_macro_script
