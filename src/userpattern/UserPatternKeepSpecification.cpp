@@ -43,7 +43,7 @@ UserPatternKeepSpecification::Outcome UserPatternKeepSpecification::Apply(const 
   if (flag != 0) SetFlag(pattern, user.get(), 0);
   if (flag != 0 || shapeContext || direct) {
     if (prt_pattern_1n == 1 && access) access->ResetList(kept);
-    if (context == 0 && singleItemList) QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 0);
+    if (context == 0 && singleItemList) LeaveListOfItems(pattern);
   }
   if ((side && side->GetListTest()) || direct) outcome.enabled = false;
   return outcome;

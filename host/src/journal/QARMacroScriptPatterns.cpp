@@ -24,6 +24,55 @@ HRESULT SetSiteState(QARIPrtPattern* pattern, const QARMacroScript::Call& call, 
   return written;
 }
 
+// The row of a rectangular pattern's item runs from 1 to its direction's count, a bound the panels
+// keep as the count changes: after a count is written the replay keeps it too, so that a row the
+// macro writes next within the new count is taken.
+void KeepRowBound(QARBaseUnknown* receiver) {
+  const QARIQvoParm_var count(receiver);
+  auto* held = count ? dynamic_cast<QARQvoParm*>(count->GetImpl()) : nullptr;
+  const QARIRectPatt_var rect(held && held->GetOwner() ? QARISpecObject_var(held->GetOwner()) : QARISpecObject_var());
+  if (!rect) return;
+  for (int d : {1, 2}) {
+    const QARIQvoParm_var own = rect->GetCountParameter(d), row = rect->GetRowParameter(d);
+    if (!own || own->GetImpl() != count->GetImpl() || !row || own->GetIntegerValue() < 1) continue;
+    if (const QARIParmManipulator_var range = row->GetManipulator()) {
+      double lower = 0.0, upper = 0.0;
+      int lowerKind = 0, upperKind = 0;
+      range->GetRange(lower, lowerKind, upper, upperKind);
+      range->SetRange(lower, lowerKind, own->GetIntegerValue(), upperKind);
+    }
+  }
+}
+
+// An integer parameter's value, as the parameter entries write it, then the row bound it gives.
+void KeepRowBoundAfterCounts(std::map<std::string, Operation>& table) {
+  if (const auto found = table.find("OrvekIntParam.put_Value"); found != table.end())
+    found->second = [value = found->second](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                                            QARBaseUnknown_var& returned) {
+      const HRESULT written = value(p, receiver, c, returned);
+      if (SUCCEEDED(written)) KeepRowBound(receiver);
+      return written;
+    };
+}
+
+// The layout options of a rectangular pattern, each as the user set it.
+void AddLayoutOptionOperations(std::map<std::string, Operation>& table) {
+  const std::string rect = std::string(OrvekRectPattern::ClassName()) + ".";
+  using Option = HRESULT (*)(QARIRectPatt*, int);
+  for (const auto& [method, set] :
+       {std::pair<const char*, Option>{"put_Staggered", [](QARIRectPatt*r, int v) { return r->SetStaggered(v != 0); }},
+        {"put_StaggerType", [](QARIRectPatt*r, int v) { return r->SetStaggerKind(v); }},
+        {"put_HalfStep", [](QARIRectPatt*r, int v) { return r->SetHalfStep(v); }},
+        {"put_IdenticalInstances", [](QARIRectPatt*r, int v) { return r->SetIdenticalInstances(v); }},
+        {"put_SimplifiedRepresentation", [](QARIRectPatt*r, int v) { return r->SetSimplifiedGeometry(v != 0); }}}) {
+    const Option option = set;
+    table[rect + method] =
+        FeatureWrite<QARIRectPatt>([option](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
+          return option(r, IntegerOf(Argument(c, 0)));
+        });
+  }
+}
+
 // The entries of the common pattern object, whatever the pattern's kind: the item it copies, its
 // list mode and its keep-specification mode.
 void AddCommonPatternOperations(std::map<std::string, Operation>& table) {
@@ -117,21 +166,9 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
           return r->SetSpacingMode(direction, IntegerOf(Argument(c, 0)));
         });
   }
-  // The layout options, each as the user set it.
-  using Option = HRESULT (*)(QARIRectPatt*, int);
-  for (const auto& [method, set] :
-       {std::pair<const char*, Option>{"put_Staggered", [](QARIRectPatt*r, int v) { return r->SetStaggered(v != 0); }},
-        {"put_StaggerType", [](QARIRectPatt*r, int v) { return r->SetStaggerKind(v); }},
-        {"put_HalfStep", [](QARIRectPatt*r, int v) { return r->SetHalfStep(v); }},
-        {"put_IdenticalInstances", [](QARIRectPatt*r, int v) { return r->SetIdenticalInstances(v); }},
-        {"put_SimplifiedRepresentation", [](QARIRectPatt*r, int v) { return r->SetSimplifiedGeometry(v != 0); }}}) {
-    const Option option = set;
-    table[rect + method] =
-        FeatureWrite<QARIRectPatt>([option](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
-          return option(r, IntegerOf(Argument(c, 0)));
-        });
-  }
+  AddLayoutOptionOperations(table);
   AddCommonPatternOperations(table);
+  KeepRowBoundAfterCounts(table);
 }
 
 }  // namespace qar_macro_script

@@ -354,8 +354,7 @@ void QARPrtCircPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QAR
   }
   if (flag != 0 || shapeContext) {
     if (box) box->SetCheckState(QARVidUnchecked);
-    if (context == 0 && IfPattListWithSingleItem(pattern) == 1)
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 0);
+    if (context == 0 && IfPattListWithSingleItem(pattern) == 1) LeaveListOfItems(pattern);
   }
 }
 

@@ -65,6 +65,16 @@ void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice
                     [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice); });
 }
 
+void JournalListMode(const QARISpecObject_var& pattern, int on) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "put_ListMode", OrvekPattern::ClassName(),
+                    OrvekPattern_var(pattern).get(), [on](QARICallTrac2* entry) { entry->SetIntegerArgument(1, on); });
+}
+
+void LeaveListOfItems(const QARISpecObject_var& pattern) {
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 0);
+  JournalListMode(pattern, 0);
+}
+
 void JournalKeepSpecification(const QARISpecObject_var& pattern, int mode) {
   WriteFeatureEntry(ActiveJournalItem().get(), "put_KeepSpecification", OrvekPattern::ClassName(),
                     OrvekPattern_var(pattern).get(),

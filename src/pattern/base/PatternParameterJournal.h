@@ -16,6 +16,10 @@ void JournalAngularDrivingMode(QARISpecObject_var& pattern, int choice);
 // "put_RadialDrivingMode" with the crown's mode, which the circular entry above does not carry.
 void JournalRadialPatternParameters(QARISpecObject_var& pattern, int choice);
 void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice, int direction);
+// "put_ListMode" with on on the pattern: entering (1) or leaving (0) its list of items.
+void JournalListMode(const QARISpecObject_var& pattern, int on);
+// The pattern leaves its list of items, journaled, so that a recorded macro leaves it too.
+void LeaveListOfItems(const QARISpecObject_var& pattern);
 // "put_KeepSpecification" with mode on the pattern, so that a recorded macro keeps the
 // specifications as the user chose.
 void JournalKeepSpecification(const QARISpecObject_var& pattern, int mode);

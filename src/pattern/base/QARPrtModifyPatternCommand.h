@@ -128,8 +128,6 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void JournalItemToCopy(const QARISpecObject_var& item);
   // The pattern enters (1) or leaves (0) its list of items, journaled.
   void SwitchListMode(int on);
-  // Writes "put_ListMode" with on: the pattern entering (1) or leaving (0) its list of items.
-  void JournalListMode(int on);
 
   QARISpecObject_var pattern_;
   QARListPtrQARBaseUnknown* siteHandles_ = nullptr;  // owned; its handles are the command's children

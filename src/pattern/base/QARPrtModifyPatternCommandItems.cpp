@@ -2,6 +2,7 @@
 // joins the list of items, or leaves it when the pattern holds it already), or is refused with its
 // message; the objects field's remove takes items out again.
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
@@ -96,13 +97,8 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
 
 void QARPrtModifyPatternCommand::SwitchListMode(int on) {
   QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, on);
-  JournalListMode(on);
+  JournalListMode(pattern_, on);
   SetSelectionModeSensitivity(true);
-}
-
-void QARPrtModifyPatternCommand::JournalListMode(int on) {
-  WriteFeatureEntry(ActiveJournalItem().get(), "put_ListMode", OrvekPattern::ClassName(),
-                    OrvekPattern_var(pattern_).get(), [on](QARICallTrac2* entry) { entry->SetIntegerArgument(1, on); });
 }
 
 void QARPrtModifyPatternCommand::JournalItemToCopy(const QARISpecObject_var& item) {

@@ -112,10 +112,12 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
   if (target == Rules::kNone || !Rules::Derive(target, mode, n, s, l, Rules::UnequalSpacingSum(pattern, d), value))
     return false;
   const Parameter written = target == Rules::kCount ? Number(d) : target == Rules::kSpacing ? Step(d) : Length(d);
-  // The derived value is no change of the user's: it is written without telling the panel.
+  // The derived value is no change of the user's: it is written without telling the panel. A
+  // replay has no panel to derive it again, so a value the pattern holds is journaled as typed (a
+  // length the panel keeps for itself is not: no macro can name it).
   const bool subscribed = parameters_.Subscribed(written);
   Unsubscribe(written);
-  if (parameters_[written]) parameters_[written]->Valuate(value);
+  Write(parameters_[written], value);
   if (subscribed) Subscribe(written);
   UpdateRowRanges();
   return true;

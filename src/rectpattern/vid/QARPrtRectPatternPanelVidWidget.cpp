@@ -338,8 +338,7 @@ void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QAR
   if (flag != 0) KeepSpecification(pattern, 0);
   if (flag != 0 || shapeContext) {
     if (box) box->SetCheckState(QARVidUnchecked);
-    if (context == 0 && IfPattListWithSingleItem(pattern) == 1)
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 0);
+    if (context == 0 && IfPattListWithSingleItem(pattern) == 1) LeaveListOfItems(pattern);
   }
   if (const QARIPrtPatternObj_var side{pattern}; side && side->GetListTest()) SetSelectionModeSensitivity(0);
 }

@@ -110,4 +110,26 @@ TEST_F(KeepSpecificationReplayTest, EachClickOnTheBoxIsJournaledAndTheReplayKeep
   EXPECT_EQ(common->GetKeepSpecMode(), 1);
 }
 
+// A pattern of a list of its one item leaves the list when the box is unchecked, and so does the
+// replay.
+TEST_F(KeepSpecificationReplayTest, UncheckingTheBoxOfAListOfOneItemLeavesTheListInTheReplayToo) {
+  const QARIPrtPattern_var common(pattern);
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 1);
+  ASSERT_TRUE(common->IsListMode());
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  Edit();
+  user->Check("KeepSpec", true);
+  user->Check("KeepSpec", false);
+  ASSERT_FALSE(common->IsListMode());
+  user->OK();
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_TRUE(common->IsListMode());
+  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_FALSE(common->IsListMode());
+  EXPECT_EQ(common->GetKeepSpecMode(), 0);
+}
+
 }  // namespace
