@@ -4,14 +4,28 @@
 #include <regex>
 
 #include "CreationCommandScene.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "qar/features/prism.h"
 #include "qar/knowledge.h"
+#include "qar/zvnselector.h"
 
 namespace {
 
 std::string Rebuilt(QARBaseUnknown* part) {
   static const std::regex access(" access -?[0-9]+");
   return std::regex_replace(QARModelFingerprintWithoutDisplay(part), access, "");
+}
+
+// A fresh sample part with what the definition panels are completed with, for a macro to replay on.
+QARSamplePart FreshSample() {
+  const QARSamplePart fresh = QARBuildSamplePart();
+  QARSceneBuilder::AddLine("Line.X", fresh.part, QARMathPoint(0, 0, 0), QARMathPoint(1, 0, 0));
+  QARSceneBuilder::AddLine("Line.Z", fresh.part, QARMathPoint(0, 0, 0), QARMathPoint(0, 0, 1));
+  QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Point.A", 300, 0, 0));
+  fresh.part->InsertChild(point.get());
+  QARSceneBuilder::SetUpToDate(point.get());
+  return fresh;
 }
 
 struct Kind {
@@ -33,11 +47,12 @@ const Kind kKinds[] = {
      "Point.A"},
 };
 
-class PatternCreationCommandTest : public CreationCommandScene,
-                                   public testing::WithParamInterface<std::tuple<Kind, Generation>> {
+// A creation of a kind with a panel generation, the parameter's first two members.
+template <class Param>
+class KindAndGenerationTest : public CreationCommandScene, public testing::WithParamInterface<Param> {
  protected:
-  const Kind& TheKind() const { return std::get<0>(GetParam()); }
-  bool Widget() const { return std::get<1>(GetParam()) == Generation::Widget; }
+  const Kind& TheKind() const { return std::get<0>(this->GetParam()); }
+  bool Widget() const { return std::get<1>(this->GetParam()) == Generation::Widget; }
   void CompleteAndOK() {
     user->Click(Widget() ? TheKind().widgetField : TheKind().classicField);
     user->Pick(TheKind().completion);
@@ -45,9 +60,18 @@ class PatternCreationCommandTest : public CreationCommandScene,
   }
   void SetUp() override {
     CreationCommandScene::SetUp();
-    QARSetVidDisplayRequired(std::get<1>(GetParam()) == Generation::Widget);
+    QARSetVidDisplayRequired(Widget());
   }
 };
+
+using PatternCreationCommandTest = KindAndGenerationTest<std::tuple<Kind, Generation>>;
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.command; }
+
+std::string KindName(const Kind& kind) {
+  const std::string command = kind.command;
+  return command.substr(std::string("QARPrtCreate").size(), command.size() - std::string("QARPrtCreateCommand").size());
+}
 
 // The pattern of the selected pad is made at once, and OK keeps it with its creation journaled
 // first, on the part's shape factory, its item the pad.
@@ -99,12 +123,7 @@ TEST_P(PatternCreationCommandTest, TheRecordedMacroRebuildsThePattern) {
   CompleteAndOK();
   const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
   const std::string made = Rebuilt(sample.part);
-  const QARSamplePart fresh = QARBuildSamplePart();
-  QARSceneBuilder::AddLine("Line.X", fresh.part, QARMathPoint(0, 0, 0), QARMathPoint(1, 0, 0));
-  QARSceneBuilder::AddLine("Line.Z", fresh.part, QARMathPoint(0, 0, 0), QARMathPoint(0, 0, 1));
-  QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Point.A", 300, 0, 0));
-  fresh.part->InsertChild(point.get());
-  QARSceneBuilder::SetUpToDate(point.get());
+  const QARSamplePart fresh = FreshSample();
   EXPECT_EQ(script.Replay(fresh.part), "");
   QARISpecObject_var(fresh.part)->Update();
   QARISpecObject_var(sample.part)->Update();
@@ -116,10 +135,63 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationCommandTest,
                          testing::Combine(testing::ValuesIn(kKinds),
                                           testing::Values(Generation::Classic, Generation::Widget)),
                          [](const testing::TestParamInfo<std::tuple<Kind, Generation>>& info) {
-                           const std::string command = std::get<0>(info.param).command;
-                           return command.substr(std::string("QARPrtCreate").size(),
-                                                 command.size() - std::string("QARPrtCreateCommand").size()) +
+                           return KindName(std::get<0>(info.param)) +
                                   (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget");
+                         });
+
+// Items picked in the open list of objects of a new pattern, and what the pattern copies then.
+struct PickedAgain {
+  const char* name;
+  std::vector<std::string> selected;  // before the command starts
+  std::vector<std::string> picked;    // in the open list
+  std::vector<std::string> kept;
+};
+const PickedAgain kPickedAgain[] = {
+    {"TheOneItemOfAPatternMadeOnNothing", {}, {"Pad.1", "Pad.1"}, {}},
+    {"TheFirstOfTwoItems", {"Pad.1"}, {"Sketch.1", "Pad.1"}, {"Sketch.1"}},
+};
+
+void PrintTo(const PickedAgain& picked, std::ostream* out) { *out << picked.name; }
+
+using PatternCreationPickedAgainTest = KindAndGenerationTest<std::tuple<Kind, Generation, PickedAgain>>;
+
+// An item the pattern holds, picked again in the open list, is taken out of the list, the list's
+// first item too (which the pattern keeps as its item to copy); the recorded macro, replayed on a
+// fresh sample part, takes it out as well. Pad.1 is the part's current feature, Shaft.1 after it.
+TEST_P(PatternCreationPickedAgainTest, TheRecordedMacroTakesOutTheItemPickedAgain) {
+  const PickedAgain& c = std::get<2>(GetParam());
+  Select(c.selected);
+  user->Start(TheKind().command);
+  QARPrtCreatePatternPanel* panel =
+      Widget() ? nullptr : dynamic_cast<QARPrtCreatePatternPanel*>(QARPrtModifyCmd::GetCurrent()->GiveMyPanel());
+  if (!Widget()) {
+    ASSERT_TRUE(panel && panel->GetItemMultiSelector()->PushBag());
+  }
+  user->Click(Widget() ? "ObjToPattSelector" : "FraItem");
+  for (const std::string& item : c.picked) user->Pick(item);
+  QARSpecObject* pattern = OnlyPattern();
+  ASSERT_TRUE(pattern);
+  EXPECT_EQ(ItemNames(pattern), c.kept);
+  if (panel) {
+    ASSERT_TRUE(panel->GetItemMultiSelector()->PushClose());
+  }
+  CompleteAndOK();
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  const QARSamplePart fresh = FreshSample();
+  EXPECT_EQ(script.Replay(fresh.part), "");
+  QARISpecObject_var(fresh.part)->Update();
+  QARISpecObject_var(sample.part)->Update();
+  EXPECT_EQ(Rebuilt(fresh.part), Rebuilt(sample.part));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationPickedAgainTest,
+                         testing::Combine(testing::ValuesIn(kKinds),
+                                          testing::Values(Generation::Classic, Generation::Widget),
+                                          testing::ValuesIn(kPickedAgain)),
+                         [](const testing::TestParamInfo<std::tuple<Kind, Generation, PickedAgain>>& info) {
+                           return KindName(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget") +
+                                  std::get<2>(info.param).name;
                          });
 
 class PatternCreationDefaultsTest : public CreationCommandScene {};

@@ -77,10 +77,14 @@ void AddLayoutOptionOperations(std::map<std::string, Operation>& table) {
 // list mode and its keep-specification mode.
 void AddCommonPatternOperations(std::map<std::string, Operation>& table) {
   const std::string common = std::string(OrvekPattern::ClassName()) + ".";
-  // Nothing is the current solid: the pattern leaves its list and copies no item of its own.
+  // An item is a pick of it: in list mode it joins the list, or leaves it when the list holds it
+  // (the item to copy keeps the item the list started from, so it tells nothing of what the list
+  // holds); otherwise it becomes the item to copy, which it may be already. Nothing is the
+  // current solid: the pattern leaves its list and copies no item of its own.
   table[common + "put_ItemToCopy"] =
       FeatureWrite<QARIPrtPattern>([](QARIPrtPattern* pattern, const Player& p, const QARMacroScript::Call& c) {
         const QARISpecObject_var item = p.Spec(Argument(c, 0));
+        if (item && pattern->IsListMode()) return pattern->ToggleItem(item);
         if (item) return pattern->GetItemToCopy().get() != item.get() ? pattern->ToggleItem(item) : S_OK;
         const QARISpecObject_var spec(pattern);
         if (pattern->IsListMode()) QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(spec, 0);
