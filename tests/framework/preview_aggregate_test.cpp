@@ -145,13 +145,15 @@ TEST_F(PreviewAggregateTest, UnchangedChildrenKeepTheirWrappersAndAreUpdated) {
 TEST_F(PreviewAggregateTest, ANewChildRebuildsEveryWrapper) {
   QARPrtAggFeaturesPreview* preview = MakePreview(feature_);
   preview->Activate();
-  const std::vector<QARBaseUnknown*> before = ShownObjects();
+  // Held, so that no new wrapper can take an old one's place in memory and pass for it.
+  std::vector<QARBaseUnknown_var> before;
+  for (QARBaseUnknown* shown : ShownObjects()) before.emplace_back(shown);
 
   QARAddTestFeature(feature_, "Sketch", "Sketch.4");
 
   EXPECT_EQ(ShownPaths(),
             (std::vector<std::string>{kBothChildren[0], kBothChildren[1], "Part1/PartBody/Pad.2/Sketch.4"}));
-  for (QARBaseUnknown* old : before) EXPECT_FALSE(ISO()->IsPresent(old));
+  for (const QARBaseUnknown_var& old : before) EXPECT_FALSE(ISO()->IsPresent(old.get()));
 }
 
 TEST_F(PreviewAggregateTest, AChildReplacedByAnotherRebuildsAlthoughTheirNumberIsTheSame) {
