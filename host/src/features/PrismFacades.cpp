@@ -14,6 +14,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/features/shape.h"
+#include "qar/features/split.h"
 #include "qar/sketch.h"
 
 #define QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION(Name)                                                      \
@@ -501,6 +502,12 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     if (!thread) return QARISpecObject_var();
     setUpThread(thread);
     return QARISpecObject_var(thread);
+  }
+  QARISpecObject_var CreateSplit(const QARISpecObject_var& element, int side, bool) override {
+    return QARInsertSplit(Spec(), element, side, false);
+  }
+  QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool) override {
+    return QARInsertSplit(Spec(), element, side, true);
   }
 
  private:

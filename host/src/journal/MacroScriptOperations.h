@@ -321,6 +321,8 @@ void AddMultiPrismOperations(std::map<std::string, Operation>& table);
 void AddChamferOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptShells.cpp
 void AddShellOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptSplits.cpp
+void AddSplitOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

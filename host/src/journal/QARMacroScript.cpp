@@ -71,6 +71,7 @@ const std::map<std::string, Operation>& Operations() {
     AddEdgeFilletPartingOperations(table);
     AddEdgeFilletBlendOperations(table);
     AddShellOperations(table);
+    AddSplitOperations(table);
     AddBooleanOperations(table);
     return table;
   }();

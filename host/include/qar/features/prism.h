@@ -309,6 +309,11 @@ class QARIPrtFactory : public QARBaseUnknown {
                                                    const QARISpecObject_var& volume) = 0;
   // A thread ("Thread", qar/features/thread.h), inserted like the prisms, without faces.
   virtual QARISpecObject_var CreateThread() = 0;
+  // A split ("Split", qar/features/split.h) of the current feature, inserted like the prisms, with
+  // its splitting element (none for null) and side; the volume split. flag is the modeler's
+  // creation flag, true for a split made by its command.
+  virtual QARISpecObject_var CreateSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
+  virtual QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
