@@ -7,10 +7,10 @@
 #include "SameElement.h"
 #include "qar/errors.h"
 #include "qar/features/facades.h"
-#include "qar/features/split.h"
-#include "qar/features/update.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/features/split.h"
+#include "qar/features/update.h"
 
 QAR_IMPLEMENT_INTERFACE(QARISplit, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtSplit, QARBaseUnknown)

@@ -27,6 +27,10 @@ enum QARSplitType : int { QARSplitPlain = 0, QARSplitNewPartition = 5, QARSplitP
 inline constexpr char ModifSplit1[] = "ModifSplit1";
 // The modification whose level shows a partition's creation-nodes option.
 inline constexpr char ModifPartitioning[] = "ModifPartitioning";
+// Both are numbered on their own (a feature's integer "CreationLevel.<modification>"); a split made
+// now stands at these levels.
+inline constexpr int QARModifSplit1CurrentLevel = 25;
+inline constexpr int QARModifPartitioningCurrentLevel = 10;
 
 class QARISplit : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARISplit)
