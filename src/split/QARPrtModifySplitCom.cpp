@@ -187,6 +187,8 @@ void QARPrtModifySplitCom::BuildGraph() {
     }
     if (volumeAgent_) volumeAgent_->SetElementType(QARIRSur::ClassName());
     biDimAgent_->SetOrderedElementType(QARIMfBiDimResult::ClassName());
+    // A plane of the wireframe cuts as a surface does.
+    biDimAgent_->AddOrderedElementType(QARPlane::ClassName());
     biDimAgent_->AddOrderedElementType(QARIRSur::ClassName());
     surfaceAgent_->SetElementType(QARSurface::ClassName());
     QARCommand* panelSender = panel_;

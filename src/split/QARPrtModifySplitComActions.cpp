@@ -137,7 +137,7 @@ bool QARPrtModifySplitCom::ActSelSurf(void*) {
   EmptyHighlight();
   HighlightPath(surfaceAgent_->GetValue());
   QARISpecObject_var element(surfaceAgent_->GetElementValue());
-  if (!QARIMfBiDimResult_var(element)) element = nullptr;
+  if (!QARIMfBiDimResult_var(element) && !QARHandle<QARPlane>(element.get())) element = nullptr;
   if (!TakeSplittingElement(element, surfaceAgent_, false)) return false;
   surfaceAgent_->InitializeAcquisition();
   UpdateManipAndVisualization(1);
