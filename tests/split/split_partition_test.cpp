@@ -86,11 +86,11 @@ TEST_P(SplitPartitionTest, ACuttingPlaneOfASingleFaceFixesTheLimitToTheBox) {
   int limit = -1;
   PrtSplit()->GetLimitType(limit);
   EXPECT_EQ(limit, QARSplitLimitBox);
-  const bool enabled = Widget() ? command->GetWidget()->RetrieveSypNamedObject("LimitTypeCombo") &&
-                                      dynamic_cast<QARVidWidget*>(command->GetWidget()->RetrieveSypNamedObject(
-                                                                      "LimitTypeCombo"))
-                                          ->GetEnableFlag()
-                                : command->GetPanel()->FindDialog("LimitCombo")->GetSensitivity() == QARDlgEnable;
+  const bool enabled =
+      Widget() ? command->GetWidget()->RetrieveSypNamedObject("LimitTypeCombo") &&
+                     dynamic_cast<QARVidWidget*>(command->GetWidget()->RetrieveSypNamedObject("LimitTypeCombo"))
+                         ->GetEnableFlag()
+               : command->GetPanel()->FindDialog("LimitCombo")->GetSensitivity() == QARDlgEnable;
   EXPECT_FALSE(enabled);
 }
 
