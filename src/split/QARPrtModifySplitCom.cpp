@@ -157,7 +157,7 @@ void QARPrtModifySplitCom::BuildGraph() {
   try {
     if (editing_ == 0) ManageInWorkObjectWarning(this, context_);
     if (!feature_ && editing_ == 0 && SUCCEEDED(CreateSplit(feature_)) && partition_)
-      if (const QARIPrtSplit_var prt{feature_}) prt->SetSplitType(QARSplitNewPartition);
+      WriteSplitType(QARSplitNewPartition);
     QARPrtModifyCmd::BuildGraph();
     if (vidPanel_) {
       vidPanel_->SetFeature(QARISpecObject_var(feature_.get()));
@@ -295,7 +295,7 @@ void QARPrtModifySplitCom::RemoveUnresolvedVolumes() {
     if (brep && SUCCEEDED(brep->IsAvailable())) continue;
     ++count;
     AddUnresolvedInISO(volumes[i]);
-    prt->RemoveVolume(volumes[i]);
+    RemoveVolume(volumes[i]);
   }
   if (count == 0) return;
   auto* error = new QARPrtSplitInputError(0x20006, "PrtSplitInp6", "QARPrtErrorMsg");
@@ -326,6 +326,21 @@ QARStatusChangeRC QARPrtModifySplitCom::Cancel(QARCommand* cmd, QARNotification*
   if (cancel && cancel->GetType() == 1) ExecuteUndoAtEnd();
   SetTemporaryOpacityProperty(1, 255);
   return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
+// A split is accepted only with something to cut with, as its panels' OK says; an OK reached
+// otherwise is refused with its reason, the command staying open.
+bool QARPrtModifySplitCom::OkAction(void* data) {
+  if (feature_ && !HasSomethingToCutWith()) {
+    ManageError(new QARPrtSplitInputError(0x20000, "PrtSplitNoCutter", "QARPrtErrorMsg"));
+    return false;
+  }
+  return QARPrtModifyCmd::OkAction(data);
+}
+
+bool QARPrtModifySplitCom::HasSomethingToCutWith() const {
+  if (feature_->GetSplittingElement()) return true;
+  return partition_ && IntegerAttribute("AutoPartitioningMode") == 1 && Volumes().Size() > 0;
 }
 
 // A partition's new faces become the current selection once it is built.

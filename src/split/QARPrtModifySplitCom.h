@@ -39,6 +39,7 @@ class QARPrtModifySplitCom : public QARPrtModifyCmd {
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   void BuildGraph() override;
   QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_.get()); }
+  bool OkAction(void* data) override;
   bool UpdateOKAction(void* data) override;
   QARDlgDialog* GiveMyPanel() override;
   QARPrtSplitPanelVid* GiveMyVidPanel() const { return vidPanel_; }
@@ -107,6 +108,12 @@ class QARPrtModifySplitCom : public QARPrtModifyCmd {
   void UpdateVidPanel();
   QARListValQARISpecObject_var Volumes() const;
   int SplitType() const;
+  bool HasSomethingToCutWith() const;
+  // The feature's changes, each journaled so that a macro makes the same split.
+  void WriteSplitType(int type);
+  void WriteLimitType(int type);
+  void AddVolume(const QARISpecObject_var& volume);
+  bool RemoveVolume(const QARISpecObject_var& volume);
 
   int editing_ = 0;
   QARISplit_var feature_;

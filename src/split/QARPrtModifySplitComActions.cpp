@@ -62,6 +62,19 @@ void QARPrtModifySplitCom::SetIntegerAttribute(const char* name, int value) {
   QARSpecAttrKey key = access->GetAttrKey(name);
   if (key.IsNull()) key = access->CreateAttribute(name, QARAttrKindInteger);
   access->SetInteger(key, value);
+  QARPrtSplitAuto::put_Value(QARISpecObject_var(feature_.get()), (std::string("put_") + name).c_str(), value);
+}
+
+void QARPrtModifySplitCom::WriteSplitType(int type) {
+  const QARIPrtSplit_var prt(feature_);
+  if (!prt || FAILED(prt->SetSplitType(type))) return;
+  QARPrtSplitAuto::put_Value(QARISpecObject_var(feature_.get()), "put_SplitType", type);
+}
+
+void QARPrtModifySplitCom::WriteLimitType(int type) {
+  const QARIPrtSplit_var prt(feature_);
+  if (!prt || FAILED(prt->SetLimitType(type))) return;
+  QARPrtSplitAuto::put_Value(QARISpecObject_var(feature_.get()), "put_LimitType", type);
 }
 
 void QARPrtModifySplitCom::RefreshPanel() {
@@ -155,7 +168,10 @@ bool QARPrtModifySplitCom::TakeSplittingElement(const QARISpecObject_var& elemen
   if (feature_) {
     feature_->SetSplittingElement(element);
     if (limitRule) ApplyLimitRule(element);
+    // A macro keeps the side the new element starts from when it differs from the side before.
+    const bool sideChanges = feature_->GetSplitSide() != 0;
     feature_->SetSplitSide(0);
+    if (sideChanges) QARPrtSplitAuto::put_SplitSide(QARISpecObject_var(feature_.get()), 0);
   }
   arrows_->SetVisibility(1, 0);
   arrows_->SetOpposite(0);
@@ -173,7 +189,7 @@ void QARPrtModifySplitCom::ApplyLimitRule(const QARISpecObject_var& element) {
     return;
   }
   if (!IsSinglePlanarFace(element)) return;
-  if (const QARIPrtSplit_var prt{feature_}) prt->SetLimitType(QARSplitLimitBox);
+  WriteLimitType(QARSplitLimitBox);
   if (panel_) panel_->SetLimitType(QARSplitLimitBox);
   int box = QARSplitLimitBox;
   if (widget_) widget_->SetLimitTypeIndex(box);
@@ -232,7 +248,8 @@ bool QARPrtModifySplitCom::ActModifyPropagation(void*) {
   int type = panel_ ? 1 : 0;
   if (panel_) panel_->GetExtrapolationType(type);
   if (widget_) widget_->GetExtrapolationComboIndex(type);
-  feature_->SetExtrapolationType(type);
+  if (SUCCEEDED(feature_->SetExtrapolationType(type)))
+    QARPrtSplitAuto::put_Value(QARISpecObject_var(feature_.get()), "put_ExtrapolationType", type);
   return true;
 }
 
@@ -243,7 +260,7 @@ bool QARPrtModifySplitCom::ActModifyPropagationLimit(void*) {
   int type = panel_ ? 1 : 0;
   if (panel_) panel_->GetLimitType(type);
   if (widget_) widget_->GetLimitComboIndex(type);
-  prt->SetLimitType(type);
+  WriteLimitType(type);
   return true;
 }
 

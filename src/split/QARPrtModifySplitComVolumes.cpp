@@ -16,10 +16,24 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "split/QARPrtModifySplitCom.h"
+#include "split/QARPrtSplitAuto.h"
 #include "split/QARPrtSplitMultiAxis.h"
 #include "split/QARPrtSplitPanel.h"
 #include "split/QARPrtSplitPanelVid.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
+
+void QARPrtModifySplitCom::AddVolume(const QARISpecObject_var& volume) {
+  const QARIPrtSplit_var prt(feature_);
+  if (prt && SUCCEEDED(prt->AddVolume(volume)))
+    QARPrtSplitAuto::ChangeVolume(QARISpecObject_var(feature_.get()), "AddVolume", volume);
+}
+
+bool QARPrtModifySplitCom::RemoveVolume(const QARISpecObject_var& volume) {
+  const QARIPrtSplit_var prt(feature_);
+  if (!prt || FAILED(prt->RemoveVolume(volume))) return false;
+  QARPrtSplitAuto::ChangeVolume(QARISpecObject_var(feature_.get()), "RemoveVolume", volume);
+  return true;
+}
 
 QARListValQARISpecObject_var QARPrtModifySplitCom::Volumes() const {
   QARListValQARISpecObject_var volumes;
@@ -36,18 +50,18 @@ bool QARPrtModifySplitCom::ActSelVolume(void*) {
   const QARIPrtSplit_var prt(feature_);
   bool replaced = false;
   if (volumeToReplace_) {
-    if (prt) replaced = SUCCEEDED(prt->RemoveVolume(volumeToReplace_));
+    replaced = RemoveVolume(volumeToReplace_);
     volumeToReplace_ = nullptr;
   }
   QARPathElement* path = volumeAgent_->GetValue();
   if (prt && path) {
     const QARISpecObject_var picked = FeaturizePickOnInput(QARISpecObject_var(feature_.get()), path);
     if (const QARISpecObject_var listed = Locate(picked, Volumes())) {
-      prt->RemoveVolume(listed);
+      RemoveVolume(listed);
     } else if (picked) {
       if (replaced) SetTemporaryOpacityProperty(1, 30);
-      prt->AddVolume(picked);
-      if (SplitType() != QARSplitPartition) prt->SetSplitType(QARSplitPartition);
+      AddVolume(picked);
+      if (SplitType() != QARSplitPartition) WriteSplitType(QARSplitPartition);
     } else {
       // A pick that cannot be made a volume of this feature is refused, and nothing is added.
       HighlightPath(path);
@@ -70,7 +84,7 @@ void QARPrtModifySplitCom::ConvertToNewType() {
   const QARSpecAttrKey key = access->GetAttrKey("SplitVolume");
   if (key.IsNull()) return;
   const QARISpecObject_var old = access->GetSpecObject(key);
-  if (old) prt->AddVolume(old);
+  if (old) AddVolume(old);
   QARISpecObject_var(feature_.get())->RemoveAttribute("SplitVolume");
 }
 
@@ -90,8 +104,7 @@ bool QARPrtModifySplitCom::RemoveVolumes(const QARListValQARISpecObject_var* vol
     if (widget_) UpdateVidPanel();
     return true;
   }
-  if (const QARIPrtSplit_var prt{feature_})
-    for (int i = volumes->Size(); i >= 1; --i) prt->RemoveVolume((*volumes)[i]);
+  for (int i = volumes->Size(); i >= 1; --i) RemoveVolume((*volumes)[i]);
   UpdateVolumeDisplay();
   SetTemporaryOpacityProperty(1, 30);
   SetTemporaryOpacityProperty(0, 255);

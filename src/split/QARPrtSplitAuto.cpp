@@ -34,10 +34,25 @@ HRESULT QARPrtSplitAuto::put_Surface(const QARISpecObject_var& feature, const QA
 }
 
 HRESULT QARPrtSplitAuto::put_SplitSide(const QARISpecObject_var& feature, int side) {
+  return put_Value(feature, "put_SplitSide", side);
+}
+
+HRESULT QARPrtSplitAuto::put_Value(const QARISpecObject_var& feature, const char* method, int value) {
   QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return E_FAIL;
   OrvekSplit_var receiver(feature);
-  WriteFeatureEntry(item.get(), "put_SplitSide", OrvekSplit::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetIntegerArgument(1, side); });
+  WriteFeatureEntry(item.get(), method, OrvekSplit::ClassName(), receiver.get(),
+                    [&](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
+  return S_OK;
+}
+
+HRESULT QARPrtSplitAuto::ChangeVolume(const QARISpecObject_var& feature, const char* method,
+                                      const QARISpecObject_var& volume) {
+  QARICallTrac2_var item = volume ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return E_FAIL;
+  OrvekSplit_var receiver(feature);
+  OrvekReference_var reference = GetReferenceFromSpec(volume.get());
+  WriteFeatureEntry(item.get(), method, OrvekSplit::ClassName(), receiver.get(),
+                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
   return S_OK;
 }

@@ -14,4 +14,9 @@ class QARPrtSplitAuto : public QARBaseUnknown {
   static HRESULT put_Surface(const QARISpecObject_var& feature, const QARISpecObject_var& element);
   // "put_SplitSide" with the side.
   static HRESULT put_SplitSide(const QARISpecObject_var& feature, int side);
+  // The other values a macro needs to make the same split: method ("put_ExtrapolationType",
+  // "put_LimitType", "put_SplitType", "put_AutoPartitioningMode", "put_ForceCreation") with the value.
+  static HRESULT put_Value(const QARISpecObject_var& feature, const char* method, int value);
+  // "AddVolume" or "RemoveVolume" with the volume's reference.
+  static HRESULT ChangeVolume(const QARISpecObject_var& feature, const char* method, const QARISpecObject_var& volume);
 };

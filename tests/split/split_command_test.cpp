@@ -27,6 +27,7 @@ TEST_P(SplitCommandTest, APlaneCutsTheBodyAndTheArrowChoosesTheKeptSide) {
   EXPECT_EQ(split->GetSplitSide(), 1);
   EXPECT_EQ(Journal(), (std::vector<std::string>{
                            "split1 = part1.AddNewSplit(Nothing, 0)",
+                           "split1.put_LimitType 1",
                            "split1.put_Surface ref(plane1)",
                            "split1.put_SplitSide 1",
                        }));
@@ -42,7 +43,10 @@ TEST_P(SplitCommandTest, ANewSplittingElementPutsTheSideBackToZero) {
   EXPECT_EQ(command->GetSideArrows()->GetOpposite(), 0);
   EXPECT_EQ(Split()->GetSplittingElement().get(), QARISpecObject_var(surface).get());
   user->OK();
-  EXPECT_EQ(Journal().back(), "split1.put_Surface ref(hybridShape1)");
+  const std::vector<std::string> journal = Journal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(journal[journal.size() - 2], "split1.put_SplitSide 0") << "the side the new element starts from";
+  EXPECT_EQ(journal.back(), "split1.put_Surface ref(hybridShape1)");
 }
 
 TEST_P(SplitCommandTest, AFaceOfTheBodyIsMadeTheSplittingElementWithAnArrowOnEachFaceOfItsBody) {

@@ -1,7 +1,8 @@
-// The replay of the splits: their creation on the part's factory, their splitting element and
-// their side.
+// The replay of the splits: their creation on the part's factory, their splitting element, side,
+// extrapolation, kind, limit, options and volumes.
 #include <map>
 #include <string>
+#include <utility>
 
 #include "MacroScriptOperations.h"
 #include "qar/automation.h"
@@ -34,6 +35,36 @@ void AddSplitOperations(std::map<std::string, Operation>& table) {
     QARISplit_var feature(receiver);
     return feature ? feature->SetSplitSide(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
   };
+  table[split + "put_ExtrapolationType"] = [](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                                              QARBaseUnknown_var&) -> HRESULT {
+    QARISplit_var feature(receiver);
+    return feature ? feature->SetExtrapolationType(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
+  };
+  using PrtWrite = HRESULT (QARIPrtSplit::*)(int);
+  for (const auto& [method, write] : {std::pair<const char*, PrtWrite>{"put_LimitType", &QARIPrtSplit::SetLimitType},
+                                      {"put_SplitType", &QARIPrtSplit::SetSplitType}})
+    table[split + method] = [write = write](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                                            QARBaseUnknown_var&) -> HRESULT {
+      QARIPrtSplit_var feature(receiver);
+      return feature ? (feature.get()->*write)(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
+    };
+  // The two options are integer attributes of the split, made by their first write.
+  for (const char* option : {"AutoPartitioningMode", "ForceCreation"})
+    table[split + "put_" + option] = [option](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                                              QARBaseUnknown_var&) -> HRESULT {
+      QARSpecObject* feature = QARSpecObject::From(receiver);
+      if (!feature || !QARISplit_var(receiver)) return E_NOINTERFACE;
+      feature->SetAttribute(option, IntegerOf(Argument(call, 0)));
+      return S_OK;
+    };
+  using VolumeWrite = HRESULT (QARIPrtSplit::*)(const QARISpecObject_var&);
+  for (const auto& [method, write] : {std::pair<const char*, VolumeWrite>{"AddVolume", &QARIPrtSplit::AddVolume},
+                                      {"RemoveVolume", &QARIPrtSplit::RemoveVolume}})
+    table[split + method] = [write = write](const Player& player, QARBaseUnknown* receiver,
+                                            const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {
+      QARIPrtSplit_var feature(receiver);
+      return feature ? (feature.get()->*write)(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
+    };
 }
 
 }  // namespace qar_macro_script
