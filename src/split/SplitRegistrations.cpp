@@ -4,7 +4,24 @@
 #include "split/QARPrtModifySplitCom.h"
 #include "split/QARPrtPartitioningRunCmd.h"
 #include "split/QARPrtSplitEdit.h"
+#include "uifactory/QARPrtUIFactoryCommands.h"
 
 QAR_PRT_NAMED_CREATION_FROM_ARGUMENT(QARPrtModifySplitCom, QARString*);
 QAR_PRT_BOA_EXTENSION(QARIZVNRunCommand, QARPrtPartitioningRunCmd);
 QAR_PRT_BOA_EXTENSION(QARIEdit, QARPrtSplitEdit);
+
+namespace {
+
+QARCommand* NewSplit(QARCommandMode mode) {
+  QARString context("Split");
+  return new QARPrtModifySplitCom(&context, mode);
+}
+
+QARCommand* NewSplitEdit(QARBaseUnknown_var& feature, QARCommandMode mode) {
+  const QARISplit_var split(feature.get());
+  return split ? new QARPrtModifySplitCom(split, mode, 1) : nullptr;
+}
+
+const QARPrtUIFactoryCommands qarPrtUIFactoryPrtSplit("PrtSplit", {&NewSplit, &NewSplitEdit});
+
+}  // namespace
