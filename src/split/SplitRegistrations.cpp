@@ -18,8 +18,7 @@ QARCommand* NewSplit(QARCommandMode mode) {
 }
 
 QARCommand* NewSplitEdit(QARBaseUnknown_var& feature, QARCommandMode mode) {
-  const QARISplit_var split(feature.get());
-  return split ? new QARPrtModifySplitCom(split, mode, 1) : nullptr;
+  return new QARPrtModifySplitCom(QARISplit_var(feature.get()), mode, 1);
 }
 
 const QARPrtUIFactoryCommands qarPrtUIFactoryPrtSplit("PrtSplit", {&NewSplit, &NewSplitEdit});
