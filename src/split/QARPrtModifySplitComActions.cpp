@@ -14,6 +14,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
+#include "qar/profileservices.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "split/QARPrtModifySplitCom.h"
@@ -311,6 +312,7 @@ void QARPrtModifySplitCom::UpdateManipAndVisualization(int flag) {
       const QARIMfBRep_var brep(element);
       if (brep && FAILED(brep->IsAvailable())) {
         AddUnresolvedInISO(element);
+        QARISpecObject_var(feature_.get())->RemoveAttribute(QARKeySetVelmor::GetKeySplitSplitPlane());
         unresolved = true;
       } else if (arrows_) {
         SetAxisManipulator(element);

@@ -13,6 +13,7 @@
 #include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/graphicproperties.h"
+#include "qar/profileservices.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "split/QARPrtModifySplitCom.h"
@@ -81,11 +82,11 @@ void QARPrtModifySplitCom::ConvertToNewType() {
   const QARIPrtSplit_var prt(feature_);
   const QARISpecAttrAccess_var access(feature_);
   if (!prt || !access) return;
-  const QARSpecAttrKey key = access->GetAttrKey("SplitVolume");
+  const QARSpecAttrKey key = access->GetAttrKey(QARKeySetVelmor::GetKeySplitSplitVolume());
   if (key.IsNull()) return;
   const QARISpecObject_var old = access->GetSpecObject(key);
   if (old) AddVolume(old);
-  QARISpecObject_var(feature_.get())->RemoveAttribute("SplitVolume");
+  QARISpecObject_var(feature_.get())->RemoveAttribute(key);
 }
 
 // The listed volume the pick designates: the same featurized cells.

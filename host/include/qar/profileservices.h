@@ -168,6 +168,10 @@ class QARKeySetVelmor {
   static QARSpecAttrKey GetKeyUserPatternListSpecItem() { return QARSpecAttrKey("UserPatternListSpecItem"); }
   static QARSpecAttrKey GetKeyUserPatternItem() { return QARSpecAttrKey("ItemToCopy"); }
   static QARSpecAttrKey GetKeyPatternGenerTool() { return QARSpecAttrKey("PatternGenerTool"); }
+  // A split's splitting plane as its older form kept it, and the one volume an older partition
+  // kept as a face reference (qar/features/split.h).
+  static QARSpecAttrKey GetKeySplitSplitPlane() { return QARSpecAttrKey("SplitPlane"); }
+  static QARSpecAttrKey GetKeySplitSplitVolume() { return QARSpecAttrKey("SplitVolume"); }
 };
 
 class QARSktEditorToolbox {
