@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SplitScenario.h"
+#include "qar/features/prism.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -71,5 +72,25 @@ TEST_P(SplitCommandTest, CancelLeavesThePartAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, SplitCommandTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
+
+namespace {
+
+class SplitWithoutFeatureTest : public SplitScenarioTest {};
+
+// A split the factory could not make leaves the command without a feature: a face picked then is
+// refused with its key and the arrows stay hidden.
+TEST_F(SplitWithoutFeatureTest, AFacePickedWhenTheSplitCouldNotBeMadeIsRefusedWithItsKey) {
+  QARPrtFactoryControl::RefuseNextCreations(1);
+  StartSplit("PART", false);
+  EXPECT_FALSE(Split());
+  EXPECT_TRUE(ShownKeys().empty()) << "the failed creation itself shows nothing";
+  user->PickCell("face", "Top", "Pad.1");
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtFilletInp7"});
+  EXPECT_EQ(command->GetSideArrows()->GetVisibility(), 0);
+  user->Cancel();
+  EXPECT_FALSE(Split());
+}
 
 }  // namespace
