@@ -150,6 +150,8 @@ const char* QARPrtModifySplitCom::GetResourceFilename(int index) const {
 
 QARDlgDialog* QARPrtModifySplitCom::GiveMyPanel() { return panel_; }
 
+QARVidFraDialog* QARPrtModifySplitCom::GiveMyVidPanel() { return vidPanel_; }
+
 // ---------------------------------------------------------------------------------------------
 // The graph
 // ---------------------------------------------------------------------------------------------

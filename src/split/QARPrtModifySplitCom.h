@@ -42,7 +42,8 @@ class QARPrtModifySplitCom : public QARPrtModifyCmd {
   bool OkAction(void* data) override;
   bool UpdateOKAction(void* data) override;
   QARDlgDialog* GiveMyPanel() override;
-  QARPrtSplitPanelVid* GiveMyVidPanel() const { return vidPanel_; }
+  QARVidFraDialog* GiveMyVidPanel() override;
+  QARPrtSplitPanelVid* GetVidPanel() const { return vidPanel_; }
 
   // What the panels and other libraries call.
   bool RemoveVolumes(const QARListValQARISpecObject_var* volumes);

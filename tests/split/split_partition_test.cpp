@@ -25,7 +25,7 @@ class SplitPartitionTest : public SplitScenarioTest, public ::testing::WithParam
   }
   // Whether the open panel lets OK be pressed.
   bool OKEnabled() const {
-    if (Widget()) return command->GiveMyVidPanel()->GetButtonEnableFlag(2) != 0;
+    if (Widget()) return command->GetVidPanel()->GetButtonEnableFlag(2) != 0;
     return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
   }
   void ToElementField() { user->Click(Widget() ? "SplittingElementSelector" : "SplitSurface"); }

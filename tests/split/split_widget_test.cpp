@@ -29,7 +29,7 @@ TEST_F(SplitWidgetTest, TheElementMenuHoldsTheItemsOfItsLayout) {
     Open();
     StartSplit(c.context, true);
     EXPECT_EQ(MenuItems(), c.empty);
-    EXPECT_EQ(command->GiveMyVidPanel()->GetIconName().str(), c.icon);
+    EXPECT_EQ(command->GetVidPanel()->GetIconName().str(), c.icon);
     if (command->IsPartitionMode()) user->Click("SplittingElementSelector");
     user->Pick("Plane.Mid");
     EXPECT_EQ(MenuItems(), c.withElement);
@@ -41,7 +41,7 @@ TEST_F(SplitWidgetTest, TheElementMenuHoldsTheItemsOfItsLayout) {
 
 TEST_F(SplitWidgetTest, TheDialogMakesItsWidgetOnce) {
   StartSplit("PART", true);
-  QARPrtSplitPanelVid* dialog = command->GiveMyVidPanel();
+  QARPrtSplitPanelVid* dialog = command->GetVidPanel();
   EXPECT_EQ(dialog->GiveMyVidPanelWidget(), dialog->GiveMyVidPanelWidget());
   EXPECT_EQ(dialog->GiveMyVidPanelWidget(), command->GetWidget());
 }
