@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "SplitScenario.h"
+#include "SplitTestScene.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/objectmodeler.h"
@@ -43,7 +43,7 @@ QARSpecObject* FanSurface(QARSpecObject* part, const char* name, int faces) {
   return surface;
 }
 
-class SplitArrowsTest : public SplitScenarioTest {};
+class SplitArrowsTest : public SplitTestScene {};
 
 // Below 50 faces every face has its arrow; from 50 on, faces 1, 1 + n/10, 1 + 2 n/10 and so on.
 TEST_F(SplitArrowsTest, ABodyOfManyFacesGetsArrowsOnASampleOfThem) {
@@ -60,7 +60,7 @@ TEST_F(SplitArrowsTest, ABodyOfManyFacesGetsArrowsOnASampleOfThem) {
   }
 }
 
-class SplitUnresolvedTest : public SplitScenarioTest {};
+class SplitUnresolvedTest : public SplitTestScene {};
 
 // Volumes whose result is gone leave the partition and are reported once, with their number.
 TEST_F(SplitUnresolvedTest, UnresolvedVolumesOfAnEditedPartitionAreRemovedAndReportedOnce) {
@@ -84,7 +84,7 @@ TEST_F(SplitUnresolvedTest, UnresolvedVolumesOfAnEditedPartitionAreRemovedAndRep
   user->Cancel();
 }
 
-class SplitUIFactoryTest : public SplitScenarioTest {};
+class SplitUIFactoryTest : public SplitTestScene {};
 
 TEST_F(SplitUIFactoryTest, TheUIFactoryBuildsTheSplitWithoutExtrapolationAndOnAnExistingSplit) {
   QARIPrtUIFactory* raw = nullptr;

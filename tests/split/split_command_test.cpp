@@ -2,13 +2,13 @@
 // its arrows, its extrapolation; the same journal in both panel generations; Cancel.
 #include <gtest/gtest.h>
 
-#include "SplitScenario.h"
+#include "SplitTestScene.h"
 #include "qar/features/prism.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
 
-class SplitCommandTest : public SplitScenarioTest, public ::testing::WithParamInterface<bool> {};
+class SplitCommandTest : public SplitTestScene, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SplitCommandTest, APlaneCutsTheBodyAndTheArrowChoosesTheKeptSide) {
   StartSplit("PART", GetParam());
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(BothPanels, SplitCommandTest, ::testing::Bool(),
 
 namespace {
 
-class SplitWithoutFeatureTest : public SplitScenarioTest {};
+class SplitWithoutFeatureTest : public SplitTestScene {};
 
 // A split the factory could not make leaves the command without a feature: a face picked then is
 // refused with its key and the arrows stay hidden.

@@ -2,14 +2,14 @@
 // without a journal the split is made all the same; the edit and run-command extensions.
 #include <gtest/gtest.h>
 
-#include "SplitScenario.h"
+#include "SplitTestScene.h"
 #include "qar/editextensions.h"
 #include "qar/zvnruncommand.h"
 #include "split/QARPrtSplitEdit.h"
 
 namespace {
 
-class SplitJournalTest : public SplitScenarioTest, public ::testing::WithParamInterface<bool> {};
+class SplitJournalTest : public SplitTestScene, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SplitJournalTest, TheRecordedMacroMakesTheSameSplitOnAnotherPart) {
   StartSplit("PART", GetParam());
@@ -47,7 +47,7 @@ TEST_P(SplitJournalTest, WithoutAJournalTheSplitIsMadeAllTheSame) {
 INSTANTIATE_TEST_SUITE_P(BothPanels, SplitJournalTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 
-class SplitExtensionsTest : public SplitScenarioTest {
+class SplitExtensionsTest : public SplitTestScene {
  protected:
   void MakeSplit() {
     StartSplit("PART", false);

@@ -2,7 +2,7 @@
 // replaced; the kind of split it becomes; when its OK may be pressed; its classic layout.
 #include <gtest/gtest.h>
 
-#include "SplitScenario.h"
+#include "SplitTestScene.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/settings.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class SplitPartitionTest : public SplitScenarioTest, public ::testing::WithParamInterface<bool> {
+class SplitPartitionTest : public SplitTestScene, public ::testing::WithParamInterface<bool> {
  protected:
   bool Widget() const { return GetParam(); }
   int Volumes() const {
@@ -115,7 +115,7 @@ TEST_P(SplitPartitionTest, EditAndCancelLeaveThePartitionAsItWas) {
 INSTANTIATE_TEST_SUITE_P(BothPanels, SplitPartitionTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 
-class SplitClassicPanelTest : public SplitScenarioTest {};
+class SplitClassicPanelTest : public SplitTestScene {};
 
 // The title a layout shows when its catalog lacks it names that layout.
 TEST_F(SplitClassicPanelTest, TheFallbackTitleNamesTheLayout) {

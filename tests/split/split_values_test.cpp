@@ -2,12 +2,12 @@
 // and the two options of a partition, each written to the feature as its combo or box shows it.
 #include <gtest/gtest.h>
 
-#include "SplitScenario.h"
+#include "SplitTestScene.h"
 #include "qar/settings.h"
 
 namespace {
 
-class SplitValuesTest : public SplitScenarioTest, public ::testing::WithParamInterface<bool> {
+class SplitValuesTest : public SplitTestScene, public ::testing::WithParamInterface<bool> {
  protected:
   bool Widget() const { return GetParam(); }
   const char* ExtrapolationCombo() const { return Widget() ? "ExtrapolationTypeCombo" : "ExtrapolationCombo"; }

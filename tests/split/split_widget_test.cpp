@@ -2,11 +2,11 @@
 // dialog, the widget made once, and the volumes list it fills from the feature.
 #include <gtest/gtest.h>
 
-#include "SplitScenario.h"
+#include "SplitTestScene.h"
 
 namespace {
 
-class SplitWidgetTest : public SplitScenarioTest {
+class SplitWidgetTest : public SplitTestScene {
  protected:
   size_t MenuItems() const {
     return command->GetWidget()->GetSplittingElementSelector()->GetContextualMenu().GetItems().size();

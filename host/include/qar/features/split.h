@@ -57,6 +57,11 @@ class QARIPrtSplit : public QARBaseUnknown {
   virtual HRESULT SetLimitType(int type) = 0;
   // The volumes to partition in the order they came (volume features or featurized faces).
   virtual HRESULT GetVolumes(QARListValQARISpecObject_var& volumes) = 0;
+  QARListValQARISpecObject_var GetVolumes() {
+    QARListValQARISpecObject_var volumes;
+    GetVolumes(volumes);
+    return volumes;
+  }
   // E_FAIL for a null volume or one held already (adding), or one not held (removing).
   virtual HRESULT AddVolume(const QARISpecObject_var& volume) = 0;
   virtual HRESULT RemoveVolume(const QARISpecObject_var& volume) = 0;

@@ -17,7 +17,7 @@
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
 
-class SplitScenarioTest : public QARPanelGenerationsTest<QARPrtModifySplitCom> {
+class SplitTestScene : public QARPanelGenerationsTest<QARPrtModifySplitCom> {
  protected:
   void SetUp() override {
     QARPanelGenerationsTest::SetUp();
