@@ -5,10 +5,12 @@
 // up to date with its key, and an older partition keeps its limit out of reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "SplitScenario.h"
+#include "qar/catalogs.h"
 
 namespace {
 
@@ -169,6 +171,56 @@ TEST_P(SplitEditScenarioTest, AnOlderSplitIsBroughtUpToDateWithItsKey) {
     EXPECT_TRUE(SplitsBy("Surface.1"));
     EXPECT_FALSE(Running());
   }
+}
+
+// The result of feature made again without the cells it had: what its featurized cells designated
+// no longer resolves.
+void RebuildWithoutItsCells(QARSpecObject* feature) {
+  auto* other = new QARBody;
+  other->AddFace(
+      new QARPlane(QARMathPlane(QARMathPoint(300, 300, 300), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), {},
+      "Other");
+  feature->SetAttribute("Body", QARBaseUnknown_var::Adopt(other));
+  QARSceneBuilder::SetUpToDate(feature);
+}
+
+// A listed volume whose cells went is taken out of the partition when its edit opens, and the
+// user is told once how many went.
+TEST_P(SplitEditScenarioTest, AVolumeThatNoLongerResolvesIsTakenOutWithItsCount) {
+  MakePartition(*this, "Surface.2");
+  RebuildWithoutItsCells(box.pad);
+  Edit();
+  EXPECT_TRUE(Running());
+  Strings inp6;
+  for (const std::string& key : ShownKeys())
+    if (key == "PrtSplitInp6") inp6.push_back(key);
+  EXPECT_EQ(inp6.size(), 1u);
+  const QARUnicodeString count("1");
+  EXPECT_EQ(ShownTextOf("PrtSplitInp6"),
+            QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtSplitInp6", &count, 1).str());
+  EXPECT_TRUE(Volumes().empty());
+  EXPECT_EQ(VolumesShown(), 0);
+  user->Cancel();
+  EXPECT_FALSE(Running());
+}
+
+// A splitting element whose face went is reported with its key; the command goes on and another
+// element may be given.
+TEST_P(SplitEditScenarioTest, ASplittingElementThatNoLongerResolvesIsReportedAndMayBeReplaced) {
+  StartSplit();
+  user->PickCell("face", "Face", "Surface.1");
+  user->OK();
+  ASSERT_TRUE(SplitsBy("Surface.1"));
+  RebuildWithoutItsCells(box.part->FindByName("Surface.1"));
+  Edit();
+  EXPECT_TRUE(Running());
+  const Strings keys = ShownKeys();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "PrtSplitInp1"), keys.end());
+  user->Pick("Plane.1");
+  EXPECT_TRUE(SplitsBy("Plane.1"));
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(SplitsBy("Plane.1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, SplitEditScenarioTest, testing::Values(Generation::Classic, Generation::Widget),
