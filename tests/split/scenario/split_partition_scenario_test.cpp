@@ -41,6 +41,33 @@ TEST_P(SplitPartitionScenarioTest, StartingAPartitionMakesAnEmptyPartitionWaitin
   user->Cancel();
 }
 
+// The contexts that ask for a partition: the manifold and hybrid ones, and any context once the
+// feature library makes every split a partition.
+TEST_P(SplitPartitionScenarioTest, TheContextsOfAPartitionMakeOne) {
+  struct Case {
+    const char* argument;
+    int disconnect;
+    bool partition;
+  };
+  const Case cases[] = {{"MANIFOLD", 0, true}, {"HYBRID", 0, true}, {"PART", 1, true},
+                        {"Split", 1, true},    {"PART", 0, false},  {"Split", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.argument << " with prt_split_disconnect " << c.disconnect);
+    MakeScene();
+    prt_split_disconnect = c.disconnect;
+    Start(c.argument);
+    ASSERT_EQ(Splits().size(), 1u);
+    EXPECT_EQ(SplitType(), c.partition ? 5 : 0);
+    EXPECT_EQ(HasControl(kVolumesField), c.partition);
+    EXPECT_EQ(HasControl(kLimit), c.partition);
+    EXPECT_EQ(HasControl(kExtrapolation), !c.partition);
+    EXPECT_EQ(SplitMethods(), Strings{"AddNewSplit"});
+    EXPECT_TRUE(ShownKeys().empty());
+    user->Cancel();
+    EXPECT_TRUE(Splits().empty());
+  }
+}
+
 TEST_P(SplitPartitionScenarioTest, AVolumePickedAgainLeavesTheListAndComesBackOnTheNextPick) {
   StartPartition();
   const int mark = NextItem();
