@@ -184,6 +184,22 @@ class SplitScene : public QARSessionTest {
     ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
     ASSERT_TRUE(field->RemoveSelected());
   }
+  // The user asks that the listed volume at position (from 1) be replaced by the next one picked.
+  void ReplaceVolume(int position) {
+    if (Widget()) {
+      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kVolumesField.widget);
+      ASSERT_NE(list, nullptr);
+      ASSERT_TRUE(list->ClickReplaceButton(position));
+      return;
+    }
+    auto* field = QARClassicControl<QARZVNUISelectorMulti>(kVolumesField.classic);
+    ASSERT_NE(field, nullptr);
+    if (!field->IsListPanelOpen()) {
+      ASSERT_TRUE(field->PushBag());
+    }
+    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
+    ASSERT_TRUE(field->ReplaceSelected());
+  }
   // A click on the first side arrow.
   void ClickArrow() {
     QARAuiMultiInvertor* arrows = Arrows();

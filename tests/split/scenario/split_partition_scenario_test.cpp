@@ -153,6 +153,36 @@ TEST_P(SplitPartitionScenarioTest, TheRemoveButtonOfTheListTakesTheVolumeOut) {
   user->Cancel();
 }
 
+// A replace request makes the next pick take the place of the volume asked for, in one step: a
+// pick of the same volume then lists it again instead of taking it out.
+TEST_P(SplitPartitionScenarioTest, AReplaceRequestPutsTheNextPickInPlaceOfTheVolume) {
+  StartPartition();
+  PickVolume("Top");
+  ASSERT_EQ(Volumes().size(), 1u);
+  ReplaceVolume(1);
+  EXPECT_EQ(Volumes().size(), 1u);
+  PickVolume("Bottom");
+  EXPECT_EQ(Volumes().size(), 1u);
+  EXPECT_EQ(VolumesShown(), 1);
+  // The request is spent: the next pick of the volume takes it out.
+  PickVolume("Front");
+  EXPECT_TRUE(Volumes().empty());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
+}
+
+// In the widget, a click on the volumes field forgets a replace request.
+TEST_P(SplitPartitionScenarioTest, AClickOnTheWidgetVolumesFieldForgetsTheReplaceRequest) {
+  if (!Widget()) GTEST_SKIP() << "the widget's volumes field";
+  StartPartition();
+  PickVolume("Top");
+  ReplaceVolume(1);
+  ClickField(kVolumesField);
+  PickVolume("Bottom");
+  EXPECT_TRUE(Volumes().empty());
+  user->Cancel();
+}
+
 TEST_P(SplitPartitionScenarioTest, CancelTakesThePartitionOutAndGivesThePartBack) {
   const std::string before = QARModelFingerprint(box.part);
   const Strings journal = Journal();
