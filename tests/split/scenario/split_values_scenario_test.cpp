@@ -128,18 +128,57 @@ TEST_P(SplitValuesScenarioTest, APlanarFaceAloneAsCuttingElementLimitsThePartiti
 // Creation of nodes and automatic partitioning
 // ---------------------------------------------------------------------------------------------
 
+// The classic button is offered on a partition that has the attribute; the widget's box always.
 TEST_P(SplitValuesScenarioTest, TheCreationOfNodesIsThePartitionsForceCreationAttribute) {
   prt_UIForceCreation = 1;
   StartPartition();
   ASSERT_TRUE(HasControl(kCreationNodes));
-  CheckBox(kCreationNodes, true);
-  EXPECT_EQ(Attribute("ForceCreation"), 1);
-  CheckBox(kCreationNodes, false);
-  EXPECT_EQ(Attribute("ForceCreation"), 0);
-  CheckBox(kCreationNodes, true);
-  EXPECT_TRUE(Checked(kCreationNodes));
+  const bool kept = Attribute("ForceCreation") != -1;
+  if (!Widget()) EXPECT_EQ(Enabled(kCreationNodes), kept);
+  if (Widget() || kept) {
+    CheckBox(kCreationNodes, true);
+    EXPECT_EQ(Attribute("ForceCreation"), 1);
+    CheckBox(kCreationNodes, false);
+    EXPECT_EQ(Attribute("ForceCreation"), 0);
+    CheckBox(kCreationNodes, true);
+    EXPECT_TRUE(Checked(kCreationNodes));
+    EXPECT_EQ(Attribute("ForceCreation"), 1);
+  }
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
+}
+
+// The edit of a partition shows the creation of nodes it keeps; the classic button is out of
+// reach on a partition that keeps none.
+TEST_P(SplitValuesScenarioTest, TheEditShowsTheCreationOfNodesThePartitionKeeps) {
+  struct Case {
+    int attribute;  // -1: none
+    bool checked;
+  };
+  for (const Case c : {Case{1, true}, Case{0, false}, Case{-1, false}}) {
+    SCOPED_TRACE("ForceCreation " + std::to_string(c.attribute));
+    MakeScene();
+    prt_UIForceCreation = 1;
+    StartPartition();
+    PickVolume("Top");
+    ClickField(kElementField);
+    user->Pick("Surface.2");
+    user->OK();
+    ASSERT_FALSE(Running());
+    if (c.attribute >= 0)
+      SplitFeature()->SetAttribute("ForceCreation", c.attribute);
+    else
+      SplitFeature()->RemoveAttribute("ForceCreation");
+    Edit();
+    EXPECT_EQ(Checked(kCreationNodes), c.checked);
+    if (!Widget()) EXPECT_EQ(Enabled(kCreationNodes), c.attribute >= 0);
+    if (c.attribute >= 0 || Widget()) {
+      CheckBox(kCreationNodes, !c.checked);
+      EXPECT_EQ(Attribute("ForceCreation"), c.checked ? 0 : 1);
+    }
+    user->OK();
+    EXPECT_FALSE(Running());
+  }
 }
 
 TEST_P(SplitValuesScenarioTest, WithoutTheirSwitchesThePartitionOffersNeitherOption) {
