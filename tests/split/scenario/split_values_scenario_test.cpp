@@ -134,7 +134,9 @@ TEST_P(SplitValuesScenarioTest, TheCreationOfNodesIsThePartitionsForceCreationAt
   StartPartition();
   ASSERT_TRUE(HasControl(kCreationNodes));
   const bool kept = Attribute("ForceCreation") != -1;
-  if (!Widget()) EXPECT_EQ(Enabled(kCreationNodes), kept);
+  if (!Widget()) {
+    EXPECT_EQ(Enabled(kCreationNodes), kept);
+  }
   if (Widget() || kept) {
     CheckBox(kCreationNodes, true);
     EXPECT_EQ(Attribute("ForceCreation"), 1);
@@ -171,7 +173,9 @@ TEST_P(SplitValuesScenarioTest, TheEditShowsTheCreationOfNodesThePartitionKeeps)
       SplitFeature()->RemoveAttribute("ForceCreation");
     Edit();
     EXPECT_EQ(Checked(kCreationNodes), c.checked);
-    if (!Widget()) EXPECT_EQ(Enabled(kCreationNodes), c.attribute >= 0);
+    if (!Widget()) {
+      EXPECT_EQ(Enabled(kCreationNodes), c.attribute >= 0);
+    }
     if (c.attribute >= 0 || Widget()) {
       CheckBox(kCreationNodes, !c.checked);
       EXPECT_EQ(Attribute("ForceCreation"), c.checked ? 0 : 1);
