@@ -51,6 +51,21 @@ TEST_P(SplitValuesScenarioTest, TheEditShowsTheExtrapolationTypeTheSplitHas) {
   }
 }
 
+// A split made before the level 6 knows no extrapolation: its edit keeps the combo out of reach.
+TEST_P(SplitValuesScenarioTest, AnOlderSplitsEditKeepsTheExtrapolationOutOfReach) {
+  for (const int level : {5, 6}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    MakeScene();
+    MakeSplitOnPlane();
+    SetSplitLevel(level);
+    Edit();
+    ASSERT_TRUE(HasControl(kExtrapolation));
+    EXPECT_EQ(Enabled(kExtrapolation), level >= 6);
+    EXPECT_TRUE(ShownKeys().empty());
+    user->Cancel();
+  }
+}
+
 // Only the part's own context ("PART") and the edit take an extrapolation: the split the UI
 // factory makes ("Split") keeps the type it was made with whatever the combo shows.
 TEST_P(SplitValuesScenarioTest, ASplitMadeForTheUIFactoryTakesNoExtrapolation) {
