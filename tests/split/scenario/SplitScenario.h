@@ -131,10 +131,11 @@ class SplitScene : public QARSessionTest {
 
   // ---- Starting and ending ------------------------------------------------------------------------
   // The command started by its dictionary name with the argument a command header gives it:
-  // "PART" a split in the part, "MANIFOLD" a partition, "Split" what the UI factory passes.
+  // "PART" a split in the part, "MANIFOLD" a partition, "Split" what the UI factory passes; null
+  // for none, as the host starts a command by its name alone.
   QARCommand* Start(const char* argument) {
     QARSetVidDisplayRequired(Widget());
-    started = user->Start("QARPrtModifySplitCom", argument);
+    started = argument ? user->Start("QARPrtModifySplitCom", argument) : user->Start("QARPrtModifySplitCom");
     EXPECT_NE(Definition(), nullptr);
     return started;
   }

@@ -168,10 +168,10 @@ TEST_P(SplitCreateScenarioTest, OKIsOfferedOnlyOnceTheSplitHasAnElement) {
   EXPECT_EQ(Splits().size(), 1u);
 }
 
-// The argument the UI factory passes ("Split") and no argument at all make a split too.
+// The argument the UI factory passes ("Split"), an empty one and none at all make a split too.
 TEST_P(SplitCreateScenarioTest, TheOtherContextsOfThePartMakeASplitAsWell) {
-  for (const char* argument : {"Split", ""}) {
-    SCOPED_TRACE(std::string("argument \"") + argument + "\"");
+  for (const char* argument : {"Split", "", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(argument ? std::string("argument \"") + argument + "\"" : std::string("no argument"));
     MakeScene();
     Start(argument);
     ASSERT_EQ(Splits().size(), 1u);
