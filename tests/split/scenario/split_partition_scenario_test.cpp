@@ -49,10 +49,11 @@ TEST_P(SplitPartitionScenarioTest, TheContextsOfAPartitionMakeOne) {
     int disconnect;
     bool partition;
   };
-  const Case cases[] = {{"MANIFOLD", 0, true}, {"HYBRID", 0, true}, {"PART", 1, true},
-                        {"Split", 1, true},    {"PART", 0, false},  {"Split", 0, false}};
+  const Case cases[] = {{"MANIFOLD", 0, true}, {"HYBRID", 0, true}, {"PART", 1, true},   {"Split", 1, true},
+                        {nullptr, 1, true},    {"PART", 0, false},  {"Split", 0, false}, {nullptr, 0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.argument << " with prt_split_disconnect " << c.disconnect);
+    SCOPED_TRACE(testing::Message() << (c.argument ? c.argument : "no argument") << " with prt_split_disconnect "
+                                    << c.disconnect);
     MakeScene();
     prt_split_disconnect = c.disconnect;
     Start(c.argument);
