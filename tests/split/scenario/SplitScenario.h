@@ -276,7 +276,8 @@ class SplitScene : public QARSessionTest {
   // ---- The side arrows ----------------------------------------------------------------------------
   // The side arrows of the running definition command; null when it has none.
   static QARAuiMultiInvertor* Arrows() { return Definition() ? FindArrows(Definition()) : nullptr; }
-  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility(); }
+  // Whether the view shows side arrows: the handle is shown and has some.
+  static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
   static std::vector<QARMathDirection> ArrowDirections() {
     std::vector<QARMathDirection> directions;
     if (QARAuiMultiInvertor* arrows = Arrows())
