@@ -84,8 +84,9 @@ void PlayASplitAndAPartition(SplitScene& test) {
   test.user->OK();
 }
 
-TEST_F(SplitPanelsScenarioTest, BothPanelGenerationsWriteTheSameJournalForTheSameActs) {
+TEST_F(SplitPanelsScenarioTest, BothPanelGenerationsWriteTheSameJournalAndModelForTheSameActs) {
   std::string journals[2];
+  std::string models[2];
   for (const Generation panels : {Generation::Classic, Generation::Widget}) {
     Use(panels);
     PlayASplitAndAPartition(*this);
@@ -93,8 +94,11 @@ TEST_F(SplitPanelsScenarioTest, BothPanelGenerationsWriteTheSameJournalForTheSam
     EXPECT_EQ(Splits().size(), 2u);
     EXPECT_TRUE(ShownKeys().empty());
     journals[panels == Generation::Widget] = JournalFrom(1);
+    models[panels == Generation::Widget] = QARModelFingerprintOfWhatWasMade(box.part);
   }
   EXPECT_EQ(journals[0], journals[1]);
+  // And the same split and partition.
+  EXPECT_EQ(models[0], models[1]);
   // The split's own calls, in the order of the acts.
   EXPECT_EQ(SplitMethods(), (Strings{"AddNewSplit", "put_Surface", "put_SplitSide", "put_Surface", "put_SplitSide",
                                      "AddNewSplit", "put_Surface", "put_SplitSide"}));
