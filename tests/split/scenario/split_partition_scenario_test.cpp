@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "SplitScenario.h"
+#include "qar/path.h"
+#include "qar/selection.h"
 
 namespace {
 
@@ -119,6 +121,33 @@ TEST_P(SplitPartitionScenarioTest, AVolumeAndACuttingElementMakeAPartitionThatOK
   EXPECT_EQ(Volumes().size(), 1u);
   EXPECT_TRUE(SplitsBy("Surface.2"));
   EXPECT_TRUE(ShownKeys().empty());
+}
+
+// Once a partition is validated, the faces it made are what the user has selected, each picked
+// through the partition.
+TEST_P(SplitPartitionScenarioTest, TheFacesAValidatedPartitionMadeAreSelected) {
+  StartPartition();
+  PickVolume("Top");
+  ClickField(kElementField);
+  user->Pick("Plane.1");
+  user->OK();
+  ASSERT_FALSE(Running());
+  QARCSO* selection = QARFrmEditor::GetCurrentEditor()->GetCSO();
+  ASSERT_GT(selection->GetSize(), 0);
+  for (int i = 1; i <= selection->GetSize(); ++i) {
+    SCOPED_TRACE("selected " + std::to_string(i));
+    auto* path = dynamic_cast<QARPathElement*>(selection->GetElement(i));
+    ASSERT_NE(path, nullptr);
+    EXPECT_TRUE(QARPathElement::Answers(path->GetLeafElement(), "QARIRSur"));
+    // The face lies on the partition's result: the path passes through the partition, or the
+    // face's access names it.
+    auto* partition = static_cast<QARBaseUnknown*>(SplitFeature());
+    bool throughThePartition = false;
+    for (int k = 0; k < path->GetSize(); ++k) throughThePartition = throughThePartition || (*path)[k] == partition;
+    if (QARIBRepAccess_var face{path->GetLeafElement()})
+      throughThePartition = throughThePartition || face->GetSpecObject().get() == QARISpecObject_var(partition).get();
+    EXPECT_TRUE(throughThePartition);
+  }
 }
 
 // A face of another body is no volume this partition can take: the user is told, and nothing is
