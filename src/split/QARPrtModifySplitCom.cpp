@@ -37,6 +37,12 @@ QARDialogAgent* NewValueAgent(const char* name) {
   return new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
 }
 
+// A listed volume (a featurized face of its solid) resolves while its cells exist.
+bool IsResolved(const QARISpecObject_var& volume) {
+  const QARIMfBRep_var brep(volume);
+  return brep && SUCCEEDED(brep->IsAvailable());
+}
+
 bool IsPartitionType(int type) { return type == QARSplitNewPartition || type == QARSplitPartition; }
 
 void ReleaseAgent(QARDialogAgent*& agent) {
@@ -293,8 +299,7 @@ void QARPrtModifySplitCom::RemoveUnresolvedVolumes() {
   prt->GetVolumes(volumes);
   int count = 0;
   for (int i = volumes.Size(); i >= 1; --i) {
-    const QARIMfBRep_var brep(volumes[i]);
-    if (brep && SUCCEEDED(brep->IsAvailable())) continue;
+    if (IsResolved(volumes[i])) continue;
     ++count;
     AddUnresolvedInISO(volumes[i]);
     RemoveVolume(volumes[i]);
@@ -350,14 +355,18 @@ bool QARPrtModifySplitCom::UpdateOKAction(void* data) {
   const bool kept = QARPrtPanelCmd::UpdateOKAction(data);
   if (SplitType() != QARSplitPartition) return kept;
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  // Without a kernel the partition's faces are those of the body it cuts, reached through it.
   const QARIShapeInOutAccess_var inOut(feature_);
-  const QARBody_var body = inOut ? inOut->GetResultBody() : QARBody_var();
+  QARBody_var body = inOut ? inOut->GetResultBody() : QARBody_var();
+  if (!body && inOut) body = inOut->GetInputBody();
   if (!editor || !editor->GetCSO() || !body) return kept;
   editor->GetCSO()->Empty();
   for (const QARHandle<QARFace>& face : body->GetFaces()) {
+    const QARIBRepAccess_var access = QARBRepDecode(feature_->GetImpl(), face.get(), body.get());
+    if (!access) continue;
     QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(editor->GetRootPath().Clone());
-    path->AddChildElement(feature_.get());
-    path->AddChildElement(face.get());
+    path->AddChildElement(feature_->GetImpl());
+    path->AddChildElement(access.get());
     editor->GetCSO()->AddElement(path.get());
   }
   return kept;

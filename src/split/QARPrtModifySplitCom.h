@@ -104,6 +104,7 @@ class QARPrtModifySplitCom : public QARPrtModifyCmd {
   bool SelSplitSurface(void* data);
   bool SelSplitVolume(void* data);
   void ConvertToNewType();
+  QARISpecObject_var VolumeOf(QARPathElement* path) const;
   QARISpecObject_var Locate(const QARISpecObject_var& picked, const QARListValQARISpecObject_var& volumes) const;
   void UpdateVolumeDisplay();
   void UpdateVidPanel();

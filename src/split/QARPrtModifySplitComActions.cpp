@@ -169,10 +169,7 @@ bool QARPrtModifySplitCom::TakeSplittingElement(const QARISpecObject_var& elemen
   if (feature_) {
     feature_->SetSplittingElement(element);
     if (limitRule) ApplyLimitRule(element);
-    // A macro keeps the side the new element starts from when it differs from the side before.
-    const bool sideChanges = feature_->GetSplitSide() != 0;
     feature_->SetSplitSide(0);
-    if (sideChanges) QARPrtSplitAuto::put_SplitSide(QARISpecObject_var(feature_.get()), 0);
   }
   arrows_->SetVisibility(1, 0);
   arrows_->SetOpposite(0);

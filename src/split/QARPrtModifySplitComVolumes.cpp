@@ -5,6 +5,7 @@
 
 #include "fillet/services/FilletElementCells.h"
 #include "framework/commands/PickFeaturization.h"
+#include "framework/commands/SameObject.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -22,6 +23,7 @@
 #include "split/QARPrtSplitPanel.h"
 #include "split/QARPrtSplitPanelVid.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
+#include "split/SplitElementFaces.h"
 
 void QARPrtModifySplitCom::AddVolume(const QARISpecObject_var& volume) {
   const QARIPrtSplit_var prt(feature_);
@@ -56,7 +58,7 @@ bool QARPrtModifySplitCom::ActSelVolume(void*) {
   }
   QARPathElement* path = volumeAgent_->GetValue();
   if (prt && path) {
-    const QARISpecObject_var picked = FeaturizePickOnInput(QARISpecObject_var(feature_.get()), path);
+    const QARISpecObject_var picked = VolumeOf(path);
     if (const QARISpecObject_var listed = Locate(picked, Volumes())) {
       RemoveVolume(listed);
     } else if (picked) {
@@ -89,14 +91,28 @@ void QARPrtModifySplitCom::ConvertToNewType() {
   QARISpecObject_var(feature_.get())->RemoveAttribute(key);
 }
 
-// The listed volume the pick designates: the same featurized cells.
+// The volume a picked face designates: the solid whose result holds the face, when it is the one
+// the partition cuts (its input); null for a face of another body, which the partition cannot take.
+QARISpecObject_var QARPrtModifySplitCom::VolumeOf(QARPathElement* path) const {
+  auto access = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+  const QARIBRepAccess_var face(access.get());
+  const QARISpecObject_var solid = face ? face->GetSpecObject() : QARISpecObject_var();
+  const QARIShapeInOutAccess_var inOut(feature_);
+  const QARISpecObject_var input = inOut ? inOut->GetInputShape() : QARISpecObject_var();
+  if (!solid || (input && !IsSameObject(solid.get(), input.get()))) return QARISpecObject_var();
+  return FeaturizePickOnInput(QARISpecObject_var(feature_.get()), path);
+}
+
+// The listed volume a pick designates: the one whose face lies on the same volume (body) as the
+// picked face, whichever of its faces was picked.
 QARISpecObject_var QARPrtModifySplitCom::Locate(const QARISpecObject_var& picked,
                                                 const QARListValQARISpecObject_var& volumes) const {
-  if (!picked || volumes.Size() == 0) return QARISpecObject_var();
   const std::vector<QARCell*> cells = DesignatedCells(picked);
   if (cells.empty()) return QARISpecObject_var();
-  for (int i = 1; i <= volumes.Size(); ++i)
-    if (DesignatedCells(volumes[i]) == cells) return volumes[i];
+  for (int i = 1; i <= volumes.Size(); ++i) {
+    const std::vector<QARCell*> listed = DesignatedCells(volumes[i]);
+    if (!listed.empty() && listed.front()->GetBody() == cells.front()->GetBody()) return volumes[i];
+  }
   return QARISpecObject_var();
 }
 
@@ -165,13 +181,16 @@ int QARPrtModifySplitCom::SetTemporaryOpacityProperty(int mode, int opacity) {
   if (!prt_Display_Partitioned_volume || (type != QARSplitNewPartition && type != QARSplitPartition)) return 0;
   std::vector<QARFace*> faces;
   if (mode != 0) {
+    // Without a kernel the partition's result is the body it cuts.
     const QARIShapeInOutAccess_var inOut(feature_);
-    if (const QARBody_var body = inOut ? inOut->GetResultBody() : QARBody_var())
+    QARBody_var body = inOut ? inOut->GetResultBody() : QARBody_var();
+    if (!body && inOut) body = inOut->GetInputBody();
+    if (body)
       for (const QARHandle<QARFace>& face : body->GetFaces()) faces.push_back(face.get());
   } else {
     const QARListValQARISpecObject_var volumes = Volumes();
     for (int i = 1; i <= volumes.Size(); ++i)
-      for (QARFace* face : ElementFaces(volumes[i]))
+      for (QARFace* face : BodyFacesOf(volumes[i]))
         if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
   }
   for (QARFace* face : faces) {

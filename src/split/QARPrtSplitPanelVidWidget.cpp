@@ -3,6 +3,7 @@
 #include "split/QARPrtSplitPanelVidWidget.h"
 
 #include <cstring>
+#include <vector>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -85,6 +86,13 @@ void QARPrtSplitPanelVidWidget::TemplateDataUpdated() {
   const QARVidCtl& self = *this;
   elementLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SplittingElementLabel");
   elementSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(self, "SplittingElementSelector");
+  // The style holds both layouts: the other layout's children are hidden and left unbound.
+  for (const char* other :
+       IsPartitionLayout()
+           ? std::vector<const char*>{"ExtrapolationTypeLabel", "ExtrapolationTypeCombo"}
+           : std::vector<const char*>{"VolumeToPartitionLabel", "VolumeToPartitionSelector", "LimitTypeLabel",
+                                      "LimitTypeCombo", "CreationNodesCheckBox", "AutoPartitioningCheckBox"})
+    if (auto* child = QARPrtVidNamedChild<QARVidWidget>(self, other)) child->SetVisibleFlag(0);
   if (!IsPartitionLayout()) {
     extrapolationLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "ExtrapolationTypeLabel");
     extrapolationCombo_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(self, "ExtrapolationTypeCombo");

@@ -44,10 +44,7 @@ TEST_P(SplitCommandTest, ANewSplittingElementPutsTheSideBackToZero) {
   EXPECT_EQ(command->GetSideArrows()->GetOpposite(), 0);
   EXPECT_EQ(Split()->GetSplittingElement().get(), QARISpecObject_var(surface).get());
   user->OK();
-  const std::vector<std::string> journal = Journal();
-  ASSERT_GE(journal.size(), 2u);
-  EXPECT_EQ(journal[journal.size() - 2], "split1.put_SplitSide 0") << "the side the new element starts from";
-  EXPECT_EQ(journal.back(), "split1.put_Surface ref(hybridShape1)");
+  EXPECT_EQ(Journal().back(), "split1.put_Surface ref(hybridShape1)");
 }
 
 TEST_P(SplitCommandTest, AFaceOfTheBodyIsMadeTheSplittingElementWithAnArrowOnEachFaceOfItsBody) {

@@ -41,8 +41,9 @@ TEST_P(SplitPartitionTest, AVolumePickedAgainLeavesTheListAndComesBackOnTheThird
     user->PickCell("face", "Top", "Pad.1");
     EXPECT_EQ(Volumes(), count);
   }
+  // Another face of the same solid designates the listed volume.
   user->PickCell("face", "Front", "Pad.1");
-  EXPECT_EQ(Volumes(), 2);
+  EXPECT_EQ(Volumes(), 0);
   EXPECT_EQ(Type(), QARSplitPartition);
 }
 

@@ -49,10 +49,9 @@ TEST_F(SplitWidgetTest, TheDialogMakesItsWidgetOnce) {
 TEST_F(SplitWidgetTest, TheVolumesListShowsThePartitionsVolumes) {
   StartSplit("MANIFOLD", true);
   user->PickCell("face", "Top", "Pad.1");
-  user->PickCell("face", "Front", "Pad.1");
-  EXPECT_EQ(command->GetWidget()->GetVolumesSelector()->GetObjectList().Size(), 2);
-  user->PickCell("face", "Top", "Pad.1");
   EXPECT_EQ(command->GetWidget()->GetVolumesSelector()->GetObjectList().Size(), 1);
+  user->PickCell("face", "Front", "Pad.1");
+  EXPECT_EQ(command->GetWidget()->GetVolumesSelector()->GetObjectList().Size(), 0);
 }
 
 }  // namespace

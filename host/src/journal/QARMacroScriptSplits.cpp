@@ -27,8 +27,11 @@ void AddSplitOperations(std::map<std::string, Operation>& table) {
   const std::string split = std::string(OrvekSplit::ClassName()) + ".";
   table[split + "put_Surface"] = [](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                     QARBaseUnknown_var&) -> HRESULT {
+    // A new splitting element starts from side 0, as the split's command sets it.
     QARISplit_var feature(receiver);
-    return feature ? feature->SetSplittingElement(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
+    if (!feature) return E_NOINTERFACE;
+    feature->SetSplitSide(0);
+    return feature->SetSplittingElement(player.Spec(Argument(call, 0)));
   };
   table[split + "put_SplitSide"] = [](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                       QARBaseUnknown_var&) -> HRESULT {
