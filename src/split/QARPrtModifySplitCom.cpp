@@ -194,10 +194,10 @@ void QARPrtModifySplitCom::BuildGraph() {
       AddCSOClient(agent);
     }
     if (volumeAgent_) volumeAgent_->SetElementType(QARIRSur::ClassName());
-    biDimAgent_->SetOrderedElementType(QARIMfBiDimResult::ClassName());
-    // A plane of the wireframe cuts as a surface does.
+    // A picked face is taken as the face; a plane of the wireframe cuts as a surface does.
+    biDimAgent_->SetOrderedElementType(QARIRSur::ClassName());
+    biDimAgent_->AddOrderedElementType(QARIMfBiDimResult::ClassName());
     biDimAgent_->AddOrderedElementType(QARPlane::ClassName());
-    biDimAgent_->AddOrderedElementType(QARIRSur::ClassName());
     surfaceAgent_->SetElementType(QARSurface::ClassName());
     QARCommand* panelSender = panel_;
     if (panelVolumeAgent_) panelVolumeAgent_->AcceptOnNotify(panelSender, QARPrtSplitVolumeNotification::ClassName());

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/commands/FeatureJournalEntry.h"
-#include "framework/commands/PickFeaturization.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
@@ -134,7 +133,11 @@ bool QARPrtModifySplitCom::ActSelBiDim(void*) {
       return true;
     }
     if (const QARIShapeInOutAccess_var inOut{feature}; inOut && inOut->GetInputShape()) {
-      element = FeaturizePickOnInput(QARISpecObject_var(feature.get()), path);
+      try {
+        if (const QARIFeaturize_var featurize{picked}) element = featurize->Featurize();
+      } catch (QARError* error) {
+        error->Flush();
+      }
       if (!element) ManageError(SplitError(0x20001, "PrtSplitInp1"));
     }
   }
