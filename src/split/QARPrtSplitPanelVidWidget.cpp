@@ -86,13 +86,17 @@ void QARPrtSplitPanelVidWidget::TemplateDataUpdated() {
   const QARVidCtl& self = *this;
   elementLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SplittingElementLabel");
   elementSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(self, "SplittingElementSelector");
-  // The style holds both layouts: the other layout's children are hidden and left unbound.
+  // The style holds both layouts: the other layout's children are hidden, taken out of the panel
+  // (the widget keeps them until it goes) and left unbound.
   for (const char* other :
        IsPartitionLayout()
            ? std::vector<const char*>{"ExtrapolationTypeLabel", "ExtrapolationTypeCombo"}
            : std::vector<const char*>{"VolumeToPartitionLabel", "VolumeToPartitionSelector", "LimitTypeLabel",
                                       "LimitTypeCombo", "CreationNodesCheckBox", "AutoPartitioningCheckBox"})
-    if (auto* child = QARPrtVidNamedChild<QARVidWidget>(self, other)) child->SetVisibleFlag(0);
+    if (auto* child = QARPrtVidNamedChild<QARVidWidget>(self, other)) {
+      child->SetVisibleFlag(0);
+      child->SetFather(nullptr);
+    }
   if (!IsPartitionLayout()) {
     extrapolationLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "ExtrapolationTypeLabel");
     extrapolationCombo_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(self, "ExtrapolationTypeCombo");
