@@ -13,7 +13,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "patternanalysis",
     "defeaturing",
-    "split",
     "sewing",
     "thicksurface",
     "trim",
@@ -25,7 +24,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // Their widget panels.
     "patternanalysis widget panel",
     "defeaturing widget panel",
-    "split widget panel",
     "sewing widget panel",
     "thicksurface widget panel",
     "trim widget panel",

@@ -268,9 +268,18 @@ bool IsFeatureOfThePart(QARBaseUnknown* element) {
   return leaf && leaf->GetPartObject();
 }
 
+// A face a validated partition made, which its OK leaves selected through the partition.
+bool IsFaceOfAPartition(QARBaseUnknown* element) {
+  auto* path = dynamic_cast<QARPathElement*>(element);
+  if (!path || !QARIBRepAccess_var(path->GetLeafElement())) return false;
+  for (int i = 0; i < path->GetSize(); ++i)
+    if (QARSpecObject* object = QARSpecObject::From((*path)[i]); object && object->IsSubTypeOf("Split")) return true;
+  return false;
+}
+
 // What the editor's selection sets still hold of the command once every command has ended: an OK
-// leaves the features it made or edited selected, and nothing else; what the user selected before
-// the command started may stay selected.
+// leaves the features it made or edited selected (a partition, the faces it made), and nothing else; what the user
+// selected before the command started may stay selected.
 std::optional<std::string> HeldSelection(bool afterOK, const std::set<std::string>& before) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!editor) return std::nullopt;
@@ -279,7 +288,8 @@ std::optional<std::string> HeldSelection(bool afterOK, const std::set<std::strin
   for (const auto& [name, set] : sets) {
     std::string held;
     for (int i = 1; i <= set->GetSize(); ++i)
-      if (!(afterOK && set == editor->GetCSO() && IsFeatureOfThePart(set->GetElement(i))) &&
+      if (!(afterOK && set == editor->GetCSO() &&
+            (IsFeatureOfThePart(set->GetElement(i)) || IsFaceOfAPartition(set->GetElement(i)))) &&
           !(set == editor->GetCSO() && before.contains(Shown(set->GetElement(i)))))
         held += (held.empty() ? "" : ", ") + Shown(set->GetElement(i));
     if (!held.empty()) return std::string("the ") + name + " holds " + held;

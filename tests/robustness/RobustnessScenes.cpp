@@ -30,6 +30,7 @@
 #include "qar/features/scaling.h"
 #include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
+#include "qar/features/split.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
 #include "qar/features/thread.h"
@@ -534,6 +535,37 @@ QARUserEventDriver::Scene FaceRemovedPart() {
   return scene;
 }
 
+// The sample part with a plane across the box, a split of the box by that plane keeping its
+// other side, and a partition of the box's top by the same plane within its box, so that both
+// editions are played.
+QARUserEventDriver::Scene SplitPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.Split", part, QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 1, 0}));
+  scene.pickables.push_back({plane, {}});
+  QARIPrtFactory_var factory(part);
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  if (QARSpecObject* split = Made(factory->CreateSplit(QARISpecObject_var(plane), 1, true), "Split.1")) {
+    scene.pickables.push_back({split, {}});
+    scene.updatable.push_back(split);
+  }
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  const QARISpecObject_var partition = factory->CreateSplit(QARISpecObject_var(plane), 0, true);
+  if (const QARIPrtSplit_var prt{partition}; prt && body) {
+    prt->SetSplitType(QARSplitPartition);
+    prt->SetLimitType(QARSplitLimitBox);
+    QARCell* top = body->FindCell("Top");
+    if (top) prt->AddVolume(QARIFeaturize_var(QARBRepDecode(box, top, body).get())->Featurize());
+  }
+  if (QARSpecObject* made = Made(partition, "Split.2")) {
+    scene.pickables.push_back({made, {}});
+    scene.updatable.push_back(made);
+  }
+  return scene;
+}
+
 // The sample part with a scaling of the box about one of its vertices, as its definition leaves
 // it, so that its edition is played, and the box's pad made an imported feature with its own
 // positioning and a transformation, so that the position import has something to import.
@@ -837,6 +869,8 @@ const std::vector<SceneKind>& Scenes() {
       {"boolean part", &BooleanPart, 3, {"Add.1"}},
       // Its edits: the multi-pocket, the reflect-line draft, the simple and the counterdrilled holes.
       {"dressed part", &DressedPart, 3, {"MultiPocket.1", "Draft.3", "Hole.2", "Hole.3"}},
+      // Its edits: the split and the partition.
+      {"split part", &SplitPart, 3, {"Split.1", "Split.2"}},
       // Its edit: the box beside the pad.
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
       // Its edits: the mirror of the pad and the mirror of the current solid.

@@ -176,6 +176,10 @@ class QARKeySetVelmor {
   static QARSpecAttrKey GetKeyUserPatternDesignIntent() { return QARSpecAttrKey("KeepSpec"); }
   static QARSpecAttrKey GetKeyRectPatternListSpec() { return QARSpecAttrKey("RectPatternListSpec"); }
   static QARSpecAttrKey GetKeyCircPatternListSpec() { return QARSpecAttrKey("CircPatternListSpec"); }
+  // A split's splitting plane as its older form kept it, and the one volume an older partition
+  // kept as a face reference (qar/features/split.h).
+  static QARSpecAttrKey GetKeySplitSplitPlane() { return QARSpecAttrKey("SplitPlane"); }
+  static QARSpecAttrKey GetKeySplitSplitVolume() { return QARSpecAttrKey("SplitVolume"); }
 };
 
 class QARSktEditorToolbox {

@@ -1,10 +1,13 @@
 // The software configuration of features, read from the level each was made at.
+#include <utility>
+
 #include "qar/features/algoconfig.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/fillet.h"
 #include "qar/features/removeface.h"
 #include "qar/features/shell.h"
 #include "qar/features/spec.h"
+#include "qar/features/split.h"
 
 QAR_IMPLEMENT_CLASS(QARMfAlgoConfig, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 
@@ -32,6 +35,11 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string removeFace = std::string("CreationLevel.") + QARModifRemoveFaceId;
   const int removeFaceDefault = level == QARMfCurrentModificationLevel ? QARModifRemoveFaceIdCurrentLevel : level;
   levels[QARModifRemoveFaceId] = spec->GetInteger(removeFace, removeFaceDefault);
+  // The split's two modifications are numbered on their own too.
+  for (const auto& [own, current] : {std::pair<const char*, int>{ModifSplit1, QARModifSplit1CurrentLevel},
+                                     {ModifPartitioning, QARModifPartitioningCurrentLevel}})
+    levels[own] =
+        spec->GetInteger(std::string("CreationLevel.") + own, level == QARMfCurrentModificationLevel ? current : level);
   // The shell's and the thickness's modifications stand at the feature's level unless the feature
   // was made at a level of their own.
   for (const char* own : {ModifShellId, ModifThicknessID})

@@ -16,6 +16,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/features/shape.h"
+#include "qar/features/split.h"
 #include "qar/sketch.h"
 
 #define QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION(Name)                                                      \
@@ -511,6 +512,12 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   }
   QARISpecObject_var CreateScaling(const QARISpecObject_var& reference, double ratio) override {
     return QARInsertScaling(Spec(), reference, ratio);
+  }
+  QARISpecObject_var CreateSplit(const QARISpecObject_var& element, int side, bool) override {
+    return QARInsertSplit(Spec(), element, side, false);
+  }
+  QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool) override {
+    return QARInsertSplit(Spec(), element, side, true);
   }
 
  private:

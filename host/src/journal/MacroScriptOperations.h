@@ -324,6 +324,8 @@ void AddShellOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptRemoveFaces.cpp
 void AddRemoveFaceOperations(std::map<std::string, Operation>& table);
 void AddScalingOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptSplits.cpp
+void AddSplitOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

@@ -75,6 +75,7 @@ const std::map<std::string, Operation>& Operations() {
     AddShellOperations(table);
     AddRemoveFaceOperations(table);
     AddScalingOperations(table);
+    AddSplitOperations(table);
     AddBooleanOperations(table);
     return table;
   }();

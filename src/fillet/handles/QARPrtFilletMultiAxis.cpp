@@ -106,11 +106,15 @@ long QARPrtFilletMultiAxis::SetConfiguration(QARISpecObject_var element, int lev
     error->Flush();
     status = E_FAIL;
   }
+  ReapplySide();
+  return status;
+}
+
+void QARPrtFilletMultiAxis::ReapplySide() {
   if (side_ != 0 && !reversed_) {
     ReverseAllDirections();
     reversed_ = true;
   }
-  return status;
 }
 
 long QARPrtFilletMultiAxis::ConfigureOnFaces(const QARISpecObject_var& element, int level) {

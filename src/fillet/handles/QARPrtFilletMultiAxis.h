@@ -41,13 +41,15 @@ class QARPrtFilletMultiAxis : public QARAuiMultiInvertor {
  protected:
   // The arrows turn all together with the press, not one by one.
   void SubClicked(int) override {}
-
- private:
-  void PressAction();
   // The arrows as the computation gives them: the side's reversal is applied afterwards.
   void ResetArrows();
   // One arrow per face, signed by sign (0: each face's orientation in its shell of body).
   void PlaceOnFaces(const std::vector<QARFace*>& faces, const QARBody* body, int sign);
+  // After a placement: the arrows reversed while the side is not 0.
+  void ReapplySide();
+
+ private:
+  void PressAction();
   long ConfigureOnFaces(const QARISpecObject_var& element, int level);
   long ConfigureOnPoint(const QARVertex& point, int level);
   void ShowPreview();

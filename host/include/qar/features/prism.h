@@ -318,6 +318,11 @@ class QARIPrtFactory : public QARBaseUnknown {
   // A scaling ("Scaling", qar/features/scaling.h) of the current feature about reference by
   // ratio, inserted like the prisms; null for a ratio QARIsValidScalingRatio refuses.
   virtual QARISpecObject_var CreateScaling(const QARISpecObject_var& reference, double ratio) = 0;
+  // A split ("Split", qar/features/split.h) of the current feature, inserted like the prisms, with
+  // its splitting element (none for null) and side; the volume split. flag is the modeler's
+  // creation flag, true for a split made by its command.
+  virtual QARISpecObject_var CreateSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
+  virtual QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
