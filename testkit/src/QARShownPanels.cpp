@@ -71,10 +71,10 @@ std::vector<std::string> QARShownMessageKeys() {
   return keys;
 }
 
-const QARRecord* QARShownWindowNamed(const std::string& name) {
-  const QARRecord* found = nullptr;
+std::optional<QARRecord> QARShownWindowNamed(const std::string& name) {
+  std::optional<QARRecord> found;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-    if (record.subject == name) found = &record;
+    if (record.subject == name) found = record;
   return found;
 }
 

@@ -2,6 +2,7 @@
 // shell is then kept deactivated and a set beside it holds the extracted faces and their offsets.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "ShellScenario.h"
@@ -24,7 +25,7 @@ class ShellExtractTest : public ShellScenarioTest {
     if (faces > 1) user->PickCell("face", "Front");
     QARMfUpdateControl::FailNextUpdates(QARISpecObject_var(Shell()).get(), "The wall cannot be built.", -1);
   }
-  static const QARRecord* ExtractQuestion() { return QARShownWindowNamed("Extract Geometry"); }
+  static std::optional<QARRecord> ExtractQuestion() { return QARShownWindowNamed("Extract Geometry"); }
   QARSpecObject* SetAfterShell() const {
     QARSpecObject* next = QARNextSibling(QARSpecObject::From(QARISpecObject_var(Shell()).get()));
     return next && next->IsSubTypeOf("GeometricalSet") ? next : nullptr;
@@ -39,8 +40,8 @@ TEST_F(ShellExtractTest, YesKeepsTheShellDeactivatedAndExtractsItsFaceAndOffsets
   QARScriptedUser::Answer(true);
   user->OK();
 
-  const QARRecord* question = ExtractQuestion();
-  ASSERT_NE(question, nullptr) << "the user is asked";
+  const std::optional<QARRecord> question = ExtractQuestion();
+  ASSERT_TRUE(question) << "the user is asked";
   EXPECT_EQ(question->text,
             "The wall cannot be built.\n" + QARMsgCatalog::BuildMessage("QARPrtModifyShellCom", "Extract").str());
   EXPECT_EQ(QARPrtModifyCmd::GetCurrent(), nullptr) << "OK ends the command";
@@ -94,7 +95,7 @@ TEST_F(ShellExtractTest, NoLeavesTheShellAsTheUpdateLeftItAndTheCommandOpen) {
   StartFailingShell();
   QARScriptedUser::Answer(false);
   user->OK();
-  ASSERT_NE(ExtractQuestion(), nullptr);
+  ASSERT_TRUE(ExtractQuestion());
   EXPECT_NE(QARPrtModifyCmd::GetCurrent(), nullptr) << "a failed OK keeps the command";
   EXPECT_EQ(QARIMechanicalProperties_var(QARISpecObject_var(Shell()).get())->IsInactive(), 0);
   EXPECT_EQ(SetAfterShell(), nullptr);
@@ -103,7 +104,7 @@ TEST_F(ShellExtractTest, NoLeavesTheShellAsTheUpdateLeftItAndTheCommandOpen) {
 TEST_F(ShellExtractTest, TwoFacesToRemoveAreNotOfferedTheExtraction) {
   StartFailingShell(2);
   user->OK();
-  EXPECT_EQ(ExtractQuestion(), nullptr);
+  EXPECT_FALSE(ExtractQuestion());
   EXPECT_EQ(SetAfterShell(), nullptr);
 }
 

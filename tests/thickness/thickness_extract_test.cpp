@@ -2,6 +2,7 @@
 // thickness is then kept deactivated and a set beside it holds the face's surface and its offset.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "ThicknessScenario.h"
@@ -23,7 +24,7 @@ class ThicknessExtractTest : public ThicknessScenarioTest {
     if (faces > 1) user->PickCell("face", "Front");
     QARMfUpdateControl::FailNextUpdates(ThicknessFeature(), "The face cannot be thickened.", -1);
   }
-  static const QARRecord* ExtractQuestion() { return QARShownWindowNamed("Extract Geometry"); }
+  static std::optional<QARRecord> ExtractQuestion() { return QARShownWindowNamed("Extract Geometry"); }
   QARSpecObject* SetAfterThickness() const {
     QARSpecObject* next = QARNextSibling(ThicknessFeature());
     return next && next->IsSubTypeOf("GeometricalSet") ? next : nullptr;
@@ -38,8 +39,8 @@ TEST_F(ThicknessExtractTest, YesKeepsTheThicknessDeactivatedAndExtractsTheFaceAn
   QARScriptedUser::Answer(true);
   user->OK();
 
-  const QARRecord* question = ExtractQuestion();
-  ASSERT_NE(question, nullptr) << "the user is asked";
+  const std::optional<QARRecord> question = ExtractQuestion();
+  ASSERT_TRUE(question) << "the user is asked";
   EXPECT_EQ(question->text,
             "The face cannot be thickened.\n" + QARMsgCatalog::BuildMessage("QARPrtModifyThickCom", "Extract").str());
   EXPECT_EQ(QARPrtModifyCmd::GetCurrent(), nullptr) << "OK ends the command";
@@ -71,7 +72,7 @@ TEST_F(ThicknessExtractTest, NoLeavesTheCommandOpenAndNothingExtracted) {
   StartFailingThickness();
   QARScriptedUser::Answer(false);
   user->OK();
-  ASSERT_NE(ExtractQuestion(), nullptr);
+  ASSERT_TRUE(ExtractQuestion());
   EXPECT_NE(QARPrtModifyCmd::GetCurrent(), nullptr);
   EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 0);
   EXPECT_EQ(SetAfterThickness(), nullptr);
@@ -80,7 +81,7 @@ TEST_F(ThicknessExtractTest, NoLeavesTheCommandOpenAndNothingExtracted) {
 TEST_F(ThicknessExtractTest, TwoFacesAreNotOfferedTheExtraction) {
   StartFailingThickness(2);
   user->OK();
-  EXPECT_EQ(ExtractQuestion(), nullptr);
+  EXPECT_FALSE(ExtractQuestion());
   EXPECT_EQ(SetAfterThickness(), nullptr);
 }
 

@@ -1,11 +1,11 @@
 // Patterns: their late types, the common view of a rectangular pattern with its pattern object,
 // grid and site, the rectangular view with its unequal spacings, the part's factory of patterns,
 // the pattern services and the automation objects.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -33,6 +33,9 @@ QAR_IMPLEMENT_INTERFACE(OrvekPattern, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekRectPattern, QARBaseUnknown)
 
 namespace qar_pattern_facades {
+
+// The most instances the host lays out for one pattern, as many as a user may ask of a pattern.
+constexpr long long kMostInstancesLaidOut = 1000000;
 
 const bool familiesDeclared = [] {
   QARDeclareFeatureFamily(QARPatternType, "ShapeFeature", "pattern", {{"PreviewMode", 1}});
@@ -109,18 +112,11 @@ class RectPatternData {
     return offset;
   }
 
-  // Null, as for a pattern without directions, when the memory for its instances cannot be had.
+  // Null, as for a pattern without directions, when its instances are more than the host lays out.
   QARMathGridOfVectors* Grid() const {
-    try {
-      return MakeGrid();
-    } catch (const std::bad_alloc&) {
-      return nullptr;
-    }
-  }
-
-  QARMathGridOfVectors* MakeGrid() const {
     if (!Reference(1) && !Reference(2)) return nullptr;
     const int n1 = Count(1) > 0 ? Count(1) : 0, n2 = Count(2) > 0 ? Count(2) : 0;
+    if (static_cast<long long>(std::max(n1, 1)) * std::max(n2, 1) > kMostInstancesLaidOut) return nullptr;
     auto grid = std::make_unique<QARMathGridOfVectors>(n1, n2);
     QARMathVector d1 = Direction(1), d2 = Direction(2);
     if (!Along(1)) d1 = -d1;

@@ -5,12 +5,14 @@
 // vocabulary of methods.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "qar/records.h"
+
 class QARBaseUnknown;
-struct QARRecord;
 class QARDialog;
 class QARDlgDialog;
 class QARVidFraDialog;
@@ -38,8 +40,8 @@ bool QARShownOKOffered();
 
 // The catalog keys of the blocking windows shown in the session, in order.
 std::vector<std::string> QARShownMessageKeys();
-// The record of the last blocking window of that name shown in the session; null when none was.
-const QARRecord* QARShownWindowNamed(const std::string& name);
+// The record of the last blocking window of that name shown in the session; none when none was.
+std::optional<QARRecord> QARShownWindowNamed(const std::string& name);
 
 // The methods of the journal's items from the item at position first (from 1), in order, those
 // of methods only: the lines a project writes beyond a feature's own vocabulary are left out.
