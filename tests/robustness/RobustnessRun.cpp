@@ -364,6 +364,10 @@ const KnownFault kKnownFaults[] = {
      R"(^a feature is left in error and no message was shown$)", nullptr, nullptr},
     {"a profile whose edit was left by Escape on the way keeps an empty element list the journal does not make",
      R"(under Profile \[Profile\]( up to date)?, 'Elements = \[\]' became '\(nothing\)')", nullptr, nullptr},
+    {"a profile element picked in a profile edit that Escape then leaves is journaled, though the Escape takes it "
+     "back",
+     R"(^the journal of the OK replays to another model: under (Pad|Pocket|Shaft|Groove)\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'Profile = Profile [^']*Elements = \[\]' became 'Inputs = \[)",
+     nullptr, nullptr},
     {"a profile edition cancelled on the way leaves a sketch marked out of the profile",
      R"(under Sketch\.[0-9]+ \[Sketch\]( up to date)?, '_OutOfProfile = 1' became '\(nothing\)')", nullptr, nullptr},
     {"the setback dimension of an edge fillet whose blends were made again journals a parameter no feature holds",
