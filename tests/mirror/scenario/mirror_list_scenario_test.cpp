@@ -5,6 +5,8 @@
 // Cancel gives the part back as it was and leaves no line in the journal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MirrorScenario.h"
 #include "testkit/QARStackedCommand.h"
 
@@ -86,9 +88,7 @@ TEST_P(MirrorListScenarioTest, ALineIsNoMirroringElement) {
 
 // Each change writes the whole list again: cleared, then each object, so that the journal always
 // holds the complete list in the mirror's order.
-// The list is rewritten with one "AddObjectToMirror" per object; Pad.1 and Boss are both pads here,
-// so their two entries read alike once numbers are left out and DistinctMirrorCalls merges them.
-TEST_P(MirrorListScenarioTest, DISABLED_FeaturesPickedBecomeTheObjectsAndEachChangeJournalsTheWholeList) {
+TEST_P(MirrorListScenarioTest, FeaturesPickedBecomeTheObjectsAndEachChangeJournalsTheWholeList) {
   Start();
   user->Pick("Plane.YZ");
   user->Pick("Pad.1");
@@ -99,7 +99,14 @@ TEST_P(MirrorListScenarioTest, DISABLED_FeaturesPickedBecomeTheObjectsAndEachCha
   EXPECT_EQ(Listed(), Objects());
   const std::vector<QARBaseUnknown*> objects = Objects();
   ASSERT_EQ(objects.size(), 2u);
-  const Strings calls = DistinctMirrorCalls();
+  // Repeated option lines count once; the list's own lines all count (Pad.1 and Boss are both pads,
+  // so their entries read alike once numbers are left out).
+  Strings calls = MirrorCalls();
+  calls.erase(std::unique(calls.begin(), calls.end(),
+                          [](const std::string& a, const std::string& b) {
+                            return a == b && a.starts_with("put_DesignIntent");
+                          }),
+              calls.end());
   ASSERT_EQ(calls.size(), 8u) << testing::PrintToString(calls);
   EXPECT_EQ(calls[0], "AddNewMirror Nothing");
   EXPECT_EQ(calls[1], "put_MirroringPlane " + ReferenceTo("Plane.YZ"));
