@@ -66,7 +66,7 @@ TEST_F(MirrorHostTest, TheCopiesFollowTheObjectsUnlessTheMirrorIsAResultOfItsOwn
   const QARISpecObject_var result = MirrorOf({box.pad});
   EXPECT_EQ(Copies(result), -1) << "a result of its own";
   QARIPrtMirror_var(result)->SetKeepSpec(1);
-  EXPECT_EQ(Copies(result), 1) << "keeping the specification";
+  EXPECT_EQ(Copies(result), 1) << "keeping the definitions";
   prt_patternlist_asresult = 0;
 }
 

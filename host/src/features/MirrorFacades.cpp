@@ -46,7 +46,7 @@ QARSpecObject* Container(const QARSpecObject& mirror) { return QARSpecObject::Fr
 
 // The container of copies follows the objects and the option: one copy per object of a list,
 // unless the mirror is a result of its own (the pattern lists are results and it does not keep
-// its objects' specifications).
+// its objects' definitions).
 void RefreshCopies(QARSpecObject& mirror) {
   if (QARSpecObject* old = Container(mirror)) {
     mirror.EraseAttribute("Copies");

@@ -1,4 +1,4 @@
-// Whether the mirrored copies keep the specifications of their objects, with either panel: one
+// Whether the mirrored copies keep the definitions of their objects, with either panel: one
 // object leaves the choice to the user's box, journaled as the mirror's design intent; several
 // objects keep them and the box cannot change it; Cancel gives the option back; what the host's
 // check of the mirrored features answers is told to the user.
@@ -46,7 +46,7 @@ TEST_P(MirrorKeepSpecScenarioTest, OKKeepsTheOptionTheUserChose) {
   EXPECT_EQ(KeepSpecOf(Mirror()), 1);
 }
 
-// Several objects: the copies keep the specifications, and the box says so without offering a
+// Several objects: the copies keep the definitions, and the box says so without offering a
 // change.
 TEST_P(MirrorKeepSpecScenarioTest, WithSeveralObjectsTheSpecificationsAreKeptAndTheBoxIsFixed) {
   StartWithPadMirrored();

@@ -116,7 +116,7 @@ TEST_P(MirrorListScenarioTest, FeaturesPickedBecomeTheObjectsAndEachChangeJourna
   EXPECT_EQ(calls[4], "AddObjectToMirror Nothing");
   EXPECT_EQ(calls[5], "AddObjectToMirror " + AutomationStem(objects[0]));
   EXPECT_EQ(calls[6], "AddObjectToMirror " + AutomationStem(objects[1]));
-  // Two objects keep their specifications.
+  // Two objects keep their definitions.
   EXPECT_EQ(calls[7], "put_DesignIntent 1");
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();

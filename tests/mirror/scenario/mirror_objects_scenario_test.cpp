@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MirrorRefusedObjectScenarioTest,
                                           testing::ValuesIn(kRefusedCases)),
                          RefusedName);
 
-// A pattern alone may be mirrored, but then its specifications cannot be kept.
+// A pattern alone may be mirrored, but then its definitions cannot be kept.
 TEST_P(MirrorObjectsScenarioTest, APatternAloneIsMirroredWithoutKeepingItsSpecifications) {
   StartWithPlane();
   user->Pick(PatternName());
@@ -151,7 +151,7 @@ TEST_P(MirrorObjectsScenarioTest, TheRemoveButtonTakesTheObjectOutOfTheMirrorAnd
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], "AddObjectToMirror Nothing");
   EXPECT_EQ(calls[1], "AddObjectToMirror " + AutomationStem(box.pad));
-  // One object left: its specifications may be kept or not.
+  // One object left: its definitions may be kept or not.
   EXPECT_TRUE(KeepSpecSensitive());
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();

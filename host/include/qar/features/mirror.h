@@ -12,7 +12,7 @@
 
 // "Mirror" (under "ShapeFeature").
 inline constexpr const char* QARMirrorType = "Mirror";
-// The container of the copies a mirror that keeps its objects' specifications holds ("Copies").
+// The container of the copies a mirror that keeps its objects' definitions holds ("Copies").
 inline constexpr const char* QARMirrorCopiesType = "MirrorCopies";
 
 // The mirror's own view: its mirroring element ("MirroringElement": a plane or a featurized

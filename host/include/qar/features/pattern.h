@@ -499,7 +499,7 @@ using QARIPrtPatternCreationFactory_var = QARHandle<QARIPrtPatternCreationFactor
 // where it puts them: false when they lie in more than one tool (a body or a geometrical set), when
 // one of them or the feature it copies ("Source") works on the shape before it (a contextual
 // feature: a pocket, a fillet) or a test marked it ("MoveRefused" not 0), or when a test refused
-// the next checks (QARPrtMoveValidityControl) or every check. The specification object is the one
+// the next checks (QARPrtMoveValidityControl) or every check. The target object is the one
 // they would be moved into (null: where they are). True for an empty list.
 class QARPrtMoveValidityServices {
  public:
