@@ -33,6 +33,7 @@ class KeptPrismGeometry {
   const QARMathPoint& GetReferencePoint();
   const ProfileEdges& GetEdges() { return contours_.GetEdges(); }
   const std::vector<QARMathPoint>& GetPoints() { return contours_.GetPoints(); }
+  const std::vector<QARHandle<QARRep>>& GetEdgeDrawings() { return contours_.GetEdgeDrawings(); }
 
  private:
   struct Reading {

@@ -9,10 +9,9 @@
 namespace {
 
 // A bag holding the drawing of every edge, moved by translation.
-QAR3DBagRep* TranslatedEdges(const std::vector<QAREdge*>& edges, const QARMathVector& translation) {
+QAR3DBagRep* TranslatedEdges(const std::vector<QARHandle<QARRep>>& drawings, const QARMathVector& translation) {
   QAR3DBagRep* bag = QAR3DBagRep::CreateRep();
-  for (QAREdge* edge : edges)
-    if (QARI3DGeoVisu_var visu{edge}) bag->AddChild(visu->GiveRep());
+  for (const QARHandle<QARRep>& drawing : drawings) bag->AddChild(drawing.get());
   bag->SetMatrix(QAR4x4Matrix(QARMathTransformation(translation)));
   return bag;
 }
@@ -88,12 +87,12 @@ QAR3DRep* QARPrtPrismExtentAgent::BuildSpec3DRep() {
     const bool firstByLength = prism_->GetLimitType(1) == PrtLimitDimension;
     const bool secondByLength = prism_->GetLimitType(2) == PrtLimitDimension;
     if ((firstByLength || secondByLength) && geometry_.IsDirectionValid()) {
-      const ProfileEdges& edges = geometry_.GetEdges();
+      const std::vector<QARHandle<QARRep>>& drawings = geometry_.GetEdgeDrawings();
       const QARMathVector& direction = geometry_.GetDirection();
       if (firstByLength)
-        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(edges.edges, prism_->GetLength(1) * direction)));
+        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, prism_->GetLength(1) * direction)));
       if (secondByLength)
-        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(edges.edges, -prism_->GetLength(2) * direction)));
+        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, -prism_->GetLength(2) * direction)));
       const QARRawColldouble& lines = *extentLines_;
       for (int i = 1; i + 5 <= lines.Size(); i += 6) {
         auto f = [&lines](int position) { return static_cast<float>(lines[position]); };

@@ -404,7 +404,7 @@ HRESULT QARReplaceOnPointings(const QARISpecObject_var& from, const QARISpecObje
     pending.pop_back();
     for (const auto& child : object->GetChildren()) pending.push_back(child.get());
     if (object == old) continue;
-    const std::map<std::string, QARSpecAttrValue> attributes = object->GetOwnAttributes();
+    const QARSpecAttributes attributes = object->GetOwnAttributes();
     for (const auto& [key, value] : attributes) {
       if (const auto* held = std::get_if<QARBaseUnknown_var>(&value); held && held->get() == old) {
         object->SetAttribute(key, replacement);

@@ -3,6 +3,7 @@
 // They are declared when the host is loaded, before any library adds late types under them.
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "qar/features/shape.h"
 #include "qar/features/spec.h"
@@ -11,12 +12,29 @@ namespace {
 
 struct Family {
   std::string automationStem;
-  std::map<std::string, QARSpecAttrValue> defaults;
+  QARSpecAttributes defaults;
 };
 
 std::map<const QARMetaClass*, Family>& families() {
   static std::map<const QARMetaClass*, Family> f;
   return f;
+}
+
+// Each late type's defaults with those of the families above it (the nearest family's value kept),
+// gathered on its first read: objects read defaults on every event. Forgotten when a family is
+// declared.
+std::unordered_map<const QARMetaClass*, QARSpecAttributes>& gatheredDefaults() {
+  static std::unordered_map<const QARMetaClass*, QARSpecAttributes> g;
+  return g;
+}
+
+const QARSpecAttributes& defaultsOf(const QARMetaClass* lateType) {
+  auto [it, made] = gatheredDefaults().try_emplace(lateType);
+  if (made)
+    for (const QARMetaClass* m = lateType; m; m = m->GetBaseMetaClass())
+      if (auto family = families().find(m); family != families().end())
+        it->second.insert(family->second.defaults.begin(), family->second.defaults.end());
+  return it->second;
 }
 
 void declareHostFamilies() {
@@ -74,16 +92,14 @@ QARMetaClass* QARDeclareFeatureFamily(const char* lateType, const char* parentLa
   Family& family = families()[meta];
   family.automationStem = automationStem ? automationStem : "";
   for (const auto& [key, value] : defaults) family.defaults[key] = value;
+  gatheredDefaults().clear();
   return meta;
 }
 
-const QARSpecAttrValue* QARFindFamilyDefault(const QARMetaClass* lateType, const std::string& key) {
-  for (const QARMetaClass* m = lateType; m; m = m->GetBaseMetaClass()) {
-    auto it = families().find(m);
-    if (it == families().end()) continue;
-    if (auto d = it->second.defaults.find(key); d != it->second.defaults.end()) return &d->second;
-  }
-  return nullptr;
+const QARSpecAttrValue* QARFindFamilyDefault(const QARMetaClass* lateType, std::string_view key) {
+  const QARSpecAttributes& defaults = defaultsOf(lateType);
+  const auto d = defaults.find(key);
+  return d != defaults.end() ? &d->second : nullptr;
 }
 
 const char* QARFindAutomationStem(const QARMetaClass* lateType) {

@@ -259,7 +259,7 @@ std::vector<QARSpecObject*> QARSpecObject::GetBuildInputs() const {
 // ---------------------------------------------------------------------------------------------
 // Attributes
 // ---------------------------------------------------------------------------------------------
-const QARSpecAttrValue* QARSpecObject::FindAttribute(const std::string& key) const {
+const QARSpecAttrValue* QARSpecObject::FindAttribute(std::string_view key) const {
   if (auto it = attributes_.find(key); it != attributes_.end()) return &it->second;
   return QARFindFamilyDefault(lateType_, key);
 }
@@ -304,37 +304,37 @@ bool QARSpecObject::EraseAttribute(const std::string& key) {
   return true;
 }
 
-int QARSpecObject::GetInteger(const std::string& key, int otherwise) const {
+int QARSpecObject::GetInteger(std::string_view key, int otherwise) const {
   const QARSpecAttrValue* v = FindAttribute(key);
   const int* i = v ? std::get_if<int>(v) : nullptr;
   return i ? *i : otherwise;
 }
 
-double QARSpecObject::GetDouble(const std::string& key, double otherwise) const {
+double QARSpecObject::GetDouble(std::string_view key, double otherwise) const {
   const QARSpecAttrValue* v = FindAttribute(key);
   const double* d = v ? std::get_if<double>(v) : nullptr;
   return d ? *d : otherwise;
 }
 
-QARUnicodeString QARSpecObject::GetString(const std::string& key) const {
+QARUnicodeString QARSpecObject::GetString(std::string_view key) const {
   const QARSpecAttrValue* v = FindAttribute(key);
   const QARUnicodeString* s = v ? std::get_if<QARUnicodeString>(v) : nullptr;
   return s ? *s : QARUnicodeString();
 }
 
-QARBaseUnknown* QARSpecObject::GetObject(const std::string& key) const {
+QARBaseUnknown* QARSpecObject::GetObject(std::string_view key) const {
   const QARSpecAttrValue* v = FindAttribute(key);
   const QARBaseUnknown_var* o = v ? std::get_if<QARBaseUnknown_var>(v) : nullptr;
   return o ? o->get() : nullptr;
 }
 
-QARSpecObjectList QARSpecObject::GetObjectList(const std::string& key) const {
+QARSpecObjectList QARSpecObject::GetObjectList(std::string_view key) const {
   const QARSpecAttrValue* v = FindAttribute(key);
   const QARSpecObjectList* l = v ? std::get_if<QARSpecObjectList>(v) : nullptr;
   return l ? *l : QARSpecObjectList();
 }
 
-std::vector<double> QARSpecObject::GetDoubleList(const std::string& key) const {
+std::vector<double> QARSpecObject::GetDoubleList(std::string_view key) const {
   const QARSpecAttrValue* v = FindAttribute(key);
   const std::vector<double>* l = v ? std::get_if<std::vector<double>>(v) : nullptr;
   return l ? *l : std::vector<double>();

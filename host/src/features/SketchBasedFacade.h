@@ -113,8 +113,9 @@ class Facade : public QARSpecFacade<Interface> {
       Spec().EraseAttribute("Inputs");
   }
   QARIPrtLimit_var Limit(int limit) {
-    if (limit == 1) return QARIPrtLimit_var(GetFirstLimit());
-    if (limit == 2) return QARIPrtLimit_var(GetSecondLimit());
+    // Straight from the attribute: read on every event, it need not pass through a spec object handle.
+    if (limit == 1) return QARIPrtLimit_var(Spec().GetObject("FirstLimit"));
+    if (limit == 2) return QARIPrtLimit_var(Spec().GetObject("SecondLimit"));
     return QARIPrtLimit_var();
   }
 

@@ -18,7 +18,7 @@ void KeptProfileContours::Forget() {
   watch_.Clear();
 }
 
-const KeptProfileContours::Contours& KeptProfileContours::Read() {
+KeptProfileContours::Contours& KeptProfileContours::Read() {
   if (contours_) return *contours_;
   Contours contours;
   QARISpecObject_var profileObject = feature_ ? feature_->GetProfile() : QARISpecObject_var();
@@ -55,4 +55,17 @@ const KeptProfileContours::Contours& KeptProfileContours::Read() {
   watch_.Watch(edited, {profileObject.get()});
   contours_ = std::move(contours);
   return *contours_;
+}
+
+const std::vector<QARHandle<QARRep>>& KeptProfileContours::GetEdgeDrawings() {
+  Contours& contours = Read();
+  if (!contours.drawings) {
+    std::vector<QARHandle<QARRep>> drawings;
+    drawings.reserve(contours.edges.edges.size());
+    for (QAREdge* edge : contours.edges.edges)
+      if (QARI3DGeoVisu_var visu{edge})
+        if (QARRep* rep = visu->GiveRep()) drawings.emplace_back(rep);
+    contours.drawings = std::move(drawings);
+  }
+  return *contours.drawings;
 }

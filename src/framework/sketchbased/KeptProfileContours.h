@@ -12,6 +12,7 @@
 #include "framework/agents/ModelChangeWatch.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "qar/features/prism.h"
+#include "qar/visualization.h"
 
 // The edges of every element of the profile, in order, with the count of each element's edges
 // (elements without edges left out).
@@ -32,14 +33,18 @@ class KeptProfileContours {
   // Each edge's start, and the end of each element's last edge, so that an element of m edges
   // gives m + 1 points (a missing vertex gives none).
   const std::vector<QARMathPoint>& GetPoints() { return Read().points; }
+  // The drawing of each of the edges (the edge's own representation), in the edges' order, asked
+  // of the edges once while they are kept.
+  const std::vector<QARHandle<QARRep>>& GetEdgeDrawings();
 
  private:
   struct Contours {
     std::vector<QARBody_var> wires;  // held so that the edges stay alive
     ProfileEdges edges;
     std::vector<QARMathPoint> points;
+    std::optional<std::vector<QARHandle<QARRep>>> drawings;
   };
-  const Contours& Read();
+  Contours& Read();
 
   QARISketchBasedFeature* feature_ = nullptr;
   std::optional<Contours> contours_;

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -40,6 +41,8 @@ enum QARSpecAttrKind : int {
 using QARSpecObjectList = std::vector<QARBaseUnknown_var>;
 using QARSpecAttrValue =
     std::variant<int, double, QARUnicodeString, QARBaseUnknown_var, QARSpecObjectList, std::vector<double>>;
+// By name, found without making a string of the name asked for.
+using QARSpecAttributes = std::map<std::string, QARSpecAttrValue, std::less<>>;
 
 inline QARSpecAttrKind QARKindOf(const QARSpecAttrValue& value) {
   return static_cast<QARSpecAttrKind>(value.index() + 1);
@@ -87,7 +90,7 @@ using QARListValQARISpecObject_var = QARListVal<QARISpecObject_var>;
 QARMetaClass* QARDeclareFeatureFamily(const char* lateType, const char* parentLateType, const char* automationStem,
                                       std::initializer_list<std::pair<const char*, QARSpecAttrValue>> defaults = {});
 // The family default of key for a late type, walking the chain; null when none declares one.
-const QARSpecAttrValue* QARFindFamilyDefault(const QARMetaClass* lateType, const std::string& key);
+const QARSpecAttrValue* QARFindFamilyDefault(const QARMetaClass* lateType, std::string_view key);
 // The automation stem of the nearest family of the chain ("object" when none declares one).
 const char* QARFindAutomationStem(const QARMetaClass* lateType);
 // Makes sure the host's families are declared (they are from load time; harmless to repeat).
@@ -141,19 +144,19 @@ class QARSpecObject : public QARISpecObject {
   // need an update and raises a change event (keys that start with "_" are the host's
   // bookkeeping: current feature, main tool...). Objects are stored as their implementation
   // (GetImpl), so that identity holds whatever interface was given.
-  const QARSpecAttrValue* FindAttribute(const std::string& key) const;
-  const std::map<std::string, QARSpecAttrValue>& GetOwnAttributes() const { return attributes_; }
+  const QARSpecAttrValue* FindAttribute(std::string_view key) const;
+  const QARSpecAttributes& GetOwnAttributes() const { return attributes_; }
   void SetAttribute(const std::string& key, QARSpecAttrValue value);
   // Answers whether the object held the attribute.
   bool EraseAttribute(const std::string& key);
-  int GetInteger(const std::string& key, int otherwise = 0) const;
-  double GetDouble(const std::string& key, double otherwise = 0.0) const;
-  QARUnicodeString GetString(const std::string& key) const;
+  int GetInteger(std::string_view key, int otherwise = 0) const;
+  double GetDouble(std::string_view key, double otherwise = 0.0) const;
+  QARUnicodeString GetString(std::string_view key) const;
   // The object held by key (no reference added), or null.
-  QARBaseUnknown* GetObject(const std::string& key) const;
+  QARBaseUnknown* GetObject(std::string_view key) const;
   // The list held by key; empty when there is none.
-  QARSpecObjectList GetObjectList(const std::string& key) const;
-  std::vector<double> GetDoubleList(const std::string& key) const;
+  QARSpecObjectList GetObjectList(std::string_view key) const;
+  std::vector<double> GetDoubleList(std::string_view key) const;
 
   // The tree. Children are held; the father is not. InsertChild takes the child out of its old
   // father first; position 0 (or past the end) appends, 1 puts it first.
@@ -286,7 +289,7 @@ class QARSpecObject : public QARISpecObject {
   void CountChild(const QARSpecObject* child, long sign);
   mutable std::vector<long> childOffsets_;
   mutable size_t childOffsetsKnown_ = 0;  // how many of the first children have their offset right
-  std::map<std::string, QARSpecAttrValue> attributes_;
+  QARSpecAttributes attributes_;
   bool upToDate_ = false;
   QARBaseUnknown_var updateError_;
   HostState host_;
