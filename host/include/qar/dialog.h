@@ -101,6 +101,7 @@ class QARDialog : public QARCommand {
   // Whether the user can act on the dialog now: it and the windows it lies in are sensitive (a
   // field made insensitive takes no click in its list either).
   bool IsUserActionAllowed() const;
+  bool RefusesUserActions() const override { return sensitivity_ != QARDlgEnable; }
   // Sends notification (a new object, which the delivery then owns) from the dialog up its command
   // tree: its own callbacks first, then its father's, and so on (docs/engine.md, rule 1).
   void Notify(QARNotification* notification) { SendNotification(this, notification); }

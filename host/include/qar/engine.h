@@ -110,6 +110,9 @@ class QARCommand : public QARBaseUnknown {
   QARCommandMode GetMode() const { return mode_; }
 
   QARCommand* GetFather() const { return father_; }
+  // Whether this command is a window a user cannot act in now (a dialog made insensitive): the
+  // windows above a control answer it on every event, without a cast.
+  virtual bool RefusesUserActions() const { return false; }
   // Moves the command under another father (null: out of the tree).
   void SetFather(QARCommand* father);
   const std::vector<QARCommand*>& GetChildren() const { return children_; }

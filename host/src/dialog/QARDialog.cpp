@@ -75,8 +75,7 @@ QARString QARDialog::GetResourceFilename(int) const { return QARString(); }
 
 bool QARDialog::IsUserActionAllowed() const {
   for (const QARCommand* window = this; window; window = window->GetFather())
-    if (const auto* dialog = dynamic_cast<const QARDialog*>(window); dialog && dialog->sensitivity_ != QARDlgEnable)
-      return false;
+    if (window->RefusesUserActions()) return false;
   return true;
 }
 
