@@ -12,6 +12,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/defeaturing.h"
+#include "qar/features/privatefactory.h"
 #include "qar/journal.h"
 #include "qar/records.h"
 #include "qar/settings.h"
@@ -48,6 +49,12 @@ class DefeaturingTest : public QARSessionTest {
   }
   QARPrtModifyDefeaturingCmd* Start() {
     return dynamic_cast<QARPrtModifyDefeaturingCmd*>(user->Start("QARPrtModifyDefeaturingCmd"));
+  }
+  // A defeaturing made by the part's factory, as an older release would have left it when a test
+  // set the level of the next creation.
+  QARISpecObject_var MakeDefeaturing() const {
+    const QARIPrtPrivateFactory_var factory(box.part->GetFeatContainer().get());
+    return factory ? factory->CreateDefeaturing(1) : QARISpecObject_var();
   }
   // The filter edit that runs now, null when none does.
   static QARPrtModifyDefeaturingFilterBaseCmd* FilterEdit() {

@@ -319,7 +319,7 @@ class QARDefeaturingFacade : public QARSpecFacade<QARIPrtDefeaturing> {
     const FilterKind* kind = kindOf(lateType.str());
     if (!kind) return E_FAIL;
     QARSpecObject_var filter = newFilter(Spec(), *kind);
-    Spec().InsertChild(filter.get(), -1);
+    Spec().InsertChild(filter.get());
     QARSpecObjectList filters = Spec().GetObjectList(kFilters);
     filters.emplace_back(filter.get());
     Spec().SetAttribute(kFilters, filters);

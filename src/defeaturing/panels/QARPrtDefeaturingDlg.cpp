@@ -182,6 +182,8 @@ void QARPrtDefeaturingDlg::UpdateList(const QARListValQARUnicodeString& titles,
   const bool ok = any && (context_ != kVolumeContext || (support_ && support_->GetShownElement()));
   SetOKSensitivity(ok ? QARDlgEnable : QARDlgDisable);
   ManagePREVIEWSensitivity(ok ? 1 : 0);
+  for (QARCallbackId id : kindCallbacks_) RemoveAnalyseNotificationCB(id);
+  kindCallbacks_.clear();
   if (kindsMenu_) kindsMenu_->RequestDelayedDestruction();
   kindsMenu_ = nullptr;
   if (!plus_) return;
@@ -194,7 +196,8 @@ void QARPrtDefeaturingDlg::UpdateList(const QARListValQARUnicodeString& titles,
   for (int i = 1; i <= kinds.Size(); ++i) {
     auto* item = new QARDlgPushItem(kindsMenu_, kinds[i].ConvertToChar());
     item->SetTitle(QARMsgCatalog::BuildMessage(QARString(kinds[i].ConvertToChar()), "FilterTitle"));
-    AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnKind, nullptr);
+    kindCallbacks_.push_back(
+        AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnKind, nullptr));
   }
   plus_->SetSensitivity(QARDlgEnable);
   UpdateTooltip();

@@ -5,6 +5,8 @@
 // goes to the command as a notification; the panel changes no feature itself.
 #pragma once
 
+#include <vector>
+
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/lists.h"
 
@@ -56,6 +58,7 @@ class QARPrtDefeaturingDlg : public QARPrtDialog {
   QARDlgPushButton* minus_ = nullptr;
   QARZVNUIMultiList* list_ = nullptr;
   QARDlgContextualMenu* kindsMenu_ = nullptr;
+  std::vector<QARCallbackId> kindCallbacks_;  // the kinds menu's, removed with it
   QARListValQARUnicodeString titles_;
   QARListValQARUnicodeString kinds_;
   QARZVNUISelector* support_ = nullptr;
