@@ -86,7 +86,8 @@ void QARPrtDefeaturingDlg::BuildIndustryFrame(QARDlgFrame* main) {
   industryLabel_ = new QARDlgLabel(frame, "IndustryConetxtLabel");
   industryLabel_->SetTitle(Text("IndustryConetxtLabel"));
   industry_ = new QARDlgCombo(frame, "IndustryContextCombo", kComboStyle);
-  for (const char* key : {"Default", "Casted", "PowerTrain"}) industry_->InsertLine(Text(key), -1);
+  for (const char* key : {"Default", "Casted", "PowerTrain"})
+    industry_->InsertLine(Text(key), industry_->GetLineCount());
   autoDetect_ = new QARDlgPushButton(frame, "AutoDetectPushButton");
   autoDetect_->SetTitle(Text("AutoDetectPushButton"));
   frame->SetHorizontalAttachment(0, QARDlgKeepLayout, {industryLabel_, industry_, autoDetect_});
