@@ -28,28 +28,38 @@ void QARPrtDefeaturingDraftFilterDlg::InternalBuildLayout() {
   QARDlgFrame* advanced = GetAdvancedFrame();
   if (!advanced) return;
   auto* frame = new QARDlgFrame(advanced, "PullDirFrame", kFillStyle);
+  // A window the toolkit could not make leaves out what it would have held.
+  if (!frame) return;
   auto* label = new QARDlgLabel(frame, "PullingDirectionLabel", kLabelStyle);
-  label->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionLabel"));
   selector_ = new QARZVNUISelector(frame, "PullDirSel", kFillStyle);
-  selector_->SetContextualItem("QARZVNRemoveMenu", "");
-  selector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirFlagLabel"));
   auto* toleranceLabel = new QARDlgLabel(frame, "PullingDirectionToleranceLabel", kLabelStyle);
-  toleranceLabel->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionToleranceLabel"));
   QARIPrtDefeaturingDraftSpecificFilter_var draft(GetFilter().get());
   QARIQvoParm_var tolerance;
   if (draft) draft->GetDirectionToleranceParm(tolerance);
   auto* toleranceField = new QARQvoParamFrame(frame, "PullDirToleranceParm", tolerance, kSpinnerNoLabel, "");
-  label->SetGridConstraints(0, 0, 1, 1, 0);
-  selector_->SetGridConstraints(0, 1, 1, 1, 0);
-  toleranceLabel->SetGridConstraints(1, 0, 1, 1, 0);
-  toleranceField->SetGridConstraints(1, 1, 1, 1, 0);
+  if (label) {
+    label->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionLabel"));
+    label->SetGridConstraints(0, 0, 1, 1, 0);
+  }
+  if (selector_) {
+    selector_->SetContextualItem("QARZVNRemoveMenu", "");
+    selector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirFlagLabel"));
+    selector_->SetGridConstraints(0, 1, 1, 1, 0);
+  }
+  if (toleranceLabel) {
+    toleranceLabel->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "PullingDirectionToleranceLabel"));
+    toleranceLabel->SetGridConstraints(1, 0, 1, 1, 0);
+  }
+  if (toleranceField) toleranceField->SetGridConstraints(1, 1, 1, 1, 0);
   QARDlgFrame* wall = CreateEditFrame(advanced, "MaxWallThickness", kFillStyle);
   advanced->SetHorizontalAttachment(0, QARDlgKeepLayout, {frame});
   if (wall) advanced->InsertAlongHorizontalTab(wall, frame);
-  AddAnalyseNotificationCB(selector_, QARZVNUISelector::GetActivateNotification(),
-                           &QARPrtDefeaturingDraftFilterDlg::OnSelectorClick, nullptr);
-  AddAnalyseNotificationCB(selector_, QARZVNUISelectorRemoveNotification::ClassName(),
-                           &QARPrtDefeaturingDraftFilterDlg::OnSelectorRemove, nullptr);
+  if (selector_) {
+    AddAnalyseNotificationCB(selector_, QARZVNUISelector::GetActivateNotification(),
+                             &QARPrtDefeaturingDraftFilterDlg::OnSelectorClick, nullptr);
+    AddAnalyseNotificationCB(selector_, QARZVNUISelectorRemoveNotification::ClassName(),
+                             &QARPrtDefeaturingDraftFilterDlg::OnSelectorRemove, nullptr);
+  }
   QARISpecObject_var direction;
   if (draft) draft->GetPullingDirection(direction);
   SetPullingDirection(direction);

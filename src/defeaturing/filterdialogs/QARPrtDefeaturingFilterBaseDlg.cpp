@@ -80,6 +80,7 @@ void QARPrtDefeaturingFilterBaseDlg::InternalBuildLayout() {
   if (!hasMore_ || !GetMoreFrame()) return;
   CreateAdvancedFrame();
   auto* spacer = new QARDlgPushButton(GetMoreFrame(), "DummyButtonForSpace");
+  if (!spacer || !advancedFrame_) return;
   spacer->SetVisibility(QARDlgHide);
   GetMoreFrame()->SetVerticalAttachment(0, QARDlgKeepLayout, {advancedFrame_, spacer});
 }
@@ -103,18 +104,21 @@ QARDlgFrame* QARPrtDefeaturingFilterBaseDlg::CreateEditFrame(QARDlgFrame* parent
   QARDlgFrame* in = parent ? parent : CreateBasicFrame();
   if (!in) return nullptr;
   single->editFrame = new QARDlgFrame(in, Prefixed(name, "EditFrame").c_str(), style ? style : kFillStyle);
+  // A window the toolkit could not make leaves out what it would have held.
+  if (!single->editFrame) return nullptr;
   single->activity = new QARDlgCheckButton(single->editFrame, Prefixed(name, "ValueActivity").c_str());
   const QARUnicodeString display = FilterText(QARString((name.str() + ".NameOfRangedValues").c_str()));
   const QARUnicodeString valueText = QARMsgCatalog::BuildMessage(kCatalog, "ValueKey", &display, 1);
-  single->activity->SetTitle(single->parameter ? single->parameter->GetName() : valueText);
+  if (single->activity) single->activity->SetTitle(single->parameter ? single->parameter->GetName() : valueText);
   single->subActivity = new QARDlgCheckButton(single->editFrame, Prefixed(name, "ValueSubActivity").c_str());
-  single->subActivity->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "ValueSubActivity"));
-  if (part_ && single->parameter) {
+  if (single->subActivity) single->subActivity->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "ValueSubActivity"));
+  if (part_ && single->parameter)
     single->valueFrame = new QARQvoParamFrame(single->editFrame, Prefixed(name, "Value").c_str(), single->parameter,
                                               kSpinner, valueText);
+  if (single->activity && single->subActivity) {
+    single->editFrame->SetVerticalAttachment(0, QARDlgKeepLayout, {single->activity, single->subActivity});
+    if (single->valueFrame) single->editFrame->InsertAlongVerticalTab(single->valueFrame, single->subActivity);
   }
-  single->editFrame->SetVerticalAttachment(0, QARDlgKeepLayout, {single->activity, single->subActivity});
-  if (single->valueFrame) single->editFrame->InsertAlongVerticalTab(single->valueFrame, single->subActivity);
   ListenTo(single->activity);
   ListenTo(single->subActivity);
   UpdateSingleValueVisibility(*single);

@@ -65,20 +65,24 @@ QARDlgFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::CreateEditRangeFrame(const
   const bool isDefault = name.str() == "Default" || name == external;
   const std::string prefix = isDefault ? std::string() : name.str() + "_";
   range->editFrame = new QARDlgFrame(parent, (prefix + "EditRangeFrame").c_str(), style ? style : kFillStyle);
+  // A window the toolkit could not make leaves out what it would have held.
+  if (!range->editFrame) return nullptr;
   const std::string keyName = name.str() == "Default" && !external.str().empty() ? external.str() : name.str();
   const QARUnicodeString display =
       QARMsgCatalog::BuildMessage(GetFilterResourceFileName(), QARString((keyName + ".NameOfRangedValues").c_str()));
   auto bound = [&](const char* which, const char* key, const QARIQvoParm_var& parameter, QARDlgCheckButton*& check,
                    QARQvoParamFrame*& field) {
     check = new QARDlgCheckButton(range->editFrame, (prefix + which + "Activity").c_str());
-    check->SetTitle(parameter ? parameter->GetName() : QARMsgCatalog::BuildMessage(kCatalog, key, &display, 1));
+    if (check)
+      check->SetTitle(parameter ? parameter->GetName() : QARMsgCatalog::BuildMessage(kCatalog, key, &display, 1));
     field = new QARQvoParamFrame(range->editFrame, (prefix + which + "Value").c_str(), parameter, kSpinnerNoLabel, "");
     ListenTo(check);
   };
   bound("Minimum", "MinimumKey", range->minimum, range->minActivity, range->minFrame);
   bound("Maximum", "MaximumKey", range->maximum, range->maxActivity, range->maxFrame);
-  range->editFrame->SetVerticalAttachment(0, QARDlgKeepLayout,
-                                          {range->minActivity, range->minFrame, range->maxActivity, range->maxFrame});
+  if (range->minActivity && range->minFrame && range->maxActivity && range->maxFrame)
+    range->editFrame->SetVerticalAttachment(0, QARDlgKeepLayout,
+                                            {range->minActivity, range->minFrame, range->maxActivity, range->maxFrame});
   UpdateRangeVisibility(*range);
   return range->editFrame;
 }

@@ -43,26 +43,34 @@ QARPrtDefeaturingDlg::QARPrtDefeaturingDlg(QARCommand* father, int context)
   QARDlgFrame* main = GetMainFrame();
   if (!main) return;
   if (prt_defeaturing_draft_angle_filter == 1) BuildIndustryFrame(main);
-  auto* listFrame = new QARDlgFrame(main, "ListFrame", kFillStyle);
-  list_ = new QARZVNUIMultiList(listFrame, "Liste", kFillStyle);
-  list_->SetVisuContextualMenu(0);
-  QARDlgMultiList* list = list_->GetMultiList();
-  const QARUnicodeString column = Text("FilterColumnTitle");
-  list->SetColumnTitles(1, &column);
-  list->SetVisibleLineCount(5);
-  list->SetVisibleTextWidth(33);
-  AddAnalyseNotificationCB(list, QARDlgMultiList::GetListSelectNotification(), &P::OnListSelect, nullptr);
-  AddAnalyseNotificationCB(list, QARDlgMultiList::GetListActivateNotification(), &P::OnListActivate, nullptr);
-  auto* buttons = new QARDlgFrame(main, "ButtonsFrame", kFillStyle);
-  plus_ = new QARDlgPushButton(buttons, "Plus");
-  plus_->SetIconName("I_DefeaturingAddFilter");
-  minus_ = new QARDlgPushButton(buttons, "Minus");
-  minus_->SetIconName("I_DefeaturingRemoveFilter");
-  auto* separator = new QARDlgLabel(buttons, "Separator");
-  separator->SetVisibility(QARDlgHide);
-  buttons->SetHorizontalAttachment(0, QARDlgKeepLayout, {plus_, minus_, separator});
-  AddAnalyseNotificationCB(plus_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnPlus, nullptr);
-  AddAnalyseNotificationCB(minus_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnMinus, nullptr);
+  // A window the toolkit could not make leaves out what it would have held.
+  if (auto* listFrame = new QARDlgFrame(main, "ListFrame", kFillStyle)) {
+    list_ = new QARZVNUIMultiList(listFrame, "Liste", kFillStyle);
+    if (QARDlgMultiList* list = GetList()) {
+      list_->SetVisuContextualMenu(0);
+      const QARUnicodeString column = Text("FilterColumnTitle");
+      list->SetColumnTitles(1, &column);
+      list->SetVisibleLineCount(5);
+      list->SetVisibleTextWidth(33);
+      AddAnalyseNotificationCB(list, QARDlgMultiList::GetListSelectNotification(), &P::OnListSelect, nullptr);
+      AddAnalyseNotificationCB(list, QARDlgMultiList::GetListActivateNotification(), &P::OnListActivate, nullptr);
+    }
+  }
+  if (auto* buttons = new QARDlgFrame(main, "ButtonsFrame", kFillStyle)) {
+    plus_ = new QARDlgPushButton(buttons, "Plus");
+    minus_ = new QARDlgPushButton(buttons, "Minus");
+    auto* separator = new QARDlgLabel(buttons, "Separator");
+    if (separator) separator->SetVisibility(QARDlgHide);
+    if (plus_) {
+      plus_->SetIconName("I_DefeaturingAddFilter");
+      AddAnalyseNotificationCB(plus_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnPlus, nullptr);
+    }
+    if (minus_) {
+      minus_->SetIconName("I_DefeaturingRemoveFilter");
+      AddAnalyseNotificationCB(minus_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnMinus, nullptr);
+    }
+    if (plus_ && minus_ && separator) buttons->SetHorizontalAttachment(0, QARDlgKeepLayout, {plus_, minus_, separator});
+  }
   if (context_ == kVolumeContext) BuildSupportFrame(main);
   UpdateTooltip();
 }
@@ -83,32 +91,41 @@ QARString QARPrtDefeaturingDlg::GetResourceFilename(int index) const {
 void QARPrtDefeaturingDlg::BuildIndustryFrame(QARDlgFrame* main) {
   using P = QARPrtDefeaturingDlg;
   auto* frame = new QARDlgFrame(main, "industryContextFrame", kFillStyle);
+  if (!frame) return;
   industryLabel_ = new QARDlgLabel(frame, "IndustryConetxtLabel");
-  industryLabel_->SetTitle(Text("IndustryConetxtLabel"));
   industry_ = new QARDlgCombo(frame, "IndustryContextCombo", kComboStyle);
-  for (const char* key : {"Default", "Casted", "PowerTrain"})
-    industry_->InsertLine(Text(key), industry_->GetLineCount());
   autoDetect_ = new QARDlgPushButton(frame, "AutoDetectPushButton");
-  autoDetect_->SetTitle(Text("AutoDetectPushButton"));
-  frame->SetHorizontalAttachment(0, QARDlgKeepLayout, {industryLabel_, industry_, autoDetect_});
-  AddAnalyseNotificationCB(industry_, QARDlgCombo::GetComboSelectNotification(), &P::OnIndustry, nullptr);
-  AddAnalyseNotificationCB(autoDetect_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnAutoDetect, nullptr);
+  if (industryLabel_) industryLabel_->SetTitle(Text("IndustryConetxtLabel"));
+  if (industry_) {
+    for (const char* key : {"Default", "Casted", "PowerTrain"})
+      industry_->InsertLine(Text(key), industry_->GetLineCount());
+    AddAnalyseNotificationCB(industry_, QARDlgCombo::GetComboSelectNotification(), &P::OnIndustry, nullptr);
+  }
+  if (autoDetect_) {
+    autoDetect_->SetTitle(Text("AutoDetectPushButton"));
+    AddAnalyseNotificationCB(autoDetect_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnAutoDetect, nullptr);
+  }
+  if (industryLabel_ && industry_ && autoDetect_)
+    frame->SetHorizontalAttachment(0, QARDlgKeepLayout, {industryLabel_, industry_, autoDetect_});
 }
 
 void QARPrtDefeaturingDlg::BuildSupportFrame(QARDlgFrame* main) {
   using P = QARPrtDefeaturingDlg;
   auto* frame = new QARDlgFrame(main, "SupportFrame", 0);
+  if (!frame) return;
   supportLabel_ = new QARDlgLabel(frame, "ObjectToDefeatureLabel", kLabelStyle);
-  supportLabel_->SetTitle(Text("ObjectToDefeatureLabel"));
   support_ = new QARZVNUISelector(frame, "ObjectToDefeature", kFillStyle);
-  auto* menu = new QARDlgContextualMenu(support_, "CtxMenu");
-  clear_ = new QARDlgPushItem(menu, "ClearSelection");
-  clear_->SetTitle(Text("ClearSelection"));
+  if (supportLabel_) supportLabel_->SetTitle(Text("ObjectToDefeatureLabel"));
+  if (!support_) return;
+  if (auto* menu = new QARDlgContextualMenu(support_, "CtxMenu")) clear_ = new QARDlgPushItem(menu, "ClearSelection");
+  if (clear_) {
+    clear_->SetTitle(Text("ClearSelection"));
+    AddAnalyseNotificationCB(clear_, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnClear, nullptr);
+  }
   if (prt_ui_modification != 0)
     support_->Set3DLabelText(Text("FrmRoot.FrmMain.SupportFrame.ObjectToDefeatureLabel.Title"));
-  frame->SetHorizontalAttachment(0, QARDlgKeepLayout, {supportLabel_, support_});
+  if (supportLabel_) frame->SetHorizontalAttachment(0, QARDlgKeepLayout, {supportLabel_, support_});
   AddAnalyseNotificationCB(support_, QARZVNUISelector::GetActivateNotification(), &P::OnSupport, nullptr);
-  AddAnalyseNotificationCB(clear_, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnClear, nullptr);
 }
 
 QARDlgMultiList* QARPrtDefeaturingDlg::GetList() const { return list_ ? list_->GetMultiList() : nullptr; }
@@ -193,9 +210,11 @@ void QARPrtDefeaturingDlg::UpdateList(const QARListValQARUnicodeString& titles,
     return;
   }
   kindsMenu_ = new QARDlgContextualMenu(plus_, "MenuAvailableFilters");
+  if (!kindsMenu_) return;
   kindsMenu_->SetVisibility(QARDlgHide);
   for (int i = 1; i <= kinds.Size(); ++i) {
     auto* item = new QARDlgPushItem(kindsMenu_, kinds[i].ConvertToChar());
+    if (!item) continue;
     item->SetTitle(QARMsgCatalog::BuildMessage(QARString(kinds[i].ConvertToChar()), "FilterTitle"));
     kindCallbacks_.push_back(
         AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnKind, nullptr));
