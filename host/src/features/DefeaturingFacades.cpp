@@ -3,6 +3,7 @@
 // ("<name>.Min", "<name>.Max", "<name>") with their activities ("<name>.MinOn", "<name>.MaxOn",
 // "<name>.On"). A build takes off the input body the faces its filters find.
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_set>
@@ -19,8 +20,8 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturingFilterWithRange, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturingDraftSpecificFilter, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturing, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturingFilterUI, QARBaseUnknown)
-QAR_IMPLEMENT_CLASS(QARIPrtDefeaturingFilterUIAdapter, QARIPrtDefeaturingFilterUI, TypeOfClass_DataExtension,
-                    "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARIPrtDefeaturingFilterUIAdapter, QARIPrtDefeaturingFilterUI, TypeOfClass_DataExtension, "QARNull",
+                    "QARHost")
 QAR_IMPLEMENT_FACADE(QARISurfacicIndustryContext, QARISurfacicIndustryContext_MEMBERS, "Defeaturing")
 
 namespace {
@@ -83,6 +84,11 @@ void addParameter(QARSpecObject& owner, const std::string& name, QARParmMagnitud
 QARSpecObject_var newFilter(QARSpecObject& defeaturing, const FilterKind& kind) {
   (void)defeaturingFamiliesDeclared;
   QARSpecObject_var filter = QARNewCountedFeature(defeaturing, kind.lateType);
+  // Named for the user as the kind's title says it ("DefeaturingHoleFilter.2" is "Hole Filter.2").
+  std::string name = filter->GetName().str();
+  const std::string kindWord = std::string(kind.lateType).substr(std::strlen("Defeaturing"));
+  name.replace(0, std::strlen(kind.lateType), kindWord.substr(0, kindWord.size() - std::strlen("Filter")) + " Filter");
+  filter->SetName(QARUnicodeString(name.c_str()));
   for (const RangeValue& range : kind.ranges) {
     addParameter(*filter, std::string(range.name) + ".Min", range.magnitude, range.minimum);
     addParameter(*filter, std::string(range.name) + ".Max", range.magnitude, range.maximum);
@@ -280,8 +286,8 @@ class QARDefeaturingFilterWithRangeFacade : public QARSpecFacade<QARIPrtDefeatur
     return activate(Spec(), key(name, ""), key(name, ".On"), on);
   }
 };
-QAR_IMPLEMENT_CLASS(QARDefeaturingFilterWithRangeFacade, QARIPrtDefeaturingFilterWithRange,
-                    TypeOfClass_CodeExtension, "DefeaturingFilter", "QARHost")
+QAR_IMPLEMENT_CLASS(QARDefeaturingFilterWithRangeFacade, QARIPrtDefeaturingFilterWithRange, TypeOfClass_CodeExtension,
+                    "DefeaturingFilter", "QARHost")
 const QARFacadeRegistration<QARDefeaturingFilterWithRangeFacade, QARIPrtDefeaturingFilterWithRange>
     filterWithRangeRegistration{strDefeaturingChamferFilter, strDefeaturingDraftFilter, strDefeaturingFilletFilter,
                                 strDefeaturingHoleFilter, strDefeaturingLogoFilter};
@@ -303,8 +309,8 @@ class QARDefeaturingDraftFilterFacade : public QARSpecFacade<QARIPrtDefeaturingD
     return parameter ? S_OK : E_FAIL;
   }
 };
-QAR_IMPLEMENT_CLASS(QARDefeaturingDraftFilterFacade, QARIPrtDefeaturingDraftSpecificFilter,
-                    TypeOfClass_CodeExtension, "DefeaturingDraftFilter", "QARHost")
+QAR_IMPLEMENT_CLASS(QARDefeaturingDraftFilterFacade, QARIPrtDefeaturingDraftSpecificFilter, TypeOfClass_CodeExtension,
+                    "DefeaturingDraftFilter", "QARHost")
 const QARFacadeRegistration<QARDefeaturingDraftFilterFacade, QARIPrtDefeaturingDraftSpecificFilter>
     draftFilterRegistration;
 
