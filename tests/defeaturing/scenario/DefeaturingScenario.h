@@ -291,6 +291,15 @@ class DefeaturingScene : public QARSessionTest {
   }
 
   // ---- What the panels show -----------------------------------------------------------------------
+  // The line the industry context combo of the main panel shows; -2 without the combo.
+  int IndustryLine() const {
+    if (Widget()) {
+      auto* combo = WidgetChild<QARVidCtlBaseCombo>("IndustryContextCombo");
+      return combo ? combo->GetSelectedIndex() : -2;
+    }
+    auto* combo = ClassicControl<QARDlgCombo>("IndustryContextCombo");
+    return combo ? combo->GetSelect() : -2;
+  }
   // The shown panel of the innermost command (a filter panel while a filter edit runs).
   static QARDlgDialog* ClassicPanel() {
     for (QARCommand* command = Innermost(); command; command = command->GetFather())

@@ -234,16 +234,7 @@ TEST_P(DefeaturingMainPanelTest, TheIndustryContextChosenIsKept) {
   user->OK();
   OpenEdit();
   ASSERT_NE(Definition(), nullptr);
-  if (Widget()) {
-    auto* combo = WidgetChild<QARVidCtlBaseCombo>("IndustryContextCombo");
-    ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->GetLineCount(), 3);
-    EXPECT_EQ(combo->GetSelectedIndex(), 1);
-  } else {
-    auto* combo = ClassicControl<QARDlgCombo>("IndustryContextCombo");
-    ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->GetSelect(), 1);
-  }
+  EXPECT_EQ(IndustryLine(), 1);
   user->Cancel();
 }
 
@@ -253,6 +244,35 @@ TEST_P(DefeaturingMainPanelTest, WithoutTheDraftSwitchTheClassicPanelShowsNoIndu
   StartCreation();
   EXPECT_EQ(ClassicControl<QARDialog>("IndustryContextCombo"), nullptr);
   EXPECT_EQ(ClassicControl<QARDialog>("AutoDetectPushButton"), nullptr);
+  user->Cancel();
+}
+
+TEST_P(DefeaturingMainPanelTest, TheDetectedIndustryContextIsShownAndKept) {
+  prt_defeaturing_draft_angle_filter = 1;
+  StartCreation();
+  AddFilter(kHole);
+  user->OK();
+  user->Click(Widget() ? "AutoDetectBtn" : "AutoDetectPushButton");
+  const int detected = IndustryLine();
+  EXPECT_GE(detected, 0);
+  EXPECT_LE(detected, 2);
+  user->OK();
+  OpenEdit();
+  ASSERT_NE(Definition(), nullptr);
+  EXPECT_EQ(IndustryLine(), detected);
+  user->Cancel();
+}
+
+TEST_P(DefeaturingMainPanelTest, ActivatingTheClassicListWithoutASelectedRowOpensNothing) {
+  if (Widget()) GTEST_SKIP() << "the widget opens a filter by a double-click on its row";
+  StartCreation();
+  AddFilter(kHole);
+  user->OK();
+  ASSERT_NE(ClassicList(), nullptr);
+  ClassicList()->SetSelect(nullptr, 0);
+  user->Click("Liste");
+  EXPECT_FALSE(FilterEditRunning());
+  EXPECT_TRUE(MainPanelShown());
   user->Cancel();
 }
 
