@@ -160,6 +160,44 @@ TEST_P(DefeaturingMainPanelTest, TheKindAddedIsAlwaysTheKindChosen) {
   user->Cancel();
 }
 
+// In an edit the panel first offers the kinds the feature does not hold yet; once a filter is taken
+// out its kind may be added again, and every kind the panel shows still adds that kind.
+TEST_P(DefeaturingMainPanelTest, AfterARemovalEveryKindShownAddsThatKind) {
+  prt_defeaturing_draft_angle_filter = 0;
+  MakeDefeaturingWithHoleFilter();
+  OpenEdit();
+  ASSERT_NE(Definition(), nullptr);
+  EXPECT_EQ(Offered().count(kHole), 0u);
+  RemoveFilters({1});
+  ASSERT_TRUE(ListedFilters().empty());
+  if (!Widget()) {
+    EXPECT_EQ(Offered(), (Kinds{kChamfer, kFillet, kHole, kLogo}));
+  }
+  const std::vector<std::string> kinds = {kChamfer, kFillet, kHole, kLogo};
+  if (Widget()) {
+    const std::vector<std::string> lines = ComboLines();
+    ASSERT_FALSE(lines.empty());
+    for (size_t line = 0; line < lines.size(); ++line) {
+      SCOPED_TRACE(lines[line]);
+      AddFilterOfComboLine(static_cast<int>(line));
+      const auto kind =
+          std::find_if(kinds.begin(), kinds.end(), [&](const std::string& k) { return TitleOf(k) == lines[line]; });
+      ASSERT_NE(kind, kinds.end());
+      EXPECT_EQ(InnermostClass(), FilterCommandOf(*kind));
+      if (FilterEditRunning()) user->Cancel();
+    }
+  } else {
+    for (const std::string& kind : kinds) {
+      SCOPED_TRACE(kind);
+      AddFilter(kind);
+      EXPECT_EQ(InnermostClass(), FilterCommandOf(kind));
+      if (FilterEditRunning()) user->Cancel();
+    }
+  }
+  EXPECT_TRUE(ListedFilters().empty());
+  user->Cancel();
+}
+
 TEST_P(DefeaturingMainPanelTest, RemovingSelectedFiltersRemovesExactlyThose) {
   prt_defeaturing_draft_angle_filter = 0;
   StartCreation();
