@@ -119,6 +119,8 @@ class DefeaturingJournalTest : public DefeaturingScene {
   // A creation with a hole filter (both bounds typed) and a fillet filter, a preview, a removal
   // and OK; then an edit whose filter edit is cancelled, confirmed. The journal it writes.
   std::string PlayWith(Generation played) {
+    user.reset();
+    started = nullptr;
     QARResetSession();
     QARStartSessionRecords();
     generation = played;
@@ -149,14 +151,20 @@ class DefeaturingJournalTest : public DefeaturingScene {
     user->Cancel();
     user->OK();
     EXPECT_FALSE(Running());
+    model = QARModelFingerprintWithoutDisplay(box.part);
     return JournalSince(mark);
   }
+  // The part the last play left.
+  std::string model;
 };
 
 TEST_F(DefeaturingJournalTest, BothPanelGenerationsJournalTheSame) {
   const std::string classic = PlayWith(Generation::Classic);
+  const std::string classicModel = model;
   const std::string widget = PlayWith(Generation::Widget);
   EXPECT_EQ(classic, widget);
+  // And they make the same part.
+  EXPECT_EQ(classicModel, model);
 }
 
 // Values journaled as typed come in the order the user typed them; a value whose filter edit was
