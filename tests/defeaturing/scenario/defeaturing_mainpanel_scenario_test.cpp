@@ -36,12 +36,34 @@ TEST_P(DefeaturingMainPanelTest, ANewFeatureOffersEveryKindAndWaitsForAFilterBef
   EXPECT_TRUE(ListedFilters().empty());
   EXPECT_FALSE(OKSensitive());
   EXPECT_FALSE(PreviewSensitive());
+  if (!Widget()) {
+    ASSERT_NE(ClassicControl<QARDialog>("Minus"), nullptr);
+    EXPECT_EQ(ClassicControl<QARDialog>("Minus")->GetSensitivity(), QARDlgDisable);
+  }
   AddFilter(kFillet);
   user->OK();
   ASSERT_TRUE(MainPanelShown());
   EXPECT_EQ(ListedFilters().size(), 1u);
   EXPECT_TRUE(OKSensitive());
   EXPECT_TRUE(PreviewSensitive());
+  user->Cancel();
+}
+
+TEST_P(DefeaturingMainPanelTest, TheMainPanelOfEachGenerationIsTheDefeaturingsOwn) {
+  StartCreation();
+  ASSERT_NE(Definition(), nullptr);
+  EXPECT_EQ(ShownPanelName(), Widget() ? "QARPrtDefeaturingPanelVid" : "QARPrtDefeaturingDlg");
+  if (Widget()) {
+    EXPECT_EQ(Definition()->GiveMyPanel(), nullptr);
+    for (const char* child : {"FilterInfoList", "FilterCombo", "AddFilterBtn", "RemoveAllBtn"})
+      EXPECT_NE(WidgetChild<QARVidWidget>(child), nullptr) << child;
+  } else {
+    EXPECT_EQ(Definition()->GiveMyVidPanel(), nullptr);
+    for (const char* control : {"Plus", "Minus", "Liste"})
+      EXPECT_NE(ClassicControl<QARDialog>(control), nullptr) << control;
+    // Outside the volume context there is no volume field.
+    EXPECT_EQ(ClassicControl<QARDialog>("ObjectToDefeature"), nullptr);
+  }
   user->Cancel();
 }
 
