@@ -88,6 +88,26 @@ TEST_P(DefeaturingLifecycleTest, ThePreviewColoursTheFacesInMagentaUntilItGoes) 
   EXPECT_EQ(BoxColours(), (std::set<std::array<int, 3>>{{-1, -1, -1}}));
 }
 
+TEST_P(DefeaturingLifecycleTest, TakingTheFiltersOutHidesThePreview) {
+  StartCreation();
+  for (const char* kind : {kHole, kFillet}) {
+    AddFilter(kind);
+    user->OK();
+  }
+  user->Apply();
+  ASSERT_TRUE(AnyBoxFaceMagenta());
+  RemoveFilters({2});
+  EXPECT_FALSE(AnyBoxFaceMagenta());
+  user->Apply();
+  EXPECT_TRUE(AnyBoxFaceMagenta());
+  RemoveFilters({1});
+  EXPECT_FALSE(AnyBoxFaceMagenta());
+  // Nothing left to preview.
+  EXPECT_FALSE(PreviewSensitive());
+  user->Cancel();
+  EXPECT_FALSE(AnyBoxFaceMagenta());
+}
+
 TEST_P(DefeaturingLifecycleTest, OKAfterAPreviewLeavesNoFaceColoured) {
   StartCreation();
   AddFilter(kHole);
