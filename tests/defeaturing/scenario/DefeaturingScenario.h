@@ -246,6 +246,12 @@ class DefeaturingScene : public QARSessionTest {
     }
     return {name + "_ValueActivity", name + "_ValueSubActivity", name + "_Value"};
   }
+  // The widget's advanced part opened, as the user does before working in a value that lies there.
+  void OpenMore() {
+    if (!Widget()) return;
+    for (const char* name : {"AdvanceParameters", "AdvanceParametersSyp"})
+      if (auto* more = WidgetChild<QARVidCtlExpander>(name); more && !more->GetExpandedFlag()) user->Click(name);
+  }
   // A value typed into a field of the open filter panel.
   void TypeValue(const std::string& field, double value) {
     if (Widget()) {

@@ -68,6 +68,7 @@ TEST_P(DefeaturingRangesTest, BothBoundsOfARangeAreSetKeptAndShownAgain) {
     AddFilter(c.kind);
     ASSERT_EQ(InnermostClass(), FilterCommandOf(c.kind));
     const RangeControls range = Range(c.range);
+    if (std::string(c.range) != "Default") OpenMore();
     user->Check(range.minimumBox, true);
     EXPECT_TRUE(FieldOffered(range.minimumField));
     TypeValue(range.minimumField, 2.0);
@@ -144,6 +145,7 @@ TEST_P(DefeaturingSingleValuesTest, ASingleValueIsSetWhileActiveAndItsSubActivit
     AddFilter(c.kind);
     ASSERT_EQ(InnermostClass(), FilterCommandOf(c.kind));
     const SingleControls single = Single(c.value);
+    OpenMore();
     user->Check(single.activity, true);
     EXPECT_TRUE(FieldOffered(single.field));
     EXPECT_EQ(Checked(single.subActivity), 0);
