@@ -206,6 +206,35 @@ TEST_P(DefeaturingFiltersTest, ACancelledFilterEditLeavesTheFilterAsItWas) {
   EXPECT_EQ(Fingerprint(), before);
 }
 
+TEST_P(DefeaturingFiltersTest, ACancelledFilterEditTakesBackASingleValueAndItsSubActivity) {
+  StartCreation();
+  AddFilter(kFillet);
+  const SingleControls single = Single("WallMaxThickness");
+  OpenMore();
+  user->Check(single.activity, true);
+  TypeValue(single.field, 3.0);
+  user->OK();
+  user->OK();
+  ASSERT_NE(Feature(), nullptr);
+  const std::string before = Fingerprint();
+
+  OpenEdit();
+  EditFilter(1);
+  ASSERT_EQ(InnermostClass(), FilterCommandOf(kFillet));
+  OpenMore();
+  TypeValue(single.field, 6.0);
+  user->Check(single.subActivity, true);
+  user->Check(Range("Default").minimumBox, true);
+  user->Cancel();
+  EditFilter(1);
+  EXPECT_EQ(Checked(single.activity), 1);
+  EXPECT_EQ(Checked(single.subActivity), 0);
+  EXPECT_DOUBLE_EQ(ShownValue(single.field), 3.0);
+  user->Cancel();
+  user->OK();
+  EXPECT_EQ(Fingerprint(), before);
+}
+
 // A logo filter of a feature below level 10 has no panel: its edit ends at once with OK and the
 // filter stays; the user is back on the main panel.
 TEST_P(DefeaturingFiltersTest, ALogoFilterOfAnOldFeatureIsKeptWithoutAPanel) {
