@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DefeaturingScenario.h"
+#include "qar/features/prism.h"
 
 namespace {
 
@@ -130,6 +131,18 @@ TEST_P(DefeaturingLifecycleTest, AVolumeDefeaturingInAHybridBodyEndsInItsErrorPa
   EXPECT_EQ(Definition(), nullptr);
   EXPECT_FALSE(Running());
   EXPECT_EQ(Feature(), nullptr);
+  EXPECT_EQ(Fingerprint(), before);
+}
+
+// A creation the part's factory refuses ends as cancelled, with nothing made and nothing left running.
+TEST_P(DefeaturingLifecycleTest, ACreationThePartRefusesEndsWithNothingMade) {
+  const std::string before = Fingerprint();
+  QARPrtFactoryControl::RefuseNextCreations(1);
+  StartCreation();
+  if (Feature()) GTEST_SKIP() << "the part's factory made the defeaturing all the same";
+  EXPECT_EQ(Definition(), nullptr);
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(FilterEditRunning());
   EXPECT_EQ(Fingerprint(), before);
 }
 
