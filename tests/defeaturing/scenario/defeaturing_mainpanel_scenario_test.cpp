@@ -104,6 +104,29 @@ TEST_P(DefeaturingMainPanelTest, TheKindsOfferedFollowTheFeaturesLevel) {
   }
 }
 
+// A kind is offered only when its resources say it may be made ("Instantiable" "true").
+TEST_P(DefeaturingMainPanelTest, OnlyAKindItsResourcesMakeInstantiableIsOffered) {
+  prt_defeaturing_draft_angle_filter = 0;
+  ASSERT_EQ(QARRscCatalog::BuildResource(kLogo, "Instantiable").str(), "true");
+  struct Case {
+    const char* value;  // null: the resource is missing
+    bool offered;
+  };
+  for (const Case& c : {Case{nullptr, false}, Case{"false", false}, Case{"yes", false}, Case{"true", true}}) {
+    SCOPED_TRACE(c.value ? c.value : "missing");
+    if (c.value) {
+      QARSetSessionResource(kLogo, "Instantiable", c.value);
+    } else {
+      QARHideSessionResource(kLogo, "Instantiable");
+    }
+    StartCreation();
+    ASSERT_NE(Definition(), nullptr);
+    EXPECT_EQ(Offered().count(kLogo), c.offered ? 1u : 0u);
+    EXPECT_EQ(Offered().count(kHole), 1u);
+    user->Cancel();
+  }
+}
+
 TEST_P(DefeaturingMainPanelTest, AKindAlreadyUsedIsOfferedAgainOnlyWithTheNewInterface) {
   prt_defeaturing_draft_angle_filter = 0;
   for (const int newApi : {0, 1}) {
