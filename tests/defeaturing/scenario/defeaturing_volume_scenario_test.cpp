@@ -95,4 +95,23 @@ TEST_P(DefeaturingVolumeTest, CancellingAVolumeDefeaturingLeavesThePartAsItWas) 
   EXPECT_EQ(Fingerprint(), before);
 }
 
+// The edit of a volume defeaturing while a hybrid body is the part's current tool is refused with
+// the same error as its creation there: the feature stays as it was.
+TEST_P(DefeaturingVolumeTest, EditingAVolumeDefeaturingInAHybridBodyEndsInItsErrorPanel) {
+  StartVolumeDefeaturingWithAFilter();
+  user->Click(SupportField());
+  user->Pick("Volume.1");
+  user->OK();
+  ASSERT_NE(Feature(), nullptr);
+  QARSpecObject* hybrid = QARAddTestFeature(box.part, "HybridBody", "HybridBody.1");
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(hybrid));
+  const std::string before = Fingerprint();
+  OpenEdit();
+  const std::vector<std::string> keys = ShownKeys();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "PrtDefVolInp1"), keys.end());
+  EXPECT_EQ(Definition(), nullptr);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Fingerprint(), before);
+}
+
 }  // namespace
