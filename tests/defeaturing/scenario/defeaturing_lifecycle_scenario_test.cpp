@@ -120,7 +120,7 @@ TEST_P(DefeaturingLifecycleTest, OKAfterAPreviewLeavesNoFaceColoured) {
 }
 
 // A volume defeaturing asked for while a hybrid body is the part's current tool is refused with
-// the Part's error: nothing is made and the command ends.
+// its input error: nothing is made and the command ends.
 TEST_P(DefeaturingLifecycleTest, AVolumeDefeaturingInAHybridBodyEndsInItsErrorPanel) {
   QARSpecObject* hybrid = QARAddTestFeature(box.part, "HybridBody", "HybridBody.1");
   QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(hybrid));
