@@ -4,6 +4,9 @@
 // defeaturing asked for in a hybrid body ends in its error panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "DefeaturingScenario.h"
 #include "qar/features/prism.h"
 
@@ -34,6 +37,34 @@ TEST_P(DefeaturingLifecycleTest, OKMakesTheFeatureWithItsFiltersInOrder) {
   EditFilter(2);
   EXPECT_EQ(InnermostClass(), FilterCommandOf(kFillet));
   user->Cancel();
+  user->Cancel();
+}
+
+TEST_P(DefeaturingLifecycleTest, AnEditsRemovalsAndAdditionsAreKeptByOK) {
+  prt_defeaturing_draft_angle_filter = 0;
+  StartCreation();
+  for (const char* kind : {kHole, kFillet}) {
+    AddFilter(kind);
+    user->OK();
+  }
+  user->OK();
+  OpenEdit();
+  RemoveFilters({1});
+  AddFilter(kLogo);
+  user->OK();
+  ASSERT_EQ(ListedFilters().size(), 2u);
+  user->OK();
+  EXPECT_FALSE(Running());
+  OpenEdit();
+  ASSERT_EQ(ListedFilters().size(), 2u);
+  EditFilter(1);
+  EXPECT_EQ(InnermostClass(), FilterCommandOf(kFillet));
+  user->Cancel();
+  EditFilter(2);
+  EXPECT_EQ(InnermostClass(), FilterCommandOf(kLogo));
+  user->Cancel();
+  const std::vector<std::string> offered = OfferedKinds();
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), kHole), 1);
   user->Cancel();
 }
 
