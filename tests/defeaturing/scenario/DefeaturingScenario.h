@@ -212,6 +212,7 @@ class DefeaturingScene : public QARSessionTest {
     QARDlgMultiList* list = ClassicList();
     ASSERT_NE(list, nullptr);
     std::vector<int> lines;
+    lines.reserve(rows.size());
     for (int row : rows) lines.push_back(row - 1);
     list->SetSelect(lines.data(), static_cast<int>(lines.size()));
     user->Click("Minus");
