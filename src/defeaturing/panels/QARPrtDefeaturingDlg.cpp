@@ -54,6 +54,8 @@ QARPrtDefeaturingDlg::QARPrtDefeaturingDlg(QARCommand* father, int context)
       list->SetVisibleTextWidth(33);
       AddAnalyseNotificationCB(list, QARDlgMultiList::GetListSelectNotification(), &P::OnListSelect, nullptr);
       AddAnalyseNotificationCB(list, QARDlgMultiList::GetListActivateNotification(), &P::OnListActivate, nullptr);
+      // The field activated as a whole is the same request.
+      AddAnalyseNotificationCB(list_, QARZVNUISelector::GetActivateNotification(), &P::OnListActivate, nullptr);
     }
   }
   if (auto* buttons = new QARDlgFrame(main, "ButtonsFrame", kFillStyle)) {
