@@ -26,6 +26,8 @@ QARIPrtDefeaturing_var DefeaturingOfPrism(const QARTestBoxPart& box, int faces) 
   const QARIPrtDefeaturingFilterWithRange_var values(filter.get());
   values->SetMinimum(600.0, strDefeaturingDefaultRange);
   values->SetMaximum(700.0, strDefeaturingDefaultRange);
+  values->ActivateMinimum(strDefeaturingDefaultRange, 1);
+  values->ActivateMaximum(strDefeaturingDefaultRange, 1);
   return defeaturing;
 }
 

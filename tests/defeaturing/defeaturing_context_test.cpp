@@ -31,6 +31,7 @@ class DefeaturingContextTest : public DefeaturingTest {
   void StartWithHoleFilter() {
     Start();
     AddKind("DefeaturingHoleFilter");
+    user->Check("MaximumActivity", true);
     user->Type("MaximumValue", "150");
     user->OK();
   }

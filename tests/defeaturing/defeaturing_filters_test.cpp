@@ -16,7 +16,9 @@ TEST_F(DefeaturingFiltersTest, AHoleFilterAddedAndConfirmedKeepsTheValuesTypedIn
   Start();
   AddKind("DefeaturingHoleFilter");
   ASSERT_NE(FilterEdit(), nullptr);
+  user->Check("MaximumActivity", true);
   user->Type("MaximumValue", "150");
+  user->Check("MinimumActivity", true);
   user->Check("MinimumActivity", false);
   user->OK();
   EXPECT_EQ(FilterEdit(), nullptr);
@@ -48,6 +50,7 @@ class DefeaturingEditTest : public DefeaturingTest {
   void MakeDefeaturingWithHoleFilter() {
     Start();
     AddKind("DefeaturingHoleFilter");
+    user->Check("MaximumActivity", true);
     user->Type("MaximumValue", "150");
     user->OK();
     user->OK();
@@ -66,12 +69,12 @@ TEST_F(DefeaturingEditTest, CancellingTheEditOfAnExistingFilterRestoresItsValues
   EditFirstFilter();
   ASSERT_NE(FilterEdit(), nullptr);
   user->Type("MaximumValue", "40");
-  user->Check("MinimumActivity", false);
+  user->Check("MinimumActivity", true);
   EXPECT_EQ(Maximum(FilterAt(1)), (Bound{40.0, true}));
   user->Cancel();
   EXPECT_EQ(FilterEdit(), nullptr);
   EXPECT_EQ(Maximum(FilterAt(1)), (Bound{150.0, true}));
-  EXPECT_TRUE(Minimum(FilterAt(1)).active);
+  EXPECT_FALSE(Minimum(FilterAt(1)).active);
   EXPECT_EQ(FilterKinds(), std::vector<std::string>{"DefeaturingHoleFilter"});
 }
 

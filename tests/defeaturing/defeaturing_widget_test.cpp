@@ -27,7 +27,9 @@ TEST_F(DefeaturingWidgetTest, AHoleFilterAddedInTheWidgetKeepsTheValuesTypedInIt
   user->Click("AddFilterBtn");
   ASSERT_NE(FilterEdit(), nullptr);
   EXPECT_TRUE(FilterEdit()->IsWidgetMode());
+  user->Check("MaximumActivity", true);
   user->Type("MaximumActivityCtl", "150");
+  user->Check("MinimumActivity", true);
   user->Check("MinimumActivity", false);
   user->OK();
   EXPECT_EQ(FilterEdit(), nullptr);
@@ -74,9 +76,11 @@ TEST_F(DefeaturingWidgetTest, BothPanelGenerationsLeaveTheSameFilter) {
     if (widgets) {
       user->Select("FilterCombo", "Hole Filter");
       user->Click("AddFilterBtn");
+      user->Check("MaximumActivity", true);
       user->Type("MaximumActivityCtl", "150");
     } else {
       AddKind("DefeaturingHoleFilter");
+      user->Check("MaximumActivity", true);
       user->Type("MaximumValue", "150");
     }
     user->OK();

@@ -79,8 +79,8 @@ void addParameter(QARSpecObject& owner, const std::string& name, QARParmMagnitud
   owner.SetAttribute(name, QARBaseUnknown_var::Adopt(QARCreateParameter(name.c_str(), magnitude, value)));
 }
 
-// A new filter of its kind, with every value at its default, both bounds of a range active and
-// single values inactive.
+// A new filter of its kind, with every value at its default and inactive: the user switches on
+// the bounds and values the filter is to use.
 QARSpecObject_var newFilter(QARSpecObject& defeaturing, const FilterKind& kind) {
   (void)defeaturingFamiliesDeclared;
   QARSpecObject_var filter = QARNewCountedFeature(defeaturing, kind.lateType);
@@ -92,8 +92,8 @@ QARSpecObject_var newFilter(QARSpecObject& defeaturing, const FilterKind& kind) 
   for (const RangeValue& range : kind.ranges) {
     addParameter(*filter, std::string(range.name) + ".Min", range.magnitude, range.minimum);
     addParameter(*filter, std::string(range.name) + ".Max", range.magnitude, range.maximum);
-    filter->SetAttribute(std::string(range.name) + ".MinOn", 1);
-    filter->SetAttribute(std::string(range.name) + ".MaxOn", 1);
+    filter->SetAttribute(std::string(range.name) + ".MinOn", 0);
+    filter->SetAttribute(std::string(range.name) + ".MaxOn", 0);
   }
   for (const SingleValue& single : kind.singles) {
     addParameter(*filter, single.name, single.magnitude, single.value);

@@ -65,8 +65,7 @@ class QARPrtModifyDefeaturingCmd : public QARPrtModifyCmd {
   void BuildPanel();
   void MakeStatesAndTransitions();
   bool IsHybridBodyTool() const;
-  // The kinds of filter the process offers, found once; those the feature's level allows.
-  static const QARListValQARUnicodeString& InstantiableKinds();
+  // The kinds of filter this command's feature may hold.
   void BuildKindsForLevel();
   void RefreshFilterList();
   HRESULT StartFilterEdit(int position, bool newFilter);

@@ -18,31 +18,17 @@ constexpr int kDraftLevel = 20;
 
 }  // namespace
 
-// The kinds that support the filter interface and say they may be made, found once for the
-// process: what the dictionary and the resources offer does not change while the library runs.
-const QARListValQARUnicodeString& QARPrtModifyDefeaturingCmd::InstantiableKinds() {
-  static const QARListValQARUnicodeString kinds = [] {
-    QARListValQARUnicodeString found;
-    for (const std::string& lateType : QARMetaClass::ListOfSupportingClasses(QARIPrtDefeaturingFilter::ClassName())) {
-      if (lateType.empty()) continue;
-      if (QARRscCatalog::BuildResource(lateType.c_str(), "Instantiable", "").str() == "true")
-        found.Append(QARUnicodeString(lateType.c_str()));
-    }
-    return found;
-  }();
-  return kinds;
-}
-
-// The kinds this feature's level allows, kept by this command alone.
+// The kinds this command's feature may hold: those the dictionary lists for the filter interface
+// whose resources say they may be made, then those the feature's level allows. Each command keeps
+// its own list, made at its initialisation: another command's never changes it under its feet.
 void QARPrtModifyDefeaturingCmd::BuildKindsForLevel() {
   const int level = configuration_ ? static_cast<int16_t>(configuration_->GetModificationLevel(ModifDefeaturing)) : 0;
   kinds_.RemoveAll();
-  const QARListValQARUnicodeString& all = InstantiableKinds();
-  for (int i = 1; i <= all.Size(); ++i) {
-    const std::string& kind = all[i].str();
+  for (const std::string& kind : QARMetaClass::ListOfSupportingClasses(QARIPrtDefeaturingFilter::ClassName())) {
+    if (kind.empty() || QARRscCatalog::BuildResource(kind.c_str(), "Instantiable", "").str() != "true") continue;
     if (kind == strDefeaturingChamferFilter && level < kChamferLevel) continue;
     if (kind == strDefeaturingDraftFilter && (level < kDraftLevel || prt_defeaturing_draft_angle_filter != 1)) continue;
-    kinds_.Append(all[i]);
+    kinds_.Append(QARUnicodeString(kind.c_str()));
   }
 }
 
