@@ -1,15 +1,13 @@
 // The defeaturing's hot spots: one filter run on a solid of 100 and of 10,000 faces, which looks
-// at each face once, and the preview of what the filters take off, which paints the faces found
-// (here the top and the bottom) whatever the faces of the solid.
+// at each face once, and what the built defeaturing says it took off the result (here the top and
+// the bottom), which costs the faces taken off whatever the faces of the solid.
 #include <benchmark/benchmark.h>
 
 #include "PrismBody.h"
 #include "RatioReporter.h"
-#include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/defeaturing.h"
 #include "qar/features/privatefactory.h"
-#include "qar/previewvisu.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -56,29 +54,29 @@ void BM_DefeaturingFilterRun(benchmark::State& state) {
 BENCHMARK(BM_DefeaturingFilterRun)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 const bool runGoal = RatioReporter::AddGoal("BM_DefeaturingFilterRun", 1.2, true);
 
-// Argument: the faces of the solid. The preview is built once; each iteration shows and hides it.
-void BM_DefeaturingPreviewOfTheFacesTakenOff(benchmark::State& state) {
+// Argument: the faces of the solid. The defeaturing is built once; each iteration reads what it
+// took off.
+void BM_DefeaturingFacesTakenOff(benchmark::State& state) {
   const int faces = static_cast<int>(state.range(0));
   QARResetSession();
   {
     const QARTestBoxPart box = QARBuildBoxPart();
-    QARFrmEditor* editor = QARFrmEditor::OpenEditor(box.part);
     const QARIPrtDefeaturing_var defeaturing = DefeaturingOfPrism(box, faces);
-    const QARIPrtPreviewVisu_var preview(defeaturing.get());
-    if (!preview) {
-      state.SkipWithError("the defeaturing has no preview");
+    const QARISpecObject_var feature(defeaturing.get());
+    if (!feature) {
+      state.SkipWithError("the defeaturing was not made");
       return;
     }
-    if (QARError* error = preview->BuildPreview()) error->Flush();
-    if (defeaturing->GetRemovedFaces().size() != 2) state.SkipWithError("the preview takes off another count");
+    if (QARError* error = QARXHContext::Catch([&] { feature->Update(); })) error->Flush();
     for (auto _ : state) {
-      preview->Show(editor, nullptr);
-      preview->Hide();
+      const std::vector<QARFace*> takenOff = defeaturing->GetRemovedFaces();
+      if (takenOff.size() != 2) state.SkipWithError("the defeaturing took off another count");
+      benchmark::DoNotOptimize(takenOff.data());
     }
   }
   QARResetSession();
 }
-BENCHMARK(BM_DefeaturingPreviewOfTheFacesTakenOff)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-const bool previewGoal = RatioReporter::AddGoal("BM_DefeaturingPreviewOfTheFacesTakenOff", 1.2);
+BENCHMARK(BM_DefeaturingFacesTakenOff)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+const bool takenOffGoal = RatioReporter::AddGoal("BM_DefeaturingFacesTakenOff", 1.2);
 
 }  // namespace

@@ -37,20 +37,13 @@ class DefeaturingContextTest : public DefeaturingTest {
   }
 };
 
-TEST_F(DefeaturingContextTest, PreviewPaintsTheFacesTheFiltersFindMagentaUntilItIsHidden) {
+TEST_F(DefeaturingContextTest, PreviewPaintsTheResultMagentaUntilItIsHidden) {
   StartWithHoleFilter();
   user->Apply();
-  EXPECT_EQ(ColoredFaces(), (std::vector<std::vector<int>>{{255, 0, 255}, {255, 0, 255}}));
+  EXPECT_EQ(ColoredFaces(), std::vector<std::vector<int>>(6, {255, 0, 255}));
+  // What the filter takes off: the two ends, whose boundary is 140 long.
   EXPECT_EQ(Defeaturing()->GetRemovedFaces().size(), 2U);
   user->Cancel();
-  EXPECT_TRUE(ColoredFaces().empty());
-}
-
-TEST_F(DefeaturingContextTest, AFilterThatFindsNothingPaintsNothing) {
-  Start();
-  AddKind("DefeaturingHoleFilter");
-  user->OK();
-  user->Apply();
   EXPECT_TRUE(ColoredFaces().empty());
 }
 

@@ -1,7 +1,8 @@
 // The defeaturing and its filters as the feature library keeps them: the filters are children of
 // the defeaturing listed under "Filters"; a filter's named values are its parameters
 // ("<name>.Min", "<name>.Max", "<name>") with their activities ("<name>.MinOn", "<name>.MaxOn",
-// "<name>.On"). A build takes off the input body the faces its filters find.
+// "<name>.On"). A build takes off the input body the faces its filters find; the result body is
+// the input's.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -216,6 +217,9 @@ QARISpecObject_var QARInsertDefeaturing(QARSpecObject& part, bool volumeContext)
     feature->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
   } else if (input && input->GetObject("Body")) {
     feature->SetAttribute("ResultIN", input);
+    // The result is the input's solid, which this modeler does not cut: the faces a build takes
+    // off are kept apart (GetRemovedFaces).
+    feature->SetAttribute("Body", QARBaseUnknown_var(input->GetObject("Body")));
   }
   const int level = control().nextLevel;
   if (level == 0) feature->SetAttribute("CreationLevel", 0);
@@ -360,8 +364,14 @@ class QARDefeaturingFacade : public QARSpecFacade<QARIPrtDefeaturing> {
     return S_OK;
   }
   HRESULT SetVolumeSupport(const QARISpecObject_var& volume) override {
-    if (!volume) return Spec().RemoveAttribute("VolumeSupport"), S_OK;
+    if (!volume) {
+      Spec().RemoveAttribute("VolumeSupport");
+      Spec().RemoveAttribute("Body");
+      return S_OK;
+    }
     Spec().SetAttribute("VolumeSupport", QARBaseUnknown_var(volume->GetImpl()));
+    if (const QARSpecObject* support = QARSpecObject::From(volume.get()); support && support->GetObject("Body"))
+      Spec().SetAttribute("Body", QARBaseUnknown_var(support->GetObject("Body")));
     return S_OK;
   }
   HRESULT FinishCreation() override {

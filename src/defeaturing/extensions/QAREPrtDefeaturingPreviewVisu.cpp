@@ -3,7 +3,6 @@
 
 #include "framework/registration/LoadSwitches.h"
 #include "framework/registration/QARPrtMetaClasses.h"
-#include "qar/features/defeaturing.h"
 #include "qar/features/shape.h"
 #include "qar/graphicproperties.h"
 
@@ -17,13 +16,13 @@ constexpr int kBlue = 255;
 
 QAREPrtDefeaturingPreviewVisu::~QAREPrtDefeaturingPreviewVisu() { Uncolor(); }
 
-// The faces of the preview are those the built feature takes off its input body.
+// The faces of the preview are those of the built feature's result body.
 HRESULT QAREPrtDefeaturingPreviewVisu::InternalBuildPreview(QARError*& error) {
   const HRESULT built = QARExtPrtPreviewVisu::InternalBuildPreview(error);
   if (FAILED(built) || error) return built;
   faces_.RemoveAll();
-  if (const QARIPrtDefeaturing_var defeaturing{GetImpl()})
-    for (QARFace* face : defeaturing->GetRemovedFaces()) faces_.Append(face);
+  const QARIShapeInOutAccess_var access(GetPreviewObject().get());
+  if (const QARBody_var body = access ? access->GetResultBody() : QARBody_var()) body->GetCells(2, faces_);
   return S_OK;
 }
 

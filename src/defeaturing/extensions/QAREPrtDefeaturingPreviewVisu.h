@@ -1,7 +1,7 @@
 // QAREPrtDefeaturingPreviewVisu: the preview extension of defeaturings. The preview is the
-// feature's update; shown, the faces it takes off its input are painted magenta (unless the
-// process was started with PRT_DEFEATURING_PREVIEW_NO_COLOR) until it is hidden, and the feature
-// goes into the highlighted set (unless PRT_DEFEATURING_PREVIEW_NO_HIGHLIGHT).
+// feature's update; shown, the faces of its result are painted magenta (unless the process was
+// started with PRT_DEFEATURING_PREVIEW_NO_COLOR) until it is hidden, and the feature goes into the
+// highlighted set (unless PRT_DEFEATURING_PREVIEW_NO_HIGHLIGHT).
 #pragma once
 
 #include "qar/brep.h"
