@@ -151,10 +151,8 @@ std::vector<QARFace*> facesFound(const QARSpecObject& filter, const QARBody& bod
 }
 
 QARBody* inputBodyOf(const QARSpecObject& defeaturing) {
-  for (const char* holder : {"VolumeSupport", "ResultIN"})
-    if (const QARSpecObject* input = QARSpecObject::From(defeaturing.GetObject(holder)))
-      if (auto* body = dynamic_cast<QARBody*>(input->GetObject("Body"))) return body;
-  return nullptr;
+  const QARSpecObject* input = QARSpecObject::From(defeaturing.GetObject("ResultIN"));
+  return input ? dynamic_cast<QARBody*>(input->GetObject("Body")) : nullptr;
 }
 
 std::vector<QARSpecObject*> filtersOf(const QARSpecObject& defeaturing) {
@@ -364,12 +362,13 @@ class QARDefeaturingFacade : public QARSpecFacade<QARIPrtDefeaturing> {
     return S_OK;
   }
   HRESULT SetVolumeSupport(const QARISpecObject_var& volume) override {
+    // The volume is the feature's input.
     if (!volume) {
-      Spec().RemoveAttribute("VolumeSupport");
+      Spec().RemoveAttribute("ResultIN");
       Spec().RemoveAttribute("Body");
       return S_OK;
     }
-    Spec().SetAttribute("VolumeSupport", QARBaseUnknown_var(volume->GetImpl()));
+    Spec().SetAttribute("ResultIN", QARBaseUnknown_var(volume->GetImpl()));
     if (const QARSpecObject* support = QARSpecObject::From(volume.get()); support && support->GetObject("Body"))
       Spec().SetAttribute("Body", QARBaseUnknown_var(support->GetObject("Body")));
     return S_OK;
