@@ -91,9 +91,10 @@ void QARPrtDefeaturingDraftFilterPanelVidWidget::InitializeWidget() {
   InitializeLabelWithNLS(thicknessLabel_, "MaxThicknessLabel", kCatalog);
   if (wall->parameter && thicknessFrame_) {
     thicknessFrame_->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "MaxThicknessSpinnerHelp"));
-    InitializeVidFrameParameter(this, wall->parameter.get(), thicknessFrame_, "WallMaxThicknessVal",
-                                QARQvo::QARQvoNoLabel);
-    wall->valueFrame = thicknessFrame_;
+    // The style's frame holds the parameter's editor, named as the value.
+    QARVidCtl* editor = thicknessFrame_;
+    InitializeVidFrameParameter(this, wall->parameter.get(), &editor, "WallMaxThicknessVal", QARQvo::QARQvoNoLabel);
+    wall->valueFrame = editor;
   }
   if (advanced_) advanced_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "AdvancedLabel"));
   if (const QARIPrtDefeaturingDraftSpecificFilter_var draft{GetFilter().get()}) {

@@ -84,7 +84,13 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::UpdateFrameForSingleParm(const Q
 void QARPrtDefeaturingFilterBasePanelVidWidget::SingleActivityChanged(const QARUnicodeString& name) {
   Records::Single* single = records_.FindSingle(name);
   if (!single || !single->activity) return;
+  const bool subWasOn = IsChecked(single->subActivity);
   UpdateFrameForSingleParm(name);
+  // A sub-activity the switch took off is taken off the filter too, as the user unchecking it
+  // would: the value does not come back automatic when it is switched on again.
+  if (subWasOn && !IsChecked(single->subActivity))
+    SendNotif(
+        new QARDefeaturingFilterNotification_EditValueSubActivity(name, QARDefeaturingFilterWithRangeSingleValue, 0));
   SendNotif(new QARDefeaturingFilterWithRangeNotification_EditValueActivity(
       name, QARDefeaturingFilterWithRangeSingleValue, IsChecked(single->activity) ? 1 : 0));
 }
