@@ -217,3 +217,21 @@ TEST_F(DefeaturingFiltersTest, AKindAlreadyAddedIsNotOfferedAgainUnlessTheNewInt
 }
 
 }  // namespace
+
+namespace {
+
+// The host ends a filter's edit on Escape: the defeaturing command reads how it ended from the
+// command it still holds, and drops the filter added for it.
+TEST_F(DefeaturingFiltersTest, AFilterEditTheHostEndsOnEscapeDropsTheFilterAddedForIt) {
+  Start();
+  AddKind("DefeaturingHoleFilter");
+  ASSERT_NE(FilterEdit(), nullptr);
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_EQ(FilterEdit(), nullptr);
+  EXPECT_TRUE(FilterKinds().empty());
+  AddKind("DefeaturingHoleFilter");
+  user->OK();
+  EXPECT_EQ(FilterKinds(), std::vector<std::string>{"DefeaturingHoleFilter"});
+}
+
+}  // namespace

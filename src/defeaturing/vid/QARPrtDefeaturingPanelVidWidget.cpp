@@ -116,7 +116,7 @@ void QARPrtDefeaturingPanelVidWidget::InitializeTableFrame() {
   addFilter_->SetTooltipShortHelp(Text("AddFilterTooltip"));
   InitializeLabelWithNLS(filterLabel_, "FilterLabel", kCatalog);
   table_->SetFatherWidget(this);
-  table_->SetWidgetListSize(QARMathPoint2Df(150, 150));
+  table_->SetWidgetListSize(QARMathPoint2Df{150.0F, 150.0F});
   table_->AddColumnForSelector(Text("Key_ActivatedFilters"), kFiltersProperty, 150);
   table_->InitializeAllTitlesOfColumns();
   if (removeAll_) removeAll_->SetTooltipShortHelp(Text("RemoveAllBtnTooltip"));
