@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qar/dialog.h"
+#include "qar/dlgmenus.h"
 #include "qar/dlgmultilist.h"
 #include "qar/paramframe.h"
 #include "qar/zvnselector.h"
@@ -151,6 +152,13 @@ void ClassicPanelDriver::Click(const std::string& name) {
   if (auto* radio = dynamic_cast<QARDlgRadioButton*>(&control)) return Done(radio->Click(), name);
   // A selector field is clicked to make it the current field.
   if (auto* field = dynamic_cast<QARZVNUISelector*>(&control)) return Done(field->Click(), name);
+  // An item of a panel's contextual menu is chosen.
+  if (auto* item = dynamic_cast<QARDlgPushItem*>(&control)) return Done(item->Choose(), name);
+  // A multi-column list is double-clicked on its first selected line (on no line without one).
+  if (auto* multi = dynamic_cast<QARDlgMultiList*>(&control)) {
+    const std::vector<int> selected = SelectedOf(*multi);
+    return Done(multi->ActivateLine(selected.empty() ? -1 : selected.front()), name);
+  }
   throw ScriptFailure(name + " is not a button");
 }
 

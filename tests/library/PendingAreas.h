@@ -12,7 +12,6 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "patternanalysis",
-    "defeaturing",
     "sewing",
     "thicksurface",
     "trim",
@@ -23,7 +22,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "sectioning",
     // Their widget panels.
     "patternanalysis widget panel",
-    "defeaturing widget panel",
     "sewing widget panel",
     "thicksurface widget panel",
     "trim widget panel",

@@ -28,6 +28,8 @@
 //   again; the replayed part's made features take the names they had;
 // - after a host fault that stopped an update, whether each feature is built: the OK may leave a
 //   feature to update or in error, the replayed macro ends with the part built;
+// - a defeaturing, its filters and the part's current feature when it is one: the defeaturing
+//   commands write nothing to the journal;
 // - a profile's elements ("Elements") once the profile definition command's OK kept them: that
 //   command edits the element list in place and writes no macro line, so the replay keeps the
 //   elements the creation journaled.

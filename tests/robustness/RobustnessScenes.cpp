@@ -14,6 +14,7 @@
 #include "qar/features/bodyops.h"
 #include "qar/features/boolean.h"
 #include "qar/features/chamfer.h"
+#include "qar/features/defeaturing.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
@@ -535,6 +536,24 @@ QARUserEventDriver::Scene FaceRemovedPart() {
   return scene;
 }
 
+// The sample part with a defeaturing of the box holding a hole filter and a fillet filter, as
+// its definition leaves them, so that its edition and the edits of its filters are played.
+QARUserEventDriver::Scene DefeaturedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* box = part->FindByName("Pad.1");
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  const QARIPrtPrivateFactory_var factory(part->GetFeatContainer().get());
+  const QARISpecObject_var made = factory ? factory->CreateDefeaturing(1) : QARISpecObject_var();
+  if (const QARIPrtDefeaturing_var defeaturing{made})
+    for (const char* kind : {strDefeaturingHoleFilter, strDefeaturingFilletFilter}) defeaturing->AddFilter(kind, 1);
+  if (QARSpecObject* defeaturing = Made(made, "Defeaturing.1")) {
+    scene.pickables.push_back({defeaturing, {}});
+    scene.updatable.push_back(defeaturing);
+  }
+  return scene;
+}
+
 // The sample part with a plane across the box, a split of the box by that plane keeping its
 // other side, and a partition of the box's top by the same plane within its box, so that both
 // editions are played.
@@ -861,6 +880,8 @@ const std::vector<SceneKind>& Scenes() {
       {"hollowed part", &HollowedPart, 3, {"Shell.1", "Thickness.1"}},
       // Its edit: the remove face.
       {"face removed part", &FaceRemovedPart, 3, {"RemoveFace.1"}},
+      // Its edit: the defeaturing.
+      {"defeaturing part", &DefeaturedPart, 3, {"Defeaturing.1"}},
       // Its edit: the scaling.
       {"scaled part", &ScaledPart, 3, {"Scaling.1"}},
       // Its edits: the thread and the tap.

@@ -77,7 +77,8 @@ class QARDialog : public QARCommand {
   // The window the dialog was made in (null for a root window); the windows made in it, oldest first.
   QARDialog* GetDialogParent() const { return dialogParent_; }
   const std::vector<QARDialog*>& GetDialogChildren() const { return dialogChildren_; }
-  // The first window made in this one, at any depth, whose name is name; null when none is.
+  // The first window made in this one, at any depth, whose name is name and whose destruction was
+  // not requested; null when none is.
   QARDialog* FindDialog(const char* name) const;
 
   // The resource files of a dialog, most derived class first: a class answers its own file at
@@ -178,6 +179,7 @@ class QARApplicationFrame : public QARBaseUnknown {
   X(QARDlgSpinnerModifyNotification) /* the value of a spinner changed */                        \
   X(QARDlgListSelectNotification)    /* the selection of a selector list changed */              \
   X(QARDlgListClickNotification)     /* a single click in a selector list */                     \
+  X(QARDlgListActivateNotification)  /* a double click on a line of a multi-column list */       \
   X(QARDlgTabSelectNotification)     /* a page of a tab container selected */                    \
   X(QARDlgDiaOKNotification)         /* the standard buttons of a dialog box, and its closing */ \
   X(QARDlgDiaAPPLYNotification)                                                                  \

@@ -14,6 +14,7 @@ class QARDlgMultiList : public QARDialog {
  public:
   QARDlgMultiList(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
   static const char* GetListSelectNotification() { return "QARDlgListSelectNotification"; }
+  static const char* GetListActivateNotification() { return "QARDlgListActivateNotification"; }
 
   // The number of columns and their titles (count titles).
   void SetColumnTitles(int count, const QARUnicodeString* titles);
@@ -60,6 +61,9 @@ class QARDlgMultiList : public QARDialog {
   // either sends the select notification.
   bool SelectLine(int line);
   bool AddLineToSelection(int line);
+  // The user double-clicks the list: on a line (selected first, as a click does) or on no line
+  // (line -1, the selection kept), then the activate notification is sent.
+  bool ActivateLine(int line);
 
  private:
   std::vector<QARUnicodeString> titles_;

@@ -95,6 +95,9 @@ class QARMetaClass {
   const std::vector<std::string>& GetExtendedLateTypes() const { return extendedLateTypes_; }
   // Grows whenever any class gains a late type, so indexes over late types know they are stale.
   static size_t LateTypesGeneration();
+  // The late types for which the dictionary holds an extension implementing the interface of
+  // that name, in the order the extensions were entered, each once.
+  static std::vector<std::string> ListOfSupportingClasses(const char* interfaceName);
 
   // The key under which extensions of objects of this class are looked up: the late type, or
   // the class name for a plain class.

@@ -52,9 +52,13 @@ class QARExtPrtPreviewVisu : public QARIPrtPreviewVisu {
   // Whether Show puts the preview object in the editor's interactive set (taken out by Hide); the
   // base's feature is shown where it is, in the highlighted set.
   virtual bool AddPreviewObjectInISO() { return false; }
+  // Whether Show also puts the preview object in the editor's highlighted set (taken out by Hide);
+  // the base's does not.
+  virtual bool AddPreviewObjectInHSO() { return false; }
 
  private:
   QARBaseUnknown_var inISO_;  // what Show put in the current editor's interactive set
+  QARBaseUnknown_var inHSO_;  // what Show put in the current editor's highlighted set
 };
 
 // One step of a preview: the feature's name and "Build", "Show", "Hide" or "Reset".

@@ -55,6 +55,8 @@ void QARDialog::LeaveDialogParent() {
 
 QARDialog* QARDialog::FindDialog(const char* name) const {
   for (QARDialog* child : dialogChildren_) {
+    // A window on its way out is no longer there for whoever looks for it.
+    if (child->destructionRequested_) continue;
     if (QARString(child->GetName()) == name) return child;
     if (QARDialog* found = child->FindDialog(name)) return found;
   }

@@ -111,6 +111,13 @@ bool QARDlgMultiList::SelectLine(int line) {
   return true;
 }
 
+bool QARDlgMultiList::ActivateLine(int line) {
+  if (!IsUserActionAllowed() || line < -1 || line >= lineCount_) return false;
+  if (line >= 0) SetSelect(&line, 1, 1);
+  Notify(new QARDlgListActivateNotification);
+  return true;
+}
+
 bool QARDlgMultiList::AddLineToSelection(int line) {
   if (!IsUserActionAllowed() || line < 0 || line >= lineCount_) return false;
   std::vector<int> lines = selected_;

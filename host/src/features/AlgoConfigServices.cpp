@@ -3,6 +3,7 @@
 
 #include "qar/features/algoconfig.h"
 #include "qar/features/chamfer.h"
+#include "qar/features/defeaturing.h"
 #include "qar/features/fillet.h"
 #include "qar/features/removeface.h"
 #include "qar/features/shell.h"
@@ -35,9 +36,10 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string removeFace = std::string("CreationLevel.") + QARModifRemoveFaceId;
   const int removeFaceDefault = level == QARMfCurrentModificationLevel ? QARModifRemoveFaceIdCurrentLevel : level;
   levels[QARModifRemoveFaceId] = spec->GetInteger(removeFace, removeFaceDefault);
-  // The split's two modifications are numbered on their own too.
+  // The split's two modifications and the defeaturing's are numbered on their own too.
   for (const auto& [own, current] : {std::pair<const char*, int>{ModifSplit1, QARModifSplit1CurrentLevel},
-                                     {ModifPartitioning, QARModifPartitioningCurrentLevel}})
+                                     {ModifPartitioning, QARModifPartitioningCurrentLevel},
+                                     {ModifDefeaturing, QARModifDefeaturingCurrentLevel}})
     levels[own] =
         spec->GetInteger(std::string("CreationLevel.") + own, level == QARMfCurrentModificationLevel ? current : level);
   // The shell's and the thickness's modifications stand at the feature's level unless the feature

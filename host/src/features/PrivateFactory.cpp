@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "DefeaturingInsertion.h"
 #include "FactoryInsertion.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/draftfillet.h"
@@ -79,6 +80,8 @@ class PrtPrivateFactoryFacade : public QARSpecFacade<QARIPrtPrivateFactory> {
       draft->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
     return QARISpecObject_var(draft);
   }
+  QARISpecObject_var CreateDefeaturing(int) override { return QARInsertDefeaturing(Spec(), false); }
+  QARISpecObject_var CreateVolumeDefeaturing(int) override { return QARInsertDefeaturing(Spec(), true); }
 };
 QAR_IMPLEMENT_CLASS(PrtPrivateFactoryFacade, QARIPrtPrivateFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<PrtPrivateFactoryFacade, QARIPrtPrivateFactory> privateFactoryRegistration;

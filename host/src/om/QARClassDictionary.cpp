@@ -218,3 +218,14 @@ HRESULT QARInstantiateComponent(const char* componentName, const IID& iid, void*
   component->Release();
   return SUCCEEDED(rc) ? S_OK : E_NOINTERFACE;
 }
+
+std::vector<std::string> QARMetaClass::ListOfSupportingClasses(const char* interfaceName) {
+  std::vector<std::string> lateTypes;
+  if (!interfaceName) return lateTypes;
+  for (const auto& entry : QARClassDictionary::Get().Extensions()) {
+    if (std::string(entry.interfaceMeta->GetName()) != interfaceName) continue;
+    for (const std::string& lateType : entry.extensionMeta->GetExtendedLateTypes())
+      if (std::find(lateTypes.begin(), lateTypes.end(), lateType) == lateTypes.end()) lateTypes.push_back(lateType);
+  }
+  return lateTypes;
+}

@@ -55,6 +55,11 @@ HRESULT QARExtPrtPreviewVisu::InternalShow(QARFrmEditor* editor, QARPathElement*
     editor->GetISO()->AddElement(shown.get());
     inISO_ = shown;
   }
+  if (QARBaseUnknown_var shown = AddPreviewObjectInHSO() ? GetPreviewObject() : QARBaseUnknown_var();
+      shown && editor && editor->GetHSO()) {
+    editor->GetHSO()->AddElement(shown.get());
+    inHSO_ = shown;
+  }
   return Record(GetImpl(), "Show");
 }
 
@@ -62,6 +67,8 @@ HRESULT QARExtPrtPreviewVisu::InternalHide() {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (inISO_ && editor && editor->GetISO()) editor->GetISO()->RemoveElement(inISO_.get());
   inISO_ = nullptr;
+  if (inHSO_ && editor && editor->GetHSO()) editor->GetHSO()->RemoveElement(inHSO_.get());
+  inHSO_ = nullptr;
   return Record(GetImpl(), "Hide");
 }
 

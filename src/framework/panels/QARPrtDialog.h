@@ -25,6 +25,8 @@ class QARPrtDialog : public QARFrmDialog {
   // Where a derived panel puts its controls; the More part (null without one).
   QARDlgFrame* GetMainFrame() const { return mainFrame_; }
   QARDlgFrame* GetMoreFrame() const { return moreFrame_; }
+  // Whether the More part is open.
+  bool IsMoreShown() const { return moreShown_; }
 
   // The command that owns the panel: it hears the context button and the command stack.
   void SetFatherCommand(QARCommand* command) { fatherCommand_ = command; }

@@ -1,7 +1,6 @@
 // The shared texts and name lists, in the order they are built.
 #include "framework/registration/LoadTimeTexts.h"
 
-QARListValQARUnicodeString PrtDefeaturingFilterTypeNames;
 QARListValQARUnicodeString PrtDynamicSectioningPluginNames;
 
 const QARUnicodeString PrtDialogMoreTitle = "More>>";

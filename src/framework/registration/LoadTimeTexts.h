@@ -24,9 +24,6 @@ extern const QARUnicodeString PrtHoleTypeNames[kPrtHoleTypeNameCount];
 inline constexpr int kPrtHoleLimitNameCount = 5;
 extern QARUnicodeString PrtHoleLimitNames[kPrtHoleLimitNameCount];
 
-// The names of the filter types that support the defeaturing filter interface: one list for the
-// process, emptied and refilled by the defeaturing command.
-extern QARListValQARUnicodeString PrtDefeaturingFilterTypeNames;
 // The names of the types that support the dynamic-sectioning plug-in interface, filled once per
 // process by the dynamic-sectioning command.
 extern QARListValQARUnicodeString PrtDynamicSectioningPluginNames;

@@ -27,6 +27,10 @@ class QARMfAlgoConfig : public QARBaseUnknown {
       : level_(level), levels_(std::move(levels)) {}
   // The level of modification the feature was built with.
   int GetModificationLevel(const char* modification) const;
+  // Gives a modification a level of its own in this configuration (a new feature's, say).
+  void AddModification(const char* modification, int level) {
+    if (modification) levels_[modification] = level;
+  }
 
  private:
   int level_;

@@ -28,5 +28,10 @@ class QARIPrtPrivateFactory : public QARBaseUnknown {
   // refuses it, QARPrtFactoryControl): both sides in the standard mode, fitted, angles of 5
   // degrees on both sides, no propagation, a tolerance of 0 and an adjustment of 0.
   virtual QARISpecObject_var CreateDraftBothSides() = 0;
+  // A new defeaturing after the current feature, made current, on that feature's body; the volume
+  // form waits for its support volume. flag is the modeler's. Null when the part refuses it
+  // (QARPrtFactoryControl).
+  virtual QARISpecObject_var CreateDefeaturing(int flag) = 0;
+  virtual QARISpecObject_var CreateVolumeDefeaturing(int flag) = 0;
 };
 using QARIPrtPrivateFactory_var = QARHandle<QARIPrtPrivateFactory>;

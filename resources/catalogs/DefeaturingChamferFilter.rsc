@@ -1,0 +1,2 @@
+// The chamfer filter may be made by the user.
+Instantiable = "true";

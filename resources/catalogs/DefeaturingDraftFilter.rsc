@@ -1,0 +1,2 @@
+// The draft filter may be made by the user.
+Instantiable = "true";

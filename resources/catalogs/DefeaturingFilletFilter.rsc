@@ -1,0 +1,2 @@
+// The fillet filter may be made by the user.
+Instantiable = "true";

@@ -1,0 +1,2 @@
+// The hole filter may be made by the user.
+Instantiable = "true";

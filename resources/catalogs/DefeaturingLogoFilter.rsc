@@ -1,0 +1,2 @@
+// The logo filter may be made by the user.
+Instantiable = "true";

@@ -1,0 +1,132 @@
+// The ranged filter dialogs' base: the frames of ranges and their bounds' boxes.
+#include "defeaturing/filterdialogs/QARPrtDefeaturingFilterWithRangeBaseDlg.h"
+
+#include <string>
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtDefeaturingFilterWithRangeBaseDlg, QARPrtDefeaturingFilterBaseDlg,
+                        TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARDlgStyle kFillStyle = 0x80000;
+constexpr const char* kCatalog = "QARPrtDefeaturingFilterWithRangeBaseDlg";
+constexpr unsigned kSpinnerNoLabel = 0x2 | 0x4;
+
+bool IsChecked(const QARDlgCheckButton* check) { return check && check->GetState() == QARDlgCheck; }
+
+}  // namespace
+
+QARPrtDefeaturingFilterWithRangeBaseDlg::QARPrtDefeaturingFilterWithRangeBaseDlg(const QARString& name,
+                                                                                 QARCommand* father, int more,
+                                                                                 QARDlgStyle style)
+    : QARPrtDefeaturingFilterBaseDlg(name, father, more, style) {}
+
+QARPrtDefeaturingFilterWithRangeBaseDlg::~QARPrtDefeaturingFilterWithRangeBaseDlg() = default;
+
+QARString QARPrtDefeaturingFilterWithRangeBaseDlg::GetResourceFilename(int index) const {
+  if (index <= 0) return "QARPrtDefeaturingFilterWithRangeBaseDlg";
+  if (index == 1) return "QARPrtDefeaturingFilterBaseDlg";
+  return QARDlgDialog::GetResourceFilename(index - 2);
+}
+
+QARUnicodeString QARPrtDefeaturingFilterWithRangeBaseDlg::GetDefaultRangeExternalName() const {
+  return QARRscCatalog::BuildResource(GetFilterResourceFileName(), "DefaultRange.ExternalName", "Default");
+}
+
+void QARPrtDefeaturingFilterWithRangeBaseDlg::InternalBuildLayout() {
+  QARPrtDefeaturingFilterBaseDlg::InternalBuildLayout();
+  QARDlgFrame* basic = GetBasicFrame();
+  CreateEditRangeFrame("Default", basic, 0);
+}
+
+void QARPrtDefeaturingFilterWithRangeBaseDlg::BuildAdvancedRange(const QARUnicodeString& name) {
+  QARDlgFrame* advanced = GetAdvancedFrame();
+  if (advanced) CreateEditRangeFrame(name, advanced, kFillStyle);
+}
+
+void QARPrtDefeaturingFilterWithRangeBaseDlg::SetRangeParams(const QARUnicodeString& name,
+                                                             const QARIQvoParm_var& minimum,
+                                                             const QARIQvoParm_var& maximum) {
+  GetRecords().BindRange(name, minimum, maximum);
+}
+
+QARDlgFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::CreateEditRangeFrame(const QARUnicodeString& name,
+                                                                           QARDlgFrame*& parent, QARDlgStyle style) {
+  Records::Range* range = GetRecords().FindRange(name);
+  if (!range) return nullptr;
+  if (range->editFrame) return range->editFrame;
+  if (!parent) parent = CreateBasicFrame();
+  if (!parent) return nullptr;
+  const QARUnicodeString external = GetDefaultRangeExternalName();
+  const bool isDefault = name.str() == "Default" || name == external;
+  const std::string prefix = isDefault ? std::string() : name.str() + "_";
+  range->editFrame = new QARDlgFrame(parent, (prefix + "EditRangeFrame").c_str(), style ? style : kFillStyle);
+  // A window the toolkit could not make leaves out what it would have held.
+  if (!range->editFrame) return nullptr;
+  const std::string keyName = name.str() == "Default" && !external.str().empty() ? external.str() : name.str();
+  const QARUnicodeString display =
+      QARMsgCatalog::BuildMessage(GetFilterResourceFileName(), QARString((keyName + ".NameOfRangedValues").c_str()));
+  auto bound = [&](const char* which, const char* key, const QARIQvoParm_var& parameter, QARDlgCheckButton*& check,
+                   QARQvoParamFrame*& field) {
+    check = new QARDlgCheckButton(range->editFrame, (prefix + which + "Activity").c_str());
+    if (check)
+      check->SetTitle(parameter ? parameter->GetName() : QARMsgCatalog::BuildMessage(kCatalog, key, &display, 1));
+    field = new QARQvoParamFrame(range->editFrame, (prefix + which + "Value").c_str(), parameter, kSpinnerNoLabel, "");
+    ListenTo(check);
+  };
+  bound("Minimum", "MinimumKey", range->minimum, range->minActivity, range->minFrame);
+  bound("Maximum", "MaximumKey", range->maximum, range->maxActivity, range->maxFrame);
+  if (range->minActivity && range->minFrame && range->maxActivity && range->maxFrame)
+    range->editFrame->SetVerticalAttachment(0, QARDlgKeepLayout,
+                                            {range->minActivity, range->minFrame, range->maxActivity, range->maxFrame});
+  UpdateRangeVisibility(*range);
+  return range->editFrame;
+}
+
+void QARPrtDefeaturingFilterWithRangeBaseDlg::UpdateRangeVisibility(Records::Range& range) {
+  if (range.minFrame) range.minFrame->SetVisibility(IsChecked(range.minActivity) ? QARDlgShow : QARDlgHide);
+  if (range.maxFrame) range.maxFrame->SetVisibility(IsChecked(range.maxActivity) ? QARDlgShow : QARDlgHide);
+}
+
+void QARPrtDefeaturingFilterWithRangeBaseDlg::SetMinActivity(const QARUnicodeString& name, bool on) {
+  Records::Range* range = GetRecords().FindRange(name);
+  if (!range || !range->minActivity) return;
+  range->minActivity->SetState(on ? QARDlgCheck : QARDlgUncheck, 0);
+  UpdateRangeVisibility(*range);
+}
+
+void QARPrtDefeaturingFilterWithRangeBaseDlg::SetMaxActivity(const QARUnicodeString& name, bool on) {
+  Records::Range* range = GetRecords().FindRange(name);
+  if (!range || !range->maxActivity) return;
+  range->maxActivity->SetState(on ? QARDlgCheck : QARDlgUncheck, 0);
+  UpdateRangeVisibility(*range);
+}
+
+QARDlgCheckButton* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMinActivity(const QARUnicodeString& name) {
+  Records::Range* range = GetRecords().FindRange(name);
+  return range ? range->minActivity : nullptr;
+}
+
+QARDlgCheckButton* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMaxActivity(const QARUnicodeString& name) {
+  Records::Range* range = GetRecords().FindRange(name);
+  return range ? range->maxActivity : nullptr;
+}
+
+QARQvoParamFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMinValueFrame(const QARUnicodeString& name) {
+  Records::Range* range = GetRecords().FindRange(name);
+  return range ? range->minFrame : nullptr;
+}
+
+QARQvoParamFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMaxValueFrame(const QARUnicodeString& name) {
+  Records::Range* range = GetRecords().FindRange(name);
+  return range ? range->maxFrame : nullptr;
+}
+
+QARDlgFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::GetEditRangeFrame(const QARUnicodeString& name) {
+  Records::Range* range = GetRecords().FindRange(name);
+  return range ? range->editFrame : nullptr;
+}

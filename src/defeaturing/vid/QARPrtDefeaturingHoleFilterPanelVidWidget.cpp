@@ -1,0 +1,43 @@
+// The hole filter's widget: its controls and the handlers of its check boxes.
+#include "defeaturing/vid/QARPrtDefeaturingHoleFilterPanelVidWidget.h"
+
+#include "framework/vid/QARPrtVidNamedChild.h"
+
+QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtDefeaturingHoleFilterPanelVidWidget,
+                                QARPrtDefeaturingFilterWithRangeBasePanelVidWidget)
+
+QARPrtDefeaturingHoleFilterPanelVidWidget::QARPrtDefeaturingHoleFilterPanelVidWidget(QARCommand* dialog,
+                                                                                     const QARString& name)
+    : QARPrtDefeaturingFilterWithRangeBasePanelVidWidget(dialog, name) {}
+
+QARPrtDefeaturingHoleFilterPanelVidWidget::QARPrtDefeaturingHoleFilterPanelVidWidget() = default;
+
+QARPrtDefeaturingHoleFilterPanelVidWidget::~QARPrtDefeaturingHoleFilterPanelVidWidget() = default;
+
+void QARPrtDefeaturingHoleFilterPanelVidWidget::TemplateDataUpdated() {
+  const QARVidCtl& self = *this;
+  RetrieveDefaultControls();
+  SetMoreExpander(QARPrtVidNamedChild<QARVidCtlExpander>(self, "AdvanceParameters"));
+  minDepthCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MinDepthCheck");
+  maxDepthCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MaxDepthCheck");
+  minDepthCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MinDepthCtl");
+  maxDepthCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxDepthCtl");
+}
+
+void QARPrtDefeaturingHoleFilterPanelVidWidget::InitializeWidget() {
+  QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::InitializeWidget();
+  if (GetFilterResourceFileName().str().empty()) return;
+  InitializeRange<QARPrtDefeaturingHoleFilterPanelVidWidget>(
+      "Depth", minDepthCheck_, maxDepthCheck_, minDepthCtl_, maxDepthCtl_, "MinDepthCtl", "MaxDepthCtl",
+      &QARPrtDefeaturingHoleFilterPanelVidWidget::ChgDepthMinActivity,
+      &QARPrtDefeaturingHoleFilterPanelVidWidget::ChgDepthMaxActivity);
+  BindDefaultHandlers();
+}
+
+void QARPrtDefeaturingHoleFilterPanelVidWidget::ChgDepthMinActivity(QARBaseUnknown*, QARSYPEventArgs*) {
+  RangeBoundChanged("Depth", true);
+}
+
+void QARPrtDefeaturingHoleFilterPanelVidWidget::ChgDepthMaxActivity(QARBaseUnknown*, QARSYPEventArgs*) {
+  RangeBoundChanged("Depth", false);
+}
