@@ -176,11 +176,12 @@ void QARPrtModifyOffsetCom::BuildGraph() {
   if (existed)
     if (const QARIPrtOffset_var prt = PrtOffset()) prt->StartDefinition();
   SetFeature(feature_);
-  QARPrtModifyCmd::BuildGraph();
   if (!feature_) {
-    AddTransition(GetInitialPanelState("NulState"), GetCancelState());
+    // Nothing to define: the command only ends.
+    AddTransition(GetInitialState("NulState"), GetCancelState(), nullptr);
     return;
   }
+  QARPrtModifyCmd::BuildGraph();
   const int level = Level();
   dummyAgent_ = new QARDialogAgent("Dummy", QARAgentBhvNone, QARCommandModeUndefined);
   dummyAgent_->Accept();

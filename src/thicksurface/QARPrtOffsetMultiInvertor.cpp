@@ -56,8 +56,8 @@ void QARPrtOffsetMultiInvertor::PlaceOnObject(const QARISpecObject_var& object) 
     if (swapped) normal = normal * -1.0;
     QARMathDirection direction(1.0, 0.0, 0.0);
     if (normal.Norm() > 0.0) direction = QARMathDirection(normal);
-    SetSubPosition(i - 1, point);
-    SetSubDirection(i - 1, direction);
+    SetSubPosition(i, point);
+    SetSubDirection(i, direction);
   }
 }
 

@@ -26,6 +26,10 @@ class QARPrtOffsetMultiInvertor : public QARAuiMultiInvertor {
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void PressMultiInvertorCB(QARCommand* cmd, QARNotification* notification, void* data) override;
 
+ protected:
+  // The arrows turn with the side, all together, when the command has swapped it.
+  void SubClicked(int) override {}
+
  private:
   QARBaseUnknown_var feature_;
   double faceCount_ = 0.0;

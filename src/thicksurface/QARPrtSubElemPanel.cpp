@@ -21,7 +21,9 @@ namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x11001000;
 constexpr QARDlgStyle kFrameStyle = 0x80000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
+// The panel journals what its editors change: a value typed for the next face is in that face's
+// entry, a macro knowing nothing of the panel's own parameters.
+constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling;
 constexpr int kEditorBinding = 10000;
 constexpr int kVisibleLines = 4;
 
@@ -144,7 +146,12 @@ void QARPrtSubElemPanel::ManageParmCallbacks(bool add, bool own) {
     second = nullptr;
     if (const QARIPrtOffset_var prt = PrtOffset()) prt->GetSubElement(currentRow_, face, first, second);
   }
-  for (const QARIQvoParm_var& parameter : {first, second}) callbacks_.Add(parameter, [this] { OnOffsetParmChanged(); });
+  for (const QARIQvoParm_var& parameter : {first, second})
+    callbacks_.Add(parameter, [this, parameter] {
+      if (parameter.get() != ownFirst_.get() && parameter.get() != ownSecond_.get())
+        QARQvoParamFrame::SaveInMacro(parameter.get());
+      OnOffsetParmChanged();
+    });
 }
 
 void QARPrtSubElemPanel::BindEditors(const QARIQvoParm_var& first, const QARIQvoParm_var& second) {

@@ -108,6 +108,8 @@ void QARPrtThickSurfacePanelVidWidget::AddOtherFaceInMultiTable(QARISpecObject_v
       ReplaceParameterInVidFrameParameter(parameter, dynamic_cast<QARVidCtl*>(Rows().CellAt(rows, column)), 0);
     AddAnEmptyRowAtEndOfOtherFace();
     otherThickness_->RefreshMainSelectorInMultiTable(otherThickness_->GetNumberOfRowsInMultiTable() - 1);
+    // The empty row that follows waits for the next face.
+    if (current) SetOtherFaceFocusInLastLineTable();
   }
   SetOtherFacesContextualMenu();
 }
