@@ -113,8 +113,7 @@ void QARPrtModifyOffsetCom::Construct(int created, bool volume, bool byName) {
 
 QARPrtModifyOffsetCom::~QARPrtModifyOffsetCom() {
   EmptyHighlight();
-  if (QARHSO* hso = GetHSO(); hso && highlightedPath_) hso->RemoveElement(highlightedPath_.get());
-  highlightedPath_ = nullptr;
+  ForgetHighlightedPath();
   parameterCallbacks_.RemoveAll();
   if (arrows_) {
     arrows_->SetVisibility(0, 0);
@@ -148,6 +147,18 @@ const char* QARPrtModifyOffsetCom::GetResourceFilename(int index) const {
 QARDlgDialog* QARPrtModifyOffsetCom::GiveMyPanel() { return panel_; }
 
 QARVidFraDialog* QARPrtModifyOffsetCom::GiveMyVidPanel() { return vidPanel_; }
+
+// The path of the object to offset stays highlighted while the command runs, the last one only.
+void QARPrtModifyOffsetCom::HighlightObjectPath(const QARHandle<QARPathElement>& path) {
+  ForgetHighlightedPath();
+  highlightedPath_ = path;
+  if (QARHSO* hso = GetHSO(); hso && path) hso->AddElement(path.get());
+}
+
+void QARPrtModifyOffsetCom::ForgetHighlightedPath() {
+  if (QARHSO* hso = GetHSO(); hso && highlightedPath_) hso->RemoveElement(highlightedPath_.get());
+  highlightedPath_ = nullptr;
+}
 
 int QARPrtModifyOffsetCom::Level() const { return ThickSurfaceLevel(feature_); }
 
@@ -248,7 +259,7 @@ void QARPrtModifyOffsetCom::InitPanels() {
   SetOKSensitivity(static_cast<bool>(object));
   ManagePREVIEWSensitivity(object ? 1 : 0);
   if (object) {
-    if (QARPathElement* path = AddInHSO(object.get())) highlightedPath_ = QARHandle<QARPathElement>::Adopt(path);
+    if (QARPathElement* path = AddInHSO(object.get())) HighlightObjectPath(QARHandle<QARPathElement>::Adopt(path));
     arrows_->PlaceOnObject(object);
     arrows_->SetVisibility(1, 0);
   }
@@ -381,9 +392,15 @@ bool QARPrtModifyOffsetCom::InternalPreviewAction(void* data) {
 
 bool QARPrtModifyOffsetCom::PREVIEWAllowed() { return static_cast<bool>(ObjectToOffset()); }
 
-// Values a check refused are never validated: the OK is refused with the check's message.
+// A thick surface is accepted only with something to thicken and valid values, as its panels'
+// OK says; an OK reached otherwise is refused with its reason, the command staying open.
 bool QARPrtModifyOffsetCom::OkAction(void* data) {
+  if (feature_ && !ObjectToOffset()) {
+    ManageError(new QARPrtOffsetInputError(0x20000, "PrtOffsetNoObject", "QARPrtErrorMsg"));
+    return false;
+  }
   if (!valuesValid_ && !CheckOffsets()) return false;
+  ForgetHighlightedPath();
   StoreStandardDefaults();
   return QARPrtModifyCmd::OkAction(data);
 }
@@ -406,6 +423,7 @@ bool QARPrtModifyOffsetCom::UpdateKOAction(void* data) {
 QARStatusChangeRC QARPrtModifyOffsetCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   ShowSubElementFaces(0);
   EmptyHighlight();
+  ForgetHighlightedPath();
   EmptyISO();
   if (feature_) {
     if (QARIUpdateError_var update{feature_}; update && update->IsInError()) update->ResetUpdateError();

@@ -64,6 +64,8 @@ class QARPrtModifyOffsetCom : public QARPrtModifyCmd {
   void MakeStatesAndTransitions(int level);
   void InitPanels();
   void SetFeature(const QARISpecObject_var& feature);
+  void HighlightObjectPath(const QARHandle<QARPathElement>& path);
+  void ForgetHighlightedPath();
   void SubscribeToParameters(int on);
   void SetOKSensitivity(bool on);
   void SetApplySensitivity(bool on);

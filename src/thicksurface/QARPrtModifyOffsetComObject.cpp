@@ -15,10 +15,12 @@
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
+#include "qar/paramframe.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
 #include "thickening/ExtractedGeometrySet.h"
+#include "thickening/OptionJournal.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"
@@ -115,12 +117,12 @@ void QARPrtModifyOffsetCom::ReadStandardDefaults() {
   double bottom = 0.0;
   if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strTopOffset, top, 0)) && top != 0.0) {
     offset->SetFirstOffset(top);
-    QARQvoParamFrame::SaveInMacro(offset->GetFirstOffsetParm());
+    QARQvoParamFrame::SaveInMacro(offset->GetFirstOffsetParm().get());
   }
   if (SUCCEEDED(QAR3DModelingStandardServices::GetStdDefaultDoubleValue(spec, strBotOffset, bottom, 0)) &&
       bottom != 0.0) {
     offset->SetSecondOffset(bottom);
-    QARQvoParamFrame::SaveInMacro(offset->GetSecondOffsetParm());
+    QARQvoParamFrame::SaveInMacro(offset->GetSecondOffsetParm().get());
   }
   double deviation = 0.0;
   int smoothing = 0;
@@ -132,6 +134,17 @@ void QARPrtModifyOffsetCom::ReadStandardDefaults() {
   offset->SetSmoothingMode(smoothing);
   offset->SetRegularization(regularization);
   offset->SetConstantThickness(smoothing != 0 ? 1 : 0);
+  // What the standards changed from a new thick surface's own values is journaled, so that a
+  // replayed macro makes the same thick surface whatever the standards say then.
+  if (deviation != 0.0) QARQvoParamFrame::SaveInMacro(offset->GetMaxDeviationParm().get());
+  auto journal = [this](const char* method, int value) {
+    JournalOption(feature_, OrvekThickSurface::ClassName(), OrvekThickSurface_var(feature_).get(), method, value);
+  };
+  if (smoothing != 0) {
+    journal("put_SmoothingMode", smoothing);
+    journal("put_ConstantThickness", 1);
+  }
+  if (regularization != 0) journal("put_Regularization", regularization);
 }
 
 void QARPrtModifyOffsetCom::StoreStandardDefaults() {
@@ -207,7 +220,7 @@ bool QARPrtModifyOffsetCom::ActSelFace(void*) {
 void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
   QARPathElement* path = agent->GetValue();
   EmptySO();
-  if (QARHSO* hso = GetHSO(); hso && path) hso->AddElement(path);
+  HighlightObjectPath(QARHandle<QARPathElement>(path));
   const int level = Level();
   const QARIOffset_var offset = Offset();
   try {

@@ -12,6 +12,7 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/sketch.h"
+#include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
 #include "thickening/PropagatedFaces.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
@@ -145,8 +146,10 @@ void QARPrtModifyOffsetCom::AddSubElementFace(QARPathElement* path, int count) {
     if (count == 0 && offsets[0] == 0.0) offsets[0] = 1.0;
   }
   prt->AddSubElement(face, offsets[0], offsets[1]);
-  prt->SetPropagation(propagation);
   JournalSubElement("AddFaceWithDifferentOffsets", face, offsets);
+  prt->SetPropagation(propagation);
+  JournalOption(feature_, OrvekThickSurface::ClassName(), OrvekThickSurface_var(feature_).get(), "put_Propagation",
+                propagation);
   AddLastSubElementToWidget();
   if (panel_) panel_->RefreshSubElementList();
   ManagePREVIEWSensitivity(1);

@@ -43,6 +43,7 @@ TEST_F(ThickSurfaceSubElementsTest, FacesPickedInEitherPanelGetTheirOwnOffsetsWi
                              "thickSurface1 = part1.AddNewThickSurface(Nothing, 0, 1, 0)",
                              "thickSurface1.put_Surface ref(hybridShape1)",
                              "thickSurface1.AddFaceWithDifferentOffsets ref(reference1), 3, 0",
+                             "thickSurface1.put_Propagation 0",
                          }));
 }
 

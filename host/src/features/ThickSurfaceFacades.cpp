@@ -93,7 +93,9 @@ QARISpecObject_var QARInsertThickSurface(QARSpecObject& part, const QARISpecObje
   if (object) feature->SetAttribute(kObject, QARBaseUnknown_var(object->GetImpl()));
   addParameter(*feature, "FirstOffset", first);
   addParameter(*feature, "SecondOffset", second);
-  addParameter(*feature, "MaximumDeviation", 0.1);
+  addParameter(*feature, "MaximumDeviation", 0.0);
+  for (const char* option : {"SideSwapped", "SmoothingMode", "ConstantThickness", "Regularization"})
+    feature->SetAttribute(option, 0);
   return QARISpecObject_var(feature);
 }
 
