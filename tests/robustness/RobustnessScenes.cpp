@@ -578,7 +578,8 @@ QARUserEventDriver::Scene ThickSurfacePart() {
   auto* skinBody = QARSceneBuilder::BoxBody(40, 20, 10);
   skin->SetAttribute("Body", QARBaseUnknown_var::Adopt(skinBody));
   QARSceneBuilder::SetUpToDate(skin);
-  scene.pickables.push_back({skin, {"Top", "Front", "Right"}});
+  // The skin is not offered to picks: taken as a profile, it would play the sketch-based features'
+  // own faults rather than the thick surface's, whose edit picks the box's faces.
   QARIPrtFactory_var factory(part);
   QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(part->FindByName("Pad.1")));
   QARSpecObject* made = Made(factory->CreateThickSurface(QARISpecObject_var(skin), 0, 2.0, 1.0, 0), "ThickSurface.1");
