@@ -96,6 +96,7 @@ class ThickSurfaceScene : public QARPanelGenerationsTest<QARPrtModifyOffsetCom> 
                     ("Face." + std::to_string(i + 1)).c_str());
     }
     fan->SetAttribute("Body", QARBaseUnknown_var::Adopt(body));
+    QARSceneBuilder::SetUpToDate(fan);
     return fan;
   }
 
@@ -106,5 +107,6 @@ class ThickSurfaceScene : public QARPanelGenerationsTest<QARPrtModifyOffsetCom> 
     skin = QARAddTestFeature(box.part, "GSMFeature", "Skin.1");
     skin->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
     skin->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(40, 20, 10)));
+    QARSceneBuilder::SetUpToDate(skin);
   }
 };
