@@ -125,10 +125,11 @@ class ThickSurfaceScene : public QARSessionTest {
     user = std::make_unique<QARScriptedUser>(box.part);
   }
   void MakePadCurrent() const { QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad)); }
-  // A surface named name in "Elements" made of count planar faces "Face.1", "Face.2", ... in a
+  // A surface named name in "Elements" (and its result alone) made of count planar faces "Face.1", "Face.2", ... in a
   // row along x, each 10 wide and 70 deep, at z = 30 facing up: the middle of face i lies at
   // (10 i - 15, 25, 30).
-  QARSpecObject* AddStripSurface(const char* name, int count) const {
+  QARSpecObject* AddStripSurface(const char* name, int count) const { return AddSurfaceOf(name, StripBody(count)); }
+  static QARBody* StripBody(int count) {
     auto* sheet = new QARBody;
     for (int i = 1; i <= count; ++i) {
       const double x0 = 10.0 * (i - 1) - 10.0;
@@ -144,10 +145,21 @@ class ThickSurfaceScene : public QARSessionTest {
           new QARPlane(QARMathPlane(QARMathPoint(x0, -10, 30), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), edges,
           ("Face." + tag).c_str());
     }
+    return sheet;
+  }
+  // A surface feature named name in "Elements" whose result is body (adopted), up to date.
+  QARSpecObject* AddSurfaceOf(const char* name, QARBody* body) const {
     QARSpecObject* surface = QARAddTestFeature(elements, "GSMFeature", name);
-    surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
+    surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(body));
     QARSceneBuilder::SetUpToDate(surface);
     return surface;
+  }
+  // The surface's result becomes body (adopted), as an update of what it is made from leaves it.
+  void ChangeResultOf(const char* name, QARBody* body) const {
+    QARSpecObject* surface = box.part->FindByName(name);
+    ASSERT_NE(surface, nullptr);
+    surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(body));
+    QARSceneBuilder::SetUpToDate(surface);
   }
   static double StripFaceMiddle(int face) { return 10.0 * face - 15.0; }
 

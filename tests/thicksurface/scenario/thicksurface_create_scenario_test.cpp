@@ -120,6 +120,25 @@ TEST_P(ThickSurfaceCreateTest, AFaceOfAnotherBodyIsRefusedAndAFaceOfTheMainBodyT
   user->Cancel();
 }
 
+// Started for a volume, the command journals the volume creation and takes a face of a body that
+// is not the main body.
+TEST_P(ThickSurfaceCreateTest, InTheVolumeContextTheCreationIsAVolumeOneAndAnyBodysFaceIsTaken) {
+  QARAddSecondBody(box.part);
+  MakePadCurrent();
+  QARSetVidDisplayRequired(Widget());
+  started = user->Start("QARPrtModifyOffsetCom", "Volume");
+  ASSERT_NE(Definition(), nullptr);
+  EXPECT_EQ(ThickMethods(), Strings{"AddNewVolumeThickSurface"});
+  EXPECT_NE(LineOf("AddNewVolumeThickSurface").find("AddNewVolumeThickSurface(Nothing, 0, 1, 0)"), std::string::npos)
+      << LineOf("AddNewVolumeThickSurface");
+  user->PickCell("face", "Lateral", "Pad.2");
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_FALSE(Thickens(""));
+  EXPECT_EQ(ThickMethods(), (Strings{"AddNewVolumeThickSurface", "put_Surface"}));
+  user->Cancel();
+  EXPECT_TRUE(ThickSurfaces().empty());
+}
+
 TEST_P(ThickSurfaceCreateTest, CancelTakesTheNewThickSurfaceAwayAndLeavesThePartAsItWas) {
   const std::string before = QARModelFingerprint(box.part);
   Start();

@@ -294,6 +294,52 @@ TEST_P(OtherFaces, AnEditShowsTheFacesWithOtherOffsets) {
   EXPECT_EQ(SubElements(), 1);
 }
 
+// With propagation ticked, the faces that continue a face with other offsets smoothly follow it
+// and show their own lighter colour; unticked, they lose it.
+TEST_P(OtherFaces, PropagatedFacesShowTheirColourWhilePropagationIsTicked) {
+  QARSpecObject* seamed = AddSurfaceOf("Seamed", QARSceneBuilder::SeamedBoxBody(40, 20, 10));
+  MakePadCurrent();
+  Start();
+  user->Pick("Seamed");
+  ASSERT_TRUE(Thickens("Seamed"));
+  WorkOnOtherFaces();
+  user->PickCell("face", "TopLeft", "Seamed");
+  ASSERT_EQ(SubElements(), 1);
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(seamed, "TopLeft"), kOwnOffsetsColour);
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(seamed, "TopRight"), kNoColour);
+  CheckBox(kPropagation, true);
+  EXPECT_EQ(Propagation(), 1);
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(seamed, "TopRight"), (Colour{200, 140, 140}));
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(seamed, "Front"), kNoColour) << "a sharp neighbour does not follow";
+  CheckBox(kPropagation, false);
+  EXPECT_EQ(Propagation(), 0);
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(seamed, "TopRight"), kNoColour);
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(seamed, "TopLeft"), kOwnOffsetsColour);
+  user->OK();
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(seamed, "TopLeft"), kNoColour);
+}
+
+// Faces with other offsets that the object no longer has are dropped when the thick surface is
+// edited, with one "PrtOffsetInp5" that counts them; the faces still there stay.
+TEST_P(OtherFaces, FacesTheObjectNoLongerHasAreDroppedAtTheEditWithOneMessage) {
+  StartOnStrip();
+  PickFaceOf("Strip", 1);
+  PickFaceOf("Strip", 2);
+  PickFaceOf("Strip", 3);
+  user->OK();
+  ASSERT_EQ(SubElements(), 3);
+  ChangeResultOf("Strip", StripBody(1));
+  ASSERT_NE(Edit(), nullptr);
+  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].key, "PrtOffsetInp5");
+  EXPECT_NE(shown[0].text.find('2'), std::string::npos) << "the message counts the two faces: " << shown[0].text;
+  EXPECT_EQ(SubElements(), 1);
+  EXPECT_EQ(OtherFacesShown(), 1);
+  EXPECT_TRUE(Thickens("Strip"));
+  user->Cancel();
+}
+
 // The offsets of a face must make a thickness too: a pair that cancels out is reported once with
 // "PrtShellInp2".
 TEST_P(OtherFaces, OffsetsOfTheNextFaceThatCancelOutAreReportedOnce) {
