@@ -69,7 +69,7 @@ class OtherFaces : public ThickSurfaceOtherFacesTest {
     }
     auto* selector = QARClassicControl<QARZVNUISelector>("ObjectMultiThickFrame");
     ASSERT_NE(selector, nullptr);
-    ASSERT_TRUE(QARChooseMenuItem(selector, "QARZVNRemoveMenu"));
+    ASSERT_TRUE(selector->ChooseRemoveItem());
   }
 };
 
