@@ -109,6 +109,30 @@ TEST_P(ThickSurfaceEditTest, AnotherSurfaceInAnEditIsJournaled) {
   EXPECT_EQ(ThickMethods(mark), Strings{"put_Surface"});
 }
 
+// An object to offset that no longer resolves is cleared when the thick surface is edited, with
+// "PrtOffsetInp2"; OK waits for a new object.
+TEST_P(ThickSurfaceEditTest, AnObjectThatNoLongerResolvesIsClearedAtTheEdit) {
+  Start();
+  user->PickCell("face", "Top", "Pad.1");
+  ASSERT_FALSE(Thickens(""));
+  if (Offset()->GetObjectToOffset().get() == static_cast<QARISpecObject*>(box.pad))
+    GTEST_SKIP() << "the face's solid itself is thickened: nothing to lose";
+  user->OK();
+  ASSERT_FALSE(Running());
+  // The pad's result loses its top face: it now has two faces there instead.
+  box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::SeamedBoxBody(100, 50, 20)));
+  QARSceneBuilder::SetUpToDate(box.pad);
+  ASSERT_NE(Edit(), nullptr);
+  const Strings keys = ShownKeys();
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.front(), "PrtOffsetInp2");
+  EXPECT_TRUE(Thickens(""));
+  EXPECT_FALSE(OKOffered());
+  user->Pick("Strip");
+  EXPECT_TRUE(OKOffered());
+  user->Cancel();
+}
+
 // A thick surface made by an older release (below the level of faces with their own offsets)
 // offers neither those faces nor their propagation in the classic panel.
 TEST_P(ThickSurfaceEditTest, AnOlderThickSurfaceOffersNoFacesWithOtherOffsets) {

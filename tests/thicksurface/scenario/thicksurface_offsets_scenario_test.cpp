@@ -67,6 +67,9 @@ TEST_P(ThickSurfaceOffsetsTest, ADeviationThatSwallowsTheOffsetIsReportedAndNotV
   const Strings keys = ShownKeys();
   ASSERT_FALSE(keys.empty());
   EXPECT_EQ(keys.back(), "PrtOffsetInp4");
+  const bool shownAsTyped =
+      ValueOf(kFirstOffset) == 0.0 && ValueOf(kSecondOffset) == 2.0 && ValueOf(kMaxDeviation) == 3.0;
+  EXPECT_TRUE(!OKOffered() || !shownAsTyped) << "the values refused stand in the panel, ready to be validated";
   if (OKOffered()) {
     user->OK();
     ASSERT_EQ(ThickSurfaces().size(), 1u);

@@ -340,6 +340,28 @@ TEST_P(OtherFaces, FacesTheObjectNoLongerHasAreDroppedAtTheEditWithOneMessage) {
   user->Cancel();
 }
 
+// Whatever the user did to the faces with other offsets in an edit, Cancel gives them back.
+TEST_P(OtherFaces, CancelOfAnEditGivesTheFacesWithOtherOffsetsBack) {
+  StartOnStrip();
+  Type(kRowFirst, "2");
+  PickFaceOf("Strip", 2);
+  PickFaceOf("Strip", 3);
+  user->OK();
+  ASSERT_EQ(SubElements(), 2);
+  const std::string before = QARModelFingerprint(box.part);
+  ASSERT_NE(Edit(), nullptr);
+  WorkOnOtherFaces();
+  RemoveListedFace(2);
+  PickFaceOf("Strip", 1);
+  Type(kRowFirst, "5");
+  PickFaceOf("Strip", 2);
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(SubElements(), 2);
+  for (const int face : {1, 2, 3}) EXPECT_EQ(ColourOf("Strip", face), kNoColour) << "face " << face;
+}
+
 // The offsets of a face must make a thickness too: a pair that cancels out is reported once with
 // "PrtShellInp2".
 TEST_P(OtherFaces, OffsetsOfTheNextFaceThatCancelOutAreReportedOnce) {
@@ -358,6 +380,7 @@ class OtherFacesGenerationsTest : public ThickSurfaceScene {};
 
 TEST_F(OtherFacesGenerationsTest, BothPanelsMakeTheSameThickSurface) {
   std::array<std::string, 2> made;
+  std::array<Strings, 2> journals;
   for (const Generation g : {Generation::Classic, Generation::Widget}) {
     SCOPED_TRACE(g == Generation::Widget ? "widget" : "classic");
     generation = g;
@@ -380,8 +403,10 @@ TEST_F(OtherFacesGenerationsTest, BothPanelsMakeTheSameThickSurface) {
     ASSERT_FALSE(Running());
     QARSceneBuilder::SetUpToDate(box.part);
     made[g == Generation::Widget ? 1 : 0] = QARModelFingerprintOfWhatWasMade(box.part);
+    journals[g == Generation::Widget ? 1 : 0] = Journal();
   }
   EXPECT_EQ(made[0], made[1]);
+  EXPECT_EQ(journals[0], journals[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, OtherFaces, testing::Values(Generation::Classic, Generation::Widget),
