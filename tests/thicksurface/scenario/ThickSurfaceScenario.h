@@ -139,6 +139,7 @@ class ThickSurfaceScene : public QARSessionTest {
                          sheet->AddVertex(QARMathPoint(x0 + 10, 60, 30), ("C." + tag).c_str()),
                          sheet->AddVertex(QARMathPoint(x0, 60, 30), ("D." + tag).c_str())};
       std::vector<QAREdge*> edges;
+      edges.reserve(4);
       for (int e = 0; e < 4; ++e)
         edges.push_back(sheet->AddLine(p[e], p[(e + 1) % 4], ("Edge." + tag + "." + std::to_string(e + 1)).c_str()));
       sheet->AddFace(

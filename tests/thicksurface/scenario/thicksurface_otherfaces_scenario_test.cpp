@@ -120,7 +120,10 @@ TEST_P(OtherFaces, ANewFaceTakesTheOffsetsOfItsEditors) {
     const char* second;
     double classicFirst, widgetFirst, expectedSecond;
   };
-  const Case cases[] = {{"nothing typed", nullptr, nullptr, 1.0, 0.001, 0.0}, {"typed", "2", "0.5", 2.0, 2.0, 0.5}};
+  // The widget gives a first face whose first offset reads 0 the offset 1 instead.
+  const Case cases[] = {{"nothing typed", nullptr, nullptr, 1.0, 0.001, 0.0},
+                        {"typed", "2", "0.5", 2.0, 2.0, 0.5},
+                        {"a first offset of 0", "0", "0.5", 0.0, 1.0, 0.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeScene();
@@ -129,8 +132,8 @@ TEST_P(OtherFaces, ANewFaceTakesTheOffsetsOfItsEditors) {
       EXPECT_DOUBLE_EQ(ValueOf(kRowFirst), Widget() ? c.widgetFirst : c.classicFirst);
       EXPECT_DOUBLE_EQ(ValueOf(kRowSecond), 0.0);
     }
-    if (c.first) Type(kRowFirst, c.first);
     if (c.second) Type(kRowSecond, c.second);
+    if (c.first) Type(kRowFirst, c.first);
     PickFaceOf("Strip", 2);
     ASSERT_EQ(SubElements(), 1);
     EXPECT_EQ(OtherFacesShown(), 1);
