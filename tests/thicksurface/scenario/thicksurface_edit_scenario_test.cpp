@@ -128,8 +128,10 @@ TEST_P(ThickSurfaceEditTest, AnObjectThatNoLongerResolvesIsClearedAtTheEdit) {
   EXPECT_EQ(keys.front(), "PrtOffsetInp2");
   EXPECT_TRUE(Thickens(""));
   EXPECT_FALSE(OKOffered());
+  EXPECT_FALSE(ArrowsShown()) << "nothing to place them on";
   user->Pick("Strip");
   EXPECT_TRUE(OKOffered());
+  EXPECT_TRUE(ArrowsShown());
   user->Cancel();
 }
 
