@@ -157,11 +157,12 @@ TEST_P(ThickSurfaceEditTest, AnOlderThickSurfaceOffersNoFacesWithOtherOffsets) {
   user->Cancel();
 }
 
-// The same gestures give the same journal with either panel.
+// The same gestures give the same journal and the same thick surface with either panel.
 class ThickSurfaceGenerationsTest : public ThickSurfaceScene {};
 
-TEST_F(ThickSurfaceGenerationsTest, BothPanelsGiveTheSameJournal) {
+TEST_F(ThickSurfaceGenerationsTest, BothPanelsGiveTheSameJournalAndTheSameThickSurface) {
   std::array<Strings, 2> journals;
+  std::array<std::string, 2> made;
   for (const Generation g : {Generation::Classic, Generation::Widget}) {
     SCOPED_TRACE(g == Generation::Widget ? "widget" : "classic");
     generation = g;
@@ -177,6 +178,8 @@ TEST_F(ThickSurfaceGenerationsTest, BothPanelsGiveTheSameJournal) {
     user->OK();
     ASSERT_FALSE(Running());
     journals[g == Generation::Widget ? 1 : 0] = Journal();
+    QARSceneBuilder::SetUpToDate(box.part);
+    made[g == Generation::Widget ? 1 : 0] = QARModelFingerprintOfWhatWasMade(box.part);
     EXPECT_EQ(ThickMethods(), (Strings{"AddNewThickSurface", "put_Surface", "swap_OffsetSide", "swap_OffsetSide",
                                        "swap_OffsetSide", "put_Surface"}));
     EXPECT_TRUE(SideSwapped());
@@ -184,6 +187,7 @@ TEST_F(ThickSurfaceGenerationsTest, BothPanelsGiveTheSameJournal) {
     EXPECT_DOUBLE_EQ(SecondOffset(), 1.0);
   }
   EXPECT_EQ(journals[0], journals[1]);
+  EXPECT_EQ(made[0], made[1]) << "the panels leave nothing of their own in the part";
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ThickSurfaceEditTest, testing::Values(Generation::Classic, Generation::Widget),
