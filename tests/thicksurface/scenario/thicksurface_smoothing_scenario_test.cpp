@@ -117,6 +117,12 @@ TEST_P(ThickSurfaceSmoothingTest, TheTangencyOptionWritesTheFeature) {
   EXPECT_FALSE(Checked(kTangency));
   CheckBox(kTangency, true);
   EXPECT_EQ(Tangency(), 1);
+  // A refresh of the deviation frame keeps showing it ticked.
+  SelectLine(kSmoothing, 2);
+  EXPECT_TRUE(Checked(kTangency));
+  SelectLine(kSmoothing, 0);
+  EXPECT_TRUE(Checked(kTangency));
+  EXPECT_EQ(Tangency(), 1);
   user->OK();
   EXPECT_EQ(Tangency(), 1);
   ASSERT_NE(Edit(), nullptr);
