@@ -131,6 +131,8 @@ void QARPrtThickSurfacePanelVidWidget::RemoveOtherFaceInMultiTable(QARISpecObjec
   otherThickness_->RefreshMainSelectorInMultiTable(prt ? prt->GetSubElementCount() : 0);
   const int last = otherThickness_->GetNumberOfRowsInMultiTable();
   otherThickness_->SetCurrentItemInMultiTable(last > 0 ? Rows().FaceCellAt(last) : nullptr);
+  // The clear-all item goes with the table's last face.
+  SetOtherFacesContextualMenu();
 }
 
 void QARPrtThickSurfacePanelVidWidget::RemoveAllRowsOfOtherFacesTable() {

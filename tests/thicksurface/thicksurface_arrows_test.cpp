@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 #include "qar/surfaceparam.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
 
-class ThickSurfaceArrowsTest : public ThickSurfaceScene {
+class ThickSurfaceSideArrowsTest : public ThickSurfaceTestScene {
  protected:
   // The middle of the parameter box of face index (from 1) of the object's body.
   static QARMathPoint MiddleOf(const QARSpecObject* object, int index) {
@@ -28,7 +28,7 @@ class ThickSurfaceArrowsTest : public ThickSurfaceScene {
   }
 };
 
-TEST_F(ThickSurfaceArrowsTest, ArrowsStandOnTheFacesTheStepsOfTheFaceCountGive) {
+TEST_F(ThickSurfaceSideArrowsTest, ArrowsStandOnTheFacesTheStepsOfTheFaceCountGive) {
   for (int faces : {3, 20, 21, 50, 164}) {
     SCOPED_TRACE(faces);
     Open();
@@ -50,7 +50,7 @@ TEST_F(ThickSurfaceArrowsTest, ArrowsStandOnTheFacesTheStepsOfTheFaceCountGive) 
   }
 }
 
-TEST_F(ThickSurfaceArrowsTest, ArrowsFollowTheOutwardNormalsAndTurnAgainstThemWithASwappedSide) {
+TEST_F(ThickSurfaceSideArrowsTest, ArrowsFollowTheOutwardNormalsAndTurnAgainstThemWithASwappedSide) {
   StartThickSurface(false);
   PickSkin();
   QARPrtOffsetMultiInvertor* arrows = command->GetSideArrows();

@@ -2,12 +2,12 @@
 // swapped, OK and Cancel, in both panel generations with the same journal.
 #include <gtest/gtest.h>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
 
-class ThickSurfaceCommandTest : public ThickSurfaceScene {};
+class ThickSurfaceCommandTest : public ThickSurfaceTestScene {};
 
 TEST_F(ThickSurfaceCommandTest, AFacePickedAndBothOffsetsTypedMakeTheThickSurfaceWithItsJournal) {
   for (bool widget : {false, true}) {

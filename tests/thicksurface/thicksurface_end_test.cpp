@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class ThickSurfaceEndTest : public ThickSurfaceScene {
+class ThickSurfaceEndTest : public ThickSurfaceTestScene {
  protected:
   // A thick surface of the skin, made and validated, in either panel.
   void MakeThickSurfaceOfSkin(bool widget) {

@@ -2,12 +2,12 @@
 // surface the user made: its object, offsets, side, options and faces with offsets of their own.
 #include <gtest/gtest.h>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
 
-class ThickSurfaceJournalTest : public ThickSurfaceScene {};
+class ThickSurfaceJournalTest : public ThickSurfaceTestScene {};
 
 TEST_F(ThickSurfaceJournalTest, TheJournalOfEitherPanelReplaysToTheThickSurfaceMade) {
   for (bool widget : {false, true}) {

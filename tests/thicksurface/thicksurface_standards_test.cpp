@@ -2,11 +2,11 @@
 // feature's late type.
 #include <gtest/gtest.h>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 
 namespace {
 
-class ThickSurfaceStandardsTest : public ThickSurfaceScene {
+class ThickSurfaceStandardsTest : public ThickSurfaceTestScene {
  protected:
   QARIPSDXMLStandards_var Adaptor() {
     StartThickSurface(false);

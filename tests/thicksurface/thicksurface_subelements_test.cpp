@@ -2,12 +2,12 @@
 // table, picked again to leave, removed, and journaled alike by both panels.
 #include <gtest/gtest.h>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 #include "qar/features/algoconfig.h"
 
 namespace {
 
-class ThickSurfaceSubElementsTest : public ThickSurfaceScene {
+class ThickSurfaceSubElementsTest : public ThickSurfaceTestScene {
  protected:
   // The skin as object, and the panel of the faces with their own offsets open.
   void OpenSubElements(bool widget) {

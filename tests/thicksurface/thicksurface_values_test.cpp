@@ -2,14 +2,14 @@
 // generations.
 #include <gtest/gtest.h>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 #include "qar/dialog.h"
 #include "qar/widgets.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
 
-class ThickSurfaceValuesTest : public ThickSurfaceScene {
+class ThickSurfaceValuesTest : public ThickSurfaceTestScene {
  protected:
   const char* FirstEditor(bool widget) const { return widget ? "FirstOffsetCtrlSyp" : "OffsetFirstOffset"; }
   const char* SecondEditor(bool widget) const { return widget ? "SecondOffsetCtrlSyp" : "OffsetSecondOffset"; }

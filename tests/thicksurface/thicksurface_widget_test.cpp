@@ -2,16 +2,16 @@
 // other offsets enabled by the object, the propagation option, the smoothing frame.
 #include <gtest/gtest.h>
 
-#include "ThickSurfaceScene.h"
+#include "ThickSurfaceTestScene.h"
 #include "qar/kstselectors.h"
 #include "qar/vidcontrols.h"
 
 namespace {
 
-class ThickSurfaceWidgetTest : public ThickSurfaceScene {};
+class ThickSurfaceWidgetPanelTest : public ThickSurfaceTestScene {};
 
 // The window shows the widget the command drives: a request made again gives that one widget.
-TEST_F(ThickSurfaceWidgetTest, TheDialogGivesItsOneWidgetOnEveryRequest) {
+TEST_F(ThickSurfaceWidgetPanelTest, TheDialogGivesItsOneWidgetOnEveryRequest) {
   StartThickSurface(true);
   QARKstMasterPanelVidWidget* shown = command->GetVidPanel()->GiveMyVidPanelWidget();
   EXPECT_EQ(shown, command->GetWidget());
@@ -19,7 +19,7 @@ TEST_F(ThickSurfaceWidgetTest, TheDialogGivesItsOneWidgetOnEveryRequest) {
   user->Cancel();
 }
 
-TEST_F(ThickSurfaceWidgetTest, TheTableOfOtherOffsetsTakesFacesOnlyOnAnObjectOfTwoFacesOrMore) {
+TEST_F(ThickSurfaceWidgetPanelTest, TheTableOfOtherOffsetsTakesFacesOnlyOnAnObjectOfTwoFacesOrMore) {
   struct Case {
     const char* name;
     bool skin;
@@ -44,7 +44,7 @@ TEST_F(ThickSurfaceWidgetTest, TheTableOfOtherOffsetsTakesFacesOnlyOnAnObjectOfT
 
 // The propagation means something only once a face has offsets of its own; checking it then
 // writes it into the feature and colours the faces again.
-TEST_F(ThickSurfaceWidgetTest, ThePropagationOptionWaitsForAFaceWithItsOwnOffsets) {
+TEST_F(ThickSurfaceWidgetPanelTest, ThePropagationOptionWaitsForAFaceWithItsOwnOffsets) {
   StartThickSurface(true);
   PickSkin();
   auto* propagation = Child<QARVidCtlButton>("PropagateFacesToThickChkBtnSyp");
@@ -59,7 +59,7 @@ TEST_F(ThickSurfaceWidgetTest, ThePropagationOptionWaitsForAFaceWithItsOwnOffset
   EXPECT_EQ(Journal().back(), "thickSurface1.put_Propagation 1");
 }
 
-TEST_F(ThickSurfaceWidgetTest, SmoothingChoicesWriteTheOptionsTheFirstChoiceOnlyTheMode) {
+TEST_F(ThickSurfaceWidgetPanelTest, SmoothingChoicesWriteTheOptionsTheFirstChoiceOnlyTheMode) {
   StartThickSurface(true);
   PickSkin();
   user->Select("SmoothingModeComboSyp", "1");

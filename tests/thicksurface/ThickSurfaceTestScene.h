@@ -21,7 +21,7 @@
 #include "thicksurface/QARPrtThickSurfacePanelVid.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
 
-class ThickSurfaceScene : public QARPanelGenerationsTest<QARPrtModifyOffsetCom> {
+class ThickSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyOffsetCom> {
  protected:
   void SetUp() override {
     QARPanelGenerationsTest::SetUp();
