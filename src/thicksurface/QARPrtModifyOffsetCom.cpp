@@ -15,6 +15,7 @@
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/selection.h"
+#include "qar/shapedesign.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -67,6 +68,8 @@ void QARPrtModifyOffsetCom::Construct(int created, bool volume, bool byName) {
   length2Agent_ = NewRepeatedPanelAgent("_Length2", QARPrtLength2Notification::ClassName());
   axisRevAgent_ = NewRepeatedPanelAgent("_AxisRev", QARPrtAxisRevNotification::ClassName());
   skinAgent_ = new QARFeatureImportAgent("_Skin", QARIMfBiDimResult::ClassName(), kPickBehavior);
+  // A plane is taken too, to be refused with its reason rather than left unanswered.
+  skinAgent_->AddElementType(QARIZVNPlane::ClassName());
   rsurAgent_ = new QARFeatureImportAgent("_Rsur", QARIRSur::ClassName(), kPickBehavior);
   for (QARFeatureImportAgent* agent : {skinAgent_, rsurAgent_}) {
     agent->SetRepeatMode(1);

@@ -217,8 +217,8 @@ void QARPrtThickSurfacePanelVidWidget::OnClickReverseDirButton(QARBaseUnknown*, 
 void QARPrtThickSurfacePanelVidWidget::OnClickTangencyContiCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIOffset_var offset = Offset();
   if (!disableTangency_ || !offset) return;
-  offset->SetDisableTangencyContinuity(IsChecked(disableTangency_) ? 1 : 0);
-  Journal("put_DisableTangencyContinuity", offset->GetDisableTangencyContinuity());
+  offset->SetTangencyContinuity(IsChecked(disableTangency_) ? 1 : 0);
+  Journal("put_TangencyContinuity", offset->GetTangencyContinuity());
   DispatchNew(QARPreviewBtnEnableEvent());
 }
 
@@ -271,7 +271,7 @@ void QARPrtThickSurfacePanelVidWidget::UpdateDeviationFrame() {
   const int constant = offset ? offset->GetConstantThickness() : 0;
   const int regularization = offset ? offset->GetRegularization() : 0;
   if (offset && disableTangency_)
-    disableTangency_->SetCheckState(offset->GetDisableTangencyContinuity() == 1 ? QARVidChecked : QARVidUnchecked);
+    disableTangency_->SetCheckState(offset->GetTangencyContinuity() == 1 ? QARVidChecked : QARVidUnchecked);
   if (constantThickness_) constantThickness_->SetCheckState(constant == 1 ? QARVidChecked : QARVidUnchecked);
   const bool localChosen = mode == 0 ? regularization != 2 : regularization == 1;
   if (local_ && global_) {

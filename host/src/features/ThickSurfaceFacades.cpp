@@ -134,10 +134,6 @@ class QAROffsetFacade : public QARSpecFacade<QARIOffset> {
   HRESULT SetRegularization(int mode) override { return qar_facade::Int::Set(Spec(), "Regularization", mode); }
   int GetTangencyContinuity() override { return Spec().GetInteger("TangencyContinuity"); }
   HRESULT SetTangencyContinuity(int on) override { return qar_facade::Int::Set(Spec(), "TangencyContinuity", on); }
-  int GetDisableTangencyContinuity() override { return Spec().GetInteger("DisableTangencyContinuity"); }
-  HRESULT SetDisableTangencyContinuity(int on) override {
-    return qar_facade::Int::Set(Spec(), "DisableTangencyContinuity", on);
-  }
 };
 QAR_IMPLEMENT_CLASS(QAROffsetFacade, QARIOffset, TypeOfClass_CodeExtension, "ThickSurface", "QARHost")
 const QARFacadeRegistration<QAROffsetFacade, QARIOffset> offsetRegistration;

@@ -67,8 +67,7 @@ void AddThickSurfaceOperations(std::map<std::string, Operation>& table) {
   for (const auto& [method, set] : {std::pair<const char*, Option>{"put_SmoothingMode", &QARIOffset::SetSmoothingMode},
                                     {"put_Regularization", &QARIOffset::SetRegularization},
                                     {"put_ConstantThickness", &QARIOffset::SetConstantThickness},
-                                    {"put_TangencyContinuity", &QARIOffset::SetTangencyContinuity},
-                                    {"put_DisableTangencyContinuity", &QARIOffset::SetDisableTangencyContinuity}})
+                                    {"put_TangencyContinuity", &QARIOffset::SetTangencyContinuity}})
     table[thick + method] = [set = set](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                         QARBaseUnknown_var&) -> HRESULT {
       QARIOffset_var feature(receiver);

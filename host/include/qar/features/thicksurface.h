@@ -48,12 +48,10 @@ class QARIOffset : public QARBaseUnknown {
   // 1 local, 2 global (0 without smoothing).
   virtual int GetRegularization() = 0;
   virtual HRESULT SetRegularization(int mode) = 0;
-  // The lateral edges kept tangent (the classic panel's option), 1 on.
+  // The lateral edges' tangency option of both panels (the widget names it after the continuity
+  // it lets go), 1 on.
   virtual int GetTangencyContinuity() = 0;
   virtual HRESULT SetTangencyContinuity(int on) = 0;
-  // The widget's option that disables that continuity, 1 on.
-  virtual int GetDisableTangencyContinuity() = 0;
-  virtual HRESULT SetDisableTangencyContinuity(int on) = 0;
 };
 using QARIOffset_var = QARHandle<QARIOffset>;
 
