@@ -14,5 +14,13 @@ struct ObjectToOffsetFaces {
   static int Count(const QARISpecObject_var& object) { return static_cast<int>(Of(object).size()); }
 };
 
+// True when the cells face (a B-rep feature) designates are still faces of object's body: the same
+// cells, or cells of the same labels once the object's result was made again.
+bool FaceResolvesOn(const QARISpecObject_var& face, const QARISpecObject_var& object);
+
+// The faces that continue face smoothly in the body of object, face's own first, each once, as
+// accesses to their cells of object; empty when face lies on no face of it.
+std::vector<QARIBRepAccess_var> FacesReachedOn(const QARISpecObject_var& object, const QARISpecObject_var& face);
+
 // True when object's body is one piece of exactly one face, on a plane: nothing to thicken.
 bool IsSinglePlanarFaceBody(const QARISpecObject_var& object);

@@ -320,7 +320,7 @@ void QARPrtModifyOffsetCom::CheckInputsAtStart(int level) {
     QARIQvoParm_var first;
     QARIQvoParm_var second;
     prt->GetSubElement(i, face, first, second);
-    if (object && Resolves(face)) continue;
+    if (object && FaceResolvesOn(face, object)) continue;
     if (object) {
       ++count;
       AddUnresolvedInISO(face);

@@ -15,6 +15,7 @@
 #include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
 #include "thickening/PropagatedFaces.h"
+#include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
 #include "thicksurface/QARPrtOffsetPanel.h"
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
@@ -189,10 +190,9 @@ void QARPrtModifyOffsetCom::RemoveSubElements(const QARListValQARISpecObject_var
       }
     }
   }
-  if (mode == 1) {
-    if (panel_) panel_->ClearSubElementList();
-    if (widget_) widget_->RemoveAllRowsOfOtherFacesTable();
-  }
+  if (mode == 1 && panel_) panel_->ClearSubElementList();
+  // A table left without faces starts again from one empty row.
+  if (widget_ && (mode == 1 || (prt && prt->GetSubElementCount() == 0))) widget_->RemoveAllRowsOfOtherFacesTable();
   if (widget_) widget_->SetOtherFaceFocusInLastLineTable();
   ShowSubElementFaces(1);
   EmptyHighlight();
@@ -318,8 +318,9 @@ void QARPrtModifyOffsetCom::ShowSubElementFaces(int mode) {
   Reinitialize(coloured);
 }
 
+// The faces the propagation reaches lie on the object the thick surface thickens.
 void QARPrtModifyOffsetCom::ShowPropagatedFaces(int mode, const QARISpecObject_var& face) {
-  PropagatedFaces::Colour(PropagatedFaces::Reach(feature_, face, 1), mode, kReachedColor.red, kReachedColor.green,
+  PropagatedFaces::Colour(FacesReachedOn(ObjectToOffset(), face), mode, kReachedColor.red, kReachedColor.green,
                           kReachedColor.blue);
 }
 
