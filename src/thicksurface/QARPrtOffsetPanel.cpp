@@ -243,7 +243,8 @@ void QARPrtOffsetPanel::OnPropagation(QARCommand*, QARNotification*, void*) {
     prt->SetPropagation(IsPropagationChecked() ? 1 : 0);
     Journal("put_Propagation", prt->GetPropagation());
   }
-  // The check's own notification goes on up to the command, which colours the faces again.
+  // The command colours the faces again.
+  _Send(new QARDlgChkBModifyNotification);
 }
 
 void QARPrtOffsetPanel::OnOpenSubElementPanel(QARCommand*, QARNotification*, void*) {
