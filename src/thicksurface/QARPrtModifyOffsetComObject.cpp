@@ -229,13 +229,17 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
     if (QARIRSur_var(element)) {
       object = nullptr;
       const QARIShapeInOutAccess_var inOut(feature_.get());
+      auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
+      const QARIFeaturize_var featurize(surface.get());
       if (inOut && inOut->GetInputShape()) {
         object = FeaturizePickOnInput(feature_, path);
-      } else if (IsVolume(feature_)) {
-        auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
-        if (const QARIFeaturize_var featurize{surface.get()})
-          object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
+      } else if (IsVolume(feature_) && featurize) {
+        object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
       }
+      // A face that cannot be featurized there (a face of an earlier feature of the body, which
+      // the input's own result does not hold) stands for the feature that made it, as a face of
+      // an imported feature does.
+      if (!object) object = ProducerOf(path);
     }
     if (offset) {
       if (level >= kSubElementLevel) {
