@@ -11,6 +11,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingWidgets.h"
 #include "thicksurface/ThickSurfaceLevel.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtThickSurfacePanelVidWidget)
@@ -28,10 +29,6 @@ const char* const kCatalog = "QARPrtThickSurfacePanelVidWidget";
 constexpr int kSubElementLevel = 15;
 
 bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
-
-void Enable(QARVidWidget* control, bool on) {
-  if (control) control->SetEnableFlag(on ? 1 : 0);
-}
 
 QARGuiContextualMenuData CreationItems() {
   return QARGuiContextualMenuData("QARZVNOperationsCategory", "QARZVNAssembleMenu") |
@@ -272,18 +269,8 @@ void QARPrtThickSurfacePanelVidWidget::UpdateDeviationFrame() {
   const int regularization = offset ? offset->GetRegularization() : 0;
   if (offset && disableTangency_)
     disableTangency_->SetCheckState(offset->GetTangencyContinuity() == 1 ? QARVidChecked : QARVidUnchecked);
-  if (constantThickness_) constantThickness_->SetCheckState(constant == 1 ? QARVidChecked : QARVidUnchecked);
-  const bool localChosen = mode == 0 ? regularization != 2 : regularization == 1;
-  if (local_ && global_) {
-    local_->SetCheckState(localChosen ? QARVidChecked : QARVidUnchecked);
-    global_->SetCheckState(localChosen ? QARVidUnchecked : QARVidChecked);
-  }
-  if (mode < 0 || mode > 2) return;
-  if (smoothing_) smoothing_->SetSelectedIndex(mode);
-  Enable(constantThickness_, mode != 0);
-  Enable(maxDeviationEditor_, mode == 1);
-  Enable(local_, mode != 0);
-  Enable(global_, mode != 0);
+  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.Show(mode, constant,
+                                                                                              regularization);
 }
 
 // The first selection handled writes at most the mode; every later one also aligns constant
