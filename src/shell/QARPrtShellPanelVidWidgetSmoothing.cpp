@@ -4,14 +4,11 @@
 #include "qar/catalogs.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingWidgets.h"
 
 namespace {
 
 const char* const kCatalog = "QARPrtShellPanelVidWidget";
-
-void Enable(QARVidWidget* control, bool on) {
-  if (control) control->SetEnableFlag(on ? 1 : 0);
-}
 
 bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
@@ -32,19 +29,8 @@ void QARPrtShellPanelVidWidget::UpdateDeviationFrame() {
   const int mode = shell ? shell->GetSmoothingMode() : 0;
   const int constant = shell ? shell->GetConstantThickness() : 0;
   const int regularization = shell ? shell->GetRegularization() : 0;
-  if (constantThickness_) constantThickness_->SetCheckState(constant == 1 ? QARVidChecked : QARVidUnchecked);
-  const bool localChosen = mode == 0 ? regularization != 2 : regularization == 1;
-  if (local_ && global_) {
-    local_->SetCheckState(localChosen ? QARVidChecked : QARVidUnchecked);
-    global_->SetCheckState(localChosen ? QARVidUnchecked : QARVidChecked);
-  }
-  if (mode >= 0 && mode <= 2) {
-    if (smoothing_) smoothing_->SetSelectedIndex(mode);
-    Enable(constantThickness_, mode != 0);
-    Enable(maxDeviationEditor_, mode == 1);
-    Enable(local_, mode != 0);
-    Enable(global_, mode != 0);
-  }
+  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.Show(mode, constant,
+                                                                                              regularization);
   initializing_ = 0;
 }
 

@@ -27,7 +27,7 @@ const ErrorClassCase kPlainErrors[] = {QAR_PLAIN_ERROR_CLASSES(QAR_ERROR_CASE)};
 #undef QAR_ERROR_CASE
 
 TEST_F(SystemErrorsTest, EachErrorClassIsItsOwnKindOfQARErrorWithIdKeyAndCatalog) {
-  EXPECT_EQ(std::size(kPlainErrors), 34u);
+  EXPECT_EQ(std::size(kPlainErrors), 35u);
   for (const ErrorClassCase& c : kPlainErrors) {
     QARError* error = c.make();
     EXPECT_STREQ(error->IsA(), c.name);

@@ -13,7 +13,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "patternanalysis",
     "sewing",
-    "thicksurface",
     "trim",
     "replaceface",
     "closesurface",
@@ -23,7 +22,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // Their widget panels.
     "patternanalysis widget panel",
     "sewing widget panel",
-    "thicksurface widget panel",
     "trim widget panel",
     "replaceface widget panel",
     "closesurface widget panel",

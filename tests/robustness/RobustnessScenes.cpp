@@ -29,11 +29,13 @@
 #include "qar/features/removeface.h"
 #include "qar/features/revol.h"
 #include "qar/features/scaling.h"
+#include "qar/features/shape.h"
 #include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/split.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
+#include "qar/features/thicksurface.h"
 #include "qar/features/thread.h"
 #include "qar/knowledge.h"
 #include "qar/settings.h"
@@ -585,6 +587,32 @@ QARUserEventDriver::Scene SplitPart() {
   return scene;
 }
 
+// The sample part with a skin beside the box (a surface of six faces) and a thick surface of it
+// with one face given offsets of its own, so that its edition is played.
+QARUserEventDriver::Scene ThickSurfacePart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* skin = QARAddTestFeature(part, "GSMFeature", "Skin.1");
+  skin->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
+  auto* skinBody = QARSceneBuilder::BoxBody(40, 20, 10);
+  skin->SetAttribute("Body", QARBaseUnknown_var::Adopt(skinBody));
+  QARSceneBuilder::SetUpToDate(skin);
+  // The skin is not offered to picks: taken as a profile, it would play the sketch-based features'
+  // own faults rather than the thick surface's, whose edit picks the box's faces.
+  QARIPrtFactory_var factory(part);
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(part->FindByName("Pad.1")));
+  QARSpecObject* made = Made(factory->CreateThickSurface(QARISpecObject_var(skin), 0, 2.0, 1.0, 0), "ThickSurface.1");
+  if (!made) return scene;
+  if (QARCell* top = skinBody->FindCell("Top"))
+    if (const QARIPrtOffset_var prt{made})
+      prt->AddSubElement(
+          QARIFeaturize_var(QARBRepDecode(skin, top, skinBody).get())->FeaturizeR(QARISpecObject_var(skin)), 3.0, 0.0);
+  made->Update();
+  scene.pickables.push_back({made, {}});
+  scene.updatable.push_back(made);
+  return scene;
+}
+
 // The sample part with a scaling of the box about one of its vertices, as its definition leaves
 // it, so that its edition is played, and the box's pad made an imported feature with its own
 // positioning and a transformation, so that the position import has something to import.
@@ -892,6 +920,8 @@ const std::vector<SceneKind>& Scenes() {
       {"dressed part", &DressedPart, 3, {"MultiPocket.1", "Draft.3", "Hole.2", "Hole.3"}},
       // Its edits: the split and the partition.
       {"split part", &SplitPart, 3, {"Split.1", "Split.2"}},
+      // Its edit: the thick surface of the skin.
+      {"thick surface part", &ThickSurfacePart, 3, {"ThickSurface.1"}},
       // Its edit: the box beside the pad.
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
       // Its edits: the mirror of the pad and the mirror of the current solid.

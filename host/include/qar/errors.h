@@ -69,6 +69,7 @@ class QARError : public QARBaseUnknown {
   X(QARPrtInternalError, IdKeyCatalog)              \
   X(QARPrtLimitInputError, IdKeyCatalog)            \
   X(QARPrtMultiPrismInputError, IdKeyCatalog)       \
+  X(QARPrtOffsetInputError, IdKeyCatalog)           \
   X(QARPrtPatternInputError, KeyIdCatalog)          \
   X(QARPrtPrismInputError, IdKeyCatalog)            \
   X(QARPrtProfileInputError, IdKeyCatalog)          \

@@ -9,6 +9,7 @@
 #include "qar/features/shell.h"
 #include "qar/features/spec.h"
 #include "qar/features/split.h"
+#include "qar/features/thicksurface.h"
 
 QAR_IMPLEMENT_CLASS(QARMfAlgoConfig, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 
@@ -36,10 +37,11 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string removeFace = std::string("CreationLevel.") + QARModifRemoveFaceId;
   const int removeFaceDefault = level == QARMfCurrentModificationLevel ? QARModifRemoveFaceIdCurrentLevel : level;
   levels[QARModifRemoveFaceId] = spec->GetInteger(removeFace, removeFaceDefault);
-  // The split's two modifications and the defeaturing's are numbered on their own too.
+  // The split's two modifications, the defeaturing's and the thick surface's are numbered on their own too.
   for (const auto& [own, current] : {std::pair<const char*, int>{ModifSplit1, QARModifSplit1CurrentLevel},
                                      {ModifPartitioning, QARModifPartitioningCurrentLevel},
-                                     {ModifDefeaturing, QARModifDefeaturingCurrentLevel}})
+                                     {ModifDefeaturing, QARModifDefeaturingCurrentLevel},
+                                     {ModifThickSurface1, QARModifThickSurface1CurrentLevel}})
     levels[own] =
         spec->GetInteger(std::string("CreationLevel.") + own, level == QARMfCurrentModificationLevel ? current : level);
   // The shell's and the thickness's modifications stand at the feature's level unless the feature

@@ -17,6 +17,7 @@
 #include "qar/features/revol.h"
 #include "qar/features/shape.h"
 #include "qar/features/split.h"
+#include "qar/features/thicksurface.h"
 #include "qar/sketch.h"
 
 #define QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION(Name)                                                      \
@@ -518,6 +519,10 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   }
   QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool) override {
     return QARInsertSplit(Spec(), element, side, true);
+  }
+  QARISpecObject_var CreateThickSurface(const QARISpecObject_var& object, int, double first, double second,
+                                        int context) override {
+    return QARInsertThickSurface(Spec(), object, first, second, context);
   }
 
  private:

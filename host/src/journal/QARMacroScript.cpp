@@ -76,6 +76,7 @@ const std::map<std::string, Operation>& Operations() {
     AddRemoveFaceOperations(table);
     AddScalingOperations(table);
     AddSplitOperations(table);
+    AddThickSurfaceOperations(table);
     AddBooleanOperations(table);
     return table;
   }();

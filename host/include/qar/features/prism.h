@@ -323,6 +323,10 @@ class QARIPrtFactory : public QARBaseUnknown {
   // creation flag, true for a split made by its command.
   virtual QARISpecObject_var CreateSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
   virtual QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
+  // A thick surface ("ThickSurface", qar/features/thicksurface.h) of object, inserted like the
+  // prisms, with its two offsets; option is the modeler's (0); context 4 makes a volume.
+  virtual QARISpecObject_var CreateThickSurface(const QARISpecObject_var& object, int option, double first,
+                                                double second, int context) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

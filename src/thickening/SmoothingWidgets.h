@@ -1,0 +1,19 @@
+// The smoothing frame of the shell and thick-surface widgets: the smoothing combo ("None",
+// "Manual", "Automatic"), the local and global regularisation radio buttons, the maximum-deviation
+// editor and the constant-thickness option, shown as a feature's smoothing mode, regularisation and
+// constant thickness give them. Any control may be absent.
+#pragma once
+
+#include "qar/vidcontrols.h"
+
+struct SmoothingWidgets {
+  QARVidCtlSimpleCombo* combo = nullptr;
+  QARVidCtlRadioButton* local = nullptr;
+  QARVidCtlRadioButton* global = nullptr;
+  QARVidWidget* maxDeviation = nullptr;
+  QARVidCtlCheckBox* constantThickness = nullptr;
+
+  // Local is chosen for a smoothed mode with regularisation 1, and without smoothing unless the
+  // regularisation is 2; a mode outside 0 to 2 leaves the combo and the sensitivities as they are.
+  void Show(int mode, int constant, int regularization) const;
+};

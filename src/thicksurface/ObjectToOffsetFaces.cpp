@@ -1,0 +1,76 @@
+#include "thicksurface/ObjectToOffsetFaces.h"
+
+std::vector<QARFace*> ObjectToOffsetFaces::Of(const QARISpecObject_var& object, const QARBody** body) {
+  std::vector<QARFace*> faces;
+  if (body) *body = nullptr;
+  if (!object) return faces;
+  if (const QARSpecObject* spec = QARSpecObject::From(object.get()))
+    if (const auto* result = dynamic_cast<const QARBody*>(spec->GetObject("Body"))) {
+      for (const QARHandle<QARFace>& face : result->GetFaces()) faces.push_back(face.get());
+      if (body) *body = result;
+      return faces;
+    }
+  const QARIMfBRep_var brep(object.get());
+  if (!brep) return faces;
+  QARListValQARBaseUnknown_var cells;
+  brep->GetBRepElements(cells);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    const QARIBRepAccess_var access(cells[i].get());
+    auto* face = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr;
+    if (!face) continue;
+    faces.push_back(face);
+    if (body && !*body) *body = face->GetBody();
+  }
+  return faces;
+}
+
+bool IsSinglePlanarFaceBody(const QARISpecObject_var& object) {
+  const QARBody* body = nullptr;
+  const std::vector<QARFace*> faces = ObjectToOffsetFaces::Of(object, &body);
+  if (!body || faces.size() != 1 || body->GetFaces().size() != 1 || body->GetDomains().size() != 1) return false;
+  return dynamic_cast<const QARPlane*>(faces.front()->GetSurface()) != nullptr;
+}
+
+namespace {
+
+// The faces of object's body that face designates, by cell or by label.
+QARListPtrQARFace DesignatedOn(const QARBody& body, const QARISpecObject_var& face) {
+  QARListPtrQARFace faces;
+  const QARIMfBRep_var brep(face.get());
+  if (!brep) return faces;
+  QARListValQARBaseUnknown_var cells;
+  brep->GetBRepElements(cells);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    const QARIBRepAccess_var access(cells[i].get());
+    QARCell* cell = access ? access->GetCell() : nullptr;
+    if (!cell) continue;
+    if (!body.Contains(cell)) cell = body.FindCell(cell->GetLabel().c_str());
+    if (auto* found = dynamic_cast<QARFace*>(cell)) faces.Append(found);
+  }
+  return faces;
+}
+
+}  // namespace
+
+bool FaceResolvesOn(const QARISpecObject_var& face, const QARISpecObject_var& object) {
+  const QARBody* body = nullptr;
+  ObjectToOffsetFaces::Of(object, &body);
+  const QARIMfBRep_var brep(face.get());
+  if (!body || !brep) return false;
+  QARListValQARBaseUnknown_var cells;
+  brep->GetBRepElements(cells);
+  return cells.Size() > 0 && DesignatedOn(*body, face).Size() == cells.Size();
+}
+
+std::vector<QARIBRepAccess_var> FacesReachedOn(const QARISpecObject_var& object, const QARISpecObject_var& face) {
+  std::vector<QARIBRepAccess_var> reached;
+  const QARBody* body = nullptr;
+  ObjectToOffsetFaces::Of(object, &body);
+  if (!body) return reached;
+  QARListPtrQARFace faces;
+  body->GetPropagation(DesignatedOn(*body, face), faces);
+  for (int i = 1; i <= faces.Size(); ++i)
+    if (QARIBRepAccess_var access = QARBRepDecode(object->GetImpl(), faces[i], const_cast<QARBody*>(body)))
+      reached.push_back(access);
+  return reached;
+}

@@ -1,0 +1,304 @@
+// The thick-surface widget's frame: its children, its events, the order of its initialisation, the
+// object field, the propagation and the option handlers, and the smoothing frame. The table of the
+// faces with offsets of their own is in the Faces file.
+#include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
+
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidNamedChild.h"
+#include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "thickening/OptionJournal.h"
+#include "thickening/SmoothingWidgets.h"
+#include "thicksurface/ThickSurfaceLevel.h"
+
+QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtThickSurfacePanelVidWidget)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARObjectToOffsetEditorClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARReverseDirectionButtonClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARPreviewBtnEnableEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QAROtherThicknessFacesEditorClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QAROtherThicknessFacesEditorRemoveClickEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARPrtVidOffsetRemoveRowInMultiTable)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtThickSurfacePanelVidWidget, QARKstVidOtherFacesRemoveAllRowOfMultiTable)
+
+namespace {
+
+const char* const kCatalog = "QARPrtThickSurfacePanelVidWidget";
+constexpr int kSubElementLevel = 15;
+
+bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
+
+QARGuiContextualMenuData CreationItems() {
+  return QARGuiContextualMenuData("QARZVNOperationsCategory", "QARZVNAssembleMenu") |
+         QARGuiContextualMenuData("QARZVNOperationsCategory", "QARZVNExtractMenu") |
+         QARGuiContextualMenuData("QARZVNOperationsCategory", "QARZVNTesselateMenu");
+}
+
+}  // namespace
+
+QARPrtThickSurfacePanelVidWidget::QARPrtThickSurfacePanelVidWidget(QARCommand* dialog, const QARString& name)
+    : QARKstMasterPanelVidWidget(dialog, name) {
+  SetTemplateName("Default");
+  Init();
+  AddAnalyseNotificationCB(nullptr, QARKstClearSelectionNotificationCtx::ClassName(),
+                           &QARPrtThickSurfacePanelVidWidget::OnClearSelectionNotification, nullptr);
+}
+
+QARPrtThickSurfacePanelVidWidget::QARPrtThickSurfacePanelVidWidget() {
+  SetTemplateName("Default");
+  Init();
+}
+
+QARPrtThickSurfacePanelVidWidget::~QARPrtThickSurfacePanelVidWidget() { Init(); }
+
+void QARPrtThickSurfacePanelVidWidget::Init() {
+  objectLabel_ = firstLabel_ = secondLabel_ = smoothingLabel_ = maxDeviationLabel_ = otherThicknessLabel_ = nullptr;
+  object_ = nullptr;
+  reverse_ = propagateFaces_ = nullptr;
+  firstEditor_ = secondEditor_ = maxDeviationEditor_ = nullptr;
+  first_ = second_ = maxDeviation_ = nullptr;
+  disableTangency_ = constantThickness_ = nullptr;
+  smoothing_ = nullptr;
+  local_ = global_ = nullptr;
+  feature_ = nullptr;
+  fatherCommand_ = nullptr;
+  otherThickness_ = nullptr;
+  deletedRow_ = currentRow_ = -1;
+  otherFaceToRemove_ = nullptr;
+  smoothingApplied_ = 0;
+}
+
+void QARPrtThickSurfacePanelVidWidget::DescribeIntrospection(
+    QARPrtVidWidgetBuilder<QARPrtThickSurfacePanelVidWidget>& builder) {
+  using W = QARPrtThickSurfacePanelVidWidget;
+  builder.EventHandler<&W::OnClickReverseDirButton>("OnClickReverseDirButton")
+      .EventHandler<&W::OnSelectSmoothingModeCombo>("OnSelectSmoothingModeCombo")
+      .EventHandler<&W::OnClickConstThicknessCheckBox>("OnClickConstThicknessCheckBox")
+      .EventHandler<&W::OnClickTangencyContiCheckBox>("OnClickTangencyContiCheckBox")
+      .EventHandler<&W::OnClickLocalRegularizationRadioBtn>("OnClickLocalRegularizationRadioBtn")
+      .EventHandler<&W::OnClickPropagateFacesToThickCheckBox>("OnClickPropagateFacesToThickCheckBox");
+}
+
+void QARPrtThickSurfacePanelVidWidget::TemplateDataUpdated() {
+  const QARVidCtl& self = *this;
+  objectLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "ObjectToOffsetLabelSyp");
+  object_ = QARPrtVidNamedChild<QARKstVidSelector>(self, "ObjectToOffsetSelectorSyp");
+  reverse_ = QARPrtVidNamedChild<QARVidCtlButton>(self, "ReverseDirection");
+  firstLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "FirstOffsetLabelSyp");
+  firstEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "FirstOffsetCtrlSyp");
+  secondLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SecondOffsetLabelSyp");
+  secondEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "SecondOffsetCtrlSyp");
+  disableTangency_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "DisableTangencyContiChkBoxSyp");
+  smoothingLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SmoothingModeLabelSyp");
+  smoothing_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(self, "SmoothingModeComboSyp");
+  local_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(self, "LocalRegularizationRadioBtnSyp");
+  global_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(self, "GlobalRegularizationRadioBtnSyp");
+  maxDeviationLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "MaxDeviationLabelSyp");
+  maxDeviationEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxDeviationCtrlSyp");
+  constantThickness_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "ConstThicknessChkBoxSyp");
+  otherThicknessLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "OtherThicknessFacesLabelSyp");
+  otherThickness_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(self, "OtherThicknessFacesSelector");
+  propagateFaces_ = QARPrtVidNamedChild<QARVidCtlButton>(self, "PropagateFacesToThickChkBtnSyp");
+}
+
+int QARPrtThickSurfacePanelVidWidget::Level() const { return ThickSurfaceLevel(feature_); }
+
+void QARPrtThickSurfacePanelVidWidget::InitializeWidget() {
+  InitializeLabelWithNLS(objectLabel_, "ObjectToOffset", kCatalog);
+  if (object_) {
+    object_->SetFatherWidget(this);
+    object_->SetContextualMenu(CreationItems());
+    object_->SetFlagLabel(QARMsgCatalog::BuildMessage(kCatalog, "ObjectToOffset"));
+    object_->SetHasFocus(1);
+  }
+  if (const QARIOffset_var offset = Offset()) SetObjectToOffsetSelectorContent(offset->GetObjectToOffset());
+  InitializeLabelWithNLS(firstLabel_, "FirstOffset", kCatalog);
+  if (firstEditor_ && first_)
+    InitializeVidFrameParameter(this, first_.get(), firstEditor_, "FirstOffsetCtrlEditor", QARQvo::QARQvoNoLabel);
+  InitializeLabelWithNLS(secondLabel_, "SecondOffset", kCatalog);
+  if (secondEditor_ && second_)
+    InitializeVidFrameParameter(this, second_.get(), secondEditor_, "SecondOffsetCtrlEditor", QARQvo::QARQvoNoLabel);
+  InitializeCheckBoxLabelWithNLS(disableTangency_, "DisableTangencyContinuity", kCatalog);
+  InitializeSmoothingFrame();
+  if (feature_ && Level() >= kSubElementLevel) {
+    InitializeOtherThicknessFacesMultiSelector();
+    if (const QARIPrtOffset_var prt = PrtOffset(); prt && propagateFaces_) {
+      UpdatePropagateFacesCheckSensitivity();
+      propagateFaces_->SetVisibleFlag(1);
+      propagateFaces_->SetCheckState(prt->GetPropagation() == 1 ? QARVidChecked : QARVidUnchecked);
+    }
+  }
+  AddEventHandlers();
+  UpdateDeviationFrame();
+}
+
+void QARPrtThickSurfacePanelVidWidget::AddEventHandlers() {
+  using W = QARPrtThickSurfacePanelVidWidget;
+  using M = QARKstVidMultiSelector;
+  using S = QARPrtVidEventSubscription;
+  if (object_) {
+    S::Subscribe(object_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnClickObjectToOffsetEditor);
+    S::Subscribe(object_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this, &W::OnClickObjectToOffsetEditor);
+  }
+  if (!feature_ || !otherThickness_ || Level() < kSubElementLevel) return;
+  for (QARSYPEvent* event : {M::QARVidClickOnMultiSelectorEditor(), M::QARKstVidMultiSelectorOpenList(),
+                             M::QARKstVidClickOnMultiSelectorLabelInMultiTable()})
+    S::Subscribe(otherThickness_, event, this, &W::OnClickOtherThicknessFacesEditor);
+  S::Subscribe(otherThickness_, M::QARKstVidMultiSelectorRemoveRowInMultiTable(), this,
+               &W::OnRemoveOtherFaceRowInMultiTable);
+}
+
+void QARPrtThickSurfacePanelVidWidget::SetFocusInMainParameterEditor(unsigned char focus) {
+  if (firstEditor_) SetFocusInVidFrameParameter(firstEditor_, focus);
+}
+
+void QARPrtThickSurfacePanelVidWidget::SetObjectToOffsetSelectorContent(const QARISpecObject_var& object) {
+  if (!object_) return;
+  object_->AddElement(object.get());
+  object_->SetContextualMenu(object ? CreationItems() | QARPrtVidSelectorMenus::SelectedElementMenu()
+                                    : CreationItems());
+}
+
+void QARPrtThickSurfacePanelVidWidget::ManageSelectorFocus(int field) {
+  if (field == 1) {
+    if (object_) object_->SetHasFocus(1);
+    if (otherThickness_) {
+      otherThickness_->SetHasFocus(0);
+      otherThickness_->SetPopUpListVisibility(0);
+    }
+  } else if (field == 2) {
+    if (object_) object_->SetHasFocus(0);
+    if (otherThickness_) otherThickness_->SetHasFocus(1);
+  }
+}
+
+int QARPrtThickSurfacePanelVidWidget::GetPropagateFacesToThickState() const {
+  return IsChecked(propagateFaces_) ? 1 : 0;
+}
+
+void QARPrtThickSurfacePanelVidWidget::UpdatePropagateFacesCheckSensitivity() {
+  const QARIPrtOffset_var prt = PrtOffset();
+  if (!prt || !propagateFaces_) return;
+  if (prt->GetSubElementCount() >= 1) {
+    if (!propagateFaces_->GetEnableFlag()) propagateFaces_->SetEnableFlag(1);
+    return;
+  }
+  propagateFaces_->SetEnableFlag(0);
+  propagateFaces_->SetCheckState(QARVidUnchecked);
+}
+
+void QARPrtThickSurfacePanelVidWidget::OnClickObjectToOffsetEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (object_) object_->SetHasFocus(1);
+  if (otherThickness_) {
+    otherThickness_->SetHasFocus(0);
+    otherThickness_->SetPopUpListVisibility(0);
+  }
+  DispatchNew(QARObjectToOffsetEditorClickEvent());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Option handlers
+// ---------------------------------------------------------------------------------------------
+// The options the widget writes into the feature are journaled as the classic panel journals
+// them, so that a recorded macro gives the thick surface the options the user chose.
+void QARPrtThickSurfacePanelVidWidget::Journal(const char* method, int value) const {
+  JournalOption(feature_, OrvekThickSurface::ClassName(), OrvekThickSurface_var(feature_).get(), method, value);
+}
+
+void QARPrtThickSurfacePanelVidWidget::OnClickReverseDirButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARReverseDirectionButtonClickEvent());
+}
+
+void QARPrtThickSurfacePanelVidWidget::OnClickTangencyContiCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARIOffset_var offset = Offset();
+  if (!disableTangency_ || !offset) return;
+  offset->SetTangencyContinuity(IsChecked(disableTangency_) ? 1 : 0);
+  Journal("put_TangencyContinuity", offset->GetTangencyContinuity());
+  DispatchNew(QARPreviewBtnEnableEvent());
+}
+
+void QARPrtThickSurfacePanelVidWidget::OnClickPropagateFacesToThickCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (const QARIPrtOffset_var prt = PrtOffset(); prt && propagateFaces_) {
+    prt->SetPropagation(IsChecked(propagateFaces_) ? 1 : 0);
+    Journal("put_Propagation", prt->GetPropagation());
+  }
+  if (fatherCommand_) SendNotification(this, fatherCommand_, new QARDlgChkBModifyNotification());
+}
+
+void QARPrtThickSurfacePanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARIOffset_var offset = Offset();
+  if (!constantThickness_ || !offset) return;
+  offset->SetConstantThickness(IsChecked(constantThickness_) ? 1 : 0);
+  Journal("put_ConstantThickness", offset->GetConstantThickness());
+  DispatchNew(QARPreviewBtnEnableEvent());
+}
+
+void QARPrtThickSurfacePanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARIOffset_var offset = Offset();
+  if (!local_ || !offset) return;
+  offset->SetRegularization(IsChecked(local_) ? 1 : 2);
+  Journal("put_Regularization", offset->GetRegularization());
+  DispatchNew(QARPreviewBtnEnableEvent());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The smoothing frame
+// ---------------------------------------------------------------------------------------------
+void QARPrtThickSurfacePanelVidWidget::InitializeSmoothingFrame() {
+  InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kCatalog);
+  if (smoothing_) {
+    smoothing_->RemoveAllLines();
+    for (const char* key : {"None", "Manual", "Automatic"})
+      smoothing_->SetLine(QARMsgCatalog::BuildMessage(kCatalog, key), nullptr, -1, 0, "");
+  }
+  if (local_) local_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "LocalRegularization"));
+  if (global_) global_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "GlobalRegularization"));
+  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", kCatalog);
+  if (maxDeviationEditor_ && maxDeviation_)
+    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationCtrlEditor",
+                                QARQvo::QARQvoNoLabel);
+  InitializeCheckBoxLabelWithNLS(constantThickness_, "ConstantThickness", kCatalog);
+}
+
+void QARPrtThickSurfacePanelVidWidget::UpdateDeviationFrame() {
+  const QARIOffset_var offset = Offset();
+  const int mode = offset ? offset->GetSmoothingMode() : 0;
+  const int constant = offset ? offset->GetConstantThickness() : 0;
+  const int regularization = offset ? offset->GetRegularization() : 0;
+  if (offset && disableTangency_)
+    disableTangency_->SetCheckState(offset->GetTangencyContinuity() == 1 ? QARVidChecked : QARVidUnchecked);
+  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.Show(mode, constant,
+                                                                                              regularization);
+}
+
+// The first selection handled writes at most the mode; every later one also aligns constant
+// thickness and regularisation, leaving values already right as they are.
+void QARPrtThickSurfacePanelVidWidget::OnSelectSmoothingModeCombo(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!smoothing_) return;
+  const int index = smoothing_->GetSelectedIndex();
+  if (const QARIOffset_var offset = Offset()) {
+    if (offset->GetSmoothingMode() != index) {
+      offset->SetSmoothingMode(index);
+      Journal("put_SmoothingMode", offset->GetSmoothingMode());
+    }
+    if (smoothingApplied_ == 1) {
+      const int constant = index == 0 ? 0 : 1;
+      if (offset->GetConstantThickness() != constant) {
+        offset->SetConstantThickness(constant);
+        Journal("put_ConstantThickness", constant);
+      }
+      int regularization = offset->GetRegularization();
+      if (index == 0) regularization = 0;
+      if ((index == 1 || index == 2) && local_) regularization = IsChecked(local_) ? 1 : 2;
+      if (offset->GetRegularization() != regularization) {
+        offset->SetRegularization(regularization);
+        Journal("put_Regularization", regularization);
+      }
+    }
+  }
+  UpdateDeviationFrame();
+  DispatchNew(QARPreviewBtnEnableEvent());
+  smoothingApplied_ = 1;
+}
