@@ -19,7 +19,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "replaceface",
     "closesurface",
     "threadanalysis",
-    "holeanalysis",
     "sectioning",
     // Their widget panels.
     "patternanalysis widget panel",
@@ -30,7 +29,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "replaceface widget panel",
     "closesurface widget panel",
     "threadanalysis widget panel",
-    "holeanalysis widget panel",
 };
 
 inline bool IsPending(std::string_view area) {

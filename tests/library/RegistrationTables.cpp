@@ -7,7 +7,7 @@
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "interfaces/QARIPrtAlignAuto.h"
-#include "interfaces/QARIPrtHoleAnalysisPanel.h"
+#include "holeanalysis/QARIPrtHoleAnalysisPanel.h"
 #include "interfaces/QARIPrtPatternAnalysisPanel.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
 #include "interfaces/QARITerBody.h"
