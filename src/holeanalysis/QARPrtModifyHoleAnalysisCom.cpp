@@ -98,8 +98,20 @@ bool QARPrtModifyHoleAnalysisCom::ApplyAction(void* data) {
 bool QARPrtModifyHoleAnalysisCom::PreviewAction(void* data) { return ApplyAction(data); }
 
 bool QARPrtModifyHoleAnalysisCom::OkAction(void*) {
+  ForgetHighlight();
   ExecuteUndoAtEnd();
   return true;
+}
+
+QARStatusChangeRC QARPrtModifyHoleAnalysisCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  ForgetHighlight();
+  return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
+void QARPrtModifyHoleAnalysisCom::ForgetHighlight() {
+  if (!highlighted_) return;
+  highlighted_ = false;
+  if (QARHSO* highlighted = GetHSO()) highlighted->Empty();
 }
 
 // The services run while they have found no hole.
@@ -194,6 +206,7 @@ void QARPrtModifyHoleAnalysisCom::Highlight(QARBaseUnknown* object) {
     if (QARHSO* highlighted = GetHSO()) {
       highlighted->AddElement(path, 0);
       highlighted->EndAddElements();
+      highlighted_ = true;
     }
     path->Release();
   });
