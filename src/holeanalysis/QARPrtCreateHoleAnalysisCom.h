@@ -1,13 +1,11 @@
-// QARPrtCreateHoleAnalysisCom: the launcher the host starts by name. It runs the hole analysis in
-// "ModifState" as its only agent; a cancel there ends it with an undo at its end, the analysis'
-// output ends it. An analysis refused at its start (a part not up to date) ends it at once.
+// QARPrtCreateHoleAnalysisCom: the launcher of the hole analysis, which the host starts by name.
 #pragma once
 
-#include "framework/commands/QARPrtCreateCom.h"
+#include "analysis/QARPrtCreateAnalysisCom.h"
 
 class QARPrtModifyHoleAnalysisCom;
 
-class QARPrtCreateHoleAnalysisCom : public QARPrtCreateCom {
+class QARPrtCreateHoleAnalysisCom : public QARPrtCreateAnalysisCom {
   QAR_DECLARE_CLASS(QARPrtCreateHoleAnalysisCom)
  public:
   QARPrtCreateHoleAnalysisCom();
@@ -16,12 +14,8 @@ class QARPrtCreateHoleAnalysisCom : public QARPrtCreateCom {
   QARPrtCreateHoleAnalysisCom& operator=(const QARPrtCreateHoleAnalysisCom&) = delete;
 
   const char* GetResourceFilename(int level) const override;
-  void BuildGraph() override;
-  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
-  QARPrtModifyHoleAnalysisCom* GetAnalysisCommand() const { return analysis_; }
+  QARPrtModifyHoleAnalysisCom* GetAnalysisCommand() const;
 
- private:
-  bool CondCancel(void*);
-
-  QARPrtModifyHoleAnalysisCom* analysis_ = nullptr;
+ protected:
+  QARPrtAnalysisCmd* MakeAnalysis() override;
 };

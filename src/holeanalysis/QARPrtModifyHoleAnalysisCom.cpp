@@ -18,7 +18,7 @@
 #include "qar/selection.h"
 #include "qar/widgets.h"
 
-QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyHoleAnalysisCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyHoleAnalysisCom, QARPrtAnalysisCmd, TypeOfClass_Implementation, "QARNull")
 
 namespace {
 
@@ -33,8 +33,7 @@ QARPrtHoleAnalysisRecord* RecordAt(const QARRawCollPV& records, int position) {
 }  // namespace
 
 QARPrtModifyHoleAnalysisCom::QARPrtModifyHoleAnalysisCom(int createFlag)
-    : QARPrtModifyCmd("ModifyHoleAnalysis", createFlag, createFlag ? QARCommandModeUndefined : QARCommandModeExclusive,
-                      nullptr, nullptr, QARString()) {
+    : QARPrtAnalysisCmd("ModifyHoleAnalysis", createFlag) {
   if (IsVidDisplayRequired()) {
     auto* vid = new QARPrtHoleAnalysisPanelVid(this);
     SetVidStatus(1);
@@ -49,14 +48,7 @@ QARPrtModifyHoleAnalysisCom::QARPrtModifyHoleAnalysisCom(int createFlag)
     panel_ = QARIPrtHoleAnalysisPanel_var(dialog);
   }
   SetRepeatMode(0);
-  if (!panel_) return;
-  QARIPrtPart_var part = GetPart();
-  if (part && !QARISpecObject_var(part)->IsUpToDate()) {
-    refused_ = true;
-    ManageError(new QARPrtInternalError(0x20007, "PrtInt7", "QARPrtErrorMsg"));
-    return;
-  }
-  panel_->SetVisibility(kShown);
+  if (panel_ && !RefuseOutOfDatePart()) panel_->SetVisibility(kShown);
 }
 
 QARPrtModifyHoleAnalysisCom::~QARPrtModifyHoleAnalysisCom() {
@@ -97,10 +89,9 @@ bool QARPrtModifyHoleAnalysisCom::ApplyAction(void* data) {
 
 bool QARPrtModifyHoleAnalysisCom::PreviewAction(void* data) { return ApplyAction(data); }
 
-bool QARPrtModifyHoleAnalysisCom::OkAction(void*) {
+bool QARPrtModifyHoleAnalysisCom::OkAction(void* data) {
   ForgetHighlight();
-  ExecuteUndoAtEnd();
-  return true;
+  return QARPrtAnalysisCmd::OkAction(data);
 }
 
 QARStatusChangeRC QARPrtModifyHoleAnalysisCom::Cancel(QARCommand* cmd, QARNotification* notification) {

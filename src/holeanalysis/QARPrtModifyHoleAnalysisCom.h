@@ -2,17 +2,17 @@
 // first Apply or Preview it asks the host's hole analysis services for one record per hole of the
 // part; each Apply or Preview then filters the records by the panel's type flags and diameter and
 // depth ranges and hands them to the panel; the rows the user selects are highlighted. It changes
-// nothing of the part: its OK undoes at its end whatever was changed while it ran.
+// nothing of the part.
 #pragma once
 
-#include "framework/commands/QARPrtModifyCmd.h"
+#include "analysis/QARPrtAnalysisCmd.h"
 #include "holeanalysis/QARIPrtHoleAnalysisPanel.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
 
 class QARPrtHoleAnalysisRecord;
 
-class QARPrtModifyHoleAnalysisCom : public QARPrtModifyCmd {
+class QARPrtModifyHoleAnalysisCom : public QARPrtAnalysisCmd {
   QAR_DECLARE_CLASS(QARPrtModifyHoleAnalysisCom)
  public:
   // createFlag is 1 inside its launcher.
@@ -30,9 +30,6 @@ class QARPrtModifyHoleAnalysisCom : public QARPrtModifyCmd {
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
 
-  // The part was not up to date when the command was made: the error was shown, no panel is, and
-  // the launcher ends at once.
-  bool IsRefused() const { return refused_; }
   const QARIPrtHoleAnalysisPanel_var& GetAnalysisPanel() const { return panel_; }
   int GetRecordCount() const { return records_.Size(); }
 
@@ -55,6 +52,5 @@ class QARPrtModifyHoleAnalysisCom : public QARPrtModifyCmd {
 
   QARIPrtHoleAnalysisPanel_var panel_;
   QARRawCollPV records_;  // of QARPrtHoleAnalysisRecord, owned
-  bool refused_ = false;
   bool highlighted_ = false;
 };

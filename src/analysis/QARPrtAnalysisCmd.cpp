@@ -1,0 +1,27 @@
+// The analyses' base: the refusal of a part not up to date and the OK that leaves the part as it was.
+#include "analysis/QARPrtAnalysisCmd.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtAnalysisCmd, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
+
+QARPrtAnalysisCmd::QARPrtAnalysisCmd(const QARString& name, int createFlag)
+    : QARPrtModifyCmd(name, createFlag, createFlag ? QARCommandModeUndefined : QARCommandModeExclusive, nullptr,
+                      nullptr, QARString()) {}
+
+QARPrtAnalysisCmd::~QARPrtAnalysisCmd() = default;
+
+bool QARPrtAnalysisCmd::OkAction(void*) {
+  ExecuteUndoAtEnd();
+  return true;
+}
+
+bool QARPrtAnalysisCmd::RefuseOutOfDatePart() {
+  const QARISpecObject_var part(GetPart());
+  if (!part || part->IsUpToDate()) return false;
+  refused_ = true;
+  ManageError(new QARPrtInternalError(0x20007, "PrtInt7", "QARPrtErrorMsg"));
+  return true;
+}
