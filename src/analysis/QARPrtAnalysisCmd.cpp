@@ -4,6 +4,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
+#include "qar/selection.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtAnalysisCmd, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -14,8 +15,21 @@ QARPrtAnalysisCmd::QARPrtAnalysisCmd(const QARString& name, int createFlag)
 QARPrtAnalysisCmd::~QARPrtAnalysisCmd() = default;
 
 bool QARPrtAnalysisCmd::OkAction(void*) {
+  ForgetHighlight();
   ExecuteUndoAtEnd();
   return true;
+}
+
+QARStatusChangeRC QARPrtAnalysisCmd::Cancel(QARCommand* cmd, QARNotification* notification) {
+  ForgetHighlight();
+  return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
+void QARPrtAnalysisCmd::ForgetHighlight() {
+  if (!highlighted_) return;
+  highlighted_ = false;
+  if (QARCSO* selection = GetCSO()) selection->Empty();
+  if (QARHSO* highlight = GetHSO()) highlight->Empty();
 }
 
 bool QARPrtAnalysisCmd::RefuseOutOfDatePart() {

@@ -89,22 +89,6 @@ bool QARPrtModifyHoleAnalysisCom::ApplyAction(void* data) {
 
 bool QARPrtModifyHoleAnalysisCom::PreviewAction(void* data) { return ApplyAction(data); }
 
-bool QARPrtModifyHoleAnalysisCom::OkAction(void* data) {
-  ForgetHighlight();
-  return QARPrtAnalysisCmd::OkAction(data);
-}
-
-QARStatusChangeRC QARPrtModifyHoleAnalysisCom::Cancel(QARCommand* cmd, QARNotification* notification) {
-  ForgetHighlight();
-  return QARPrtModifyCmd::Cancel(cmd, notification);
-}
-
-void QARPrtModifyHoleAnalysisCom::ForgetHighlight() {
-  if (!highlighted_) return;
-  highlighted_ = false;
-  if (QARHSO* highlighted = GetHSO()) highlighted->Empty();
-}
-
 // The services run while they have found no hole.
 void QARPrtModifyHoleAnalysisCom::RunAnalysis() {
   QARIPrtPart_var part = GetPart();
@@ -197,7 +181,7 @@ void QARPrtModifyHoleAnalysisCom::Highlight(QARBaseUnknown* object) {
     if (QARHSO* highlighted = GetHSO()) {
       highlighted->AddElement(path, 0);
       highlighted->EndAddElements();
-      highlighted_ = true;
+      MarkHighlighted();
     }
     path->Release();
   });

@@ -23,8 +23,6 @@ class QARPrtModifyHoleAnalysisCom : public QARPrtAnalysisCmd {
 
   const char* GetResourceFilename(int level) const override;
   void BuildGraph() override;
-  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
-  bool OkAction(void* data) override;
   bool ApplyAction(void* data) override;
   bool PreviewAction(void* data) override;
   QARDlgDialog* GiveMyPanel() override;
@@ -47,10 +45,7 @@ class QARPrtModifyHoleAnalysisCom : public QARPrtAnalysisCmd {
   // The part's length tolerance; false without a part or its geometry factory.
   bool PartTolerance(double& tolerance);
   void Highlight(QARBaseUnknown* object);
-  // The holes highlighted for the rows picked leave the highlight with the command.
-  void ForgetHighlight();
 
   QARIPrtHoleAnalysisPanel_var panel_;
   QARRawCollPV records_;  // of QARPrtHoleAnalysisRecord, owned
-  bool highlighted_ = false;
 };

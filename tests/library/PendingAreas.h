@@ -11,7 +11,6 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "patternanalysis",
     "defeaturing",
     "sewing",
     "thicksurface",
@@ -21,7 +20,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "threadanalysis",
     "sectioning",
     // Their widget panels.
-    "patternanalysis widget panel",
     "defeaturing widget panel",
     "sewing widget panel",
     "thicksurface widget panel",

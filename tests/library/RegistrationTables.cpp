@@ -8,7 +8,7 @@
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "interfaces/QARIPrtAlignAuto.h"
 #include "holeanalysis/QARIPrtHoleAnalysisPanel.h"
-#include "interfaces/QARIPrtPatternAnalysisPanel.h"
+#include "patternanalysis/QARIPrtPatternAnalysisPanel.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
 #include "interfaces/QARITerBody.h"
 #include "interfaces/QARITerTechResOutput.h"

@@ -1,6 +1,6 @@
-// The analyses of the feature library: the hole analysis services, a component made by name
-// ("QAREPrtHoleAnalysisServices") that lists the holes of a part, one record per hole, for the
-// analysis command to filter and show. The analyses read the part and never change it.
+// The analyses of the feature library: the hole and the pattern analysis services, components made
+// by name that list the holes (the patterns) of a part, one record each, for the analysis commands
+// to filter and show. The analyses read the part and never change it.
 #pragma once
 
 #include "qar/features/spec.h"
@@ -69,4 +69,67 @@ class QARPrtHoleAnalysisControl {
   static void RefuseComponent(bool refuse);
   // Forgets every held hole and the refusal (the session reset calls it).
   static void Reset();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Pattern analysis
+// ---------------------------------------------------------------------------------------------
+// The pattern analysis services, a component made by name ("QAREPrtPatternAnalysisServices"): one
+// record per pattern of a part, and the counts of the records by type and by nature.
+enum QARPrtPatternAnalysisType : int {
+  PrtPatternAnalysisNoType = 0,
+  PrtPatternAnalysisRectangular = 1,
+  PrtPatternAnalysisCircular = 2,
+  PrtPatternAnalysisUser = 3,
+};
+enum QARPrtPatternAnalysisNature : int {
+  PrtPatternAnalysisNoNature = 0,
+  PrtPatternAnalysisSolid = 1,
+  PrtPatternAnalysisVolume = 2,
+  PrtPatternAnalysisSurface = 3,
+};
+// What a pattern repeats: the current solid, objects of its own, a list of objects.
+enum QARPrtPatternAnalysisObjectKind : int {
+  PrtPatternAnalysisCurrentSolid = 0,
+  PrtPatternAnalysisObjects = 1,
+  PrtPatternAnalysisObjectList = 2,
+};
+
+// One pattern found; the caller of the services owns the records and deletes each one.
+class QARPrtPatternAnalysisRecord {
+ public:
+  QARPrtPatternAnalysisRecord();
+  virtual ~QARPrtPatternAnalysisRecord();
+  QARPrtPatternAnalysisRecord(const QARPrtPatternAnalysisRecord&) = delete;
+  QARPrtPatternAnalysisRecord& operator=(const QARPrtPatternAnalysisRecord&) = delete;
+
+  QARISpecObject_var _Pattern;
+  int _Type = PrtPatternAnalysisNoType;
+  int _Nature = PrtPatternAnalysisNoNature;
+  int _Instances = 0;
+  int _ObjectKind = PrtPatternAnalysisCurrentSolid;
+  QARUnicodeString _ObjectLabel;  // what kind 1 shows without objects
+  QARListValQARISpecObject_var _Objects;
+
+  // Records alive, for tests that check the caller deletes what it was given.
+  static int GetLiveCount();
+};
+
+class QARIPrtPatternAnalysisServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPatternAnalysisServices)
+ public:
+  // The patterns of the part, in the order of its tree.
+  virtual HRESULT GetPatterns(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& patterns) = 0;
+  // Appends one new record per pattern of the part to records.
+  virtual HRESULT ComputePatternRecords(const QARBaseUnknown_var& part, QARRawCollPV& records) = 0;
+  // The counts of the records: rectangular, circular, user; solid, volume, surface.
+  virtual HRESULT CountPatternRecords(const QARRawCollPV& records, int* rectangular, int* circular, int* user,
+                                      int* solid, int* volume, int* surface) = 0;
+};
+using QARIPrtPatternAnalysisServices_var = QARHandle<QARIPrtPatternAnalysisServices>;
+
+// The host's control of the pattern services, for tests: the component refused by name.
+class QARPrtPatternAnalysisControl {
+ public:
+  static void RefuseComponent(bool refuse);
 };
