@@ -1,6 +1,7 @@
-// The analyses over the holes of a part: the hole analysis opened, its first Analyze (the host's
-// services, the filters and the list filled) and its end, on a part of 10 and of 10,000 holes,
-// whose cost per hole must stay flat.
+// The analyses over what a part holds: the hole analysis opened, its first Analyze (the host's
+// services, the filters and the list filled) and its end, on a part of 10 and of 10,000 holes; the
+// pattern analysis the same on a pattern of 10 and of 10,000 instances. The cost per hole and per
+// instance must stay flat.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,12 +9,15 @@
 #include "RatioReporter.h"
 #include "holeanalysis/QARPrtCreateHoleAnalysisCom.h"
 #include "holeanalysis/QARPrtModifyHoleAnalysisCom.h"
+#include "patternanalysis/QARPrtCreatePatternAnalysisCom.h"
+#include "patternanalysis/QARPrtModifyPatternAnalysisCom.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
+#include "qar/features/pattern.h"
 #include "qar/objectmodeler.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
@@ -64,5 +68,43 @@ void BM_HoleAnalysisAnalyzed(benchmark::State& state) {
 }
 BENCHMARK(BM_HoleAnalysisAnalyzed)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 const bool holeAnalysisGoal = RatioReporter::AddGoal("BM_HoleAnalysisAnalyzed", 1.2, true);
+
+// The box part with a rectangular pattern of its pad of that many instances, in rows of 2 up to
+// 10 instances, of 100 beyond; the whole part up to date.
+QARSpecObject* PartWithPattern(int instances) {
+  const QARTestBoxPart box = QARBuildBoxPart();
+  QARFrmEditor::OpenEditor(box.part);
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.X", box.body, {0, 0, 0}, {10, 0, 0});
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", box.body, QARMathPlane());
+  const int rows = instances > 10 ? 100 : 2;
+  QARIPrtPatternFactory_var(box.part)->CreateRectPattern(QARISpecObject_var(box.pad), QARISpecObject_var(line),
+                                                         QARISpecObject_var(plane), instances / rows, rows, 120.0,
+                                                         60.0);
+  SetAllUpToDate(box.part);
+  return box.part;
+}
+
+// Argument: the instances of the part's pattern; the time is per instance.
+void BM_PatternAnalysisAnalyzed(benchmark::State& state) {
+  QARResetSession();
+  {
+    PartWithPattern(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+      auto* launcher = dynamic_cast<QARPrtCreatePatternAnalysisCom*>(
+          QARCommandSelector::Get().StartCommand("QARPrtCreatePatternAnalysisCom"));
+      QARPrtModifyPatternAnalysisCom* analysis = launcher ? launcher->GetAnalysisCommand() : nullptr;
+      if (!analysis || !analysis->GiveMyPanel() || !analysis->GiveMyPanel()->PushPreview()) {
+        state.SkipWithError("the pattern analysis did not analyze");
+        break;
+      }
+      if (analysis->GetRecordCount() != 1) state.SkipWithError("a record for the pattern");
+      QARCommandSelector::Get().CancelInnermostCommand();
+      QARProcessDelayedDestructions();
+    }
+  }
+  QARResetSession();
+}
+BENCHMARK(BM_PatternAnalysisAnalyzed)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+const bool patternAnalysisGoal = RatioReporter::AddGoal("BM_PatternAnalysisAnalyzed", 1.2, true);
 
 }  // namespace
