@@ -23,6 +23,7 @@
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/vidcontrols.h"
+#include "qar/vidstyles.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSamplePart.h"
@@ -70,7 +71,7 @@ class PatternAnalysisTest : public QARSessionTest, public ::testing::WithParamIn
     return pattern;
   }
 
-  bool Widget() const { return GetParam(); }
+  virtual bool Widget() const { return GetParam(); }
   void Start() {
     QARSetVidDisplayRequired(Widget());
     launcher = dynamic_cast<QARPrtCreatePatternAnalysisCom*>(user->Start("QARPrtCreatePatternAnalysisCom"));
@@ -138,6 +139,12 @@ class PatternAnalysisTest : public QARSessionTest, public ::testing::WithParamIn
   QARSamplePart sample{};
   std::unique_ptr<QARScriptedUser> user;
   QARPrtCreatePatternAnalysisCom* launcher = nullptr;
+};
+
+// The widget panel alone, with a style of the test's own.
+class PatternAnalysisWidgetStyleTest : public PatternAnalysisTest {
+ protected:
+  bool Widget() const override { return true; }
 };
 
 const std::string kRect = "RectPattern.1 | Rectangular | Solid | 6 | Pad.1";
@@ -282,6 +289,29 @@ TEST_P(PatternAnalysisTest, APickedRowSelectsItsPatternAndTheSelectionGoesWithTh
   user->Cancel();
   EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
   EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), 0);
+}
+
+// A widget whose style lacks the nature boxes gives no nature status: the command reads only the
+// statuses it was given and filters by type alone.
+TEST_F(PatternAnalysisWidgetStyleTest, AWidgetWithoutNatureBoxesFiltersByTypeAlone) {
+  QARVidSetSessionStyle("QARPrtPatternAnalysisPanelVidWidget.sypstyle", R"(
+[Default]
+PatternsNosLbl           = QARVidGPLabel
+RectPattTypeFilterChkBx  = QARVidCtlCheckBox
+CircPattTypeFilterChkBx  = QARVidCtlCheckBox
+UserPattTypeFilterChkBx  = QARVidCtlCheckBox
+ResultsTbl               = QARKstVidGenericTable
+)");
+  Start();
+  user->Check("RectPattTypeFilterChkBx", false);
+  user->Apply();
+  Lines kept;
+  for (const std::string& row : Rows()) kept.push_back(row.substr(0, row.find(' ')));
+  EXPECT_EQ(kept, (Lines{"CircPattern.1", "UserPattern.1"}));
+  QARRawCollint types, natures;
+  Analysis()->GetAnalysisPanel()->GetAllFiltersStatus(types, natures);
+  EXPECT_EQ(types.Size(), 3);
+  EXPECT_EQ(natures.Size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, PatternAnalysisTest, ::testing::Values(false, true),
