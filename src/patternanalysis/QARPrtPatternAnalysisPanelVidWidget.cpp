@@ -113,7 +113,7 @@ void QARPrtPatternAnalysisPanelVidWidget::InitializeTopFrame() {
 void QARPrtPatternAnalysisPanelVidWidget::InitializeTable() {
   if (!table_) return;
   table_->SetFatherWidget(this);
-  table_->SetWidgetListSize(QARMathPoint2Df(415.0F, 75.0F));
+  table_->SetWidgetListSize(QARMathPoint2Df{415.0F, 75.0F});
   table_->AddColumnForSelector(Message("TitleLbl"), kTitleColumn, 100);
   table_->SetToolTipLongHelp(Message("TitleLblLongHelp"));
   table_->AddColumnForLabel(Message("TypeLbl"), kTypeColumn, 80);
