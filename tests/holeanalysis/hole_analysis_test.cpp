@@ -3,7 +3,7 @@
 // left as it was.
 #include <gtest/gtest.h>
 
-#include "HoleAnalysisScenario.h"
+#include "HoleAnalysisFixture.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/analysis.h"
@@ -16,12 +16,12 @@
 
 namespace {
 
-using Lines = HoleAnalysisScenarioTest::Lines;
+using Lines = HoleAnalysisTest::Lines;
 
 const Lines kAllHoles = {"Hole.1", "Hole.2", "Hole.3", "Hole.4", "Hole.5"};
 const Lines kOneOfEach = {"1", "1", "1", "1", "1"};
 
-TEST_P(HoleAnalysisScenarioTest, TheListStaysEmptyUntilTheFirstAnalyzeThatListsAndCountsEveryHole) {
+TEST_P(HoleAnalysisTest, TheListStaysEmptyUntilTheFirstAnalyzeThatListsAndCountsEveryHole) {
   Start();
   EXPECT_TRUE(Holes().empty());
   EXPECT_EQ(Total(), "0 Element(s)");
@@ -32,7 +32,7 @@ TEST_P(HoleAnalysisScenarioTest, TheListStaysEmptyUntilTheFirstAnalyzeThatListsA
   EXPECT_EQ(Counts(), kOneOfEach);
 }
 
-TEST_P(HoleAnalysisScenarioTest, ATypeLeftOutLosesItsRowsButKeepsItsCount) {
+TEST_P(HoleAnalysisTest, ATypeLeftOutLosesItsRowsButKeepsItsCount) {
   Start();
   user->Check("CounterBoredHoleTypeFilterChkBx", false);
   user->Check("SimpleHoleTypeFilterChkBx", false);
@@ -62,7 +62,7 @@ const RangeCase kRangeCases[] = {
     {"DepthOnlyAMinimumThatLiftsTheMaximum", false, "20", "", {"Hole.4"}},
 };
 
-TEST_P(HoleAnalysisScenarioTest, ARangeSwitchedOnFiltersTheHolesByItsBounds) {
+TEST_P(HoleAnalysisTest, ARangeSwitchedOnFiltersTheHolesByItsBounds) {
   for (const RangeCase& range : kRangeCases) {
     SCOPED_TRACE(range.name);
     Open();
@@ -78,7 +78,7 @@ TEST_P(HoleAnalysisScenarioTest, ARangeSwitchedOnFiltersTheHolesByItsBounds) {
   }
 }
 
-TEST_P(HoleAnalysisScenarioTest, AMinimumRaisedAboveTheMaximumLiftsItAndLoweringItLeavesIt) {
+TEST_P(HoleAnalysisTest, AMinimumRaisedAboveTheMaximumLiftsItAndLoweringItLeavesIt) {
   Start();
   user->Check(DiameterBox(), true);
   user->Type(MaxDiameter(), "9");
@@ -88,7 +88,7 @@ TEST_P(HoleAnalysisScenarioTest, AMinimumRaisedAboveTheMaximumLiftsItAndLowering
   EXPECT_EQ(Range(true), (std::vector<double>{7.0, 11.0}));
 }
 
-TEST_P(HoleAnalysisScenarioTest, ARangeSwitchedOffGoesBackToZeroAndFiltersNoLonger) {
+TEST_P(HoleAnalysisTest, ARangeSwitchedOffGoesBackToZeroAndFiltersNoLonger) {
   Start();
   user->Check(DepthBox(), true);
   user->Type(MaxDepth(), "12");
@@ -100,7 +100,7 @@ TEST_P(HoleAnalysisScenarioTest, ARangeSwitchedOffGoesBackToZeroAndFiltersNoLong
   EXPECT_EQ(Holes(), kAllHoles);
 }
 
-TEST_P(HoleAnalysisScenarioTest, APickedRowHighlightsItsHoleAlone) {
+TEST_P(HoleAnalysisTest, APickedRowHighlightsItsHoleAlone) {
   Start();
   user->Apply();
   user->Select(List(), "2");
@@ -121,7 +121,7 @@ TEST_P(HoleAnalysisScenarioTest, APickedRowHighlightsItsHoleAlone) {
               (firstPath->GetLeafElement() == first || (*firstPath)[firstPath->GetSize() - 2] == first));
 }
 
-TEST_P(HoleAnalysisScenarioTest, AnalyzeAgainRefiltersTheSameRecordsWithoutAskingTheServicesAgain) {
+TEST_P(HoleAnalysisTest, AnalyzeAgainRefiltersTheSameRecordsWithoutAskingTheServicesAgain) {
   Start();
   user->Apply();
   user->Check("TaperedHoleTypeFilterChkBx", false);
@@ -130,7 +130,7 @@ TEST_P(HoleAnalysisScenarioTest, AnalyzeAgainRefiltersTheSameRecordsWithoutAskin
   EXPECT_EQ(Holes(), (Lines{"Hole.1", "Hole.3", "Hole.4", "Hole.5"}));
 }
 
-TEST_P(HoleAnalysisScenarioTest, TheAnalysisLeavesThePartAsItWasAndItsRecordsGoWithIt) {
+TEST_P(HoleAnalysisTest, TheAnalysisLeavesThePartAsItWasAndItsRecordsGoWithIt) {
   const std::string before = QARModelFingerprint(box.part);
   Start();
   user->Check(DiameterBox(), true);
@@ -147,7 +147,7 @@ TEST_P(HoleAnalysisScenarioTest, TheAnalysisLeavesThePartAsItWasAndItsRecordsGoW
   EXPECT_EQ(QARPrtHoleAnalysisRecord::GetLiveCount(), 0);
 }
 
-TEST_P(HoleAnalysisScenarioTest, APartNotUpToDateIsToldAndEndsTheAnalysisWithoutAPanel) {
+TEST_P(HoleAnalysisTest, APartNotUpToDateIsToldAndEndsTheAnalysisWithoutAPanel) {
   QARIPrtHoleManagement_var(box.part->FindByName("Hole.2"))->SetMainDepth(7.0);
   QARSetVidDisplayRequired(Widget());
   // The launcher ends as it starts: nothing of it is left to read.
@@ -157,7 +157,7 @@ TEST_P(HoleAnalysisScenarioTest, APartNotUpToDateIsToldAndEndsTheAnalysisWithout
   EXPECT_EQ(QARCommandSelector::Get().GetInnermostCommand(), nullptr);
 }
 
-TEST_P(HoleAnalysisScenarioTest, WithoutTheServicesTheListStaysEmptyAndTheCountsAtZero) {
+TEST_P(HoleAnalysisTest, WithoutTheServicesTheListStaysEmptyAndTheCountsAtZero) {
   QARPrtHoleAnalysisControl::RefuseComponent(true);
   Start();
   user->Apply();
@@ -166,7 +166,7 @@ TEST_P(HoleAnalysisScenarioTest, WithoutTheServicesTheListStaysEmptyAndTheCounts
   EXPECT_EQ(Counts(), (Lines{"0", "0", "0", "0", "0"}));
 }
 
-TEST_P(HoleAnalysisScenarioTest, AHoleThatIsNoFeatureIsNamedInItsHolderAndHighlightsIt) {
+TEST_P(HoleAnalysisTest, AHoleThatIsNoFeatureIsNamedInItsHolderAndHighlightsIt) {
   QARPrtHoleAnalysisControl::AddHeldHole(box.part, box.pad, QARUnicodeString("Bore"), 3, 9.0, 4.0);
   QARPrtHoleAnalysisControl::AddHeldHole(box.part, box.pad, QARUnicodeString("Odd"), 6, 9.0, 4.0);
   Start();
@@ -189,7 +189,7 @@ TEST_P(HoleAnalysisScenarioTest, AHoleThatIsNoFeatureIsNamedInItsHolderAndHighli
 
 // The panels read only what both lists hold: a shorter list of kept records is never read past
 // its end, and the counts come from all the records.
-TEST_P(HoleAnalysisScenarioTest, ATableOfKeptRecordsShorterThanAllRecordsIsReadOnlyToItsEnd) {
+TEST_P(HoleAnalysisTest, ATableOfKeptRecordsShorterThanAllRecordsIsReadOnlyToItsEnd) {
   Start();
   user->Apply();
   QARRawCollPV all;
@@ -209,7 +209,7 @@ TEST_P(HoleAnalysisScenarioTest, ATableOfKeptRecordsShorterThanAllRecordsIsReadO
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPanels, HoleAnalysisScenarioTest, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(BothPanels, HoleAnalysisTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace

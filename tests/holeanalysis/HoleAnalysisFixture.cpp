@@ -1,5 +1,5 @@
-// The scene of the hole analysis scenarios and what they read in either panel.
-#include "HoleAnalysisScenario.h"
+// The scene of the hole analysis tests and what they read in either panel.
+#include "HoleAnalysisFixture.h"
 
 #include "holeanalysis/QARPrtHoleAnalysisPanelVid.h"
 #include "holeanalysis/QARPrtHoleAnalysisPanelVidWidget.h"
@@ -23,12 +23,12 @@ const char* const kWidgetCounts[] = {"SimpleHoles", "TaperedHoles", "CounterBore
 
 }  // namespace
 
-void HoleAnalysisScenarioTest::SetUp() {
+void HoleAnalysisTest::SetUp() {
   QARBoxPartUserTest::SetUp();
   MakeHoles();
 }
 
-void HoleAnalysisScenarioTest::MakeHoles() {
+void HoleAnalysisTest::MakeHoles() {
   const int types[] = {PrtHoleSimple, PrtHoleTapered, PrtHoleCounterbored, PrtHoleCountersunk, PrtHoleCounterdrilled};
   QARIPrtPart_var tree(box.part);
   const QARISpecObject_var current = tree->GetCurrentFeature();
@@ -40,7 +40,7 @@ void HoleAnalysisScenarioTest::MakeHoles() {
   tree->SetCurrentFeature(current);
 }
 
-QARSpecObject* HoleAnalysisScenarioTest::MakeHole(const char* name, double x, int modelerType, double diameter,
+QARSpecObject* HoleAnalysisTest::MakeHole(const char* name, double x, int modelerType, double diameter,
                                                   double depth) {
   QARCell* top = box.box->FindCell("Top");
   const QARISpecObject_var support = QARIFeaturize_var(QARBRepDecode(box.pad, top, box.box).get())->Featurize();
@@ -54,14 +54,14 @@ QARSpecObject* HoleAnalysisScenarioTest::MakeHole(const char* name, double x, in
   return hole;
 }
 
-void HoleAnalysisScenarioTest::Start() {
+void HoleAnalysisTest::Start() {
   QARSetVidDisplayRequired(Widget());
   launcher = dynamic_cast<QARPrtCreateHoleAnalysisCom*>(user->Start("QARPrtCreateHoleAnalysisCom"));
   ASSERT_TRUE(launcher);
   ASSERT_TRUE(Analysis());
 }
 
-QARPrtModifyHoleAnalysisCom* HoleAnalysisScenarioTest::Analysis() const {
+QARPrtModifyHoleAnalysisCom* HoleAnalysisTest::Analysis() const {
   return launcher ? launcher->GetAnalysisCommand() : nullptr;
 }
 
@@ -96,7 +96,7 @@ std::string ClassicLabel(QARPrtModifyHoleAnalysisCom* analysis, const char* name
 
 }  // namespace
 
-HoleAnalysisScenarioTest::Lines HoleAnalysisScenarioTest::Holes() const {
+HoleAnalysisTest::Lines HoleAnalysisTest::Holes() const {
   Lines holes;
   if (!Widget()) {
     QARDlgMultiList* list = ClassicList(Analysis());
@@ -112,7 +112,7 @@ HoleAnalysisScenarioTest::Lines HoleAnalysisScenarioTest::Holes() const {
   return holes;
 }
 
-HoleAnalysisScenarioTest::Lines HoleAnalysisScenarioTest::Types() const {
+HoleAnalysisTest::Lines HoleAnalysisTest::Types() const {
   Lines types;
   if (!Widget()) {
     QARDlgMultiList* list = ClassicList(Analysis());
@@ -127,11 +127,11 @@ HoleAnalysisScenarioTest::Lines HoleAnalysisScenarioTest::Types() const {
   return types;
 }
 
-std::string HoleAnalysisScenarioTest::Total() const {
+std::string HoleAnalysisTest::Total() const {
   return Widget() ? WidgetLabel(Analysis(), "TotalHolesFoundLbl") : ClassicLabel(Analysis(), "TotalHolesFoundLbl");
 }
 
-HoleAnalysisScenarioTest::Lines HoleAnalysisScenarioTest::Counts() const {
+HoleAnalysisTest::Lines HoleAnalysisTest::Counts() const {
   Lines counts;
   for (int i = 0; i < 5; ++i)
     counts.push_back(Widget() ? WidgetLabel(Analysis(), kWidgetCounts[i])
@@ -139,7 +139,7 @@ HoleAnalysisScenarioTest::Lines HoleAnalysisScenarioTest::Counts() const {
   return counts;
 }
 
-std::vector<double> HoleAnalysisScenarioTest::Range(bool diameter) const {
+std::vector<double> HoleAnalysisTest::Range(bool diameter) const {
   QARRawCollint types;
   QARListValQARIQvoParm_var diameters, depths;
   Analysis()->GetAnalysisPanel()->GetAllFiltersStatus(types, diameters, depths);
@@ -149,7 +149,7 @@ std::vector<double> HoleAnalysisScenarioTest::Range(bool diameter) const {
   return values;
 }
 
-HoleAnalysisScenarioTest::Lines HoleAnalysisScenarioTest::ShownKeys() {
+HoleAnalysisTest::Lines HoleAnalysisTest::ShownKeys() {
   Lines keys;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
     if (!record.key.empty()) keys.push_back(record.key);

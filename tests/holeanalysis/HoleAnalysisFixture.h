@@ -1,4 +1,4 @@
-// What the hole analysis scenarios share: the box part with five holes on its top, one of each
+// What the hole analysis tests share: the box part with five holes on its top, one of each
 // type with diameters 6, 8, 10, 12 and 14 mm and depths 5, 10, 15, 20 and 25 mm, in an open editor;
 // the analysis started with the classic panel or the widget panel (the test's parameter); and what
 // the user reads in either panel: the holes listed, the total and the count of each type.
@@ -11,7 +11,7 @@
 #include "holeanalysis/QARPrtModifyHoleAnalysisCom.h"
 #include "testkit/QARBoxPartUserTest.h"
 
-class HoleAnalysisScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
+class HoleAnalysisTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
  public:
   using Lines = std::vector<std::string>;
 
