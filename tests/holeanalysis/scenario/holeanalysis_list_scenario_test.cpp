@@ -33,6 +33,44 @@ TEST_P(HoleAnalysisListTest, ThePanelOpensWithAnEmptyListAndNoHoleCounted) {
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
+// The titles the user reads come from the panel's catalog: the window, its two buttons and the
+// four columns of the list.
+TEST_P(HoleAnalysisListTest, ThePanelsTitlesButtonsAndColumnsReadTheirCatalogsTexts) {
+  const char* catalog = Widget() ? kWidgetCatalog : kClassicCatalog;
+  const char* title = Widget() ? "HoleAnalysisTitle" : "Title";
+  const char* analyze = Widget() ? "Analyze" : "PREVIEWTitle";
+  const char* close = Widget() ? "Close" : "CANCELTitle";
+  QARSetSessionMessage(catalog, title, "Holes of the part");
+  QARSetSessionMessage(catalog, analyze, "Look again");
+  QARSetSessionMessage(catalog, close, "Done");
+  const Strings columnKeys = {"TypeLbl", "TitleLbl", "MainDiameterLbl", "MainDepthLbl"};
+  const Strings columnTexts = {"Kind", "Hole", "Diameter", "Depth"};
+  for (size_t i = 0; i < columnKeys.size(); ++i)
+    QARSetSessionMessage(catalog, columnKeys[i].c_str(), columnTexts[i].c_str());
+  Start();
+  Strings columns;
+  if (Widget()) {
+    QARVidFraDialog* panel = QARShownWidgetPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTitle().str(), "Holes of the part");
+    EXPECT_EQ(panel->GetButtonLabel(QARVidButtonPreview).str(), "Look again");
+    EXPECT_EQ(panel->GetButtonLabel(QARVidButtonCancel).str(), "Done");
+    ASSERT_NE(WidgetTable(), nullptr);
+    for (const char* column : {"TypeLblColmn", "TitleSelectorColmn", "MainDiameterParmColmn", "MainDepthParmColmn"})
+      columns.push_back(WidgetTable()->GetColumnTitle(column).str());
+  } else {
+    QARDlgDialog* panel = QARShownClassicPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTitle().str(), "Holes of the part");
+    EXPECT_EQ(panel->GetButtonTitle(QARDlgWndBtnPreview).str(), "Look again");
+    EXPECT_EQ(panel->GetButtonTitle(QARDlgWndBtnCancel).str(), "Done");
+    ASSERT_NE(ClassicList(), nullptr);
+    for (int column = 0; column < ClassicList()->GetColumnCount(); ++column)
+      columns.push_back(ClassicList()->GetColumnTitle(column).str());
+  }
+  EXPECT_EQ(columns, columnTexts);
+}
+
 TEST_P(HoleAnalysisListTest, AnalyzeListsEveryHoleWithItsTypeDiameterAndDepthAndCountsThemByType) {
   Start();
   Analyze();
