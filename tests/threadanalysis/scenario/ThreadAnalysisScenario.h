@@ -98,19 +98,21 @@ class ThreadAnalysisScenarioTest : public QARSessionTest, public ::testing::With
   void TearDown() override {
     QARSetVidDisplayRequired(false);
     user.reset();
+    scene.reset();
     QARSessionTest::TearDown();
   }
   // A fresh session with that scene.
   void Open(Scene kind) {
     user.reset();
+    scene.reset();
     QARResetSession();
     QARStartSessionRecords();
     MakeScene(kind);
   }
   void MakeScene(Scene kind) {
-    QARSceneBuilder scene;
-    part = scene.Part();
-    body = scene.MainBody();
+    scene = std::make_unique<QARSceneBuilder>();
+    part = scene->Part();
+    body = scene->MainBody();
     block = QARSceneBuilder::AddBox("Block", body, 100, 40, 20);
     if (kind == Scene::TappedHoles) {
       AddHole("Hole.1", 20, 8.0);
@@ -122,7 +124,7 @@ class ThreadAnalysisScenarioTest : public QARSessionTest, public ::testing::With
       AddThread("Thread.2", "Shaft.2", 200, 6, 0);
       AddThread("Tap.1", "Shaft.3", 250, 10, 1);
     }
-    scene.MakeCurrent(block);
+    scene->MakeCurrent(block);
     QARFrmEditor::OpenEditor(part);
     QARSetSessionMessage("QARPrtModifyThreadAnalysisCom", "ThreadAnalysis", kSetName);
     QARMacroJournal::StartRecording();
@@ -342,6 +344,7 @@ class ThreadAnalysisScenarioTest : public QARSessionTest, public ::testing::With
 
   static bool Textured(QARSpecObject* hole) { return QARPrtThreadTapVisu::HasThreadTapTextureEffect(hole) != 0; }
 
+  std::unique_ptr<QARSceneBuilder> scene;
   QARSpecObject* part = nullptr;
   QARSpecObject* body = nullptr;
   QARSpecObject* block = nullptr;
