@@ -142,6 +142,7 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
     box = QARBuildBoxPart();
     for (const HoleOfScene& hole : holes)
       if (!AddHole(hole)) ADD_FAILURE() << "the scene has no " << hole.name;
+    ASSERT_TRUE(QARISpecObject_var(box.part)->IsUpToDate()) << "the scene is up to date";
     QARFrmEditor::OpenEditor(box.part);
     SetTexts();
     QARMacroJournal::StartRecording();

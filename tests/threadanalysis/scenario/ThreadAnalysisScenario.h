@@ -125,6 +125,7 @@ class ThreadAnalysisScenarioTest : public QARSessionTest, public ::testing::With
       AddThread("Tap.1", "Shaft.3", 250, 10, 1);
     }
     scene->MakeCurrent(block);
+    ASSERT_TRUE(QARISpecObject_var(part)->IsUpToDate()) << "the scene is up to date";
     QARFrmEditor::OpenEditor(part);
     QARSetSessionMessage("QARPrtModifyThreadAnalysisCom", "ThreadAnalysis", kSetName);
     QARMacroJournal::StartRecording();
