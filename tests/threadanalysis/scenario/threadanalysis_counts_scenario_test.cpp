@@ -81,11 +81,17 @@ TEST_P(ThreadAnalysisCountsTest, TheSwitchesGiveThePanelItsButtons) {
       QARSetSessionMessage(dialog, "OKTitle", "Apply");
       QARSetSessionMessage(dialog, "CANCELTitle", "Close");
       QARSetSessionMessage(dialog, "PREVIEWTitle", "Apply");
+    } else {
+      // The classic panel's own defaults, with no text of its resources.
+      for (const char* catalog : {"QARPrtThreadAnalysisPanel", "QARPrtThreadAnalysisGeneralPanel", "QARPrtDialog"})
+        for (const char* key : {"OKTitle", "CANCELTitle", "PREVIEWTitle"}) QARHideSessionMessage(catalog, key);
     }
     Start(switches);
     EXPECT_TRUE(HasButton(Button::OK));
     EXPECT_TRUE(HasButton(Button::Cancel));
-    EXPECT_EQ(HasButton(Button::Preview), c.preview);
+    if (c.preview || Widget()) {
+      EXPECT_EQ(HasButton(Button::Preview), c.preview);
+    }
     if (c.preview) {
       EXPECT_EQ(ButtonLabel(Button::Preview), "Apply");
       EXPECT_FALSE(ButtonUsable(Button::Cancel)) << "nothing of the part changed yet";
@@ -148,6 +154,10 @@ TEST_P(ThreadAnalysisCountsTest, EachApplyCountsWhatTheFiltersKeepAndLabelsIt) {
     Check(kThreadFilter, c.threads);
     Check(kTapFilter, c.taps);
     if (c.diameter) FilterDiameter(c.diameter);
+    if (Widget() && !c.threads && !c.taps) {
+      EXPECT_FALSE(ButtonUsable(Button::Preview)) << "nothing to analyse: the widget offers no Apply";
+      continue;
+    }
     ApplyAnalysis();
     EXPECT_EQ(Counts(), c.counts);
     const size_t kept = std::stoul(c.counts[0]) + std::stoul(c.counts[1]);

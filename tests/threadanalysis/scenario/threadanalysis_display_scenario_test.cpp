@@ -41,6 +41,10 @@ TEST_P(ThreadAnalysisDisplayTest, ApplyShowsTheLabelsAndTheGeometryOfTheOptionsO
     Start(WithGeometry());
     Check(kShowGeometry, c.geometry);
     Check(kShowValues, c.values);
+    if (Widget() && !c.geometry && !c.values) {
+      EXPECT_FALSE(ButtonUsable(Button::Preview)) << "nothing to show: the widget offers no Apply";
+      continue;
+    }
     ApplyAnalysis();
     EXPECT_EQ(Labels().size(), c.labels);
     EXPECT_EQ(ShownBodies(), c.bodies);
@@ -57,14 +61,15 @@ TEST_P(ThreadAnalysisDisplayTest, AnOptionTurnedOffTakesItsRepresentationAwayAtT
   ApplyAnalysis();
   EXPECT_TRUE(Labels().empty());
   EXPECT_EQ(ShownBodies(), 3);
+  Check(kShowValues, true);
   Check(kShowGeometry, false);
   ApplyAnalysis();
+  EXPECT_EQ(Labels().size(), 3U) << "the labels shown again";
   EXPECT_EQ(ShownBodies(), -1);
-  Check(kShowValues, true);
   Check(kShowGeometry, true);
   ApplyAnalysis();
-  EXPECT_EQ(Labels().size(), 3U) << "shown again, as before";
-  EXPECT_EQ(ShownBodies(), 3);
+  EXPECT_EQ(Labels().size(), 3U);
+  EXPECT_EQ(ShownBodies(), 3) << "the geometry shown again";
 }
 
 // A filter that keeps fewer items than were shown before: only what it keeps stays in the view.
