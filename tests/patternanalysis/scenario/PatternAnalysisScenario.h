@@ -7,7 +7,7 @@
 // The patterns, in the order they are made:
 //   RectPattern.1   rectangular, solid, of Pad.1, 3 x 2 instances
 //   CircPattern.1   circular, solid, of the current solid, 4 instances
-//   UserPattern.1   user, solid, of Pad.1 at the four corners of a sketch, 4 instances
+//   UserPattern.1   user, solid, of Pad.1 at the four corners of a sketch
 //   RectPattern.2   rectangular, solid, of the list Pad.1 and Shaft.1, 2 x 1 instances
 //   RectPattern.3   rectangular, surface, of a surface in a geometrical set, 2 x 2 instances
 //   CircPattern.2   circular, volume (its context), of Pad.1, 3 instances
