@@ -102,6 +102,35 @@ TEST_P(PatternAnalysisTest, TheTableIsFilteredAnewAtEachAnalyze) {
   EXPECT_EQ(ListedPatterns(), kAllPatterns);
 }
 
+// A filter box tells the command of the change, and changes nothing else until Analyze; the classic
+// panel makes Analyze its default button.
+TEST_P(PatternAnalysisTest, AFilterBoxTellsTheCommandOfTheChangeAndChangesNothingElse) {
+  Start();
+  Analyze();
+  const std::vector<PatternRow> before = SortedRows();
+  const size_t journal = QARMacroJournal::GetLines().size();
+  auto sent = [] {
+    size_t count = 0;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::NotificationSent))
+      if (record.name == "QARPrtPattAnalysFilterChgNotif") ++count;
+    return count;
+  };
+  const size_t sentBefore = sent();
+  Keep(kVolume, false);
+  EXPECT_EQ(sent(), sentBefore + 1) << "one notification for the change";
+  Keep(kVolume, true);
+  EXPECT_EQ(sent(), sentBefore + 2);
+  EXPECT_EQ(SortedRows(), before);
+  EXPECT_EQ(Counts(), kAllCounts);
+  EXPECT_EQ(QARMacroJournal::GetLines().size(), journal);
+  if (!Widget()) {
+    // The toolkit's code of the preview button, or the code the older toolkit gave it.
+    const QARDlgStyle analyze = QARShownClassicPanel()->GetDefaultButton();
+    EXPECT_TRUE(analyze == QARDlgWndBtnPreview || analyze == 0x10000) << "Analyze is the default button";
+  }
+  EXPECT_TRUE(Running());
+}
+
 // Each Analyze finds the patterns again: one made while the panel is open is listed by the next.
 TEST_P(PatternAnalysisTest, EachAnalyzeFindsThePatternsOfThePartAgain) {
   Start();

@@ -132,6 +132,49 @@ TEST_P(ThreadAnalysisDisplayTest, WithoutTheSwitchesTheAnalysisCountsAndClosesLe
   EXPECT_EQ(QARMacroJournal::GetLines().size(), journal);
 }
 
+// The widget raises an event of its own for each check box the command follows; the diameter
+// box only opens its editor.
+TEST_P(ThreadAnalysisDisplayTest, TheWidgetRaisesTheEventOfEachBoxTheCommandFollows) {
+  if (!Widget()) GTEST_SKIP() << "the classic panel calls its command";
+  ThreadAnalysisSwitches switches = WithGeometry();
+  switches.symbolic = 1;
+  Start(switches);
+  struct BoxEvent {
+    const char* box;
+    const char* event;  // null: none
+  };
+  const BoxEvent boxes[] = {
+      {"ChkValidThread", "QARPrtOnModifyChkThreadTapEvent"},
+      {"ChkValidTap", "QARPrtOnModifyChkThreadTapEvent"},
+      {"ChkVisuVal", "QARPrtOnModifyChkVisuValEvent"},
+      {"ChkVisuGeo", "QARPrtOnModifyChkVisuGeoEvent"},
+      {"ChkPermanentGeo", "QARPrtOnModifyChkPermanentGeoEvent"},
+      {"ChkSymbVisu", "QARPrtOnModifyChkSymbVisuEvent"},
+      {"ChkFilterDiam", nullptr},
+  };
+  auto raised = [] {
+    std::vector<std::string> events;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WidgetEvent))
+      if (record.name.rfind("QARPrtOnModify", 0) == 0) events.push_back(record.name);
+    return events;
+  };
+  for (const BoxEvent& b : boxes) {
+    SCOPED_TRACE(b.box);
+    const size_t before = raised().size();
+    auto* box = QARWidgetControl<QARVidCtlCheckBox>(b.box);
+    ASSERT_NE(box, nullptr);
+    user->Check(b.box, box->GetCheckState() != QARVidChecked);
+    const std::vector<std::string> events = raised();
+    if (b.event) {
+      // The first raised is the box's own; the command may set other boxes after it.
+      ASSERT_GT(events.size(), before);
+      EXPECT_EQ(events[before], b.event);
+    } else {
+      EXPECT_EQ(events.size(), before);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisDisplayTest, ::testing::Bool(), ThreadAnalysisGenerationName);
 
 }  // namespace
