@@ -163,6 +163,12 @@ TEST_P(ThreadAnalysisCountsTest, EachApplyCountsWhatTheFiltersKeepAndLabelsIt) {
     const size_t kept = std::stoul(c.counts[0]) + std::stoul(c.counts[1]);
     EXPECT_EQ(Labels().size(), kept) << "one label at each thread and tap kept";
     EXPECT_EQ(ShownBodies(), static_cast<int>(kept)) << "the geometry of each thread and tap kept";
+    if (Widget()) {
+      auto* progress = QARWidgetControl<QARVidCtlProgressBar>("StatusProgress");
+      ASSERT_NE(progress, nullptr);
+      EXPECT_EQ(progress->GetMaximum(), static_cast<int>(kept));
+      EXPECT_EQ(progress->GetValue(), static_cast<int>(kept)) << "the analysis went through every item kept";
+    }
     EXPECT_TRUE(Running());
     EXPECT_TRUE(QARShownMessageKeys().empty());
   }
