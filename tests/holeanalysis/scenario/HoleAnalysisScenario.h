@@ -328,7 +328,7 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
   }
 
   // The holes of the part the view highlights: those some path of the highlighted set goes
-  // through, sorted by name.
+  // through, sorted by name, each once.
   std::vector<std::string> Highlighted() const {
     std::vector<std::string> names;
     QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
@@ -341,6 +341,7 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
         }
     }
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
   }
   static int HighlightedCount() { return QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(); }

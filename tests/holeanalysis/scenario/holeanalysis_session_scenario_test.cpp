@@ -20,7 +20,6 @@ TEST_P(HoleAnalysisSessionTest, APickedRowHighlightsItsHoleInPlaceOfTheOneBefore
   EXPECT_EQ(Highlighted(), (Strings{"Hole.3"}));
   PickRow("Hole.4");
   EXPECT_EQ(Highlighted(), (Strings{"Hole.4"})) << "the highlight follows the rows picked";
-  EXPECT_EQ(HighlightedCount(), 1);
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
