@@ -49,10 +49,12 @@ struct ThreadAnalysisSwitches {
   int geometry = 0;   // prt_thread_analysis_geom: permanent geometry, a Preview button
   int symbolic = 0;   // prt_thread_symbolic_view: the symbolic view, a Preview button
   int newLayout = 0;  // prt_thanalysis_new_ui: the newer classic layout, counts made once
+  int useless = 0;    // prt_trtp_algo: useless threads and taps told apart
   void Apply() const {
     prt_thread_analysis_geom = geometry;
     prt_thread_symbolic_view = symbolic;
     prt_thanalysis_new_ui = newLayout;
+    prt_trtp_algo = useless;
   }
 };
 // The switches that give the panel its Apply (Preview) button and the permanent geometry.

@@ -256,6 +256,46 @@ TEST_P(ThreadAnalysisCountsTest, ADiameterThatIsNoNumberLeavesTheAnalysisRunning
   EXPECT_EQ(QARModelFingerprint(part), before);
 }
 
+// With useless threads and taps told apart, their counts and filters are offered, checked: in
+// the widget, and in the newer classic layout only.
+TEST_P(ThreadAnalysisCountsTest, TheUselessThreadsAndTapsHaveTheirCountsAndFiltersWhenToldApart) {
+  struct LayoutCase {
+    int newLayout;
+    bool offered;
+  };
+  for (const LayoutCase& c : {LayoutCase{1, true}, LayoutCase{0, Widget()}}) {
+    SCOPED_TRACE(c.newLayout ? "newer layout" : "older layout");
+    Open(Scene::Shafts);
+    ThreadAnalysisSwitches switches = WithGeometry();
+    switches.newLayout = c.newLayout;
+    switches.useless = 1;
+    Start(switches);
+    const ThreadAnalysisControl boxes[] = {{"ChkFilterUselessThread", "ChkNeedlessThread"},
+                                           {"ChkFilterUselessTap", "ChkNeedlessTap"}};
+    const ThreadAnalysisControl counts[] = {{"LabValUselessThread", "LabNeedLessThread"},
+                                            {"LabValUselessTap", "LabNeedLessTap"}};
+    for (const ThreadAnalysisControl& box : boxes) {
+      SCOPED_TRACE(Name(box));
+      if (!c.offered) {
+        EXPECT_EQ(QARShownClassicControl(box.classic), nullptr);
+        continue;
+      }
+      EXPECT_TRUE(Usable(box));
+      EXPECT_TRUE(Checked(box));
+      if (Widget()) {
+        EXPECT_TRUE(QARShownWidget(box.widget)->GetVisibleFlag());
+      }
+    }
+    for (const ThreadAnalysisControl& count : counts) {
+      SCOPED_TRACE(Name(count));
+      if (!c.offered) continue;
+      const std::string shown = ShownCount(count);
+      EXPECT_FALSE(shown.empty());
+      EXPECT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << shown;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisCountsTest, ::testing::Bool(), ThreadAnalysisGenerationName);
 
 }  // namespace
