@@ -296,6 +296,39 @@ TEST_P(ThreadAnalysisCountsTest, TheUselessThreadsAndTapsHaveTheirCountsAndFilte
   }
 }
 
+// The classic filter boxes and the diameter's label show the texts of the panel's catalog.
+TEST_P(ThreadAnalysisCountsTest, TheClassicFilterTitlesReadThePanelsCatalog) {
+  if (Widget()) GTEST_SKIP() << "the widget's labels come from its own catalog";
+  struct TitleCase {
+    int newLayout;
+    std::vector<std::pair<const char*, const char*>> titles;  // control, text
+  };
+  const TitleCase cases[] = {
+      {0, {{"ChkFilterDiam", "Filter by diameter"}, {"LabEditorDiam", "Diameter"}}},
+      {1,
+       {{"ChkFilterDiam", "Filter by diameter"},
+        {"ChkFilterUselessTap", "Useless taps"},
+        {"ChkFilterUselessThread", "Useless threads"}}},
+  };
+  for (const TitleCase& c : cases) {
+    SCOPED_TRACE(c.newLayout ? "newer layout" : "older layout");
+    Open(Scene::Shafts);
+    for (const auto& [control, text] : c.titles)
+      for (const char* catalog : {"QARPrtThreadAnalysisPanel", "QARPrtThreadAnalysisGeneralPanel"})
+        QARSetSessionMessage(catalog, control, text);
+    ThreadAnalysisSwitches switches = WithGeometry();
+    switches.newLayout = c.newLayout;
+    switches.useless = 1;
+    Start(switches);
+    for (const auto& [control, text] : c.titles) {
+      SCOPED_TRACE(control);
+      QARDialog* shown = QARShownClassicControl(control);
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->GetTitle().str(), text);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisCountsTest, ::testing::Bool(), ThreadAnalysisGenerationName);
 
 }  // namespace

@@ -20,6 +20,11 @@ class ThreadAnalysisPermanentTest : public ThreadAnalysisScenarioTest {
     ApplyAnalysis();
   }
   static size_t ChildCount(QARSpecObject* object) { return object ? object->GetChildren().size() : 0; }
+  // A mark the test leaves on the set it saw: a set made again does not bear it.
+  static void MarkSeen(QARSpecObject* set) {
+    if (set) set->SetAttribute("SeenBeforeByTheTest", 1);
+  }
+  static bool SeenBefore(QARSpecObject* set) { return set && set->HasAttribute("SeenBeforeByTheTest"); }
 };
 
 TEST_P(ThreadAnalysisPermanentTest, ApplyMakesTheSetAtTheEndOfThePartWithTheGeometryOfEachItemKept) {
@@ -62,15 +67,16 @@ TEST_P(ThreadAnalysisPermanentTest, OKKeepsTheSetAndCancelTakesItBack) {
 TEST_P(ThreadAnalysisPermanentTest, TheSetIsMadeOnceWhileNothingChangesAndAgainWhenAFilterOrTheDiameterChanges) {
   Start(WithGeometry());
   MakePermanent();
-  QARSpecObject* first = PermanentSet();
-  ASSERT_NE(first, nullptr);
+  ASSERT_NE(PermanentSet(), nullptr);
+  MarkSeen(PermanentSet());
   ApplyAnalysis();
-  EXPECT_EQ(PermanentSet(), first) << "nothing changed: the same set";
+  EXPECT_TRUE(SeenBefore(PermanentSet())) << "nothing changed: the same set";
   EXPECT_EQ(NamedSets().size(), 1U);
 
   Check(kTapFilter, false);
   ApplyAnalysis();
   ASSERT_NE(PermanentSet(), nullptr);
+  EXPECT_FALSE(SeenBefore(PermanentSet())) << "made again";
   EXPECT_EQ(ChildCount(PermanentSet()), 2U) << "the tap left out";
   EXPECT_EQ(NamedSets().size(), 1U) << "the set made before is replaced, not kept beside";
 
@@ -78,10 +84,34 @@ TEST_P(ThreadAnalysisPermanentTest, TheSetIsMadeOnceWhileNothingChangesAndAgainW
   FilterDiameter("20");
   ApplyAnalysis();
   EXPECT_EQ(ChildCount(PermanentSet()), 2U) << "the thread and the tap of diameter 20";
+  MarkSeen(PermanentSet());
   TypeDiameter("12");
   ApplyAnalysis();
-  EXPECT_EQ(ChildCount(PermanentSet()), 1U) << "a new diameter makes the set again";
+  EXPECT_FALSE(SeenBefore(PermanentSet())) << "a new diameter makes the set again";
+  EXPECT_EQ(ChildCount(PermanentSet()), 1U);
   EXPECT_EQ(NamedSets().size(), 1U);
+}
+
+// The useless threads and taps change what is analysed as the other filters do: the set is made
+// again when one of their boxes changes.
+TEST_P(ThreadAnalysisPermanentTest, AUselessFilterChangedMakesTheSetAgain) {
+  ThreadAnalysisSwitches switches = WithGeometry();
+  switches.newLayout = 1;
+  switches.useless = 1;
+  for (const ThreadAnalysisControl& box : {ThreadAnalysisControl{"ChkFilterUselessThread", "ChkNeedlessThread"},
+                                           ThreadAnalysisControl{"ChkFilterUselessTap", "ChkNeedlessTap"}}) {
+    SCOPED_TRACE(Name(box));
+    Open(Scene::Shafts);
+    Start(switches);
+    MakePermanent();
+    ASSERT_NE(PermanentSet(), nullptr);
+    MarkSeen(PermanentSet());
+    Check(box, false);
+    ApplyAnalysis();
+    ASSERT_NE(PermanentSet(), nullptr);
+    EXPECT_FALSE(SeenBefore(PermanentSet())) << "the set follows the filters";
+    EXPECT_EQ(NamedSets().size(), 1U);
+  }
 }
 
 TEST_P(ThreadAnalysisPermanentTest, OKWithThePermanentGeometryTurnedOffRemovesTheSetMadeBefore) {
