@@ -160,7 +160,7 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
     }
   }
   // A hole of the scene on the box's top face, up to date; the pad stays the current feature.
-  QARSpecObject* AddHole(const HoleOfScene& spec) {
+  QARSpecObject* AddHole(const HoleOfScene& wanted) {
     auto* body = dynamic_cast<QARBody*>(box.pad->GetObject("Body"));
     QARCell* top = body ? body->FindCell("Top") : nullptr;
     if (!top) return nullptr;
@@ -169,15 +169,15 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
     const QARISpecObject_var current = tree->GetCurrentFeature();
     QARSpecObject* hole =
         QARSpecObject::From(QARIPrtHoleFactory_var(box.part)
-                                ->CreateHole(QARMathPoint(spec.x, 25, 20), support, QARISpecObject_var(), 1)
+                                ->CreateHole(QARMathPoint(wanted.x, 25, 20), support, QARISpecObject_var(), 1)
                                 .get());
     tree->SetCurrentFeature(current);
     if (!hole) return nullptr;
-    hole->SetName(spec.name);
+    hole->SetName(wanted.name);
     QARINewHole_var typed(hole);
-    typed->SetType(spec.type);
-    typed->SetDiameter(spec.diameter);
-    QARIPrtHoleManagement_var(hole)->SetMainDepth(spec.depth);
+    typed->SetType(wanted.type);
+    typed->SetDiameter(wanted.diameter);
+    QARIPrtHoleManagement_var(hole)->SetMainDepth(wanted.depth);
     hole->Update();
     return hole->IsUpToDate() ? hole : nullptr;
   }
