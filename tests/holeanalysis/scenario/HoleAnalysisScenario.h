@@ -259,6 +259,13 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
     auto* container = QARClassicControl<QARZVNUIMultiList>("TblContainer");
     return container ? container->GetMultiList() : nullptr;
   }
+  // Whether the user can pick in the classic list: it and the controls it lies in are sensitive.
+  static bool ClassicListUsable() {
+    for (QARCommand* at = ClassicList(); at; at = at->GetFather())
+      if (auto* dialog = dynamic_cast<QARDialog*>(at); dialog && dialog->GetSensitivity() == QARDlgDisable)
+        return false;
+    return ClassicList() != nullptr;
+  }
   static QARKstVidGenericTable* WidgetTable() { return QARWidgetControl<QARKstVidGenericTable>("ResultsTbl"); }
   int RowCount() const {
     if (Widget()) return WidgetTable() ? WidgetTable()->GetNumberOfRows() : -1;

@@ -28,7 +28,7 @@ TEST_P(HoleAnalysisListTest, ThePanelOpensWithAnEmptyListAndNoHoleCounted) {
   }
   if (!Widget()) {
     ASSERT_NE(ClassicList(), nullptr);
-    EXPECT_EQ(ClassicList()->GetSensitivity(), QARDlgDisable) << "the list waits for the first Analyze";
+    EXPECT_FALSE(ClassicListUsable()) << "the list waits for the first Analyze";
   }
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
@@ -83,7 +83,7 @@ TEST_P(HoleAnalysisListTest, AnalyzeListsEveryHoleWithItsTypeDiameterAndDepthAnd
   EXPECT_EQ(Total(), "5 holes");
   EXPECT_EQ(Counts(), (Strings{"2", "0", "1", "1", "1"}));
   if (!Widget()) {
-    EXPECT_NE(ClassicList()->GetSensitivity(), QARDlgDisable);
+    EXPECT_TRUE(ClassicListUsable());
   }
   EXPECT_TRUE(Running()) << "Analyze keeps the panel open";
   EXPECT_TRUE(PanelShown());
