@@ -232,6 +232,8 @@ void QARPrtHoleAnalysisPanelVidWidget::AddRow(const QARPrtHoleAnalysisRecord& re
     caption->SetText(named ? typeNames_[static_cast<size_t>(record._Type)] : QARUnicodeString());
   if (auto* selector = dynamic_cast<QARKstVidSelector*>(table_->AddSelectorInColumn(kHoleColumn))) {
     selector->SetSelectorWithoutIndicator();
+    // A hole is highlighted when its row is picked, not when it is listed.
+    selector->SetAutomaticAddInHSO(0);
     selector->SetContextualMenuStyle(1);
     selector->SetContextualMenu(QARGuiContextualMenuData("", "QARZVNCenterGraphMenu") |
                                 QARGuiContextualMenuData("", "QARZVNReframeOnHSOMenu"));

@@ -30,10 +30,10 @@ class HoleAnalysisTest : public QARBoxPartUserTest, public ::testing::WithParamI
   // The control names of the test's generation.
   const char* DiameterBox() const { return Widget() ? "MainDiameterChk" : "MainDiameterChkBx"; }
   const char* DepthBox() const { return Widget() ? "MainDepthChk" : "MainDepthChkBx"; }
-  std::string MinDiameter() const { return Widget() ? "MinMainDiameter/MinMainDiameter" : "MinDiameterParm"; }
-  std::string MaxDiameter() const { return Widget() ? "MaxMainDiameter/MaxMainDiameter" : "MaxDiameterParm"; }
-  std::string MinDepth() const { return Widget() ? "MinMainDepth/MinMainDepth" : "MinDepthParm"; }
-  std::string MaxDepth() const { return Widget() ? "MaxMainDepth/MaxMainDepth" : "MaxDepthParm"; }
+  std::string MinDiameter() const { return Widget() ? "MinMainDiameter" : "MinDiameterParm"; }
+  std::string MaxDiameter() const { return Widget() ? "MaxMainDiameter" : "MaxDiameterParm"; }
+  std::string MinDepth() const { return Widget() ? "MinMainDepth" : "MinDepthParm"; }
+  std::string MaxDepth() const { return Widget() ? "MaxMainDepth" : "MaxDepthParm"; }
   const char* List() const { return Widget() ? "ResultsTbl" : "TblContainerList"; }
 
   // What the panel shows: the holes listed (their names), the type texts of the rows, the total

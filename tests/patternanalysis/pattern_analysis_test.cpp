@@ -42,7 +42,7 @@ void SetAllUpToDate(QARSpecObject* object) {
 
 // The sample part with a rectangular pattern of its pad (3 x 2), a circular one of its shaft and a
 // user pattern of its pad at four corners; the circular pattern works on a shape (a surface).
-class PatternAnalysisTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
+class PatternAnalysisPanelsTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
@@ -142,14 +142,14 @@ class PatternAnalysisTest : public QARSessionTest, public ::testing::WithParamIn
 };
 
 // The widget panel alone, with a style of the test's own.
-class PatternAnalysisWidgetStyleTest : public PatternAnalysisTest {
+class PatternAnalysisPanelsWidgetStyleTest : public PatternAnalysisPanelsTest {
  protected:
   bool Widget() const override { return true; }
 };
 
 const std::string kRect = "RectPattern.1 | Rectangular | Solid | 6 | Pad.1";
 
-TEST_P(PatternAnalysisTest, AnalyzeListsEachKindOfPatternAndCountsThemByTypeAndNature) {
+TEST_P(PatternAnalysisPanelsTest, AnalyzeListsEachKindOfPatternAndCountsThemByTypeAndNature) {
   Start();
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(Label(Total()), "0 Pattern(s)");
@@ -177,7 +177,7 @@ const FilterCase kFilterCases[] = {
     {"SurfaceAndUserLeftOut", {"SurfaceNatureFilterChkBx", "UserPattTypeFilterChkBx"}, {"RectPattern.1"}},
 };
 
-TEST_P(PatternAnalysisTest, AFilterLeftOutHidesItsRowsAtTheNextAnalyzeAndKeepsTheCounts) {
+TEST_P(PatternAnalysisPanelsTest, AFilterLeftOutHidesItsRowsAtTheNextAnalyzeAndKeepsTheCounts) {
   for (const FilterCase& filter : kFilterCases) {
     SCOPED_TRACE(filter.name);
     Start();
@@ -194,7 +194,7 @@ TEST_P(PatternAnalysisTest, AFilterLeftOutHidesItsRowsAtTheNextAnalyzeAndKeepsTh
   }
 }
 
-TEST_P(PatternAnalysisTest, AFilterBoxChangedTellsTheCommandOnce) {
+TEST_P(PatternAnalysisPanelsTest, AFilterBoxChangedTellsTheCommandOnce) {
   Start();
   const size_t before = QARGetRecords(QARRecordKind::NotificationSent).size();
   user->Check("UserPattTypeFilterChkBx", false);
@@ -205,7 +205,7 @@ TEST_P(PatternAnalysisTest, AFilterBoxChangedTellsTheCommandOnce) {
   EXPECT_EQ(changes, 1u);
 }
 
-TEST_P(PatternAnalysisTest, AnalyzeTwiceReplacesTheRecordsAndTheEndLeavesThePartAsItWas) {
+TEST_P(PatternAnalysisPanelsTest, AnalyzeTwiceReplacesTheRecordsAndTheEndLeavesThePartAsItWas) {
   const std::string before = QARModelFingerprint(sample.part);
   Start();
   user->Apply();
@@ -222,7 +222,7 @@ TEST_P(PatternAnalysisTest, AnalyzeTwiceReplacesTheRecordsAndTheEndLeavesThePart
   EXPECT_EQ(QARPrtPatternAnalysisRecord::GetLiveCount(), 0);
 }
 
-TEST_P(PatternAnalysisTest, APartNotUpToDateIsToldAndEndsTheAnalysisWithoutAPanel) {
+TEST_P(PatternAnalysisPanelsTest, APartNotUpToDateIsToldAndEndsTheAnalysisWithoutAPanel) {
   sample.pad->NotifyModified();
   QARSetVidDisplayRequired(Widget());
   user->Start("QARPrtCreatePatternAnalysisCom");
@@ -233,7 +233,7 @@ TEST_P(PatternAnalysisTest, APartNotUpToDateIsToldAndEndsTheAnalysisWithoutAPane
   EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
 }
 
-TEST_P(PatternAnalysisTest, WithoutTheServicesTheCountsAreZeroAndTheTableEmpty) {
+TEST_P(PatternAnalysisPanelsTest, WithoutTheServicesTheCountsAreZeroAndTheTableEmpty) {
   QARPrtPatternAnalysisControl::RefuseComponent(true);
   Start();
   user->Apply();
@@ -243,7 +243,7 @@ TEST_P(PatternAnalysisTest, WithoutTheServicesTheCountsAreZeroAndTheTableEmpty) 
 }
 
 // Each count label has a name of its own: all six are found and each shows its own count.
-TEST_P(PatternAnalysisTest, TheSixCountsAreEachFoundByTheirOwnName) {
+TEST_P(PatternAnalysisPanelsTest, TheSixCountsAreEachFoundByTheirOwnName) {
   Start();
   Analysis()->GetAnalysisPanel()->SetPatternCount(1, 2, 3, 4, 5, 6);
   EXPECT_EQ(Counts(), (Lines{"1", "2", "3", "4", "5", "6"}));
@@ -252,7 +252,7 @@ TEST_P(PatternAnalysisTest, TheSixCountsAreEachFoundByTheirOwnName) {
 
 // A table fed a list with a null entry skips it and keeps the others in order; unknown codes show
 // the unknown texts.
-TEST_P(PatternAnalysisTest, ATableSkipsNullRecordsAndShowsUnknownCodesAsUnknown) {
+TEST_P(PatternAnalysisPanelsTest, ATableSkipsNullRecordsAndShowsUnknownCodesAsUnknown) {
   Start();
   QARPrtPatternAnalysisRecord odd, plain;
   odd._Pattern = QARISpecObject_var(sample.pad);
@@ -275,7 +275,7 @@ TEST_P(PatternAnalysisTest, ATableSkipsNullRecordsAndShowsUnknownCodesAsUnknown)
   Analysis()->GetAnalysisPanel()->SetAnalysisTable(none);
 }
 
-TEST_P(PatternAnalysisTest, APickedRowSelectsItsPatternAndTheSelectionGoesWithTheAnalysis) {
+TEST_P(PatternAnalysisPanelsTest, APickedRowSelectsItsPatternAndTheSelectionGoesWithTheAnalysis) {
   Start();
   user->Apply();
   user->Select(Widget() ? "ResultsTbl" : "TblContainerList", "0");
@@ -293,7 +293,7 @@ TEST_P(PatternAnalysisTest, APickedRowSelectsItsPatternAndTheSelectionGoesWithTh
 
 // A widget whose style lacks the nature boxes gives no nature status: the command reads only the
 // statuses it was given and filters by type alone.
-TEST_F(PatternAnalysisWidgetStyleTest, AWidgetWithoutNatureBoxesFiltersByTypeAlone) {
+TEST_F(PatternAnalysisPanelsWidgetStyleTest, AWidgetWithoutNatureBoxesFiltersByTypeAlone) {
   QARVidSetSessionStyle("QARPrtPatternAnalysisPanelVidWidget.sypstyle", R"(
 [Default]
 PatternsNosLbl           = QARVidGPLabel
@@ -314,7 +314,7 @@ ResultsTbl               = QARKstVidGenericTable
   EXPECT_EQ(natures.Size(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPanels, PatternAnalysisTest, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(BothPanels, PatternAnalysisPanelsTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace
