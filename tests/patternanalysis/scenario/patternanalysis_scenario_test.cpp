@@ -158,7 +158,8 @@ TEST_P(PatternAnalysisTest, APartWithoutPatternsGivesZeroCountsAndAnEmptyTable) 
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
-// The widget dialog's buttons are Analyze and Close (code 32, its escape button, labelled CancelTitle): it has no Cancel button.
+// The widget dialog's buttons are Analyze and Close (code 32, its escape button, labelled CancelTitle): it has no
+// Cancel button.
 TEST_P(PatternAnalysisTest, DISABLED_ThePanelsTitleAndButtonsReadTheirCatalogs) {
   const char* catalog = Widget() ? kWidgetCatalog : kClassicCatalog;
   QARSetSessionMessage(catalog, "PatternAnalysisTitle", "Patterns of the part");
@@ -224,7 +225,8 @@ TEST_P(PatternAnalysisTest, APickedClassicRowHighlightsItsPattern) {
 }
 
 // A click in an empty area of the widget's table clears what the editor selects and highlights.
-// The empty-area click empties the selection and the highlight; the case keeps the references of the two paths it adds, which outlive it.
+// The empty-area click empties the selection and the highlight; the case keeps the references of the two paths it adds,
+// which outlive it.
 TEST_P(PatternAnalysisTest, DISABLED_AClickInTheWidgetTablesEmptyAreaClearsTheSelectionAndTheHighlight) {
   if (!Widget()) GTEST_SKIP();
   Start();
