@@ -40,8 +40,7 @@ void HoleAnalysisTest::MakeHoles() {
   tree->SetCurrentFeature(current);
 }
 
-QARSpecObject* HoleAnalysisTest::MakeHole(const char* name, double x, int modelerType, double diameter,
-                                                  double depth) {
+QARSpecObject* HoleAnalysisTest::MakeHole(const char* name, double x, int modelerType, double diameter, double depth) {
   QARCell* top = box.box->FindCell("Top");
   const QARISpecObject_var support = QARIFeaturize_var(QARBRepDecode(box.pad, top, box.box).get())->Featurize();
   QARSpecObject* hole = QARSpecObject::From(
