@@ -249,8 +249,8 @@ bool IsUpToDateOnce(const QARSpecObject& object, std::unordered_set<const QARSpe
 }  // namespace
 
 int QARSpecObject::IsUpToDate() {
-  std::unordered_set<const QARSpecObject*> seen;
-  return IsUpToDateOnce(*this, seen) ? 1 : 0;
+  std::vector<const QARSpecObject*> visited;
+  return IsUpToDate(visited) ? 1 : 0;
 }
 
 bool QARSpecObject::IsUpToDate(std::vector<const QARSpecObject*>& visited) const {
