@@ -5,8 +5,6 @@
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "interfaces/QARIPrtAlignAuto.h"
-#include "interfaces/QARIPrtHoleAnalysisPanel.h"
-#include "interfaces/QARIPrtPatternAnalysisPanel.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
 #include "interfaces/QARITerBody.h"
 #include "interfaces/QARITerTechResOutput.h"
@@ -14,8 +12,6 @@
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoDraftAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoFilletAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtAlignAuto);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtHoleAnalysisPanel);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);
 
 // The technological-result framework's interfaces, which its commands and the boolean commands ask

@@ -21,6 +21,8 @@ QARSamplePart QARBuildSamplePart() {
   const QARMathPlane xz({0, 0, 10}, {1, 0, 0}, {0, 0, 1});
   sample.shaftSketch = scene.AddSketch("Sketch.2", sample.body, xz, 30.0, 20.0);
   QARSceneBuilder::SetSketchAxis(sample.shaftSketch, sample.pad, "Bottom/Front");
+  // Its axis was drawn as the sketch was made: the sketch is as up to date as the rest of the part.
+  QARSceneBuilder::SetUpToDate(sample.shaftSketch);
   scene.MakeCurrent(sample.shaftSketch);
   sample.shaft = scene.AddShaft(sample.shaftSketch, 360.0);
   scene.MakeCurrent(sample.pad);

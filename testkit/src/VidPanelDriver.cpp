@@ -7,6 +7,7 @@
 
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/ksttable.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
@@ -168,6 +169,18 @@ void VidPanelDriver::Select(const std::string& name, const std::string& line) {
   if (auto* list = dynamic_cast<QARVidCtlListView*>(&widget)) {
     const std::vector<std::string> rows(static_cast<size_t>(list->GetRowCount()));
     return Done(list->SelectRows({LineNamed(rows, line, name)}), name);
+  }
+  // A row of a generic table is picked by a click in its first selector cell, else its first cell.
+  if (auto* table = dynamic_cast<QARKstVidGenericTable*>(&widget); table && table->GetNumberOfColumns() > 0) {
+    const std::vector<std::string> rows(static_cast<size_t>(table->GetNumberOfRows()));
+    const int row = LineNamed(rows, line, name) + 1;
+    int column = 1;
+    for (int c = 1; c <= table->GetNumberOfColumns(); ++c)
+      if (table->GetColumnKind(c) == QARKstVidGenericTable::SelectorColumn) {
+        column = c;
+        break;
+      }
+    return Done(table->ClickCell(row, table->GetColumnProperty(column)), name);
   }
   throw ScriptFailure(name + " has no lines to select");
 }

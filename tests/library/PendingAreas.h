@@ -11,22 +11,18 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "patternanalysis",
     "sewing",
     "trim",
     "replaceface",
     "closesurface",
     "threadanalysis",
-    "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "patternanalysis widget panel",
     "sewing widget panel",
     "trim widget panel",
     "replaceface widget panel",
     "closesurface widget panel",
     "threadanalysis widget panel",
-    "holeanalysis widget panel",
 };
 
 inline bool IsPending(std::string_view area) {

@@ -884,6 +884,43 @@ QARUserEventDriver::Scene MirroredPart() {
   return scene;
 }
 
+// Every object of the tree up to date, as after an update of the whole part.
+void SetAllUpToDate(QARSpecObject* object) {
+  for (const QARHandle<QARSpecObject>& child : object->GetChildren()) SetAllUpToDate(child.get());
+  QARSceneBuilder::SetUpToDate(object);
+}
+
+// The threaded part with holes of each type on the box's top and the box patterned, the whole part
+// up to date, so that the analyses open on holes, threads, taps and instances.
+QARUserEventDriver::Scene AnalysisPart() {
+  QARUserEventDriver::Scene scene = ThreadedPart();
+  QARSpecObject* part = scene.part;
+  const std::pair<const char*, QARPrtHoleType> holes[] = {{"Hole.1", PrtHoleSimple},
+                                                          {"Hole.2", PrtHoleCounterbored},
+                                                          {"Hole.3", PrtHoleCountersunk},
+                                                          {"Hole.4", PrtHoleTapered},
+                                                          {"Hole.5", PrtHoleCounterdrilled}};
+  double x = 15.0;
+  for (const auto& [name, type] : holes) {
+    if (QARSpecObject* hole = MadeHole(part, name, QARMathPoint(x, 25, 20), type)) {
+      QARINewHole_var(hole)->SetDiameter(x / 5.0);
+      scene.pickables.push_back({hole, {}});
+      scene.updatable.push_back(hole);
+    }
+    x += 15.0;
+  }
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.4", body, {0, 0, 0}, {10, 0, 0});
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", body, QARMathPlane());
+  if (QARSpecObject* pattern = Made(QARIPrtPatternFactory_var(part)->CreateRectPattern(
+                                        QARISpecObject_var(part->FindByName("Pad.1")), QARISpecObject_var(line),
+                                        QARISpecObject_var(plane), 3, 2, 120.0, 60.0),
+                                    "RectPattern.1"))
+    scene.pickables.push_back({pattern, {}});
+  SetAllUpToDate(part);
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -926,6 +963,8 @@ const std::vector<SceneKind>& Scenes() {
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
       // Its edits: the mirror of the pad and the mirror of the current solid.
       {"mirrored part", &MirroredPart, 3, {"Mirror.1", "Mirror.2"}},
+      // Its edits: a hole and the tap the analyses find.
+      {"analysis part", &AnalysisPart, 3, {"Hole.2", "Thread.2"}},
   };
   return scenes;
 }

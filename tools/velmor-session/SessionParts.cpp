@@ -5,8 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "qar/brep.h"
+#include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/mathematics.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
@@ -14,6 +17,25 @@
 namespace {
 
 using Builder = std::function<QARSpecObject*()>;
+
+void SetAllUpToDate(QARSpecObject* object) {
+  for (const QARHandle<QARSpecObject>& child : object->GetChildren()) SetAllUpToDate(child.get());
+  QARSceneBuilder::SetUpToDate(object);
+}
+
+// A hole of the modeler's type on the top of the sample box, after the current feature.
+void AddSampleHole(const QARSamplePart& sample, const char* name, double x, int type, double diameter) {
+  auto* body = dynamic_cast<QARBody*>(sample.pad->GetObject("Body"));
+  QARCell* top = body ? body->FindCell("Top") : nullptr;
+  if (!top) return;
+  const QARISpecObject_var support = QARIFeaturize_var(QARBRepDecode(sample.pad, top, body).get())->Featurize();
+  QARSpecObject* hole = QARSpecObject::From(
+      QARIPrtHoleFactory_var(sample.part)->CreateHole(QARMathPoint(x, 25, 20), support, QARISpecObject_var(), 1).get());
+  if (!hole) return;
+  hole->SetName(name);
+  QARINewHole_var(hole)->SetType(type);
+  QARINewHole_var(hole)->SetDiameter(diameter);
+}
 
 const std::vector<std::pair<std::string, Builder>>& Parts() {
   static const std::vector<std::pair<std::string, Builder>> parts = {
@@ -35,6 +57,26 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          const QARISpecObject_var pattern =
              QARIPrtPatternFactory_var(sample.part)->CreateCircPattern(QARISpecObject_var(sample.pad));
          QARICircPatt_var(pattern)->SetAxialReference(QARISpecObject_var(axis));
+         return sample.part;
+       }},
+      // The sample part to analyse, the whole part up to date: two holes on the box's top after its
+      // shaft, "Hole.1" simple of 8 mm and "Hole.2" counterbored of 12 mm, then the user pattern of
+      // the pad at the corners of its sketch and a rectangular pattern of the pad, 3 x 2.
+      {"sample+analysis",
+       [] {
+         const QARSamplePart sample = QARBuildSamplePart();
+         QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
+         AddSampleHole(sample, "Hole.1", 30.0, PrtHoleSimple, 8.0);
+         AddSampleHole(sample, "Hole.2", 70.0, PrtHoleCounterbored, 12.0);
+         QARAddSampleUserPattern(sample);
+         QARSpecObject* line = QARSceneBuilder::AddLine("Line.X", sample.body, {0, 0, 0}, {10, 0, 0});
+         QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", sample.body, QARMathPlane());
+         const QARISpecObject_var pattern =
+             QARIPrtPatternFactory_var(sample.part)
+                 ->CreateRectPattern(QARISpecObject_var(sample.pad), QARISpecObject_var(line),
+                                     QARISpecObject_var(plane), 3, 2, 120.0, 60.0);
+         if (QARSpecObject* made = QARSpecObject::From(pattern.get())) made->SetName("RectPattern.1");
+         SetAllUpToDate(sample.part);
          return sample.part;
        }},
       {"sample+userpattern",

@@ -18,6 +18,9 @@ class SessionParts {
   //                      goes into its body
   //   "sample+userpattern"  the sample part with UserPattern.1 of Pad.1 at the corners of
   //                      Sketch.Corners, and the points Point.A and Point.B
+  //   "sample+analysis"  the sample part with Hole.1 (simple, 8 mm) and Hole.2 (counterbored,
+  //                      12 mm) on the box's top after Shaft.1, UserPattern.1 as above and
+  //                      RectPattern.1 of Pad.1 (3 x 2), the part itself up to date
   static QARSpecObject* Build(const std::string& name);
 
   // The names of the parts, comma-separated, for a message.

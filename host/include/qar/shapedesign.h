@@ -138,6 +138,8 @@ class QARGuiBasicUtilitiesServices {
   // groups nothing; it records the name of each feature given.
   static HRESULT ManageAsGroupInput(QARBaseUnknown* feature);
   static const std::vector<std::string>& GetGroupInputRecords();
+  // The container the user works in: the part of the current editor; null without one.
+  static QARBaseUnknown_var GetCurrentContainer();
 };
 
 // Identifiers of the interfaces a replacement names for the inverse links and the aggregation of

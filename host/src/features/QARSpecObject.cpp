@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -231,21 +232,32 @@ HRESULT QARSpecObject::RemoveAttribute(const char* name) { return name && EraseA
 
 void QARSpecObject::Update() { QARMfRunUpdate(this); }
 
+namespace {
+
+// Inputs may depend on each other: each object is looked at once, and found among those seen in
+// constant time, whatever the size of the part.
+bool IsUpToDateOnce(const QARSpecObject& object, std::unordered_set<const QARSpecObject*>& seen) {
+  if (!seen.insert(&object).second) return true;
+  if (!object.IsSelfUpToDate()) return false;
+  for (const auto& child : object.GetChildren())
+    if (!IsUpToDateOnce(*child, seen)) return false;
+  for (const QARSpecObject* input : object.GetBuildInputs())
+    if (!IsUpToDateOnce(*input, seen)) return false;
+  return true;
+}
+
+}  // namespace
+
 int QARSpecObject::IsUpToDate() {
   std::vector<const QARSpecObject*> visited;
   return IsUpToDate(visited) ? 1 : 0;
 }
 
 bool QARSpecObject::IsUpToDate(std::vector<const QARSpecObject*>& visited) const {
-  // Inputs may depend on each other: each object is looked at once.
-  if (std::find(visited.begin(), visited.end(), this) != visited.end()) return true;
-  visited.push_back(this);
-  if (!upToDate_) return false;
-  for (const auto& child : children_)
-    if (!child->IsUpToDate(visited)) return false;
-  for (const QARSpecObject* input : GetBuildInputs())
-    if (!input->IsUpToDate(visited)) return false;
-  return true;
+  std::unordered_set<const QARSpecObject*> seen(visited.begin(), visited.end());
+  const bool upToDate = IsUpToDateOnce(*this, seen);
+  visited.assign(seen.begin(), seen.end());
+  return upToDate;
 }
 
 std::vector<QARSpecObject*> QARSpecObject::GetBuildInputs() const {

@@ -169,6 +169,11 @@ QARUnicodeString QARGmoUtilitiesServices::GetSpecDisplayName(const QARISpecObjec
   return spec ? spec->GetDisplayName() : QARUnicodeString();
 }
 
+QARBaseUnknown_var QARGmoUtilitiesServices::GetFirstCldBody(QARBaseUnknown* object) {
+  const QARSpecObject* spec = QARSpecObject::From(object);
+  return QARBaseUnknown_var(spec ? spec->GetObject("Body") : nullptr);
+}
+
 QARISpecObject_var QARGmoUtilitiesServices::GetInitialMasterFeatureWithOption(QARIRSur* face, int) {
   if (!face) return nullptr;
   QARISpecObject_var picked = face->GetFeature();

@@ -1,5 +1,6 @@
 // The shape-design placement services: keep mode, grouping of inputs, the procedural view a feature
 // is taken out of to become a datum, and the modified input of a feature.
+#include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/shapedesign.h"
@@ -61,3 +62,10 @@ HRESULT QARGuiBasicUtilitiesServices::ManageAsGroupInput(QARBaseUnknown* feature
 }
 
 const std::vector<std::string>& QARGuiBasicUtilitiesServices::GetGroupInputRecords() { return GroupInputRecords(); }
+
+QARBaseUnknown_var QARGuiBasicUtilitiesServices::GetCurrentContainer() {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARSpecObject* root = editor ? QARSpecObject::From(editor->GetRootPath().GetLeafElement()) : nullptr;
+  QARSpecObject* part = root ? root->GetPartObject() : nullptr;
+  return QARBaseUnknown_var(part);
+}

@@ -159,6 +159,8 @@ class QARGmoUtilitiesServices {
   static bool IsUnderAnOrderedGeometricalSet(QARBaseUnknown* object);
   // The name a panel shows for spec: its display name; empty for none.
   static QARUnicodeString GetSpecDisplayName(const QARISpecObject_var& spec);
+  // The first body of object's result (its "Body"), null when it has none.
+  static QARBaseUnknown_var GetFirstCldBody(QARBaseUnknown* object);
 };
 
 // Keys of the attributes the mechanical modeler gives every shape feature.

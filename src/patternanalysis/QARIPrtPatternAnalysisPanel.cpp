@@ -1,5 +1,5 @@
 // QARIPrtPatternAnalysisPanel's meta-class, made on its first request and entered under its identifier.
-#include "interfaces/QARIPrtPatternAnalysisPanel.h"
+#include "patternanalysis/QARIPrtPatternAnalysisPanel.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
 

@@ -1,5 +1,5 @@
 // QARIPrtHoleAnalysisPanel's meta-class, made on its first request and entered under its identifier.
-#include "interfaces/QARIPrtHoleAnalysisPanel.h"
+#include "holeanalysis/QARIPrtHoleAnalysisPanel.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
 

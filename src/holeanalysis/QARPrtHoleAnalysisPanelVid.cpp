@@ -1,0 +1,62 @@
+// The widget dialog of the hole analysis: made, framed and shown at once; the command's calls go
+// to its widget.
+#include "holeanalysis/QARPrtHoleAnalysisPanelVid.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
+#include "framework/vid/QARPrtVidPairClasses.h"
+#include "holeanalysis/QARPrtHoleAnalysisPanelVidWidget.h"
+#include "qar/catalogs.h"
+
+QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtHoleAnalysisPanelVid)
+QAR_PRT_IMPLEMENT_CLASS(TIEQARIPrtHoleAnalysisPanelQARPrtHoleAnalysisPanelVid, QARIPrtHoleAnalysisPanel,
+                        TypeOfClass_Tie, "QARNull")
+
+QARPrtHoleAnalysisPanelVid::QARPrtHoleAnalysisPanelVid(QARCommand* father)
+    : QARKstMasterPanelVid(father, "QARPrtHoleAnalysisPanelVid") {
+  SetFatherCommand(father);
+  SetAutoCloseFlag(0);
+  SetStandardButtons(QARVidButtonPreview | QARVidButtonCancel);
+  SetDefaultButton(QARVidButtonPreview);
+  SetEscapeButton(QARVidButtonCancel);
+  SetMinimizeButtonFlag(0);
+  SetResizableFlag(1);
+  SetCompactFlag(0);
+  if (QARPrtHoleAnalysisPanelVidWidget* widget =
+          widget_ ? widget_ : static_cast<QARPrtHoleAnalysisPanelVidWidget*>(GiveMyVidPanelWidget())) {
+    widget->ApplyStyle();
+    widget->SetFeature(GetFeature());
+    widget->InitializeWidget();
+    widget->SetFatherCommand(father);
+    SetApplicativeWidget(widget);
+    SetVisibleFlag(1);
+  }
+  SetTitle(QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "HoleAnalysisTitle"));
+  SetIconName("I_HoleAnalysis");
+  SetButtonLabel(QARVidButtonPreview, QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "Analyze"));
+  SetButtonLabel(QARVidButtonCancel, QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "Close"));
+}
+
+QARPrtHoleAnalysisPanelVid::~QARPrtHoleAnalysisPanelVid() { widget_ = nullptr; }
+
+QARKstMasterPanelVidWidget* QARPrtHoleAnalysisPanelVid::GiveMyVidPanelWidget() {
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtHoleAnalysisPanelVidWidget");
+}
+
+HRESULT QARPrtHoleAnalysisPanelVid::SetAnalysisVisibility(unsigned long visibility) {
+  SetVisibleFlag(visibility == 2 ? 1 : 0);
+  return S_OK;
+}
+
+HRESULT QARPrtHoleAnalysisPanelVid::SetAnalysisTable(QARRawCollPV& shown, QARRawCollPV& all) {
+  if (!widget_) return E_FAIL;
+  widget_->SetAnalysisTable(shown, all);
+  return S_OK;
+}
+
+HRESULT QARPrtHoleAnalysisPanelVid::GetAllFiltersStatus(QARRawCollint& types, QARListValQARIQvoParm_var& diameter,
+                                                        QARListValQARIQvoParm_var& depth) {
+  if (!widget_) return E_FAIL;
+  widget_->GetAllFiltersStatus(types, diameter, depth);
+  return S_OK;
+}

@@ -1,0 +1,68 @@
+// The widget dialog of the pattern analysis: made, framed and shown at once; the command's calls
+// go to its widget.
+#include "patternanalysis/QARPrtPatternAnalysisPanelVid.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
+#include "framework/vid/QARPrtVidPairClasses.h"
+#include "patternanalysis/QARPrtPatternAnalysisPanelVidWidget.h"
+#include "qar/catalogs.h"
+
+QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtPatternAnalysisPanelVid)
+QAR_PRT_IMPLEMENT_CLASS(TIEQARIPrtPatternAnalysisPanelQARPrtPatternAnalysisPanelVid, QARIPrtPatternAnalysisPanel,
+                        TypeOfClass_Tie, "QARNull")
+
+QARPrtPatternAnalysisPanelVid::QARPrtPatternAnalysisPanelVid(QARCommand* father)
+    : QARKstMasterPanelVid(father, "QARPrtPatternAnalysisPanelVid") {
+  SetFatherCommand(father);
+  SetFeature(QARISpecObject_var());
+  SetStandardButtons(QARVidButtonPreview | QARVidButtonClose);
+  SetDefaultButton(QARVidButtonPreview);
+  SetEscapeButton(QARVidButtonClose);
+  SetMinimizeButtonFlag(0);
+  SetResizableFlag(1);
+  SetCompactFlag(0);
+  if (auto* widget = static_cast<QARPrtPatternAnalysisPanelVidWidget*>(GiveMyVidPanelWidget())) {
+    widget->ApplyStyle();
+    widget->SetFeature(GetFeature());
+    widget->InitializeWidget();
+    widget->SetFatherCommand(GetFatherCommand());
+    SetApplicativeWidget(widget);
+  }
+  SetTitle(QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "PatternAnalysisTitle"));
+  SetIconName("I_PatternAnalysis");
+  SetButtonLabel(QARVidButtonPreview, QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "APPLYTitle"));
+  SetButtonLabel(QARVidButtonClose, QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "CancelTitle"));
+  SetDefaultButton(QARVidButtonPreview);
+  SetVisibleFlag(1);
+}
+
+QARPrtPatternAnalysisPanelVid::~QARPrtPatternAnalysisPanelVid() { widget_ = nullptr; }
+
+QARKstMasterPanelVidWidget* QARPrtPatternAnalysisPanelVid::GiveMyVidPanelWidget() {
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtPatternAnalysisPanelVidWidget");
+}
+
+HRESULT QARPrtPatternAnalysisPanelVid::SetAnalysisVisibility(unsigned long visibility) {
+  SetVisibleFlag(visibility == 2 ? 1 : 0);
+  return S_OK;
+}
+
+HRESULT QARPrtPatternAnalysisPanelVid::SetPatternCount(int rectangular, int circular, int user, int solid, int volume,
+                                                       int surface) {
+  if (!widget_) return E_FAIL;
+  widget_->SetPatternCount(rectangular, circular, user, solid, volume, surface);
+  return S_OK;
+}
+
+HRESULT QARPrtPatternAnalysisPanelVid::SetAnalysisTable(QARRawCollPV& records) {
+  if (!widget_) return E_FAIL;
+  widget_->SetAnalysisTable(records);
+  return S_OK;
+}
+
+HRESULT QARPrtPatternAnalysisPanelVid::GetAllFiltersStatus(QARRawCollint& types, QARRawCollint& natures) {
+  if (!widget_) return E_FAIL;
+  widget_->GetAllFiltersStatus(types, natures);
+  return S_OK;
+}
