@@ -4,7 +4,6 @@
 #include "framework/registration/QARPrtRegistrations.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "interfaces/QARIAutoFilletAuto.h"
-#include "interfaces/QARIPrtAlignAuto.h"
 #include "interfaces/QARIPrtHoleAnalysisPanel.h"
 #include "interfaces/QARIPrtPatternAnalysisPanel.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
@@ -13,7 +12,6 @@
 
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoDraftAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoFilletAuto);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtAlignAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtHoleAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);

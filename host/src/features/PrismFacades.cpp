@@ -14,6 +14,7 @@
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/replaceface.h"
 #include "qar/features/revol.h"
 #include "qar/features/shape.h"
 #include "qar/features/split.h"
@@ -518,6 +519,12 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   }
   QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool) override {
     return QARInsertSplit(Spec(), element, side, true);
+  }
+  QARISpecObject_var CreateReplaceFace(const QARISpecObject_var& surface, int side) override {
+    return QARInsertReplaceFace(Spec(), surface, side, false);
+  }
+  QARISpecObject_var CreateVolumeReplaceFace(const QARISpecObject_var& object, int side) override {
+    return QARInsertReplaceFace(Spec(), object, side, true);
   }
 
  private:

@@ -326,6 +326,8 @@ void AddRemoveFaceOperations(std::map<std::string, Operation>& table);
 void AddScalingOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptSplits.cpp
 void AddSplitOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptReplaceFaces.cpp
+void AddReplaceFaceOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

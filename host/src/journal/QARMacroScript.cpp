@@ -76,6 +76,7 @@ const std::map<std::string, Operation>& Operations() {
     AddRemoveFaceOperations(table);
     AddScalingOperations(table);
     AddSplitOperations(table);
+    AddReplaceFaceOperations(table);
     AddBooleanOperations(table);
     return table;
   }();

@@ -323,6 +323,11 @@ class QARIPrtFactory : public QARBaseUnknown {
   // creation flag, true for a split made by its command.
   virtual QARISpecObject_var CreateSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
   virtual QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
+  // A replace face ("Align", qar/features/replaceface.h) of the current feature, inserted like the
+  // prisms, with its replacing surface (none for null) and splitting side; the volume replace face
+  // with its object to align (none for null).
+  virtual QARISpecObject_var CreateReplaceFace(const QARISpecObject_var& surface, int side) = 0;
+  virtual QARISpecObject_var CreateVolumeReplaceFace(const QARISpecObject_var& object, int side) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

@@ -1,0 +1,142 @@
+// Replace faces: their making by the part's factory, the check that fails the update of a replace
+// face without its surface or its faces, and the facades their commands and the journal reach
+// them through.
+#include <algorithm>
+
+#include "FactoryInsertion.h"
+#include "SameElement.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/facades.h"
+#include "qar/features/part.h"
+#include "qar/features/replaceface.h"
+#include "qar/features/shape.h"
+#include "qar/features/update.h"
+#include "qar/path.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIPrtAlign, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekReplaceFace, QARBaseUnknown)
+
+namespace {
+
+constexpr const char* kSurface = "ReplacingSurface";
+constexpr const char* kFaces = "FacesToRemove";
+constexpr const char* kObject = "ObjectToAlign";
+
+QARMfErrUpdate* CheckInputs(QARSpecObject& feature) {
+  const char* missing = nullptr;
+  if (!feature.GetObject(kSurface))
+    missing = "The replace face has no replacing surface.";
+  else if (feature.GetObjectList(kFaces).empty())
+    missing = "The replace face has no face to remove.";
+  if (!missing) return nullptr;
+  auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
+  error->SetDiagnostic(missing);
+  return error;
+}
+
+const bool alignCheckDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARMfDeclareBuildCheck("Align", CheckInputs);
+  return true;
+}();
+
+// The feature that produced the picked face; null without a face on the path.
+QARSpecObject* ProducerOf(QARPathElement* path) {
+  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
+  const QARIBRepAccess_var brep(access.get());
+  if (!brep || !dynamic_cast<QARFace*>(brep->GetCell())) return nullptr;
+  return QARSpecObject::From(brep->GetSpecObject().get());
+}
+
+}  // namespace
+
+QARISpecObject_var QARInsertReplaceFace(QARSpecObject& part, const QARISpecObject_var& surfaceOrObject, int side,
+                                        bool volume) {
+  (void)alignCheckDeclared;
+  const QARIPrtPart_var prtPart(&part);
+  QARSpecObject* input = prtPart ? QARSpecObject::From(prtPart->GetCurrentFeature().get()) : nullptr;
+  QARSpecObject* feature = QARInsertFactoryFeature(part, "Align");
+  if (!feature) return QARISpecObject_var();
+  feature->SetAttribute("ContextType", volume ? 4 : 0);
+  if (volume) feature->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+  if (input && input->GetObject("Body")) feature->SetAttribute("ResultIN", input);
+  if (surfaceOrObject)
+    feature->SetAttribute(volume ? kObject : kSurface, QARBaseUnknown_var(surfaceOrObject->GetImpl()));
+  feature->SetAttribute("SplittingSide", side);
+  return QARISpecObject_var(feature);
+}
+
+namespace qar_facades {
+
+class QARPrtAlignFacade : public QARSpecFacade<QARIPrtAlign> {
+  QAR_DECLARE_CLASS(QARPrtAlignFacade)
+ public:
+  HRESULT GetContext(int& context) override {
+    context = Spec().GetInteger("ContextType");
+    return S_OK;
+  }
+  int IsPartFaceToRemove(QARPathElement* path) override {
+    QARSpecObject* producer = ProducerOf(path);
+    if (!producer || producer == &Spec() || producer->GetInteger("Behavior") != QARMfBehaviorSolid) return 0;
+    const QARSpecObject* input = QARSpecObject::From(Spec().GetObject("ResultIN"));
+    return !input || producer == input ? 1 : 0;
+  }
+  int IsVolumeFaceToRemove(QARPathElement* path) override {
+    QARSpecObject* producer = ProducerOf(path);
+    return producer && producer != &Spec() ? 1 : 0;
+  }
+  HRESULT SetReplacingSurface(const QARISpecObject_var& surface) override {
+    if (surface)
+      Spec().SetAttribute(kSurface, QARBaseUnknown_var(surface->GetImpl()));
+    else
+      Spec().RemoveAttribute(kSurface);
+    return S_OK;
+  }
+  QARISpecObject_var GetReplacingSurface() override { return QARISpecObject_var(Spec().GetObject(kSurface)); }
+  HRESULT SetSplittingSide(int side) override {
+    Spec().SetAttribute("SplittingSide", side);
+    return S_OK;
+  }
+  int GetSplittingSide() override { return Spec().GetInteger("SplittingSide"); }
+  HRESULT AddFaceToRemove(const QARISpecObject_var& face) override {
+    if (!face) return E_FAIL;
+    QARSpecObjectList list = Spec().GetObjectList(kFaces);
+    for (const auto& held : list)
+      if (SameElement(held.get(), face.get())) return E_FAIL;
+    list.push_back(QARBaseUnknown_var(face->GetImpl()));
+    Spec().SetAttribute(kFaces, list);
+    return S_OK;
+  }
+  HRESULT RemoveFaceToRemove(const QARISpecObject_var& face) override {
+    QARSpecObjectList list = Spec().GetObjectList(kFaces);
+    const size_t before = list.size();
+    if (face) std::erase_if(list, [&face](const auto& held) { return SameElement(held.get(), face.get()); });
+    if (list.size() == before) return E_FAIL;
+    Spec().SetAttribute(kFaces, list);
+    return S_OK;
+  }
+  HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
+    faces = QARListValQARISpecObject_var();
+    for (const auto& held : Spec().GetObjectList(kFaces)) faces.Append(QARISpecObject_var(held.get()));
+    return S_OK;
+  }
+  HRESULT SetObjectToAlign(const QARISpecObject_var& object) override {
+    if (object)
+      Spec().SetAttribute(kObject, QARBaseUnknown_var(object->GetImpl()));
+    else
+      Spec().RemoveAttribute(kObject);
+    return S_OK;
+  }
+  QARISpecObject_var GetObjectToAlign() override { return QARISpecObject_var(Spec().GetObject(kObject)); }
+};
+QAR_IMPLEMENT_CLASS(QARPrtAlignFacade, QARIPrtAlign, TypeOfClass_CodeExtension, "Align", "QARHost")
+const QARFacadeRegistration<QARPrtAlignFacade, QARIPrtAlign> alignRegistration;
+
+class QARAutomationReplaceFace : public QARSpecFacade<OrvekReplaceFace> {
+  QAR_DECLARE_CLASS(QARAutomationReplaceFace)
+};
+QAR_IMPLEMENT_CLASS(QARAutomationReplaceFace, OrvekReplaceFace, TypeOfClass_CodeExtension, "Align", "QARHost")
+const QARFacadeRegistration<QARAutomationReplaceFace, OrvekReplaceFace> replaceFaceAutomationRegistration;
+
+}  // namespace qar_facades
