@@ -77,6 +77,7 @@ void QARPrtModifyAlignCom::Construct() {
     return;
   }
   panel_ = new QARPrtAlignPanel("AlignPanel", context_);
+  panel_->SetFather(this);
 }
 
 QARPrtModifyAlignCom::~QARPrtModifyAlignCom() {
@@ -151,6 +152,9 @@ void QARPrtModifyAlignCom::BuildGraph() {
     surfaceAgent_ = new QARFeatureImportAgent("_AcqBiDim");
     surfaceAgent_->SetOrderedElementType(QARIMfBiDimResult::ClassName());
     surfaceAgent_->AddOrderedElementType(QARIRSur::ClassName());
+    // The planes of the wireframe are no two-dimensional results of this host's modeler: they are
+    // taken as surfaces after both.
+    surfaceAgent_->AddOrderedElementType(QARPlane::ClassName());
     surfaceAgent_->SetBehavior(kSurfaceBehavior);
     AddCSOClient(surfaceAgent_);
     faceAgent_ = new QARPathElementAgent("_RsurAgent", kFaceBehavior);

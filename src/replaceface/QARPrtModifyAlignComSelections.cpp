@@ -51,7 +51,8 @@ bool QARPrtModifyAlignCom::SelectReplacingSurface(void*) {
   QARHandle<QARPathElement>::Adopt(AddInHSO(pickedSurface_.get()));
   if (feature_) {
     QARISpecObject_var surface;
-    if (QARIMfBiDimResult_var(pickedSurface_.get())) surface = QARISpecObject_var(pickedSurface_.get());
+    if (QARIMfBiDimResult_var(pickedSurface_.get()) || QARHandle<QARPlane>(pickedSurface_.get()))
+      surface = QARISpecObject_var(pickedSurface_.get());
     if (!surface) {
       try {
         FeaturizeReplacingSurface(surfaceAgent_, surface, MfPermanentBody);
@@ -220,6 +221,8 @@ void QARPrtModifyAlignCom::RemoveChosenFacesToRemove(QARCommand*, QARNotificatio
   if (widget_) widget_->GetRemoveFacesToRemove(chosen);
   WithdrawFaces(chosen);
   HighlightFacesToRemove(1);
+  // The classic list shows what is left, so that the next removal names a face still listed.
+  if (panel_) panel_->UpdateSelectors(0);
   if (panel_ && FacesToRemove().Size() == 0) panel_->SetOKSensitivity(QARDlgDisable);
   RefreshFacesField();
   UpdateWidgetOKButton();
@@ -230,6 +233,7 @@ void QARPrtModifyAlignCom::RemoveAllFacesToRemove(QARCommand*, QARNotification*,
   if (panel_) panel_->SetOKSensitivity(QARDlgDisable);
   HighlightFacesToRemove(0);
   WithdrawFaces(FacesToRemove());
+  if (panel_) panel_->UpdateSelectors(0);
   RefreshFacesField();
   UpdateWidgetOKButton();
 }
@@ -298,6 +302,7 @@ void QARPrtModifyAlignCom::HighlightFacesToRemove(int on) {
   DecodeFacesInPreviousShape(QARISpecObject_var(feature_.get()), propagated, decoded);
   SetTemporaryColor(on, 205, 20, 205, decoded);
   Reinitialize(decoded);
+  Reinitialize(cells);
 }
 
 void QARPrtModifyAlignCom::HighlightReplacingSurface(int on) {
@@ -313,12 +318,14 @@ void QARPrtModifyAlignCom::HighlightReplacingSurface(int on) {
   QARListPtrQARFace propagated;
   GetFacesFromSpec(surfaces, cells);
   GetPropagatedFaces(QARISpecObject_var(feature_.get()), cells, propagated);
+  QARListPtrQARFace all = cells;
   for (int i = 1; i <= propagated.Size(); ++i)
-    if (!cells.Locate(propagated[i])) cells.Append(propagated[i]);
+    if (!all.Locate(propagated[i])) all.Append(propagated[i]);
   QARListPtrQARBaseUnknown decoded;
-  DecodeFacesInPreviousShape(QARISpecObject_var(feature_.get()), cells, decoded);
+  DecodeFacesInPreviousShape(QARISpecObject_var(feature_.get()), all, decoded);
   SetTemporaryColor(on, 20, 205, 205, decoded);
   Reinitialize(decoded);
+  Reinitialize(cells);
 }
 
 void QARPrtModifyAlignCom::SetTemporaryColor(int on, int red, int green, int blue, QARListPtrQARBaseUnknown& faces) {
