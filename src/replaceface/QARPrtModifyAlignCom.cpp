@@ -50,8 +50,10 @@ QARPrtModifyAlignCom::QARPrtModifyAlignCom(QARString* argument) : QARPrtModifyCm
   hybrid_ = argument && argument->str() == "HYBRID" ? 1 : 0;
   if (const QARIPrtPart_var part = GetPart(); part && hybrid_) {
     const QARISpecObject_var body = part->GetCurrentTool();
+    // A hybrid body is a body of this host's modeler, yet no mechanical one.
+    const bool mechanical = QARIMechanicalTool_var(body) && !body->IsSubTypeOf("HybridBody");
     const QARIZVNTool_var set(body);
-    if (!QARIMechanicalTool_var(body) && set && set->GetType() == 1) context_ = 4;
+    if (!mechanical && set && set->GetType() == 1) context_ = 4;
   }
   Construct();
 }
