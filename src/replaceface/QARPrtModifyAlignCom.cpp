@@ -83,6 +83,9 @@ void QARPrtModifyAlignCom::Construct() {
 }
 
 QARPrtModifyAlignCom::~QARPrtModifyAlignCom() {
+  // The inputs' colours and highlight go with the command, whatever ended it.
+  HighlightFacesToRemove(0);
+  HighlightReplacingSurface(0);
   EmptyISO();
   if (arrows_) arrows_->SetVisibility(0, 0);
   feature_ = nullptr;
@@ -305,6 +308,14 @@ QARStatusChangeRC QARPrtModifyAlignCom::Activate(QARCommand* cmd, QARNotificatio
 QARStatusChangeRC QARPrtModifyAlignCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);
   return QARPrtPanelCmd::Desactivate(cmd, notification);
+}
+
+bool QARPrtModifyAlignCom::OkAction(void* data) {
+  if (feature_ && (!feature_->GetReplacingSurface() || FacesToRemove().Size() == 0)) {
+    ManageError(new QARPrtInputError(0x20000, "PrtAlignNoInput", "QARPrtErrorMsg"));
+    return false;
+  }
+  return QARPrtModifyCmd::OkAction(data);
 }
 
 QARStatusChangeRC QARPrtModifyAlignCom::Cancel(QARCommand* cmd, QARNotification* notification) {

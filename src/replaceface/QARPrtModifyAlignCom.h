@@ -37,6 +37,9 @@ class QARPrtModifyAlignCom : public QARPrtModifyCmd {
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   void BuildGraph() override;
   QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_.get()); }
+  // A replace face is accepted only with its surface and a face to remove, as its panels' OK says;
+  // an OK reached otherwise is refused with its reason, the command staying open.
+  bool OkAction(void* data) override;
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
 

@@ -256,7 +256,9 @@ void QARPrtModifyAlignCom::UpdateWidgetOKButton() {
 bool QARPrtModifyAlignCom::ReverseSplittingSide(void*) {
   if (arrows_ && feature_) {
     feature_->SetSplittingSide(arrows_->GetOpposite());
-    if (const QARIPrtAlignAuto_var journal{feature_}) journal->put_SplittingSide();
+    // Before the creation entry there is no feature in the macro to write the side on: the
+    // creation entry carries it.
+    if (const QARIPrtAlignAuto_var journal{feature_}; journal && creationJournaled_ == 1) journal->put_SplittingSide();
   }
   sideAgent_->InitializeAcquisition();
   return true;
@@ -292,7 +294,8 @@ void QARPrtModifyAlignCom::HighlightFacesToRemove(int on) {
   QARListValQARISpecObject_var faces = FacesToRemove();
   Reinitialize(highlight_);
   ColorizeFace(on, red_, green_, blue_, faces, highlight_);
-  QARHandle<QARPathElement>::Adopt(AddInHSO(pickedSurface_.get()));
+  // Switched off, the highlight is left empty: nothing of the command stays highlighted.
+  if (on == 1) QARHandle<QARPathElement>::Adopt(AddInHSO(pickedSurface_.get()));
   Reinitialize(highlight_);
   QARListPtrQARFace cells;
   QARListPtrQARFace propagated;
@@ -311,7 +314,7 @@ void QARPrtModifyAlignCom::HighlightReplacingSurface(int on) {
   if (QARPSO* pso = GetPSO()) pso->Empty();
   const QARISpecObject_var surface = feature_->GetReplacingSurface();
   if (!surface) return;
-  QARHandle<QARPathElement>::Adopt(AddInHSO(surface.get()));
+  if (on == 1) QARHandle<QARPathElement>::Adopt(AddInHSO(surface.get()));
   QARListValQARISpecObject_var surfaces;
   surfaces.Append(surface);
   QARListPtrQARFace cells;

@@ -6,6 +6,7 @@
 #include "ReplaceFaceTestScene.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
+#include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/selection.h"
 #include "replaceface/QARPrtAlignEdit.h"
@@ -119,5 +120,31 @@ TEST_F(ReplaceFaceEditTest, RefusedPicksShowTheirKeyAndChangeNothing) {
   user->OK();
   (void)second;
 }
+
+}  // namespace
+
+namespace {
+
+class ReplaceFaceOKTest : public ReplaceFaceTestScene, public ::testing::WithParamInterface<bool> {};
+
+// An OK that reaches the command without both inputs (the host's OK notification, not the panel's
+// insensitive button) is refused with its reason: the command goes on and nothing is made that
+// the journal could not make again.
+TEST_P(ReplaceFaceOKTest, AnOKWithoutSurfaceOrFaceIsRefusedAndTheCommandGoesOn) {
+  Start(GetParam());
+  user->Pick("Surface.1");
+  command->SendNotification(
+      command->GiveMyPanel() ? static_cast<QARCommand*>(command->GetPanel()) : static_cast<QARCommand*>(command),
+      new QARDlgDiaOKNotification);
+  EXPECT_EQ(ShownKeys(), Strings{"PrtAlignNoInput"});
+  EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command));
+  PickFace("Top");
+  user->OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  EXPECT_EQ(FaceLabels(), Strings{"Top"});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPanels, ReplaceFaceOKTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace
