@@ -120,15 +120,8 @@ void QARPrtAlignPanel::UpdateSelectors(int focus) {
   if (feature_ && faces_) {
     const QARISpecObject_var surface = feature_->GetReplacingSurface();
     if (surface_) surface_->SetFeature(surface.get(), QARUnicodeString());
-    QARListValQARISpecObject_var faces;
-    feature_->GetFacesToRemove(faces);
-    if (faces.Size() > 0) {
-      faces_->RemoveAllFeatures();
-      for (int i = 1; i <= faces.Size() && faces[i]; ++i) faces_->AddFeature(faces[i], QARUnicodeString());
-    } else {
-      // The list follows the feature: a list left empty shows nothing.
-      faces_->RemoveAllFeatures();
-    }
+    const int count = feature_->GetFacesToRemoveCount();
+    ShowFaces(count);
     bool withObject = true;
     if (context_ == 4 && object_) {
       const QARIShapeInOutAccess_var inOut(feature_);
@@ -137,7 +130,7 @@ void QARPrtAlignPanel::UpdateSelectors(int focus) {
       object_->SetFeature(shown.get(), QARUnicodeString());
       withObject = shown != nullptr;
     }
-    if (context_ == 0 || withObject) SetOKSensitivity(faces.Size() > 0 && surface ? QARDlgEnable : QARDlgDisable);
+    if (context_ == 0 || withObject) SetOKSensitivity(count > 0 && surface ? QARDlgEnable : QARDlgDisable);
   }
   if (focus == 1) {
     if (surface_) surface_->SetSelect();
@@ -145,6 +138,26 @@ void QARPrtAlignPanel::UpdateSelectors(int focus) {
   } else if (focus == 2) {
     if (surface_) surface_->ClearSelect();
     if (faces_) faces_->SetSelect();
+  }
+}
+
+// The faces field lists the feature's faces in order. A face appended to the list since the last
+// refresh is appended to the field alone, so that a pick costs the same however many faces are
+// listed; any other change fills the field again.
+void QARPrtAlignPanel::ShowFaces(int count) {
+  const int shown = faces_->GetFeatureCount();
+  const bool appended =
+      shown == count - 1 && (shown == 0 || (faces_->GetFeature(1).get() == feature_->GetFaceToRemove(1).get() &&
+                                            faces_->GetFeature(shown).get() == feature_->GetFaceToRemove(shown).get()));
+  if (appended) {
+    if (const QARISpecObject_var last = feature_->GetFaceToRemove(count)) faces_->AddFeature(last, QARUnicodeString());
+    return;
+  }
+  faces_->RemoveAllFeatures();
+  for (int i = 1; i <= count; ++i) {
+    const QARISpecObject_var face = feature_->GetFaceToRemove(i);
+    if (!face) break;
+    faces_->AddFeature(face, QARUnicodeString());
   }
 }
 

@@ -37,6 +37,7 @@ class QARPrtAlignPanel : public QARPrtDialog {
 
  private:
   void SetSelectorLabels();
+  void ShowFaces(int count);
   void SelectElement(QARCommand* sender, QARNotification* notification, void* data);
   void FaceListSelected(QARCommand* sender, QARNotification* notification, void* data);
   void RemoveNotified(QARCommand* sender, QARNotification* notification, void* data);

@@ -311,7 +311,7 @@ QARStatusChangeRC QARPrtModifyAlignCom::Desactivate(QARCommand* cmd, QARNotifica
 }
 
 bool QARPrtModifyAlignCom::OkAction(void* data) {
-  if (feature_ && (!feature_->GetReplacingSurface() || FacesToRemove().Size() == 0)) {
+  if (feature_ && (!feature_->GetReplacingSurface() || feature_->GetFacesToRemoveCount() == 0)) {
     ManageError(new QARPrtInputError(0x20000, "PrtAlignNoInput", "QARPrtErrorMsg"));
     return false;
   }

@@ -83,6 +83,7 @@ class QARPrtModifyAlignCom : public QARPrtModifyCmd {
   bool ReverseSplittingSide(void* data);
   void UpdateSideArrow();
   void HighlightFacesToRemove(int on);
+  void ColourFaces(int on, QARListValQARISpecObject_var faces);
   void HighlightReplacingSurface(int on);
   void SetTemporaryColor(int on, int red, int green, int blue, QARListPtrQARBaseUnknown& faces);
   void DecodeFacesInPreviousShape(const QARISpecObject_var& feature, QARListPtrQARFace& faces,

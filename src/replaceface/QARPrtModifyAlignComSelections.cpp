@@ -2,7 +2,6 @@
 // one), the faces to remove picked, toggled or replaced, the volume of a face in the volume
 // context, the side arrows, the highlighting of the inputs, the removal requests of the panels and
 // the OK button of the widget panel.
-#include "framework/commands/PickedElementPosition.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -173,34 +172,38 @@ void QARPrtModifyAlignCom::AddOrToggleFaceToRemove(QARPathElement* path) {
   EmptySO();
   const QARBaseUnknown_var face = Found(path, QARIRSur::ClassName());
   if (!face) return;
-  HighlightFacesToRemove(0);
-  // The position is looked for among the faces that still resolve, and the entry found there is
-  // the one taken out: the feature's own list may hold others before it.
-  QARListValQARISpecObject_var resolved;
-  const QARListValQARISpecObject_var faces = FacesToRemove();
-  for (int i = 1; i <= faces.Size(); ++i) {
-    const QARIMfBRep_var brep(faces[i]);
-    if (!brep || SUCCEEDED(brep->IsAvailable())) resolved.Append(faces[i]);
+  // The face listed for the pick, when it still resolves, is the entry taken out: the one the pick
+  // designates, wherever it stands in the feature's list.
+  const QARISpecObject_var listed = feature_->FindFaceToRemove(path);
+  const QARIMfBRep_var brep(listed);
+  if (listed && (!brep || SUCCEEDED(brep->IsAvailable()))) {
+    HighlightFacesToRemove(0);
+    if (SUCCEEDED(feature_->RemoveFaceToRemove(listed)) && journal && creationJournaled_ == 1)
+      journal->DeleteRemoveFace(listed);
+    HighlightReplacingSurface(1);
+    HighlightFacesToRemove(1);
+    return;
   }
-  const int position = PickedElementPosition(resolved, path, face.get());
-  if (position > 0) {
-    if (SUCCEEDED(feature_->RemoveFaceToRemove(resolved[position])) && journal && creationJournaled_ == 1)
-      journal->DeleteRemoveFace(resolved[position]);
-  } else {
-    QARISpecObject_var toReplace;
-    if (panel_) panel_->GetFaceToReplace(toReplace);
-    if (widget_) widget_->GetRemoveFacesToReplace(toReplace);
-    if (toReplace) {
-      QARListValQARISpecObject_var replaced;
-      replaced.Append(toReplace);
-      WithdrawFaces(replaced);
-    }
-    const QARISpecObject_var added = GetRsurFeature(QARISpecObject_var(feature_.get()), path);
-    if (SUCCEEDED(feature_->AddFaceToRemove(added)) && journal && creationJournaled_ == 1)
-      journal->AddRemoveFace(added);
+  QARISpecObject_var toReplace;
+  if (panel_) panel_->GetFaceToReplace(toReplace);
+  if (widget_) widget_->GetRemoveFacesToReplace(toReplace);
+  if (toReplace) {
+    HighlightFacesToRemove(0);
+    QARListValQARISpecObject_var replaced;
+    replaced.Append(toReplace);
+    WithdrawFaces(replaced);
   }
+  const QARISpecObject_var added = GetRsurFeature(QARISpecObject_var(feature_.get()), path);
+  if (SUCCEEDED(feature_->AddFaceToRemove(added)) && journal && creationJournaled_ == 1) journal->AddRemoveFace(added);
   HighlightReplacingSurface(1);
-  HighlightFacesToRemove(1);
+  if (toReplace) {
+    HighlightFacesToRemove(1);
+    return;
+  }
+  // The faces listed before keep their colour: only the new one is coloured.
+  QARListValQARISpecObject_var one;
+  one.Append(added);
+  ColourFaces(1, one);
 }
 
 // Each face leaves the feature; once the creation is journaled each removal is too, so that a
@@ -223,7 +226,7 @@ void QARPrtModifyAlignCom::RemoveChosenFacesToRemove(QARCommand*, QARNotificatio
   HighlightFacesToRemove(1);
   // The classic list shows what is left, so that the next removal names a face still listed.
   if (panel_) panel_->UpdateSelectors(0);
-  if (panel_ && FacesToRemove().Size() == 0) panel_->SetOKSensitivity(QARDlgDisable);
+  if (panel_ && feature_->GetFacesToRemoveCount() == 0) panel_->SetOKSensitivity(QARDlgDisable);
   RefreshFacesField();
   UpdateWidgetOKButton();
 }
@@ -246,7 +249,7 @@ void QARPrtModifyAlignCom::RefreshFacesField() {
 
 void QARPrtModifyAlignCom::UpdateWidgetOKButton() {
   if (!vidPanel_) return;
-  const bool ready = feature_ && FacesToRemove().Size() > 0 && feature_->GetReplacingSurface();
+  const bool ready = feature_ && feature_->GetFacesToRemoveCount() > 0 && feature_->GetReplacingSurface();
   vidPanel_->SetButtonEnableFlag(2, ready ? 1 : 0);
 }
 
@@ -291,10 +294,14 @@ void QARPrtModifyAlignCom::HighlightFacesToRemove(int on) {
   if (!feature_) return;
   if (QARHSO* hso = GetHSO()) hso->Empty();
   if (QARPSO* pso = GetPSO()) pso->Empty();
-  QARListValQARISpecObject_var faces = FacesToRemove();
+  ColourFaces(on, FacesToRemove());
+}
+
+// The faces' colour and that of the faces they reach, on or off; switched off, the highlight is
+// left empty: nothing of the command stays highlighted.
+void QARPrtModifyAlignCom::ColourFaces(int on, QARListValQARISpecObject_var faces) {
   Reinitialize(highlight_);
   ColorizeFace(on, red_, green_, blue_, faces, highlight_);
-  // Switched off, the highlight is left empty: nothing of the command stays highlighted.
   if (on == 1) QARHandle<QARPathElement>::Adopt(AddInHSO(pickedSurface_.get()));
   Reinitialize(highlight_);
   QARListPtrQARFace cells;

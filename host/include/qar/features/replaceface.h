@@ -35,6 +35,12 @@ class QARIPrtAlign : public QARBaseUnknown {
   virtual HRESULT AddFaceToRemove(const QARISpecObject_var& face) = 0;
   virtual HRESULT RemoveFaceToRemove(const QARISpecObject_var& face) = 0;
   virtual HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) = 0;
+  // How many faces are listed, and the one at position (from 1; null outside the list).
+  virtual int GetFacesToRemoveCount() = 0;
+  virtual QARISpecObject_var GetFaceToRemove(int position) = 0;
+  // The face to remove that designates the face the path picks (the same cells), null when none
+  // does. Its cost does not grow with the faces listed.
+  virtual QARISpecObject_var FindFaceToRemove(QARPathElement* path) = 0;
 
   // The volume whose faces are replaced, in the volume context (null until set).
   virtual HRESULT SetObjectToAlign(const QARISpecObject_var& object) = 0;
