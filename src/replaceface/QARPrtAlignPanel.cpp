@@ -154,11 +154,9 @@ void QARPrtAlignPanel::ShowFaces(int count) {
     return;
   }
   faces_->RemoveAllFeatures();
-  for (int i = 1; i <= count; ++i) {
-    const QARISpecObject_var face = feature_->GetFaceToRemove(i);
-    if (!face) break;
-    faces_->AddFeature(face, QARUnicodeString());
-  }
+  QARListValQARISpecObject_var faces;
+  feature_->GetFacesToRemove(faces);
+  for (int i = 1; i <= faces.Size() && faces[i]; ++i) faces_->AddFeature(faces[i], QARUnicodeString());
 }
 
 void QARPrtAlignPanel::GetFacesToRemoveList(QARListValQARISpecObject_var& faces) const {
