@@ -3,7 +3,9 @@
 // fails while it lacks its surface or its faces.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -73,6 +75,33 @@ TEST_F(ReplaceFaceHostTest, FacesToRemoveAreHeldOnceEachAndLeaveByAnyFeaturizati
   QARListValQARISpecObject_var faces;
   feature->GetFacesToRemove(faces);
   EXPECT_EQ(faces.Size(), 1);
+}
+
+// A long list keeps its order through removals anywhere in it, each face at the position the
+// list gives it.
+TEST_F(ReplaceFaceHostTest, ALongListKeepsItsOrderThroughRemovalsAnywhere) {
+  std::vector<QARISpecObject_var> expected;
+  for (int i = 0; i < 150; ++i) {
+    const QARISpecObject_var face(QARAddTestFeature(box.part, "GSMFeature", ("Plain." + std::to_string(i)).c_str()));
+    ASSERT_EQ(feature->AddFaceToRemove(face), S_OK);
+    expected.push_back(face);
+  }
+  for (size_t drop : {100u, 70u, 0u, 146u, 63u, 64u}) {
+    ASSERT_EQ(feature->RemoveFaceToRemove(expected[drop]), S_OK);
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(drop));
+  }
+  ASSERT_EQ(feature->AddFaceToRemove(expected[10]), E_FAIL) << "still held";
+  const QARISpecObject_var last(QARAddTestFeature(box.part, "GSMFeature", "Plain.last"));
+  ASSERT_EQ(feature->AddFaceToRemove(last), S_OK);
+  expected.push_back(last);
+  ASSERT_EQ(feature->GetFacesToRemoveCount(), static_cast<int>(expected.size()));
+  QARListValQARISpecObject_var faces;
+  feature->GetFacesToRemove(faces);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(faces[static_cast<int>(i) + 1].get(), expected[i].get()) << "position " << i + 1;
+    EXPECT_EQ(feature->GetFaceToRemove(static_cast<int>(i) + 1).get(), expected[i].get());
+  }
+  EXPECT_FALSE(feature->GetFaceToRemove(static_cast<int>(expected.size()) + 1));
 }
 
 // The part test takes faces of the feature's input only; the volume test any face but its own.
