@@ -30,7 +30,7 @@ constexpr const char* kObject = "ObjectToAlign";
 // from 1 to "FacesToRemoveChunks"), each beside the first cell of each of its faces
 // ("FacesToRemoveCells.<k>"): a change rewrites one chunk, and a face is looked up by its cell,
 // so that neither costs more with the faces listed.
-constexpr int kChunk = 64;
+constexpr int kChunk = 128;
 constexpr const char* kChunkCount = "FacesToRemoveChunks";
 
 std::string FacesKey(int chunk) { return "FacesToRemove." + std::to_string(chunk); }
