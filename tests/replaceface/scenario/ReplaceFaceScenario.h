@@ -201,12 +201,17 @@ class ReplaceFaceScene : public QARSessionTest {
   }
 
   // ---- What the model holds -----------------------------------------------------------------------
-  // The replace faces of the main body, in tree order.
+  // The replace faces of the part, in tree order (those of a volume lie in a geometrical set).
   std::vector<QARSpecObject*> Features() const {
     std::vector<QARSpecObject*> found;
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("Align")) found.push_back(child.get());
+    CollectFeatures(box.part, found);
     return found;
+  }
+  // The name of the tool the feature lies in.
+  std::string FatherName() const {
+    QARSpecObject* feature = Feature();
+    QARSpecObject* father = feature ? feature->GetFatherObject() : nullptr;
+    return father ? father->GetName().str() : "";
   }
   QARSpecObject* Feature() const {
     const std::vector<QARSpecObject*> all = Features();
@@ -383,6 +388,12 @@ class ReplaceFaceScene : public QARSessionTest {
   size_t windowsMark = 0;
 
  private:
+  static void CollectFeatures(QARSpecObject* object, std::vector<QARSpecObject*>& found) {
+    for (const auto& child : object->GetChildren()) {
+      if (child->IsSubTypeOf("Align")) found.push_back(child.get());
+      CollectFeatures(child.get(), found);
+    }
+  }
   static QARAuiMultiInvertor* FindArrows(QARCommand* from) {
     for (QARCommand* child : from->GetChildren()) {
       if (auto* arrows = dynamic_cast<QARAuiMultiInvertor*>(child)) return arrows;
