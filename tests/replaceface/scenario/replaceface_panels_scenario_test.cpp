@@ -85,6 +85,108 @@ TEST_F(ReplaceFaceClassicPanelTest, TheFieldsLabelsInTheViewTakeTheLabelsTexts) 
   user->Cancel();
 }
 
+// The classic panel's title comes from its catalog, and stands without one.
+TEST_F(ReplaceFaceClassicPanelTest, TheClassicPanelsTitleStandsWithoutItsCatalog) {
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "no title in the catalog" : "the catalog's title");
+    MakeScene();
+    if (hidden) QARHideSessionMessage("QARPrtAlignPanel", "Title");
+    const std::string fromCatalog = QARMsgCatalog::BuildMessage("QARPrtAlignPanel", "Title", nullptr, 0, "").str();
+    Start();
+    ASSERT_NE(QARShownClassicPanel(), nullptr);
+    const std::string title = QARShownClassicPanel()->GetTitle().str();
+    if (hidden || fromCatalog.empty())
+      EXPECT_EQ(title, "Replace Face Definition");
+    else
+      EXPECT_EQ(title, fromCatalog);
+    user->Cancel();
+  }
+}
+
+// Closing the classic panel's window ends the command as Cancel does: a creation is taken
+// back, an edit gives the feature back as it was.
+TEST_F(ReplaceFaceClassicPanelTest, ClosingTheClassicWindowTakesTheChangesBack) {
+  const std::string empty = Fingerprint();
+  Start();
+  user->Pick("Surface.1");
+  PickFace("Top");
+  ASSERT_NE(QARShownClassicPanel(), nullptr);
+  QARShownClassicPanel()->CloseWindow();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Features().empty());
+  EXPECT_EQ(Fingerprint(), empty);
+
+  MakeReplaceFace("Surface.1", {"Top"});
+  const std::string made = Fingerprint();
+  Edit();
+  ClickFacesField();
+  PickFace("Front");
+  ClickArrow();
+  ASSERT_NE(QARShownClassicPanel(), nullptr);
+  QARShownClassicPanel()->CloseWindow();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Fingerprint(), made);
+  EXPECT_EQ(Faces(), Strings{"Top"});
+  EXPECT_EQ(Side(), 0);
+}
+
+// Two lines chosen in the classic faces list: the remove command takes both off (journaled), the
+// replace command marks none, so that the next pick adds.
+TEST_F(ReplaceFaceClassicPanelTest, TwoLinesChosenAreBothRemovedButNeitherReplaced) {
+  Start();
+  user->Pick("Surface.1");
+  PickFace("Top");
+  PickFace("Front");
+  PickFace("Back");
+  const int both[] = {0, 2};
+  QARZVNUISelectorMulti* field = ListedLineSelected(1);
+  ASSERT_NE(field, nullptr);
+  field->GetZVNSelectorList()->SetSelect(both, 2);
+  ASSERT_TRUE(field->ReplaceSelected());
+  PickFace("Bottom");
+  EXPECT_EQ(Faces(), (Strings{"Top", "Front", "Back", "Bottom"}));
+  Mark();
+  field = ListedLineSelected(1);
+  ASSERT_NE(field, nullptr);
+  field->GetZVNSelectorList()->SetSelect(both, 2);
+  ASSERT_TRUE(field->RemoveSelected());
+  EXPECT_EQ(Faces(), (Strings{"Front", "Bottom"}));
+  EXPECT_EQ(ShownFaces(), (Strings{"Front", "Bottom"}));
+  EXPECT_EQ(Methods(), (Strings{"DeleteRemoveFace", "DeleteRemoveFace"}));
+  user->OK();
+  EXPECT_EQ(Faces(), (Strings{"Front", "Bottom"}));
+}
+
+// The widget raises its three events as the user acts on it, and when the first surface moves the
+// focus on to the faces.
+TEST_F(ReplaceFaceWidgetPanelTest, TheWidgetRaisesItsEventsAsTheUserActs) {
+  generation = Generation::Widget;
+  Start();
+  const auto eventsFrom = [](size_t first) {
+    Strings names;
+    const std::vector<QARRecord>& all = QARGetRecords(QARRecordKind::WidgetEvent);
+    for (size_t i = first; i < all.size(); ++i)
+      if (all[i].name.rfind("QARPrt", 0) == 0) names.push_back(all[i].name);
+    return names;
+  };
+  size_t mark = QARGetRecords(QARRecordKind::WidgetEvent).size();
+  user->Pick("Surface.1");
+  EXPECT_EQ(eventsFrom(mark), Strings{"QARPrtFaceToRemoveEltEditorClick"});
+  PickFace("Top");
+  PickFace("Front");
+  mark = QARGetRecords(QARRecordKind::WidgetEvent).size();
+  ClickSurfaceField();
+  EXPECT_EQ(eventsFrom(mark), Strings{"QARPrtReplaceSurfaceEltEditorClick"});
+  mark = QARGetRecords(QARRecordKind::WidgetEvent).size();
+  ClickFacesField();
+  EXPECT_EQ(eventsFrom(mark), Strings{"QARPrtFaceToRemoveEltEditorClick"});
+  mark = QARGetRecords(QARRecordKind::WidgetEvent).size();
+  RemoveListed(1);
+  EXPECT_EQ(eventsFrom(mark), Strings{"QARPrtRemoveFacesToRemoveClick"});
+  EXPECT_EQ(Faces(), Strings{"Front"});
+  user->Cancel();
+}
+
 // The widget's faces menu follows the number of faces listed.
 TEST_F(ReplaceFaceWidgetPanelTest, TheWidgetsFacesMenuFollowsTheNumberOfFaces) {
   const Strings one{" QARZVNCenterGraphMenu",  " QARZVNReframeOnHSOMenu",    " QARZVNSwapHideShowMenu",
