@@ -26,6 +26,7 @@
 #include "qar/features/geometricelements.h"
 #include "qar/features/part.h"
 #include "qar/features/replaceface.h"
+#include "qar/features/shape.h"
 #include "qar/features/spec.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"

@@ -266,6 +266,8 @@ TEST_P(ReplaceFacePanelsTest, TheContextComesFromTheArgumentAndTheBodyInWork) {
     Start(c.argument);
     ASSERT_EQ(Features().size(), 1u);
     EXPECT_EQ(Context(), c.context);
+    // The work goes back to the body only in the part context with a set in work.
+    EXPECT_EQ(QARJournalCalls({"put_InWorkObject"}).size(), c.context == 0 && c.setInWork >= 0 ? 1u : 0u);
     if (Widget()) {
       if (c.context == 4) {
         QARVidWidget* volume = QARShownWidget(kObjectField.widget);
@@ -283,6 +285,37 @@ TEST_P(ReplaceFacePanelsTest, TheContextComesFromTheArgumentAndTheBodyInWork) {
     user->Cancel();
     EXPECT_TRUE(Features().empty());
   }
+}
+
+// In the volume context the faces to remove are faces of a volume, which becomes the object to
+// align; the classic panel shows it, and OK is offered once the object is known.
+TEST_P(ReplaceFacePanelsTest, InTheVolumeContextAFaceOfAVolumeGivesTheObjectToAlign) {
+  QARIZVNTool_var(elements)->SetType(1);
+  QARSpecObject* volume = QARAddTestFeature(elements, "GSMFeature", "Volume.1");
+  volume->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
+  volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+  QARSceneBuilder::SetUpToDate(volume);
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
+  Start("HYBRID");
+  ASSERT_EQ(Context(), 4);
+  // No work moves out of the set in the volume context.
+  EXPECT_TRUE(QARJournalCalls({"put_InWorkObject"}).empty());
+  user->Pick("Surface.1");
+  PickFace("Top", "Volume.1");
+  EXPECT_EQ(Faces(), Strings{"Top"});
+  EXPECT_EQ(ShownFaces(), Strings{"Top"});
+  EXPECT_TRUE(ShownKeys().empty());
+  if (!Widget()) {
+    auto* object = QARClassicControl<QARZVNUISelector>(kObjectField.classic);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(NameOf(object->GetShownElement()), "Volume.1");
+  }
+  EXPECT_TRUE(OKOffered());
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Context(), 4);
+  EXPECT_EQ(Faces(), Strings{"Top"});
+  EXPECT_EQ(Surface(), "Surface.1");
 }
 
 // Started by name in the part context with a set in work that is not a body, the command first
