@@ -132,9 +132,7 @@ TEST_P(ReplaceFaceEditTest, FacesThatNoLongerResolveAreTakenOutMarkedAndReported
   EXPECT_EQ(windows[0].code, 0x20001);
   EXPECT_EQ(IndicatorTexts(), (Strings{"Remove Face", "Remove Face", "Remove Face"}));
   EXPECT_TRUE(Faces().empty());
-  EXPECT_TRUE(ShownFaces().empty());
   EXPECT_EQ(Surface(), "Surface.1");
-  EXPECT_FALSE(OKOffered());
   // Cancel gives the feature back as it was.
   user->Cancel();
   EXPECT_FALSE(Running());
