@@ -9,6 +9,7 @@
 
 #include "ReplaceFaceScenario.h"
 #include "qar/catalogs.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace {
 
@@ -231,7 +232,8 @@ TEST_F(ReplaceFaceWidgetPanelTest, TheWidgetsFocusMovesWithTheClicksAndTheFirstS
   user->Cancel();
 }
 
-// The widget's fields show their indicators in the view while the command is active.
+// The widget's fields show their indicators in the view while the command is active, and hide
+// them while another command runs over it.
 TEST_F(ReplaceFaceWidgetPanelTest, TheWidgetsFieldsShowTheirIndicatorsWhileActive) {
   generation = Generation::Widget;
   Start();
@@ -241,6 +243,16 @@ TEST_F(ReplaceFaceWidgetPanelTest, TheWidgetsFieldsShowTheirIndicatorsWhileActiv
   ASSERT_NE(faces, nullptr);
   EXPECT_EQ(surface->GetIndicatorVisibility(), 1);
   EXPECT_EQ(faces->GetIndicatorVisibility(), 1);
+  QARStackedCommand::StartOverRunning();
+  EXPECT_EQ(surface->GetIndicatorVisibility(), 0);
+  EXPECT_EQ(faces->GetIndicatorVisibility(), 0);
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_EQ(surface->GetIndicatorVisibility(), 1);
+  EXPECT_EQ(faces->GetIndicatorVisibility(), 1);
+  EXPECT_TRUE(Running());
+  // The command goes on where it was.
+  user->Pick("Surface.1");
+  EXPECT_EQ(Surface(), "Surface.1");
   user->Cancel();
 }
 
