@@ -86,20 +86,18 @@ TEST_F(ReplaceFaceClassicPanelTest, TheFieldsLabelsInTheViewTakeTheLabelsTexts) 
   user->Cancel();
 }
 
-// The classic panel's title comes from its catalog, and stands without one.
-TEST_F(ReplaceFaceClassicPanelTest, TheClassicPanelsTitleStandsWithoutItsCatalog) {
-  for (const bool hidden : {false, true}) {
-    SCOPED_TRACE(hidden ? "no title in the catalog" : "the catalog's title");
+// The classic panel's title comes from its resources, and stands without them.
+TEST_F(ReplaceFaceClassicPanelTest, TheClassicPanelsTitleStandsWithoutItsResources) {
+  for (const bool given : {true, false}) {
+    SCOPED_TRACE(given ? "a title in the resources" : "no title in the resources");
     MakeScene();
-    if (hidden) QARHideSessionMessage("QARPrtAlignPanel", "Title");
-    const std::string fromCatalog = QARMsgCatalog::BuildMessage("QARPrtAlignPanel", "Title", nullptr, 0, "").str();
+    if (given)
+      QARSetSessionMessage("QARPrtAlignPanel", "Title", "Title of the test");
+    else
+      for (const char* catalog : {"QARPrtAlignPanel", "QARPrtDialog"}) QARHideSessionMessage(catalog, "Title");
     Start();
     ASSERT_NE(QARShownClassicPanel(), nullptr);
-    const std::string title = QARShownClassicPanel()->GetTitle().str();
-    if (hidden || fromCatalog.empty())
-      EXPECT_EQ(title, "Replace Face Definition");
-    else
-      EXPECT_EQ(title, fromCatalog);
+    EXPECT_EQ(QARShownClassicPanel()->GetTitle().str(), given ? "Title of the test" : "Replace Face Definition");
     user->Cancel();
   }
 }
