@@ -277,6 +277,17 @@ TEST_P(ReplaceFaceReplayTest, AFaceOfTheBodyAsTheSurfaceReplays) {
   });
 }
 
+TEST_P(ReplaceFaceReplayTest, AFaceOfASurfaceAsTheSurfaceReplays) {
+  ExpectReplays([this] {
+    Start();
+    PickFace("Face", "Surface.1");
+    PickFace("Top");
+    ClickArrow();
+    user->OK();
+    ASSERT_EQ(Surface(), "Face");
+  });
+}
+
 TEST_P(ReplaceFaceReplayTest, AnEditAfterTheCreationReplays) {
   ExpectReplays([this] {
     Start();

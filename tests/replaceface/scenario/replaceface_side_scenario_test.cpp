@@ -35,13 +35,23 @@ TEST_P(ReplaceFaceSideTest, NoArrowsAreShownBeforeASurface) {
 TEST_P(ReplaceFaceSideTest, TheArrowsLieAlongTheSurfacesNormalAndAClickTurnsThemOver) {
   const struct Case {
     const char* surface;
+    bool byItsFace;  // its face picked in the view, else the surface in the tree
     double x, y, z;
-  } cases[] = {{"Plane.1", 0, 0, 1}, {"Surface.1", 0, 0, 1}, {"Surface.2", 0, -1, 0}};
+  } cases[] = {{"Plane.1", false, 0, 0, 1},
+               {"Surface.1", false, 0, 0, 1},
+               {"Surface.2", false, 0, -1, 0},
+               {"Surface.1", true, 0, 0, 1},
+               {"Surface.2", true, 0, -1, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.surface);
+    SCOPED_TRACE(std::string(c.surface) + (c.byItsFace ? " by its face" : " in the tree"));
     MakeScene();
     Start();
-    user->Pick(c.surface);
+    if (c.byItsFace)
+      PickFace("Face", c.surface);
+    else
+      user->Pick(c.surface);
+    EXPECT_EQ(Surface(), c.byItsFace ? "Face" : c.surface);
+    EXPECT_TRUE(ShownKeys().empty());
     ASSERT_TRUE(ArrowsShown());
     ExpectDirection(Arrows()->GetSubDirection(1), c.x, c.y, c.z);
     ClickArrow();
