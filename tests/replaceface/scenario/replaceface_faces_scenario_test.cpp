@@ -41,7 +41,7 @@ TEST_P(ReplaceFaceFacesTest, APickAddsAFaceAndAPickAgainTakesItOff) {
     EXPECT_EQ(Surface(), "Surface.1");
   }
   EXPECT_TRUE(ShownKeys().empty());
-  // The surface's own faces are not coloured as faces to remove.
+  // The replacing surface stays highlighted through the picks of faces.
   EXPECT_TRUE(Highlighted("Surface.1"));
   user->Cancel();
 }
