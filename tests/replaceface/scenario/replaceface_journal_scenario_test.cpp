@@ -190,9 +190,11 @@ TEST_F(ReplaceFaceGenerationsJournalTest, BothPanelGenerationsJournalTheSame) {
 // The recorded macro rebuilds what the user made, whatever the order and the ways of the acts.
 class ReplaceFaceReplayTest : public ReplaceFaceScene, public testing::WithParamInterface<Generation> {
  protected:
-  void ExpectReplays(const std::function<void()>& gestures) {
+  // scene, when given, readies each fresh scene (the recorded one and the replayed one) alike.
+  void ExpectReplays(const std::function<void()>& gestures, const std::function<void()>& scene = {}) {
     generation = GetParam();
     MakeScene();
+    if (scene) scene();
     gestures();
     ASSERT_FALSE(Running());
     QARSetVidDisplayRequired(false);
@@ -204,6 +206,7 @@ class ReplaceFaceReplayTest : public ReplaceFaceScene, public testing::WithParam
     const size_t count = Features().size();
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     MakeScene();
+    if (scene) scene();
     EXPECT_EQ(script.Replay(box.part), "");
     QARSceneBuilder::SetUpToDate(box.part);
     EXPECT_EQ(Features().size(), count);
@@ -286,6 +289,20 @@ TEST_P(ReplaceFaceReplayTest, AFaceOfASurfaceAsTheSurfaceReplays) {
     user->OK();
     ASSERT_EQ(Surface(), "Face");
   });
+}
+
+// Made while a set was in work: the macro gives the work back to the body before it makes the
+// feature there.
+TEST_P(ReplaceFaceReplayTest, ACreationWithASetInWorkReplays) {
+  ExpectReplays(
+      [this] {
+        Start();
+        user->Pick("Surface.1");
+        PickFace("Top");
+        user->OK();
+        ASSERT_EQ(FatherName(), "PartBody");
+      },
+      [this] { QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(Named("Surface.2"))); });
 }
 
 TEST_P(ReplaceFaceReplayTest, AnEditAfterTheCreationReplays) {
