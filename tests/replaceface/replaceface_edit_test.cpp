@@ -14,7 +14,7 @@
 
 namespace {
 
-class ReplaceFaceEditTest : public ReplaceFaceTestScene {
+class ReplaceFaceEditingTest : public ReplaceFaceTestScene {
  protected:
   void MakeFeature(std::initializer_list<const char*> faces) {
     Start(false);
@@ -28,7 +28,7 @@ class ReplaceFaceEditTest : public ReplaceFaceTestScene {
   }
 };
 
-TEST_F(ReplaceFaceEditTest, EditingGivesTheDefinitionCommandOnTheFeatureWithBothInputsHeld) {
+TEST_F(ReplaceFaceEditingTest, EditingGivesTheDefinitionCommandOnTheFeatureWithBothInputsHeld) {
   MakeFeature({"Top"});
   command = EditFeature();
   ASSERT_TRUE(command);
@@ -43,7 +43,7 @@ TEST_F(ReplaceFaceEditTest, EditingGivesTheDefinitionCommandOnTheFeatureWithBoth
 }
 
 // Picks in an edit keep the field they were made in: faces follow faces.
-TEST_F(ReplaceFaceEditTest, EditThenCancelGivesThePartBackExactly) {
+TEST_F(ReplaceFaceEditingTest, EditThenCancelGivesThePartBackExactly) {
   MakeFeature({"Top", "Front"});
   const std::string before = QARModelFingerprint(box.part);
   command = EditFeature();
@@ -63,7 +63,7 @@ TEST_F(ReplaceFaceEditTest, EditThenCancelGivesThePartBackExactly) {
 
 // A face whose cells are gone leaves the feature with its mark and one message; the others stay,
 // and so does an entry that is no B-rep reference (there is nothing of it to resolve).
-TEST_F(ReplaceFaceEditTest, OnlyTheFacesThatNoLongerResolveLeaveTheFeatureReportedOnce) {
+TEST_F(ReplaceFaceEditingTest, OnlyTheFacesThatNoLongerResolveLeaveTheFeatureReportedOnce) {
   MakeFeature({"Top", "Front"});
   QARSpecObject* other = QARSceneBuilder::AddBox("Other", box.body, 10, 10, 10);
   auto* otherBody = dynamic_cast<QARBody*>(other->GetObject("Body"));
@@ -89,7 +89,7 @@ TEST_F(ReplaceFaceEditTest, OnlyTheFacesThatNoLongerResolveLeaveTheFeatureReport
 
 // A replace face made by name goes where a new feature goes: out of a set that is not a body,
 // into the main body, the user told.
-TEST_F(ReplaceFaceEditTest, ACreationOutOfASetThatIsNotABodyGoesIntoTheMainBody) {
+TEST_F(ReplaceFaceEditingTest, ACreationOutOfASetThatIsNotABodyGoesIntoTheMainBody) {
   QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
   ASSERT_EQ(
       QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(QARAddTestFeature(set, "GSMFeature", "Point.1"))),
@@ -104,7 +104,7 @@ TEST_F(ReplaceFaceEditTest, ACreationOutOfASetThatIsNotABodyGoesIntoTheMainBody)
 
 // The refused picks: a face of another solid to remove, a face of a solid of another body as the
 // surface. The faces and the surface stay as they were and the command goes on.
-TEST_F(ReplaceFaceEditTest, RefusedPicksShowTheirKeyAndChangeNothing) {
+TEST_F(ReplaceFaceEditingTest, RefusedPicksShowTheirKeyAndChangeNothing) {
   const QARTestSecondBody second = QARAddSecondBody(box.part);
   QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
   Start(false);

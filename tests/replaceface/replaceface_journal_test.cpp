@@ -8,7 +8,7 @@
 
 namespace {
 
-class ReplaceFaceJournalTest : public ReplaceFaceTestScene, public ::testing::WithParamInterface<bool> {
+class ReplaceFaceMacroTest : public ReplaceFaceTestScene, public ::testing::WithParamInterface<bool> {
  protected:
   // The session's journal played on a fresh box part holding the same surface: the replace face
   // it made last.
@@ -36,7 +36,7 @@ class ReplaceFaceJournalTest : public ReplaceFaceTestScene, public ::testing::Wi
   QARTestBoxPart fresh{};
 };
 
-TEST_P(ReplaceFaceJournalTest, TheMacroMakesTheSameFeatureAfterPicksToggleFlipAndRemoval) {
+TEST_P(ReplaceFaceMacroTest, TheMacroMakesTheSameFeatureAfterPicksToggleFlipAndRemoval) {
   Start(GetParam());
   user->Pick("Surface.1");
   for (const char* face : {"Top", "Front", "Left", "Top"}) PickFace(face);
@@ -49,7 +49,7 @@ TEST_P(ReplaceFaceJournalTest, TheMacroMakesTheSameFeatureAfterPicksToggleFlipAn
 
 // Faces picked before the surface come before the creation entry: they are journaled right after
 // it, so that the macro lists them too.
-TEST_P(ReplaceFaceJournalTest, FacesPickedBeforeTheSurfaceAreInTheMacroToo) {
+TEST_P(ReplaceFaceMacroTest, FacesPickedBeforeTheSurfaceAreInTheMacroToo) {
   Start(GetParam());
   ClickFacesField();
   PickFace("Top");
@@ -72,7 +72,7 @@ TEST_P(ReplaceFaceJournalTest, FacesPickedBeforeTheSurfaceAreInTheMacroToo) {
 
 // An edit journals its changes on the feature, with no second creation: the whole session's macro
 // makes the edited feature.
-TEST_P(ReplaceFaceJournalTest, AnEditJournalsItsChangesOnTheFeatureItself) {
+TEST_P(ReplaceFaceMacroTest, AnEditJournalsItsChangesOnTheFeatureItself) {
   Start(GetParam());
   user->Pick("Surface.1");
   PickFace("Top");
@@ -93,7 +93,7 @@ TEST_P(ReplaceFaceJournalTest, AnEditJournalsItsChangesOnTheFeatureItself) {
   ExpectReplayedAsMade();
 }
 
-TEST_P(ReplaceFaceJournalTest, WithoutAJournalTheFeatureIsMadeAllTheSame) {
+TEST_P(ReplaceFaceMacroTest, WithoutAJournalTheFeatureIsMadeAllTheSame) {
   QARMacroJournal::StopRecording();
   Start(GetParam());
   user->Pick("Surface.1");
@@ -107,7 +107,7 @@ TEST_P(ReplaceFaceJournalTest, WithoutAJournalTheFeatureIsMadeAllTheSame) {
   EXPECT_TRUE(ShownKeys().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPanels, ReplaceFaceJournalTest, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(BothPanels, ReplaceFaceMacroTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace
