@@ -155,11 +155,12 @@ void QARPrtModifyAlignCom::BuildGraph() {
       AddWidgetEventHandlers();
     }
     surfaceAgent_ = new QARFeatureImportAgent("_AcqBiDim");
-    surfaceAgent_->SetOrderedElementType(QARIMfBiDimResult::ClassName());
-    surfaceAgent_->AddOrderedElementType(QARIRSur::ClassName());
-    // The planes of the wireframe are no two-dimensional results of this host's modeler: they are
-    // taken as surfaces after both.
-    surfaceAgent_->AddOrderedElementType(QARPlane::ClassName());
+    // A surface picked in the tree is the surface; a face picked in the view, of a solid or of a
+    // surface, is the face, made a surface feature. The planes of the wireframe are no
+    // two-dimensional results of this host's modeler: they are taken as surfaces too.
+    surfaceAgent_->SetElementType(QARIMfBiDimResult::ClassName());
+    surfaceAgent_->AddElementType(QARIRSur::ClassName());
+    surfaceAgent_->AddElementType(QARPlane::ClassName());
     surfaceAgent_->SetBehavior(kSurfaceBehavior);
     AddCSOClient(surfaceAgent_);
     faceAgent_ = new QARPathElementAgent("_RsurAgent", kFaceBehavior);

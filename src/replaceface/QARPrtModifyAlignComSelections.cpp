@@ -106,8 +106,9 @@ void QARPrtModifyAlignCom::FeaturizeReplacingSurface(QARFeatureImportAgent* agen
   const QARISpecObject_var owner = access ? access->GetSpecObject() : QARISpecObject_var();
   const QARIFeaturize_var featurize(face);
   if (!featurize) return;
+  // A face of a surface, or of a feature without input and result, belongs to no solid.
   const QARIShapeInOutAccess_var ownerInOut(owner);
-  if (!ownerInOut) {
+  if (!ownerInOut || QARIMfBiDimResult_var(owner.get())) {
     surface = featurize->Featurize();
     return;
   }
@@ -275,6 +276,8 @@ void QARPrtModifyAlignCom::UpdateSideArrow() {
     arrows_->SetVisibility(0, 0);
     return;
   }
+  // The arrows are placed afresh on side 0, then turned to the feature's side.
+  arrows_->SetOpposite(0);
   arrows_->SetConfiguration(surface, 0);
   // A plane carries one arrow along its normal at its origin.
   if (const QARHandle<QARPlane> plane{surface.get()}) {
