@@ -18,6 +18,6 @@ class QARPrtAlignAuto : public QARIPrtAlignAuto {
   HRESULT AddNewReplaceFace() override;
 
  private:
-  // method on the feature with element's reference.
-  void JournalElement(const char* method, const QARISpecObject_var& element);
+  // method on the feature with the reference of face (of the cell it designates).
+  void JournalFace(const char* method, const QARISpecObject_var& face);
 };

@@ -170,10 +170,12 @@ void QARPrtModifyAlignCom::BuildGraph() {
     targetAgent_->AcceptOnNotify(nullptr, QARPrtObjectNotification::ClassName());
     removeAgent_ = new QARDialogAgent("RemoveAgent", kRequestBehavior, QARCommandModeUndefined);
     removeAgent_->AcceptOnNotify(nullptr, QARPrtReference1Notification::ClassName());
-    // OK and Cancel of either panel are the panel command's own: these agents stay for the graph.
+    // OK and Cancel of either panel are the panel command's own; the classic window's close ends
+    // the command and takes its changes back.
     okAgent_ = new QARDialogAgent("OKAgent", QARAgentBhvNone, QARCommandModeUndefined);
     cancelAgent_ = new QARDialogAgent("CancelAgent", QARAgentBhvNone, QARCommandModeUndefined);
     closeAgent_ = new QARDialogAgent("CloseAgent", QARAgentBhvNone, QARCommandModeUndefined);
+    if (panel_) closeAgent_->AcceptOnNotify(panel_, QARDlgWindCloseNotification::ClassName());
     sideAgent_ = new QARDialogAgent("_AxisRev", kRequestBehavior, QARCommandModeUndefined);
     sideAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
     arrows_ = new QARPrtSplitMultiAxis(nullptr);

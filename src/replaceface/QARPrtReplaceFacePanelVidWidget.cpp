@@ -174,7 +174,7 @@ void QARPrtReplaceFacePanelVidWidget::SetRemoveSelectorObject(QARListValQARISpec
   for (int i = 1; i <= faces.Size(); ++i) objects.Append(QARBaseUnknown_var(faces[i].get()));
   facesSelector_->SetObjectList(objects);
   if (faces.Size() == 0) {
-    facesSelector_->SetContextualMenu(QARGuiContextualMenuData(nullptr, nullptr));
+    facesSelector_->SetContextualMenu(QARGuiContextualMenuData::UnnamedEntry());
   } else if (faces.Size() == 1) {
     facesSelector_->SetContextualMenu(Join({{nullptr, "QARZVNCenterGraphMenu"},
                                             {nullptr, "QARZVNReframeOnHSOMenu"},

@@ -30,8 +30,8 @@ TEST_P(ReplaceFaceCommandTest, ASurfaceReplacesThePickedFacesOnTheSideTheArrowsS
                            "align1 = part1.AddNewReplaceFace(Nothing, Nothing, 1)",
                            "align1.AddSplitPlane ref(hybridShape1)",
                            "align1.put_SplittingSide 0",
-                           "align1.AddRemoveFace ref(reference1)",
-                           "align1.AddRemoveFace ref(reference2)",
+                           "align1.AddRemoveFace ref(pad1:Top)",
+                           "align1.AddRemoveFace ref(pad1:Front)",
                            "align1.put_SplittingSide 1",
                        }));
   EXPECT_TRUE(ShownKeys().empty());
@@ -47,7 +47,7 @@ TEST_P(ReplaceFaceCommandTest, PickingAListedFaceAgainTakesItOutAndAThirdPickPut
   EXPECT_EQ(FaceLabels(), Strings{"Front"});
   PickFace("Top");
   EXPECT_EQ(FaceLabels(), (Strings{"Front", "Top"}));
-  EXPECT_EQ(JournalSince(mark), "align#.DeleteRemoveFace ref(reference#)\nalign#.AddRemoveFace ref(reference#)\n");
+  EXPECT_EQ(JournalSince(mark), "align#.DeleteRemoveFace ref(pad#:Top)\nalign#.AddRemoveFace ref(pad#:Top)\n");
 }
 
 // A face chosen in the list for replacement leaves it when the next face is picked; the journal
@@ -62,8 +62,8 @@ TEST_P(ReplaceFaceCommandTest, AFaceChosenForReplacementGivesWayToTheNextFacePic
   EXPECT_EQ(FaceLabels(), (Strings{"Front", "Left"}));
   const Strings lines = Journal();
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "align1.DeleteRemoveFace ref(reference1)");
-  EXPECT_EQ(lines.back(), "align1.AddRemoveFace ref(reference3)");
+  EXPECT_EQ(lines[lines.size() - 2], "align1.DeleteRemoveFace ref(pad1:Top)");
+  EXPECT_EQ(lines.back(), "align1.AddRemoveFace ref(pad1:Left)");
 }
 
 // A new replacing surface starts again from side 0; later surfaces journal no second creation.
@@ -101,7 +101,7 @@ TEST_P(ReplaceFaceCommandTest, AFaceRemovedWithThePanelsRemoveButtonIsJournaled)
   PickFace("Front");
   RemoveListedFace(1);
   EXPECT_EQ(FaceLabels(), Strings{"Front"});
-  EXPECT_EQ(Journal().back(), "align1.DeleteRemoveFace ref(reference1)");
+  EXPECT_EQ(Journal().back(), "align1.DeleteRemoveFace ref(pad1:Top)");
   RemoveListedFace(1);
   EXPECT_TRUE(FaceLabels().empty());
   EXPECT_FALSE(OKEnabled()) << "no face left to remove";

@@ -63,8 +63,8 @@ TEST_P(ReplaceFaceMacroTest, FacesPickedBeforeTheSurfaceAreInTheMacroToo) {
                            "align1 = part1.AddNewReplaceFace(Nothing, Nothing, 1)",
                            "align1.AddSplitPlane ref(hybridShape1)",
                            "align1.put_SplittingSide 0",
-                           "align1.AddRemoveFace ref(reference1)",
-                           "align1.AddRemoveFace ref(reference2)",
+                           "align1.AddRemoveFace ref(pad1:Top)",
+                           "align1.AddRemoveFace ref(pad1:Back)",
                        }));
   user->OK();
   ExpectReplayedAsMade();
@@ -88,7 +88,7 @@ TEST_P(ReplaceFaceMacroTest, AnEditJournalsItsChangesOnTheFeatureItself) {
   user->OK();
   EXPECT_EQ(FaceLabels(), (Strings{"Front", "Right"}));
   EXPECT_EQ(JournalSince(mark),
-            "align#.AddRemoveFace ref(reference#)\nalign#.DeleteRemoveFace ref(reference#)\n"
+            "align#.AddRemoveFace ref(pad#:Right)\nalign#.DeleteRemoveFace ref(pad#:Top)\n"
             "align#.put_SplittingSide 1\n");
   ExpectReplayedAsMade();
 }

@@ -18,7 +18,8 @@ class ReplaceFaceWidgetTest : public ReplaceFaceTestScene {
 
 TEST_F(ReplaceFaceWidgetTest, TheFacesMenuFollowsTheSizeOfTheList) {
   Start(true);
-  EXPECT_TRUE(FacesMenu().empty()) << "no face: an empty menu";
+  ASSERT_EQ(FacesMenu().size(), 1u) << "no face: one entry that names no item";
+  EXPECT_EQ(FacesMenu().front().second, "");
   user->Pick("Surface.1");
   PickFace("Top");
   ASSERT_EQ(FacesMenu().size(), 6u);
