@@ -4,14 +4,12 @@
 #include "framework/registration/QARPrtRegistrations.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "interfaces/QARIAutoFilletAuto.h"
-#include "interfaces/QARIPrtAlignAuto.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
 #include "interfaces/QARITerBody.h"
 #include "interfaces/QARITerTechResOutput.h"
 
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoDraftAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoFilletAuto);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtAlignAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);
 
 // The technological-result framework's interfaces, which its commands and the boolean commands ask

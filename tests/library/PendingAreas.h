@@ -13,14 +13,12 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "sewing",
     "trim",
-    "replaceface",
     "closesurface",
     "threadanalysis",
     "sectioning",
     // Their widget panels.
     "sewing widget panel",
     "trim widget panel",
-    "replaceface widget panel",
     "closesurface widget panel",
     "threadanalysis widget panel",
 };

@@ -27,6 +27,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/removeface.h"
+#include "qar/features/replaceface.h"
 #include "qar/features/revol.h"
 #include "qar/features/scaling.h"
 #include "qar/features/shape.h"
@@ -613,6 +614,30 @@ QARUserEventDriver::Scene ThickSurfacePart() {
   return scene;
 }
 
+// The sample part with a surface above the box and a replace face of the box's top and front by
+// that surface, so that its edition is played and a new one has a surface to pick.
+QARUserEventDriver::Scene ReplaceFacePart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARSpecObject* surface =
+      QARAddSurface(part, "Surface.Replace", QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+  scene.pickables.push_back({surface, {}});
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  const QARISpecObject_var made = QARIPrtFactory_var(part)->CreateReplaceFace(QARISpecObject_var(surface), 0);
+  if (const QARIPrtAlign_var feature{made}; feature && body)
+    for (const char* label : {"Top", "Front"})
+      if (QARCell* cell = body->FindCell(label))
+        feature->AddFaceToRemove(QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize());
+  if (QARSpecObject* replaced = Made(made, "Align.1")) {
+    scene.pickables.push_back({replaced, {}});
+    scene.updatable.push_back(replaced);
+  }
+  QARSceneBuilder::SetUpToDate(surface);
+  return scene;
+}
+
 // The sample part with a scaling of the box about one of its vertices, as its definition leaves
 // it, so that its edition is played, and the box's pad made an imported feature with its own
 // positioning and a transformation, so that the position import has something to import.
@@ -959,6 +984,8 @@ const std::vector<SceneKind>& Scenes() {
       {"split part", &SplitPart, 3, {"Split.1", "Split.2"}},
       // Its edit: the thick surface of the skin.
       {"thick surface part", &ThickSurfacePart, 3, {"ThickSurface.1"}},
+      // Its edit: the replace face.
+      {"replace face part", &ReplaceFacePart, 3, {"Align.1"}},
       // Its edit: the box beside the pad.
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
       // Its edits: the mirror of the pad and the mirror of the current solid.

@@ -79,6 +79,15 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          SetAllUpToDate(sample.part);
          return sample.part;
        }},
+      // The sample part with a surface "Surface.1" above its box, the box current: what a replace
+      // face of the box's faces needs.
+      {"sample+surface",
+       [] {
+         const QARSamplePart sample = QARBuildSamplePart();
+         QARAddSurface(sample.part, "Surface.1", QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+         QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.pad));
+         return sample.part;
+       }},
       {"sample+userpattern",
        [] {
          const QARSamplePart sample = QARBuildSamplePart();

@@ -27,6 +27,9 @@ class QARGuiContextualMenuData {
                            const QARUnicodeString& text1 = QARUnicodeString(),
                            const QARUnicodeString& text2 = QARUnicodeString());
 
+  // A menu of one entry that names no item (the menu a selector shows while its list is empty).
+  static QARGuiContextualMenuData UnnamedEntry();
+
   // The entries of left, then those of right.
   friend QARGuiContextualMenuData operator|(const QARGuiContextualMenuData& left,
                                             const QARGuiContextualMenuData& right);

@@ -14,6 +14,7 @@
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/replaceface.h"
 #include "qar/features/revol.h"
 #include "qar/features/shape.h"
 #include "qar/features/split.h"
@@ -523,6 +524,12 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateThickSurface(const QARISpecObject_var& object, int, double first, double second,
                                         int context) override {
     return QARInsertThickSurface(Spec(), object, first, second, context);
+  }
+  QARISpecObject_var CreateReplaceFace(const QARISpecObject_var& surface, int side) override {
+    return QARInsertReplaceFace(Spec(), surface, side, false);
+  }
+  QARISpecObject_var CreateVolumeReplaceFace(const QARISpecObject_var& object, int side) override {
+    return QARInsertReplaceFace(Spec(), object, side, true);
   }
 
  private:

@@ -328,6 +328,8 @@ void AddScalingOperations(std::map<std::string, Operation>& table);
 void AddSplitOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptThickSurfaces.cpp
 void AddThickSurfaceOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptReplaceFaces.cpp
+void AddReplaceFaceOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

@@ -77,6 +77,7 @@ const std::map<std::string, Operation>& Operations() {
     AddScalingOperations(table);
     AddSplitOperations(table);
     AddThickSurfaceOperations(table);
+    AddReplaceFaceOperations(table);
     AddBooleanOperations(table);
     return table;
   }();

@@ -18,6 +18,12 @@ QARGuiContextualMenuData::QARGuiContextualMenuData(const char* category, const c
   entries_.push_back({std::move(categoryName), std::move(itemName), icon, text1, text2});
 }
 
+QARGuiContextualMenuData QARGuiContextualMenuData::UnnamedEntry() {
+  QARGuiContextualMenuData menu;
+  menu.entries_.push_back({});
+  return menu;
+}
+
 QARGuiContextualMenuData operator|(const QARGuiContextualMenuData& left, const QARGuiContextualMenuData& right) {
   QARGuiContextualMenuData joined = left;
   joined.entries_.insert(joined.entries_.end(), right.entries_.begin(), right.entries_.end());

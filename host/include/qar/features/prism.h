@@ -327,6 +327,11 @@ class QARIPrtFactory : public QARBaseUnknown {
   // prisms, with its two offsets; option is the modeler's (0); context 4 makes a volume.
   virtual QARISpecObject_var CreateThickSurface(const QARISpecObject_var& object, int option, double first,
                                                 double second, int context) = 0;
+  // A replace face ("Align", qar/features/replaceface.h) of the current feature, inserted like the
+  // prisms, with its replacing surface (none for null) and splitting side; the volume replace face
+  // with its object to align (none for null).
+  virtual QARISpecObject_var CreateReplaceFace(const QARISpecObject_var& surface, int side) = 0;
+  virtual QARISpecObject_var CreateVolumeReplaceFace(const QARISpecObject_var& object, int side) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

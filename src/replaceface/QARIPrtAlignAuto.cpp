@@ -1,5 +1,5 @@
 // QARIPrtAlignAuto's meta-class, made on its first request and entered under its identifier.
-#include "interfaces/QARIPrtAlignAuto.h"
+#include "replaceface/QARIPrtAlignAuto.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
 

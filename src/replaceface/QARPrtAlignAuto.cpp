@@ -1,0 +1,85 @@
+// The replace-face feature's journal extension.
+#include "replaceface/QARPrtAlignAuto.h"
+
+#include "framework/commands/FeatureJournalEntry.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/features/part.h"
+#include "qar/features/replaceface.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtAlignAuto, QARIPrtAlignAuto, TypeOfClass_CacheExtension, "Align")
+
+namespace {
+
+// A featurized face is referenced by the cell it designates in the result of the feature that
+// made the cell, so that the macro names the face as a pick of it does; any other element by
+// itself.
+OrvekReference_var ReferenceOf(const QARISpecObject_var& element) {
+  QARListValQARBaseUnknown_var cells;
+  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
+  const QARIBRepAccess_var access(cells.Size() == 1 ? cells[1].get() : nullptr);
+  if (!access || !access->GetCell()) return GetReferenceFromSpec(element.get());
+  const QARIBRepAccess_var made =
+      QARBRepDecode(element->GetFeatContainer().get(), access->GetCell(), access->GetBody());
+  return GetReferenceFromSpec(made ? static_cast<QARBaseUnknown*>(made.get()) : element.get());
+}
+
+}  // namespace
+
+void QARPrtAlignAuto::JournalFace(const char* method, const QARISpecObject_var& element) {
+  QARICallTrac2_var item = ActiveJournalItem();
+  if (!item) return;
+  OrvekReplaceFace_var receiver(GetImpl());
+  const OrvekReference_var reference = ReferenceOf(element);
+  WriteFeatureEntry(item.get(), method, OrvekReplaceFace::ClassName(), receiver.get(),
+                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+}
+
+void QARPrtAlignAuto::AddRemoveFace(const QARISpecObject_var& face) { JournalFace("AddRemoveFace", face); }
+
+void QARPrtAlignAuto::DeleteRemoveFace(const QARISpecObject_var& face) { JournalFace("DeleteRemoveFace", face); }
+
+void QARPrtAlignAuto::AddSplitPlane(const QARISpecObject_var& surface) {
+  QARICallTrac2_var item = ActiveJournalItem();
+  if (!item) return;
+  const OrvekReference_var reference = GetReferenceFromSpec(surface.get());
+  WriteFeatureEntry(item.get(), "AddSplitPlane", OrvekReplaceFace::ClassName(), OrvekReplaceFace_var(GetImpl()).get(),
+                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+}
+
+void QARPrtAlignAuto::put_SplittingSide() {
+  const QARIPrtAlign_var feature(GetImpl());
+  QARICallTrac2_var item = ActiveJournalItem();
+  if (!feature || !item) return;
+  const int side = feature->GetSplittingSide();
+  WriteFeatureEntry(item.get(), "put_SplittingSide", OrvekReplaceFace::ClassName(),
+                    OrvekReplaceFace_var(GetImpl()).get(),
+                    [&](QARICallTrac2* entry) { entry->SetIntegerArgument(1, side); });
+}
+
+// Two null references and the orientation, 1 for side 0; the feature returned. The surface and the
+// faces follow with their own entries.
+HRESULT QARPrtAlignAuto::AddNewReplaceFace() {
+  const QARISpecObject_var spec(GetImpl());
+  const QARIPrtAlign_var feature(spec);
+  if (!spec || !feature) return E_FAIL;
+  const QARIPrtContainer_var container(spec->GetFeatContainer().get());
+  if (!container) return E_FAIL;
+  QARICallTrac2_var item = ActiveJournalItem();
+  if (!item) return E_FAIL;
+  const QARBaseUnknown_var part(container->GetPart().get());
+  const OrvekShapeFactory_var factory(part.get());
+  const OrvekPart_var automationPart(part.get());
+  if (factory && automationPart) {
+    const OrvekReference_var none = automationPart->GetNullReference();
+    item->SetMethod("AddNewReplaceFace", 4, 4);
+    item->SetReceiver(OrvekShapeFactory::ClassName(), factory.get());
+    item->SetObjectArgument(1, none.get(), 1, 1);
+    item->SetObjectArgument(2, none.get(), 1, 2);
+    item->SetIntegerArgument(3, feature->GetSplittingSide() != 1 ? 1 : 0);
+    item->SetReturnedObject(4, OrvekReplaceFace_var(spec).get(), 0);
+  }
+  QARIExecLogEnv::InsertLogItem(item);
+  return S_OK;
+}

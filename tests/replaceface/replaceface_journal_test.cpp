@@ -1,0 +1,113 @@
+// The replace face's journal: a recorded macro makes the same feature again on another copy of the
+// part, whatever the order of the user's picks and removals, in a creation as in an edit; without
+// a journal the feature is made all the same.
+#include <gtest/gtest.h>
+
+#include "ReplaceFaceTestScene.h"
+#include "qar/journal.h"
+
+namespace {
+
+class ReplaceFaceMacroTest : public ReplaceFaceTestScene, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The session's journal played on a fresh box part holding the same surface: the replace face
+  // it made last.
+  QARIPrtAlign_var Replayed() {
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    fresh = QARBuildBoxPart("Part2");
+    QARAddSurface(fresh.part, "Surface.1", QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+    QARMacroScript::Renaming renamed;
+    const std::string failure = script.Replay(fresh.part, &renamed);
+    EXPECT_EQ(failure, "");
+    for (auto it = renamed.rbegin(); it != renamed.rend(); ++it)
+      if (const QARIPrtAlign_var made{fresh.part->FindByName(it->second.c_str())}) return made;
+    return QARIPrtAlign_var();
+  }
+  void ExpectReplayedAsMade() {
+    const QARIPrtAlign_var made = Feature();
+    const QARIPrtAlign_var replayed = Replayed();
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(Labels(replayed), Labels(made));
+    EXPECT_EQ(replayed->GetSplittingSide(), made->GetSplittingSide());
+    ASSERT_TRUE(replayed->GetReplacingSurface());
+    EXPECT_EQ(QARISpecObject_var(replayed->GetReplacingSurface())->GetName(),
+              QARISpecObject_var(made->GetReplacingSurface())->GetName());
+  }
+  QARTestBoxPart fresh{};
+};
+
+TEST_P(ReplaceFaceMacroTest, TheMacroMakesTheSameFeatureAfterPicksToggleFlipAndRemoval) {
+  Start(GetParam());
+  user->Pick("Surface.1");
+  for (const char* face : {"Top", "Front", "Left", "Top"}) PickFace(face);
+  ClickArrow();
+  RemoveListedFace(1);
+  user->OK();
+  ASSERT_EQ(FaceLabels(), Strings{"Left"});
+  ExpectReplayedAsMade();
+}
+
+// Faces picked before the surface come before the creation entry: they are journaled right after
+// it, so that the macro lists them too.
+TEST_P(ReplaceFaceMacroTest, FacesPickedBeforeTheSurfaceAreInTheMacroToo) {
+  Start(GetParam());
+  ClickFacesField();
+  PickFace("Top");
+  // Without a surface a face pick hands over to the surface field: the user goes back to the list.
+  EXPECT_FALSE(command->IsSurfaceAcquired());
+  ClickFacesField();
+  PickFace("Back");
+  EXPECT_TRUE(Journal().empty()) << "nothing to journal on before the creation";
+  user->Pick("Surface.1");
+  EXPECT_EQ(Journal(), (Strings{
+                           "align1 = part1.AddNewReplaceFace(Nothing, Nothing, 1)",
+                           "align1.AddSplitPlane ref(hybridShape1)",
+                           "align1.put_SplittingSide 0",
+                           "align1.AddRemoveFace ref(pad1:Top)",
+                           "align1.AddRemoveFace ref(pad1:Back)",
+                       }));
+  user->OK();
+  ExpectReplayedAsMade();
+}
+
+// An edit journals its changes on the feature, with no second creation: the whole session's macro
+// makes the edited feature.
+TEST_P(ReplaceFaceMacroTest, AnEditJournalsItsChangesOnTheFeatureItself) {
+  Start(GetParam());
+  user->Pick("Surface.1");
+  PickFace("Top");
+  PickFace("Front");
+  user->OK();
+  const size_t mark = Journal().size();
+  command = dynamic_cast<QARPrtModifyAlignCom*>(user->Edit(QARISpecObject_var(Feature().get())->GetName().str()));
+  ASSERT_TRUE(command);
+  ClickFacesField();
+  PickFace("Right");
+  RemoveListedFace(1);
+  ClickArrow();
+  user->OK();
+  EXPECT_EQ(FaceLabels(), (Strings{"Front", "Right"}));
+  EXPECT_EQ(JournalSince(mark),
+            "align#.AddRemoveFace ref(pad#:Right)\nalign#.DeleteRemoveFace ref(pad#:Top)\n"
+            "align#.put_SplittingSide 1\n");
+  ExpectReplayedAsMade();
+}
+
+TEST_P(ReplaceFaceMacroTest, WithoutAJournalTheFeatureIsMadeAllTheSame) {
+  QARMacroJournal::StopRecording();
+  Start(GetParam());
+  user->Pick("Surface.1");
+  PickFace("Top");
+  ClickArrow();
+  user->OK();
+  ASSERT_TRUE(Feature());
+  EXPECT_EQ(FaceLabels(), Strings{"Top"});
+  EXPECT_EQ(Feature()->GetSplittingSide(), 1);
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPanels, ReplaceFaceMacroTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
