@@ -326,6 +326,10 @@ void AddRemoveFaceOperations(std::map<std::string, Operation>& table);
 void AddScalingOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptSplits.cpp
 void AddSplitOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptSewings.cpp
+void AddSewingOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptCloseSurfaces.cpp
+void AddCloseSurfaceOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

@@ -76,6 +76,8 @@ const std::map<std::string, Operation>& Operations() {
     AddRemoveFaceOperations(table);
     AddScalingOperations(table);
     AddSplitOperations(table);
+    AddSewingOperations(table);
+    AddCloseSurfaceOperations(table);
     AddBooleanOperations(table);
     return table;
   }();
