@@ -13,22 +13,18 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "patternanalysis",
     "defeaturing",
-    "sewing",
     "thicksurface",
     "trim",
     "replaceface",
-    "closesurface",
     "threadanalysis",
     "holeanalysis",
     "sectioning",
     // Their widget panels.
     "patternanalysis widget panel",
     "defeaturing widget panel",
-    "sewing widget panel",
     "thicksurface widget panel",
     "trim widget panel",
     "replaceface widget panel",
-    "closesurface widget panel",
     "threadanalysis widget panel",
     "holeanalysis widget panel",
 };
