@@ -161,6 +161,7 @@ void QARPrtModifySewingCom::MakePanel() {
   }
   const char* name = context_ == 4 ? "SewingPanelVolume" : (context_ == 1 ? "SewingPanelSurface" : "SewingPanel");
   panel_ = new QARPrtSewingPanel(name, &context_);
+  panel_->SetFather(this);
   panel_->SetFatherCommand(this);
   panel_->SetFeature(feature_);
   panel_->Build(&deviation_);

@@ -202,7 +202,14 @@ void QARPrtSewSurfacePanelVidWidget::InitializeDeviationCombowidget() {
 void QARPrtSewSurfacePanelVidWidget::InitializeMaxDeviationwidget() {
   const QARISewing_var sewing(feature_);
   const QARIQvoParm_var parameter = sewing ? sewing->GetDeviationParm() : QARIQvoParm_var();
+  // The parameter frame is made in the style's control and takes its place: the control stays
+  // enabled and the frame carries the manual mode's rule from then on.
+  QARVidCtl* holder = maxDeviation_;
   InitializeVidFrameParameter(this, parameter.get(), &maxDeviation_, "Deviation", QARQvo::QARQvoNoLabel);
+  if (holder && maxDeviation_ && holder != maxDeviation_) {
+    maxDeviation_->SetEnableFlag(holder->GetEnableFlag());
+    holder->SetEnableFlag(1);
+  }
   if (maxDeviationLabel_) InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviationLabel", kCatalog);
 }
 
