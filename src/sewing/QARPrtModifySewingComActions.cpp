@@ -86,9 +86,10 @@ bool QARPrtModifySewingCom::IsFatherAGeometricalSet() const {
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifySewingCom::ActSelBiDim(void*) {
   if (!biDimAgent_ || !biDimAgent_->IsOutputSet()) {
-    // The pre-selection leaves the initial state without a pick.
+    // The pre-selection takes the command out of the initial state without a pick, to the support.
+    const bool preSelected = preSelectionAgent_ && preSelectionAgent_->IsOutputSet();
     if (preSelectionAgent_) preSelectionAgent_->InitializeAcquisition();
-    return false;
+    return preSelected;
   }
   if (arrows_) arrows_->SetVisibility(0, 0);
   const QARISpecObject_var surface(biDimAgent_->GetElementValue());
