@@ -280,6 +280,8 @@ bool QARPrtModifySewingCom::ActPropagateFacesToRemove(void*) {
         error->Flush();
       }
     }
+    Reinitialize(seeds);
+    Reinitialize(reached);
   }
   propagationAgent_->InitializeAcquisition();
   RefreshDisplay();

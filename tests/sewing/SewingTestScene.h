@@ -11,6 +11,7 @@
 #include "qar/features/sewing.h"
 #include "qar/journal.h"
 #include "qar/records.h"
+#include "qar/zvnselector.h"
 #include "sewing/QARPrtModifySewingCom.h"
 #include "sewing/QARPrtSewSurfacePanelVidWidget.h"
 #include "sewing/QARPrtSewingPanel.h"
@@ -41,6 +42,10 @@ class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
   void ClickFacesField() { user->Click(command->GetWidget() ? "SewSurfaceFaceToRemoveSelector" : "FacesToRemove"); }
   void ClickSurfaceField() { user->Click(command->GetWidget() ? "SewSurfaceObjToSewSelector" : "SurfaceToSew"); }
   void ClickArrow() { ASSERT_TRUE(command->GetSideArrows()->ClickSub(1)); }
+  // The user asks that the listed face at position (from 1) leave the list, or be replaced by the
+  // next face picked, with the buttons of the panel's faces field.
+  void RemoveFace(int position) { ListButton(position, true); }
+  void ReplaceFace(int position) { ListButton(position, false); }
   QARISewing_var Sewing() const { return FindInBody<QARISewing>("SewSurface"); }
   QARIPrtSewing_var PrtSewing() const { return FindInBody<QARIPrtSewing>("SewSurface"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
@@ -56,6 +61,23 @@ class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
   QARSpecObject* farSurface = nullptr;
 
  private:
+  void ListButton(int position, bool remove) {
+    if (command->GetWidget()) {
+      auto* list = Child<QARKstVidMultiSelector>("SewSurfaceFaceToRemoveSelector");
+      ASSERT_NE(list, nullptr);
+      QARRawCollint positions;
+      positions.Append(position);
+      ASSERT_TRUE(remove ? list->ClickRemoveButton(positions) : list->ClickReplaceButton(position));
+      return;
+    }
+    QARZVNUISelectorMulti* field = command->GetPanel()->GetFacesField();
+    ASSERT_NE(field, nullptr);
+    if (!field->IsListPanelOpen()) {
+      ASSERT_TRUE(field->PushBag());
+    }
+    ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(position - 1));
+    ASSERT_TRUE(remove ? field->RemoveSelected() : field->ReplaceSelected());
+  }
   void AddSurfaces() {
     topSurface = QARAddSurface(box.part, "Surface.Top", QARMathPlane({10, 10, 20}, {1, 0, 0}, {0, 1, 0}), 40, 20);
     farSurface = QARAddSurface(box.part, "Surface.Far", QARMathPlane({10, 10, 200}, {1, 0, 0}, {0, 1, 0}), 40, 20);
