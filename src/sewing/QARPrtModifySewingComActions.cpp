@@ -280,8 +280,7 @@ bool QARPrtModifySewingCom::ActPropagateFacesToRemove(void*) {
         error->Flush();
       }
     }
-    Reinitialize(seeds);
-    Reinitialize(reached);
+    Reinitialize(seeds);  // the faces of the faces to remove came with a reference each
   }
   propagationAgent_->InitializeAcquisition();
   RefreshDisplay();
