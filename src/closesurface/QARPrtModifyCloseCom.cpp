@@ -77,6 +77,7 @@ void QARPrtModifyCloseCom::Construct() {
 }
 
 QARPrtModifyCloseCom::~QARPrtModifyCloseCom() {
+  EmptyHighlight();
   if (panel_) {
     panel_->SetVisibility(QARDlgHide);
     panel_->RequestDelayedDestruction();
@@ -162,7 +163,7 @@ void QARPrtModifyCloseCom::BuildGraph() {
   AddTransition(state, state, IsOutputSetCondition(surfaceAgent_), Action(&C::SelectSurfaceToClose));
   const QARIClose_var closing(feature_.get());
   const QARISpecObject_var surface = closing ? closing->GetSurface() : QARISpecObject_var();
-  if (QARHSO* hso = GetHSO(); hso && surface) hso->AddElement(surface.get());
+  Highlight(surface.get());
   if (panel_) {
     panel_->Build();
     panel_->SetVisibility(QARDlgShow);
@@ -176,6 +177,19 @@ void QARPrtModifyCloseCom::BuildGraph() {
   ShowOKSensitivity(static_cast<bool>(surface));
 }
 
+void QARPrtModifyCloseCom::Highlight(QARBaseUnknown* element) {
+  QARHSO* hso = GetHSO();
+  if (!hso || !element) return;
+  hso->AddElement(element);
+  highlighted_.emplace_back(element);
+}
+
+void QARPrtModifyCloseCom::EmptyHighlight() {
+  if (QARHSO* hso = GetHSO())
+    for (auto it = highlighted_.rbegin(); it != highlighted_.rend(); ++it) hso->RemoveElement(it->get());
+  highlighted_.clear();
+}
+
 void QARPrtModifyCloseCom::ShowOKSensitivity(bool sensitive) {
   if (panel_) panel_->SetOKSensitivity(sensitive ? QARDlgEnable : QARDlgDisable);
   if (vidPanel_) vidPanel_->SetButtonEnableFlag(2, sensitive ? 1 : 0);
@@ -183,8 +197,8 @@ void QARPrtModifyCloseCom::ShowOKSensitivity(bool sensitive) {
 
 bool QARPrtModifyCloseCom::SelectSurfaceToClose(void*) {
   EmptySO();
-  QARPathElement* path = surfaceAgent_->GetValue();
-  if (QARHSO* hso = GetHSO(); hso && path) hso->AddElement(path);
+  EmptyHighlight();
+  Highlight(surfaceAgent_->GetValue());
   const QARISpecObject_var surface(surfaceAgent_->GetElementValue());
   if (const QARIClose_var closing{feature_.get()}) closing->SetSurface(surface);
   if (QARICallTrac2_var item = ActiveJournalItem()) {
@@ -241,7 +255,14 @@ QARStatusChangeRC QARPrtModifyCloseCom::Cancel(QARCommand* cmd, QARNotification*
   return answer;
 }
 
+// A close surface is accepted only with an object to close, as its panels' OK says; an OK reached
+// otherwise is refused with its reason, the command staying open.
 bool QARPrtModifyCloseCom::OkAction(void* data) {
+  const QARIClose_var closing(feature_.get());
+  if (closing && !closing->GetSurface()) {
+    ManageError(new QARPrtCloseInputError(0x20000, "PrtCloseNoObject", "QARPrtErrorMsg"));
+    return false;
+  }
   const bool answer = QARPrtModifyCmd::OkAction(data);
   const QARIPrtClose_var mark(feature_.get());
   if (mark && mark->GetExtractionMark() == 1) {

@@ -5,6 +5,8 @@
 // feature marked for extraction, the user may extract its faulty geometry into a new set.
 #pragma once
 
+#include <vector>
+
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/closesurface.h"
 
@@ -50,6 +52,8 @@ class QARPrtModifyCloseCom : public QARPrtModifyCmd {
   void ShowOKSensitivity(bool sensitive);
   void ExtractOnError();
   void ExtractErrorGeometry();
+  void Highlight(QARBaseUnknown* element);
+  void EmptyHighlight();
 
   QARISpecObject_var feature_;
   QARPrtClosePanel* panel_ = nullptr;
@@ -59,4 +63,5 @@ class QARPrtModifyCloseCom : public QARPrtModifyCmd {
   int context_ = 0;
   QARPrtCloseSurfacePanelVid* vidPanel_ = nullptr;
   QARPrtCloseSurfacePanelVidWidget* widget_ = nullptr;
+  std::vector<QARBaseUnknown_var> highlighted_;  // what the command put in the highlight set
 };

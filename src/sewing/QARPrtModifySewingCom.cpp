@@ -13,6 +13,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
+#include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnindicators.h"
@@ -77,6 +78,11 @@ QARPrtModifySewingCom::QARPrtModifySewingCom(QARString* context)
 
 QARPrtModifySewingCom::~QARPrtModifySewingCom() {
   EmptyISO();
+  // The faces coloured and the surface shown go with the command, and so does the deviation's
+  // manipulator, which only the command's editors use.
+  HighlightFacesToRemove(0);
+  if (QARHSO* hso = GetHSO()) hso->Empty();
+  if (deviation_ && manipulated_) deviation_->SetManipulator(nullptr);
   if (arrows_) arrows_->SetVisibility(0, 0);
   feature_ = nullptr;
   if (panel_) panel_->SetVisibility(QARDlgHide);
@@ -382,6 +388,17 @@ QARStatusChangeRC QARPrtModifySewingCom::Activate(QARCommand* cmd, QARNotificati
 QARStatusChangeRC QARPrtModifySewingCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);
   return QARPrtPanelCmd::Desactivate(cmd, notification);
+}
+
+// A sew surface is accepted only with its surface to sew (and its support, in the support
+// contexts), as its panels' OK says; an OK reached otherwise is refused with its reason, the
+// command staying open.
+bool QARPrtModifySewingCom::OkAction(void* data) {
+  if (feature_ && (!feature_->GetSurface() || !SupportIsSet())) {
+    ManageError(new QARPrtInputError(0x20000, "PrtSewingNoSurface", "QARPrtErrorMsg"));
+    return false;
+  }
+  return QARPrtModifyCmd::OkAction(data);
 }
 
 QARStatusChangeRC QARPrtModifySewingCom::Cancel(QARCommand* cmd, QARNotification* notification) {

@@ -44,6 +44,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_.get()); }
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
+  bool OkAction(void* data) override;
 
   // What the classic panel calls.
   void RemoveFacesToRemove(const QARListValQARISpecObject_var& faces);
@@ -112,6 +113,8 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   void AddFaceToRemove(const QARISpecObject_var& face);
   void RemoveFaceToRemove(const QARISpecObject_var& face);
   QARISpecObject_var Support() const;
+  // Context 0 needs no support.
+  bool SupportIsSet() const { return context_ == 0 || static_cast<bool>(Support()); }
   bool IsFatherAGeometricalSet() const;
 
   // Display.
@@ -150,6 +153,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   QARIQvoParm_var deviation_;
   QARIParmEvents_var deviationEvents_;
   unsigned deviationCallback_ = 0;
+  bool manipulated_ = false;  // the command gave the deviation its manipulator
   int mode_ = 0;
   int context_ = 0;
   int edit_ = 0;

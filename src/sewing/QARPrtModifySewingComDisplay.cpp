@@ -68,8 +68,7 @@ void QARPrtModifySewingCom::UpdateIndicators() {
 void QARPrtModifySewingCom::UpdateVidOKButton() {
   if (!vidPanel_) return;
   const bool surface = feature_ && feature_->GetSurface();
-  const bool support = context_ == 0 || static_cast<bool>(Support());
-  vidPanel_->SetButtonEnableFlag(2, surface && support ? 1 : 0);
+  vidPanel_->SetButtonEnableFlag(2, surface && SupportIsSet() ? 1 : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,6 +150,7 @@ void QARPrtModifySewingCom::SetDeviationManipulator(const QARIQvoParm_var& param
   manipulator->SetStep(tolerance);
   manipulator->SetRange(tolerance, 3, 100.0 * tolerance, 3);
   parameter->SetManipulator(manipulator.get());
+  manipulated_ = true;
 }
 
 void QARPrtModifySewingCom::AddEventHandlers() {

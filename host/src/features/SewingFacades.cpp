@@ -97,6 +97,11 @@ QARISpecObject_var QARInsertSewSurface(QARSpecObject& part, const QARISpecObject
   sewing->SetAttribute("SewingSide", 0);
   sewing->SetAttribute("DeviationMode", static_cast<int>(QARSewingDeviationAuto));
   sewing->SetAttribute(std::string("CreationLevel.") + ModifSewing1, QARModifSewing1CurrentLevel);
+  // The maximum deviation starts at a tenth of the part's tolerance, as a macro finds it.
+  const QARIPrtContainer_var container(&part);
+  const QARGeoFactory_var geometry = container ? container->GetGeoFactory() : QARGeoFactory_var();
+  const double deviation = 0.1 * (geometry ? geometry->GetToleranceScale() : 1.0);
+  sewing->SetAttribute(kDeviation, QARBaseUnknown_var::Adopt(QARCreateParameter(kDeviation, QARParmLength, deviation)));
   return QARISpecObject_var(sewing);
 }
 

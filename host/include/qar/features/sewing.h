@@ -90,7 +90,7 @@ using OrvekSewing_var = QARHandle<OrvekSewing>;
 // The sew surface the part's factory makes (QARIPrtFactory::CreateSewSurface and its volume and
 // surfacic variants): inserted like every factory feature after the part's current feature, on its
 // result (the body support), on support as its input (the volume support) or holding support as
-// its support surface; with the surface given (none for null), side 0, deviation mode 2 and no
-// deviation parameter yet.
+// its support surface; with the surface given (none for null), side 0, deviation mode 2 and a
+// maximum-deviation parameter "Deviation" of a tenth of the part's tolerance.
 QARISpecObject_var QARInsertSewSurface(QARSpecObject& part, const QARISpecObject_var& surface, int supportKind,
                                        const QARISpecObject_var& support);
