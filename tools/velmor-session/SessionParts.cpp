@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "qar/brep.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "testkit/QARSamplePart.h"
@@ -35,6 +36,22 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          const QARISpecObject_var pattern =
              QARIPrtPatternFactory_var(sample.part)->CreateCircPattern(QARISpecObject_var(sample.pad));
          QARICircPatt_var(pattern)->SetAxialReference(QARISpecObject_var(axis));
+         return sample.part;
+       }},
+      // The sample part with two surfaces of its own: "Surface.Top", a sheet of 40 x 20 lying on the
+      // box's top, and "Surface.Tube", a tube of radius 10 beside the box.
+      {"sample+surfaces",
+       [] {
+         const QARSamplePart sample = QARBuildSamplePart();
+         QARAddSurface(sample.part, "Surface.Top", QARMathPlane({10, 10, 20}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+         auto* tube = new QARBody;
+         const QARMathDirection up(0, 0, 1);
+         tube->AddFace(new QARCylinder(QARMathLine(QARMathPoint(150, 25, 0), up), 10),
+                       {tube->AddCircle(QARMathPoint(150, 25, 0), up, 10, "Lower"),
+                        tube->AddCircle(QARMathPoint(150, 25, 20), up, 10, "Upper")},
+                       "Side");
+         QARAddTestFeature(sample.part, "GSMFeature", "Surface.Tube")
+             ->SetAttribute("Body", QARBaseUnknown_var::Adopt(tube));
          return sample.part;
        }},
       {"sample+userpattern",
