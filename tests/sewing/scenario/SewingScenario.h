@@ -165,6 +165,16 @@ class SewingScene : public QARSessionTest {
     return surface;
   }
   QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
+  // The result of feature made again without the cells it had: what its featurized cells
+  // designated no longer resolves.
+  static void RebuildWithoutItsCells(QARSpecObject* feature) {
+    auto* other = new QARBody;
+    other->AddFace(
+        new QARPlane(QARMathPlane(QARMathPoint(300, 300, 300), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))), {},
+        "Other");
+    feature->SetAttribute("Body", QARBaseUnknown_var::Adopt(other));
+    QARSceneBuilder::SetUpToDate(feature);
+  }
 
   // ---- Starting and ending ------------------------------------------------------------------------
   // The command started by its dictionary name with the argument a command header gives it for
