@@ -151,6 +151,7 @@ void QARPrtModifyCloseCom::BuildGraph() {
     if (!feature_) feature_ = CreateCloseFeature();
   }
   SetFeature(feature_);
+  QARPrtModifyCmd::BuildGraph();
   if (!feature_) {
     AddTransition(GetInitialState("NulState"), GetCancelState());
     return;

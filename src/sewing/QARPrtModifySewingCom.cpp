@@ -190,6 +190,7 @@ void QARPrtModifySewingCom::BuildGraph() {
       deviationCallback_ =
           deviationEvents_->GetDispatcher()->AddCallback([this](QARNotification*) { DeviationChanged(); });
     MakePanel();
+    QARPrtModifyCmd::BuildGraph();
     if (feature_) {
       feature_->SetDeviationParm(deviation_);
       feature_->SetDeviationMode(deviationMode);

@@ -6,9 +6,11 @@
 
 #include "fillet/services/FilletElementCells.h"
 #include "framework/commands/PickFeaturization.h"
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/faultygeometry.h"
 #include "qar/features/part.h"
@@ -23,6 +25,8 @@
 #include "split/QARPrtSplitMultiAxis.h"
 
 namespace {
+
+constexpr const char* kCatalog = "QARPrtModifySewingCom";
 
 QARError* SewingError(int id, const char* key) { return new QARPrtInputError(id, key, "QARPrtErrorMsg"); }
 
@@ -241,7 +245,8 @@ bool QARPrtModifySewingCom::ActSelFaceToRemove(void*) {
     const bool hasSupport = inOut && inOut->GetInputShape();
     if (hasSupport && count != 0) {
       ManageError(SewingError(0x20005, "PrtShellInp5"));
-    } else if (!hasSupport || SUCCEEDED(ManageWarningYesNo("QARPrtModifySewingCom", "WarningMessage"))) {
+    } else if (!hasSupport || ManageWarningMessageYesNoPanel(
+                                  "QARPrtWarningPanel", QARMsgCatalog::BuildMessage(kCatalog, "WarningMessage")) != 4) {
       TakeFaceAsSupport(path);
     }
   } else {

@@ -202,9 +202,10 @@ void QARPrtModifySewingCom::ClickSimplifyGeometryCheck(QARBaseUnknown*, QARSYPEv
 void QARPrtModifySewingCom::ClickIntersectBodyCheck(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!widget_ || !feature_) return;
   feature_->SetIntersectionMode(widget_->GetIntersectBodyState() == 1 ? 1 : 0);
-  JournalIntersectionMode();
-  // The widget ticked simplify geometry where intersect body or faces to remove ask for it.
+  // The widget ticked simplify geometry where intersect body or faces to remove ask for it; it is
+  // written before the intersection is journaled, as the classic panel's check does.
   SetSimplifyMode(widget_->GetSimplifyGeometryState() == 1 ? 1 : 0);
+  JournalIntersectionMode();
 }
 
 void QARPrtModifySewingCom::ClickDeviationCombo(QARBaseUnknown*, QARSYPEventArgs*) {

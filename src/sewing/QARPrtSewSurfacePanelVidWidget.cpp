@@ -4,6 +4,7 @@
 #include "sewing/QARPrtSewSurfacePanelVidWidget.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -123,6 +124,10 @@ void QARPrtSewSurfacePanelVidWidget::TemplateDataUpdated() {
 void QARPrtSewSurfacePanelVidWidget::InitializeWidget() {
   const QARIPrtSewing_var prt(feature_);
   supportKind_ = prt ? prt->GetSewingType() : 0;
+  // The support and the faces with their options are shown only where the support kind has them.
+  for (QARVidWidget* optional : std::initializer_list<QARVidWidget*>{supportLabel_, supportSelector_, facesLabel_,
+                                                                     facesSelector_, intersectCheck_, simplifyCheck_})
+    if (optional) optional->SetVisibleFlag(0);
   if (SupportShown()) InitializeVolumeSupportEltwidget();
   InitializeObjectToSewEltwidget();
   if (supportKind_ != 1) {
@@ -202,14 +207,9 @@ void QARPrtSewSurfacePanelVidWidget::InitializeDeviationCombowidget() {
 void QARPrtSewSurfacePanelVidWidget::InitializeMaxDeviationwidget() {
   const QARISewing_var sewing(feature_);
   const QARIQvoParm_var parameter = sewing ? sewing->GetDeviationParm() : QARIQvoParm_var();
-  // The parameter frame is made in the style's control and takes its place: the control stays
-  // enabled and the frame carries the manual mode's rule from then on.
-  QARVidCtl* holder = maxDeviation_;
-  InitializeVidFrameParameter(this, parameter.get(), &maxDeviation_, "Deviation", QARQvo::QARQvoNoLabel);
-  if (holder && maxDeviation_ && holder != maxDeviation_) {
-    maxDeviation_->SetEnableFlag(holder->GetEnableFlag());
-    holder->SetEnableFlag(1);
-  }
+  // The command journals the maximum deviation itself (put_Deviation).
+  InitializeVidFrameParameter(this, parameter.get(), &maxDeviation_, "Deviation",
+                              QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling);
   if (maxDeviationLabel_) InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviationLabel", kCatalog);
 }
 

@@ -1,6 +1,7 @@
 // What the close-surface tests share: the box part with three surfaces beside it, "Surface.Flat"
-// (one planar face, which cannot be closed), "Surface.Fold" (two planar faces along an edge) and
-// "Surface.Pieces" (two faces apart, which close no solid), a recording journal and the
+// (one planar face, which cannot be closed), "Surface.Fold" (two planar faces along an edge),
+// "Surface.Pieces" (two faces apart) and "Surface.Wire" (two edges and no face, which close no
+// solid), a recording journal and the
 // close-surface command started by its dictionary name in either panel generation.
 #pragma once
 
@@ -47,6 +48,7 @@ class CloseSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyCloseCo
   QARSpecObject* flat = nullptr;
   QARSpecObject* fold = nullptr;
   QARSpecObject* pieces = nullptr;
+  QARSpecObject* wire = nullptr;
 
  private:
   // A quad of the four corners, with its edges, in body.
@@ -83,5 +85,11 @@ class CloseSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyCloseCo
     AddQuad(*apart, {{0, 0, 100}, {10, 0, 100}, {10, 10, 100}, {0, 10, 100}}, "First");
     AddQuad(*apart, {{50, 0, 100}, {60, 0, 100}, {60, 10, 100}, {50, 10, 100}}, "Second");
     pieces = AddSheet(box.part, "Surface.Pieces", apart);
+    auto* edges = new QARBody;
+    QARVertex* start = edges->AddVertex({0, 0, 150}, "");
+    QARVertex* middle = edges->AddVertex({10, 0, 150}, "");
+    edges->AddLine(start, middle, "First");
+    edges->AddLine(middle, edges->AddVertex({10, 10, 150}, ""), "Second");
+    wire = AddSheet(box.part, "Surface.Wire", edges);
   }
 };

@@ -1,5 +1,5 @@
-// A close surface whose object is in pieces cannot be computed: OK asks whether to extract its
-// faulty geometry, and on yes each piece becomes a coloured datum in a new set named after it.
+// A close surface whose object has no face cannot be computed: OK asks whether to extract its
+// faulty geometry, and on yes it becomes a coloured datum in a new set named after the feature.
 #include <gtest/gtest.h>
 
 #include "CloseSurfaceTestScene.h"
@@ -23,9 +23,9 @@ class CloseSurfaceExtractionTest : public CloseSurfaceTestScene, public ::testin
   }
 };
 
-TEST_P(CloseSurfaceExtractionTest, YesExtractsEachPieceIntoANewSet) {
+TEST_P(CloseSurfaceExtractionTest, YesExtractsTheFaultyGeometryIntoANewSet) {
   StartClose(nullptr, GetParam());
-  user->Pick("Surface.Pieces");
+  user->Pick("Surface.Wire");
   QARScriptedUser::Answer(true);
   user->OK();
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"Extract"});
@@ -34,7 +34,7 @@ TEST_P(CloseSurfaceExtractionTest, YesExtractsEachPieceIntoANewSet) {
   QARSpecObject* set = ExtractionSet();
   ASSERT_TRUE(set);
   EXPECT_EQ(set->GetName().str(), "Extracted Geometry (CloseSurface.1)");
-  ASSERT_EQ(set->GetChildren().size(), 2u);
+  ASSERT_EQ(set->GetChildren().size(), 1u);
   for (const auto& datum : set->GetChildren()) {
     unsigned red = 0, green = 0, blue = 0;
     QARIGraphicProperties_var(datum.get())->GetColor(red, green, blue);
@@ -48,7 +48,7 @@ TEST_P(CloseSurfaceExtractionTest, YesExtractsEachPieceIntoANewSet) {
 
 TEST_P(CloseSurfaceExtractionTest, NoLeavesThePartWithoutASet) {
   StartClose(nullptr, GetParam());
-  user->Pick("Surface.Pieces");
+  user->Pick("Surface.Wire");
   QARScriptedUser::Answer(false);
   try {
     user->OK();

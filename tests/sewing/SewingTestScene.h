@@ -1,5 +1,6 @@
 // What the sewing tests share: the box part (100 x 50 x 20) with a surface "Surface.Top" lying on
-// its top face (z = 20) and a surface "Surface.Far" well above it (z = 200), a recording journal,
+// its top face (z = 20), a surface "Surface.Far" well above it (z = 200) and "Surface.Wire", a
+// shape-design element of one edge and no face, which cannot be sewn, a recording journal,
 // the sew command started by its dictionary name in either panel generation, the sew surface it
 // made and the keys of the messages shown. The faces-to-remove field is clicked in the panel of
 // each generation by its own name.
@@ -59,6 +60,7 @@ class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
 
   QARSpecObject* topSurface = nullptr;
   QARSpecObject* farSurface = nullptr;
+  QARSpecObject* wire = nullptr;
 
  private:
   void ListButton(int position, bool remove) {
@@ -81,6 +83,10 @@ class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
   void AddSurfaces() {
     topSurface = QARAddSurface(box.part, "Surface.Top", QARMathPlane({10, 10, 20}, {1, 0, 0}, {0, 1, 0}), 40, 20);
     farSurface = QARAddSurface(box.part, "Surface.Far", QARMathPlane({10, 10, 200}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+    auto* edge = new QARBody;
+    edge->AddLine(edge->AddVertex({0, 0, 30}, "Start"), edge->AddVertex({50, 0, 30}, "End"), "Edge");
+    wire = QARAddTestFeature(box.part, "GSMFeature", "Surface.Wire");
+    wire->SetAttribute("Body", QARBaseUnknown_var::Adopt(edge));
   }
 };
 

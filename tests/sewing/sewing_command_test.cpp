@@ -67,7 +67,7 @@ TEST_P(SewingCommandTest, TheManualDeviationModeJournalsTheMaximumDeviation) {
   int mode = 0;
   Sewing()->GetDeviationMode(mode);
   EXPECT_EQ(mode, QARSewingDeviationManual);
-  user->Type(GetParam() ? "Deviation" : "DevValueFr", "0.05");
+  user->Type(GetParam() ? "SewSurfaceMaxDeviationSpinner" : "DevValueFr", "0.05");
   user->OK();
   ASSERT_TRUE(Sewing()->GetDeviationParm());
   EXPECT_DOUBLE_EQ(Sewing()->GetDeviationParm()->GetRealValue(), 0.05);

@@ -1,4 +1,4 @@
-// What the sew command shows of a sewing that failed: its faulty faces numbered on indicators, and
+// What the sew command shows of a sewing that failed: its faulty edges numbered on indicators, and
 // a click on one that takes the user back to the surface to sew; edit and Cancel of a sew surface.
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ class SewingErrorsTest : public SewingTestScene, public ::testing::WithParamInte
   }
 };
 
-TEST_P(SewingErrorsTest, ASewingAwayFromTheBodyShowsItsFaultyFaceNumbered) {
-  const QARISewing_var sewing = MakeSewing(farSurface);
-  ASSERT_EQ(QARGetErrorGeometry(QARISpecObject_var(sewing.get())).size(), 1u) << "the update left the surface";
+TEST_P(SewingErrorsTest, ASewingOfAWireShowsItsFaultyEdgeNumbered) {
+  const QARISewing_var sewing = MakeSewing(wire);
+  ASSERT_EQ(QARGetErrorGeometry(QARISpecObject_var(sewing.get())).size(), 1u) << "the update left the wire";
   QARSetVidDisplayRequired(GetParam());
   command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
   ASSERT_TRUE(command);
@@ -36,7 +36,7 @@ TEST_P(SewingErrorsTest, ASewingAwayFromTheBodyShowsItsFaultyFaceNumbered) {
   const std::vector<QARZVNUIRep*>& indicators = command->GetErrorIndicators();
   ASSERT_EQ(indicators.size(), 1u);
   ASSERT_EQ(indicators[0]->GetEntryCount(), 1);
-  EXPECT_EQ(indicators[0]->GetFirstText(1).str(), "Error face 1");
+  EXPECT_EQ(indicators[0]->GetFirstText(1).str(), "Error edge 1");
   const QARFeatureIndicatorRecord* record = indicators[0]->GetRecord(1);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->icon, "I_StInfoP2.bmp");
@@ -44,7 +44,7 @@ TEST_P(SewingErrorsTest, ASewingAwayFromTheBodyShowsItsFaultyFaceNumbered) {
 }
 
 TEST_P(SewingErrorsTest, AClickOnAnErrorIndicatorForgetsTheFaultyGeometry) {
-  const QARISewing_var sewing = MakeSewing(farSurface);
+  const QARISewing_var sewing = MakeSewing(wire);
   QARSetVidDisplayRequired(GetParam());
   command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
   ASSERT_TRUE(command);
@@ -55,7 +55,7 @@ TEST_P(SewingErrorsTest, AClickOnAnErrorIndicatorForgetsTheFaultyGeometry) {
   user->Pick("Surface.Top");
   user->OK();
   EXPECT_EQ(sewing->GetSurface().get(), QARISpecObject_var(topSurface).get());
-  EXPECT_TRUE(QARGetErrorGeometry(QARISpecObject_var(sewing.get())).empty()) << "the sewing now meets the body";
+  EXPECT_TRUE(QARGetErrorGeometry(QARISpecObject_var(sewing.get())).empty()) << "the sheet can be sewn";
 }
 
 TEST_P(SewingErrorsTest, EditAndCancelGiveThePartBack) {

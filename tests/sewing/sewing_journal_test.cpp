@@ -24,7 +24,7 @@ TEST_P(SewingJournalTest, TheRecordedMacroMakesTheSameSewSurfaceOnAnotherPart) {
   user->PickCell("face", "Front", "Pad.1");
   user->PickCell("face", "Top", "Pad.1");
   user->Select(GetParam() ? "SewSurfaceDeviationCombo" : "TolerantModeCombo", "2");
-  user->Type(GetParam() ? "Deviation" : "DevValueFr", "0.02");
+  user->Type(GetParam() ? "SewSurfaceMaxDeviationSpinner" : "DevValueFr", "0.02");
   user->OK();
   const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
   QARTestBoxPart fresh = QARBuildBoxPart("Part2");

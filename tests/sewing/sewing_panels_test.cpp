@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(BothPanels, SewingPanelsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 
 // The classic panel's deviation mode follows the feature's level: below 104 it cannot be changed.
-class SewingClassicPanelTest : public SewingTestScene {};
+class SewingClassicLayoutTest : public SewingTestScene {};
 
-TEST_F(SewingClassicPanelTest, TheDeviationModeIsLockedBelowLevel104) {
+TEST_F(SewingClassicLayoutTest, TheDeviationModeIsLockedBelowLevel104) {
   for (const int level : {103, 104}) {
     SCOPED_TRACE(level);
     Open();
@@ -126,7 +126,7 @@ TEST_F(SewingClassicPanelTest, TheDeviationModeIsLockedBelowLevel104) {
   }
 }
 
-TEST_F(SewingClassicPanelTest, TheSurfaceContextHasNoFacesFieldNorOptions) {
+TEST_F(SewingClassicLayoutTest, TheSurfaceContextHasNoFacesFieldNorOptions) {
   StartSewing("SHAPE", false);
   EXPECT_EQ(command->GetPanel()->GetFacesField(), nullptr);
   EXPECT_EQ(command->GetPanel()->GetIntersectCheck(), nullptr);

@@ -21,5 +21,3 @@ void QARUnsetErrorGeometry(const QARISpecObject_var& feature);
 // The body a surface element gives: a surface feature's result body, or the body of the cell a
 // featurized face designates; null for anything else.
 QARBody_var QARSurfaceBodyOf(const QARISpecObject_var& surface);
-// Whether two bodies' boxes meet (touching counts), so that one may be sewn onto the other.
-bool QARBodiesMeet(const QARBody& first, const QARBody& second);

@@ -1,6 +1,6 @@
 // Close surfaces: their making by the part's factory, the check that fails the update of a close
-// surface with nothing to close or an object in pieces (leaving each piece as error geometry and
-// the extraction mark), and the facades their command and the journal reach them through.
+// surface with nothing to close or an object without a face (leaving it as error geometry, with the
+// extraction mark), and the facades their command and the journal reach them through.
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
 #include "qar/faultygeometry.h"
@@ -19,20 +19,19 @@ namespace {
 constexpr const char* kSurface = "Surface";
 constexpr const char* kMark = "ExtractionMark";
 
+// An object without a face (a wire, say) closes nothing: its edges are the faulty geometry, marked
+// for extraction.
 QARMfErrUpdate* CheckClosing(QARSpecObject& closing) {
   const QARISpecObject_var surface(closing.GetObject(kSurface));
   const QARBody_var body = QARSurfaceBodyOf(surface);
   const char* diagnostic = nullptr;
-  std::vector<QARBody_var> pieces;
+  std::vector<const QARBody*> faulty;
   if (!surface) {
     diagnostic = "The close surface has no object to close.";
-  } else if (body && body->GetDomains().size() > 1) {
-    diagnostic = "The object to close is made of pieces that do not close one solid.";
-    for (const QARHandle<QARDomain>& domain : body->GetDomains())
-      pieces.push_back(QARBody_var::Adopt(body->Copy(domain.get())));
+  } else if (body && body->GetFaces().empty() && !body->GetEdges().empty()) {
+    diagnostic = "The object to close has no face: its edges close no solid.";
+    faulty.push_back(body.get());
   }
-  std::vector<const QARBody*> faulty;
-  for (const QARBody_var& piece : pieces) faulty.push_back(piece.get());
   QARSetErrorGeometry(closing, faulty);
   if (!faulty.empty()) closing.SetAttribute(kMark, 1);
   if (!diagnostic) return nullptr;

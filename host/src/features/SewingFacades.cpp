@@ -25,24 +25,16 @@ constexpr const char* kSurfaceSupport = "SurfaceSupport";
 constexpr const char* kFaces = "FacesToRemove";
 constexpr const char* kDeviation = "Deviation";
 
-// What the surface is sewn onto: the support surface's body, else the input's.
-QARBody_var SupportBodyOf(QARSpecObject& sewing) {
-  if (sewing.GetInteger("SewingType") == QARSewingOnSurface)
-    return QARSurfaceBodyOf(QARISpecObject_var(sewing.GetObject(kSurfaceSupport)));
-  const QARIShapeInOutAccess_var inOut(&sewing);
-  return inOut ? inOut->GetInputBody() : QARBody_var();
-}
-
+// A surface without a face (a wire, say) cannot be sewn: its edges are the faulty geometry.
 QARMfErrUpdate* CheckSewing(QARSpecObject& sewing) {
   const QARISpecObject_var surface(sewing.GetObject(kSurface));
   const char* diagnostic = nullptr;
   std::vector<const QARBody*> faulty;
   const QARBody_var surfaceBody = QARSurfaceBodyOf(surface);
-  const QARBody_var support = SupportBodyOf(sewing);
   if (!surface) {
     diagnostic = "The sew surface has no surface to sew.";
-  } else if (surfaceBody && support && !QARBodiesMeet(*surfaceBody, *support)) {
-    diagnostic = "The surface to sew does not meet what it is sewn onto.";
+  } else if (surfaceBody && surfaceBody->GetFaces().empty() && !surfaceBody->GetEdges().empty()) {
+    diagnostic = "The surface to sew has no face to sew: its edges cannot be sewn.";
     faulty.push_back(surfaceBody.get());
   }
   QARSetErrorGeometry(sewing, faulty);

@@ -1,5 +1,4 @@
-// The error geometry a failed update leaves on a feature, and what the sewing and closing checks
-// ask of the bodies they join.
+// The error geometry a failed update leaves on a feature, and the body a surface element gives.
 #include "qar/faultygeometry.h"
 
 std::vector<QARBody_var> QARGetErrorGeometry(const QARISpecObject_var& feature) {
@@ -38,17 +37,4 @@ QARBody_var QARSurfaceBodyOf(const QARISpecObject_var& surface) {
     if (auto* cell = dynamic_cast<QARCell*>(cells[i].get()); cell && cell->GetBody())
       return QARBody_var(cell->GetBody());
   return QARBody_var();
-}
-
-bool QARBodiesMeet(const QARBody& first, const QARBody& second) {
-  QARMathPoint low1;
-  QARMathPoint high1;
-  QARMathPoint low2;
-  QARMathPoint high2;
-  first.GetBoundingBox(low1, high1);
-  second.GetBoundingBox(low2, high2);
-  constexpr double kTolerance = 1e-6;
-  return low1.GetX() <= high2.GetX() + kTolerance && low2.GetX() <= high1.GetX() + kTolerance &&
-         low1.GetY() <= high2.GetY() + kTolerance && low2.GetY() <= high1.GetY() + kTolerance &&
-         low1.GetZ() <= high2.GetZ() + kTolerance && low2.GetZ() <= high1.GetZ() + kTolerance;
 }

@@ -21,7 +21,7 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
-#include "qar/features/close.h"
+#include "qar/features/closesurface.h"
 #include "qar/features/geometricelements.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"

@@ -2,9 +2,9 @@
 // to close) closed into a solid, or in the volume context into a volume. QARIClose holds the
 // object to close; QARIPrtClose the mark by which a failed update asks for its faulty geometry to
 // be extracted. This host has no geometry kernel: a close surface's result is its input's body;
-// its update fails without an object to close, and, when the object's body holds several pieces
-// that cannot make one closed solid, it leaves each piece as error geometry ("listErrorGeom1",
-// qar/faultygeometry.h) and sets the extraction mark.
+// its update fails without an object to close, and, when the object's body holds edges but no
+// face, it leaves that body as error geometry ("listErrorGeom1", qar/faultygeometry.h) and sets
+// the extraction mark.
 #pragma once
 
 #include "qar/features/spec.h"

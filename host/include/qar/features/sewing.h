@@ -5,8 +5,7 @@
 // QARISewing holds the sewing's own values; QARIPrtSewing the part-design side (the faces to
 // remove, the support kind). This host has no geometry kernel: a sew surface's result is its
 // input's body; its update fails without a surface to sew, and, leaving the surface's body as its
-// error geometry ("listErrorGeom1", qar/faultygeometry.h), when the surface lies wholly away from
-// the body it is sewn onto.
+// error geometry ("listErrorGeom1", qar/faultygeometry.h), when the surface has edges but no face.
 #pragma once
 
 #include "qar/features/spec.h"
