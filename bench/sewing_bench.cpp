@@ -1,8 +1,7 @@
 // The sew surface's hot spot: one face more picked to remove on a sew surface that lists 10 and
 // 1,000 faces to remove already. The pick reads the list, looks the face up in it, featurizes and
-// adds it, journals it and colours the faces to remove again: what the list's lookup costs must
-// not make a face more cost more on a long list than the colouring of the list itself does, so
-// that the time per listed face stays flat.
+// adds it, journals it, colours the faces to remove again and refreshes the panel's list: adding
+// one face should cost the same however many are listed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,7 +22,7 @@
 
 namespace {
 
-// Argument: the faces to remove listed before the pick; the time is per listed face.
+// Argument: the faces to remove listed before the pick.
 void BM_SewingFaceToRemovePicked(benchmark::State& state) {
   const int listed = static_cast<int>(state.range(0));
   QARResetSession();
@@ -61,6 +60,6 @@ void BM_SewingFaceToRemovePicked(benchmark::State& state) {
   QARResetSession();
 }
 BENCHMARK(BM_SewingFaceToRemovePicked)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
-const bool pickGoal = RatioReporter::AddGoal("BM_SewingFaceToRemovePicked", 1.2, true);
+const bool pickGoal = RatioReporter::AddGoal("BM_SewingFaceToRemovePicked", 1.2);
 
 }  // namespace
