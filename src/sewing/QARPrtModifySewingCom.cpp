@@ -318,51 +318,66 @@ void QARPrtModifySewingCom::BuildStates() {
   for (QARDialogAgent* agent : {clearAgent_, propagationAgent_, deviationModeAgent_})
     removeState->AddDialogAgent(agent);
 
-  if (!support) {
-    AddTransition(initial, initial, valued(biDimAgent_), Action(&C::ActSelBiDim));
-    AddTransition(initial, initial, valued(surfaceAgent_), Action(&C::ActSelSurf));
-    AddTransition(initial, initial, valued(axisRevAgent_), Action(&C::ActChangeDirection));
-    AddTransition(initial, initial, valued(clearAgent_), Action(&C::ActClearFacesToRemove));
-    AddTransition(initial, initial, valued(propagationAgent_), Action(&C::ActPropagateFacesToRemove));
-    AddTransition(initial, removeState, valued(facesModeAgent_), Action(&C::SelFaceToRemove));
-    AddTransition(initial, initial, valued(deviationModeAgent_), Action(&C::ActChangeTolerantMode));
-    AddTransition(removeState, initial, valued(surfaceModeAgent_), Action(&C::SelSewSurface));
-    AddTransition(initial, nullptr, valued(okAgent_));
-    AddTransition(initial, nullptr, valued(closeCancelAgent_), Action(&C::ExecuteUndo));
-  } else {
-    AddTransition(initial, surfaceState, valued(faceAgent_), Action(&C::ActSelSupport));
-    AddTransition(initial, surfaceState, Condition(&C::CondFacesToRemove));
-    AddTransition(
-        initial, supportState,
-        OrCondition(valued(biDimAgent_), AndCondition(valued(preSelectionAgent_), NotCondition(valued(faceAgent_)))),
-        Action(&C::ActSelBiDim));
-    AddTransition(surfaceState, surfaceState, valued(surfaceAgent_), Action(&C::ActSelSurf));
-    AddTransition(supportState, supportState, AndCondition(valued(supportAgent_), Condition(&C::CondSurfaceSet)),
-                  Action(&C::ActSelSupport));
-    AddTransition(supportState, surfaceState, valued(supportAgent_), Action(&C::ActSelSupport));
-    AddWorkingTransitions(supportState);
-    AddTransition(supportState, surfaceState, valued(surfaceModeAgent_), Action(&C::SelSewSurface));
-    AddTransition(supportState, removeState, valued(facesModeAgent_), Action(&C::SelFaceToRemove));
-    AddTransition(supportState, supportState, valued(deviationModeAgent_), Action(&C::ActChangeTolerantMode));
-    AddTransition(surfaceState, surfaceState, valued(biDimAgent_), Action(&C::ActSelBiDim));
-    AddWorkingTransitions(surfaceState);
-    AddTransition(surfaceState, surfaceState, valued(deviationModeAgent_), Action(&C::ActChangeTolerantMode));
-    AddTransition(surfaceState, supportState, valued(supportModeAgent_), Action(&C::SelSewSupport));
-    AddTransition(surfaceState, removeState, valued(facesModeAgent_), Action(&C::SelFaceToRemove));
-    AddTransition(removeState, supportState, valued(supportModeAgent_), Action(&C::SelSewSupport));
-    // The surface request leaves the faces mode as it does from the other states: the request
-    // agents are armed again, so that the next request of either kind is heard.
-    AddTransition(removeState, surfaceState, valued(surfaceModeAgent_), Action(&C::SelSewSurface));
-    for (QARDialogState* state : {supportState, surfaceState}) {
-      AddTransition(state, nullptr, valued(okAgent_));
-      AddTransition(state, nullptr, valued(closeCancelAgent_), Action(&C::ExecuteUndo));
-    }
-  }
+  if (support)
+    AddSupportTransitions(initial, supportState, surfaceState, removeState);
+  else
+    AddPartTransitions(initial, removeState);
   AddTransition(removeState, removeState, valued(faceAgent_), Action(&C::ActSelFaceToRemove));
   AddWorkingTransitions(removeState);
   AddTransition(removeState, nullptr, valued(okAgent_));
   AddTransition(removeState, nullptr, valued(closeCancelAgent_), Action(&C::ExecuteUndo));
   AddTransition(removeState, removeState, valued(deviationModeAgent_), Action(&C::ActChangeTolerantMode));
+}
+
+// The part context: the surface and its options in the initial state, the faces in their own.
+void QARPrtModifySewingCom::AddPartTransitions(QARDialogState* initial, QARDialogState* removeState) {
+  using C = QARPrtModifySewingCom;
+  auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
+  AddTransition(initial, initial, valued(biDimAgent_), Action(&C::ActSelBiDim));
+  AddTransition(initial, initial, valued(surfaceAgent_), Action(&C::ActSelSurf));
+  AddTransition(initial, initial, valued(axisRevAgent_), Action(&C::ActChangeDirection));
+  AddTransition(initial, initial, valued(clearAgent_), Action(&C::ActClearFacesToRemove));
+  AddTransition(initial, initial, valued(propagationAgent_), Action(&C::ActPropagateFacesToRemove));
+  AddTransition(initial, removeState, valued(facesModeAgent_), Action(&C::SelFaceToRemove));
+  AddTransition(initial, initial, valued(deviationModeAgent_), Action(&C::ActChangeTolerantMode));
+  AddTransition(removeState, initial, valued(surfaceModeAgent_), Action(&C::SelSewSurface));
+  AddTransition(initial, nullptr, valued(okAgent_));
+  AddTransition(initial, nullptr, valued(closeCancelAgent_), Action(&C::ExecuteUndo));
+}
+
+// The support contexts: the initial state leads to the support or the surface at once; the
+// support, surface and faces requests then switch between the three working states.
+void QARPrtModifySewingCom::AddSupportTransitions(QARDialogState* initial, QARDialogState* supportState,
+                                                  QARDialogState* surfaceState, QARDialogState* removeState) {
+  using C = QARPrtModifySewingCom;
+  auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
+  AddTransition(initial, surfaceState, valued(faceAgent_), Action(&C::ActSelSupport));
+  AddTransition(initial, surfaceState, Condition(&C::CondFacesToRemove));
+  AddTransition(
+      initial, supportState,
+      OrCondition(valued(biDimAgent_), AndCondition(valued(preSelectionAgent_), NotCondition(valued(faceAgent_)))),
+      Action(&C::ActSelBiDim));
+  AddTransition(surfaceState, surfaceState, valued(surfaceAgent_), Action(&C::ActSelSurf));
+  AddTransition(supportState, supportState, AndCondition(valued(supportAgent_), Condition(&C::CondSurfaceSet)),
+                Action(&C::ActSelSupport));
+  AddTransition(supportState, surfaceState, valued(supportAgent_), Action(&C::ActSelSupport));
+  AddWorkingTransitions(supportState);
+  AddTransition(supportState, surfaceState, valued(surfaceModeAgent_), Action(&C::SelSewSurface));
+  AddTransition(supportState, removeState, valued(facesModeAgent_), Action(&C::SelFaceToRemove));
+  AddTransition(supportState, supportState, valued(deviationModeAgent_), Action(&C::ActChangeTolerantMode));
+  AddTransition(surfaceState, surfaceState, valued(biDimAgent_), Action(&C::ActSelBiDim));
+  AddWorkingTransitions(surfaceState);
+  AddTransition(surfaceState, surfaceState, valued(deviationModeAgent_), Action(&C::ActChangeTolerantMode));
+  AddTransition(surfaceState, supportState, valued(supportModeAgent_), Action(&C::SelSewSupport));
+  AddTransition(surfaceState, removeState, valued(facesModeAgent_), Action(&C::SelFaceToRemove));
+  AddTransition(removeState, supportState, valued(supportModeAgent_), Action(&C::SelSewSupport));
+  // The surface request leaves the faces mode as it does from the other states: the request
+  // agents are armed again, so that the next request of either kind is heard.
+  AddTransition(removeState, surfaceState, valued(surfaceModeAgent_), Action(&C::SelSewSurface));
+  for (QARDialogState* state : {supportState, surfaceState}) {
+    AddTransition(state, nullptr, valued(okAgent_));
+    AddTransition(state, nullptr, valued(closeCancelAgent_), Action(&C::ExecuteUndo));
+  }
 }
 
 // The side, clear and propagation requests, each taken in the state it comes in.

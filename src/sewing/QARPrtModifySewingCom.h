@@ -16,6 +16,7 @@
 #include "qar/sypevents.h"
 
 class QARDialogAgent;
+class QARDialogState;
 class QARFeatureImportAgent;
 class QARPathElementAgent;
 class QARPrtSewingPanel;
@@ -80,6 +81,9 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   void MakePanel();
   void CreateAgents();
   void BuildStates();
+  void AddPartTransitions(QARDialogState* initial, QARDialogState* removeState);
+  void AddSupportTransitions(QARDialogState* initial, QARDialogState* supportState, QARDialogState* surfaceState,
+                             QARDialogState* removeState);
   void AddWorkingTransitions(QARDialogState* state);
 
   // Actions, conditions and filters of the graph.
