@@ -30,7 +30,8 @@ void BM_SewingFaceToRemovePicked(benchmark::State& state) {
     QARTestBoxPart box = QARBuildBoxPart();
     QARBody* prism = PrismBody(listed + 2);
     box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(prism));
-    QARSpecObject* surface = QARAddSurface(box.part, "Surface.1", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+    QARSpecObject* surface =
+        QARAddSurface(box.part, "Surface.1", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 1, 0}), 40, 20);
     QARFrmEditor::OpenEditor(box.part);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
     const QARISpecObject_var sewing = QARIPrtFactory_var(box.part)->CreateSewSurface(QARISpecObject_var(surface), 0);
