@@ -281,7 +281,8 @@ void QARPrtModifySewingCom::BuildStates() {
   using C = QARPrtModifySewingCom;
   auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
   QARDialogState* initial = GetInitialPanelState("InitialState");
-  initial->SetEnterAction(Action(&C::EnterInitialState));
+  // The panel state's own first entry runs first.
+  initial->SetEnterAction(AndAction(initial->GetEnterAction(), Action(&C::EnterInitialState)));
   const bool support = context_ == 1 || context_ == 4;
   QARDialogState* supportState = support ? AddPanelState("SewSupportState") : nullptr;
   QARDialogState* surfaceState = support ? AddPanelState("SewSurfaceState") : nullptr;

@@ -91,6 +91,19 @@ TEST_P(CloseSurfaceCommandTest, TheRecordedMacroMakesTheSameCloseSurfaceOnAnothe
   EXPECT_EQ(replayed->GetSurface().get(), QARISpecObject_var(fold).get());
 }
 
+// An OK that reaches the command without an object to close is refused with its reason and the
+// command stays open.
+TEST_P(CloseSurfaceCommandTest, AnOKWithNothingToCloseIsRefusedWithItsReason) {
+  StartClose(nullptr, GetParam());
+  command->SendNotification(command, new QARDlgDiaOKNotification);
+  EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command));
+  ASSERT_FALSE(ShownKeys().empty());
+  EXPECT_EQ(ShownKeys().back(), "PrtCloseNoObject");
+  user->Pick("Surface.Fold");
+  user->OK();
+  EXPECT_EQ(Closing()->GetSurface().get(), QARISpecObject_var(fold).get());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, CloseSurfaceCommandTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 

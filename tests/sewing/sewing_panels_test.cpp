@@ -105,6 +105,21 @@ TEST_P(SewingPanelsTest, OKWaitsForTheSurfaceToSew) {
   EXPECT_TRUE(Sewing());
 }
 
+// An OK that reaches the command without the surface to sew (or, on a support, without the
+// support) is refused with its reason and the command stays open, the sew surface unchanged.
+TEST_P(SewingPanelsTest, AnOKWithNothingToSewIsRefusedWithItsReason) {
+  for (const char* context : {"PART", "Volume"}) {
+    SCOPED_TRACE(context);
+    StartSewing(context, GetParam());
+    if (std::string(context) == "Volume") user->Pick("Surface.Top");
+    command->SendNotification(command, new QARDlgDiaOKNotification);
+    EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command));
+    ASSERT_FALSE(ShownKeys().empty());
+    EXPECT_EQ(ShownKeys().back(), "PrtSewingNoSurface");
+    user->Cancel();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, SewingPanelsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 
