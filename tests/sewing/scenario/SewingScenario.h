@@ -74,6 +74,8 @@ inline constexpr SewControl kIntersect{"IntersectCheckBtn", "SewSurfaceIntersect
 inline constexpr SewControl kSimplify{"SimplifyCheckBtn", "SewSurfaceSimplifyGeometryCheck"};
 inline constexpr SewControl kDeviationMode{"TolerantModeCombo", "SewSurfaceDeviationCombo"};
 inline constexpr SewControl kMaxDeviation{"DevValueFr", "SewSurfaceMaxDeviationSpinner"};
+// The widget panel's parameter frame of the maximum deviation, made in its control.
+inline constexpr const char* kDeviationEditor = "Deviation";
 
 // The sew surface's automation methods; what the project writes beyond them, so that a macro
 // rebuilds the feature, is left out where a test reads this vocabulary.
@@ -229,7 +231,11 @@ class SewingScene : public QARSessionTest {
   void ClickField(const SewControl& field) { user->Click(Name(field)); }
   void CheckBox(const SewControl& box, bool on) { user->Check(Name(box), on); }
   void SelectDeviationMode(int line) { user->Select(Name(kDeviationMode), std::to_string(line)); }
-  void TypeMaxDeviation(const char* value) { user->Type(Name(kMaxDeviation), value); }
+  // The maximum deviation typed in its editor: in the widget display the parameter frame the panel
+  // puts in its control ("Deviation"), or the control itself when it is one.
+  void TypeMaxDeviation(const char* value) {
+    user->Type(Widget() && QARShownWidget(kDeviationEditor) ? kDeviationEditor : Name(kMaxDeviation), value);
+  }
   void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
   // The listed face at position (from 1) taken out by the faces field's remove button.
   void RemoveListed(int position) {
@@ -379,7 +385,10 @@ class SewingScene : public QARSessionTest {
   bool Enabled(const SewControl& control) const {
     if (Widget()) {
       QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
+      // The maximum deviation's parameter frame takes user actions only while both it and the
+      // control that holds it are enabled.
+      QARVidWidget* editor = &control == &kMaxDeviation ? QARShownWidget(kDeviationEditor) : nullptr;
+      return widget && widget->GetEnableFlag() && (!editor || editor->GetEnableFlag());
     }
     QARDialog* dialog = QARShownClassicControl(control.classic);
     return dialog && dialog->GetSensitivity() != QARDlgDisable;
