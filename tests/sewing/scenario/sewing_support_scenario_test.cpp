@@ -128,6 +128,11 @@ TEST_P(SewingSupportScenarioTest, ListedFacesPutTheSupportFieldOutOfReach) {
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->GetSelectorTextOpacity(), 125);
   }
+  // The support cannot be asked for, and a volume picked in the tree changes nothing.
+  EXPECT_THROW(ClickField(kVolumeSupportField), ScriptFailure);
+  user->Pick("Volume.2");
+  EXPECT_EQ(VolumeSupport(), volume1);
+  EXPECT_EQ(FacesToRemove(), Strings{"Top"});
   PickVolumeFace("Top", "Volume.1");
   EXPECT_TRUE(FacesToRemove().empty());
   EXPECT_TRUE(Enabled(kVolumeSupportField));
