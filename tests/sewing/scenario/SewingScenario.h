@@ -335,9 +335,8 @@ class SewingScene : public QARSessionTest {
   }
   // The labels of the faces to remove, in order.
   Strings FacesToRemove() const {
-    QARListValQARISpecObject_var list;
-    if (QARIPrtSewing_var sewing = PrtSewing()) sewing->GetFacesToRemove(list);
-    return Labels(list);
+    QARIPrtSewing_var sewing = PrtSewing();
+    return sewing ? Labels(FaceList(SEW_GETTER(sewing, GetFacesToRemove))) : Strings{};
   }
   static Strings Labels(const QARListValQARISpecObject_var& elements) {
     Strings labels;
@@ -555,6 +554,19 @@ class SewingScene : public QARSessionTest {
   template <class Getter>
   static QARSpecObject* Element(Getter&& get) {
     return QARSpecObject::From(Value<QARISpecObject_var>(get).get());
+  }
+  // The faces a getter fills, as spec objects or as plain objects.
+  template <class Getter>
+  static QARListValQARISpecObject_var FaceList(Getter&& get) {
+    QARListValQARISpecObject_var list;
+    if constexpr (requires { get(list); }) {
+      get(list);
+    } else {
+      QARListValQARBaseUnknown_var faces;
+      get(faces);
+      for (int i = 1; i <= faces.Size(); ++i) list.Append(QARISpecObject_var(faces[i].get()));
+    }
+    return list;
   }
   template <class Getter>
   static int Integer(Getter&& get) {
