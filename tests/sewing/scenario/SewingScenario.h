@@ -37,6 +37,7 @@
 #include "qar/manipulators.h"
 #include "qar/objectmodeler.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnindicators.h"
@@ -449,6 +450,15 @@ class SewingScene : public QARSessionTest {
   }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
   static bool OKOffered() { return QARShownOKOffered(); }
+
+  // The texts of the indicators the command shows on elements in the view.
+  static Strings IndicatorTexts() {
+    Strings texts;
+    if (Definition())
+      if (QARISymbolManager_var symbols{static_cast<QARBaseUnknown*>(Definition()->GetISO())})
+        for (const auto& symbol : symbols->GetSymbols()) texts.push_back(symbol->GetText().str());
+    return texts;
+  }
 
   // ---- The error indicators -----------------------------------------------------------------------
   // The texts of the first entries of the labels alive in the session, in order.

@@ -202,6 +202,29 @@ TEST_P(SewingSupportScenarioTest, AFaceOfAVolumeGivenFirstGivesTheSupportAndAFac
   user->Cancel();
 }
 
+// The classic display names the support in the view: "Volume Support: " on the volume, "Surface
+// Support: " on the support surface, texts of the panel's catalog.
+TEST_F(SewingScene, TheClassicDisplayNamesTheSupportInTheView) {
+  struct Row {
+    SewContext context;
+    const char* support;
+    const char* key;
+  };
+  for (const Row& row : {Row{SewContext::Volume, "Volume.1", "VolumeSupport"},
+                         Row{SewContext::Surface, "Surface.Box", "SurfaceSupport"}}) {
+    SCOPED_TRACE(row.key);
+    MakeScene(false, true);
+    QARSetSessionMessage("QARPrtSewingPanel", row.key, QARUnicodeString((std::string("<") + row.key + ">").c_str()));
+    Start(row.context);
+    user->Pick(row.support);
+    const Strings texts = IndicatorTexts();
+    EXPECT_EQ(CountOf(texts, std::string("<") + row.key + ">"), 1) << testing::PrintToString(texts);
+    user->Pick("Surface.1");
+    EXPECT_EQ(CountOf(IndicatorTexts(), std::string("<") + row.key + ">"), 1);
+    user->Cancel();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, SewingSupportScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
