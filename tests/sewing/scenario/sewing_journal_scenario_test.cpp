@@ -140,14 +140,9 @@ class SewingJournalScenarioTest : public SewingScene,
   static std::string NameOf(QARSpecObject* object) { return object ? object->GetName().str() : ""; }
   Sewn Read() const {
     QARSpecObject* surface = Surface();
-    return {surface ? surface->GetName().str() : "",
-            FacesToRemove(),
-            Side(),
-            IntersectionMode(),
-            SimplifyMode(),
-            DeviationMode(),
-            VolumeSupport(),
-            SurfaceSupport()};
+    return {NameOf(surface),         FacesToRemove(),         Side(),
+            IntersectionMode(),      SimplifyMode(),          DeviationMode(),
+            NameOf(VolumeSupport()), NameOf(SurfaceSupport())};
   }
 };
 
