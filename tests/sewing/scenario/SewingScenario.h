@@ -37,6 +37,7 @@
 #include "qar/manipulators.h"
 #include "qar/objectmodeler.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnindicators.h"
@@ -74,6 +75,8 @@ inline constexpr SewControl kIntersect{"IntersectCheckBtn", "SewSurfaceIntersect
 inline constexpr SewControl kSimplify{"SimplifyCheckBtn", "SewSurfaceSimplifyGeometryCheck"};
 inline constexpr SewControl kDeviationMode{"TolerantModeCombo", "SewSurfaceDeviationCombo"};
 inline constexpr SewControl kMaxDeviation{"DevValueFr", "SewSurfaceMaxDeviationSpinner"};
+// The widget panel's parameter frame of the maximum deviation, made in its control.
+inline constexpr const char* kDeviationEditor = "Deviation";
 
 // The sew surface's automation methods; what the project writes beyond them, so that a macro
 // rebuilds the feature, is left out where a test reads this vocabulary.
@@ -229,7 +232,11 @@ class SewingScene : public QARSessionTest {
   void ClickField(const SewControl& field) { user->Click(Name(field)); }
   void CheckBox(const SewControl& box, bool on) { user->Check(Name(box), on); }
   void SelectDeviationMode(int line) { user->Select(Name(kDeviationMode), std::to_string(line)); }
-  void TypeMaxDeviation(const char* value) { user->Type(Name(kMaxDeviation), value); }
+  // The maximum deviation typed in its editor: in the widget display the parameter frame the panel
+  // puts in its control ("Deviation"), or the control itself when it is one.
+  void TypeMaxDeviation(const char* value) {
+    user->Type(Widget() && QARShownWidget(kDeviationEditor) ? kDeviationEditor : Name(kMaxDeviation), value);
+  }
   void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
   // The listed face at position (from 1) taken out by the faces field's remove button.
   void RemoveListed(int position) {
@@ -329,9 +336,8 @@ class SewingScene : public QARSessionTest {
   }
   // The labels of the faces to remove, in order.
   Strings FacesToRemove() const {
-    QARListValQARISpecObject_var list;
-    if (QARIPrtSewing_var sewing = PrtSewing()) sewing->GetFacesToRemove(list);
-    return Labels(list);
+    QARIPrtSewing_var sewing = PrtSewing();
+    return sewing ? Labels(FaceList(SEW_GETTER(sewing, GetFacesToRemove))) : Strings{};
   }
   static Strings Labels(const QARListValQARISpecObject_var& elements) {
     Strings labels;
@@ -379,7 +385,10 @@ class SewingScene : public QARSessionTest {
   bool Enabled(const SewControl& control) const {
     if (Widget()) {
       QARVidWidget* widget = QARShownWidget(control.widget);
-      return widget && widget->GetEnableFlag();
+      // The maximum deviation's parameter frame takes user actions only while both it and the
+      // control that holds it are enabled.
+      QARVidWidget* editor = &control == &kMaxDeviation ? QARShownWidget(kDeviationEditor) : nullptr;
+      return widget && widget->GetEnableFlag() && (!editor || editor->GetEnableFlag());
     }
     QARDialog* dialog = QARShownClassicControl(control.classic);
     return dialog && dialog->GetSensitivity() != QARDlgDisable;
@@ -441,6 +450,15 @@ class SewingScene : public QARSessionTest {
   }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
   static bool OKOffered() { return QARShownOKOffered(); }
+
+  // The texts of the indicators the command shows on elements in the view.
+  static Strings IndicatorTexts() {
+    Strings texts;
+    if (Definition())
+      if (QARISymbolManager_var symbols{static_cast<QARBaseUnknown*>(Definition()->GetISO())})
+        for (const auto& symbol : symbols->GetSymbols()) texts.push_back(symbol->GetText().str());
+    return texts;
+  }
 
   // ---- The error indicators -----------------------------------------------------------------------
   // The texts of the first entries of the labels alive in the session, in order.
@@ -546,6 +564,19 @@ class SewingScene : public QARSessionTest {
   template <class Getter>
   static QARSpecObject* Element(Getter&& get) {
     return QARSpecObject::From(Value<QARISpecObject_var>(get).get());
+  }
+  // The faces a getter fills, as spec objects or as plain objects.
+  template <class Getter>
+  static QARListValQARISpecObject_var FaceList(Getter&& get) {
+    QARListValQARISpecObject_var list;
+    if constexpr (requires { get(list); }) {
+      get(list);
+    } else {
+      QARListValQARBaseUnknown_var faces;
+      get(faces);
+      for (int i = 1; i <= faces.Size(); ++i) list.Append(QARISpecObject_var(faces[i].get()));
+    }
+    return list;
   }
   template <class Getter>
   static int Integer(Getter&& get) {

@@ -272,6 +272,31 @@ TEST_P(SewingCreateScenarioTest, NoEntryIsLeftWithoutAMethod) {
   }
 }
 
+// Closing the panel's window from its frame is a Cancel.
+TEST_P(SewingCreateScenarioTest, ClosingTheWindowGivesThePartBackAsCancelDoes) {
+  const std::string before = Fingerprint();
+  const Strings journal = Journal();
+  Start();
+  user->Pick("Surface.1");
+  ClickArrow();
+  ASSERT_EQ(Sews().size(), 1u);
+  {
+    QARUserEvent close;
+    if (Widget()) {
+      ASSERT_NE(QARShownWidgetPanel(), nullptr);
+      ASSERT_TRUE(QARShownWidgetPanel()->Close());
+    } else {
+      ASSERT_NE(QARShownClassicPanel(), nullptr);
+      QARShownClassicPanel()->CloseWindow();
+    }
+  }
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Sews().empty());
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(Journal(), journal);
+  EXPECT_FALSE(PanelShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, SewingCreateScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 

@@ -12,11 +12,27 @@
 
 namespace {
 
-using SewingDisplayScenarioTest = SewingScenarioTest;
-
-std::string ErrorLabel(const char* key, int index) {
-  return QARMsgCatalog::BuildMessage("QARPrtModifySewingCom", key).str() + std::to_string(index);
-}
+class SewingDisplayScenarioTest : public SewingScenarioTest {
+ protected:
+  void SetUp() override {
+    SewingScenarioTest::SetUp();
+    QARSetSessionMessage("QARPrtModifySewingCom", "ErrorFace", QARUnicodeString("Faulty face "));
+    QARSetSessionMessage("QARPrtModifySewingCom", "ErrorEdge", QARUnicodeString("Faulty edge "));
+  }
+  // The texts of the error indicators shown, in order.
+  static Strings ErrorTexts() {
+    Strings texts;
+    for (const std::string& text : LabelTexts())
+      if (text.rfind("Faulty face ", 0) == 0 || text.rfind("Faulty edge ", 0) == 0) texts.push_back(text);
+    return texts;
+  }
+  static std::vector<QARZVNUIRep*> ErrorIndicators() {
+    std::vector<QARZVNUIRep*> found;
+    for (QARZVNUIRep* label : QARZVNUIRep::GetLiveLabels())
+      if (label->GetEntryCount() > 0 && label->GetFirstText(1).str().rfind("Faulty ", 0) == 0) found.push_back(label);
+    return found;
+  }
+};
 
 // The error elements of the feature, numbered from 1 in the order of its list: a face with the
 // face message, an edge with the edge message, each drawn as an information.
@@ -25,8 +41,8 @@ TEST_P(SewingDisplayScenarioTest, TheErrorElementsAreShownNumberedWhenAFieldIsEn
   user->Pick("Surface.2");
   LeaveErrorGeometry({{1, 2}, {2, 1}});
   ClickField(kFacesField);
-  EXPECT_EQ(LabelTexts(), (Strings{ErrorLabel("ErrorFace", 1), ErrorLabel("ErrorEdge", 2)}));
-  for (QARZVNUIRep* label : QARZVNUIRep::GetLiveLabels()) {
+  EXPECT_EQ(ErrorTexts(), (Strings{"Faulty face 1", "Faulty edge 2"}));
+  for (QARZVNUIRep* label : ErrorIndicators()) {
     const QARFeatureIndicatorRecord* record = label->GetRecord(1);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->icon, "I_StInfoP2.bmp");
@@ -35,9 +51,9 @@ TEST_P(SewingDisplayScenarioTest, TheErrorElementsAreShownNumberedWhenAFieldIsEn
   }
   // Entering another field shows them again, once.
   ClickField(kSurfaceField);
-  EXPECT_EQ(LabelTexts(), (Strings{ErrorLabel("ErrorFace", 1), ErrorLabel("ErrorEdge", 2)}));
+  EXPECT_EQ(ErrorTexts(), (Strings{"Faulty face 1", "Faulty edge 2"}));
   user->Cancel();
-  EXPECT_TRUE(LabelTexts().empty()) << "Cancel takes the indicators away";
+  EXPECT_TRUE(ErrorTexts().empty()) << "Cancel takes the indicators away";
 }
 
 // A click on an error indicator takes them all away, forgets the error elements and makes the
@@ -47,10 +63,13 @@ TEST_P(SewingDisplayScenarioTest, AClickOnAnErrorIndicatorClearsThemAll) {
   user->Pick("Surface.2");
   LeaveErrorGeometry({{1, 2}, {2, 2}, {1, 1}});
   ClickField(kFacesField);
-  const std::vector<QARZVNUIRep*> labels = QARZVNUIRep::GetLiveLabels();
+  const std::vector<QARZVNUIRep*> labels = ErrorIndicators();
   ASSERT_EQ(labels.size(), 3u);
-  labels[1]->UserActivates();
-  EXPECT_TRUE(LabelTexts().empty());
+  {
+    QARUserEvent click;
+    labels[1]->UserActivates();
+  }
+  EXPECT_TRUE(ErrorTexts().empty());
   QARISpecAttrAccess_var access(SewFeature());
   ASSERT_TRUE(access);
   const QARSpecAttrKey key = access->GetAttrKey("listErrorGeom1");
@@ -59,7 +78,7 @@ TEST_P(SewingDisplayScenarioTest, AClickOnAnErrorIndicatorClearsThemAll) {
   EXPECT_TRUE(Sews("Surface.2"));
   // Entering a field again shows nothing more.
   ClickField(kFacesField);
-  EXPECT_TRUE(LabelTexts().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
   user->OK();
   EXPECT_FALSE(Running());
 }
@@ -72,9 +91,9 @@ TEST_P(SewingDisplayScenarioTest, TheEditOfAFailedSewSurfaceShowsItsErrorElement
   ASSERT_FALSE(Running());
   LeaveErrorGeometry({{2, 2}});
   Edit();
-  EXPECT_EQ(LabelTexts(), Strings{ErrorLabel("ErrorFace", 1)});
+  EXPECT_EQ(ErrorTexts(), Strings{"Faulty face 1"});
   user->Cancel();
-  EXPECT_TRUE(LabelTexts().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
 }
 
 // Without a surface to sew there is nothing to show the error elements on.
@@ -82,7 +101,7 @@ TEST_P(SewingDisplayScenarioTest, WithoutASurfaceTheErrorElementsAreNotShown) {
   Start();
   LeaveErrorGeometry({{1, 2}});
   ClickField(kFacesField);
-  EXPECT_TRUE(LabelTexts().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
 }

@@ -91,6 +91,25 @@ TEST_P(SewingEditScenarioTest, OKKeepsWhatWasChangedAndJournalsItInOrder) {
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// A sew surface validated in the manual mode opens with its maximum deviation within reach.
+TEST_P(SewingEditScenarioTest, TheEditOfAManualSewSurfaceOffersItsMaximumDeviation) {
+  Start();
+  user->Pick("Surface.1");
+  SelectDeviationMode(2);
+  TypeMaxDeviation("0.05");
+  user->OK();
+  ASSERT_FALSE(Running());
+  Edit();
+  EXPECT_EQ(ComboLine(kDeviationMode), 2);
+  EXPECT_TRUE(Enabled(kMaxDeviation));
+  EXPECT_NEAR(MaxDeviation(), 0.05, 1e-9);
+  SelectDeviationMode(1);
+  EXPECT_FALSE(Enabled(kMaxDeviation));
+  user->Cancel();
+  EXPECT_EQ(DeviationMode(), 3);
+  EXPECT_NEAR(MaxDeviation(), 0.05, 1e-9);
+}
+
 // The edit of a sew surface on a volume, or on a support surface, opens that context's panel with
 // its support; with faces listed, the volume's edit waits on the surface field without a pick.
 TEST_P(SewingEditScenarioTest, TheEditOfASupportedSewSurfaceShowsItsSupport) {

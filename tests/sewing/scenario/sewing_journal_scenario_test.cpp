@@ -134,19 +134,15 @@ class SewingJournalScenarioTest : public SewingScene,
     std::string surface;
     Strings faces;
     int side, intersection, simplify, deviationMode;
-    QARSpecObject* volume;
-    QARSpecObject* support;
+    std::string volume;
+    std::string support;
   };
+  static std::string NameOf(QARSpecObject* object) { return object ? object->GetName().str() : ""; }
   Sewn Read() const {
     QARSpecObject* surface = Surface();
-    return {surface ? surface->GetName().str() : "",
-            FacesToRemove(),
-            Side(),
-            IntersectionMode(),
-            SimplifyMode(),
-            DeviationMode(),
-            VolumeSupport(),
-            SurfaceSupport()};
+    return {NameOf(surface),         FacesToRemove(),         Side(),
+            IntersectionMode(),      SimplifyMode(),          DeviationMode(),
+            NameOf(VolumeSupport()), NameOf(SurfaceSupport())};
   }
 };
 
@@ -173,8 +169,9 @@ TEST_P(SewingJournalScenarioTest, TheMacroRebuildsWhatTheUserMade) {
   EXPECT_EQ(replayed.simplify, made.simplify);
   EXPECT_EQ(replayed.deviationMode, made.deviationMode);
   EXPECT_NEAR(MaxDeviation(), deviation, 1e-9);
-  EXPECT_EQ(replayed.volume != nullptr, made.volume != nullptr);
-  EXPECT_EQ(replayed.support != nullptr, made.support != nullptr);
+  EXPECT_EQ(replayed.surface, made.surface);
+  EXPECT_EQ(replayed.volume, made.volume);
+  EXPECT_EQ(replayed.support, made.support);
   EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
 }
 

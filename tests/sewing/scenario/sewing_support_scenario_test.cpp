@@ -128,6 +128,11 @@ TEST_P(SewingSupportScenarioTest, ListedFacesPutTheSupportFieldOutOfReach) {
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->GetSelectorTextOpacity(), 125);
   }
+  // The support cannot be asked for, and a volume picked in the tree changes nothing.
+  EXPECT_THROW(ClickField(kVolumeSupportField), ScriptFailure);
+  user->Pick("Volume.2");
+  EXPECT_EQ(VolumeSupport(), volume1);
+  EXPECT_EQ(FacesToRemove(), Strings{"Top"});
   PickVolumeFace("Top", "Volume.1");
   EXPECT_TRUE(FacesToRemove().empty());
   EXPECT_TRUE(Enabled(kVolumeSupportField));
@@ -195,6 +200,29 @@ TEST_P(SewingSupportScenarioTest, AFaceOfAVolumeGivenFirstGivesTheSupportAndAFac
   EXPECT_EQ(SewMethods(mark), Strings{"SetVolumeSupport"});
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
+}
+
+// The classic display names the support in the view: "Volume Support: " on the volume, "Surface
+// Support: " on the support surface, texts of the panel's catalog.
+TEST_F(SewingScene, TheClassicDisplayNamesTheSupportInTheView) {
+  struct Row {
+    SewContext context;
+    const char* support;
+    const char* key;
+  };
+  for (const Row& row : {Row{SewContext::Volume, "Volume.1", "VolumeSupport"},
+                         Row{SewContext::Surface, "Surface.Box", "SurfaceSupport"}}) {
+    SCOPED_TRACE(row.key);
+    MakeScene(false, true);
+    QARSetSessionMessage("QARPrtSewingPanel", row.key, QARUnicodeString((std::string("<") + row.key + ">").c_str()));
+    Start(row.context);
+    user->Pick(row.support);
+    const Strings texts = IndicatorTexts();
+    EXPECT_EQ(CountOf(texts, std::string("<") + row.key + ">"), 1) << testing::PrintToString(texts);
+    user->Pick("Surface.1");
+    EXPECT_EQ(CountOf(IndicatorTexts(), std::string("<") + row.key + ">"), 1);
+    user->Cancel();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, SewingSupportScenarioTest,
