@@ -10,9 +10,11 @@
 #include "closesurface/QARPrtCloseSurfacePanelVidWidget.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
+#include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/faultygeometry.h"
 #include "qar/features/draftfillet.h"
@@ -33,6 +35,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCloseCom, QARPrtModifyCmd, TypeOfClass_Imple
 namespace {
 
 constexpr QARAgentBehavior kSurfaceBehavior = 0x800804;
+constexpr QARAgentBehavior kButtonBehavior = 32;
 // The geometric type of a plane.
 constexpr int kPlaneType = 0x6090004;
 
@@ -85,8 +88,10 @@ QARPrtModifyCloseCom::~QARPrtModifyCloseCom() {
   panel_ = nullptr;
   if (surfaceAgent_) surfaceAgent_->RequestDelayedDestruction();
   surfaceAgent_ = nullptr;
-  if (dummyAgent_) dummyAgent_->RequestDelayedDestruction();
-  dummyAgent_ = nullptr;
+  for (QARDialogAgent** agent : {&dummyAgent_, &closeAgent_}) {
+    if (*agent) (*agent)->RequestDelayedDestruction();
+    *agent = nullptr;
+  }
   if (vidPanel_) {
     vidPanel_->SetVisibleFlag(0);
     vidPanel_->RequestDelayedDestruction();
@@ -162,6 +167,15 @@ void QARPrtModifyCloseCom::BuildGraph() {
   state->AddDialogAgent(surfaceAgent_);
   state->AddDialogAgent(dummyAgent_);
   AddTransition(state, state, IsOutputSetCondition(surfaceAgent_), Action(&C::SelectSurfaceToClose));
+  // Closing the panel's window is the panel's Cancel.
+  closeAgent_ = new QARDialogAgent("CloseCancel", kButtonBehavior, QARCommandModeUndefined);
+  if (panel_) closeAgent_->AcceptOnNotify(panel_, QARDlgWindCloseNotification::ClassName());
+  if (vidPanel_) {
+    closeAgent_->AcceptOnNotify(nullptr, QARDlgDiaCLOSENotification::ClassName());
+    QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraWindow::Closed(), this, &C::ClosePanelWindow);
+  }
+  state->AddDialogAgent(closeAgent_);
+  AddTransition(state, GetCancelState(), IsOutputSetCondition(closeAgent_), Action(&C::ExecuteUndo));
   const QARIClose_var closing(feature_.get());
   const QARISpecObject_var surface = closing ? closing->GetSurface() : QARISpecObject_var();
   Highlight(surface.get());
@@ -211,6 +225,16 @@ bool QARPrtModifyCloseCom::SelectSurfaceToClose(void*) {
   if (widget_) widget_->SetProfileContent();
   ShowOKSensitivity(static_cast<bool>(surface));
   surfaceAgent_->InitializeAcquisition();
+  return true;
+}
+
+// The widget dialog's window closed from its frame is its close button.
+void QARPrtModifyCloseCom::ClosePanelWindow(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, new QARDlgDiaCLOSENotification);
+}
+
+bool QARPrtModifyCloseCom::ExecuteUndo(void*) {
+  ExecuteUndoAtEnd();
   return true;
 }
 

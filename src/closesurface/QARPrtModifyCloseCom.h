@@ -9,6 +9,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/closesurface.h"
+#include "qar/sypevents.h"
 
 class QARDialogAgent;
 class QARFeatureImportAgent;
@@ -40,6 +41,7 @@ class QARPrtModifyCloseCom : public QARPrtModifyCmd {
   QARVidFraDialog* GiveMyVidPanel() override;
 
   void SetFeature(const QARISpecObject_var& feature);
+  void ClosePanelWindow(QARBaseUnknown* sender, QARSYPEventArgs* args);
   int GetContext() const { return context_; }
   int GetCreatedByName() const { return createdByName_; }
   QARPrtClosePanel* GetPanel() const { return panel_; }
@@ -49,6 +51,7 @@ class QARPrtModifyCloseCom : public QARPrtModifyCmd {
   void Construct();
   bool SelectSurfaceToClose(void* data);
   bool FilterSurfaceToClose(QARDialogAgent* agent, void* data);
+  bool ExecuteUndo(void* data);
   void ShowOKSensitivity(bool sensitive);
   void ExtractOnError();
   void ExtractErrorGeometry();
@@ -59,6 +62,7 @@ class QARPrtModifyCloseCom : public QARPrtModifyCmd {
   QARPrtClosePanel* panel_ = nullptr;
   QARFeatureImportAgent* surfaceAgent_ = nullptr;  // "SkinPathAgent"
   QARDialogAgent* dummyAgent_ = nullptr;           // "Dummy"
+  QARDialogAgent* closeAgent_ = nullptr;           // "CloseCancel": the panel's window closed
   int createdByName_ = 0;
   int context_ = 0;
   QARPrtCloseSurfacePanelVid* vidPanel_ = nullptr;

@@ -258,9 +258,10 @@ void QARPrtModifySewingCom::CreateAgents() {
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
   closeCancelAgent_ = NewDialogAgent("CloseCancel", kButtonBehavior);
   okAgent_ = NewDialogAgent("OKAgent", kButtonBehavior);
-  if (panel) {
-    closeCancelAgent_->AcceptOnNotify(panel, QARDlgWindCloseNotification::ClassName());
-  }
+  // Closing the panel's window is the panel's Cancel: the classic window's close, the widget
+  // dialog's close button.
+  if (panel) closeCancelAgent_->AcceptOnNotify(panel, QARDlgWindCloseNotification::ClassName());
+  if (vidPanel_) closeCancelAgent_->AcceptOnNotify(nullptr, QARDlgDiaCLOSENotification::ClassName());
   // The widget's handlers send the mode requests to the command itself; the classic panel sends them.
   QARCommand* modeSender = widget_ ? nullptr : panel;
   facesModeAgent_ = NewDialogAgent("Rsur", kButtonBehavior);

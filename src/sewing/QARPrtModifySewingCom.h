@@ -60,6 +60,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   void ClickSimplifyGeometryCheck(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickIntersectBodyCheck(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickDeviationCombo(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClosePanelWindow(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // The simplify mode written and journaled (nothing when it holds that mode already).
   void SetSimplifyMode(int mode);

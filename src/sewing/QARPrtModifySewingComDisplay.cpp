@@ -8,6 +8,7 @@
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
+#include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/faultygeometry.h"
 #include "qar/features/part.h"
@@ -16,6 +17,7 @@
 #include "qar/journal.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/widgets.h"
 #include "qar/zvnindicators.h"
 #include "sewing/QARPrtModifySewingCom.h"
 #include "sewing/QARPrtSewSurfacePanelVid.h"
@@ -167,6 +169,12 @@ void QARPrtModifySewingCom::AddEventHandlers() {
       {W::QARPrtIntersectBodyCheckClick(), &C::ClickIntersectBodyCheck},
       {W::QARPrtDeviationComboClick(), &C::ClickDeviationCombo}};
   for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
+  QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraWindow::Closed(), this, &C::ClosePanelWindow);
+}
+
+// The widget dialog's window closed from its frame is its close button.
+void QARPrtModifySewingCom::ClosePanelWindow(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, new QARDlgDiaCLOSENotification);
 }
 
 void QARPrtModifySewingCom::ClickSupportEltEditor(QARBaseUnknown*, QARSYPEventArgs*) {
