@@ -11,15 +11,11 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "sewing",
     "trim",
-    "closesurface",
     "threadanalysis",
     "sectioning",
     // Their widget panels.
-    "sewing widget panel",
     "trim widget panel",
-    "closesurface widget panel",
     "threadanalysis widget panel",
 };
 

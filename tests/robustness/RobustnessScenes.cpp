@@ -31,6 +31,7 @@
 #include "qar/features/revol.h"
 #include "qar/features/scaling.h"
 #include "qar/features/shape.h"
+#include "qar/features/sewing.h"
 #include "qar/features/shell.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/split.h"
@@ -638,6 +639,61 @@ QARUserEventDriver::Scene ReplaceFacePart() {
   return scene;
 }
 
+// A tube of radius about the vertical line through centre, between the heights low and high: a
+// surface of one cylindrical face, which no sketch-based feature takes as a profile.
+QARSpecObject* AddTube(QARSpecObject* part, const char* name, const QARMathPoint& centre, double radius, double low,
+                       double high) {
+  auto* tube = new QARBody;
+  const QARMathDirection up(0, 0, 1);
+  const QARMathPoint bottom(centre.GetX(), centre.GetY(), low);
+  const QARMathPoint top(centre.GetX(), centre.GetY(), high);
+  tube->AddFace(new QARCylinder(QARMathLine(bottom, up), radius),
+                {tube->AddCircle(bottom, up, radius, "Lower"), tube->AddCircle(top, up, radius, "Upper")}, "Side");
+  QARSpecObject* surface = QARAddTestFeature(part, "GSMFeature", name);
+  if (!surface) {
+    tube->Release();
+    return nullptr;
+  }
+  surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(tube));
+  QARSceneBuilder::SetUpToDate(surface);
+  return surface;
+}
+
+// The sample part with a tube through the box and one beside it, and a sew surface of the first
+// onto the box removing the box's top face, or a close surface of the second, so that their
+// editions are played.
+QARUserEventDriver::Scene SurfacedPart(bool sewing) {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARSpecObject* through = AddTube(part, "Surface.Tube", QARMathPoint(50, 25, 0), 10, -5, 25);
+  QARSpecObject* beside = AddTube(part, "Surface.Beside", QARMathPoint(150, 25, 0), 10, 0, 20);
+  for (QARSpecObject* surface : {through, beside})
+    if (surface) scene.pickables.push_back({surface, {}});
+  QARIPrtFactory_var factory(part);
+  QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(box));
+  if (sewing) {
+    const QARISpecObject_var made = factory->CreateSewSurface(QARISpecObject_var(through), 0);
+    QARCell* top = body ? body->FindCell("Top") : nullptr;
+    if (const QARIPrtSewing_var prt{made}; prt && top)
+      prt->AddFaceToRemove(QARIFeaturize_var(QARBRepDecode(box, top, body).get())->Featurize());
+    if (QARSpecObject* sewn = Made(made, "SewSurface.1")) {
+      scene.pickables.push_back({sewn, {}});
+      scene.updatable.push_back(sewn);
+    }
+    return scene;
+  }
+  if (QARSpecObject* closed = Made(factory->CreateCloseSurface(QARISpecObject_var(beside)), "CloseSurface.1")) {
+    scene.pickables.push_back({closed, {}});
+    scene.updatable.push_back(closed);
+  }
+  return scene;
+}
+
+QARUserEventDriver::Scene SewingPart() { return SurfacedPart(true); }
+QARUserEventDriver::Scene CloseSurfacePart() { return SurfacedPart(false); }
+
 // The sample part with a scaling of the box about one of its vertices, as its definition leaves
 // it, so that its edition is played, and the box's pad made an imported feature with its own
 // positioning and a transformation, so that the position import has something to import.
@@ -986,6 +1042,10 @@ const std::vector<SceneKind>& Scenes() {
       {"thick surface part", &ThickSurfacePart, 3, {"ThickSurface.1"}},
       // Its edit: the replace face.
       {"replace face part", &ReplaceFacePart, 3, {"Align.1"}},
+      // Its edit: the sew surface.
+      {"sewing part", &SewingPart, 3, {"SewSurface.1"}},
+      // Its edit: the close surface.
+      {"close surface part", &CloseSurfacePart, 3, {"CloseSurface.1"}},
       // Its edit: the box beside the pad.
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
       // Its edits: the mirror of the pad and the mirror of the current solid.

@@ -88,6 +88,22 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.pad));
          return sample.part;
        }},
+      // The sample part with two surfaces of its own: "Surface.Top", a sheet of 40 x 20 lying on the
+      // box's top, and "Surface.Tube", a tube of radius 10 beside the box.
+      {"sample+surfaces",
+       [] {
+         const QARSamplePart sample = QARBuildSamplePart();
+         QARAddSurface(sample.part, "Surface.Top", QARMathPlane({10, 10, 20}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+         auto* tube = new QARBody;
+         const QARMathDirection up(0, 0, 1);
+         tube->AddFace(new QARCylinder(QARMathLine(QARMathPoint(150, 25, 0), up), 10),
+                       {tube->AddCircle(QARMathPoint(150, 25, 0), up, 10, "Lower"),
+                        tube->AddCircle(QARMathPoint(150, 25, 20), up, 10, "Upper")},
+                       "Side");
+         QARAddTestFeature(sample.part, "GSMFeature", "Surface.Tube")
+             ->SetAttribute("Body", QARBaseUnknown_var::Adopt(tube));
+         return sample.part;
+       }},
       {"sample+userpattern",
        [] {
          const QARSamplePart sample = QARBuildSamplePart();

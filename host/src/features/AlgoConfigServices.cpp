@@ -6,6 +6,7 @@
 #include "qar/features/defeaturing.h"
 #include "qar/features/fillet.h"
 #include "qar/features/removeface.h"
+#include "qar/features/sewing.h"
 #include "qar/features/shell.h"
 #include "qar/features/spec.h"
 #include "qar/features/split.h"
@@ -44,9 +45,9 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
                                      {ModifThickSurface1, QARModifThickSurface1CurrentLevel}})
     levels[own] =
         spec->GetInteger(std::string("CreationLevel.") + own, level == QARMfCurrentModificationLevel ? current : level);
-  // The shell's and the thickness's modifications stand at the feature's level unless the feature
-  // was made at a level of their own.
-  for (const char* own : {ModifShellId, ModifThicknessID})
+  // The shell's, the thickness's and the sewing's modifications stand at the feature's level unless
+  // the feature was made at a level of their own.
+  for (const char* own : {ModifShellId, ModifThicknessID, ModifSewing1})
     if (const int ownLevel = spec->GetInteger(std::string("CreationLevel.") + own, -1); ownLevel >= 0)
       levels[own] = ownLevel;
   return new QARMfAlgoConfig(level, std::move(levels));

@@ -12,10 +12,12 @@
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/closesurface.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/replaceface.h"
 #include "qar/features/revol.h"
+#include "qar/features/sewing.h"
 #include "qar/features/shape.h"
 #include "qar/features/split.h"
 #include "qar/features/thicksurface.h"
@@ -530,6 +532,25 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   }
   QARISpecObject_var CreateVolumeReplaceFace(const QARISpecObject_var& object, int side) override {
     return QARInsertReplaceFace(Spec(), object, side, true);
+  }
+  QARISpecObject_var CreateSewSurface(const QARISpecObject_var& surface, int) override {
+    return QARInsertSewSurface(Spec(), surface, QARSewingOnBody, QARISpecObject_var());
+  }
+  QARISpecObject_var CreateVolumeSewSurface(int& kind, const QARISpecObject_var& support,
+                                            const QARISpecObject_var& surface, int) override {
+    kind = QARSewingOnVolume;
+    return QARInsertSewSurface(Spec(), surface, kind, support);
+  }
+  QARISpecObject_var CreateSurfacicSewSurface(int& kind, const QARISpecObject_var& support,
+                                              const QARISpecObject_var& surface, int) override {
+    kind = QARSewingOnSurface;
+    return QARInsertSewSurface(Spec(), surface, kind, support);
+  }
+  QARISpecObject_var CreateCloseSurface(const QARISpecObject_var& surface) override {
+    return QARInsertCloseSurface(Spec(), surface, false);
+  }
+  QARISpecObject_var CreateVolumeCloseSurface(const QARISpecObject_var& surface, int) override {
+    return QARInsertCloseSurface(Spec(), surface, true);
   }
 
  private:

@@ -330,6 +330,10 @@ void AddSplitOperations(std::map<std::string, Operation>& table);
 void AddThickSurfaceOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptReplaceFaces.cpp
 void AddReplaceFaceOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptSewings.cpp
+void AddSewingOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptCloseSurfaces.cpp
+void AddCloseSurfaceOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp

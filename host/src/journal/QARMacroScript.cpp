@@ -78,6 +78,8 @@ const std::map<std::string, Operation>& Operations() {
     AddSplitOperations(table);
     AddThickSurfaceOperations(table);
     AddReplaceFaceOperations(table);
+    AddSewingOperations(table);
+    AddCloseSurfaceOperations(table);
     AddBooleanOperations(table);
     return table;
   }();

@@ -332,6 +332,18 @@ class QARIPrtFactory : public QARBaseUnknown {
   // with its object to align (none for null).
   virtual QARISpecObject_var CreateReplaceFace(const QARISpecObject_var& surface, int side) = 0;
   virtual QARISpecObject_var CreateVolumeReplaceFace(const QARISpecObject_var& object, int side) = 0;
+  // A sew surface ("SewSurface", qar/features/sewing.h) with its surface to sew (none for null) and
+  // option; the volume variant on its support volume and the surfacic variant holding its support
+  // surface, both given the support kind (4, 1) by reference.
+  virtual QARISpecObject_var CreateSewSurface(const QARISpecObject_var& surface, int option) = 0;
+  virtual QARISpecObject_var CreateVolumeSewSurface(int& kind, const QARISpecObject_var& support,
+                                                    const QARISpecObject_var& surface, int option) = 0;
+  virtual QARISpecObject_var CreateSurfacicSewSurface(int& kind, const QARISpecObject_var& support,
+                                                      const QARISpecObject_var& surface, int option) = 0;
+  // A close surface ("CloseSurface", qar/features/closesurface.h) with its object to close (none
+  // for null); the volume close surface, given the context code 4.
+  virtual QARISpecObject_var CreateCloseSurface(const QARISpecObject_var& surface) = 0;
+  virtual QARISpecObject_var CreateVolumeCloseSurface(const QARISpecObject_var& surface, int context) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

@@ -1,0 +1,79 @@
+// What the sew command shows of a sewing that failed: its faulty edges numbered on indicators, and
+// a click on one that takes the user back to the surface to sew; edit and Cancel of a sew surface.
+#include <gtest/gtest.h>
+
+#include "SewingTestScene.h"
+#include "qar/errors.h"
+#include "qar/faultygeometry.h"
+#include "qar/features/prism.h"
+#include "qar/zvnindicators.h"
+#include "testkit/QARModelFingerprint.h"
+
+namespace {
+
+class SewingErrorsTest : public SewingTestScene, public ::testing::WithParamInterface<bool> {
+ protected:
+  // A sew surface made by the part's factory with surface, then updated.
+  QARISewing_var MakeSewing(QARSpecObject* surface) {
+    const QARIPrtFactory_var factory(box.part);
+    const QARISpecObject_var made = factory->CreateSewSurface(QARISpecObject_var(surface), 0);
+    EXPECT_TRUE(made);
+    QARXHContext::Guard([&made] { made->Update(); });
+    return QARISewing_var(made.get());
+  }
+  static std::string Name(const QARISewing_var& sewing) {
+    return QARSpecObject::From(QARISpecObject_var(sewing.get()).get())->GetName().str();
+  }
+};
+
+TEST_P(SewingErrorsTest, ASewingOfAWireShowsItsFaultyEdgeNumbered) {
+  const QARISewing_var sewing = MakeSewing(wire);
+  ASSERT_EQ(QARGetErrorGeometry(QARISpecObject_var(sewing.get())).size(), 1u) << "the update left the wire";
+  QARSetVidDisplayRequired(GetParam());
+  command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->GetEditFlag(), 1);
+  const std::vector<QARZVNUIRep*>& indicators = command->GetErrorIndicators();
+  ASSERT_EQ(indicators.size(), 1u);
+  ASSERT_EQ(indicators[0]->GetEntryCount(), 1);
+  EXPECT_EQ(indicators[0]->GetFirstText(1).str(), "Error edge 1");
+  const QARFeatureIndicatorRecord* record = indicators[0]->GetRecord(1);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->icon, "I_StInfoP2.bmp");
+  EXPECT_EQ(record->colour, 246);
+}
+
+TEST_P(SewingErrorsTest, AClickOnAnErrorIndicatorForgetsTheFaultyGeometry) {
+  const QARISewing_var sewing = MakeSewing(wire);
+  QARSetVidDisplayRequired(GetParam());
+  command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
+  ASSERT_TRUE(command);
+  ASSERT_EQ(command->GetErrorIndicators().size(), 1u);
+  command->GetErrorIndicators()[0]->UserActivates();
+  EXPECT_TRUE(command->GetErrorIndicators().empty());
+  EXPECT_TRUE(QARGetErrorGeometry(QARISpecObject_var(sewing.get())).empty());
+  user->Pick("Surface.Top");
+  user->OK();
+  EXPECT_EQ(sewing->GetSurface().get(), QARISpecObject_var(topSurface).get());
+  EXPECT_TRUE(QARGetErrorGeometry(QARISpecObject_var(sewing.get())).empty()) << "the sheet can be sewn";
+}
+
+TEST_P(SewingErrorsTest, EditAndCancelGiveThePartBack) {
+  const QARISewing_var sewing = MakeSewing(topSurface);
+  const std::string before = QARModelFingerprint(box.part);
+  QARSetVidDisplayRequired(GetParam());
+  command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
+  ASSERT_TRUE(command);
+  EXPECT_TRUE(command->GetErrorIndicators().empty());
+  user->Pick("Surface.Far");
+  ASSERT_TRUE(command->GetSideArrows()->ClickSub(1));
+  ClickFacesField();
+  user->PickCell("face", "Top", "Pad.1");
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPanels, SewingErrorsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
