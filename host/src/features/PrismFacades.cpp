@@ -519,6 +519,10 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool) override {
     return QARInsertSplit(Spec(), element, side, true);
   }
+  QARISpecObject_var CreatePatternGenerTool() override {
+    QARSpecObject_var tool = QARSpecObject_var::Adopt(QARSpecObject::Create("PatternGenerTool", "GenerTool"));
+    return QARISpecObject_var(tool.get());
+  }
 
  private:
   QARISpecObject_var CreatePrism(const char* lateType, const QARISpecObject_var& profileElement) {

@@ -12,6 +12,7 @@
 #include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 #include "qar/guimenus.h"
+#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
 
@@ -334,28 +335,8 @@ void QARPrtCircPatternPanelVidWidget::FillSelectorFromPattern() {
 }
 
 void QARPrtCircPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARISpecObject_var pattern = GetPattern();
-  const QARIPrtPattern_var patterned(pattern);
-  if (!QARICircPatt_var(pattern) || !patterned) return;
-  const int context = patterned->GetContextCode();
-  const bool shapeContext = context == 1 || context == 4;
-  QARVidCtlCheckBox* box = GetKeepSpecCheck();
-  const int flag = patterned->GetKeepSpecMode();
-  if (box && box->GetCheckState() == QARVidChecked && !shapeContext) {
-    if (flag != 1) {
-      patterned->SetKeepSpecMode(1);
-      JournalKeepSpecification(pattern, 1);
-    }
-    return;
-  }
-  if (flag != 0) {
-    patterned->SetKeepSpecMode(0);
-    JournalKeepSpecification(pattern, 0);
-  }
-  if (flag != 0 || shapeContext) {
-    if (box) box->SetCheckState(QARVidUnchecked);
-    if (context == 0 && IfPattListWithSingleItem(pattern) == 1) LeaveListOfItems(pattern);
-  }
+  if (!QARICircPatt_var(GetPattern())) return;
+  ApplyKeepSpecification(QARKeySetVelmor::GetKeyCircPatternListSpec());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/panels/PatternItemState.h"
 #include "qar/catalogs.h"
@@ -176,4 +177,16 @@ void QARPrtPatternPanelVidWidget::InitializeObjectsField(QARVidGPLabel* label, c
   selector->SetColumnTitleOfSingleList(
       QARMsgCatalog::BuildMessage(columnCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));
   selector->InitializeAllTitlesOfColumnsInMultiTable();
+}
+
+void QARPrtPatternPanelVidWidget::ApplyKeepSpecification(const QARSpecAttrKey& listKey) {
+  QARISpecObject_var pattern = GetPattern();
+  QARVidCtlCheckBox* box = GetKeepSpecCheck();
+  const bool checked = box && box->GetCheckState() == QARVidChecked;
+  const PatternKeepSpecification::Outcome outcome =
+      PatternKeepSpecification::Apply(pattern, listKey, checked, IfPattListWithSingleItem(pattern) == 1);
+  if (box && !outcome.checked && checked) box->SetCheckState(QARVidUnchecked);
+  using Enabling = PatternKeepSpecification::Enabling;
+  if (outcome.enabling != Enabling::Unchanged)
+    SetSelectionModeSensitivity(outcome.enabling == Enabling::Enabled ? 1 : 0);
 }

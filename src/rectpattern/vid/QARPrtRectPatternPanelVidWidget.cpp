@@ -10,6 +10,7 @@
 #include "qar/catalogs.h"
 #include "qar/features/pattern.h"
 #include "qar/guimenus.h"
+#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
 
@@ -313,32 +314,7 @@ void QARPrtRectPatternPanelVidWidget::FillSelectorFromPattern() {
   }
 }
 
-namespace {
-
-// The mode written as the user's own change, which a recorded macro replays.
-void KeepSpecification(const QARISpecObject_var& pattern, int mode) {
-  QARIPrtPattern_var(pattern)->SetKeepSpecMode(mode);
-  JournalKeepSpecification(pattern, mode);
-}
-
-}  // namespace
-
 void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARISpecObject_var pattern = GetPattern();
-  const QARIPrtPattern_var patterned(pattern);
-  if (!QARIRectPatt_var(pattern) || !patterned) return;
-  const int context = patterned->GetContextCode();
-  const bool shapeContext = context == 1 || context == 4;
-  QARVidCtlCheckBox* box = GetKeepSpecCheck();
-  const int flag = patterned->GetKeepSpecMode();
-  if (box && box->GetCheckState() == QARVidChecked && !shapeContext) {
-    if (flag != 1) KeepSpecification(pattern, 1);
-    return;
-  }
-  if (flag != 0) KeepSpecification(pattern, 0);
-  if (flag != 0 || shapeContext) {
-    if (box) box->SetCheckState(QARVidUnchecked);
-    if (context == 0 && IfPattListWithSingleItem(pattern) == 1) LeaveListOfItems(pattern);
-  }
-  if (const QARIPrtPatternObj_var side{pattern}; side && side->GetListTest()) SetSelectionModeSensitivity(0);
+  if (!QARIRectPatt_var(GetPattern())) return;
+  ApplyKeepSpecification(QARKeySetVelmor::GetKeyRectPatternListSpec());
 }

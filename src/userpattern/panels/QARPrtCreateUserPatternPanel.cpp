@@ -14,7 +14,6 @@
 #include "qar/sketch.h"
 #include "qar/zvnselector.h"
 #include "userpattern/QARPrtModifyUserPatternCommand.h"
-#include "userpattern/UserPatternKeepSpecification.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateUserPatternPanel, QARPrtCreatePatternPanel, TypeOfClass_Implementation, "QARNull")
 
@@ -167,16 +166,6 @@ void QARPrtCreateUserPatternPanel::ClosePosSubPanel(QARCommand*, QARNotification
     command->ClosePosSubPanel();
 }
 
-void QARPrtCreateUserPatternPanel::CheckDesignIntent(QARCommand*, QARNotification*, void*) {
-  QARDlgCheckButton* check = GetDesignIntentCheck();
-  QARISpecObject_var pattern = GetPattern();
-  if (!check || !QARIUserPatt_var(pattern)) return;
-  const UserPatternKeepSpecification::Outcome outcome = UserPatternKeepSpecification::Apply(
-      pattern, check->GetState() == QARDlgCheck, IfPattListWithSingleItem(pattern) == 1);
-  if (!outcome.checked && check->GetState() == QARDlgCheck) check->SetState(QARDlgUncheck, 0);
-  if (!outcome.enabled) SetSelectionModeSensitivity(QARDlgDisable);
-}
-
 // ---------------------------------------------------------------------------------------------
 // What the command shows
 // ---------------------------------------------------------------------------------------------
@@ -290,3 +279,7 @@ void QARPrtCreateUserPatternPanel::SetAnchorName(QARISpecObject_var anchor) {
 
 // This panel builds no step field: a step element is shown nowhere.
 void QARPrtCreateUserPatternPanel::SetStepEltName(QARISpecObject_var) {}
+
+QARSpecAttrKey QARPrtCreateUserPatternPanel::GetListSpecificationKey() const {
+  return QARKeySetVelmor::GetKeyUserPatternListSpecItem();
+}

@@ -13,7 +13,6 @@
 #include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
-#include "userpattern/UserPatternKeepSpecification.h"
 
 QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtUserPatternPanelVidWidget, QARPrtPatternPanelVidWidget)
 
@@ -276,14 +275,8 @@ void QARPrtUserPatternPanelVidWidget::OnClickPosMultiSelReplaceButton(QARBaseUnk
 void QARPrtUserPatternPanelVidWidget::ModifyNbPos() { Dispatch(QARPrtNumber1NotifEvent()); }
 
 void QARPrtUserPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARISpecObject_var pattern = GetPattern();
-  if (!QARIUserPatt_var(pattern)) return;
-  QARVidCtlCheckBox* box = GetKeepSpecCheck();
-  const bool checked = box && box->GetCheckState() == QARVidChecked;
-  const UserPatternKeepSpecification::Outcome outcome =
-      UserPatternKeepSpecification::Apply(pattern, checked, IfPattListWithSingleItem(pattern) == 1);
-  if (box && !outcome.checked && checked) box->SetCheckState(QARVidUnchecked);
-  if (!outcome.enabled) SetSelectionModeSensitivity(0);
+  if (!QARIUserPatt_var(GetPattern())) return;
+  ApplyKeepSpecification(QARKeySetVelmor::GetKeyUserPatternListSpecItem());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -323,6 +323,9 @@ class QARIPrtFactory : public QARBaseUnknown {
   // creation flag, true for a split made by its command.
   virtual QARISpecObject_var CreateSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
   virtual QARISpecObject_var CreateVolumeSplit(const QARISpecObject_var& element, int side, bool flag) = 0;
+  // A pattern's generation tool ("PatternGenerTool", qar/features/pattern.h), held by no one yet:
+  // the pattern that is given it holds it (QARIPrtPatternObj::SetGenerTool).
+  virtual QARISpecObject_var CreatePatternGenerTool() = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
