@@ -107,6 +107,12 @@ bool CircPatternLayout::Frame(QARMathPoint& origin, QARMathDirection& axis, QARM
   return true;
 }
 
+double CircPatternLayout::StaggerStep() const {
+  if (spec_.GetInteger("Staggered") == 0) return 0.0;
+  if (spec_.GetInteger("HalfStep") != 0) return 0.5 * Spacing(2);
+  return ValueOf(spec_, "StaggerStep", 0.0);
+}
+
 double CircPatternLayout::AngleOf(int j) const {
   // Counted in reals: a row typed far out of the counts must not overflow the integers.
   if (AngularMode() != 4) return (static_cast<double>(j) - Row(2) + 1.0) * Spacing(2);
@@ -130,17 +136,23 @@ QARMathGridOfVectors* CircPatternLayout::Grid() const {
   const double radius = (toItem - height).Norm();
   const double spacing = Spacing(1);
   const int rowU = Row(1);
-  std::vector<double> cosines(static_cast<size_t>(instances)), sines(static_cast<size_t>(instances));
-  for (int j = 0; j < instances; ++j) {
-    const double angle = AngleOf(j) * QARDegreeToRadian;
-    cosines[static_cast<size_t>(j)] = std::cos(angle);
-    sines[static_cast<size_t>(j)] = std::sin(angle);
-  }
+  // A staggered pattern turns every other circle by the stagger step (half the angular spacing
+  // with the half step); the item's circle stays where the item is.
+  const double step = StaggerStep();
+  auto turn = [&](int i) { return (i % 2 == 1 ? step : 0.0) - ((rowU - 1) % 2 == 1 ? step : 0.0); };
+  std::vector<double> cosines(static_cast<size_t>(2 * instances)), sines(static_cast<size_t>(2 * instances));
+  for (int parity = 0; parity < 2; ++parity)
+    for (int j = 0; j < instances; ++j) {
+      const double angle = (AngleOf(j) + turn(parity)) * QARDegreeToRadian;
+      const auto k = static_cast<size_t>(parity * instances + j);
+      cosines[k] = std::cos(angle);
+      sines[k] = std::sin(angle);
+    }
   for (int j = 0; j < instances; ++j)
     for (int i = 0; i < circles; ++i) {
       const double r = radius + (static_cast<double>(i) - rowU + 1.0) * spacing;
-      const QARMathPoint at = origin + height + r * cosines[static_cast<size_t>(j)] * QARMathVector(u) +
-                              r * sines[static_cast<size_t>(j)] * QARMathVector(v);
+      const auto k = static_cast<size_t>((i % 2) * instances + j);
+      const QARMathPoint at = origin + height + r * cosines[k] * QARMathVector(u) + r * sines[k] * QARMathVector(v);
       grid->SetVector(i, j, at - item);
     }
   return grid;

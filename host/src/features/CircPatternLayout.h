@@ -27,6 +27,8 @@ class CircPatternLayout {
   bool Frame(QARMathPoint& origin, QARMathDirection& axis, QARMathDirection& u, QARMathDirection& v) const;
   // The angle (degrees) of instance j from the item's instance.
   double AngleOf(int j) const;
+  // The turn (degrees) of every other circle of a staggered pattern, 0 for one that is not.
+  double StaggerStep() const;
   QARMathGridOfVectors* Grid() const;
 
  private:
