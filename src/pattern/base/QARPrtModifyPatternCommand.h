@@ -170,6 +170,9 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
 
  private:
   void InitModifyPatternCommand(int createFlag, int context);
+  // The message of an item whose shape no pattern repeats: by the edit, the new pattern's classic
+  // panel with its list closed, or the list.
+  const char* UnpatternableItemKey();
   // Writes "ActivatePosition" or "DesactivatePosition" (i, j) on the pattern.
   void JournalPosition(const char* method, int i, int j);
   // The loop of ActivateSite and DesactivateSite: each changed handle's entry written as write says.
