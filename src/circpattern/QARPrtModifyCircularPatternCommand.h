@@ -166,7 +166,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void PanelsManageIconForWarning(bool show);
   void PanelsSetStaggerSensitivity(bool enabled);
   bool PanelSingleItemList() override;
-  QARSpecAttrKey GetListSpecificationKey() const override;
   void SendToSelf(QARNotification* notification);
 
   QARPrtCreateCircularPatternPanel* panel_ = nullptr;

@@ -16,7 +16,6 @@
 #include "qar/features/part.h"
 #include "qar/paramframe.h"
 #include "qar/path.h"
-#include "qar/profileservices.h"
 
 namespace {
 
@@ -365,8 +364,4 @@ bool QARPrtModifyCircularPatternCommand::PanelSingleItemList() {
   if (panel_) single = panel_->IfPattListWithSingleItem(pattern_);
   if (widget_) single = widget_->IfPattListWithSingleItem(pattern_);
   return single == 1;
-}
-
-QARSpecAttrKey QARPrtModifyCircularPatternCommand::GetListSpecificationKey() const {
-  return QARKeySetVelmor::GetKeyCircPatternListSpec();
 }

@@ -176,7 +176,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void PanelsUpdateItemLabel();
   void PanelsSetRotationAndStagger(bool bothReferences, bool staggerEnabled);
   bool PanelSingleItemList() override;
-  QARSpecAttrKey GetListSpecificationKey() const override;
   // Sends n from the command to itself (what the widget's events do).
   void SendToSelf(QARNotification* notification);
   void ApplyStaggerStepBounds();

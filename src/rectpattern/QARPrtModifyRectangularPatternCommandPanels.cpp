@@ -1,6 +1,5 @@
 // The rectangular pattern command and its panels: a value is the widget's, replaced by the classic
 // panel's when there is one (0 with neither); what is shown goes to both.
-#include "qar/profileservices.h"
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
 #include "rectpattern/vid/QARPrtRectPatternPanelVid.h"
@@ -112,8 +111,4 @@ void QARPrtModifyRectangularPatternCommand::SwitchLengthStates(int from, int to)
   PanelsLengthParameters(lengths[0], lengths[1]);
   for (const QARIQvoParm_var& length : lengths)
     if (length && length->GetState() == from) length->SetState(to);
-}
-
-QARSpecAttrKey QARPrtModifyRectangularPatternCommand::GetListSpecificationKey() const {
-  return QARKeySetVelmor::GetKeyRectPatternListSpec();
 }

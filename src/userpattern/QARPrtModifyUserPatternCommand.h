@@ -137,7 +137,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void PanelsSetAnchorName(const QARISpecObject_var& anchor);
   void PanelsFocusPositions();
   bool PanelSingleItemList() override;
-  QARSpecAttrKey GetListSpecificationKey() const override;
   bool StandsAlone(const QARISpecObject_var& item) const override;
   void SendToSelf(QARNotification* notification);
   void Rearm(std::initializer_list<QARDialogAgent*> agents);

@@ -259,10 +259,6 @@ bool QARPrtModifyUserPatternCommand::PanelSingleItemList() {
   return panel_ && panel_->IfPattListWithSingleItem(pattern) != 0;
 }
 
-QARSpecAttrKey QARPrtModifyUserPatternCommand::GetListSpecificationKey() const {
-  return QARKeySetVelmor::GetKeyUserPatternListSpecItem();
-}
-
 // A geometrical element that is no body and does not work on the shape before it keeps no
 // specification of its own.
 bool QARPrtModifyUserPatternCommand::StandsAlone(const QARISpecObject_var& item) const {

@@ -11,7 +11,6 @@
 #include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
-#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
 #include "qar/zvnselector.h"
@@ -565,8 +564,4 @@ void QARPrtCreateCircularPatternPanel::SetStagerStepSensitivity(unsigned long se
     if (sensitivity == QARDlgEnable) SetStagParamSensitivity(sensitivity);
   }
   if (checkHalfStagStep_ && checkHalfStagStep_->GetState() == QARDlgCheck) SetStagParamSensitivity(QARDlgDisable);
-}
-
-QARSpecAttrKey QARPrtCreateCircularPatternPanel::GetListSpecificationKey() const {
-  return QARKeySetVelmor::GetKeyCircPatternListSpec();
 }

@@ -83,9 +83,6 @@ class QARPrtCreateCircularPatternPanel : public QARPrtCreatePatternPanel {
   QARIQvoParm_var GetLengthrParm() const { return parameters_[CircPatternParameters::kCrownThickness]; }
   void InitLabels();
 
- protected:
-  QARSpecAttrKey GetListSpecificationKey() const override;
-
  private:
   void BuildControls();
   void SubscribeControls();

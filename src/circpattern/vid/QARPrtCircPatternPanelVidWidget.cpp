@@ -12,7 +12,6 @@
 #include "qar/features/algoconfig.h"
 #include "qar/features/pattern.h"
 #include "qar/guimenus.h"
-#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
 
@@ -336,7 +335,7 @@ void QARPrtCircPatternPanelVidWidget::FillSelectorFromPattern() {
 
 void QARPrtCircPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!QARICircPatt_var(GetPattern())) return;
-  ApplyKeepSpecification(QARKeySetVelmor::GetKeyCircPatternListSpec());
+  ApplyKeepSpecification();
 }
 
 // ---------------------------------------------------------------------------------------------

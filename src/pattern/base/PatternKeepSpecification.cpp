@@ -6,6 +6,7 @@
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/profileservices.h"
 #include "qar/settings.h"
 
 namespace {
@@ -24,11 +25,11 @@ bool IsDirectShapeEditing(const QARISpecObject_var& item) {
 
 }  // namespace
 
-PatternKeepSpecification::Outcome PatternKeepSpecification::Apply(const QARISpecObject_var& pattern,
-                                                                  const QARSpecAttrKey& listKey, bool checked,
+PatternKeepSpecification::Outcome PatternKeepSpecification::Apply(const QARISpecObject_var& pattern, bool checked,
                                                                   bool singleItemList) {
   const QARIPrtPattern_var common(pattern);
   if (!common) return {checked, Enabling::Unchanged};
+  const QARSpecAttrKey listKey = ListSpecificationKey(pattern);
   const QARIPrtPatternObj_var side(pattern);
   const int context = common->GetContextCode();
   const QARISpecObject_var item = side ? side->GetItem() : QARISpecObject_var();
@@ -84,12 +85,18 @@ void PatternKeepSpecification::ReleaseListSpecification(const QARISpecObject_var
   if (const QARIPrtPatternObj_var side{pattern}; side && side->GetGenerTool()) side->SetGenerTool(QARISpecObject_var());
 }
 
-int PatternKeepSpecification::CountKeptBeyondSketches(const QARISpecObject_var& pattern,
-                                                      const QARSpecAttrKey& listKey) {
+int PatternKeepSpecification::CountKeptBeyondSketches(const QARISpecObject_var& pattern) {
+  const QARSpecAttrKey listKey = ListSpecificationKey(pattern);
   const QARISpecAttrAccess_var access(pattern);
   if (!access) return 0;
   int n = 0;
   for (int k = 1; k <= access->GetListSize(listKey); ++k)
     if (!QARISketch_var(access->GetSpecObjectFromList(listKey, k))) ++n;
   return n;
+}
+
+QARSpecAttrKey PatternKeepSpecification::ListSpecificationKey(const QARISpecObject_var& pattern) {
+  if (QARIUserPatt_var(pattern)) return QARKeySetVelmor::GetKeyUserPatternListSpecItem();
+  if (QARICircPatt_var(pattern)) return QARKeySetVelmor::GetKeyCircPatternListSpec();
+  return QARKeySetVelmor::GetKeyRectPatternListSpec();
 }

@@ -15,13 +15,13 @@ class PatternKeepSpecification {
     bool checked = false;
     Enabling enabling = Enabling::Unchanged;
   };
-  // listKey: the list specification attribute of the pattern's kind; checked: what the control
-  // shows now; singleItemList: the panel's answer for the pattern. Nothing changes for an object
-  // that is no pattern.
-  static Outcome Apply(const QARISpecObject_var& pattern, const QARSpecAttrKey& listKey, bool checked,
-                       bool singleItemList);
+  // checked: what the control shows now; singleItemList: the panel's answer for the pattern.
+  // Nothing changes for an object that is no pattern.
+  static Outcome Apply(const QARISpecObject_var& pattern, bool checked, bool singleItemList);
   // How many entries of the pattern's list specification are not sketches.
-  static int CountKeptBeyondSketches(const QARISpecObject_var& pattern, const QARSpecAttrKey& listKey);
+  static int CountKeptBeyondSketches(const QARISpecObject_var& pattern);
+  // The list specification attribute of the pattern's kind (rectangular, circular, user).
+  static QARSpecAttrKey ListSpecificationKey(const QARISpecObject_var& pattern);
 
  private:
   static void KeepListSpecification(const QARISpecObject_var& pattern, const QARSpecAttrKey& listKey,

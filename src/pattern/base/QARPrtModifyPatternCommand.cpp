@@ -262,7 +262,7 @@ void QARPrtModifyPatternCommand::UpdateDesignIntent(const QARISpecObject_var& it
   if (common->GetListFlag()) {
     // With the list parts of the design intent, one solid and its sketches keep the control.
     if (prt_pattern_1n == 1) {
-      if (PatternKeepSpecification::CountKeptBeyondSketches(pattern_, GetListSpecificationKey()) > 1) enabled = false;
+      if (PatternKeepSpecification::CountKeptBeyondSketches(pattern_) > 1) enabled = false;
     } else {
       const QARIPrtPatternObj_var object(pattern_);
       const bool asResult = prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0;

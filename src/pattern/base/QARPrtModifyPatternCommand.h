@@ -131,8 +131,6 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   virtual void PanelsSetDesignIntentOff() = 0;
   virtual void PanelsSetSelectionModeSensitivity(bool enabled) = 0;
   virtual bool PanelSingleItemList() = 0;
-  // The list specification attribute of the pattern's kind.
-  virtual QARSpecAttrKey GetListSpecificationKey() const = 0;
   // Whether the item is geometry that keeps no specification of its own for this kind of pattern
   // (none by default).
   virtual bool StandsAlone(const QARISpecObject_var& /*item*/) const { return false; }

@@ -135,8 +135,8 @@ void QARPrtCreatePatternPanel::CheckDesignIntent(QARCommand*, QARNotification*, 
   if (!box || !QARIPrtPattern_var(pattern) || checkingDesignIntent_) return;
   checkingDesignIntent_ = true;
   const bool checked = box->GetState() == QARDlgCheck;
-  const PatternKeepSpecification::Outcome outcome = PatternKeepSpecification::Apply(
-      pattern, GetListSpecificationKey(), checked, IfPattListWithSingleItem(pattern) == 1);
+  const PatternKeepSpecification::Outcome outcome =
+      PatternKeepSpecification::Apply(pattern, checked, IfPattListWithSingleItem(pattern) == 1);
   if (!outcome.checked && checked) box->SetState(QARDlgUncheck, 1);
   using Enabling = PatternKeepSpecification::Enabling;
   if (outcome.enabling != Enabling::Unchanged)

@@ -69,8 +69,6 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   QARDlgCheckButton* GetDesignIntentCheck() const { return designIntent_; }
 
  protected:
-  // The list specification attribute of the pattern's kind, which the design intent fills.
-  virtual QARSpecAttrKey GetListSpecificationKey() const = 0;
   // The father command when it is a pattern definition command, else null.
   QARPrtModifyPatternCommand* GetModifyPatternCommand() const;
   QARDlgFrame* GetParentFrame() const { return parentFrame_; }

@@ -179,12 +179,12 @@ void QARPrtPatternPanelVidWidget::InitializeObjectsField(QARVidGPLabel* label, c
   selector->InitializeAllTitlesOfColumnsInMultiTable();
 }
 
-void QARPrtPatternPanelVidWidget::ApplyKeepSpecification(const QARSpecAttrKey& listKey) {
+void QARPrtPatternPanelVidWidget::ApplyKeepSpecification() {
   QARISpecObject_var pattern = GetPattern();
   QARVidCtlCheckBox* box = GetKeepSpecCheck();
   const bool checked = box && box->GetCheckState() == QARVidChecked;
   const PatternKeepSpecification::Outcome outcome =
-      PatternKeepSpecification::Apply(pattern, listKey, checked, IfPattListWithSingleItem(pattern) == 1);
+      PatternKeepSpecification::Apply(pattern, checked, IfPattListWithSingleItem(pattern) == 1);
   if (box && !outcome.checked && checked) box->SetCheckState(QARVidUnchecked);
   using Enabling = PatternKeepSpecification::Enabling;
   if (outcome.enabling != Enabling::Unchanged)

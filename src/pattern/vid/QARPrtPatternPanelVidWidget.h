@@ -59,9 +59,9 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
   // The event a click on the keep-specification box raises in the concrete widget.
   virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
-  // What a click on the keep-specification box does to the pattern, listKey naming the list
-  // specification of the pattern's kind (PatternKeepSpecification), and the box after it.
-  void ApplyKeepSpecification(const QARSpecAttrKey& listKey);
+  // What a click on the keep-specification box does to the pattern (PatternKeepSpecification), and
+  // the box after it.
+  void ApplyKeepSpecification();
   // Labels the objects-to-pattern field from the kind's catalog, offers the context's menu, names
   // the keep-specification box and titles the field's column from columnCatalog.
   void InitializeObjectsField(QARVidGPLabel* label, const char* catalog, const char* columnCatalog);

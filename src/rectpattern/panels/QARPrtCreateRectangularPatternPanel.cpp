@@ -8,7 +8,6 @@
 #include "qar/dialog.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
-#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "rectpattern/panels/RectPatternPanelTags.h"
@@ -396,8 +395,4 @@ void QARPrtCreateRectangularPatternPanel::DisplayInPanel() {
     if (rect && !rect->GetSecondDirectionReference()) squarePatternFrame_->SetSensitivity(QARDlgDisable);
   }
   ManageSquarePattCheck();
-}
-
-QARSpecAttrKey QARPrtCreateRectangularPatternPanel::GetListSpecificationKey() const {
-  return QARKeySetVelmor::GetKeyRectPatternListSpec();
 }

@@ -104,9 +104,6 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   QARIQvoParm_var GetLength2Parm() const { return parameters_[RectPatternParameters::kLength2]; }
   int GetLengthMode() const { return parameters_.Lengths().mode; }
 
- protected:
-  QARSpecAttrKey GetListSpecificationKey() const override;
-
  private:
   // The controls of one direction.
   struct Direction {

@@ -10,7 +10,6 @@
 #include "qar/catalogs.h"
 #include "qar/features/pattern.h"
 #include "qar/guimenus.h"
-#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
 
@@ -316,5 +315,5 @@ void QARPrtRectPatternPanelVidWidget::FillSelectorFromPattern() {
 
 void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!QARIRectPatt_var(GetPattern())) return;
-  ApplyKeepSpecification(QARKeySetVelmor::GetKeyRectPatternListSpec());
+  ApplyKeepSpecification();
 }

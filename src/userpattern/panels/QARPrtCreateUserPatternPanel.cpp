@@ -279,7 +279,3 @@ void QARPrtCreateUserPatternPanel::SetAnchorName(QARISpecObject_var anchor) {
 
 // This panel builds no step field: a step element is shown nowhere.
 void QARPrtCreateUserPatternPanel::SetStepEltName(QARISpecObject_var) {}
-
-QARSpecAttrKey QARPrtCreateUserPatternPanel::GetListSpecificationKey() const {
-  return QARKeySetVelmor::GetKeyUserPatternListSpecItem();
-}

@@ -54,9 +54,6 @@ class QARPrtCreateUserPatternPanel : public QARPrtCreatePatternPanel {
   QARQvoParamFrame* GetCountEditor() const { return countEditor_; }
   bool IsFollowingCount() const { return countSubscription_.IsFollowing(); }
 
- protected:
-  QARSpecAttrKey GetListSpecificationKey() const override;
-
  private:
   void BuildAnchorField();
   void BuildPositionsField(int context);

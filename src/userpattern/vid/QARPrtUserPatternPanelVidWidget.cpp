@@ -276,7 +276,7 @@ void QARPrtUserPatternPanelVidWidget::ModifyNbPos() { Dispatch(QARPrtNumber1Noti
 
 void QARPrtUserPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!QARIUserPatt_var(GetPattern())) return;
-  ApplyKeepSpecification(QARKeySetVelmor::GetKeyUserPatternListSpecItem());
+  ApplyKeepSpecification();
 }
 
 // ---------------------------------------------------------------------------------------------
