@@ -245,10 +245,7 @@ void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
                  &Widget::ActivateItemSelectorEditor);
     S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
                  &Widget::ActivateItemSelectorEditor);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &Widget::OnClickMultiSelectorRemoveButton);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &Widget::OnClickMultiSelectorReplaceButton);
+    SubscribeObjectsButtons(selector);
   }
   if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) {
     S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Widget::OnDirReferenceEditorClick);
@@ -306,31 +303,6 @@ void QARPrtCircPatternPanelVidWidget::OnDirReferenceEditorClick(QARBaseUnknown*,
   if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(1);
   if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
   Dispatch(QARDirReferenceEditorClickEvent());
-}
-
-void QARPrtCircPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
-}
-
-void QARPrtCircPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
-}
-
-void QARPrtCircPatternPanelVidWidget::FillSelectorFromPattern() {
-  const QARIPrtPattern_var patterned(GetPattern());
-  if (!patterned) return;
-  QARListValQARISpecObject_var items = patterned->GetItems();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
-  }
 }
 
 void QARPrtCircPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {

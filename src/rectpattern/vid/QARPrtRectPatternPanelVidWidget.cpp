@@ -245,10 +245,7 @@ void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
                  &Widget::ActivateItemSelectorEditor);
     S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
                  &Widget::ActivateItemSelectorEditor);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &Widget::OnClickMultiSelectorRemoveButton);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &Widget::OnClickMultiSelectorReplaceButton);
+    SubscribeObjectsButtons(selector);
   }
   for (auto [child, handler] : {std::pair{RefDir1Selector, &Widget::OnDirRef1EditorClick},
                                 std::pair{RefDir2Selector, &Widget::OnDirRef2EditorClick}})
@@ -286,31 +283,6 @@ void QARPrtRectPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*
   for (Child reference : {RefDir1Selector, RefDir2Selector})
     if (auto* selector = GetChild<QARKstVidSelector>(reference)) selector->SetHasFocus(0);
   Dispatch(QARObjToPatternClickEditorEvent());
-}
-
-void QARPrtRectPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
-}
-
-void QARPrtRectPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
-}
-
-void QARPrtRectPatternPanelVidWidget::FillSelectorFromPattern() {
-  const QARIPrtPattern_var patterned(GetPattern());
-  if (!patterned) return;
-  QARListValQARISpecObject_var items = patterned->GetItems();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
-  }
 }
 
 void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -181,10 +181,7 @@ void QARPrtUserPatternPanelVidWidget::AddEventHandlers() {
   if (QARKstVidMultiSelector* selector = GetObjectsSelector()) {
     S::Subscribe(selector, M::QARVidClickOnMultiSelectorEditor(), this, &Widget::OnObjectToPatternEditorClick);
     S::Subscribe(selector, M::QARKstVidMultiSelectorOpenList(), this, &Widget::OnObjectToPatternEditorClick);
-    S::Subscribe(selector, M::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &Widget::OnClickObjMultiSelectorRemoveButton);
-    S::Subscribe(selector, M::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &Widget::OnClickObjMultiSelectorReplaceButton);
+    SubscribeObjectsButtons(selector);
   }
   if (positionsSelector_) {
     S::Subscribe(positionsSelector_, M::QARVidClickOnMultiSelectorEditor(), this, &Widget::OnPositionEditorClick);
@@ -240,22 +237,6 @@ void QARPrtUserPatternPanelVidWidget::OnPositionEditorClick(QARBaseUnknown*, QAR
 void QARPrtUserPatternPanelVidWidget::OnAnchorEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   Focus(false, true, false);
   Dispatch(QARPrtAnchorEditorClickEvent());
-}
-
-void QARPrtUserPatternPanelVidWidget::OnClickObjMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
-}
-
-void QARPrtUserPatternPanelVidWidget::OnClickObjMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
 }
 
 void QARPrtUserPatternPanelVidWidget::OnClickPosMultiSelRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
