@@ -176,7 +176,7 @@ TEST_F(PatternHostTest, ACountTooLargeToLayOutGivesNoGrid) {
 }
 
 // A staggered pattern shifts every other row along the stagger kind's direction by its step, or
-// by half the spacing it moves along with the half step; the item's own row never moves.
+// by half the second spacing with the half step; the item's own row never moves.
 struct StaggerCase {
   const char* name;
   int kind;
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StaggeredLayoutHostTest,
     testing::Values(StaggerCase{"OddRowMovesByTheStep", 1, false, 1, 1, 1, 30.0 + 12.0, 70.0},
                     StaggerCase{"EvenRowStays", 1, false, 1, 1, 2, 30.0, 140.0},
-                    StaggerCase{"HalfStepIsHalfTheSpacingMovedAlong", 1, true, 1, 0, 1, 15.0, 70.0},
+                    StaggerCase{"HalfStepIsHalfTheSecondSpacing", 1, true, 1, 0, 1, 35.0, 70.0},
                     StaggerCase{"KindTwoMovesOddColumnsAlongTheSecondDirection", 2, false, 1, 1, 1, 30.0, 70.0 + 12.0},
                     StaggerCase{"KindTwoHalfStep", 2, true, 1, 1, 0, 30.0, 35.0},
                     StaggerCase{"TheItemsRowStaysWhereTheItemIs", 1, false, 2, 0, 1, 0.0, 0.0},

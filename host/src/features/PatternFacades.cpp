@@ -128,11 +128,11 @@ class RectPatternData {
     for (int j = 0; j < n2; ++j) along2[static_cast<size_t>(j)] = (Offset(2, j) - v0) * d2;
     // A staggered pattern shifts every other row along the stagger kind's direction: kind 1 the
     // odd rows of direction 2 along direction 1, kind 2 the odd rows of direction 1 along
-    // direction 2, by the stagger step or, with the half step, by half the spacing of the
-    // direction they move along. The item's row stays where the item is.
+    // direction 2, by the stagger step or, with the half step, by half the second spacing. The
+    // item's row stays where the item is.
     const int along = StaggerKind() == 2 ? 2 : 1;
     const int moving = 3 - along;
-    const double shift = Staggered() ? StaggerShift(along) : 0.0;
+    const double shift = Staggered() ? StaggerShift() : 0.0;
     const QARMathVector towards = along == 1 ? d1 : d2;
     const int itemRow = Row(moving) - 1;
     auto shifted = [&](int row) { return (row % 2 == 1 ? shift : 0.0) - (itemRow % 2 == 1 ? shift : 0.0); };
@@ -146,8 +146,8 @@ class RectPatternData {
 
   bool Staggered() const { return spec_.GetInteger("Staggered") != 0; }
   int StaggerKind() const { return spec_.GetInteger("StaggerKind", 1); }
-  double StaggerShift(int along) const {
-    if (spec_.GetInteger("HalfStep") != 0) return 0.5 * Spacing(along);
+  double StaggerShift() const {
+    if (spec_.GetInteger("HalfStep") != 0) return 0.5 * Spacing(2);
     return ValueOf(spec_, "StaggerStep", 0.0);
   }
 

@@ -173,8 +173,8 @@ class QARIRectPatt : public QARBaseUnknown {
 
   // The layout options: a staggered layout (every other row shifted by the stagger step along the
   // stagger kind's direction, 1 or 2: the odd rows of the other direction, counted from 0, move,
-  // and the positions of GetGridOfVectors follow), its step kept at half the spacing of the
-  // direction the rows move along (half step), the
+  // and the positions of GetGridOfVectors follow), its step kept at half the second spacing (half
+  // step), the
   // instances of the second direction as many as the first's (identical instances) and the
   // simplified geometry of the preview.
   virtual HRESULT IsStaggered(bool& staggered) = 0;
