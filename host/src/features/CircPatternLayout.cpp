@@ -124,6 +124,21 @@ double CircPatternLayout::AngleOf(int j) const {
   return angle;
 }
 
+std::vector<double> CircPatternLayout::Trigonometry(int instances, bool cosine) const {
+  // The item's circle stays where the item is; the circles of the other parity turn by the step.
+  const double step = StaggerStep();
+  const int itemParity = (Row(1) - 1) % 2 == 0 ? 0 : 1;
+  std::vector<double> values;
+  values.reserve(2 * static_cast<size_t>(instances));
+  for (int parity = 0; parity < 2; ++parity)
+    for (int j = 0; j < instances; ++j) {
+      const double turn = (parity == 1 ? step : 0.0) - (itemParity == 1 ? step : 0.0);
+      const double angle = (AngleOf(j) + turn) * QARDegreeToRadian;
+      values.push_back(cosine ? std::cos(angle) : std::sin(angle));
+    }
+  return values;
+}
+
 QARMathGridOfVectors* CircPatternLayout::Grid() const {
   QARMathPoint origin;
   QARMathDirection axis, u, v;
@@ -136,22 +151,13 @@ QARMathGridOfVectors* CircPatternLayout::Grid() const {
   const double radius = (toItem - height).Norm();
   const double spacing = Spacing(1);
   const int rowU = Row(1);
-  // A staggered pattern turns every other circle by the stagger step (half the angular spacing
-  // with the half step); the item's circle stays where the item is.
-  const double step = StaggerStep();
-  auto turn = [&](int i) { return (i % 2 == 1 ? step : 0.0) - ((rowU - 1) % 2 == 1 ? step : 0.0); };
-  std::vector<double> cosines(static_cast<size_t>(2 * instances)), sines(static_cast<size_t>(2 * instances));
-  for (int parity = 0; parity < 2; ++parity)
-    for (int j = 0; j < instances; ++j) {
-      const double angle = (AngleOf(j) + turn(parity)) * QARDegreeToRadian;
-      const auto k = static_cast<size_t>(parity * instances + j);
-      cosines[k] = std::cos(angle);
-      sines[k] = std::sin(angle);
-    }
+  // The cosines and sines of the instances' angles on the circles of each parity: a staggered
+  // pattern turns every other circle.
+  const std::vector<double> cosines = Trigonometry(instances, true), sines = Trigonometry(instances, false);
   for (int j = 0; j < instances; ++j)
     for (int i = 0; i < circles; ++i) {
       const double r = radius + (static_cast<double>(i) - rowU + 1.0) * spacing;
-      const auto k = static_cast<size_t>((i % 2) * instances + j);
+      const size_t k = static_cast<size_t>(i % 2) * static_cast<size_t>(instances) + static_cast<size_t>(j);
       const QARMathPoint at = origin + height + r * cosines[k] * QARMathVector(u) + r * sines[k] * QARMathVector(v);
       grid->SetVector(i, j, at - item);
     }

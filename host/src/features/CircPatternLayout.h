@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "qar/features/spec.h"
 #include "qar/mathematics.h"
@@ -32,5 +33,9 @@ class CircPatternLayout {
   QARMathGridOfVectors* Grid() const;
 
  private:
+  // The cosines (or sines) of the instances' angles, those of the even circles then of the odd
+  // ones.
+  std::vector<double> Trigonometry(int instances, bool cosine) const;
+
   const QARSpecObject& spec_;
 };
