@@ -55,6 +55,8 @@ class RectPatternSymmetryScene : public RectPatternScene {
     if (Widget()) {
       auto* button = WidgetChild<QARVidCtlButton>(ButtonName(direction).c_str());
       if (!button || !button->GetEnableFlag()) return false;
+      // A button left checked by the last request is unchecked first, which asks nothing.
+      user->Check(ButtonName(direction), false);
       user->Check(ButtonName(direction), true);
       return true;
     }
@@ -65,6 +67,12 @@ class RectPatternSymmetryScene : public RectPatternScene {
   bool ButtonChecked(int direction) const {
     auto* button = WidgetChild<QARVidCtlButton>(ButtonName(direction).c_str());
     return button && button->GetCheckState() == QARVidChecked;
+  }
+  static long Sent(const std::string& notification) {
+    long count = 0;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::NotificationSent))
+      if (record.name == notification) ++count;
+    return count;
   }
   static long TimesShown(const char* key) {
     const std::vector<std::string> keys = ShownKeys();
@@ -172,22 +180,48 @@ TEST_P(RectPatternSymmetryScenarioTest, ARowComputedByAFormulaStaysWithItsMessag
 }
 
 // While the pattern is staggered the item stands at the first row of both directions: the panel
-// does not let the user centre it.
+// does not let the user centre it, whether the pattern was staggered in this edit or before it.
 TEST_P(RectPatternSymmetryScenarioTest, AStaggeredPatternCannotBeCentred) {
-  MakeSymmetryScene(5, 3);
-  prt_pattern_stagger = 1;
-  OpenEdit();
-  user->Check(Widget() ? "CheckStagger1" : "StaggeredPattern/StaggeredPattern", true);
-  bool staggered = false;
-  Rect()->IsStaggered(staggered);
-  ASSERT_TRUE(staggered);
-  for (const int direction : {1, 2}) {
-    SCOPED_TRACE(direction);
-    AskSymmetry(direction);
-    EXPECT_EQ(Row(direction), 1);
+  for (const bool before : {false, true}) {
+    SCOPED_TRACE(before ? "staggered before the edit" : "staggered in the edit");
+    MakeSymmetryScene(5, 3);
+    prt_pattern_stagger = 1;
+    if (before) {
+      ASSERT_EQ(Rect()->SetStaggered(true), S_OK);
+      ASSERT_EQ(Rect()->SetStaggerKind(1), S_OK);
+    }
+    OpenEdit();
+    if (!before) user->Check(Widget() ? "CheckStagger1" : "StaggeredPattern/StaggeredPattern", true);
+    bool staggered = false;
+    Rect()->IsStaggered(staggered);
+    ASSERT_TRUE(staggered);
+    for (const int direction : {1, 2}) {
+      SCOPED_TRACE(direction);
+      AskSymmetry(direction);
+      EXPECT_EQ(Row(direction), 1);
+    }
+    EXPECT_EQ(TimesShown("PrtPattInp28"), 0);
+    user->Cancel();
   }
-  EXPECT_EQ(TimesShown("PrtPattInp28"), 0);
-  user->Cancel();
+}
+
+// Each request is answered: centred once, the item is centred again after the count changes.
+TEST_P(RectPatternSymmetryScenarioTest, EachRequestCentresTheItemForTheCountOfThatMoment) {
+  MakeSymmetryScene(5, 2);
+  OpenEdit();
+  ASSERT_TRUE(AskSymmetry(1));
+  ASSERT_EQ(Row(1), 3);
+  Type(Value::Count, 1, "9");
+  ASSERT_EQ(Count(1), 9);
+  ASSERT_TRUE(AskSymmetry(1));
+  EXPECT_EQ(Row(1), 5);
+  Type(Value::Count, 1, "7");
+  ASSERT_TRUE(AskSymmetry(1));
+  EXPECT_EQ(Row(1), 4);
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_EQ(Row(1), 4);
+  EXPECT_EQ(Count(1), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, RectPatternSymmetryScenarioTest,
@@ -232,14 +266,19 @@ TEST_F(RectPatternClassicSymmetryScenarioTest, EachRowEditorOffersTheSymmetrical
 TEST_F(RectPatternClassicSymmetryScenarioTest, EachMenuCentresItsOwnDirection) {
   MakeSymmetryScene(5, 7);
   OpenEdit();
+  const long first = Sent("QARPrtSymmetricDist1Notification"), second = Sent("QARPrtSymmetricDist2Notification");
   ASSERT_NE(SymmetryMenu(2), nullptr);
   ASSERT_TRUE(SymmetryMenu(2)->Choose("SymmDirPushItm"));
   EXPECT_EQ(Row(1), 1);
   EXPECT_EQ(Row(2), 4);
+  EXPECT_EQ(Sent("QARPrtSymmetricDist2Notification"), second + 1);
+  EXPECT_EQ(Sent("QARPrtSymmetricDist1Notification"), first);
   ASSERT_NE(SymmetryMenu(1), nullptr);
   ASSERT_TRUE(SymmetryMenu(1)->Choose("SymmDirPushItm"));
   EXPECT_EQ(Row(1), 3);
   EXPECT_EQ(Row(2), 4);
+  EXPECT_EQ(Sent("QARPrtSymmetricDist1Notification"), first + 1);
+  EXPECT_EQ(Sent("QARPrtSymmetricDist2Notification"), second + 1);
   user->Cancel();
 }
 
