@@ -127,6 +127,18 @@ TEST_P(CircPatternDesignIntentListScenarioTest, UncheckingEmptiesTheListAndCheck
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// An item built on no sketch is kept alone.
+TEST_P(CircPatternDesignIntentListScenarioTest, AnItemBuiltOnNoSketchIsKeptAlone) {
+  MakeListScene(true);
+  SetItemInModel(boss);
+  OpenEdit();
+  CheckBox(true);
+  EXPECT_EQ(KeptList(), std::vector<std::string>{"Boss"});
+  user->OK();
+  EXPECT_EQ(KeptList(), std::vector<std::string>{"Boss"});
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
 // Without the host's switch the design intent keeps no list.
 TEST_P(CircPatternDesignIntentListScenarioTest, WithoutTheSwitchTheDesignIntentKeepsNoList) {
   MakeListScene(false);

@@ -143,6 +143,17 @@ TEST_P(RectPatternDesignIntentListScenarioTest, UncheckingEmptiesTheListAndCheck
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// An item built on no sketch is kept alone.
+TEST_P(RectPatternDesignIntentListScenarioTest, AnItemBuiltOnNoSketchIsKeptAlone) {
+  ASSERT_EQ(Rect()->SetItem(QARISpecObject_var(Named("Boss"))), S_OK);
+  OpenEdit();
+  user->Check(BoxName(), true);
+  EXPECT_EQ(KeptList(), std::vector<std::string>{"Boss"});
+  user->OK();
+  EXPECT_EQ(KeptList(), std::vector<std::string>{"Boss"});
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
 // Without the host's switch the design intent keeps no list.
 TEST_P(RectPatternDesignIntentListScenarioTest, WithoutTheSwitchTheDesignIntentKeepsNoList) {
   MakeListScene(false);
