@@ -66,12 +66,10 @@ class RectPatternStaggerLayoutScenarioTest : public RectPatternScene, public tes
         layout[{site->GetFirstGridIndex(), site->GetSecondGridIndex()}] = site->GetPosition();
     return layout;
   }
-  // Compares the staggered layout with the regular one: the rows of one parity are all shifted by
-  // the same step along themselves (the odd rows along x when the rows run along x, the odd
-  // columns along y when they run along y), every other instance stays. Answers the shift.
-  static QARMathVector ExpectEveryOtherRowShiftedBy(const Layout& regular, const Layout& staggered, double step) {
+  // The one shift of the instances that moved from their regular place (none: a null vector);
+  // every instance that moved moved by it.
+  static QARMathVector CommonShift(const Layout& regular, const Layout& staggered) {
     QARMathVector shift(0, 0, 0);
-    EXPECT_FALSE(staggered.empty());
     bool shiftSeen = false;
     for (const auto& [index, at] : staggered) {
       const auto before = regular.find(index);
@@ -86,14 +84,20 @@ class RectPatternStaggerLayoutScenarioTest : public RectPatternScene, public tes
       EXPECT_LT((moved - shift).Norm(), 1e-6)
           << "instance " << index.first << ", " << index.second << " shifted unlike the others";
     }
-    EXPECT_TRUE(shiftSeen) << "no instance moved";
-    if (!shiftSeen) return shift;
+    return shift;
+  }
+  // Compares the staggered layout with the regular one: the rows of one parity are all shifted by
+  // the same step along themselves (the odd rows along x when the rows run along x, the odd
+  // columns along y when they run along y), every other instance stays.
+  static void ExpectEveryOtherRowShiftedBy(const Layout& regular, const Layout& staggered, double step) {
+    ASSERT_FALSE(staggered.empty());
+    const QARMathVector shift = CommonShift(regular, staggered);
+    ASSERT_GT(shift.Norm(), 1e-6) << "no instance moved";
     EXPECT_NEAR(shift.Norm(), step, 1e-6);
     EXPECT_NEAR(shift.GetZ(), 0.0, 1e-6);
     const bool alongX = std::abs(shift.GetY()) < 1e-6;
     const bool alongY = std::abs(shift.GetX()) < 1e-6;
     EXPECT_TRUE(alongX || alongY) << "a shift across the pattern's directions";
-    // Along x the odd rows (j odd) move; along y the odd columns (i odd).
     for (const auto& [index, at] : staggered) {
       const auto before = regular.find(index);
       if (before == regular.end()) continue;
@@ -101,7 +105,6 @@ class RectPatternStaggerLayoutScenarioTest : public RectPatternScene, public tes
       const bool odd = alongX ? index.second % 2 == 1 : index.first % 2 == 1;
       EXPECT_EQ(moved, odd) << "instance " << index.first << ", " << index.second;
     }
-    return shift;
   }
   static void ExpectSameLayout(const Layout& expected, const Layout& shown) {
     ASSERT_EQ(shown.size(), expected.size());
