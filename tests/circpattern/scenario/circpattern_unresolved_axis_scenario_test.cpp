@@ -18,11 +18,12 @@ class CircPatternUnresolvedAxisScenarioTest : public CircPatternScenarioTest {
     edgeAxis = QARISpecObject_var();
     CircPatternScenarioTest::TearDown();
   }
-  // The pattern turns about the vertical edge "Front/Left" of Pad.1's box, as an earlier edit that
-  // picked it left it; when lost, Pad.1 was rebuilt since without any of its cells.
-  void MakeEdgeAxisScene(bool lost) {
+  // The pattern turns about a cell of Pad.1's box (by default its vertical edge "Front/Left"; a
+  // face gives its normal), as an earlier edit that picked it left it; when lost, Pad.1 was
+  // rebuilt since without any of its cells.
+  void MakeEdgeAxisScene(bool lost, const char* cell = "Front/Left") {
     MakeScene(CircSpec{});
-    QARIFeaturize_var edge(QARBRepDecode(box.part, box.box->FindCell("Front/Left"), box.box));
+    QARIFeaturize_var edge(QARBRepDecode(box.part, box.box->FindCell(cell), box.box));
     ASSERT_TRUE(edge);
     edgeAxis = edge->Featurize(MfMonoFond);
     ASSERT_TRUE(QARIMfBRep_var(edgeAxis.get()));
@@ -40,27 +41,33 @@ class CircPatternUnresolvedAxisScenarioTest : public CircPatternScenarioTest {
   QARISpecObject_var edgeAxis;
 };
 
-TEST_P(CircPatternUnresolvedAxisScenarioTest, AnAxisWhoseEdgeIsLostOpensTheEditWithItsMessage) {
-  MakeEdgeAxisScene(true);
-  ASSERT_NE(OpenEdit(), nullptr);
-  EXPECT_TRUE(EditRunning());
-  EXPECT_EQ(TimesShown("PrtPattInp2"), 1);
-  EXPECT_EQ(Unresolved(), 1);
-  // Nothing is shown about an axis the pattern cannot find.
-  EXPECT_FALSE(ArrowShown(1));
-  EXPECT_FALSE(ArrowShown(2));
-  user->Cancel();
-  EXPECT_FALSE(EditRunning());
+TEST_P(CircPatternUnresolvedAxisScenarioTest, AnAxisWhoseCellIsLostOpensTheEditWithItsMessage) {
+  for (const char* cell : {"Front/Left", "Top"}) {
+    SCOPED_TRACE(cell);
+    MakeEdgeAxisScene(true, cell);
+    ASSERT_NE(OpenEdit(), nullptr);
+    EXPECT_TRUE(EditRunning());
+    EXPECT_EQ(TimesShown("PrtPattInp2"), 1);
+    EXPECT_EQ(Unresolved(), 1);
+    // Nothing is shown about an axis the pattern cannot find.
+    EXPECT_FALSE(ArrowShown(1));
+    EXPECT_FALSE(ArrowShown(2));
+    user->Cancel();
+    EXPECT_FALSE(EditRunning());
+  }
 }
 
-// The same edge while Pad.1 still has it is an axis like any other.
-TEST_P(CircPatternUnresolvedAxisScenarioTest, AnAxisWhoseEdgeStillExistsOpensTheEditWithoutMessage) {
-  MakeEdgeAxisScene(false);
-  ASSERT_NE(OpenEdit(), nullptr);
-  EXPECT_TRUE(ShownKeys().empty());
-  EXPECT_EQ(Unresolved(), 0);
-  EXPECT_TRUE(ArrowShown(2));
-  user->Cancel();
+// The same cell while Pad.1 still has it is an axis like any other.
+TEST_P(CircPatternUnresolvedAxisScenarioTest, AnAxisWhoseCellStillExistsOpensTheEditWithoutMessage) {
+  for (const char* cell : {"Front/Left", "Top"}) {
+    SCOPED_TRACE(cell);
+    MakeEdgeAxisScene(false, cell);
+    ASSERT_NE(OpenEdit(), nullptr);
+    EXPECT_TRUE(ShownKeys().empty());
+    EXPECT_EQ(Unresolved(), 0);
+    EXPECT_TRUE(ArrowShown(2));
+    user->Cancel();
+  }
 }
 
 // After the message the user picks another axis: it is set and journaled, OK ends the edit, and
@@ -99,6 +106,20 @@ TEST_P(CircPatternUnresolvedAxisScenarioTest, CancelAfterTheMessageLeavesThePart
   EXPECT_EQ(QARModelFingerprint(box.part), before);
   EXPECT_EQ(Journal(), journal);
   EXPECT_EQ(Axis(), edgeAxis.get());
+}
+
+// OK with the lost axis still the pattern's loses nothing: whether the panel lets it go or not,
+// the pattern keeps its axis and its values, and the edit ends with Cancel if it is still running.
+TEST_P(CircPatternUnresolvedAxisScenarioTest, OKWithTheLostAxisLosesNothing) {
+  MakeEdgeAxisScene(true);
+  OpenEdit();
+  ASSERT_EQ(TimesShown("PrtPattInp2"), 1);
+  if (OKSensitive()) user->OK();
+  if (EditRunning()) user->Cancel();
+  EXPECT_FALSE(EditRunning());
+  EXPECT_EQ(Axis(), edgeAxis.get());
+  EXPECT_EQ(Instances(), 6);
+  EXPECT_NEAR(AngularSpacing(), 30.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnresolvedAxisScenarioTest,
