@@ -6,9 +6,11 @@
 // layout for the next edit.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "RectPatternScenario.h"
 #include "pattern/handles/QARPrtSingleSite.h"
@@ -173,6 +175,28 @@ TEST_P(RectPatternStaggerLayoutScenarioTest, TheHalfStepShiftsTheRowsByHalfTheSe
   ASSERT_DOUBLE_EQ(Spacing(2), 40.0);
   ExpectEveryOtherRowShiftedBy(regular40, ShownLayout(), 20.0);
   EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
+}
+
+// The preview draws the copies where the handles stand: the regular grid of 30 by 20 mm with the
+// shifted rows moved by the shift the handles show.
+TEST_P(RectPatternStaggerLayoutScenarioTest, ThePreviewDrawsTheStaggeredLayout) {
+  OpenEdit();
+  const Layout regular = ShownLayout();
+  Stagger(2);
+  ASSERT_TRUE(IsStaggered());
+  const Layout staggered = ShownLayout();
+  const QARMathVector shift = CommonShift(regular, staggered);
+  ASSERT_GT(shift.Norm(), 1e-6) << "no instance moved";
+  const bool alongX = std::abs(shift.GetY()) < 1e-6;
+  std::vector<std::array<double, 3>> expected;
+  for (const auto& [index, at] : staggered) {
+    const bool odd = alongX ? index.second % 2 == 1 : index.first % 2 == 1;
+    const QARMathVector moved = odd ? shift : QARMathVector(0, 0, 0);
+    expected.push_back({std::round((30.0 * index.first + moved.GetX()) * 1000.0) / 1000.0,
+                        std::round((20.0 * index.second + moved.GetY()) * 1000.0) / 1000.0, 0.0});
+  }
+  EXPECT_EQ(PreviewOffsets(), Grid(expected));
   user->Cancel();
 }
 
