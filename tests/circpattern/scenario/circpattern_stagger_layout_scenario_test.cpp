@@ -109,6 +109,23 @@ TEST_P(CircPatternStaggerLayoutScenarioTest, StaggeringTurnsEveryOtherCircleByTh
   user->Cancel();
 }
 
+// A crown whose instances close the turn keeps every instance when staggered: the turned circles
+// lose none of theirs.
+TEST_P(CircPatternStaggerLayoutScenarioTest, AStaggeredCrownThatClosesTheTurnKeepsEveryInstance) {
+  CircSpec spec = ThreeCircles();
+  spec.instances = 12;
+  MakeScene(spec);
+  OpenEdit();
+  const Layout regular = ShownLayout();
+  ASSERT_EQ(regular.size(), 35u);
+  Toggle(StaggerName());
+  ASSERT_TRUE(Staggered());
+  const Layout staggered = ShownLayout();
+  EXPECT_EQ(staggered.size(), 35u);
+  ExpectEveryOtherCircleTurnedBy(regular, staggered, 15.0);
+  user->Cancel();
+}
+
 // A step typed turns the circles by that step.
 TEST_P(CircPatternStaggerLayoutScenarioTest, ATypedStepTurnsTheCirclesByIt) {
   OpenEdit();

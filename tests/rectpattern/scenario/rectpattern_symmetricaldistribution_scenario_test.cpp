@@ -224,6 +224,20 @@ TEST_P(RectPatternSymmetryScenarioTest, EachRequestCentresTheItemForTheCountOfTh
   EXPECT_EQ(Count(1), 7);
 }
 
+// Without the host's switch nothing centres the item, whatever the panel offers.
+TEST_P(RectPatternSymmetryScenarioTest, WithoutTheSwitchNothingCentresTheItem) {
+  MakeSymmetryScene(5, 5, false);
+  OpenEdit();
+  for (const int direction : {1, 2}) {
+    SCOPED_TRACE(direction);
+    AskSymmetry(direction);
+    EXPECT_EQ(Row(direction), 1);
+  }
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(EditRunning());
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, RectPatternSymmetryScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
