@@ -80,7 +80,7 @@ TEST_P(CircPatternUnresolvedAxisScenarioTest, AnotherAxisPickedAfterTheMessageIs
   PickAxis("Axis.Z");
   EXPECT_EQ(Axis(), Named("Axis.Z"));
   EXPECT_EQ(ShownAxis(), Named("Axis.Z"));
-  EXPECT_EQ(CallsOf(mark, "SetRotationAxis"), std::vector<std::string>{"SetRotationAxis ref(line#)"});
+  EXPECT_EQ(CallsSince(mark), (std::vector<std::string>{"SetRotationAxis ref(line#)", "SetRotationCenter Nothing"}));
   EXPECT_TRUE(ArrowShown(2));
   EXPECT_TRUE(OKSensitive());
   user->OK();
