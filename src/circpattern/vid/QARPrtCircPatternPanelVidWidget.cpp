@@ -348,9 +348,12 @@ void QARPrtCircPatternPanelVidWidget::OnClickHalfSpacingButton(QARBaseUnknown*, 
   if (prt_pattern_stagger_half == 0 || !QARICircPatt_var(GetPattern()) || !half) return;
   const bool on = IsChecked(half);
   const bool taken = parameters_.ApplyHalfStep(GetPattern(), on);
-  if (on && taken) return;
-  SetStagParamSensitivity(1);
-  if (on) half->SetCheckState(QARVidUnchecked);
+  if (!on || !taken) {
+    SetStagParamSensitivity(1);
+    if (on) half->SetCheckState(QARVidUnchecked);
+  }
+  // The circles turn with the step: the command lays the instances out again.
+  Dispatch(QARSimplfAndStaggerClickEvent());
 }
 
 void QARPrtCircPatternPanelVidWidget::OnClickSimplifiedRepButton(QARBaseUnknown*, QARSYPEventArgs*) {

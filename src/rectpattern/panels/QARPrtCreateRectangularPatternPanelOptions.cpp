@@ -44,9 +44,12 @@ void QARPrtCreateRectangularPatternPanel::PressStagPatt(int kind) {
 void QARPrtCreateRectangularPatternPanel::CheckHalfStagStep(QARCommand*, QARNotification*, void*) {
   if (prt_pattern_stagger_half == 0 || !QARIRectPatt_var(GetPattern()) || !checkHalfStagStep_) return;
   const bool on = checkHalfStagStep_->GetState() == QARDlgCheck;
-  if (P::ApplyHalfStep(GetPattern(), on) && on) return;
-  SetStagParamSensitivity(QARDlgEnable);
-  if (on) checkHalfStagStep_->SetState(QARDlgUncheck, 1);
+  if (!P::ApplyHalfStep(GetPattern(), on) || !on) {
+    SetStagParamSensitivity(QARDlgEnable);
+    if (on) checkHalfStagStep_->SetState(QARDlgUncheck, 1);
+  }
+  // The rows move with the step: the command lays the instances out again.
+  _Send(new QARPrtPattUpdateNotification());
 }
 
 void QARPrtCreateRectangularPatternPanel::SetStagerStepSensitivity(unsigned long sensitivity) {
