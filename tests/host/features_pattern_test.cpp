@@ -207,16 +207,16 @@ TEST_P(StaggeredLayoutHostTest, EveryOtherRowIsShiftedAlongTheKindsDirection) {
 }
 
 // Spacings 30 along x, 70 along y; 3 x 3 instances.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StaggeredLayoutHostTest,
-    testing::Values(StaggerCase{"OddRowMovesByTheStep", 1, false, 1, 1, 1, 30.0 + 12.0, 70.0},
-                    StaggerCase{"EvenRowStays", 1, false, 1, 1, 2, 30.0, 140.0},
-                    StaggerCase{"HalfStepIsHalfTheSecondSpacing", 1, true, 1, 0, 1, 35.0, 70.0},
-                    StaggerCase{"KindTwoMovesOddColumnsAlongTheSecondDirection", 2, false, 1, 1, 1, 30.0, 70.0 + 12.0},
-                    StaggerCase{"KindTwoHalfStep", 2, true, 1, 1, 0, 30.0, 35.0},
-                    StaggerCase{"TheItemsRowStaysWhereTheItemIs", 1, false, 2, 0, 1, 0.0, 0.0},
-                    StaggerCase{"RowsOfTheItemsParityStayToo", 1, false, 2, 0, 0, -12.0, -70.0}),
-    [](const testing::TestParamInfo<StaggerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StaggeredLayoutHostTest,
+                         testing::Values(StaggerCase{"OddRowMovesByTheStep", 1, false, 1, 1, 1, 30.0 + 12.0, 70.0},
+                                         StaggerCase{"EvenRowStays", 1, false, 1, 1, 2, 30.0, 140.0},
+                                         StaggerCase{"HalfStepIsHalfTheSecondSpacing", 1, true, 1, 0, 1, 35.0, 70.0},
+                                         StaggerCase{"KindTwoMovesOddColumnsAlongTheSecondDirection", 2, false, 1, 1, 1,
+                                                     30.0, 70.0 + 12.0},
+                                         StaggerCase{"KindTwoHalfStep", 2, true, 1, 1, 0, 30.0, 35.0},
+                                         StaggerCase{"TheItemsRowStaysWhereTheItemIs", 1, false, 2, 0, 1, 0.0, 0.0},
+                                         StaggerCase{"RowsOfTheItemsParityStayToo", 1, false, 2, 0, 0, -12.0, -70.0}),
+                         [](const testing::TestParamInfo<StaggerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PatternHostTest, APatternThatIsNotStaggeredKeepsItsGridWhateverItsStep) {
   rect()->SetStaggerKind(1);
