@@ -53,7 +53,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void RefuseDerivation(const char* key);
   void SetSites();
   void SetVisibilityOfInputs(const int& show);
-  void UpdateDesignIntent(const QARISpecObject_var& item);
   void UpdateManipulator();
   void ManageManipulatorDisplayIfStackCmd(bool& show);
   // Whether count n of direction d (1 circles, 2 instances) is one the pattern takes.
@@ -162,11 +161,11 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void SwitchLengthStates(int from, int to);
   void PanelsShowAxis(const QARISpecObject_var& reference);
   void PanelsModifyParm(const QARIQvoParm_var& parameter);
-  void PanelsSetDesignIntentOff();
-  void PanelsSetSelectionModeSensitivity(bool enabled);
+  void PanelsSetDesignIntentOff() override;
+  void PanelsSetSelectionModeSensitivity(bool enabled) override;
   void PanelsManageIconForWarning(bool show);
   void PanelsSetStaggerSensitivity(bool enabled);
-  bool PanelSingleItemList();
+  bool PanelSingleItemList() override;
   void SendToSelf(QARNotification* notification);
 
   QARPrtCreateCircularPatternPanel* panel_ = nullptr;

@@ -16,11 +16,13 @@
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/trace.h"
 #include "qar/widgets.h"
@@ -68,11 +70,25 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
       grid->GetGridIndices(a, b);
       RattrapSite(a, b);
     }
-    // An item that makes no solid cannot be patterned: the user is told as the edit opens.
+    // An item that makes no solid cannot be patterned, and an axis whose cells are gone cannot
+    // turn the copies: the user is told as the edit opens, the input shown in error, and the
+    // panels keep what they show until the input is given again.
+    const QARISpecAttrAccess_var access(pattern_);
+    bool valid = true;
     if (QARSpecObject* item = QARSpecObject::From(circ->GetItem().get());
-        item && !QARIMechanicalTool_var(circ->GetItem()) && !QARResultBodyOf(item) && GetContext() != 5)
+        item && !QARIMechanicalTool_var(circ->GetItem()) && !QARResultBodyOf(item) && GetContext() != 5) {
+      if (access) access->SetAttributeInError(QARKeySetVelmor::GetKeyCircPatternItem());
       ShowInputError("PrtPattInp1");
-    if (const QARISpecObject_var reference = circ->GetAxialReference()) {
+      valid = false;
+    }
+    const QARISpecObject_var axis = circ->GetAxialReference();
+    if (const QARIMfBRep_var brep{axis}; valid && brep && FAILED(brep->IsAvailable())) {
+      AddUnresolvedInISO(axis);
+      if (access) access->SetAttributeInError(QARKeySetVelmor::GetKeyCircPatternDirection());
+      ShowInputError("PrtPattInp2");
+      valid = false;
+    }
+    if (const QARISpecObject_var reference = valid ? axis : QARISpecObject_var()) {
       PanelsShowAxis(reference);
       if (!circ->GetRadialAlignment()) {
         if (panel_) panel_->ModifyRotate();
@@ -252,29 +268,6 @@ void QARPrtModifyCircularPatternCommand::SetSites() {
   }
   site->Close(1);
   if (changed && !keepSiteStates_) keepSiteStates_ = true;
-}
-
-void QARPrtModifyCircularPatternCommand::UpdateDesignIntent(const QARISpecObject_var& item) {
-  const QARIPrtPattern_var common(pattern_);
-  if (!common || (!panel_ && !vidPanel_)) return;
-  const int context = GetContext();
-  if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
-  bool enabled = context == 0;
-  if (QARIMechanicalTool_var(item) && !QARIGeometricalElement_var(item)) enabled = false;
-  if (!enabled && !common->GetListFlag()) PanelsSetDesignIntentOff();
-  if (QARIPrtPattern_var(item)) {
-    enabled = false;
-    PanelsSetDesignIntentOff();
-  }
-  if (common->GetListFlag()) {
-    if (prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0) {
-      enabled = true;
-    } else {
-      enabled = false;
-      if (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList()) enabled = true;
-    }
-  }
-  PanelsSetSelectionModeSensitivity(enabled);
 }
 
 bool QARPrtModifyCircularPatternCommand::UpdatePreview(void*) {

@@ -50,7 +50,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // One handle per grid position, with its state from the site.
   void SetSites();
   void SetVisibilityOfInputs(const int& show);
-  void UpdateDesignIntent(const QARISpecObject_var& item);
   // A direction was switched to unequal spacing.
   bool ActUnequalSpacing();
   // Whether count n of direction d is one the pattern takes: one it can build, and not the last
@@ -163,8 +162,8 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   int PanelRow(int d);
   int PanelSelectedPage();
   void ShowDirectionName(int d, const QARISpecObject_var& reference);
-  void PanelsSetDesignIntentOff();
-  void PanelsSetSelectionModeSensitivity(bool enabled);
+  void PanelsSetDesignIntentOff() override;
+  void PanelsSetSelectionModeSensitivity(bool enabled) override;
   void PanelsManageIconForWarning(bool show);
   void PanelsRebindSpacing(int d, const QARIQvoParm_var& parameter);
   QARIQvoParm_var PanelSpacingParameter(int d);
@@ -176,7 +175,7 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void PanelsSetItemName(const QARISpecObject_var& item);
   void PanelsUpdateItemLabel();
   void PanelsSetRotationAndStagger(bool bothReferences, bool staggerEnabled);
-  bool PanelSingleItemList();
+  bool PanelSingleItemList() override;
   // Sends n from the command to itself (what the widget's events do).
   void SendToSelf(QARNotification* notification);
   void ApplyStaggerStepBounds();

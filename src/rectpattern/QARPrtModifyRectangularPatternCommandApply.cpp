@@ -225,29 +225,6 @@ void QARPrtModifyRectangularPatternCommand::SetSites() {
     keepSiteStates_ = true;
 }
 
-void QARPrtModifyRectangularPatternCommand::UpdateDesignIntent(const QARISpecObject_var& item) {
-  const QARIPrtPattern_var common(pattern_);
-  if (!common || (!panel_ && !vidPanel_)) return;
-  const int context = GetContext();
-  if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
-  bool enabled = context == 0;
-  if (QARIMechanicalTool_var(item) && !QARIGeometricalElement_var(item)) enabled = false;
-  if (!enabled && !common->GetListFlag()) PanelsSetDesignIntentOff();
-  if (QARIPrtPattern_var(item)) {
-    enabled = false;
-    PanelsSetDesignIntentOff();
-  }
-  if (common->GetListFlag()) {
-    if (prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0) {
-      enabled = true;
-    } else {
-      enabled = false;
-      if (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList()) enabled = true;
-    }
-  }
-  PanelsSetSelectionModeSensitivity(enabled);
-}
-
 bool QARPrtModifyRectangularPatternCommand::UpdatePreview(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::UpdatePreview");
   keepSiteStates_ = false;

@@ -252,6 +252,13 @@ bool QARPrtModifyRectangularPatternCommand::ActSymmetricalDistribution(void* dat
     return true;
   }
   if (n % 2 == 0) {
+    // An even count has no middle instance: the widget's button of the direction goes off again.
+    if (widget_) {
+      if (d == 1)
+        widget_->SetSymmetricalDist1BttnState(0);
+      else
+        widget_->SetSymmetricalDist2BttnState(0);
+    }
     ShowInputError("PrtPattInp28", false);
     row->Valuate(rect->GetRow(d));
     return true;

@@ -128,18 +128,16 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   bool RefuseEmptyPosition();
   void ShowPositions(const QARListValQARISpecObject_var& positions, bool replaceSet);
 
-  void UpdateDesignIntent(const QARISpecObject_var& item);
-  // The entries of the kept specifications that are no sketches.
-  int KeptSpecificationsBeyondSketches() const;
   void ManageManipulatorDisplayIfStackCmd(bool show);
   void ReadReferencePoint();
 
   // The panels, the widget's answers before the classic panel's.
-  void PanelsSetSelectionModeSensitivity(bool enabled);
-  void PanelsSetDesignIntentOff();
+  void PanelsSetSelectionModeSensitivity(bool enabled) override;
+  void PanelsSetDesignIntentOff() override;
   void PanelsSetAnchorName(const QARISpecObject_var& anchor);
   void PanelsFocusPositions();
-  bool PanelSingleItemList();
+  bool PanelSingleItemList() override;
+  bool StandsAlone(const QARISpecObject_var& item) const override;
   void SendToSelf(QARNotification* notification);
   void Rearm(std::initializer_list<QARDialogAgent*> agents);
 

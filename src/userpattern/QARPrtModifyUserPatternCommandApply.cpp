@@ -153,49 +153,6 @@ void QARPrtModifyUserPatternCommand::SetSites() {
   if (site) site->Close(1);
 }
 
-void QARPrtModifyUserPatternCommand::UpdateDesignIntent(const QARISpecObject_var& item) {
-  const QARIPrtPattern_var common(pattern_);
-  if (!common) return;
-  const int context = GetContext();
-  if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
-  // A body that is no geometrical element, and a geometrical element that does not work on the
-  // shape before it, keep no specification of their own.
-  const bool body = QARIMechanicalTool_var(item) != nullptr;
-  const bool geometry = QARIGeometricalElement_var(item) != nullptr;
-  const QARIShapeFeatureProperties_var properties(item);
-  const bool standsAlone = geometry && !body && properties && properties->IsAContextualFeature() == 0;
-  bool enabled = true;
-  if ((body && !geometry) || standsAlone || context != 0) {
-    enabled = false;
-    if (!common->GetListFlag()) PanelsSetDesignIntentOff();
-  }
-  if (QARIPrtPattern_var(item)) {
-    enabled = false;
-    PanelsSetDesignIntentOff();
-  }
-  if (common->GetListFlag()) {
-    if (prt_pattern_1n == 1) {
-      if (KeptSpecificationsBeyondSketches() > 1) enabled = false;
-    } else {
-      const QARIPrtPatternObj_var object(pattern_);
-      const bool asResult = prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0;
-      const bool restricted = prt_patternlist_asresult != 1 || context != 0 || (object && object->IsUDF());
-      enabled = asResult || !restricted || (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList());
-    }
-  }
-  PanelsSetSelectionModeSensitivity(enabled);
-}
-
-int QARPrtModifyUserPatternCommand::KeptSpecificationsBeyondSketches() const {
-  const QARISpecAttrAccess_var access(pattern_);
-  if (!access) return 0;
-  const QARSpecAttrKey key = QARKeySetVelmor::GetKeyUserPatternListSpecItem();
-  int n = 0;
-  for (int k = 1; k <= access->GetListSize(key); ++k)
-    if (!QARISketch_var(access->GetSpecObjectFromList(key, k))) ++n;
-  return n;
-}
-
 bool QARPrtModifyUserPatternCommand::ActOK(void*) {
   RemoveSites();
   const QARIUserPatt_var user(pattern_);
@@ -300,4 +257,12 @@ bool QARPrtModifyUserPatternCommand::PanelSingleItemList() {
   QARISpecObject_var pattern = pattern_;
   if (widget_) return widget_->IfPattListWithSingleItem(pattern) != 0;
   return panel_ && panel_->IfPattListWithSingleItem(pattern) != 0;
+}
+
+// A geometrical element that is no body and does not work on the shape before it keeps no
+// specification of its own.
+bool QARPrtModifyUserPatternCommand::StandsAlone(const QARISpecObject_var& item) const {
+  const QARIShapeFeatureProperties_var properties(item);
+  return QARIGeometricalElement_var(item) && !QARIMechanicalTool_var(item) && properties &&
+         properties->IsAContextualFeature() == 0;
 }

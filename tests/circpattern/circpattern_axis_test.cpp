@@ -1,5 +1,6 @@
 // The axis of a circular pattern: a line picked as it, a planar face as its support (a plane
-// feature is refused), and a centre point picked before there is an axis, which is refused.
+// feature is refused), a centre point picked before there is an axis, which is refused, and an
+// axis whose cells are gone, shown unresolved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +9,10 @@
 
 #include "CircPatternPanelScene.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
+#include "qar/brep.h"
 #include "qar/journal.h"
+#include "qar/profileservices.h"
+#include "testkit/QARModelFingerprint.h"
 
 namespace {
 
@@ -64,6 +68,47 @@ TEST_P(CircPatternAxisTest, ACentrePointWithoutAnAxisIsRefusedWithItsMessage) {
   EXPECT_FALSE(Circ()->GetRotationCenter());
   const std::vector<std::string> keys = ShownKeys();
   EXPECT_NE(std::find(keys.begin(), keys.end(), "PrtPattInp14"), keys.end());
+  user->Cancel();
+}
+
+// An axis given as a face whose cells the pad no longer makes: the edit opens with the axis shown
+// unresolved, its message, the direction marked in error and no arrows about it; a new axis
+// takes the mark away, and Cancel gives the pattern back.
+TEST_P(CircPatternAxisTest, AnAxisThatNoLongerResolvesOpensUnresolvedWithItsMessageAndTheDirectionInError) {
+  ASSERT_TRUE(Edit());
+  user->Click(AxisField());
+  user->PickCell("face", "Top", "Pad.1");
+  user->OK();
+  const QARISpecObject_var axis = Circ()->GetAxialReference();
+  ASSERT_TRUE(QARIMfBRep_var(axis));
+  QARSpecObject::From(axis.get())->SetAttribute("Cells", QARSpecObjectList{});
+  ASSERT_NE(QARIMfBRep_var(axis)->IsAvailable(), S_OK);
+  const std::string before = QARModelFingerprintWithoutDisplay(sample.part);
+  const size_t shown = ShownKeys().size();
+  QARPrtModifyCircularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  const std::vector<std::string> keys = ShownKeys();
+  EXPECT_EQ(std::vector<std::string>(keys.begin() + static_cast<long>(shown), keys.end()),
+            std::vector<std::string>{"PrtPattInp2"});
+  EXPECT_EQ(command->GetNumberOfUnresolved(), 1);
+  const QARISpecAttrAccess_var access(pattern);
+  EXPECT_TRUE(access->IsAttributeInError(QARKeySetVelmor::GetKeyCircPatternDirection()));
+  EXPECT_EQ(command->GetFirstArrow()->GetVisibility(), 0);
+  user->Click(AxisField());
+  user->Pick("Line.X");
+  EXPECT_FALSE(access->IsAttributeInError(QARKeySetVelmor::GetKeyCircPatternDirection()));
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), before);
+}
+
+// An axis that resolves opens as it is, without a message.
+TEST_P(CircPatternAxisTest, AnAxisThatResolvesOpensWithoutMessage) {
+  QARPrtModifyCircularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(command->GetNumberOfUnresolved(), 0);
+  EXPECT_FALSE(QARISpecAttrAccess_var(pattern)->IsAttributeInError(QARKeySetVelmor::GetKeyCircPatternDirection()));
+  EXPECT_EQ(command->GetFirstArrow()->GetVisibility(), 1);
   user->Cancel();
 }
 

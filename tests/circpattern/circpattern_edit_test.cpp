@@ -7,6 +7,7 @@
 
 #include "CircPatternPanelScene.h"
 #include "qar/journal.h"
+#include "qar/settings.h"
 #include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
 
@@ -114,6 +115,34 @@ TEST_P(CircPatternEditTest, TheJournalOfAnEditReplaysToTheSamePattern) {
   EXPECT_DOUBLE_EQ(Circ()->GetCrownThickness(), 20.0);
 }
 
+// A half step checked on a staggered crown turns the odd circle's handles at once, by half the
+// angular spacing (the widget offers the half step whatever the older releases read).
+using CircPatternWidgetEditTest = CircPatternPanelScene;
+
+TEST_P(CircPatternWidgetEditTest, AHalfStepTurnsTheOddCirclesHandlesAtOnce) {
+  prt_stagger_circpattern = 1;
+  prt_pattern_stagger_half = 1;
+  Circ()->GetCircleCountParameter()->Valuate(2);
+  Circ()->GetStaggerStepParameter()->Valuate(5.0);
+  Circ()->SetStaggered(true);
+  QARPrtModifyCircularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  auto angleOf = [&](int i, int j) {
+    QARPrtSingleSite* handle = Handle(command, i, j);
+    if (!handle) return 1000.0;
+    const QARMathPoint at = handle->GetPosition();
+    return std::atan2(at.GetY(), at.GetX()) / QARDegreeToRadian;
+  };
+  const double before = angleOf(1, 1) - angleOf(0, 1);
+  user->Check("CheckHalfSpacing", true);
+  ASSERT_EQ(Circ()->GetHalfStep(), 1);
+  EXPECT_NEAR(std::remainder(angleOf(1, 1) - angleOf(0, 1), 360.0), 22.5, 1e-9) << "before: " << before;
+  user->Cancel();
+  prt_stagger_circpattern = 0;
+  prt_pattern_stagger_half = 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditTest, testing::Bool(), PanelGenerationName);
+INSTANTIATE_TEST_SUITE_P(Widget, CircPatternWidgetEditTest, testing::Values(true), PanelGenerationName);
 
 }  // namespace

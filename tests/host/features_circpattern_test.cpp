@@ -117,4 +117,30 @@ TEST_F(CircPatternHostTest, WithoutAnAxisThereIsNoGridNorFrame) {
   EXPECT_EQ(circ()->GetAxisFrame(frame, origin, u, v), E_FAIL);
 }
 
+// A staggered pattern turns every other circle by its step, or by half the angular spacing with
+// the half step; the item's circle stays where the item is.
+TEST_F(CircPatternHostTest, AStaggeredPatternTurnsEveryOtherCircleByItsStep) {
+  circ()->GetCircleCountParameter()->Valuate(3);
+  circ()->GetStaggerStepParameter()->Valuate(10.0);
+  const QARMathPoint item = Item();
+  auto angleOf = [&](const QARMathGridOfVectors& grid, int i, int j) {
+    const QARMathPoint at = item + grid.GetVector(i, j);
+    const double turned = std::atan2(at.GetY(), at.GetX()) - std::atan2(item.GetY(), item.GetX());
+    return std::remainder(turned / QARDegreeToRadian, 360.0);
+  };
+  EXPECT_NEAR(angleOf(*Grid(), 1, 1), 45.0, 1e-9);
+  circ()->SetStaggered(true);
+  auto grid = Grid();
+  EXPECT_NEAR(angleOf(*grid, 0, 1), 45.0, 1e-9);
+  EXPECT_NEAR(angleOf(*grid, 1, 1), 55.0, 1e-9);
+  EXPECT_NEAR(angleOf(*grid, 2, 1), 45.0, 1e-9);
+  ASSERT_EQ(circ()->SetHalfStep(1), S_OK);
+  EXPECT_NEAR(angleOf(*Grid(), 1, 0), 22.5, 1e-9);
+  // The item on the middle circle: its own position stays, the others turn back by the step.
+  circ()->GetRowUParameter()->Valuate(2);
+  grid = Grid();
+  EXPECT_NEAR(grid->GetVector(1, 0).Norm(), 0.0, 1e-9);
+  EXPECT_NEAR(angleOf(*grid, 0, 0), -22.5, 1e-9);
+}
+
 }  // namespace

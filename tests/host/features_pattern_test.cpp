@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
+#include "qar/features/shape.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
@@ -171,6 +173,98 @@ TEST_F(PatternHostTest, ACountTooLargeToLayOutGivesNoGrid) {
   ASSERT_EQ(rect()->GetCountParameter(1)->Valuate(4.0), S_OK);
   ASSERT_TRUE(Grid());
   EXPECT_EQ(Grid()->GetFirstSize(), 4);
+}
+
+// A staggered pattern shifts every other row along the stagger kind's direction by its step, or
+// by half the second spacing with the half step; the item's own row never moves.
+struct StaggerCase {
+  const char* name;
+  int kind;
+  bool halfStep;
+  int itemRow;  // of the direction whose rows move
+  // The instance looked at, and where it lies from the item.
+  int i, j;
+  double x, y;
+};
+
+class StaggeredLayoutHostTest : public PatternHostTest, public testing::WithParamInterface<StaggerCase> {};
+
+TEST_P(StaggeredLayoutHostTest, EveryOtherRowIsShiftedAlongTheKindsDirection) {
+  const StaggerCase& c = GetParam();
+  rect()->SetSecondDirection(QARISpecObject_var(plane));
+  rect()->GetCountParameter(2)->Valuate(3);
+  rect()->SetStaggered(true);
+  ASSERT_EQ(rect()->SetStaggerKind(c.kind), S_OK);
+  rect()->GetStaggerStepParameter()->Valuate(12.0);
+  if (c.halfStep) {
+    ASSERT_EQ(rect()->SetHalfStep(1), S_OK);
+  }
+  rect()->GetRowParameter(c.kind == 1 ? 2 : 1)->Valuate(c.itemRow);
+  const auto grid = Grid();
+  ASSERT_TRUE(grid);
+  EXPECT_DOUBLE_EQ(grid->GetVector(c.i, c.j).GetX(), c.x);
+  EXPECT_DOUBLE_EQ(grid->GetVector(c.i, c.j).GetY(), c.y);
+}
+
+// Spacings 30 along x, 70 along y; 3 x 3 instances.
+INSTANTIATE_TEST_SUITE_P(Cases, StaggeredLayoutHostTest,
+                         testing::Values(StaggerCase{"OddRowMovesByTheStep", 1, false, 1, 1, 1, 30.0 + 12.0, 70.0},
+                                         StaggerCase{"EvenRowStays", 1, false, 1, 1, 2, 30.0, 140.0},
+                                         StaggerCase{"HalfStepIsHalfTheSecondSpacing", 1, true, 1, 0, 1, 35.0, 70.0},
+                                         StaggerCase{"KindTwoMovesOddColumnsAlongTheSecondDirection", 2, false, 1, 1, 1,
+                                                     30.0, 70.0 + 12.0},
+                                         StaggerCase{"KindTwoHalfStep", 2, true, 1, 1, 0, 30.0, 35.0},
+                                         StaggerCase{"TheItemsRowStaysWhereTheItemIs", 1, false, 2, 0, 1, 0.0, 0.0},
+                                         StaggerCase{"RowsOfTheItemsParityStayToo", 1, false, 2, 0, 0, -12.0, -70.0}),
+                         [](const testing::TestParamInfo<StaggerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PatternHostTest, APatternThatIsNotStaggeredKeepsItsGridWhateverItsStep) {
+  rect()->SetStaggerKind(1);
+  rect()->GetStaggerStepParameter()->Valuate(12.0);
+  const auto grid = Grid();
+  EXPECT_DOUBLE_EQ(grid->GetVector(1, 1).GetX(), 30.0);
+}
+
+// The generation tool the part's factory makes is held by the pattern given it, and let go again.
+TEST_F(PatternHostTest, APatternHoldsTheGenerationToolTheFactoryMakesUntilItIsTakenAway) {
+  const QARIPrtPatternObj_var side(pattern);
+  ASSERT_TRUE(side);
+  EXPECT_FALSE(side->GetGenerTool());
+  const QARISpecObject_var tool = QARIPrtFactory_var(sample.part)->CreatePatternGenerTool();
+  ASSERT_TRUE(tool);
+  EXPECT_TRUE(tool->IsSubTypeOf(QARPatternGenerToolType));
+  ASSERT_EQ(side->SetGenerTool(tool), S_OK);
+  EXPECT_EQ(side->GetGenerTool().get(), tool.get());
+  EXPECT_EQ(QARISpecObject_var(tool->GetFather()).get(), pattern.get());
+  // Any other object is refused.
+  EXPECT_EQ(side->SetGenerTool(QARISpecObject_var(line)), E_INVALIDARG);
+  EXPECT_EQ(side->GetGenerTool().get(), tool.get());
+  ASSERT_EQ(side->SetGenerTool(QARISpecObject_var()), S_OK);
+  EXPECT_FALSE(side->GetGenerTool());
+  EXPECT_FALSE(tool->GetFather());
+}
+
+// An attribute marked in error keeps its mark until it is given a new value; the mark is no
+// change of the model.
+TEST_F(PatternHostTest, AnAttributeMarkedInErrorLosesItsMarkWithItsNextValue) {
+  const QARISpecAttrAccess_var access(pattern);
+  const QARSpecAttrKey key("FirstDirection");
+  EXPECT_FALSE(access->IsAttributeInError(key));
+  ASSERT_EQ(access->SetAttributeInError(key), S_OK);
+  EXPECT_TRUE(access->IsAttributeInError(key));
+  EXPECT_FALSE(access->IsAttributeInError(QARSpecAttrKey("SecondDirection")));
+  rect()->SetFirstDirection(QARISpecObject_var(plane));
+  EXPECT_FALSE(access->IsAttributeInError(key));
+  EXPECT_EQ(access->SetAttributeInError(QARSpecAttrKey()), E_INVALIDARG);
+}
+
+// The favourite sketches a feature's shape properties give are those it is built on.
+TEST_F(PatternHostTest, AFeaturesShapePropertiesGiveTheSketchesItIsBuiltOn) {
+  const QARListValQARISpecObject_var sketches =
+      GiveMeYourFavoriteSketches(QARIShapeFeatureProperties_var(QARISpecObject_var(sample.pad)));
+  ASSERT_GE(sketches.Size(), 1);
+  EXPECT_TRUE(QARISketch_var(sketches[1]));
+  EXPECT_EQ(GiveMeYourFavoriteSketches(QARIShapeFeatureProperties_var()).Size(), 0);
 }
 
 }  // namespace

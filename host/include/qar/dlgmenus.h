@@ -15,6 +15,9 @@ class QARDlgContextualMenu : public QARDialog {
   // The user chooses the item named name: answers false when the menu has none (or it is
   // insensitive).
   bool Choose(const char* name);
+  // The menu a right-click on control opens: the contextual menu named name among its children
+  // (a field's, an editor's), null when it offers none.
+  static QARDlgContextualMenu* Of(const QARDialog* control, const char* name);
 };
 
 // An item that does something when chosen: sends QARDlgMenuIActivateNotification.

@@ -176,6 +176,9 @@ class QARKeySetVelmor {
   static QARSpecAttrKey GetKeyUserPatternDesignIntent() { return QARSpecAttrKey("KeepSpec"); }
   static QARSpecAttrKey GetKeyRectPatternListSpec() { return QARSpecAttrKey("RectPatternListSpec"); }
   static QARSpecAttrKey GetKeyCircPatternListSpec() { return QARSpecAttrKey("CircPatternListSpec"); }
+  // A circular pattern's item and its axial reference, as an input check marks them in error.
+  static QARSpecAttrKey GetKeyCircPatternItem() { return QARSpecAttrKey("ItemToCopy"); }
+  static QARSpecAttrKey GetKeyCircPatternDirection() { return QARSpecAttrKey("AxialReference"); }
   // A split's splitting plane as its older form kept it, and the one volume an older partition
   // kept as a face reference (qar/features/split.h).
   static QARSpecAttrKey GetKeySplitSplitPlane() { return QARSpecAttrKey("SplitPlane"); }

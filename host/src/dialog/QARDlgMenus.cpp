@@ -20,6 +20,10 @@ bool QARDlgContextualMenu::Choose(const char* name) {
   return false;
 }
 
+QARDlgContextualMenu* QARDlgContextualMenu::Of(const QARDialog* control, const char* name) {
+  return control && name ? dynamic_cast<QARDlgContextualMenu*>(control->FindDialog(name)) : nullptr;
+}
+
 bool QARDlgPushItem::Choose() {
   if (!IsUserActionAllowed()) return false;
   Notify(new QARDlgMenuIActivateNotification);

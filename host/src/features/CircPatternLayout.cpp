@@ -107,6 +107,12 @@ bool CircPatternLayout::Frame(QARMathPoint& origin, QARMathDirection& axis, QARM
   return true;
 }
 
+double CircPatternLayout::StaggerStep() const {
+  if (spec_.GetInteger("Staggered") == 0) return 0.0;
+  if (spec_.GetInteger("HalfStep") != 0) return 0.5 * Spacing(2);
+  return ValueOf(spec_, "StaggerStep", 0.0);
+}
+
 double CircPatternLayout::AngleOf(int j) const {
   // Counted in reals: a row typed far out of the counts must not overflow the integers.
   if (AngularMode() != 4) return (static_cast<double>(j) - Row(2) + 1.0) * Spacing(2);
@@ -116,6 +122,21 @@ double CircPatternLayout::AngleOf(int j) const {
   for (int k = 1; k <= j + 1 && k <= static_cast<int>(spacings.size()); ++k)
     angle += QARIQvoParm_var(spacings[static_cast<size_t>(k - 1)].get())->GetRealValue();
   return angle;
+}
+
+std::vector<double> CircPatternLayout::Trigonometry(int instances, bool cosine) const {
+  // The item's circle stays where the item is; the circles of the other parity turn by the step.
+  const double step = StaggerStep();
+  const int itemParity = (Row(1) - 1) % 2 == 0 ? 0 : 1;
+  std::vector<double> values;
+  values.reserve(2 * static_cast<size_t>(instances));
+  for (int parity = 0; parity < 2; ++parity)
+    for (int j = 0; j < instances; ++j) {
+      const double turn = (parity == 1 ? step : 0.0) - (itemParity == 1 ? step : 0.0);
+      const double angle = (AngleOf(j) + turn) * QARDegreeToRadian;
+      values.push_back(cosine ? std::cos(angle) : std::sin(angle));
+    }
+  return values;
 }
 
 QARMathGridOfVectors* CircPatternLayout::Grid() const {
@@ -130,17 +151,14 @@ QARMathGridOfVectors* CircPatternLayout::Grid() const {
   const double radius = (toItem - height).Norm();
   const double spacing = Spacing(1);
   const int rowU = Row(1);
-  std::vector<double> cosines(static_cast<size_t>(instances)), sines(static_cast<size_t>(instances));
-  for (int j = 0; j < instances; ++j) {
-    const double angle = AngleOf(j) * QARDegreeToRadian;
-    cosines[static_cast<size_t>(j)] = std::cos(angle);
-    sines[static_cast<size_t>(j)] = std::sin(angle);
-  }
+  // The cosines and sines of the instances' angles on the circles of each parity: a staggered
+  // pattern turns every other circle.
+  const std::vector<double> cosines = Trigonometry(instances, true), sines = Trigonometry(instances, false);
   for (int j = 0; j < instances; ++j)
     for (int i = 0; i < circles; ++i) {
       const double r = radius + (static_cast<double>(i) - rowU + 1.0) * spacing;
-      const QARMathPoint at = origin + height + r * cosines[static_cast<size_t>(j)] * QARMathVector(u) +
-                              r * sines[static_cast<size_t>(j)] * QARMathVector(v);
+      const size_t k = static_cast<size_t>(i % 2) * static_cast<size_t>(instances) + static_cast<size_t>(j);
+      const QARMathPoint at = origin + height + r * cosines[k] * QARMathVector(u) + r * sines[k] * QARMathVector(v);
       grid->SetVector(i, j, at - item);
     }
   return grid;

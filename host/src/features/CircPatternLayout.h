@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "qar/features/spec.h"
 #include "qar/mathematics.h"
@@ -27,8 +28,14 @@ class CircPatternLayout {
   bool Frame(QARMathPoint& origin, QARMathDirection& axis, QARMathDirection& u, QARMathDirection& v) const;
   // The angle (degrees) of instance j from the item's instance.
   double AngleOf(int j) const;
+  // The turn (degrees) of every other circle of a staggered pattern, 0 for one that is not.
+  double StaggerStep() const;
   QARMathGridOfVectors* Grid() const;
 
  private:
+  // The cosines (or sines) of the instances' angles, those of the even circles then of the odd
+  // ones.
+  std::vector<double> Trigonometry(int instances, bool cosine) const;
+
   const QARSpecObject& spec_;
 };

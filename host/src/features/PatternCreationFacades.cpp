@@ -393,6 +393,10 @@ QARListValQARISpecObject_var QARGetFavoriteSketches(const QARISpecObject_var& fe
   return sketches;
 }
 
+QARListValQARISpecObject_var GiveMeYourFavoriteSketches(const QARIShapeFeatureProperties_var& properties) {
+  return properties ? QARGetFavoriteSketches(QARISpecObject_var(properties.get())) : QARListValQARISpecObject_var();
+}
+
 HRESULT QARReplaceOnPointings(const QARISpecObject_var& from, const QARISpecObject_var& to) {
   QARSpecObject* old = QARSpecObject::From(from.get());
   QARSpecObject* part = old ? old->GetPartObject() : nullptr;

@@ -44,6 +44,7 @@ const bool familiesDeclared = [] {
   QARDeclareFeatureFamily(QARCircPatternType, QARPatternType, "circPattern");
   QARDeclareFeatureFamily(QARUserPatternType, QARPatternType, "userPattern");
   QARDeclareFeatureFamily(QARPatternSiteType, "SpecObject", "site");
+  QARDeclareFeatureFamily(QARPatternGenerToolType, "SpecObject", "generTool");
   return true;
 }();
 
@@ -125,10 +126,29 @@ class RectPatternData {
     std::vector<QARMathVector> along1(static_cast<size_t>(n1)), along2(static_cast<size_t>(n2));
     for (int i = 0; i < n1; ++i) along1[static_cast<size_t>(i)] = (Offset(1, i) - u0) * d1;
     for (int j = 0; j < n2; ++j) along2[static_cast<size_t>(j)] = (Offset(2, j) - v0) * d2;
+    // A staggered pattern shifts every other row along the stagger kind's direction: kind 1 the
+    // odd rows of direction 2 along direction 1, kind 2 the odd rows of direction 1 along
+    // direction 2, by the stagger step or, with the half step, by half the second spacing. The
+    // item's row stays where the item is.
+    const int along = StaggerKind() == 2 ? 2 : 1;
+    const int moving = 3 - along;
+    const double shift = Staggered() ? StaggerShift() : 0.0;
+    const QARMathVector towards = along == 1 ? d1 : d2;
+    const int itemRow = Row(moving) - 1;
+    auto shifted = [&](int row) { return (row % 2 == 1 ? shift : 0.0) - (itemRow % 2 == 1 ? shift : 0.0); };
     for (int j = 0; j < n2; ++j)
       for (int i = 0; i < n1; ++i)
-        grid->SetVector(i, j, along1[static_cast<size_t>(i)] + along2[static_cast<size_t>(j)]);
+        grid->SetVector(
+            i, j,
+            along1[static_cast<size_t>(i)] + along2[static_cast<size_t>(j)] + shifted(moving == 1 ? i : j) * towards);
     return grid.release();
+  }
+
+  bool Staggered() const { return spec_.GetInteger("Staggered") != 0; }
+  int StaggerKind() const { return spec_.GetInteger("StaggerKind", 1); }
+  double StaggerShift() const {
+    if (spec_.GetInteger("HalfStep") != 0) return 0.5 * Spacing(2);
+    return ValueOf(spec_, "StaggerStep", 0.0);
   }
 
   QARBaseUnknown* Item() const { return spec_.GetObject("ItemToCopy"); }
@@ -320,6 +340,24 @@ class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
   }
   bool GetFirstQuery() override { return false; }
   bool GetListTest() override { return false; }
+  QARISpecObject_var GetGenerTool() override { return QARISpecObject_var(Spec().GetObject(kGenerTool)); }
+  HRESULT SetGenerTool(const QARISpecObject_var& tool) override {
+    QARSpecObject* held = QARSpecObject::From(Spec().GetObject(kGenerTool));
+    QARSpecObject* given = QARSpecObject::From(tool.get());
+    if (tool && (!given || !given->GetLateTypeMeta()->IsAKindOf(QARPatternGenerToolType))) return E_INVALIDARG;
+    if (held == given) return S_OK;
+    if (held) {
+      Spec().EraseAttribute(kGenerTool);
+      Spec().RemoveChild(held);
+    }
+    if (!given) return S_OK;
+    Spec().InsertChild(given);
+    Spec().SetAttribute(kGenerTool, QARBaseUnknown_var(given));
+    return S_OK;
+  }
+
+ private:
+  static constexpr const char* kGenerTool = "PatternGenerTool";
 };
 QAR_IMPLEMENT_CLASS(QARPrtPatternObjFacade, QARIPrtPatternObj, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
 const QARFacadeRegistration<QARPrtPatternObjFacade, QARIPrtPatternObj> patternObjRegistration({QARCircPatternType,

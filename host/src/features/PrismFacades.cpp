@@ -552,6 +552,10 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateVolumeCloseSurface(const QARISpecObject_var& surface, int) override {
     return QARInsertCloseSurface(Spec(), surface, true);
   }
+  QARISpecObject_var CreatePatternGenerTool() override {
+    QARSpecObject_var tool = QARSpecObject_var::Adopt(QARSpecObject::Create("PatternGenerTool", "GenerTool"));
+    return QARISpecObject_var(tool.get());
+  }
 
  private:
   QARISpecObject_var CreatePrism(const char* lateType, const QARISpecObject_var& profileElement) {

@@ -301,6 +301,7 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
     if (it->second == value) return;  // no change: nothing to record, nothing to rebuild
     old = it->second;
   }
+  std::erase(host_.attributesInError, key);
   RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, old] { self->RestoreAttribute(key, old); });
   RestoreAttribute(key, value);
   if (!isBookkeeping(key)) NotifyModified();

@@ -139,6 +139,16 @@ class QARSpecAttrAccessFacade : public QARSpecFacade<QARISpecAttrAccess> {
     return Write(key, std::move(list));
   }
   HRESULT ResetList(const QARSpecAttrKey& key) override { return Write(key, QARSpecObjectList()); }
+  HRESULT SetAttributeInError(const QARSpecAttrKey& key) override {
+    if (key.IsNull()) return E_INVALIDARG;
+    std::vector<std::string>& marks = Spec().Host().attributesInError;
+    if (std::find(marks.begin(), marks.end(), key.str()) == marks.end()) marks.emplace_back(key.str());
+    return S_OK;
+  }
+  bool IsAttributeInError(const QARSpecAttrKey& key) override {
+    const std::vector<std::string>& marks = Spec().Host().attributesInError;
+    return !key.IsNull() && std::find(marks.begin(), marks.end(), key.str()) != marks.end();
+  }
 
  private:
   HRESULT Write(const QARSpecAttrKey& key, QARSpecAttrValue value) {

@@ -541,9 +541,12 @@ void QARPrtCreateCircularPatternPanel::CheckHalfStagStep(QARCommand*, QARNotific
   if (prt_pattern_stagger_half == 0 || !QARICircPatt_var(GetPattern()) || !checkHalfStagStep_) return;
   const bool on = checkHalfStagStep_->GetState() == QARDlgCheck;
   const bool taken = parameters_.ApplyHalfStep(GetPattern(), on);
-  if (on && taken) return;
-  SetStagParamSensitivity(QARDlgEnable);
-  if (on) checkHalfStagStep_->SetState(QARDlgUncheck, 1);
+  if (!on || !taken) {
+    SetStagParamSensitivity(QARDlgEnable);
+    if (on) checkHalfStagStep_->SetState(QARDlgUncheck, 1);
+  }
+  // The circles turn with the step: the command lays the instances out again.
+  _Send(new QARPrtPattUpdateNotification());
 }
 
 void QARPrtCreateCircularPatternPanel::SetStagerStepSensitivity(unsigned long sensitivity) {

@@ -245,10 +245,7 @@ void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
                  &Widget::ActivateItemSelectorEditor);
     S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
                  &Widget::ActivateItemSelectorEditor);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &Widget::OnClickMultiSelectorRemoveButton);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &Widget::OnClickMultiSelectorReplaceButton);
+    SubscribeObjectsButtons(selector);
   }
   if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) {
     S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Widget::OnDirReferenceEditorClick);
@@ -308,54 +305,9 @@ void QARPrtCircPatternPanelVidWidget::OnDirReferenceEditorClick(QARBaseUnknown*,
   Dispatch(QARDirReferenceEditorClickEvent());
 }
 
-void QARPrtCircPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
-}
-
-void QARPrtCircPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
-}
-
-void QARPrtCircPatternPanelVidWidget::FillSelectorFromPattern() {
-  const QARIPrtPattern_var patterned(GetPattern());
-  if (!patterned) return;
-  QARListValQARISpecObject_var items = patterned->GetItems();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
-  }
-}
-
 void QARPrtCircPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARISpecObject_var pattern = GetPattern();
-  const QARIPrtPattern_var patterned(pattern);
-  if (!QARICircPatt_var(pattern) || !patterned) return;
-  const int context = patterned->GetContextCode();
-  const bool shapeContext = context == 1 || context == 4;
-  QARVidCtlCheckBox* box = GetKeepSpecCheck();
-  const int flag = patterned->GetKeepSpecMode();
-  if (box && box->GetCheckState() == QARVidChecked && !shapeContext) {
-    if (flag != 1) {
-      patterned->SetKeepSpecMode(1);
-      JournalKeepSpecification(pattern, 1);
-    }
-    return;
-  }
-  if (flag != 0) {
-    patterned->SetKeepSpecMode(0);
-    JournalKeepSpecification(pattern, 0);
-  }
-  if (flag != 0 || shapeContext) {
-    if (box) box->SetCheckState(QARVidUnchecked);
-    if (context == 0 && IfPattListWithSingleItem(pattern) == 1) LeaveListOfItems(pattern);
-  }
+  if (!QARICircPatt_var(GetPattern())) return;
+  ApplyKeepSpecification();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -396,9 +348,12 @@ void QARPrtCircPatternPanelVidWidget::OnClickHalfSpacingButton(QARBaseUnknown*, 
   if (prt_pattern_stagger_half == 0 || !QARICircPatt_var(GetPattern()) || !half) return;
   const bool on = IsChecked(half);
   const bool taken = parameters_.ApplyHalfStep(GetPattern(), on);
-  if (on && taken) return;
-  SetStagParamSensitivity(1);
-  if (on) half->SetCheckState(QARVidUnchecked);
+  if (!on || !taken) {
+    SetStagParamSensitivity(1);
+    if (on) half->SetCheckState(QARVidUnchecked);
+  }
+  // The circles turn with the step: the command lays the instances out again.
+  Dispatch(QARSimplfAndStaggerClickEvent());
 }
 
 void QARPrtCircPatternPanelVidWidget::OnClickSimplifiedRepButton(QARBaseUnknown*, QARSYPEventArgs*) {

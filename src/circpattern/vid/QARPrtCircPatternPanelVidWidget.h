@@ -93,8 +93,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
     parameter = parameters_.SpecOf(CircPatternParameters::kUnequalSpacing);
   }
   void GetSSParam(QARIQvoParm_var& parameter) const { parameter = parameters_[CircPatternParameters::kStaggerStep]; }
-  void GetFeatureToRemove(QARISpecObject_var& object) const { object = toRemove_; }
-  void GetFeatureToReplace(QARISpecObject_var& object) const { object = toReplace_; }
   // The tab shown, -1 without the tabs.
   int GetSelectedPage() const;
   void ModifyParm(const QARIQvoParm_var& parameter);
@@ -130,8 +128,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnClickSimplifiedRepButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickReverseDirButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickHalfSpacingButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnClickMultiSelectorRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirReferenceEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // The events the circular pattern definition command subscribes to.
@@ -163,6 +159,9 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  protected:
   QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
+  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
+  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
+  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
 
  private:
   void Init();
@@ -173,7 +172,6 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void InitializeStaggerLabels();
   void AddEventHandlers();
   void Dispatch(QARSYPEvent* event);
-  void FillSelectorFromPattern();
   void SetOptionsFromPattern();
   void OnParameterChanged(CircPatternParameters::Parameter p);
   // The mode the combo of direction d shows (0 without the combo).
@@ -181,6 +179,4 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
   QARVidWidget* children_[kChildren] = {};  // children of the template, not owned
   CircPatternParameters parameters_{[this](CircPatternParameters::Parameter p) { OnParameterChanged(p); }};
-  QARISpecObject_var toRemove_;
-  QARISpecObject_var toReplace_;
 };

@@ -7,6 +7,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
@@ -23,6 +24,7 @@
 #include "qar/kst.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyPatternCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -238,6 +240,37 @@ void QARPrtModifyPatternCommand::SetSelectionModeSensitivity(bool enabled) {
     widget->SetSelectionModeSensitivity(enabled ? 1 : 0);
     widget->SetDesignIntentState(enabled ? 1 : 0);
   }
+}
+
+void QARPrtModifyPatternCommand::UpdateDesignIntent(const QARISpecObject_var& item) {
+  const QARIPrtPattern_var common(pattern_);
+  if (!common || (!GiveMyPanel() && !GiveMyVidPanel())) return;
+  const int context = GetContext();
+  if ((context == 1 || context == 4) && common->GetResultFlag() != 0) common->SetResultFlag(0);
+  // A body that is no geometrical element keeps no specification of its own.
+  const bool body = QARIMechanicalTool_var(item) != nullptr;
+  const bool geometry = QARIGeometricalElement_var(item) != nullptr;
+  bool enabled = true;
+  if ((body && !geometry) || StandsAlone(item) || context != 0) {
+    enabled = false;
+    if (!common->GetListFlag()) PanelsSetDesignIntentOff();
+  }
+  if (QARIPrtPattern_var(item)) {
+    enabled = false;
+    PanelsSetDesignIntentOff();
+  }
+  if (common->GetListFlag()) {
+    // With the list parts of the design intent, one solid and its sketches keep the control.
+    if (prt_pattern_1n == 1) {
+      if (PatternKeepSpecification::CountKeptBeyondSketches(pattern_) > 1) enabled = false;
+    } else {
+      const QARIPrtPatternObj_var object(pattern_);
+      const bool asResult = prt_patternlist_asresult == 1 && common->GetResultFlag() == 0 && context == 0;
+      const bool restricted = prt_patternlist_asresult != 1 || context != 0 || (object && object->IsUDF());
+      enabled = asResult || !restricted || (GetCreateFlag() == 0 && context == 0 && PanelSingleItemList());
+    }
+  }
+  PanelsSetSelectionModeSensitivity(enabled);
 }
 
 void QARPrtModifyPatternCommand::Unhighlight(QARPathElement*& highlighted) {

@@ -122,6 +122,18 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // In a command stacked on a sketch-based one: the preview and each arrow whose direction is set
   // come back.
   void ShowOnStackedActivation(QARPrtPatternAxis* first, bool firstSet, QARPrtPatternAxis* second, bool secondSet);
+  // The keep-specification control of both panels as the item allows: enabled in the part
+  // context for an item with a definition of its own, and for a pattern of a list as the list
+  // allows; the design-intent check off where it cannot apply.
+  void UpdateDesignIntent(const QARISpecObject_var& item);
+  // What UpdateDesignIntent asks of the panels the derived command holds: the design-intent check
+  // off, the control enabled or not, the panel's answer to a pattern of a list of one item.
+  virtual void PanelsSetDesignIntentOff() = 0;
+  virtual void PanelsSetSelectionModeSensitivity(bool enabled) = 0;
+  virtual bool PanelSingleItemList() = 0;
+  // Whether the item is geometry that keeps no specification of its own for this kind of pattern
+  // (none by default).
+  virtual bool StandsAlone(const QARISpecObject_var& /*item*/) const { return false; }
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
@@ -156,6 +168,9 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
 
  private:
   void InitModifyPatternCommand(int createFlag, int context);
+  // The message of an item whose shape no pattern repeats: by the edit, the new pattern's classic
+  // panel with its list closed, or the list.
+  const char* UnpatternableItemKey();
   // Writes "ActivatePosition" or "DesactivatePosition" (i, j) on the pattern.
   void JournalPosition(const char* method, int i, int j);
   // The loop of ActivateSite and DesactivateSite: each changed handle's entry written as write says.

@@ -16,6 +16,7 @@
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/trace.h"
 
 namespace {
@@ -124,6 +125,13 @@ QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* 
     return QARISpecObject_var();
   }
   if (!intoList) {
+    // A feature whose shape no pattern can repeat: with the list parts of the design intent it is
+    // left without a word, as the panel may still take it into a list.
+    if (const QARIShapeFeatureProperties_var properties{candidate};
+        properties && !QARIMechanicalTool_var(candidate) && properties->GetPatterningRefusal() != 0) {
+      if (prt_pattern_1n == 0) ShowInputError(UnpatternableItemKey());
+      return QARISpecObject_var();
+    }
     if (pattern_ && candidate.get() == SameObject(pattern_.get()).get()) {
       ShowInputError("PrtInp7", false);
       return QARISpecObject_var();
@@ -151,6 +159,12 @@ QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* 
       (pattern_ && candidate.get() == SameObject(pattern_.get()).get()))
     return QARISpecObject_var();
   return candidate;
+}
+
+const char* QARPrtModifyPatternCommand::UnpatternableItemKey() {
+  if (createFlag_ == 0) return "PrtPattInp8";
+  if (QARPrtCreatePatternPanel* panel = GetPatternPanel(); panel && !panel->IsBagOpened()) return "PrtPattInp35";
+  return "PrtPattInp11";
 }
 
 void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* items) {

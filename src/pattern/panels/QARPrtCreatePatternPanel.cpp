@@ -5,6 +5,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/panels/PatternItemState.h"
@@ -128,22 +129,19 @@ void QARPrtCreatePatternPanel::UnsetItemName(QARISpecObject_var& item) {
 }
 
 void QARPrtCreatePatternPanel::CheckDesignIntent(QARCommand*, QARNotification*, void*) {
-  const QARIPrtPattern_var common(GetPattern());
   QARDlgCheckButton* box = GetDesignIntentCheck();
-  if (!common || !box) return;
-  const int kind = common->GetContextCode();
-  auto write = [this, &common](int on) {
-    common->SetKeepSpecMode(on);
-    JournalKeepSpecification(GetPattern(), on);
-  };
-  if (box->GetState() == QARDlgCheck && kind != 1 && kind != 4) {
-    if (common->GetKeepSpecMode() != 1) write(1);
-    return;
-  }
-  if (common->GetKeepSpecMode() != 0 || kind == 1 || kind == 4) {
-    if (common->GetKeepSpecMode() != 0) write(0);
-    box->SetState(QARDlgUncheck, 1);
-  }
+  QARISpecObject_var pattern = GetPattern();
+  // The box unchecked here tells its change again: that change is this one.
+  if (!box || !QARIPrtPattern_var(pattern) || checkingDesignIntent_) return;
+  checkingDesignIntent_ = true;
+  const bool checked = box->GetState() == QARDlgCheck;
+  const PatternKeepSpecification::Outcome outcome =
+      PatternKeepSpecification::Apply(pattern, checked, IfPattListWithSingleItem(pattern) == 1);
+  if (!outcome.checked && checked) box->SetState(QARDlgUncheck, 1);
+  using Enabling = PatternKeepSpecification::Enabling;
+  if (outcome.enabling != Enabling::Unchanged)
+    SetSelectionModeSensitivity(outcome.enabling == Enabling::Enabled ? QARDlgEnable : QARDlgDisable);
+  checkingDesignIntent_ = false;
 }
 
 void QARPrtCreatePatternPanel::PushHelp(QARCommand*, QARNotification*, void*) {}

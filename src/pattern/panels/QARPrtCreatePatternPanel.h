@@ -39,9 +39,9 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   virtual void Initialize();
   virtual void SetSelectionModeSensitivity(unsigned long sensitivity);
   virtual void SetDesignIntentState(unsigned long state);
-  // The design-intent box of the circular and rectangular panels: checked, the copies keep their
-  // items' own definitions (journalled as the user's own change); unchecked, or for a pattern in
-  // the shape or volume context (kinds 1 and 4), they do not and the box is unchecked.
+  // The design-intent box: checked, the copies keep their items' own definitions (journalled as
+  // the user's own change, see PatternKeepSpecification); unchecked, or for a pattern in the shape
+  // or volume context (kinds 1 and 4), they do not and the box is unchecked.
   virtual void CheckDesignIntent(QARCommand* sender, QARNotification* notification, void* data);
   virtual void SetPattern(QARISpecObject_var pattern);
   // The text the empty field shows: "Current Solid" for a pattern of the current solid.
@@ -94,5 +94,6 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   QARISpecObject_var pattern_;
   int context_ = 0;
   bool bagOpen_ = false;
+  bool checkingDesignIntent_ = false;
   QARDlgLabel* warningIcon_ = nullptr;
 };

@@ -4,11 +4,15 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/panels/PatternItemState.h"
+#include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/editor.h"
+#include "qar/features/pattern.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -176,4 +180,52 @@ void QARPrtPatternPanelVidWidget::InitializeObjectsField(QARVidGPLabel* label, c
   selector->SetColumnTitleOfSingleList(
       QARMsgCatalog::BuildMessage(columnCatalog, "KeyObjectColumnTitle", nullptr, 0, ""));
   selector->InitializeAllTitlesOfColumnsInMultiTable();
+}
+
+void QARPrtPatternPanelVidWidget::ApplyKeepSpecification() {
+  QARISpecObject_var pattern = GetPattern();
+  QARVidCtlCheckBox* box = GetKeepSpecCheck();
+  const bool checked = box && box->GetCheckState() == QARVidChecked;
+  const PatternKeepSpecification::Outcome outcome =
+      PatternKeepSpecification::Apply(pattern, checked, IfPattListWithSingleItem(pattern) == 1);
+  if (box && !outcome.checked && checked) box->SetCheckState(QARVidUnchecked);
+  using Enabling = PatternKeepSpecification::Enabling;
+  if (outcome.enabling != Enabling::Unchanged)
+    SetSelectionModeSensitivity(outcome.enabling == Enabling::Enabled ? 1 : 0);
+}
+
+void QARPrtPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARKstVidMultiSelector* selector = GetObjectsSelector();
+  if (!selector) return;
+  toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
+  DispatchNew(ObjectsEditorClickEvent());
+  DispatchNew(RemoveButtonClickEvent());
+}
+
+void QARPrtPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARKstVidMultiSelector* selector = GetObjectsSelector();
+  if (!selector) return;
+  toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
+  DispatchNew(ObjectsEditorClickEvent());
+  DispatchNew(ReplaceButtonClickEvent());
+}
+
+void QARPrtPatternPanelVidWidget::SubscribeObjectsButtons(QARKstVidMultiSelector* selector) {
+  using S = QARPrtVidEventSubscription;
+  using Self = QARPrtPatternPanelVidWidget;
+  S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
+               &Self::OnClickMultiSelectorRemoveButton);
+  S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
+               &Self::OnClickMultiSelectorReplaceButton);
+}
+
+void QARPrtPatternPanelVidWidget::FillSelectorFromPattern() {
+  const QARIPrtPattern_var patterned(GetPattern());
+  if (!patterned) return;
+  QARListValQARISpecObject_var items = patterned->GetItems();
+  items.RemoveDuplicates();
+  for (int k = 1; k <= items.Size(); ++k) {
+    if (!items[k]) continue;
+    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
+  }
 }

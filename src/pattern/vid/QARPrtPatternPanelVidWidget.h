@@ -47,6 +47,13 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
 
   QARKstVidMultiSelector* GetObjectsSelector() const { return objectsSelector_; }
+  // The object the objects field's remove or replace button was last pressed on.
+  void GetFeatureToRemove(QARISpecObject_var& object) const { object = toRemove_; }
+  void GetFeatureToReplace(QARISpecObject_var& object) const { object = toReplace_; }
+  // The objects field's remove and replace buttons: the object is kept, then the field's click
+  // and the button's own event are raised; nothing without the field.
+  void OnClickMultiSelectorRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   QARVidCtlCheckBox* GetKeepSpecCheck() const { return keepSpec_; }
   const QARISpecObject_var& GetPattern() const { return pattern_; }
   int GetContextCode() const { return context_; }
@@ -59,6 +66,18 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetPatternFeature(const QARISpecObject_var& pattern) { pattern_ = pattern; }
   // The event a click on the keep-specification box raises in the concrete widget.
   virtual QARSYPEvent* KeepSpecClickEvent() const = 0;
+  // The events of the objects field in the concrete widget: a click in it, its remove and
+  // replace buttons.
+  virtual QARSYPEvent* ObjectsEditorClickEvent() const = 0;
+  virtual QARSYPEvent* RemoveButtonClickEvent() const = 0;
+  virtual QARSYPEvent* ReplaceButtonClickEvent() const = 0;
+  // The objects field's remove and replace buttons reach their handlers above.
+  void SubscribeObjectsButtons(QARKstVidMultiSelector* selector);
+  // Lists the pattern's items in the objects field, once each; sketches only in the shape context.
+  void FillSelectorFromPattern();
+  // What a click on the keep-specification box does to the pattern (PatternKeepSpecification), and
+  // the box after it.
+  void ApplyKeepSpecification();
   // Labels the objects-to-pattern field from the kind's catalog, offers the context's menu, names
   // the keep-specification box and titles the field's column from columnCatalog.
   void InitializeObjectsField(QARVidGPLabel* label, const char* catalog, const char* columnCatalog);
@@ -78,4 +97,8 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARVidCtlCheckBox* keepSpec_ = nullptr;              // not owned
   int context_ = 0;
   QARISpecObject_var pattern_;
+
+ protected:
+  QARISpecObject_var toRemove_;
+  QARISpecObject_var toReplace_;
 };

@@ -80,6 +80,12 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   virtual void CheckHalfStagStep(QARCommand* sender, QARNotification* notification, void* data);
   virtual void CheckSquarePatt(QARCommand* sender, QARNotification* notification, void* data);
   virtual void CheckSimpleGeom(QARCommand* sender, QARNotification* notification, void* data);
+  // With symmetrical distribution, the row editors of both directions offer "Symmetrical
+  // Distribution" in their contextual menus; choosing it asks the command to centre the item among
+  // the direction's instances.
+  virtual void AddSymmetricalDistributionContextualMenu();
+  virtual void PushSymmetricalDistribution1(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void PushSymmetricalDistribution2(QARCommand* sender, QARNotification* notification, void* data);
   // Puts an unequal-spacing parameter in the direction's spacing editor.
   virtual void ModifyParm1(const QARIQvoParm_var& parameter);
   virtual void ModifyParm2(const QARIQvoParm_var& parameter);
@@ -128,6 +134,10 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   void LayOutMore();
   void UpdateStaggerSensitivity();
   void PressStagPatt(int kind);
+  // The symmetrical-distribution menu of a row editor, made once on a sensitive editor.
+  void AddSymmDistCtxMenu(QARQvoParamFrame* editor, const QARUnicodeString& text, int direction);
+  // The row editors' contextual menus follow the stagger: a staggered pattern's rows are its own.
+  void SetRowMenusSensitivity(int sensitivity);
   // Identical instances cannot follow a direction driven by spacing and length: the box is then
   // off and insensitive, and identical instances that were on go off with "PrtPattInp31". E_FAIL
   // without a rectangular pattern or the box.

@@ -5,6 +5,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "qar/dialog.h"
+#include "qar/dlgmenus.h"
 #include "qar/errors.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
@@ -18,6 +19,7 @@ void QARPrtCreateRectangularPatternPanel::CheckStagPatt(QARCommand*, QARNotifica
   const bool on = staggeredCheck_ && staggeredCheck_->GetState() == QARDlgCheck;
   parameters_.ApplyStagger(GetPattern(), on);
   SetStagParamSensitivity(on ? QARDlgEnable : QARDlgDisable);
+  SetRowMenusSensitivity(on ? QARDlgDisable : QARDlgEnable);
   // A staggered pattern shows all its instances: no simplified geometry.
   if (checkSimpleGeom_) {
     if (on) checkSimpleGeom_->SetState(QARDlgUncheck, 1);
@@ -42,9 +44,12 @@ void QARPrtCreateRectangularPatternPanel::PressStagPatt(int kind) {
 void QARPrtCreateRectangularPatternPanel::CheckHalfStagStep(QARCommand*, QARNotification*, void*) {
   if (prt_pattern_stagger_half == 0 || !QARIRectPatt_var(GetPattern()) || !checkHalfStagStep_) return;
   const bool on = checkHalfStagStep_->GetState() == QARDlgCheck;
-  if (P::ApplyHalfStep(GetPattern(), on) && on) return;
-  SetStagParamSensitivity(QARDlgEnable);
-  if (on) checkHalfStagStep_->SetState(QARDlgUncheck, 1);
+  if (!P::ApplyHalfStep(GetPattern(), on) || !on) {
+    SetStagParamSensitivity(QARDlgEnable);
+    if (on) checkHalfStagStep_->SetState(QARDlgUncheck, 1);
+  }
+  // The rows move with the step: the command lays the instances out again.
+  _Send(new QARPrtPattUpdateNotification());
 }
 
 void QARPrtCreateRectangularPatternPanel::SetStagerStepSensitivity(unsigned long sensitivity) {
@@ -96,4 +101,42 @@ void QARPrtCreateRectangularPatternPanel::CheckSimpleGeom(QARCommand*, QARNotifi
   if (!QARIRectPatt_var(GetPattern())) return;
   P::ApplySimplifiedGeometry(GetPattern(), checkSimpleGeom_ && checkSimpleGeom_->GetState() == QARDlgCheck);
   _Send(new QARPrtPattUpdateNotification());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Symmetrical distribution
+// ---------------------------------------------------------------------------------------------
+void QARPrtCreateRectangularPatternPanel::AddSymmetricalDistributionContextualMenu() {
+  const QARUnicodeString text = ResourceText("SymmetricalDistribution", "Symmetrical Distribution");
+  AddSymmDistCtxMenu(positionEditors_[0], text, 1);
+  AddSymmDistCtxMenu(positionEditors_[1], text, 2);
+}
+
+void QARPrtCreateRectangularPatternPanel::AddSymmDistCtxMenu(QARQvoParamFrame* editor, const QARUnicodeString& text,
+                                                             int direction) {
+  if (!editor || editor->GetSensitivity() != QARDlgEnable || QARDlgContextualMenu::Of(editor, "SymmDistMenu")) return;
+  auto* menu = new QARDlgContextualMenu(editor, "SymmDistMenu");
+  auto* item = new QARDlgPushItem(menu, "SymmDirPushItm", 0);
+  item->SetTitle(text);
+  using Self = QARPrtCreateRectangularPatternPanel;
+  if (direction == 1)
+    AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(), &Self::PushSymmetricalDistribution1,
+                             nullptr);
+  else if (direction == 2)
+    AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(), &Self::PushSymmetricalDistribution2,
+                             nullptr);
+}
+
+void QARPrtCreateRectangularPatternPanel::SetRowMenusSensitivity(int sensitivity) {
+  for (QARQvoParamFrame* editor : {positionEditors_[0], positionEditors_[1]})
+    if (QARDlgContextualMenu* menu = QARDlgContextualMenu::Of(editor, "SymmDistMenu"))
+      menu->SetSensitivity(sensitivity);
+}
+
+void QARPrtCreateRectangularPatternPanel::PushSymmetricalDistribution1(QARCommand*, QARNotification*, void*) {
+  if (prt_pattern_symmetrical_distribution != 0) _Send(new QARPrtSymmetricDist1Notification());
+}
+
+void QARPrtCreateRectangularPatternPanel::PushSymmetricalDistribution2(QARCommand*, QARNotification*, void*) {
+  if (prt_pattern_symmetrical_distribution != 0) _Send(new QARPrtSymmetricDist2Notification());
 }

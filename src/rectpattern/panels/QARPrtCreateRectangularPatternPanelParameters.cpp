@@ -7,6 +7,7 @@
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
+#include "qar/settings.h"
 #include "qar/sketch.h"
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
@@ -95,6 +96,7 @@ void QARPrtCreateRectangularPatternPanel::SetPattern(QARISpecObject_var pattern)
   parameters_.ApplyPatternModes(pattern,
                                 [this](int d, const QARIQvoParm_var& unequal) { ReplaceSpacingEditor(d, unequal); });
   GetInPanelEdition();
+  if (prt_pattern_symmetrical_distribution != 0) AddSymmetricalDistributionContextualMenu();
   const int context = GetContextCode();
   if (context == 1 || context == 3 || context == 4) ActivateItemSelectorEditor();
   AddTotalCallback();

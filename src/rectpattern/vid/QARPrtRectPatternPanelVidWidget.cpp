@@ -245,10 +245,7 @@ void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
                  &Widget::ActivateItemSelectorEditor);
     S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
                  &Widget::ActivateItemSelectorEditor);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &Widget::OnClickMultiSelectorRemoveButton);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &Widget::OnClickMultiSelectorReplaceButton);
+    SubscribeObjectsButtons(selector);
   }
   for (auto [child, handler] : {std::pair{RefDir1Selector, &Widget::OnDirRef1EditorClick},
                                 std::pair{RefDir2Selector, &Widget::OnDirRef2EditorClick}})
@@ -288,57 +285,7 @@ void QARPrtRectPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*
   Dispatch(QARObjToPatternClickEditorEvent());
 }
 
-void QARPrtRectPatternPanelVidWidget::OnClickMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
-}
-
-void QARPrtRectPatternPanelVidWidget::OnClickMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector())
-    toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
-}
-
-void QARPrtRectPatternPanelVidWidget::FillSelectorFromPattern() {
-  const QARIPrtPattern_var patterned(GetPattern());
-  if (!patterned) return;
-  QARListValQARISpecObject_var items = patterned->GetItems();
-  items.RemoveDuplicates();
-  for (int k = 1; k <= items.Size(); ++k) {
-    if (!items[k]) continue;
-    if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
-  }
-}
-
-namespace {
-
-// The mode written as the user's own change, which a recorded macro replays.
-void KeepSpecification(const QARISpecObject_var& pattern, int mode) {
-  QARIPrtPattern_var(pattern)->SetKeepSpecMode(mode);
-  JournalKeepSpecification(pattern, mode);
-}
-
-}  // namespace
-
 void QARPrtRectPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARISpecObject_var pattern = GetPattern();
-  const QARIPrtPattern_var patterned(pattern);
-  if (!QARIRectPatt_var(pattern) || !patterned) return;
-  const int context = patterned->GetContextCode();
-  const bool shapeContext = context == 1 || context == 4;
-  QARVidCtlCheckBox* box = GetKeepSpecCheck();
-  const int flag = patterned->GetKeepSpecMode();
-  if (box && box->GetCheckState() == QARVidChecked && !shapeContext) {
-    if (flag != 1) KeepSpecification(pattern, 1);
-    return;
-  }
-  if (flag != 0) KeepSpecification(pattern, 0);
-  if (flag != 0 || shapeContext) {
-    if (box) box->SetCheckState(QARVidUnchecked);
-    if (context == 0 && IfPattListWithSingleItem(pattern) == 1) LeaveListOfItems(pattern);
-  }
-  if (const QARIPrtPatternObj_var side{pattern}; side && side->GetListTest()) SetSelectionModeSensitivity(0);
+  if (!QARIRectPatt_var(GetPattern())) return;
+  ApplyKeepSpecification();
 }

@@ -95,8 +95,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   int GetNumberVValue() const;
   double GetAngleXYValue() const;
   void GetSSParam(QARIQvoParm_var& parameter) const { parameter = parameters_[RectPatternParameters::kStaggerStep]; }
-  void GetFeatureToRemove(QARISpecObject_var& object) const { object = toRemove_; }
-  void GetFeatureToReplace(QARISpecObject_var& object) const { object = toReplace_; }
   // The tab shown, -1 without the tabs.
   int GetSelectedPage() const;
   void ModifyParm1(const QARIQvoParm_var& parameter);
@@ -128,8 +126,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnClickReverseDir1Button(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickReverseDir2Button(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickTabButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnClickMultiSelectorRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnClickMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirRef1EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDirRef2EditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   // The layout options: the stagger along either direction with its half spacing, identical
@@ -184,6 +180,9 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  protected:
   QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
+  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
+  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
+  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
 
  private:
   void Init();
@@ -193,7 +192,6 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void InitializeParameterFrames();
   void AddEventHandlers();
   void Dispatch(QARSYPEvent* event);
-  void FillSelectorFromPattern();
   void OnParameterChanged(RectPatternParameters::Parameter p);
   void ReplaceSpacingEditor(int direction, const QARIQvoParm_var& parameter);
   int ComboMode(int direction) const;
@@ -208,6 +206,4 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   RectPatternParameters parameters_{[this](RectPatternParameters::Parameter p) { OnParameterChanged(p); }};
   unsigned char staggerAllowed_ = 0;
   unsigned char staggerActive_ = 0;
-  QARISpecObject_var toRemove_;
-  QARISpecObject_var toReplace_;
 };

@@ -84,9 +84,12 @@ void Widget::OnClickHalfSpacingButton(QARBaseUnknown*, QARSYPEventArgs*) {
   auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing);
   if (prt_pattern_stagger_half == 0 || !QARIRectPatt_var(GetPattern()) || !half) return;
   const bool on = IsChecked(half);
-  if (P::ApplyHalfStep(GetPattern(), on) && on) return;
-  SetStagParamSensitivity(1);
-  if (on) half->SetCheckState(QARVidUnchecked);
+  if (!P::ApplyHalfStep(GetPattern(), on) || !on) {
+    SetStagParamSensitivity(1);
+    if (on) half->SetCheckState(QARVidUnchecked);
+  }
+  // The rows move with the step: the command lays the instances out again.
+  Dispatch(QARSimplfAndStaggerClickEvent());
 }
 
 void Widget::SetStagerStepSensitivity(unsigned char allowed) {

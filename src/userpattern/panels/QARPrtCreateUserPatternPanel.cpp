@@ -14,7 +14,6 @@
 #include "qar/sketch.h"
 #include "qar/zvnselector.h"
 #include "userpattern/QARPrtModifyUserPatternCommand.h"
-#include "userpattern/UserPatternKeepSpecification.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateUserPatternPanel, QARPrtCreatePatternPanel, TypeOfClass_Implementation, "QARNull")
 
@@ -165,16 +164,6 @@ void QARPrtCreateUserPatternPanel::ReplacePosElem(QARCommand*, QARNotification*,
 void QARPrtCreateUserPatternPanel::ClosePosSubPanel(QARCommand*, QARNotification*, void*) {
   if (auto* command = dynamic_cast<QARPrtModifyUserPatternCommand*>(GetModifyPatternCommand()))
     command->ClosePosSubPanel();
-}
-
-void QARPrtCreateUserPatternPanel::CheckDesignIntent(QARCommand*, QARNotification*, void*) {
-  QARDlgCheckButton* check = GetDesignIntentCheck();
-  QARISpecObject_var pattern = GetPattern();
-  if (!check || !QARIUserPatt_var(pattern)) return;
-  const UserPatternKeepSpecification::Outcome outcome = UserPatternKeepSpecification::Apply(
-      pattern, check->GetState() == QARDlgCheck, IfPattListWithSingleItem(pattern) == 1);
-  if (!outcome.checked && check->GetState() == QARDlgCheck) check->SetState(QARDlgUncheck, 0);
-  if (!outcome.enabled) SetSelectionModeSensitivity(QARDlgDisable);
 }
 
 // ---------------------------------------------------------------------------------------------

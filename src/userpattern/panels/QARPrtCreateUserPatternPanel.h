@@ -34,7 +34,6 @@ class QARPrtCreateUserPatternPanel : public QARPrtCreatePatternPanel {
   virtual void ReplacePosElem(QARCommand* sender, QARNotification* notification, void* data);
   virtual void ClosePosSubPanel(QARCommand* sender, QARNotification* notification, void* data);
   virtual void GetNotifStep(QARCommand* sender, QARNotification* notification, void* data);
-  void CheckDesignIntent(QARCommand* sender, QARNotification* notification, void* data) override;
   virtual void SetAnchorName(QARISpecObject_var anchor);
   virtual void SetPosEltName(QARListValQARISpecObject_var& list);
   virtual void ClearListPosElt();

@@ -13,7 +13,6 @@
 #include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
-#include "userpattern/UserPatternKeepSpecification.h"
 
 QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtUserPatternPanelVidWidget, QARPrtPatternPanelVidWidget)
 
@@ -182,10 +181,7 @@ void QARPrtUserPatternPanelVidWidget::AddEventHandlers() {
   if (QARKstVidMultiSelector* selector = GetObjectsSelector()) {
     S::Subscribe(selector, M::QARVidClickOnMultiSelectorEditor(), this, &Widget::OnObjectToPatternEditorClick);
     S::Subscribe(selector, M::QARKstVidMultiSelectorOpenList(), this, &Widget::OnObjectToPatternEditorClick);
-    S::Subscribe(selector, M::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &Widget::OnClickObjMultiSelectorRemoveButton);
-    S::Subscribe(selector, M::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &Widget::OnClickObjMultiSelectorReplaceButton);
+    SubscribeObjectsButtons(selector);
   }
   if (positionsSelector_) {
     S::Subscribe(positionsSelector_, M::QARVidClickOnMultiSelectorEditor(), this, &Widget::OnPositionEditorClick);
@@ -243,22 +239,6 @@ void QARPrtUserPatternPanelVidWidget::OnAnchorEditorClick(QARBaseUnknown*, QARSY
   Dispatch(QARPrtAnchorEditorClickEvent());
 }
 
-void QARPrtUserPatternPanelVidWidget::OnClickObjMultiSelectorRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  toRemove_ = QARISpecObject_var(selector->GetFeatureToRemove());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorRemoveButtonClick());
-}
-
-void QARPrtUserPatternPanelVidWidget::OnClickObjMultiSelectorReplaceButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARKstVidMultiSelector* selector = GetObjectsSelector();
-  if (!selector) return;
-  toReplace_ = QARISpecObject_var(selector->GetFeatureToReplace());
-  Dispatch(QARObjToPatternClickEditorEvent());
-  Dispatch(QARPrtMultiSelectorReplaceButtonClick());
-}
-
 void QARPrtUserPatternPanelVidWidget::OnClickPosMultiSelRemoveButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!positionsSelector_) return;
   toRemove_ = QARISpecObject_var(positionsSelector_->GetFeatureToRemove());
@@ -276,14 +256,8 @@ void QARPrtUserPatternPanelVidWidget::OnClickPosMultiSelReplaceButton(QARBaseUnk
 void QARPrtUserPatternPanelVidWidget::ModifyNbPos() { Dispatch(QARPrtNumber1NotifEvent()); }
 
 void QARPrtUserPatternPanelVidWidget::OnClickKeepSpecButton(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARISpecObject_var pattern = GetPattern();
-  if (!QARIUserPatt_var(pattern)) return;
-  QARVidCtlCheckBox* box = GetKeepSpecCheck();
-  const bool checked = box && box->GetCheckState() == QARVidChecked;
-  const UserPatternKeepSpecification::Outcome outcome =
-      UserPatternKeepSpecification::Apply(pattern, checked, IfPattListWithSingleItem(pattern) == 1);
-  if (box && !outcome.checked && checked) box->SetCheckState(QARVidUnchecked);
-  if (!outcome.enabled) SetSelectionModeSensitivity(0);
+  if (!QARIUserPatt_var(GetPattern())) return;
+  ApplyKeepSpecification();
 }
 
 // ---------------------------------------------------------------------------------------------

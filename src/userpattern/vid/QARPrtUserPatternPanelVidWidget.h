@@ -28,8 +28,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void SetAnchorName(QARISpecObject_var anchor);
   void SetPosEltName(QARListValQARISpecObject_var& list);
   void UnsetPosEltName();
-  void GetFeatureToRemove(QARISpecObject_var& object) const { object = toRemove_; }
-  void GetFeatureToReplace(QARISpecObject_var& object) const { object = toReplace_; }
   void InitializeFocusOfWidget();
   void ActivateListPosEltField();
   void ActivateItemSelectorEditor();
@@ -41,8 +39,6 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void OnObjectToPatternEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnPositionEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnAnchorEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnClickObjMultiSelectorRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnClickObjMultiSelectorReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickPosMultiSelRemoveButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickPosMultiSelReplaceButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickKeepSpecButton(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -68,6 +64,9 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
 
  protected:
   QARSYPEvent* KeepSpecClickEvent() const override { return QARPrtClickCheckBoxEvent(); }
+  QARSYPEvent* ObjectsEditorClickEvent() const override { return QARObjToPatternClickEditorEvent(); }
+  QARSYPEvent* RemoveButtonClickEvent() const override { return QARPrtMultiSelectorRemoveButtonClick(); }
+  QARSYPEvent* ReplaceButtonClickEvent() const override { return QARPrtMultiSelectorReplaceButtonClick(); }
 
  private:
   void Init();
@@ -87,7 +86,5 @@ class QARPrtUserPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   QARKstVidSelector* anchorSelector_ = nullptr;
   QARVidCtl* numberEditor_ = nullptr;
   InstanceCountSubscription countSubscription_;
-  QARISpecObject_var toRemove_;
-  QARISpecObject_var toReplace_;
   QARVidGPLabel* objectsLabel_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qar/features/facades.h"
+#include "qar/features/shape.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
@@ -21,6 +22,8 @@ inline constexpr const char* QARRectPatternType = "RectPattern";
 inline constexpr const char* QARCircPatternType = "CircPattern";
 inline constexpr const char* QARUserPatternType = "UserPattern";
 inline constexpr const char* QARPatternSiteType = "PatternSite";
+// The generation tool a pattern that keeps its items' definitions holds (QARIPrtPatternObj).
+inline constexpr const char* QARPatternGenerToolType = "PatternGenerTool";
 
 // ---------------------------------------------------------------------------------------------
 // The site: the table of instance states
@@ -110,6 +113,11 @@ class QARIPrtPatternObj : public QARBaseUnknown {
   virtual bool GetFirstQuery() = 0;
   // The host's list test: true when the list is the pattern's own result.
   virtual bool GetListTest() = 0;
+  // The generation tool: the object list that makes the copies keep their items' definitions,
+  // which the pattern holds under "PatternGenerTool" (null: none). Setting one gives it to the
+  // pattern; null takes the one held away.
+  virtual QARISpecObject_var GetGenerTool() = 0;
+  virtual HRESULT SetGenerTool(const QARISpecObject_var& tool) = 0;
 };
 using QARIPrtPatternObj_var = QARHandle<QARIPrtPatternObj>;
 
@@ -164,7 +172,9 @@ class QARIRectPatt : public QARBaseUnknown {
   virtual QARIQvoParm_var GetRotationAngleParameter() = 0;
 
   // The layout options: a staggered layout (every other row shifted by the stagger step along the
-  // stagger kind's direction, 1 or 2), its step kept at half the second spacing (half step), the
+  // stagger kind's direction, 1 or 2: the odd rows of the other direction, counted from 0, move,
+  // and the positions of GetGridOfVectors follow), its step kept at half the second spacing (half
+  // step), the
   // instances of the second direction as many as the first's (identical instances) and the
   // simplified geometry of the preview.
   virtual HRESULT IsStaggered(bool& staggered) = 0;
@@ -548,6 +558,9 @@ QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature);
 // What the explode of a pattern copies with its item: the sketches among its profile's elements,
 // else among its inputs (the feature's favourite sketches), in order.
 QARListValQARISpecObject_var QARGetFavoriteSketches(const QARISpecObject_var& feature);
+// The same sketches, as a feature's shape properties give them to the design intent of a pattern
+// (empty without properties).
+QARListValQARISpecObject_var GiveMeYourFavoriteSketches(const QARIShapeFeatureProperties_var& properties);
 // Every reference to from that the objects of its part hold (an attribute, or an entry of a
 // list) is moved onto to (null: no object). E_INVALIDARG when from lies in no part.
 HRESULT QARReplaceOnPointings(const QARISpecObject_var& from, const QARISpecObject_var& to);

@@ -344,6 +344,9 @@ class QARIPrtFactory : public QARBaseUnknown {
   // for null); the volume close surface, given the context code 4.
   virtual QARISpecObject_var CreateCloseSurface(const QARISpecObject_var& surface) = 0;
   virtual QARISpecObject_var CreateVolumeCloseSurface(const QARISpecObject_var& surface, int context) = 0;
+  // A pattern's generation tool ("PatternGenerTool", qar/features/pattern.h), held by no one yet:
+  // the pattern that is given it holds it (QARIPrtPatternObj::SetGenerTool).
+  virtual QARISpecObject_var CreatePatternGenerTool() = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 

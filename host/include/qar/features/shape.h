@@ -56,10 +56,12 @@ class QARIMfTriDimResult : public QARBaseUnknown {
 };
 using QARIMfTriDimResult_var = QARHandle<QARIMfTriDimResult>;
 
-// Whether the feature works on the shape that precedes it in its body, and its polarity.
+// Whether the feature works on the shape that precedes it in its body, its polarity, and whether
+// its shape cannot be repeated by a pattern (the patterning test fails for 1).
 #define QARIShapeFeatureProperties_MEMBERS(X)                      \
   X(Int, IsAContextualFeature, SetContextualFeature, "Contextual") \
-  X(Int, GetPolarity, SetPolarity, "Polarity")
+  X(Int, GetPolarity, SetPolarity, "Polarity")                     \
+  X(Int, GetPatterningRefusal, SetPatterningRefusal, "PatterningRefused")
 QAR_DECLARE_FACADE_INTERFACE(QARIShapeFeatureProperties, QARIShapeFeatureProperties_MEMBERS)
 
 // The kind of a feature's inputs and their list (attributes "InputKind" and "Inputs"). Kind 0

@@ -238,6 +238,9 @@ class QARSpecObject : public QARISpecObject {
     // The count of changes of its dimension children (CountChildChangesOfType) at which every one
     // of them was entered above; -1 while none was indexed.
     long dimensionsIndexedAt = -1;
+    // The attributes an input check found in error (QARISpecAttrAccess::SetAttributeInError): a
+    // new value of the attribute takes its mark away.
+    std::vector<std::string> attributesInError;
   };
   HostState& Host() { return host_; }
 
@@ -332,6 +335,11 @@ class QARISpecAttrAccess : public QARBaseUnknown {
   virtual HRESULT RemoveFromList(const QARSpecAttrKey& key, int position) = 0;
   // Empties the list (the attribute stays).
   virtual HRESULT ResetList(const QARSpecAttrKey& key) = 0;
+  // Marks the attribute in error, as a command that found its value unusable shows it (a
+  // reference whose cells are gone): the mark is the host's, outside the model, and goes with the
+  // attribute's next value.
+  virtual HRESULT SetAttributeInError(const QARSpecAttrKey& key) = 0;
+  virtual bool IsAttributeInError(const QARSpecAttrKey& key) = 0;
 };
 using QARISpecAttrAccess_var = QARHandle<QARISpecAttrAccess>;
 
