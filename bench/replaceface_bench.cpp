@@ -38,8 +38,7 @@ void BM_ReplaceFaceOneFaceAdded(benchmark::State& state) {
     QARSpecObject* surface =
         QARAddSurface(box.part, "Surface.1", QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}), 40, 20);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
-    const QARIPrtAlign_var feature(
-        QARIPrtFactory_var(box.part)->CreateReplaceFace(QARISpecObject_var(surface), 0));
+    const QARIPrtAlign_var feature(QARIPrtFactory_var(box.part)->CreateReplaceFace(QARISpecObject_var(surface), 0));
     for (int i = 1; i <= listed; ++i) {
       const std::string label = "Side." + std::to_string(i);
       feature->AddFaceToRemove(
@@ -47,8 +46,8 @@ void BM_ReplaceFaceOneFaceAdded(benchmark::State& state) {
     }
     QARFrmEditor::OpenEditor(box.part);
     QARMacroJournal::StartRecording();
-    auto* command = dynamic_cast<QARPrtModifyAlignCom*>(
-        QARCommandSelector::Get().StartCommand(new QARPrtModifyAlignCom(feature)));
+    auto* command =
+        dynamic_cast<QARPrtModifyAlignCom*>(QARCommandSelector::Get().StartCommand(new QARPrtModifyAlignCom(feature)));
     if (!command || FacesToRemove(feature) != listed) {
       state.SkipWithError("the replace face did not start on its faces");
       return;
