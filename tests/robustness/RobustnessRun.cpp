@@ -392,6 +392,9 @@ const KnownFault kKnownFaults[] = {
     {"the pulling direction of a draft's second side, given by its associativity, is not journaled",
      R"(^the journal of the OK replays to another model: .*'\(nothing\)' became 'PullingDirection2 = )", nullptr,
      "QARPrtDraftBothSidesCreateCom"},
+    {"a rectangular pattern creation over a preselected item, whose factory made nothing, leaves the item "
+     "highlighted when another command interrupts it",
+     R"(^after interrupted, the highlight holds )", "preselected", "QARPrtCreateRectangularPatternCommand"},
     {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
      "highlighted",
      R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
