@@ -20,7 +20,7 @@ namespace {
 // A face to remove as the macro names it: a featurized face, or the cell of a result, which is
 // featurized on the replace face's result as its command featurizes a pick.
 QARISpecObject_var FaceOf(const Player& player, const Value& value, QARBaseUnknown* feature) {
-  if (const QARISpecObject_var spec = player.Spec(value)) return spec;
+  if (QARISpecObject_var spec = player.Spec(value)) return spec;
   const Name* name = std::get_if<Name>(&value);
   QARBaseUnknown_var object = name ? player.Resolve(*name) : QARBaseUnknown_var();
   if (auto* reference = dynamic_cast<OrvekReference*>(object.get())) object = reference->GetReferencedObject();
