@@ -127,7 +127,7 @@ double CircPatternLayout::AngleOf(int j) const {
 std::vector<double> CircPatternLayout::Trigonometry(int instances, bool cosine) const {
   // The item's circle stays where the item is; the circles of the other parity turn by the step.
   const double step = StaggerStep();
-  const int itemParity = (Row(1) - 1) % 2 == 0 ? 0 : 1;
+  const int itemParity = (static_cast<long long>(Row(1)) - 1) % 2 == 0 ? 0 : 1;
   std::vector<double> values;
   values.reserve(2 * static_cast<size_t>(instances));
   for (int parity = 0; parity < 2; ++parity)

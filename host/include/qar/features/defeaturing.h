@@ -36,7 +36,7 @@ inline constexpr char ModifDefeaturing[] = "ModifDefeaturing";
 inline constexpr int QARModifDefeaturingCurrentLevel = 20;
 
 // The industry context in the numbering of the filters and of the detection service.
-enum QARDeclarativeContextIndustry {
+enum QARDeclarativeContextIndustry : int {
   QARDeclarativeContextIndustryPowerTrain = 1,
   QARDeclarativeContextIndustryDefault = 9,
   QARDeclarativeContextIndustryCasted = 13,
