@@ -120,9 +120,9 @@ void QARPrtHoleJournalAgent::ManageCallbacks(int subscribe) {
       [this] { OnType(); },
       [this] { WriteOption("put_AnchorMode", hole_->GetAnchorMode()); },
       [this] { WriteOption("put_BottomType", hole_->GetBottomType()); },
-      // The mode the macro sets is the hole's threading itself: 1 threaded, 0 not.
-      [this] { WriteOption("put_ThreadingMode", hole_->IsThreaded() ? 1 : 0); },
-      [this] { WriteOption("put_ThreadingMode", hole_->IsThreaded() ? 1 : 0); },
+      // The automation's threading mode counts the other way round: 1 a plain hole, 0 a threaded one.
+      [this] { WriteOption("put_ThreadingMode", hole_->IsThreaded() ? 0 : 1); },
+      [this] { WriteOption("put_ThreadingMode", hole_->IsThreaded() ? 0 : 1); },
       [this] { WriteOption("put_ThreadSide", hole_->GetThreadSide() != 0 ? 1 : 0); },
       [this] { WriteHoleEntry(hole_.get(), "Reverse", nullptr); },
       [this] { OnDirection(); },

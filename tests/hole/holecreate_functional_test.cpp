@@ -79,7 +79,7 @@ TEST_F(HoleFunctionalTest, TheBodysFactoryMakesAFunctionalHoleHoldingTheHoleAndN
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
   EXPECT_TRUE(ShownKeys().empty());
   // Only the classic panel's announcement of the thread it opens with.
-  EXPECT_EQ(Journal(), Lines{"hole1.put_ThreadingMode 0"});
+  EXPECT_EQ(Journal(), Lines{"hole1.put_ThreadingMode 1"});
   user.OK();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(creation));
   EXPECT_EQ(BodyContents(), Lines{"FunctionalHole.1/Hole.1"});

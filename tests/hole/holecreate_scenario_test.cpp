@@ -23,7 +23,7 @@ TEST_F(HoleCreateTest, TheSupportPickMakesTheHoleAfterTheCurrentFeatureWithItsPo
   EXPECT_TRUE(QARIPrtHole_var(Hole())->GetPositioningSketch());
   EXPECT_EQ(Journal(), (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0",
                               "hole1.put_AnchorMode 0", "hole1.put_BottomType 0", "limit1.put_LimitMode 0",
-                              "parameter1.put_Value 10", "hole1.put_ThreadingMode 0"}));
+                              "parameter1.put_Value 10", "hole1.put_ThreadingMode 1"}));
   user.OK();
   EXPECT_NE(sample.part->FindByName("Hole.1"), nullptr);
 }

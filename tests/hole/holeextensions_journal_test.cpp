@@ -28,14 +28,14 @@ TEST_F(HoleJournalTest, ACountersunkTypeInModeTwoJournalsItsModeThenTheDiameterA
                                               "parameter2.put_Value 20", "parameter3.put_Value 90"}));
 }
 
-TEST_F(HoleJournalTest, TheThreadingModeIsTheThreadingAndTheOptionsAreJournaledOnTheirObjects) {
+TEST_F(HoleJournalTest, TheThreadingModeCountsTheOtherWayRoundAndTheOptionsAreJournaledOnTheirObjects) {
   ASSERT_NE(CreateOnTop(), nullptr);
   const size_t created = Journal().size();
   Hole()->SetThreaded(1);
   Hole()->SetThreadSide(1);
   Hole()->SetAnchorMode(1);
   Hole()->SetLimit(PrtLimitUpToLast, QARISpecObject_var());
-  EXPECT_EQ(After(Journal(), created), (Lines{"hole1.put_ThreadingMode 1", "hole1.put_ThreadSide 1",
+  EXPECT_EQ(After(Journal(), created), (Lines{"hole1.put_ThreadingMode 0", "hole1.put_ThreadSide 1",
                                               "hole1.put_AnchorMode 1", "limit1.put_LimitMode 2"}));
 }
 

@@ -22,12 +22,12 @@ TEST_F(HolePanelOpeningTest, TheClassicPanelAnnouncesItsThreadOnceAtTheStart) {
   ASSERT_NE(CreateOnTop(), nullptr);
   const Lines opened = Journal();
   ASSERT_FALSE(opened.empty());
-  EXPECT_EQ(opened.back(), "hole1.put_ThreadingMode 0");
-  EXPECT_EQ(std::count(opened.begin(), opened.end(), "hole1.put_ThreadingMode 0"), 1);
+  EXPECT_EQ(opened.back(), "hole1.put_ThreadingMode 1");
+  EXPECT_EQ(std::count(opened.begin(), opened.end(), "hole1.put_ThreadingMode 1"), 1);
   user.Type("FrmExtItems/Diameter", "8");
   user.OK();
   const Lines journal = Journal();
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "hole1.put_ThreadingMode 0"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "hole1.put_ThreadingMode 1"), 1);
   EXPECT_TRUE(ShownKeys().empty());
 }
 

@@ -96,9 +96,9 @@ TEST_F(HolePanelTest, ThreadingOnTakesTheThreadFromTheDiameterAndIsJournaled) {
   EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), 10.0);
   EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), 9.0);
   const Lines journal = Journal();
-  EXPECT_EQ(journal[created], "hole1.put_ThreadingMode 1") << "the mode is the threading itself";
+  EXPECT_EQ(journal[created], "hole1.put_ThreadingMode 0") << "the mode counts the other way round: 0 threaded";
   user.Check("ChkTh", false);
-  EXPECT_EQ(Journal().at(created + 3), "hole1.put_ThreadingMode 0");
+  EXPECT_EQ(Journal().at(created + 3), "hole1.put_ThreadingMode 1");
 }
 
 // A threaded hole without thread standard (diameter 9, thread 10 deep 8, depth 10) keeps its

@@ -30,7 +30,7 @@ HoleScenarioTest::Lines OpenedThen(bool widget, std::initializer_list<std::strin
                                 "hole1.put_BottomType 0",
                                 "limit1.put_LimitMode 0",
                                 "parameter1.put_Value 10"};
-  if (!widget) lines.push_back("hole1.put_ThreadingMode 0");
+  if (!widget) lines.push_back("hole1.put_ThreadingMode 1");
   lines.insert(lines.end(), done.begin(), done.end());
   return lines;
 }
@@ -351,7 +351,7 @@ TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
   user.OK();
   EXPECT_EQ(Journal(),
-            OpenedThen(g.widget, {"hole1.put_ThreadingMode 1", "parameter2.put_Value 10", "parameter1.put_Value 9",
+            OpenedThen(g.widget, {"hole1.put_ThreadingMode 0", "parameter2.put_Value 10", "parameter1.put_Value 9",
                                   "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"", "hole1.put_ThreadRow \"M10\"",
                                   "parameter2.put_Value 10"}));
 }
@@ -374,10 +374,10 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
   EXPECT_EQ(
       Journal(),
       OpenedThen(g.widget, {"hole1.put_BottomType 2", "limit1.put_LimitMode 5", "hole1.put_BottomType 1",
-                            "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 1", "parameter2.put_Value 10",
+                            "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 0", "parameter2.put_Value 10",
                             "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
                             "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"",
-                            "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 0"}));
+                            "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 1"}));
 }
 
 // Threading switched on: the thread takes the hole's diameter and the hole is drilled a tenth
@@ -426,10 +426,10 @@ TEST_P(HoleBothPanelsThreadTest, AGeometricStandardThreadsAndUnthreadsTheHoleAli
   ASSERT_NE(from, journal.end());
   EXPECT_EQ(
       Lines(from, journal.end()),
-      (Lines{"hole1.put_HoleStandard \"Shop_Threaded\"", "hole1.put_Description \"T10\"", "hole1.put_ThreadingMode 1",
+      (Lines{"hole1.put_HoleStandard \"Shop_Threaded\"", "hole1.put_Description \"T10\"", "hole1.put_ThreadingMode 0",
              "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"", "hole1.put_ThreadRow \"M10\"",
              "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"", "hole1.put_ThreadRow \"\"",
-             "hole1.put_HoleStandard \"ISO_Simple\"", "hole1.put_Description \"D6\"", "hole1.put_ThreadingMode 0"}));
+             "hole1.put_HoleStandard \"ISO_Simple\"", "hole1.put_Description \"D6\"", "hole1.put_ThreadingMode 1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -158,7 +158,7 @@ TEST_F(HoleWidgetStandardTest, AStandardLeavingTheThreadFreeUnthreadsTheHoleAsTh
   EXPECT_EQ(Hole()->IsThreaded(), 0);
   EXPECT_EQ(Visible("ComboHoleThreadSide"), 0);
   user.OK();
-  EXPECT_EQ(Journal().back(), "hole1.put_ThreadingMode 0");
+  EXPECT_EQ(Journal().back(), "hole1.put_ThreadingMode 1");
 }
 
 // A geometric standard chosen while the thread follows a standard asks first: declined, nothing

@@ -89,7 +89,6 @@ void AddHoleWrites(std::map<std::string, Operation>& table) {
       {"put_Type", &QARINewHole::SetType},
       {"put_AnchorMode", &QARINewHole::SetAnchorMode},
       {"put_BottomType", &QARINewHole::SetBottomType},
-      {"put_ThreadingMode", &QARINewHole::SetThreaded},
       {"put_ThreadSide", &QARINewHole::SetThreadSide},
       {"put_BottomLimitType", &QARINewHole::SetThreadBottomType},
   };
@@ -97,6 +96,10 @@ void AddHoleWrites(std::map<std::string, Operation>& table) {
     table[hole + option.first] = HoleWrite([set = option.second](QARINewHole* h, const Player&, const Call& c) {
       return (h->*set)(IntegerOf(Argument(c, 0)));
     });
+  // The automation's threading mode counts the other way round from the hole: 1 plain, 0 threaded.
+  table[hole + "put_ThreadingMode"] = HoleWrite([](QARINewHole* h, const Player&, const Call& c) {
+    return h->SetThreaded(IntegerOf(Argument(c, 0)) == 0 ? 1 : 0);
+  });
   table[hole + "put_CounterSunkMode"] = HoleWrite([](QARINewHole* h, const Player&, const Call& c) {
     QARICounterSunkHole_var sunk(h);
     return sunk ? sunk->SetMode(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
