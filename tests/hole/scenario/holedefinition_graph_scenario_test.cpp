@@ -74,43 +74,44 @@ TEST_P(HoleGraphTest, EachChoiceLeadsToTheStateThatWaitsForItsElement) {
 constexpr int kOn = QARDlgEnable;
 constexpr int kOff = QARDlgDisable;
 
-INSTANTIATE_TEST_SUITE_P(Moves, HoleGraphTest,
-                         testing::Values(GraphCase{"PlaneThenSurfaceThenPlaneThenBlind",
-                                                   {{Gesture::Limit, "Up To Plane", "PlaneState", 0},
-                                                    {Gesture::Limit, "Up To Surface", "SurfaceState", kOff},
-                                                    {Gesture::Limit, "Up To Plane", "PlaneState", kOff},
-                                                    {Gesture::Limit, "Blind", "ModifState", kOn}}},
-                                         GraphCase{"SurfacePicked",
-                                                   {{Gesture::Limit, "Up To Surface", "SurfaceState", 0},
-                                                    {Gesture::PickFace, "Bottom", "ModifState", kOn}}},
-                                         GraphCase{"PlanePicked",
-                                                   {{Gesture::Limit, "Up To Plane", "PlaneState", 0},
-                                                    {Gesture::PickFace, "Bottom", "ModifState", kOn}}},
-                                         GraphCase{"DirectionThenPlaneThenNormal",
-                                                   {{Gesture::NoNormal, nullptr, "DirState", kOff},
-                                                    {Gesture::Limit, "Up To Plane", "PlaneState", kOff},
-                                                    {Gesture::Normal, nullptr, "ModifState", kOn}}},
-                                         GraphCase{"DirectionPicked",
-                                                   {{Gesture::NoNormal, nullptr, "DirState", kOff},
-                                                    {Gesture::PickEdge, "Bottom/Front", "ModifState", kOn}}},
-                                         GraphCase{"DirectionFromThePlaneState",
-                                                   {{Gesture::Limit, "Up To Plane", "PlaneState", 0},
-                                                    {Gesture::NoNormal, nullptr, "DirState", kOff}}},
-                                         GraphCase{"DirectionFromTheSurfaceState",
-                                                   {{Gesture::Limit, "Up To Surface", "SurfaceState", 0},
-                                                    {Gesture::NoNormal, nullptr, "DirState", kOff},
-                                                    {Gesture::Limit, "Up To Surface", "SurfaceState", kOff},
-                                                    {Gesture::Limit, "Up To Last", "ModifState", kOn}}},
-                                         GraphCase{"ThreadBottomThenPlane",
-                                                   {{Gesture::ThreadBottom, nullptr, "BottomLimState", 0},
-                                                    {Gesture::Limit, "Up To Plane", "PlaneState", 0}}},
-                                         GraphCase{"ThreadBottomThenSurface",
-                                                   {{Gesture::ThreadBottom, nullptr, "BottomLimState", 0},
-                                                    {Gesture::Limit, "Up To Surface", "SurfaceState", 0}}},
-                                         GraphCase{"ThreadBottomThenDirection",
-                                                   {{Gesture::ThreadBottom, nullptr, "BottomLimState", 0},
-                                                    {Gesture::NoNormal, nullptr, "DirState", 0}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, HoleGraphTest,
+    testing::Values(
+        GraphCase{"PlaneThenSurfaceThenPlaneThenBlind",
+                  {{Gesture::Limit, "Up To Plane", "PlaneState", 0},
+                   {Gesture::Limit, "Up To Surface", "SurfaceState", kOff},
+                   {Gesture::Limit, "Up To Plane", "PlaneState", kOff},
+                   {Gesture::Limit, "Blind", "ModifState", kOn}}},
+        GraphCase{
+            "SurfacePicked",
+            {{Gesture::Limit, "Up To Surface", "SurfaceState", 0}, {Gesture::PickFace, "Bottom", "ModifState", kOn}}},
+        GraphCase{"PlanePicked",
+                  {{Gesture::Limit, "Up To Plane", "PlaneState", 0}, {Gesture::PickFace, "Bottom", "ModifState", kOn}}},
+        GraphCase{
+            "DirectionThenPlane",
+            {{Gesture::NoNormal, nullptr, "DirState", kOff}, {Gesture::Limit, "Up To Plane", "PlaneState", kOff}}},
+        GraphCase{"DirectionThenNormal",
+                  {{Gesture::NoNormal, nullptr, "DirState", kOff}, {Gesture::Normal, nullptr, "ModifState", kOn}}},
+        GraphCase{
+            "DirectionPicked",
+            {{Gesture::NoNormal, nullptr, "DirState", kOff}, {Gesture::PickEdge, "Bottom/Front", "ModifState", kOn}}},
+        GraphCase{"DirectionFromThePlaneState",
+                  {{Gesture::Limit, "Up To Plane", "PlaneState", 0}, {Gesture::NoNormal, nullptr, "DirState", kOff}}},
+        GraphCase{"DirectionFromTheSurfaceState",
+                  {{Gesture::Limit, "Up To Surface", "SurfaceState", 0},
+                   {Gesture::NoNormal, nullptr, "DirState", kOff},
+                   {Gesture::Limit, "Up To Surface", "SurfaceState", kOff},
+                   {Gesture::Limit, "Up To Last", "ModifState", kOn}}},
+        GraphCase{
+            "ThreadBottomThenPlane",
+            {{Gesture::ThreadBottom, nullptr, "BottomLimState", 0}, {Gesture::Limit, "Up To Plane", "PlaneState", 0}}},
+        GraphCase{"ThreadBottomThenSurface",
+                  {{Gesture::ThreadBottom, nullptr, "BottomLimState", 0},
+                   {Gesture::Limit, "Up To Surface", "SurfaceState", 0}}},
+        GraphCase{
+            "ThreadBottomThenDirection",
+            {{Gesture::ThreadBottom, nullptr, "BottomLimState", 0}, {Gesture::NoNormal, nullptr, "DirState", 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using HoleDefinitionTest = HoleScenarioTest;
 
