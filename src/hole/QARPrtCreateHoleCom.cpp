@@ -186,10 +186,10 @@ bool QARPrtCreateHoleCom::EndCondition(void* endType) {
 QARStatusChangeRC QARPrtCreateHoleCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   EndDPXProtocol(this, GetLastNotification(),
                  QARBaseUnknown_var(definition_ ? definition_->GiveMyFeature().get() : nullptr));
-  if (stacked_) {
-    ManageCurrentFeatureInStackedContext(1);
-    stacked_ = 0;
-  }
+  // Only a creation given up gives the current feature back; a completed one keeps the hole current.
+  auto* end = dynamic_cast<QARStateCancelNotification*>(notification);
+  if (stacked_ && !(end && end->GetType() == QARCancelCompleted)) ManageCurrentFeatureInStackedContext(1);
+  stacked_ = 0;
   return QARPrtCreateCom::Cancel(cmd, notification);
 }
 
