@@ -1,6 +1,7 @@
 // The standards a hole follows.
 #include "hole/HoleStandards.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ void GiveThreadStandardUp(QARINewHole* hole) {
   if (HasThreadStandard(hole)) SetHoleThreadStandard(hole, QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
 }
 
+void JournalThreadStandardTable(QARINewHole* hole, const QARUnicodeString& name) {
+  const std::string wanted = name.ConvertToChar();
+  const std::vector<std::string> listed = QARGetThreadStandardNames();
+  if (std::find(listed.begin(), listed.end(), wanted) == listed.end()) return;
+  const QARThreadStandardTable* table = QARFindThreadStandard(wanted);
+  WriteHoleTexts(hole, "CreateUserStandardDesignTable", name, QARUnicodeString(table ? table->file.c_str() : ""));
+}
+
 QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, bool* rowFitted) {
   const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
   if (!table) {
@@ -132,7 +141,7 @@ QARError* GeometricStandardUnitsWarning(const std::string& name) {
   return nullptr;
 }
 
-QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name) {
+QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name, bool checkCounters) {
   QARIPrtHoleManagement_var management(hole);
   if (!management) return nullptr;
   management->SetGeometricStandard(name);
@@ -142,6 +151,6 @@ QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name) {
   if (descriptions.empty()) return nullptr;
   management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
   WriteHoleText(hole, "put_Description", management->GetDescription());
-  if (SUCCEEDED(CheckHoleCounterValues(hole))) return nullptr;
+  if (!checkCounters || SUCCEEDED(CheckHoleCounterValues(hole))) return nullptr;
   return new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg");
 }

@@ -41,6 +41,9 @@ void GiveThreadStandardUp(QARINewHole* hole);
 // follows the row nearest it and rowFitted, when given, becomes false. The input error
 // "PrtThreadInp24", naming the standard, when there is none of that name; the hole is then left as
 // it was.
+// The thread standard the user chose, by name, journaled with the file of its table when the session
+// lists it, so that a macro makes the table before the hole follows it.
+void JournalThreadStandardTable(QARINewHole* hole, const QARUnicodeString& name);
 QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, bool* rowFitted = nullptr);
 
 // The warning that the units of a standard differ from the model's: "PrtHoleInp18" with the model's
@@ -52,4 +55,6 @@ QARError* GeometricStandardUnitsWarning(const std::string& name);
 // Makes hole follow the geometric standard name (empty: none) with the standard's first
 // description. The input error "PrtHoleInp31" when the counter values the description gives do not
 // fit the hole; the standard is kept, so that the user can choose another description.
-QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name);
+// With checkCounters false the counter values are left to judge to the caller (the widget panel judges
+// them when it reports the description written).
+QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name, bool checkCounters = true);

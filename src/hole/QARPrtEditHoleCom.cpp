@@ -34,7 +34,9 @@ void QARPrtEditHoleCom::CommonCodeForConstructor(const QARISpecObject_var& hole)
   definition_->SetHole(handed);
 }
 
-const char* QARPrtEditHoleCom::GetResourceFilename(int level) const { return level <= 0 ? "QARPrtEditHoleCom" : QARPrtEditCom::GetResourceFilename(level - 1); }
+const char* QARPrtEditHoleCom::GetResourceFilename(int level) const {
+  return level <= 0 ? "QARPrtEditHoleCom" : QARPrtEditCom::GetResourceFilename(level - 1);
+}
 
 // Without a definition command there is nothing to style.
 void QARPrtEditHoleCom::SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,

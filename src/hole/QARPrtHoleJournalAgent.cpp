@@ -37,6 +37,14 @@ void WriteHoleText(QARINewHole* hole, const char* method, const QARUnicodeString
   WriteHoleEntry(hole, method, [&](QARICallTrac2* item) { item->SetTextArgument(1, text); });
 }
 
+void WriteHoleTexts(QARINewHole* hole, const char* method, const QARUnicodeString& first,
+                    const QARUnicodeString& second) {
+  WriteHoleEntry(hole, method, [&](QARICallTrac2* item) {
+    item->SetTextArgument(1, first);
+    item->SetTextArgument(2, second);
+  });
+}
+
 void WriteHoleElement(QARINewHole* hole, const char* method, const QARISpecObject_var& element) {
   WriteHoleEntry(hole, method, [&](QARICallTrac2* item) {
     item->SetObjectArgument(1, element ? GetReferenceFromSpec(element.get()).get() : nullptr, 1, 1);

@@ -57,6 +57,8 @@ void JournalHoleTypeParameters(QARINewHole* hole);
 // records: what a panel writes on the hole itself, so that a macro replays it.
 void WriteHoleOption(QARINewHole* hole, const char* method, int value);
 void WriteHoleText(QARINewHole* hole, const char* method, const QARUnicodeString& text);
+void WriteHoleTexts(QARINewHole* hole, const char* method, const QARUnicodeString& first,
+                    const QARUnicodeString& second);
 void WriteHoleElement(QARINewHole* hole, const char* method, const QARISpecObject_var& element);
 // A parameter written by code rather than typed, recorded as a macro sets it.
 void RecordParameter(const QARIQvoParm_var& parameter);

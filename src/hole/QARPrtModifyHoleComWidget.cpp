@@ -383,11 +383,11 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
   // The thread diameter the rows are measured against, as the user saw it.
   const QARIQvoParm_var measured = hole_->GetThreadDiameterParm();
   const QARUnicodeString diameter = measured ? measured->Show() : QARUnicodeString();
+  const QARUnicodeString standard = ThreadStandardNameOf(name, "QARPrtHolePanelVidWidget");
+  JournalThreadStandardTable(hole_.get(), standard);
   QARError* error = nullptr;
   bool fitted = true;
-  values_.Together([&] {
-    error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name, "QARPrtHolePanelVidWidget"), &fitted);
-  });
+  values_.Together([&] { error = ApplyThreadStandard(hole_.get(), standard, &fitted); });
   if (error) {
     ManageError(error);
     widget_->ResetThreadStandardComboVid();
@@ -426,7 +426,7 @@ void QARPrtModifyHoleCom::CreateOrChangeGeometricStandardVid(QARBaseUnknown*, QA
   QARUnicodeString name;
   widget_->GetGeometricSelectedStandardNameInCombo(type, name);
   QARError* refusal = nullptr;
-  values_.Together([&] { refusal = ApplyHoleStandard(hole_.get(), name); });
+  values_.Together([&] { refusal = ApplyHoleStandard(hole_.get(), name, false); });
   if (refusal) ManageError(refusal);
   ThreadAsThePanelShows();
   widget_->RefreshThreadVidFrame();
@@ -437,8 +437,16 @@ void QARPrtModifyHoleCom::CreateOrChangeGeometricStandardVid(QARBaseUnknown*, QA
 void QARPrtModifyHoleCom::RemoveGeometricStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!hole_) return;
   QARError* refusal = nullptr;
-  values_.Together([&] { refusal = ApplyHoleStandard(hole_.get(), QARUnicodeString()); });
+  values_.Together([&] {
+    refusal = ApplyHoleStandard(hole_.get(), QARUnicodeString());
+    // The standard's counter values stay the hole's: they are brought back inside its diameter and
+    // depth, as accepted values, without a word.
+    double depth = 0.0, diameter = 0.0, sunk = 0.0;
+    ClampCounterValues(hole_.get(), depth, diameter, sunk);
+  });
   if (refusal) ManageError(refusal);
+  // A description the counter values refused no longer holds OK back.
+  EnableOKAndPreview(true);
   ThreadAsThePanelShows();
   if (widget_) widget_->RefreshVidAfterRemovalGemetricStandard(hole_->GetType());
   SendToSelf(new QARPrtPreviewNotification());

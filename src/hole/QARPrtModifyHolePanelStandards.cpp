@@ -40,6 +40,7 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
   }
   QARUnicodeString name;
   threadStandardCombo_->GetLine(name, line);
+  JournalThreadStandardTable(hole_.get(), name);
   values_.SetBusy(true);
   QARError* error = ApplyThreadStandard(hole_.get(), name);
   values_.SetBusy(false);

@@ -352,6 +352,7 @@ TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
   user.OK();
   EXPECT_EQ(Journal(),
             OpenedThen(g.widget, {"hole1.put_ThreadingMode 0", "parameter2.put_Value 10", "parameter1.put_Value 9",
+                                  "hole1.CreateUserStandardDesignTable \"Metric_Thick_Pitch\", \"\"",
                                   "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"", "hole1.put_ThreadRow \"M10\"",
                                   "parameter2.put_Value 10"}));
 }
@@ -371,13 +372,14 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
   EXPECT_EQ(Hole()->IsThreaded(), 0);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
   user.OK();
-  EXPECT_EQ(
-      Journal(),
-      OpenedThen(g.widget, {"hole1.put_BottomType 2", "limit1.put_LimitMode 5", "hole1.put_BottomType 1",
-                            "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 0", "parameter2.put_Value 10",
-                            "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
-                            "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"",
-                            "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 1"}));
+  EXPECT_EQ(Journal(),
+            OpenedThen(g.widget,
+                       {"hole1.put_BottomType 2", "limit1.put_LimitMode 5", "hole1.put_BottomType 1",
+                        "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 0", "parameter2.put_Value 10",
+                        "parameter1.put_Value 9", "hole1.CreateUserStandardDesignTable \"Metric_Thick_Pitch\", \"\"",
+                        "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"", "hole1.put_ThreadRow \"M10\"",
+                        "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"", "hole1.put_ThreadRow \"\"",
+                        "hole1.put_ThreadingMode 1"}));
 }
 
 // Threading switched on: the thread takes the hole's diameter and the hole is drilled a tenth

@@ -10,6 +10,7 @@
 #include "qar/features/hole.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
+#include "qar/standards.h"
 
 namespace qar_macro_script {
 
@@ -120,6 +121,12 @@ void AddHoleWrites(std::map<std::string, Operation>& table) {
     double u = 0.0, v = 0.0;
     if (FAILED(QARSnapPointInSketch(sketch.get(), PointOf(c, 0), u, v))) return E_FAIL;
     return modeled->MovePositionPoint(u, v);
+  });
+  // The table of a thread standard a hole is about to follow: the session keeps the standards' tables,
+  // so the table is there when the session lists the name.
+  table[hole + "CreateUserStandardDesignTable"] = HoleWrite([](QARINewHole*, const Player&, const Call& c) {
+    const auto* name = std::get_if<QARUnicodeString>(&Argument(c, 0));
+    return name && QARFindThreadStandard(std::string(name->ConvertToChar())) ? S_OK : E_FAIL;
   });
   // The standards a hole follows, by name.
   for (const char* method : {"put_ThreadStandard", "put_ThreadRow", "put_HoleStandard", "put_Description"})
