@@ -1,0 +1,93 @@
+// The hole widget panel's frames as the user changes the hole: the tolerance buttons offered by
+// type, a counterbore diameter typed once and found again after another type, the bottom combo's
+// entries and its angle by limit and bottom, and the bottom the limit changes raised as the panel's
+// own change, not the user's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../HoleWidgetScenario.h"
+#include "qar/vidcontrols.h"
+
+namespace {
+
+int Count(const char* event) {
+  int count = 0;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WidgetEvent)) count += record.name == event ? 1 : 0;
+  return count;
+}
+
+class HoleWidgetFrameTest : public HoleWidgetTest {
+ protected:
+  static int Visible(const char* name) {
+    auto* control = Child<QARVidWidget>(name);
+    return control ? control->GetVisibleFlag() : -1;
+  }
+};
+
+TEST_F(HoleWidgetFrameTest, TheToleranceButtonsAreThoseOfTheTypesDiameters) {
+  Create(true);
+  const struct {
+    const char* button;
+    int main, bored, drilled;
+  } cases[] = {{"TaperedHoleBtn", 0, 0, 0},
+               {"CSHoleBtn", 0, 0, 0},
+               {"CBHoleBtn", 1, 1, 0},
+               {"CDHoleBtn", 1, 0, 1},
+               {"SimpleHoleBtn", 1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    user.Click(c.button);
+    EXPECT_EQ(Visible("KVDMainDiameterBtn"), c.main);
+    EXPECT_EQ(Visible("KVDCBDiameterBtn"), c.bored);
+    EXPECT_EQ(Visible("KVDCDDiameterBtn"), c.drilled);
+  }
+}
+
+TEST_F(HoleWidgetFrameTest, ACounterboreDiameterTypedOnceIsFoundAgainAfterAnotherType) {
+  Create(true);
+  user.Click("CBHoleBtn");
+  user.Type("ParmHoleCBDiameter", "24");
+  user.Click("CSHoleBtn");
+  user.Click("CBHoleBtn");
+  EXPECT_DOUBLE_EQ(QARICounterBoredHole_var(Hole())->GetDiameter()->GetRealValue(), 24.0);
+  EXPECT_EQ(ShownKeys(), Lines{});
+}
+
+// The bottom combo offers the trimmed bottom only to a limit on an element; up to next or last hides it.
+TEST_F(HoleWidgetFrameTest, TheBottomEntriesFollowTheLimitAndTheAngleTheVBottom) {
+  Create(true);
+  auto* bottom = Child<QARVidCtlBaseCombo>("ComboHoleBottomType");
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(bottom->GetLineCount(), 2);
+  EXPECT_EQ(Visible("ParmHoleBottomAngle"), 0);
+  user.Select("ComboHoleBottomType", "1");
+  EXPECT_EQ(Visible("ParmHoleBottomAngle"), 1);
+  user.Select("ComboHoleBottomType", "0");
+  EXPECT_EQ(Visible("ParmHoleBottomAngle"), 0);
+  user.Select("ComboHoleLimitType", "Up To Plane");
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(bottom->GetLineCount(), 3);
+  EXPECT_EQ(Visible("ComboHoleBottomType"), 1);
+  user.Select("ComboHoleLimitType", "Up To Last");
+  EXPECT_EQ(Visible("ComboHoleBottomType"), 0);
+  EXPECT_EQ(Visible("LabelHoleBottomType"), 0);
+  EXPECT_EQ(bottom->GetLineCount(), 3);
+}
+
+// A trimmed bottom the limit no longer allows is changed by the panel itself: the event says so.
+TEST_F(HoleWidgetFrameTest, ABottomTheLimitChangesIsRaisedAsThePanelsOwnChange) {
+  Create(true);
+  user.Select("ComboHoleLimitType", "Up To Plane");
+  user.PickCell("face", "Bottom", "Pad.1");
+  user.Select("ComboHoleBottomType", "2");
+  ASSERT_EQ(Hole()->GetBottomType(), PrtHoleTrimmed);
+  const int byUser = Count("QARPrtVidHoleBottomTypeModification");
+  const int byPanel = Count("QARPrtVidHoleBottomTypeModificationOutUI");
+  user.Select("ComboHoleLimitType", "Blind");
+  EXPECT_NE(Hole()->GetBottomType(), PrtHoleTrimmed);
+  EXPECT_EQ(Count("QARPrtVidHoleBottomTypeModification"), byUser);
+  EXPECT_EQ(Count("QARPrtVidHoleBottomTypeModificationOutUI") - byPanel, 1);
+}
+
+}  // namespace
