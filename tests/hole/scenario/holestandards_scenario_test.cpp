@@ -68,4 +68,24 @@ TEST_F(HoleStandardScenarioTest, AStandardWhoseDescriptionBreaksTheCounterboreLo
   EXPECT_TRUE(panel->GetButtonEnableFlag(QARVidButtonOK));
 }
 
+// A standard that fixes the thread locks the thread button checked and hides the tolerance button;
+// giving it up frees the button unchecked with the hole unthreaded, and shows the tolerance button.
+TEST_F(HoleStandardScenarioTest, GivingUpAThreadingStandardFreesTheThreadButtonUncheckedAndTheToleranceButton) {
+  QARRegisterHoleStandard({"Shop_Threaded", 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"});
+  Create(true);
+  auto* thread = Child<QARVidCtlButton>("HoleThreadBtn");
+  auto* tolerance = Child<QARVidWidget>("KVDMainDiameterBtn");
+  ASSERT_NE(thread, nullptr);
+  ASSERT_NE(tolerance, nullptr);
+  user.Select("ComboSimpleHoleGeomStd", "Shop_Threaded");
+  EXPECT_TRUE(Hole()->IsThreaded());
+  EXPECT_FALSE(thread->GetEnableFlag());
+  EXPECT_EQ(tolerance->GetVisibleFlag(), 0);
+  user.Select("ComboSimpleHoleGeomStd", "No Standard");
+  EXPECT_TRUE(thread->GetEnableFlag());
+  EXPECT_FALSE(thread->GetCheckState());
+  EXPECT_FALSE(Hole()->IsThreaded());
+  EXPECT_EQ(tolerance->GetVisibleFlag(), 1);
+}
+
 }  // namespace
