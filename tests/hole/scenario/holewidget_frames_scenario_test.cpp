@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../HoleWidgetScenario.h"
+#include "qar/standards.h"
 #include "qar/vidcontrols.h"
 
 namespace {
@@ -88,6 +89,24 @@ TEST_F(HoleWidgetFrameTest, ABottomTheLimitChangesIsRaisedAsThePanelsOwnChange) 
   EXPECT_NE(Hole()->GetBottomType(), PrtHoleTrimmed);
   EXPECT_EQ(Count("QARPrtVidHoleBottomTypeModification"), byUser);
   EXPECT_EQ(Count("QARPrtVidHoleBottomTypeModificationOutUI") - byPanel, 1);
+}
+
+// A hole under a standard opens without tolerance buttons; a standard that fixes the bottom angle
+// locks the bottom combo, and one that no longer fixes it frees the combo again.
+TEST_F(HoleWidgetFrameTest, AnEditedHoleUnderAStandardOpensWithoutToleranceButtonsAndItsBottomLocked) {
+  QARRegisterHoleStandard({"Shop_Angle", 0, "mm", {{"A8", 8, 12, 0, 0}}, false, true, ""});
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "Shop_Angle");
+  user.OK();
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(Visible("KVDMainDiameterBtn"), 0);
+  auto* bottom = Child<QARVidWidget>("ComboHoleBottomType");
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(bottom->GetEnableFlag(), 0);
+  user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+  EXPECT_EQ(bottom->GetEnableFlag(), 1);
+  EXPECT_EQ(Child<QARVidWidget>("LabelHoleBottomType")->GetEnableFlag(), 1);
+  user.Cancel();
 }
 
 }  // namespace
