@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../HoleWidgetScenario.h"
+#include "qar/preferences.h"
 #include "qar/standards.h"
 #include "qar/vidcontrols.h"
 
@@ -107,6 +108,28 @@ TEST_F(HoleWidgetFrameTest, AnEditedHoleUnderAStandardOpensWithoutToleranceButto
   EXPECT_EQ(bottom->GetEnableFlag(), 1);
   EXPECT_EQ(Child<QARVidWidget>("LabelHoleBottomType")->GetEnableFlag(), 1);
   user.Cancel();
+}
+
+// The mechanical-interface section opens expanded only when 1 was stored, and OK stores the state
+// the user left it in.
+TEST_F(HoleWidgetFrameTest, TheMechanicalInterfaceSectionOpensAsStoredAndOKStoresItsState) {
+  auto* preferences = QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid");
+  for (const int stored : {-1, 0, 1}) {
+    SCOPED_TRACE(stored);
+    TearDown();
+    SetUp();
+    preferences = QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid");
+    if (stored >= 0) preferences->WriteSetting("Hole_MechInterface", stored);
+    Create(true);
+    auto* expander = Child<QARVidCtlExpander>("HoleMIExpander");
+    ASSERT_NE(expander, nullptr);
+    EXPECT_EQ(expander->GetExpandedFlag(), stored == 1 ? 1 : 0);
+    expander->SetExpandedFlag(stored == 1 ? 0 : 1);
+    user.OK();
+    int saved = -1;
+    EXPECT_EQ(preferences->ReadSetting("Hole_MechInterface", saved), S_OK);
+    EXPECT_EQ(saved, stored == 1 ? 0 : 1);
+  }
 }
 
 }  // namespace
