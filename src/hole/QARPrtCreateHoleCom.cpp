@@ -14,6 +14,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
+#include "qar/features/shape.h"
 #include "qar/services.h"
 #include "qar/settings.h"
 
@@ -248,10 +249,22 @@ QARPrtCreateHoleCom::Picks QARPrtCreateHoleCom::GatherPicks() {
       if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) picked = intersection;
   picks.onSupport = picked != nullptr;
   picks.reference = picked ? HolePositionInContext(picked->GetPoint()) : QARMathPoint(0, 0, 0);
-  if (velmorContext_ && path)
+  if (velmorContext_ && path && CurrentBodyAddsMaterial())
     if (QARIFeaturize_var featurize{QARBaseUnknown_var::Adopt(path->SearchObject(QARIRSur::ClassId())).get()})
       picks.face = featurize->Featurize(MfMonoFond);
   return picks;
+}
+
+// The face is handed to the factory only for a body whose result does not remove material; a tool
+// that is no body, or has no result, counts as removing.
+bool QARPrtCreateHoleCom::CurrentBodyAddsMaterial() {
+  QARIPrtPart_var part = GetPart();
+  QARIMechanicalTool_var body(part ? part->GetCurrentTool() : QARISpecObject_var());
+  const QARISpecObject_var result = body ? body->GetResultFeature() : QARISpecObject_var();
+  if (!result) return false;
+  QARIShapeFeatureProperties_var properties(result);
+  const int polarity = properties ? properties->GetPolarity() : PrtRemove;
+  return polarity != PrtRemove;
 }
 
 namespace {
@@ -288,7 +301,10 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
   HoleCreationEntry journal(entry, shapeFactory.get());
   QARIPrtHoleFactory* factory = factories.part.get();
   QARIPrtFunctionalFactory* functional = factories.functional.get();
-  const QARISpecObject* extra = velmorContext_ ? picks.face.get() : nullptr;
+  // The context that hands over the picked face always uses the creations that take one, even
+  // when it hands none.
+  const bool withFace = velmorContext_ != 0;
+  const QARISpecObject* extra = withFace ? picks.face.get() : nullptr;
   const QARISpecObject_var none;
   if (picks.point) {
     journal.Start("AddNewHoleFromRefPoint", 3);
@@ -296,8 +312,8 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     journal.Object(2, picks.support);
     depthPosition = 3;
     if (functional) return functional->CreateFunctionalHole(picks.point, picks.support, picks.line, 0);
-    return extra ? factory->CreateHole(picks.point, picks.support, picks.line, 0, extra)
-                 : factory->CreateHole(picks.point, picks.support, picks.line, 0);
+    return withFace ? factory->CreateHole(picks.point, picks.support, picks.line, 0, extra)
+                    : factory->CreateHole(picks.point, picks.support, picks.line, 0);
   }
   if (picks.line) {
     const QARMathPoint position = PointOnSupport(picks.support, picks.line, picks.reference);
@@ -306,8 +322,8 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     journal.Object(4, picks.support);
     depthPosition = 5;
     if (functional) return functional->CreateFunctionalHole(position, picks.support, picks.line, 1);
-    return extra ? factory->CreateHole(position, picks.support, picks.line, 1, extra)
-                 : factory->CreateHole(position, picks.support, picks.line, 1);
+    return withFace ? factory->CreateHole(position, picks.support, picks.line, 1, extra)
+                    : factory->CreateHole(position, picks.support, picks.line, 1);
   }
   if (picks.edge1) {
     const int arguments = picks.edge2 ? 7 : 6;
@@ -319,8 +335,8 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     depthPosition = arguments;
     if (functional)
       return functional->CreateFunctionalHole(picks.reference, picks.edge1, picks.edge2, picks.support, none);
-    return extra ? factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none, extra)
-                 : factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none);
+    return withFace ? factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none, extra)
+                    : factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none);
   }
   if (picks.onSupport) {
     journal.Start("AddNewHoleFromPoint", 5);
@@ -328,14 +344,14 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     journal.Object(4, picks.support);
     depthPosition = 5;
     if (functional) return functional->CreateFunctionalHole(picks.reference, picks.support, none, 1);
-    return extra ? factory->CreateHole(picks.reference, picks.support, none, 1, extra)
-                 : factory->CreateHole(picks.reference, picks.support, none, 1);
+    return withFace ? factory->CreateHole(picks.reference, picks.support, none, 1, extra)
+                    : factory->CreateHole(picks.reference, picks.support, none, 1);
   }
   journal.Start("AddNewHole", 2);
   journal.Object(1, picks.support);
   depthPosition = 2;
   if (functional) return functional->CreateFunctionalHole(picks.support, none);
-  return extra ? factory->CreateHole(picks.support, none, extra) : factory->CreateHole(picks.support, none);
+  return withFace ? factory->CreateHole(picks.support, none, extra) : factory->CreateHole(picks.support, none);
 }
 
 QARIPrtFunctionalServices_var QARPrtCreateHoleCom::FunctionalServices() {

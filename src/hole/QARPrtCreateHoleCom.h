@@ -60,6 +60,7 @@ class QARPrtCreateHoleCom : public QARPrtCreateCom {
     QARISpecObject_var face;  // the face under the pick, when the context makes holes on it
   };
   Picks GatherPicks();
+  bool CurrentBodyAddsMaterial();
   // The hole the branch of the picks makes, its creation entry started on entry when journaling;
   // depthPosition: the entry's argument that takes the depth.
   // The factory that makes the hole: the part's in the part context, the functional body's in the

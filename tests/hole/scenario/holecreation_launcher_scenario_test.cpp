@@ -10,6 +10,7 @@
 
 #include "../HoleScenario.h"
 #include "qar/features/part.h"
+#include "qar/features/shape.h"
 #include "qar/journal.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
@@ -120,5 +121,28 @@ TEST_F(HoleCreationTest, AStackedCreationGivesTheCurrentFeatureBackOnlyWhenCance
     }
   }
 }
+
+// In the context that hands the factory the picked face, the face goes only to a body that adds
+// material; a removing body gets the same creation with no face.
+class HoleVelmorContextTest : public HoleScenarioTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HoleVelmorContextTest, ThePickedFaceGoesToTheFactoryOnlyForABodyThatAddsMaterial) {
+  const int polarity = GetParam();
+  QARIMechanicalTool_var body(sample.body);
+  ASSERT_TRUE(body);
+  QARSpecObject* result = QARSpecObject::From(body->GetResultFeature().get());
+  ASSERT_NE(result, nullptr);
+  result->SetAttribute("Polarity", polarity);
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(user.Start("QARPrtCreateHoleCom", "Velmor"));
+  ASSERT_NE(creation, nullptr);
+  user.PickCell("face", "Top", "Pad.1");
+  ASSERT_NE(Hole(), nullptr);
+  // The support-only creation that takes a face, with or without one.
+  EXPECT_EQ(HoleSpec()->GetInteger("CreationOperation"), 4);
+  EXPECT_EQ(HoleSpec()->GetObject("SupportFace") != nullptr, polarity != PrtRemove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Polarities, HoleVelmorContextTest, testing::Values(PrtAdd, PrtRemove),
+                         [](const auto& info) { return std::string(info.param == PrtRemove ? "Removing" : "Adding"); });
 
 }  // namespace
