@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "../HoleScenario.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/journal.h"
+#include "qar/selection.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
 
@@ -144,5 +148,22 @@ TEST_P(HoleVelmorContextTest, ThePickedFaceGoesToTheFactoryOnlyForABodyThatAddsM
 
 INSTANTIATE_TEST_SUITE_P(Polarities, HoleVelmorContextTest, testing::Values(PrtAdd, PrtRemove),
                          [](const auto& info) { return std::string(info.param == PrtRemove ? "Removing" : "Adding"); });
+
+// A refused creation leaves nothing of itself: no highlight, and once cancelled the model is as it was.
+TEST_F(HoleCreationTest, ARefusedCreationLeavesNoHighlightAndNothingInTheModel) {
+  QARSceneBuilder::AddLine("Line.8", sample.body, QARMathPoint(0, 10, 50), QARMathPoint(10, 10, 50));
+  const std::string before = QARModelFingerprint(sample.part);
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(user.Start("QARPrtCreateHoleCom"));
+  ASSERT_NE(creation, nullptr);
+  user.Pick("Line.8");
+  user.PickCell("face", "Top", "Pad.1");
+  ASSERT_EQ(ShownKeys(), Lines{"PrtHoleInp14"});
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+  EXPECT_EQ(creation->GetCurrentState()->GetName(), std::string("SurfState"));
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_EQ(QARModelFingerprint(sample.part), before);
+}
 
 }  // namespace
