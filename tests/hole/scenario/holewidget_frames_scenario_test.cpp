@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../HoleWidgetScenario.h"
+#include "qar/kst.h"
 #include "qar/preferences.h"
 #include "qar/standards.h"
 #include "qar/vidcontrols.h"
@@ -131,5 +132,39 @@ TEST_F(HoleWidgetFrameTest, TheMechanicalInterfaceSectionOpensAsStoredAndOKStore
     EXPECT_EQ(saved, stored == 1 ? 0 : 1);
   }
 }
+
+// Each type combo's tooltip picture shows the selected line, at opening and after each selection.
+struct PictureCase {
+  const char* name;
+  const char* typeButton;
+  const char* combo;
+  const char* line;
+  const char* opened;    // the picture of the line the hole opens with
+  const char* selected;  // the picture after the line is selected
+};
+
+const PictureCase kPictures[] = {
+    {"TaperAnchor", "TaperedHoleBtn", "ComboHoleTaperedAnchorPoint", "1", "Kst_Hole_10010.png", "Kst_Hole_10000.png"},
+    {"CounterboreAnchor", "CBHoleBtn", "ComboHoleCBAnchorPoint", "1", "Kst_Hole_20010.png", "Kst_Hole_20000.png"},
+    {"CountersinkMode", "CSHoleBtn", "ComboHoleCSMode", "2", "Kst_Hole_30000_0.png", "Kst_Hole_30000_2.png"},
+    {"CounterdrillAnchor", "CDHoleBtn", "ComboHoleCDAnchorPoint", "1", "Kst_Hole_40010_0.png", "Kst_Hole_40000_0.png"},
+    {"CounterdrillMode", "CDHoleBtn", "ComboHoleCDMode", "1", "Kst_Hole_40000_0_ref.png", "Kst_Hole_40000_1_ref.png"},
+};
+
+class HoleWidgetPictureTest : public HoleWidgetFrameTest, public testing::WithParamInterface<PictureCase> {};
+
+TEST_P(HoleWidgetPictureTest, TheComboShowsThePictureOfItsSelectedLine) {
+  const PictureCase& c = GetParam();
+  Create(true);
+  user.Click(c.typeButton);
+  auto* combo = Child<QARVidWidget>(c.combo);
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(std::string(QARKstGetWidgetToolTipImage(combo).CastToCharPtr()), c.opened);
+  user.Select(c.combo, c.line);
+  EXPECT_EQ(std::string(QARKstGetWidgetToolTipImage(combo).CastToCharPtr()), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, HoleWidgetPictureTest, testing::ValuesIn(kPictures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
