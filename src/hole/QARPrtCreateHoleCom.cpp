@@ -101,6 +101,9 @@ void QARPrtCreateHoleCom::CommonCodeForConstructor() {
     (*agent)->AddElementType(names.second);
     (*agent)->SetBehavior(kSelectionBehavior);
   }
+  // On this engine the behaviour's 0x40 lets a valued agent take the next pick too: the first edge
+  // keeps its edge instead, so that a second edge picked goes to the second edge agent.
+  edge1Agent_->SetBehavior(kSelectionBehavior & ~uint64_t{0x40});
   errorAgent_ = new QARDialogAgent("ErrorAgent", 0x40, QARCommandModeUndefined);
   for (const char* type : {"QARIRSur", "QARIMfBiDimResult"}) supportAgent_->AddElementType(type);
 }

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"PointAndLine", {{"tree", "Point.A"}, {"tree", "Line.9"}}, "AddNewHoleFromRefPoint", true, false},
         BranchCase{"Line", {{"tree", "Line.9"}}, "AddNewHoleFromPoint", true, false},
         BranchCase{"OneEdge", {{"edge", "Top/Front"}}, "AddNewHoleWithConstraint", false, true},
+        BranchCase{
+            "TwoEdges", {{"edge", "Top/Front"}, {"edge", "Top/Left"}}, "AddNewHoleWith2Constraints", false, true},
         BranchCase{"LineAndEdge", {{"tree", "Line.9"}, {"edge", "Top/Front"}}, "AddNewHoleFromPoint", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
