@@ -1,0 +1,181 @@
+// An existing rib or slot edited through the host, and the widget panel it opens in: the edit
+// command of its kind around the definition command, the body kind, options and profile control
+// read from the feature, and the profile control's expander kept as the user's preference.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "../sweep_fixture.h"
+#include "qar/kst.h"
+#include "qar/preferences.h"
+#include "qar/statecommand.h"
+#include "qar/vidcontrols.h"
+#include "sweep/QARPrtRibEditCmd.h"
+#include "sweep/QARPrtSlotEditCmd.h"
+#include "testkit/QARSceneBuilder.h"
+
+namespace sweeptest {
+namespace {
+
+class SweepEditWidgetScenarioTest : public SweepTest {
+ protected:
+  template <class T>
+  static T* Child(const char* name) {
+    QARPrtSweepModifyCmd* definition = Definition();
+    QARPrtSweepPanelVidWidget* widget = definition ? definition->GetWidget() : nullptr;
+    return widget ? dynamic_cast<T*>(widget->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  static QARSysPreferenceRepository* Preferences() {
+    return QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid");
+  }
+  void Forget(QARSpecObject* sweep) {
+    QARSpecObject::From(sweep->GetFather().get())->RemoveChild(sweep);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+};
+
+TEST_F(SweepEditWidgetScenarioTest, AnEditionRunsTheDefinitionOfTheFeaturesKindInsideTheEditCommandOfItsKind) {
+  struct Case {
+    const char* creation;
+    const char* resource;
+    int kind;
+  };
+  for (const Case& c : {Case{"QARPrtCreateRibCmd", "QARPrtRibEditCmd", QARPrtSweepModifyCmd::kRib},
+                        Case{"QARPrtCreateSlotCmd", "QARPrtSlotEditCmd", QARPrtSweepModifyCmd::kSlot}}) {
+    SCOPED_TRACE(c.creation);
+    QARSpecObject* sweep = MakeSweep(c.creation);
+    ASSERT_TRUE(sweep);
+    auto* edit = dynamic_cast<QARStateCommand*>(user.Edit(sweep->GetName().str()));
+    ASSERT_TRUE(edit);
+    EXPECT_STREQ(edit->GetResourceFilename(0), c.resource);
+    QARPrtSweepModifyCmd* definition = Definition();
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(definition->GetKind(), c.kind);
+    EXPECT_EQ(definition->GetCreateFlag(), 0);
+    user.Cancel();
+    EXPECT_FALSE(Running());
+    Forget(sweep);
+  }
+}
+
+// A slot's plain-body button carries the slot's icon, a rib's does not; a thin feature opens on its
+// thin button with its neutral-fibre and merge options.
+TEST_F(SweepEditWidgetScenarioTest, TheWidgetOpensOnTheBodyKindAndThinOptionsOfTheFeature) {
+  struct Case {
+    const char* creation;
+    bool thin;
+    bool slotIcon;
+  };
+  const Case cases[] = {
+      {"QARPrtCreateRibCmd", false, false}, {"QARPrtCreateSlotCmd", false, true}, {"QARPrtCreateRibCmd", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.creation << (c.thin ? " thin" : ""));
+    QARSetVidDisplayRequired(false);
+    QARSpecObject* sweep = MakeSweep(c.creation);
+    ASSERT_TRUE(sweep);
+    QARISweep_var feature(sweep);
+    if (c.thin) {
+      feature->SetThin(1);
+      feature->SetNeutralFiber(1);
+      feature->SetMergeEnd(1);
+    }
+    QARSetVidDisplayRequired(true);
+    user.Edit(sweep->GetName().str());
+    auto* simple = Child<QARVidCtlButton>("SimpleSweep");
+    auto* thick = Child<QARVidCtlButton>("ThickSweep");
+    ASSERT_TRUE(simple && thick);
+    EXPECT_EQ(simple->GetIcon() == QARString("I_Slot.png"), c.slotIcon);
+    EXPECT_EQ(simple->GetCheckState() == QARVidChecked, !c.thin);
+    EXPECT_EQ(thick->GetCheckState() == QARVidChecked, c.thin);
+    auto* neutral = Child<QARVidCtlCheckBox>("SweepCheckNeutral");
+    auto* merge = Child<QARVidCtlCheckBox>("SweepCheckMerge");
+    ASSERT_TRUE(neutral && merge);
+    EXPECT_EQ(neutral->GetCheckState() == QARVidChecked, c.thin);
+    EXPECT_EQ(merge->GetCheckState() == QARVidChecked, c.thin);
+    user.Cancel();
+    Forget(sweep);
+  }
+}
+
+// The profile control's expander opens as the user left it; with nothing kept it opens for a
+// pulling direction or a reference surface and stays shut for keep angle. OK keeps its state.
+class SweepExpanderScenarioTest : public SweepEditWidgetScenarioTest {
+ protected:
+  // A rib made with the classic panel (with a pulling direction or keeping its angle), then edited
+  // in the widget with the preference kept (none for -1): the expander's state at opening, and the
+  // preference written at OK once the user flipped it.
+  std::pair<int, int> OpenFlipAndKeep(bool pulling, int stored) {
+    if (!line) line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+    QARSetVidDisplayRequired(false);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    user.Pick("Sketch.3");
+    if (pulling) {
+      user.Select("CmbPflCtrl", "Pulling direction");
+      user.Pick("Line.1");
+    }
+    user.OK();
+    QARSpecObject* rib = Sweep();
+    EXPECT_TRUE(rib);
+    if (!rib) return {-1, -1};
+    if (stored >= 0) Preferences()->WriteSetting("Sweep_ProfileControl", stored);
+    QARSetVidDisplayRequired(true);
+    user.Edit(rib->GetName().str());
+    auto* combo = Child<QARVidCtlSimpleCombo>("SweepControlCombo");
+    auto* expander = Child<QARVidCtlExpander>("SweepControlExpander");
+    EXPECT_TRUE(combo && expander);
+    if (!combo || !expander) return {-1, -1};
+    EXPECT_EQ(combo->GetSelectedIndex(), pulling ? 1 : 0);
+    const int expanded = expander->GetExpandedFlag();
+    expander->SetExpandedFlag(1 - expanded);
+    user.OK();
+    int saved = -1;
+    Preferences()->ReadSetting("Sweep_ProfileControl", saved);
+    Forget(rib);
+    return {expanded, saved};
+  }
+  QARSpecObject* line = nullptr;
+};
+
+TEST_F(SweepExpanderScenarioTest, WithNothingKeptItStaysShutForKeepAngle) {
+  EXPECT_EQ(OpenFlipAndKeep(false, -1), std::make_pair(0, 1));
+}
+
+TEST_F(SweepExpanderScenarioTest, WithNothingKeptItOpensForAPullingDirection) {
+  EXPECT_EQ(OpenFlipAndKeep(true, -1), std::make_pair(1, 0));
+}
+
+TEST_F(SweepExpanderScenarioTest, TheKeptStateWinsOverTheProfileControl) {
+  EXPECT_EQ(OpenFlipAndKeep(true, 0), std::make_pair(0, 1));
+  EXPECT_EQ(OpenFlipAndKeep(false, 1), std::make_pair(1, 0));
+}
+
+// A rib that has a pulling direction opens on it even when it also holds a reference surface.
+TEST_F(SweepEditWidgetScenarioTest, APullingDirectionWinsOverAReferenceSurfaceAtOpening) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  QARSetVidDisplayRequired(false);
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  user.Select("CmbPflCtrl", "Reference surface");
+  ASSERT_TRUE(user.PickCell("face", "Top", "Pad.1"));
+  user.OK();
+  QARSpecObject* rib = Sweep();
+  ASSERT_TRUE(rib);
+  QARISweep_var sweep(rib);
+  ASSERT_TRUE(sweep->GetReferenceSurface());
+  sweep->SetPullingDirElement(QARISpecObject_var(line));
+  ASSERT_EQ(sweep->IsPullingDirection(), 1);
+  ASSERT_TRUE(sweep->GetReferenceSurface());
+  QARSetVidDisplayRequired(true);
+  user.Edit(rib->GetName().str());
+  auto* combo = Child<QARVidCtlSimpleCombo>("SweepControlCombo");
+  auto* selector = Child<QARKstVidSelector>("SweepProfileControlSelector");
+  ASSERT_TRUE(combo && selector);
+  EXPECT_EQ(combo->GetSelectedIndex(), 1);
+  EXPECT_EQ(QARSpecObject::From(selector->GetFeatureInSelector()), line);
+  user.Cancel();
+}
+
+}  // namespace
+}  // namespace sweeptest
