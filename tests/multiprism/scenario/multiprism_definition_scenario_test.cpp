@@ -8,9 +8,11 @@
 #include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/features/prism.h"
 #include "qar/graphicproperties.h"
+#include "qar/knowledge.h"
 #include "qar/selection.h"
 
 namespace {
@@ -154,6 +156,47 @@ TEST_F(MultiPrismWidgetScenarioTest, TheDirectionFieldHoldsTheFocusWhileADirecti
   EXPECT_EQ(selector->GetHasFocus(), 0);
   EXPECT_EQ(QARSpecObject::From(selector->GetFeatureInSelector()), tilted);
   user.Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+class MultiPrismPanelScenarioTest : public multiprismtest::MultiPrismSceneTest {
+ protected:
+  MultiPrismPanelScenarioTest() : MultiPrismSceneTest(false) {}
+  static QARDialog* Control(const char* name) {
+    auto* panel = Definition() ? dynamic_cast<QARDialog*>(Definition()->GiveMyPanel()) : nullptr;
+    return panel ? panel->FindDialog(name) : nullptr;
+  }
+};
+
+// A length computed by a formula cannot be typed over: while any selected domain's first length is
+// driven by a relation, the first editor is off, the second stays on; a relation turned off still
+// drives it.
+TEST_F(MultiPrismPanelScenarioTest, AFirstLengthDrivenByARelationTurnsOnlyTheFirstEditorOff) {
+  for (bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active relation" : "relation turned off");
+    StartMultiPad();
+    QARIQvoParm_var driven = Limit(3, 1)->GetLength();
+    QARIQvoParm_var input = Limit(1, 2)->GetLength();
+    QARListValQARIQvoParm_var inputs;
+    inputs.Append(input);
+    QARIQvoRelation_var relation =
+        QARCreateRelation(driven.get(), inputs, [](const std::vector<double>& values) { return 2 * values[0]; });
+    ASSERT_TRUE(relation);
+    if (!active) relation->Activate(false);
+    QARDialog* first = Control("FraEnd2");
+    QARDialog* second = Control("FraStart2");
+    ASSERT_TRUE(first && second);
+    user.Select("DomainsList", "0");
+    EXPECT_EQ(first->GetSensitivity(), QARDlgEnable);
+    dynamic_cast<QARDlgMultiList*>(Control("DomainsList"))->AddLineToSelection(2);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(first->GetSensitivity(), QARDlgDisable);
+    EXPECT_EQ(second->GetSensitivity(), QARDlgEnable);
+    user.Cancel();
+  }
 }
 
 }  // namespace
