@@ -42,7 +42,7 @@ TEST_F(MultiPrismDefinitionScenarioTest, TheCommandsTextsAreLookedUpAlongItsClas
 }
 
 // Unchecking the normal asks for a direction; the line picked becomes the direction, shown in its
-// field and highlighted; checking the normal again gives it up and takes the highlight away.
+// field and highlighted (once, also after Apply); checking the normal again gives it up and takes the highlight away.
 TEST_F(MultiPrismDefinitionScenarioTest, ThePickedDirectionIsShownAndHighlightedUntilTheNormalComesBack) {
   StartMultiPad();
   auto* normal = dynamic_cast<QARDlgCheckButton*>(Control("ChkNormal"));
@@ -59,6 +59,10 @@ TEST_F(MultiPrismDefinitionScenarioTest, ThePickedDirectionIsShownAndHighlighted
   EXPECT_EQ(Feature()->GetDirectionElement().get(), QARISpecObject_var(tilted).get());
   EXPECT_EQ(normal->GetState(), QARDlgUncheck);
   EXPECT_EQ(QARSpecObject::From(field->GetFeature()), tilted);
+  EXPECT_EQ(Highlighted(), before + 1);
+  // Apply highlights the direction again, once.
+  user.Apply();
+  EXPECT_STREQ(State(), "MultiPadNulState");
   EXPECT_EQ(Highlighted(), before + 1);
 
   user.Check("ChkNormal", true);
