@@ -178,6 +178,34 @@ TEST_F(SweepDefinitionScenarioTest, TheWidgetsOKAndPreviewWaitForTheProfileContr
   }
 }
 
+// A profile control chosen before the profile: its element picked, the command asks for what the
+// rib still lacks, the profile first.
+TEST_F(SweepDefinitionScenarioTest, AProfileControlsElementPickedFirstLeadsToTheMissingProfile) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  struct Case {
+    const char* line;
+    const char* waiting;
+  };
+  for (const Case& c : {Case{"Pulling direction", "PullDirState"}, Case{"Reference surface", "RefSurfState"}}) {
+    SCOPED_TRACE(c.line);
+    user.Start("QARPrtCreateRibCmd");
+    user.Select("CmbPflCtrl", c.line);
+    EXPECT_STREQ(State(), c.waiting);
+    if (std::string(c.line) == "Pulling direction")
+      user.Pick("Line.1");
+    else
+      ASSERT_TRUE(user.PickCell("face", "Top", "Pad.1"));
+    EXPECT_STREQ(State(), "ProfileState");
+    user.Pick("Sketch.2");
+    EXPECT_STREQ(State(), "CenterCrvState");
+    user.Pick("Sketch.3");
+    EXPECT_STREQ(State(), "ModifyState");
+    EXPECT_EQ(Definition()->IsSweepComplete(), 1);
+    user.Cancel();
+    EXPECT_FALSE(Running());
+  }
+}
+
 // The host previews a rib or slot only while its command defines that very feature complete.
 TEST_F(SweepDefinitionScenarioTest, ThePreviewIsAllowedOnlyForTheCompleteSweepInWork) {
   QARSpecObject* first = MakeSweep("QARPrtCreateRibCmd");
