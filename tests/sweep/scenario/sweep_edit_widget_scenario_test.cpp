@@ -8,6 +8,7 @@
 #include "../sweep_fixture.h"
 #include "qar/kst.h"
 #include "qar/preferences.h"
+#include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/vidcontrols.h"
 #include "sweep/QARPrtRibEditCmd.h"
@@ -175,6 +176,42 @@ TEST_F(SweepEditWidgetScenarioTest, APullingDirectionWinsOverAReferenceSurfaceAt
   EXPECT_EQ(combo->GetSelectedIndex(), 1);
   EXPECT_EQ(QARSpecObject::From(selector->GetFeatureInSelector()), line);
   user.Cancel();
+}
+
+}  // namespace
+}  // namespace sweeptest
+
+namespace sweeptest {
+namespace {
+
+class SweepPreviewScenarioTest : public SweepTest {
+ protected:
+  // How often the editor's highlighted set holds the object.
+  int Highlighting(QARSpecObject* object) const {
+    QARHSO* hso = editor->GetHSO();
+    int count = 0;
+    for (int i = 1; i <= hso->GetSize(); ++i)
+      if (QARSpecObject::From(hso->GetElement(i)) == object) ++count;
+    return count;
+  }
+};
+
+// The preview of a rib that builds is the rib itself, highlighted while it is shown, once however
+// often it is previewed again; the end of the command takes it away.
+TEST_F(SweepPreviewScenarioTest, ARibThatBuildsIsPreviewedHighlightedUntilTheCommandEnds) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  ASSERT_TRUE(rib);
+  EXPECT_EQ(Highlighting(rib), 0);
+  user.Edit(rib->GetName().str());
+  EXPECT_EQ(Highlighting(rib), 1) << "the edition previews the rib at once";
+  // Merge ends: a change the rib is previewed after.
+  user.Click("ChkBtnLimits");
+  EXPECT_EQ(Highlighting(rib), 1);
+  user.Click("ChkBtnLimits");
+  EXPECT_EQ(Highlighting(rib), 1) << "one preview at a time";
+  user.Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Highlighting(rib), 0);
 }
 
 }  // namespace
