@@ -3,9 +3,12 @@
 // read from the feature, and the profile control's expander kept as the user's preference.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 #include "../sweep_fixture.h"
+#include "qar/brep.h"
+#include "qar/editextensions.h"
 #include "qar/kst.h"
 #include "qar/preferences.h"
 #include "qar/selection.h"
@@ -183,6 +186,25 @@ TEST_F(SweepEditWidgetScenarioTest, APullingDirectionWinsOverAReferenceSurfaceAt
 
 namespace sweeptest {
 namespace {
+
+// The host edits in place only the sketches a sweep uses: a rib of a face along a line has none.
+TEST_F(SweepEditWidgetScenarioTest, ARibOfAFaceAlongALineHasNoSketchToEditInPlace) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  ASSERT_TRUE(face);
+  user.Start("QARPrtCreateRibCmd");
+  QARPickInTree(QARSpecObject::From(face.get()));
+  user.Pick("Line.1");
+  QARISweep_var rib(Sweep());
+  ASSERT_TRUE(rib);
+  ASSERT_EQ(rib->GetCenterCurveElement().get(), QARISpecObject_var(line).get());
+  user.OK();
+  QARIEditComponent_var components(Sweep());
+  ASSERT_TRUE(components);
+  const std::unique_ptr<QARListValQARBaseUnknown_var> list(components->GetComponents());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->Size(), 0);
+}
 
 class SweepPreviewScenarioTest : public SweepTest {
  protected:
