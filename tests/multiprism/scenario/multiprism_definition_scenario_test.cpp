@@ -4,6 +4,8 @@
 // widget's direction field holding the focus only while a direction is awaited.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../multiprism_fixture.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
@@ -70,6 +72,24 @@ TEST_F(MultiPrismDefinitionScenarioTest, ThePickedDirectionIsShownAndHighlighted
   EXPECT_TRUE(QARIPrtMultiPrism_var(Feature())->IsNormalDirection());
   EXPECT_EQ(field->GetFeature(), nullptr);
   EXPECT_EQ(Highlighted(), before);
+  user.Cancel();
+}
+
+// A plane picked for the direction gives its normal: the multi-pad extrudes across the plane.
+TEST_F(MultiPrismDefinitionScenarioTest, APlanePickedForTheDirectionGivesItsNormal) {
+  StartMultiPad();
+  user.Check("ChkNormal", false);
+  ASSERT_STREQ(State(), "DirState");
+  QARPickInTree(above);
+  EXPECT_STREQ(State(), "MultiPadNulState");
+  EXPECT_EQ(Feature()->GetDirectionElement().get(), QARISpecObject_var(above).get());
+  QARIPrtAxis1_var axis(Feature()->GetDirection());
+  ASSERT_TRUE(axis);
+  const QARMathVector direction = axis->GetDirection();
+  EXPECT_NEAR(direction.GetX(), 0.0, 1e-9);
+  EXPECT_NEAR(direction.GetY(), 0.0, 1e-9);
+  EXPECT_NEAR(std::abs(direction.GetZ()), 1.0, 1e-9);
+  EXPECT_EQ(dynamic_cast<QARDlgCheckButton*>(Control("ChkNormal"))->GetState(), QARDlgUncheck);
   user.Cancel();
 }
 
