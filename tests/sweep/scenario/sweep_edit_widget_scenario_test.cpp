@@ -206,6 +206,45 @@ TEST_F(SweepEditWidgetScenarioTest, ARibOfAFaceAlongALineHasNoSketchToEditInPlac
   EXPECT_EQ(list->Size(), 0);
 }
 
+// A profile of two sketches is shown as the profile itself, in either panel (the widget flags its
+// first sketch), and the host edits in place both sketches, then the centre curve's.
+TEST_F(SweepEditWidgetScenarioTest, AProfileOfTwoSketchesIsShownAsTheProfileAndEditedSketchBySketch) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  ASSERT_TRUE(rib);
+  QARSpecObject* second = QARAddSketch(box.body, "Sketch.4", QARMathPlane(), 10.0, 10.0);
+  QARISpecObject_var profileObject = QARISweep_var(rib)->GetProfile();
+  QARIPrtProfile_var profile(profileObject);
+  ASSERT_TRUE(profile);
+  ASSERT_TRUE(SUCCEEDED(profile->AddElement(QARISpecObject_var(second))));
+  ASSERT_EQ(profile->GetElementCount(), 2);
+
+  QARIEditComponent_var components(rib);
+  ASSERT_TRUE(components);
+  const std::unique_ptr<QARListValQARBaseUnknown_var> list(components->GetComponents());
+  ASSERT_EQ(list->Size(), 3);
+  EXPECT_EQ((*list)[1].get(), QARBaseUnknown_var(sketch).get());
+  EXPECT_EQ((*list)[2].get(), QARBaseUnknown_var(second).get());
+  EXPECT_EQ((*list)[3].get(), QARBaseUnknown_var(path).get());
+
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARSetVidDisplayRequired(widget);
+    user.Edit(rib->GetName().str());
+    ASSERT_TRUE(Definition());
+    if (widget) {
+      auto* selector = Child<QARKstVidSelector>("SweepProfileSelector");
+      ASSERT_TRUE(selector);
+      EXPECT_EQ(selector->GetFeatureInSelector(), profileObject.get());
+      EXPECT_EQ(selector->GetFlagObject(), QARBaseUnknown_var(sketch).get());
+    } else {
+      auto* field = dynamic_cast<SelectorField*>(Definition()->GetPanel()->FindDialog("ProfileId"));
+      ASSERT_TRUE(field);
+      EXPECT_EQ(field->GetFeature(), profileObject.get());
+    }
+    user.Cancel();
+  }
+}
+
 class SweepPreviewScenarioTest : public SweepTest {
  protected:
   // How often the editor's highlighted set holds the object.
