@@ -75,6 +75,22 @@ TEST_F(MultiPrismDefinitionScenarioTest, ThePickedDirectionIsShownAndHighlighted
   user.Cancel();
 }
 
+// A click into the direction field asks for a direction as unchecking the normal does; the line
+// picked then takes the normal's place.
+TEST_F(MultiPrismDefinitionScenarioTest, AClickIntoTheDirectionFieldAsksForADirection) {
+  StartMultiPad();
+  auto* field = dynamic_cast<SelectorField*>(Control("FraDir2"));
+  ASSERT_TRUE(field && field->GetEditor());
+  ASSERT_TRUE(field->GetEditor()->SelectLine(0));
+  EXPECT_STREQ(State(), "DirState");
+  QARPickInTree(tilted);
+  EXPECT_STREQ(State(), "MultiPadNulState");
+  EXPECT_EQ(Feature()->GetDirectionElement().get(), QARISpecObject_var(tilted).get());
+  EXPECT_FALSE(QARIPrtMultiPrism_var(Feature())->IsNormalDirection());
+  EXPECT_EQ(dynamic_cast<QARDlgCheckButton*>(Control("ChkNormal"))->GetState(), QARDlgUncheck);
+  user.Cancel();
+}
+
 // A plane picked for the direction gives its normal: the multi-pad extrudes across the plane.
 TEST_F(MultiPrismDefinitionScenarioTest, APlanePickedForTheDirectionGivesItsNormal) {
   StartMultiPad();
