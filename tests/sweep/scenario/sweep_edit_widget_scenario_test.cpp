@@ -149,6 +149,14 @@ TEST_F(SweepExpanderScenarioTest, WithNothingKeptItOpensForAPullingDirection) {
   EXPECT_EQ(OpenFlipAndKeep(true, -1), std::make_pair(1, 0));
 }
 
+// A session recorded below level 7 ignores what was kept: the profile control decides.
+TEST_F(SweepExpanderScenarioTest, ARecordingBelowLevelSevenLetsTheProfileControlDecide) {
+  QARSetSoftwareRecordLevelForVidPanelKst(6, 1);
+  EXPECT_EQ(OpenFlipAndKeep(false, 1).first, 0);
+  EXPECT_EQ(OpenFlipAndKeep(true, 0).first, 1);
+  QARSetSoftwareRecordLevelForVidPanelKst(0, 0);
+}
+
 TEST_F(SweepExpanderScenarioTest, TheKeptStateWinsOverTheProfileControl) {
   EXPECT_EQ(OpenFlipAndKeep(true, 0), std::make_pair(0, 1));
   EXPECT_EQ(OpenFlipAndKeep(false, 1), std::make_pair(1, 0));
