@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "framework/sketchbased/ClassicPanelControls.h"
@@ -299,8 +300,13 @@ void QARPrtMultiPrismPanel::UpdateValues() {
   }
   const std::vector<int>* selected = manager->GetSelectedDomains();
   if (!selected) return;
+  // A relation drives the length even while it is turned off; a length that cannot be written is
+  // offered no editor either.
   auto driven = [](const QARIQvoParm_var& parm) {
-    return parm && (parm->IsReadOnly() == QARQvo::True || parm->GetUserAccessMode() == QARParmAccessReadOnly);
+    if (!parm) return false;
+    const std::unique_ptr<QARListValQARBaseUnknown_var> relations(parm->ListRelations(kQARRelationsDrivingIt));
+    return (relations && relations->Size() > 0) || parm->IsReadOnly() == QARQvo::True ||
+           parm->GetUserAccessMode() == QARParmAccessReadOnly;
   };
   bool endDriven = false;
   bool startDriven = false;

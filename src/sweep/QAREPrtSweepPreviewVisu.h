@@ -22,7 +22,9 @@ class QAREPrtSweepPreviewVisu : public QARExtPrtPreviewVisu {
   HRESULT InternalBuildPreview(QARError*& error) override;
   HRESULT InternalResetPreview() override;
   QARBaseUnknown_var GetPreviewObject() override;
+  // What a failed build reached goes in the interactive set; the sweep itself is highlighted.
   bool AddPreviewObjectInISO() override { return ownPreview_ != nullptr; }
+  bool AddPreviewObjectInHSO() override { return ownPreview_ == nullptr; }
 
  private:
   void ForgetOwnPreview();

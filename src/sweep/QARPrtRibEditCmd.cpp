@@ -9,4 +9,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtRibEditCmd, QARPrtEditCom, TypeOfClass_Implementat
 QARPrtRibEditCmd::QARPrtRibEditCmd(QARISpecObject_var feature)
     : QARPrtOwningEditCom(feature, new QARPrtSweepModifyCmd(0, QARPrtSweepModifyCmd::kRib, feature)) {}
 
-const char* QARPrtRibEditCmd::GetResourceFilename(int level) const { return level == 0 ? "QARPrtRibEditCmd" : ""; }
+const char* QARPrtRibEditCmd::GetResourceFilename(int level) const {
+  return level == 0 ? "QARPrtRibEditCmd" : QARPrtOwningEditCom::GetResourceFilename(level - 1);
+}

@@ -9,4 +9,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtSlotEditCmd, QARPrtEditCom, TypeOfClass_Implementa
 QARPrtSlotEditCmd::QARPrtSlotEditCmd(QARISpecObject_var feature)
     : QARPrtOwningEditCom(feature, new QARPrtSweepModifyCmd(0, QARPrtSweepModifyCmd::kSlot, feature)) {}
 
-const char* QARPrtSlotEditCmd::GetResourceFilename(int level) const { return level == 0 ? "QARPrtSlotEditCmd" : ""; }
+const char* QARPrtSlotEditCmd::GetResourceFilename(int level) const {
+  return level == 0 ? "QARPrtSlotEditCmd" : QARPrtOwningEditCom::GetResourceFilename(level - 1);
+}

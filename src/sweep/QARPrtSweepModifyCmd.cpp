@@ -8,6 +8,7 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
+#include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/features/geometricelements.h"
@@ -462,7 +463,7 @@ bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
   QARFeatureImportAgent* agent = FirstValued({Profile, Planar});
   QARISweep_var sweep(feature_);
   if (!agent || !sweep) return true;
-  return GuardedAction(nullptr, [&] {
+  const bool taken = GuardedAction(nullptr, [&] {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
     QARISpecObject_var element(agent->GetElementValue());
     if (QARIPrtMonoDimPlanarResult_var(element)) profileShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
@@ -480,6 +481,9 @@ bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
     DispatchConstraintEvent(feature_.get(), true);
     if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
   });
+  // A pick the sweep could not take is asked for again.
+  if (!taken) agent->InitializeAcquisition();
+  return taken;
 }
 
 // A picked edge is a cell of a result: the featurized edge, made to stay, unless the pick already
@@ -512,7 +516,13 @@ bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
     DispatchConstraintEvent(feature_.get(), true);
     if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
   });
-  if (!taken) agent->InitializeAcquisition();
+  if (!taken) {
+    // What the pick made for the sweep (a featurized edge) leaves the model with it; an element the
+    // user picked as it stands stays.
+    const bool made = element && element.get() != QARISpecObject_var(agent->GetElementValue()).get();
+    agent->InitializeAcquisition();
+    if (const QARILifeCycleObject_var life{made ? element.get() : nullptr}) life->remove();
+  }
   return taken;
 }
 
