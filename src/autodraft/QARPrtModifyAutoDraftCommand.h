@@ -96,6 +96,7 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   void ShowArrow();
   // HighlightField and ShowPropagatedFaces together.
   void ShowField(int show, int field);
+  void HideFields();
   // cells without those of elements.
   static void RemoveOwnCells(QARListValQARBaseUnknown_var& cells, const QARListValQARISpecObject_var& elements);
   void MakePanel();

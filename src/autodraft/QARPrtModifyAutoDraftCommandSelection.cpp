@@ -116,14 +116,18 @@ bool QARPrtModifyAutoDraftCommand::ClearPartingElementAction(void*) {
 }
 
 // The answer says whether something was removed: a field that holds no such element is a failure.
+// Only functional faces are removed this way; the parting element has its clear request.
 HRESULT QARPrtModifyAutoDraftCommand::RemoveFieldElement(const QARISpecObject_var& element, int field) {
   elementToReplace_ = nullptr;
   if (!element || !feature_) return E_FAIL;
   ShowField(0, field);
-  if (field == FunctionalFacesField) EmptySO();
-  const HRESULT result = WithdrawElement(element, field);
+  HRESULT result = E_FAIL;
+  if (field == FunctionalFacesField) {
+    EmptySO();
+    result = WithdrawElement(element, field);
+    RefreshPanel(field);
+  }
   ShowField(1, field);
-  RefreshPanel(field);
   return result;
 }
 
