@@ -101,8 +101,8 @@ bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
     ShowArrow();
     if (panel_) panel_->SetPullDirSelection(element.get());
     RefreshPanel(MainPullDirField);
-  } else if (feature_) {
-    feature_->SetMainPullingDirection(QARISpecObject_var());
+  } else if (feature_ && SUCCEEDED(feature_->SetMainPullingDirection(QARISpecObject_var()))) {
+    JournalElement(&QARIAutoDraftAuto::put_PullingDirection, QARISpecObject_var());
     if (widget_) widget_->SetMainDirectionName(QARISpecObject_var());
     if (panel_) {
       panel_->SetPullDirSelection(nullptr);

@@ -336,7 +336,10 @@ TEST_F(AutoDraftDirectionTest, AnElementWithoutDirectionIsRefusedAndClearsTheDir
   EXPECT_FALSE(after) << "the refused pick clears the direction";
   EXPECT_FALSE(command->GetPanel()->GetPullDirSelector()->GetShownElement());
   EXPECT_STREQ(command->GetCurrentStateName(), "MainPullDirState");
-  EXPECT_TRUE(QARMacroJournal::GetLines().empty()) << "no element was given";
+  const std::vector<std::string> cleared = QARMacroJournal::GetLines();
+  ASSERT_EQ(cleared.size(), 1u) << "the clear is journaled, so that a macro clears the direction too";
+  EXPECT_EQ(cleared[0].rfind("autoDraft1.put_PullingDirection", 0), 0u) << cleared[0];
+  EXPECT_EQ(cleared[0].find("reference"), std::string::npos) << "an empty reference";
   user->PickCell("face", "Top");
   draft->GetMainPullingDirection(after);
   EXPECT_TRUE(after);
