@@ -101,6 +101,22 @@ TEST_P(AutoDraftPullingDirectionScenario, TheFacesAndThePartingElementShowTheirC
   for (const char* face : {"Back", "Left"}) EXPECT_EQ(ColourOf(face), kNoColour) << face;
 }
 
+// After the draft was reversed, a new direction keeps the draft's orientation, and the arrow shows
+// the direction the draft now has, not the picked element's own.
+TEST_P(AutoDraftPullingDirectionScenario, ANewDirectionAfterAReversalKeepsTheArrowOnTheDraftsDirection) {
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
+  PickFace("Top");
+  ASSERT_TRUE(command->GetArrow()->Click());
+  ASSERT_EQ(Orientation(), -1);
+  PickFace("Front");
+  EXPECT_EQ(Orientation(), -1);
+  double x = 0.0, y = 0.0, z = 0.0;
+  Draft()->GetPullingDirectionVector(x, y, z);
+  const QARMathVector arrow(command->GetArrow()->GetDirection());
+  EXPECT_NEAR((arrow - QARMathVector(x, y, z)).Norm(), 0.0, 1e-9);
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftPullingDirectionScenario, testing::Bool(), AutoDraftGenerationName);
 
 }  // namespace

@@ -114,6 +114,22 @@ TEST_P(AutoDraftSelectionScenario, ThePartingElementIsSetReplacedAndTakenBack) {
   user->Cancel();
 }
 
+// A removal asked for the parting field takes nothing away: the parting element has its own clear
+// request. The answer says nothing was removed.
+TEST_P(AutoDraftSelectionScenario, ARemovalAskedForThePartingFieldTakesNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartWithTwoFaces());
+  Choose(AutoDraftField::Parting);
+  PickFace("Bottom");
+  QARISpecObject_var parting;
+  Draft()->GetPartingElement(parting);
+  ASSERT_TRUE(parting);
+  EXPECT_EQ(command->RemoveFieldElement(parting, PartingElementField), E_FAIL);
+  EXPECT_EQ(PartingLabel(), "Bottom");
+  EXPECT_EQ(ColourOf("Bottom"), kPartingColour) << "its colour is shown again";
+  EXPECT_EQ(FaceLabels(), (std::vector<std::string>{"Front", "Back"}));
+  user->Cancel();
+}
+
 // Only what the draft takes for a face becomes a functional face: a surface picked in the tree is
 // not taken, without a message.
 TEST_P(AutoDraftSelectionScenario, WhatTheDraftDoesNotTakeForAFaceIsNotTaken) {
