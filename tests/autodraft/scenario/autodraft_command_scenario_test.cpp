@@ -124,6 +124,35 @@ TEST_P(AutoDraftCommandScenario, ApplyPreviewsAndTheFieldsGoOnTakingPicks) {
   user->Cancel();
 }
 
+// An edit drops the functional faces whose cells left the solid before it shows anything: the
+// draft keeps the faces still there.
+TEST_P(AutoDraftCommandScenario, AnEditDropsTheFunctionalFacesThatLeftTheSolid) {
+  QARSpecObject* cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", box.body, {200, 0, 0}, 5, 10);
+  QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "Lateral"));
+  QARIFeaturize_var featurize(path ? path->FindElement(QARIRSur::ClassId()) : nullptr);
+  ASSERT_TRUE(featurize);
+  const QARISpecObject_var lateral = featurize->Featurize();
+  const QARIPrtAutoDraft_var draft(QARIPrtPrivateFactory_var(box.part)->CreateAutoDraft(
+      FaceFeature("Front"), 5.0, 1, QARMathVector(1, 0, 0), FaceFeature("Top")));
+  ASSERT_TRUE(draft);
+  QARListValQARISpecObject_var more;
+  more.Append(lateral);
+  draft->AddFunctionalFaces(more);
+  cylinder->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+
+  QARSetVidDisplayRequired(GetParam());
+  command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(user->Edit(QARISpecObject_var(draft)->GetName().str()));
+  ASSERT_TRUE(command);
+  QARListValQARISpecObject_var faces;
+  draft->GetFunctionalFaces(faces);
+  ASSERT_EQ(faces.Size(), 1) << "the cylinder's face went";
+  EXPECT_EQ(FaceLabels(), (std::vector<std::string>{"Front"}));
+  if (!GetParam()) {
+    EXPECT_EQ(command->GetPanel()->GetFuncSurfSelector()->GetFeatureCount(), 1);
+  }
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftCommandScenario, testing::Bool(), AutoDraftGenerationName);
 
 }  // namespace
