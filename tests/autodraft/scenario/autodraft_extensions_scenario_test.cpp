@@ -55,6 +55,18 @@ TEST_F(AutoDraftExtensionsScenario, TheAutomationInterfaceWritesItsEntries) {
   EXPECT_EQ(QARMacroJournal::GetItemCount(), items) << "no journal, no entry";
 }
 
+// A draft whose angle cannot be read is journaled with the starting angle of 5 degrees.
+TEST_F(AutoDraftExtensionsScenario, ADraftWhoseAngleCannotBeReadIsJournaledAtFiveDegrees) {
+  const QARIPrtAutoDraft_var draft = MakeDraft();
+  ASSERT_TRUE(draft);
+  QARSpecObject::From(draft.get())->EraseAttribute("Angle");
+  double angle = 0.0;
+  ASSERT_TRUE(FAILED(draft->GetDraftAngleValue(angle))) << "the scene's draft has no angle to read";
+  const size_t mark = QARMacroJournal::GetLines().size();
+  QARIAutoDraftAuto_var(draft)->AddNewAutoDraft();
+  EXPECT_EQ(JournalSince(mark), "autoDraft# = part#.AddNewAutoDraft(5, 2)\n");
+}
+
 // The copy check answers 0 whether it allows the copy or not; a refused copy says why.
 TEST_F(AutoDraftExtensionsScenario, ARefusedCopySaysWhyAndTheCheckAnswersDone) {
   QARSetSessionMessage("QARPrtCFOWarning", "CCPNotAuthorized", "not authorized");
