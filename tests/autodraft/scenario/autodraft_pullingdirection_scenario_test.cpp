@@ -3,6 +3,7 @@
 // in every field, and the colours of the faces and of the parting element.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class AutoDraftPullingDirectionScenario : public AutoDraftScenario, public testi
         QARCreateGeometricSurface("Surface.1", QARMathPlane({0, 0, 30}, {1, 0, 0}, {0, 1, 0})));
     set->InsertChild(surface.get());
     QARSceneBuilder::SetUpToDate(surface.get());
+    QARSceneBuilder::AddLine("Line.1", set, {1, 2, 3}, {1, 2, 13});
   }
 };
 
@@ -114,6 +116,20 @@ TEST_P(AutoDraftPullingDirectionScenario, ANewDirectionAfterAReversalKeepsTheArr
   Draft()->GetPullingDirectionVector(x, y, z);
   const QARMathVector arrow(command->GetArrow()->GetDirection());
   EXPECT_NEAR((arrow - QARMathVector(x, y, z)).Norm(), 0.0, 1e-9);
+  user->Cancel();
+}
+
+// A line picked without a point gives its direction, and the arrow stays where it stood.
+TEST_P(AutoDraftPullingDirectionScenario, ALinePickedWithoutAPointLeavesTheArrowWhereItStood) {
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
+  PickFace("Top");
+  const QARMathPoint before = command->GetArrow()->GetPosition();
+  user->Pick("Line.1");
+  ASSERT_TRUE(PullingElement());
+  double x = 0.0, y = 0.0, z = 0.0;
+  Draft()->GetPullingDirectionVector(x, y, z);
+  EXPECT_NEAR(std::abs(z), 1.0, 1e-9) << "the line's direction";
+  EXPECT_NEAR(command->GetArrow()->GetPosition().DistanceTo(before), 0.0, 1e-9);
   user->Cancel();
 }
 
