@@ -96,7 +96,10 @@ bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
     int orientation = 1;
     feature_->GetOrientation(orientation);
     pullingDirection_ = orientation * pullingDirection_;
-    QARPrtHybridTopoServices::GetGenericOrigin(feature_, element.get(), arrowPosition_);
+    // A plane places the arrow; a line only through the point its pick carried, else the arrow
+    // stays where it stood.
+    if (PlaneOfElement(element.get(), value))
+      QARPrtHybridTopoServices::GetGenericOrigin(feature_, element.get(), arrowPosition_);
     DirectionFromLine(value, path);
     ShowArrow();
     if (panel_) panel_->SetPullDirSelection(element.get());

@@ -263,7 +263,7 @@ TEST_F(AutoDraftEditTest, ACancelAfterAFailedPreviewLeavesNothingOfIt) {
 namespace {
 
 // The pulling direction and the arrow each kind of element gives; the arrow stands at a plane's
-// origin, and at the picked point of a straight edge when the pick carried one.
+// origin, and at the picked point of a line or straight edge when the pick carried one.
 class AutoDraftDirectionTest : public AutoDraftDefineTest {
  protected:
   void SetUp() override {
@@ -289,7 +289,8 @@ TEST_F(AutoDraftDirectionTest, EachKindOfElementGivesItsDirectionAndPlacesTheArr
   };
   const Case cases[] = {
       {"datum plane", [](QARScriptedUser& u) { u.PickCell("face", "Plane", "Plane.1"); }, {1, 0, 0}, {5, 6, 7}},
-      {"line", [](QARScriptedUser& u) { u.Pick("Line.1"); }, {0, 0, 1}, {1, 2, 3}},
+      // A line picked in the tree carries no point: the arrow keeps its place, the origin at first.
+      {"line", [](QARScriptedUser& u) { u.Pick("Line.1"); }, {0, 0, 1}, {0, 0, 0}},
       {"straight edge at the picked point",
        [this](QARScriptedUser&) {
          auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Front/Right"));
