@@ -10,8 +10,11 @@
 #include "qar/features/geometricelements.h"
 #include "qar/guimenus.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 
 namespace {
+
+using Strings = std::vector<std::string>;
 
 class AutoDraftSelectionScenario : public AutoDraftScenario, public testing::WithParamInterface<bool> {
  protected:
@@ -111,6 +114,21 @@ TEST_P(AutoDraftSelectionScenario, ThePartingElementIsSetReplacedAndTakenBack) {
       EXPECT_EQ(command->GetPanel()->GetPartElemSelector()->GetShownElement(), element.get());
     }
   }
+  user->Cancel();
+}
+
+// Each face picked in the functional-faces field stays highlighted; picking it again takes its
+// highlight away, and with the widget panel the whole highlight with it.
+TEST_P(AutoDraftSelectionScenario, ThePickedFacesStayHighlighted) {
+  ASSERT_NO_FATAL_FAILURE(StartWithTwoFaces());
+  QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  ASSERT_TRUE(highlighted);
+  EXPECT_EQ(highlighted->GetSize(), 2) << "both picks";
+  PickFace("Front");
+  EXPECT_EQ(FaceLabels(), Strings{"Back"});
+  EXPECT_EQ(highlighted->GetSize(), Widget() ? 0 : 1);
+  PickFace("Left");
+  EXPECT_EQ(highlighted->GetSize(), Widget() ? 1 : 2);
   user->Cancel();
 }
 
