@@ -14,6 +14,7 @@
 #include "qar/features/draft.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/update.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 
@@ -215,8 +216,10 @@ HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------
+// The faces the command highlighted go with it, as its colours do.
 void QARPrtModifyAutoDraftCommand::RequestDelayedDestruction() {
   HideFields();
+  if (QARHSO* highlighted = GetHSO()) highlighted->Empty();
   QARPrtModifyCmd::RequestDelayedDestruction();
 }
 

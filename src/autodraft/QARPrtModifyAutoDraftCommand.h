@@ -97,6 +97,8 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   // HighlightField and ShowPropagatedFaces together.
   void ShowField(int show, int field);
   void HideFields();
+  // The highlight of a functional face taken back by a pick on path.
+  void Unhighlight(QARPathElement* path);
   // cells without those of elements.
   static void RemoveOwnCells(QARListValQARBaseUnknown_var& cells, const QARListValQARISpecObject_var& elements);
   void MakePanel();

@@ -8,6 +8,7 @@
 
 #include "AutoDraftScenario.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST_P(AutoDraftCommandScenario, ACancelledCreationGoesAndAnInterruptedOneStays)
   }
 }
 
-// OK tells the draft it is being validated before the part's update keeps it, and the colours of
-// its faces go with the command.
+// OK tells the draft it is being validated before the part's update keeps it, and the colours and
+// highlight of its faces go with the command.
 TEST_P(AutoDraftCommandScenario, OKValidatesTheDraftAndTakesItsColoursAway) {
   ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
   PickFace("Top");
@@ -91,6 +92,7 @@ TEST_P(AutoDraftCommandScenario, OKValidatesTheDraftAndTakesItsColoursAway) {
   EXPECT_EQ(QARSpecObject::From(draft.get())->GetInteger("Validated"), 1);
   EXPECT_EQ(ColourOf("Front"), kNoColour);
   EXPECT_EQ(ColourOf("Bottom"), kNoColour);
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), 0) << "nothing stays highlighted";
 }
 
 // An edit opens on the main pulling direction with the draft's functional faces in their colour

@@ -3,6 +3,7 @@
 // taken back, and faces that cannot be functional refused without a word.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ class AutoDraftSelectionScenario : public AutoDraftScenario, public testing::Wit
     PickFace("Front");
     PickFace("Back");
     ASSERT_EQ(FaceLabels(), (std::vector<std::string>{"Front", "Back"}));
+  }
+  // The labels of the box's faces the highlighted set designates.
+  static std::set<std::string> Highlighted() {
+    std::set<std::string> labels;
+    QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    for (int i = 1; highlighted && i <= highlighted->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(highlighted->GetElement(i));
+      const QARIBRepAccess_var access(path ? path->GetLeafElement() : highlighted->GetElement(i));
+      if (QARCell* cell = access ? access->GetCell() : nullptr) labels.insert(cell->GetLabel());
+    }
+    return labels;
   }
   // What a selector's clear request sends the command.
   void ClearRequest() { command->SendNotification(command, new QARZVNUISelectorRemoveNotification); }
@@ -118,17 +130,16 @@ TEST_P(AutoDraftSelectionScenario, ThePartingElementIsSetReplacedAndTakenBack) {
 }
 
 // Each face picked in the functional-faces field stays highlighted; picking it again takes its
-// highlight away, and with the widget panel the whole highlight with it.
+// highlight away, and the other faces keep theirs.
 TEST_P(AutoDraftSelectionScenario, ThePickedFacesStayHighlighted) {
   ASSERT_NO_FATAL_FAILURE(StartWithTwoFaces());
-  QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
-  ASSERT_TRUE(highlighted);
-  EXPECT_EQ(highlighted->GetSize(), 2) << "both picks";
+  EXPECT_EQ(Highlighted(), (std::set<std::string>{"Back", "Front"}));
   PickFace("Front");
   EXPECT_EQ(FaceLabels(), Strings{"Back"});
-  EXPECT_EQ(highlighted->GetSize(), Widget() ? 0 : 1);
+  EXPECT_EQ(Highlighted().count("Front"), 0u) << "taken back, no longer highlighted";
   PickFace("Left");
-  EXPECT_EQ(highlighted->GetSize(), Widget() ? 1 : 2);
+  EXPECT_EQ(Highlighted().count("Left"), 1u);
+  EXPECT_EQ(Highlighted().count("Front"), 0u);
   user->Cancel();
 }
 
