@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AutoDraftScenario.h"
+#include "qar/catalogs.h"
+#include "qar/settings.h"
 
 namespace {
 
@@ -85,6 +87,38 @@ TEST_F(AutoDraftClassicPanelScenario, OKAndPreviewFollowTheInputsTheModeNeeds) {
     EXPECT_EQ(OkEnabled(), step.enabled) << step.what;
     EXPECT_EQ(PreviewEnabled(), step.enabled) << step.what;
   }
+  user->Cancel();
+}
+
+// With the base library's switch of the new interface on, the three fields carry the texts of
+// their 3D labels, and the functional faces' label stands on the last face listed.
+class AutoDraftClassicLabelsScenario : public AutoDraftScenario {
+ protected:
+  void SetUp() override {
+    AutoDraftScenario::SetUp();
+    prt_ui_modification = 1;
+  }
+  void TearDown() override {
+    prt_ui_modification = 0;
+    AutoDraftScenario::TearDown();
+  }
+};
+
+TEST_F(AutoDraftClassicLabelsScenario, WithTheNewInterfaceTheFieldsCarryTheirLabels) {
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  QARPrtAutoDraftPanel* panel = command->GetPanel();
+  const auto text = [](const char* key) { return QARMsgCatalog::BuildMessage("QARPrtAutoDraftPanel", key).str(); };
+  EXPECT_EQ(panel->GetFuncSurfSelector()->Get3DLabelText().str(), text("PanelMultiFuncSurf"));
+  EXPECT_EQ(panel->GetPartElemSelector()->Get3DLabelText().str(), text("NlsTextPartElemId"));
+  EXPECT_EQ(panel->GetPullDirSelector()->Get3DLabelText().str(), text("NlsTextPullDirId"));
+  PickFace("Top");
+  Choose(AutoDraftField::Faces);
+  PickFace("Front");
+  PickFace("Back");
+  QARListValQARISpecObject_var faces;
+  Draft()->GetFunctionalFaces(faces);
+  ASSERT_EQ(faces.Size(), 2);
+  EXPECT_EQ(panel->GetFuncSurfSelector()->Get3DLabelElement(), faces[2].get()) << "the last face listed";
   user->Cancel();
 }
 
