@@ -10,6 +10,7 @@
 #include "AutoDraftScenario.h"
 #include "qar/features/geometricelements.h"
 #include "qar/records.h"
+#include "qar/settings.h"
 
 namespace {
 
@@ -131,6 +132,23 @@ TEST_P(AutoDraftPullingDirectionScenario, ALinePickedWithoutAPointLeavesTheArrow
   EXPECT_NEAR(std::abs(z), 1.0, 1e-9) << "the line's direction";
   EXPECT_NEAR(command->GetArrow()->GetPosition().DistanceTo(before), 0.0, 1e-9);
   user->Cancel();
+}
+
+// The arrow takes the 3D manner of manipulation unless the base library's switch of the new 3D
+// handles is off; a click reverses the draft either way.
+TEST_P(AutoDraftPullingDirectionScenario, TheArrowHasNo3DMannerWithoutTheNewHandles) {
+  const int saved = new_manip_3d;
+  for (const int newHandles : {1, 0}) {
+    SCOPED_TRACE(newHandles);
+    new_manip_3d = newHandles;
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
+    EXPECT_EQ(command->GetArrow()->Is3DEnabled(), newHandles);
+    PickFace("Top");
+    ASSERT_TRUE(command->GetArrow()->Click());
+    EXPECT_EQ(Orientation(), -1);
+    user->Cancel();
+  }
+  new_manip_3d = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, AutoDraftPullingDirectionScenario, testing::Bool(), AutoDraftGenerationName);
