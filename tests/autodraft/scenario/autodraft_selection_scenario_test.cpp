@@ -143,6 +143,28 @@ TEST_P(AutoDraftSelectionScenario, ThePickedFacesStayHighlighted) {
   user->Cancel();
 }
 
+// In a creation the current selection gives the parting element as the user enters its field; an
+// edit does not take it.
+TEST_P(AutoDraftSelectionScenario, ACreationTakesTheCurrentSelectionAsPartingElement) {
+  for (const bool edit : {false, true}) {
+    SCOPED_TRACE(edit ? "edit" : "creation");
+    if (edit) {
+      ASSERT_NO_FATAL_FAILURE(EditNewDraft(GetParam()));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
+    }
+    QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Bottom"));
+    QARFrmEditor::GetCurrentEditor()->GetCSO()->AddElement(path.get());
+    Choose(AutoDraftField::Parting);
+    EXPECT_EQ(PartingLabel(), edit ? "" : "Bottom");
+    QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
+    user->Cancel();
+    if (QARIPrtAutoDraft_var left = Draft()) box.body->RemoveChild(QARSpecObject::From(left.get()));
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+    QARProcessDelayedDestructions();
+  }
+}
+
 // A removal asked for the parting field takes nothing away: the parting element has its own clear
 // request. The answer says nothing was removed.
 TEST_P(AutoDraftSelectionScenario, ARemovalAskedForThePartingFieldTakesNothing) {
