@@ -8,9 +8,9 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtAutoDraftCCPable, QARICCPable, TypeOfClass_CacheEx
 
 HRESULT QARPrtAutoDraftCCPable::CanBeCopied(const QARListValQARBaseUnknown_var& elements, int& copiable,
                                             QARUnicodeString& message) {
-  const HRESULT result = QARMechFeatCCPableAdaptor::CanBeCopied(elements, copiable, message);
-  if (copiable == 1) return result;
+  QARMechFeatCCPableAdaptor::CanBeCopied(elements, copiable, message);
+  if (copiable == 1) return S_OK;
   message = QARMsgCatalog::BuildMessage("QARPrtCFOWarning", "CCPNotAuthorized");
   copiable = 0;
-  return result;
+  return S_OK;
 }

@@ -318,7 +318,9 @@ void QARPrtAutoDraftPanel::OnPartElemListSelect(QARCommand*, QARNotification*, v
   _Send(new QARPrtPartElemNotification());
 }
 
-// A new mode moves the user to the parting element, which the remove mode needs.
+// A new mode moves the user to the parting element, which the remove mode needs. OK follows the
+// new mode at once: in the parting element's field the command does not move, and would not tell
+// the panel that the inputs now suffice, or no longer do.
 void QARPrtAutoDraftPanel::OnModeComboSelect(QARCommand*, QARNotification*, void*) {
   if (!modeCombo_ || !feature_) return;
   const int line = modeCombo_->GetSelect();
@@ -326,6 +328,7 @@ void QARPrtAutoDraftPanel::OnModeComboSelect(QARCommand*, QARNotification*, void
   if ((line == 0 || line == 1) && SUCCEEDED(feature_->SetMode(mode)))
     if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->put_Mode();
   UpdateMoreFrame();
+  UpdateOKSensitivity();
   _Send(new QARPrtPartElemNotification());
 }
 

@@ -345,6 +345,8 @@ void QARPrtAutoDraftPanelVidWidget::OnClickRemoveMaterial(QARBaseUnknown*, QARSY
 }
 
 // The two buttons are a radio pair: clicking the checked one leaves it checked and changes nothing.
+// OK and Preview follow the new mode at once: in the parting element's field the command does not
+// move, and would not refresh them.
 void QARPrtAutoDraftPanelVidWidget::ChooseMaterial(QARVidCtlButton* button, QARVidCtlButton* other, int mode) {
   if (!button || !feature_) return;
   if (button->GetCheckState() == 0) {
@@ -355,6 +357,7 @@ void QARPrtAutoDraftPanelVidWidget::ChooseMaterial(QARVidCtlButton* button, QARV
   if (SUCCEEDED(feature_->SetMode(mode)))
     if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->put_Mode();
   RefreshUpdate();
+  RefreshButtonSensitivity();
   Raise(QARPrtPartElemEvent());
 }
 

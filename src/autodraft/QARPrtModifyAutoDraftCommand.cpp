@@ -14,6 +14,7 @@
 #include "qar/features/draft.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/update.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 
@@ -81,10 +82,6 @@ void QARPrtModifyAutoDraftCommand::BuildGraph() {
     feature_->GetMainPullingDirection(element);
     double x = 0.0, y = 0.0, z = 0.0;
     if (SUCCEEDED(feature_->GetPullingDirectionVector(x, y, z))) pullingDirection_ = QARMathVector(x, y, z);
-    // The arrow stands where the draft's first functional face lies rather than at the origin.
-    QARListValQARISpecObject_var faces;
-    feature_->GetFunctionalFaces(faces);
-    if (faces.Size() > 0) QARPrtHybridTopoServices::GetCenterMfSur(feature_, faces[1].get(), arrowPosition_, 1);
     if (element) ShowArrow();
   } else {
     ManageInWorkObjectWarning(this, 0);
@@ -219,8 +216,10 @@ HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------
+// The faces the command highlighted go with it, as its colours do.
 void QARPrtModifyAutoDraftCommand::RequestDelayedDestruction() {
-  ShowField(0, FunctionalFacesField);
+  HideFields();
+  if (QARHSO* highlighted = GetHSO()) highlighted->Empty();
   QARPrtModifyCmd::RequestDelayedDestruction();
 }
 
@@ -252,14 +251,14 @@ bool QARPrtModifyAutoDraftCommand::UpdateKOAction(void* data) {
 }
 
 bool QARPrtModifyAutoDraftCommand::CancelAction(void* data) {
-  ShowField(0, FunctionalFacesField);
+  HideFields();
   QARPrtModifyCmd::CancelAction(data);
   return true;
 }
 
 // What a failed preview left shown goes with the command.
 QARStatusChangeRC QARPrtModifyAutoDraftCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  ShowField(0, FunctionalFacesField);
+  HideFields();
   DeleteTopoBody(QARIUpdateError_var(QARISpecObject_var(feature_)).get(), nullptr);
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
       cancel && static_cast<int>(cancel->GetType()) == 1)

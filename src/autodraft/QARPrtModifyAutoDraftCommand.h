@@ -96,6 +96,10 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   void ShowArrow();
   // HighlightField and ShowPropagatedFaces together.
   void ShowField(int show, int field);
+  // The colours of both fields hidden, as the command ends.
+  void HideFields();
+  // The highlight of a functional face taken back by a pick on path.
+  void Unhighlight(QARPathElement* path);
   // cells without those of elements.
   static void RemoveOwnCells(QARListValQARBaseUnknown_var& cells, const QARListValQARISpecObject_var& elements);
   void MakePanel();

@@ -4,6 +4,7 @@
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
+#include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "qar/agents.h"
@@ -76,7 +77,8 @@ bool QARPrtModifyAutoDraftCommand::PullingDirectionOf(QARBaseUnknown* element, Q
   return computed || plane.has_value();
 }
 
-// A refused element leaves the draft's main pulling direction as it was: only the error is shown.
+// An element that gives no direction clears the draft's main pulling direction and what both
+// panels show of it, and says why; the field waits for another pick.
 bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
   QARPathElement* path = pullingDirectionBiDim_->GetValue();
   QARBaseUnknown* value = pullingDirectionBiDim_->GetElementValue();
@@ -94,11 +96,23 @@ bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
     int orientation = 1;
     feature_->GetOrientation(orientation);
     pullingDirection_ = orientation * pullingDirection_;
-    QARPrtHybridTopoServices::GetGenericOrigin(feature_, element.get(), arrowPosition_);
+    // A plane places the arrow; a line only through the point its pick carried, else the arrow
+    // stays where it stood.
+    if (PlaneOfElement(element.get(), value))
+      QARPrtHybridTopoServices::GetGenericOrigin(feature_, element.get(), arrowPosition_);
     DirectionFromLine(value, path);
     ShowArrow();
     if (panel_) panel_->SetPullDirSelection(element.get());
     RefreshPanel(MainPullDirField);
+  } else if (feature_ && SUCCEEDED(feature_->SetMainPullingDirection(QARISpecObject_var()))) {
+    JournalElement(&QARIAutoDraftAuto::put_PullingDirection, QARISpecObject_var());
+    if (widget_) widget_->SetMainDirectionName(QARISpecObject_var());
+    if (panel_) {
+      panel_->SetPullDirSelection(nullptr);
+      panel_->UpdateMoreFrame();
+      panel_->UpdateOKSensitivity();
+    }
+    RefreshWidget(-1);
   }
   pullingDirectionBiDim_->InitializeAcquisition();
   if (!found) ManageError(new QARPrtDraftInputError(0x20002, "PrtDraftInp2", "QARPrtErrorMsg"));
@@ -195,4 +209,10 @@ void QARPrtModifyAutoDraftCommand::RemoveOwnCells(QARListValQARBaseUnknown_var& 
 void QARPrtModifyAutoDraftCommand::ShowField(int show, int field) {
   HighlightField(show, field);
   ShowPropagatedFaces(show, field);
+}
+
+// The command's colours go with it: the parting element's black as well as the functional faces'.
+void QARPrtModifyAutoDraftCommand::HideFields() {
+  ShowField(0, FunctionalFacesField);
+  ShowField(0, PartingElementField);
 }

@@ -1,5 +1,7 @@
 // The automatic draft definition command: moving between the fields, and the functional faces and
 // parting element picked, removed and replaced.
+#include <vector>
+
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "framework/commands/PickFeaturization.h"
@@ -8,6 +10,7 @@
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/path.h"
+#include "qar/selection.h"
 #include "qar/shapedesign.h"
 
 QARListValQARISpecObject_var QARPrtModifyAutoDraftCommand::FieldElements(int field) {
@@ -67,6 +70,7 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
     return E_FAIL;
   }
   ShowField(0, field);
+  if (QARPathElement* highlighted = AddInHSO(path)) highlighted->Release();
   ManagePREVIEWSensitivity(1);
   QARBaseUnknown* leaf = agent->GetElementValue();
   int fromFace = 0;
@@ -80,6 +84,7 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
   if (field == FunctionalFacesField) {
     if (found) {
       WithdrawElement(elements[found], field);
+      Unhighlight(path);
     } else if (picked) {
       QARListValQARISpecObject_var added;
       added.Append(picked);
@@ -94,6 +99,28 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
   ShowField(1, field);
   agent->InitializeAcquisition();
   return S_OK;
+}
+
+// A face taken back loses its highlight: with the widget panel the whole highlight goes; with the
+// classic one every highlighted path to that face, those of its earlier picks as well as this one.
+void QARPrtModifyAutoDraftCommand::Unhighlight(QARPathElement* path) {
+  QARHSO* highlighted = GetHSO();
+  if (!highlighted) return;
+  if (widget_) {
+    highlighted->Empty();
+    return;
+  }
+  auto cellOf = [](QARBaseUnknown* element) -> QARCell* {
+    auto* held = dynamic_cast<QARPathElement*>(element);
+    const QARIBRepAccess_var access(held ? held->GetLeafElement() : element);
+    return access ? access->GetCell() : nullptr;
+  };
+  QARCell* face = cellOf(path);
+  std::vector<QARBaseUnknown*> paths;
+  for (int i = 1; i <= highlighted->GetSize(); ++i)
+    if (QARBaseUnknown* element = highlighted->GetElement(i); element == path || (face && cellOf(element) == face))
+      paths.push_back(element);
+  for (QARBaseUnknown* element : paths) highlighted->RemoveElement(element);
 }
 
 bool QARPrtModifyAutoDraftCommand::ClearFunctionalFacesAction(void*) {
@@ -116,14 +143,18 @@ bool QARPrtModifyAutoDraftCommand::ClearPartingElementAction(void*) {
 }
 
 // The answer says whether something was removed: a field that holds no such element is a failure.
+// Only functional faces are removed this way; the parting element has its clear request.
 HRESULT QARPrtModifyAutoDraftCommand::RemoveFieldElement(const QARISpecObject_var& element, int field) {
   elementToReplace_ = nullptr;
   if (!element || !feature_) return E_FAIL;
   ShowField(0, field);
-  if (field == FunctionalFacesField) EmptySO();
-  const HRESULT result = WithdrawElement(element, field);
+  HRESULT result = E_FAIL;
+  if (field == FunctionalFacesField) {
+    EmptySO();
+    result = WithdrawElement(element, field);
+    RefreshPanel(field);
+  }
   ShowField(1, field);
-  RefreshPanel(field);
   return result;
 }
 

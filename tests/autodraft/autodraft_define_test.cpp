@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -27,6 +28,7 @@
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -168,8 +170,8 @@ QARISpecObject_var FaceFeature(QARSpecObject* pad, const char* label) {
   return featurize ? featurize->Featurize() : QARISpecObject_var();
 }
 
-// On a draft with a main pulling direction the arrow stands on the first functional face, along
-// the draft's direction; without one it stays hidden.
+// On a draft with a main pulling direction the arrow stands at the origin, along the draft's
+// direction; without one it stays hidden.
 TEST_F(AutoDraftDefineTest, EditingShowsTheArrowOnTheDraftOnlyWithAPullingDirection) {
   for (bool withDirection : {true, false}) {
     const QARISpecObject_var top = FaceFeature(box.pad, "Top");
@@ -183,7 +185,7 @@ TEST_F(AutoDraftDefineTest, EditingShowsTheArrowOnTheDraftOnlyWithAPullingDirect
     EXPECT_EQ(arrow->GetVisibility(), withDirection ? 1 : 0);
     if (withDirection) {
       EXPECT_NEAR(QARMathVector(arrow->GetDirection()).GetZ(), 1.0, 1e-9);
-      EXPECT_GT((arrow->GetPosition() - QARMathPoint()).Norm(), 1.0) << "not at the origin";
+      EXPECT_NEAR((arrow->GetPosition() - QARMathPoint()).Norm(), 0.0, 1e-9) << "at the origin";
     }
     QARCommandSelector::Get().CancelInnermostCommand();
     EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
@@ -261,7 +263,7 @@ TEST_F(AutoDraftEditTest, ACancelAfterAFailedPreviewLeavesNothingOfIt) {
 namespace {
 
 // The pulling direction and the arrow each kind of element gives; the arrow stands at a plane's
-// origin, and at the picked point of a straight edge when the pick carried one.
+// origin, and at the picked point of a line or straight edge when the pick carried one.
 class AutoDraftDirectionTest : public AutoDraftDefineTest {
  protected:
   void SetUp() override {
@@ -287,7 +289,8 @@ TEST_F(AutoDraftDirectionTest, EachKindOfElementGivesItsDirectionAndPlacesTheArr
   };
   const Case cases[] = {
       {"datum plane", [](QARScriptedUser& u) { u.PickCell("face", "Plane", "Plane.1"); }, {1, 0, 0}, {5, 6, 7}},
-      {"line", [](QARScriptedUser& u) { u.Pick("Line.1"); }, {0, 0, 1}, {1, 2, 3}},
+      // A line picked in the tree carries no point: the arrow keeps its place, the origin at first.
+      {"line", [](QARScriptedUser& u) { u.Pick("Line.1"); }, {0, 0, 1}, {0, 0, 0}},
       {"straight edge at the picked point",
        [this](QARScriptedUser&) {
          auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Front/Right"));
@@ -317,9 +320,9 @@ TEST_F(AutoDraftDirectionTest, EachKindOfElementGivesItsDirectionAndPlacesTheArr
   }
 }
 
-// An element that gives no direction is refused with its message: the direction picked before
-// stays, and so do the arrow and the field.
-TEST_F(AutoDraftDirectionTest, AnElementWithoutDirectionIsRefusedAndThePreviousDirectionStays) {
+// An element that gives no direction is refused with its message and leaves the draft without a
+// main pulling direction, the panel showing none; the field waits for another pick.
+TEST_F(AutoDraftDirectionTest, AnElementWithoutDirectionIsRefusedAndClearsTheDirection) {
   ASSERT_TRUE(Start());
   user->PickCell("face", "Top");
   const QARIPrtAutoDraft_var draft = Draft();
@@ -331,11 +334,17 @@ TEST_F(AutoDraftDirectionTest, AnElementWithoutDirectionIsRefusedAndThePreviousD
   EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp2")});
   QARISpecObject_var after;
   draft->GetMainPullingDirection(after);
-  EXPECT_EQ(after.get(), before.get()) << "the refused pick keeps the direction";
-  EXPECT_EQ(Direction(draft), QARMathVector(0, 0, 1));
-  EXPECT_TRUE(command->GetArrow()->GetVisibility());
+  EXPECT_FALSE(after) << "the refused pick clears the direction";
+  EXPECT_FALSE(command->GetPanel()->GetPullDirSelector()->GetShownElement());
   EXPECT_STREQ(command->GetCurrentStateName(), "MainPullDirState");
-  EXPECT_TRUE(QARMacroJournal::GetLines().empty()) << "nothing changed, nothing journaled";
+  const std::vector<std::string> cleared = QARMacroJournal::GetLines();
+  ASSERT_EQ(cleared.size(), 1u) << "the clear is journaled, so that a macro clears the direction too";
+  EXPECT_EQ(cleared[0].rfind("autoDraft1.put_PullingDirection", 0), 0u) << cleared[0];
+  EXPECT_EQ(cleared[0].find("reference"), std::string::npos) << "an empty reference";
+  user->PickCell("face", "Top");
+  draft->GetMainPullingDirection(after);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(Direction(draft), QARMathVector(0, 0, 1));
   user->Cancel();
 }
 

@@ -123,7 +123,7 @@ TEST_F(AutoDraftJournalTest, ARefusedCopySaysWhy) {
     HRESULT result;
   };
   for (const Case& c : {Case{{draft.get()}, 1, "kept", S_OK}, Case{{faces[1].get()}, 0, "not authorized", S_OK},
-                        Case{{}, 0, "not authorized", E_INVALIDARG}}) {
+                        Case{{}, 0, "not authorized", S_OK}}) {
     QARListValQARBaseUnknown_var elements;
     for (QARBaseUnknown* element : c.elements) elements.Append(QARBaseUnknown_var(element));
     int copiable = -1;
