@@ -359,9 +359,6 @@ const KnownFault kKnownFaults[] = {
     {"a revolution's angle the panel made read-only is editable again after the replay",
      R"(under (First|Second)Limit \[AngularLimit\]( up to date)?, 'Angle = parameter Angle = [^']* read-only' became)",
      nullptr, nullptr},
-    {"an OK whose update fails on a feature other than its own (the hole's creation, the shape design's variable "
-     "fillet) leaves that feature in error without a message",
-     R"(^a feature is left in error and no message was shown$)", nullptr, nullptr},
     {"a sketch-based creation started over a preselected surface of the shape design makes its feature where the "
      "journal does not",
      R"(^the journal of the OK (does not replay: Orvek(Dimension|Pad|Pocket|Shaft|Groove|Limit)\.[A-Za-z_]+: the receiver is not in the part|replays to another model: under Part1 \[Part\]( up to date)?, '_CurrentFeature = (Pad|Pocket|Shaft|Groove)\.[0-9]+ ))",
