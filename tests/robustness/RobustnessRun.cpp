@@ -351,8 +351,6 @@ const KnownFault kKnownFaults[] = {
     {"the spacings a new rectangular pattern's unequal spacing starts from are not journaled",
      R"(^the journal of the OK replays to another model: under RectPattern\.[0-9]+ \[RectPattern\]( up to date)?, 'Spacings[12] = )",
      nullptr, "QARPrtCreateRectangularPatternCommand"},
-    {"the solid combine and multi-pad creations run away in FirstProfState over a preselection",
-     R"(^the engine stopped a runaway command in state FirstProfState)", "preselected", nullptr},
     {"a revolution's angle the panel made read-only is editable again after the replay",
      R"(under (First|Second)Limit \[AngularLimit\]( up to date)?, 'Angle = parameter Angle = [^']* read-only' became)",
      nullptr, nullptr},
