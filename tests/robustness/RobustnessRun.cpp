@@ -351,9 +351,6 @@ const KnownFault kKnownFaults[] = {
     {"the spacings a new rectangular pattern's unequal spacing starts from are not journaled",
      R"(^the journal of the OK replays to another model: under RectPattern\.[0-9]+ \[RectPattern\]( up to date)?, 'Spacings[12] = )",
      nullptr, "QARPrtCreateRectangularPatternCommand"},
-    {"a revolution's angle the panel made read-only is editable again after the replay",
-     R"(under (First|Second)Limit \[AngularLimit\]( up to date)?, 'Angle = parameter Angle = [^']* read-only' became)",
-     nullptr, nullptr},
     {"a sketch-based creation started over a preselected surface of the shape design makes its feature where the "
      "journal does not",
      R"(^the journal of the OK (does not replay: Orvek(Dimension|Pad|Pocket|Shaft|Groove|Limit)\.[A-Za-z_]+: the receiver is not in the part|replays to another model: under Part1 \[Part\]( up to date)?, '_CurrentFeature = (Pad|Pocket|Shaft|Groove)\.[0-9]+ ))",
@@ -370,14 +367,6 @@ const KnownFault kKnownFaults[] = {
     {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
      "object to close in pieces)",
      R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "edit CloseSurface.1"},
-    {"a profile whose edit was left by Escape on the way keeps an empty element list the journal does not make",
-     R"(under Profile \[Profile\]( up to date)?, 'Elements = \[\]' became '\(nothing\)')", nullptr, nullptr},
-    {"a profile element picked in a profile edit that Escape then leaves is journaled, though the Escape takes it "
-     "back",
-     R"(^the journal of the OK replays to another model: under (Pad|Pocket|Shaft|Groove)\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'Profile = Profile [^']*Elements = \[\]' became 'Inputs = \[)",
-     nullptr, nullptr},
-    {"a profile edition cancelled on the way leaves a sketch marked out of the profile",
-     R"(under Sketch\.[0-9]+ \[Sketch\]( up to date)?, '_OutOfProfile = 1' became '\(nothing\)')", nullptr, nullptr},
     {"the setback dimension of an edge fillet whose blends were made again journals a parameter no feature holds",
      R"(^the journal of the OK does not replay: OrvekDimension\.put_Value names a parameter no feature of the part holds)",
      "dimension dragged", nullptr},
