@@ -367,9 +367,6 @@ const KnownFault kKnownFaults[] = {
     {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
      "object to close in pieces)",
      R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "edit CloseSurface.1"},
-    {"the setback dimension of an edge fillet whose blends were made again journals a parameter no feature holds",
-     R"(^the journal of the OK does not replay: OrvekDimension\.put_Value names a parameter no feature of the part holds)",
-     "dimension dragged", nullptr},
     {"the pulling direction of a draft's second side, given by its associativity, is not journaled",
      R"(^the journal of the OK replays to another model: .*'\(nothing\)' became 'PullingDirection2 = )", nullptr,
      "QARPrtDraftBothSidesCreateCom"},
@@ -379,9 +376,6 @@ const KnownFault kKnownFaults[] = {
     {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
      "highlighted",
      R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
-    {"the Cancel or Escape of an edge fillet's edit leaves the setbacks of its blends changed by a dimension dragged",
-     R"(^(Cancel|Escape|Cancel on the way|escape on the way) left the model changed: under Blend\.[0-9]+ \[Blend\])",
-     "dimension dragged", nullptr},
     {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
      R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
      nullptr, nullptr},
