@@ -373,6 +373,9 @@ const KnownFault kKnownFaults[] = {
     {"a rectangular pattern creation over a preselected item, whose factory made nothing, leaves the item "
      "highlighted when another command interrupts it",
      R"(^after interrupted, the highlight holds )", "preselected", "QARPrtCreateRectangularPatternCommand"},
+    // The shape design's fillets leave an edge they refuse (of a solid body, or not sharp)
+    // highlighted for the user to see, also once the command has ended: that is how they are
+    // meant to tell which edge was refused, so this stays counted apart.
     {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
      "highlighted",
      R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
