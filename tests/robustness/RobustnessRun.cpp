@@ -384,11 +384,13 @@ const KnownFault kKnownFaults[] = {
      nullptr, nullptr},
     // The commands that wait for a pick without a panel and keep what was done on their Escape (the
     // technological-result commands, insert in a new body after a refused feature) keep a dimension
-    // the user dragged in the view meanwhile: only their panel-less ending is to be settled.
+    // the user dragged in the view meanwhile. That is what they are meant to do: neither undoes on
+    // its Escape (insert in a new body only takes back a body it failed to make), so a change the
+    // user made in the view while they waited stays the user's.
     {"a dimension dragged while the update of technological results waits for a body is kept by its Escape",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged", "QARPrtTechResOutputCmd"},
-    // The reset of deleted technological results has no end but the user's Escape, which keeps the
-    // resets it made as it keeps what else was done meanwhile.
+    // The reset of deleted technological results runs until the user leaves it: its Escape is its
+    // only end and keeps the resets it made, as it keeps what else was done meanwhile.
     {"the reset of deleted technological results ends only by Escape, which keeps what was done",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", nullptr, "QARPrtTechResResetDeletedTRCmd"},
     {"the thick surface's extraction after a failed update (the feature deactivated, its offsets in a set of their "
