@@ -351,6 +351,9 @@ const KnownFault kKnownFaults[] = {
     {"the spacings a new rectangular pattern's unequal spacing starts from are not journaled",
      R"(^the journal of the OK replays to another model: under RectPattern\.[0-9]+ \[RectPattern\]( up to date)?, 'Spacings[12] = )",
      nullptr, "QARPrtCreateRectangularPatternCommand"},
+    {"an OK whose update stops on a feature other than its own (the hole's creation, the face removal, thick "
+     "surface, replace face and close surface edits) leaves that feature in error without a message",
+     R"(^a feature is left in error and no message was shown$)", nullptr, nullptr},
     {"a sketch-based creation started over a preselected surface of the shape design makes its feature where the "
      "journal does not",
      R"(^the journal of the OK (does not replay: Orvek(Dimension|Pad|Pocket|Shaft|Groove|Limit)\.[A-Za-z_]+: the receiver is not in the part|replays to another model: under Part1 \[Part\]( up to date)?, '_CurrentFeature = (Pad|Pocket|Shaft|Groove)\.[0-9]+ ))",

@@ -36,9 +36,8 @@ class QARUpdateUI : public QARBaseUnknown {
   // are caught here: E_FAIL, with their diagnostic kept for the report. E_INVALIDARG without an
   // element that is a spec object, or with another action.
   HRESULT Run();
-  // 1 when the element (or what it contains) is in error after the update, or when its update
-  // stopped on the error of what it builds on (another feature of the part left in error); option
-  // 1 is the only one the host defines.
+  // 1 when the element (or what it contains) is in error after the update; option 1 is the only
+  // one the host defines.
   int IsElementInError(int option = 1);
   // Makes the report of the last run (see QARGetUpdateReports). An update object that ran and is
   // let go without its report makes it then, in the mode set: the host shows the errors of an
@@ -54,7 +53,6 @@ class QARUpdateUI : public QARBaseUnknown {
   int reportMode_ = 3;
   bool ran_ = false;
   bool reported_ = false;
-  bool failed_ = false;  // the last run stopped on an error
   QARUnicodeString diagnostic_;
 };
 

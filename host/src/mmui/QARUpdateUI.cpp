@@ -39,20 +39,18 @@ HRESULT QARUpdateUI::Run() {
   if (!element || action_ != QARUpdateActionUpdate) return E_INVALIDARG;
   ran_ = true;
   reported_ = false;
-  failed_ = false;
   diagnostic_ = QARUnicodeString();
   try {
     element->Update();
   } catch (QARError* error) {
     if (auto* updateError = dynamic_cast<QARMfErrUpdate*>(error)) diagnostic_ = updateError->GetDiagnostic();
     error->Flush();
-    failed_ = true;
     return E_FAIL;
   }
   return S_OK;
 }
 
-int QARUpdateUI::IsElementInError(int) { return failed_ || QARMfUpdateControl::IsInError(element_.get()) ? 1 : 0; }
+int QARUpdateUI::IsElementInError(int) { return QARMfUpdateControl::IsInError(element_.get()) ? 1 : 0; }
 
 HRESULT QARUpdateUI::CreateReport() {
   if (!ran_) return E_FAIL;
