@@ -370,9 +370,6 @@ const KnownFault kKnownFaults[] = {
     {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
      "object to close in pieces)",
      R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "edit CloseSurface.1"},
-    {"the pulling direction of a draft's second side, given by its associativity, is not journaled",
-     R"(^the journal of the OK replays to another model: .*'\(nothing\)' became 'PullingDirection2 = )", nullptr,
-     "QARPrtDraftBothSidesCreateCom"},
     {"a rectangular pattern creation over a preselected item, whose factory made nothing, leaves the item "
      "highlighted when another command interrupts it",
      R"(^after interrupted, the highlight holds )", "preselected", "QARPrtCreateRectangularPatternCommand"},
