@@ -159,7 +159,10 @@ bool QARPrtCreatePrismCom::ActCreate(void*) {
     definition->SetPrism(created);
     if (QARIPrism_var prism(created); surfaceReference && prism) {
       definition->_DecodeRsurSel(GetSurfaceReferenceAgent(), profile, created, MfPermanentBody);
-      prism->SetProfileElement(profile);
+      // The creation's entry names no profile: the face the prism takes is journaled after it, as a
+      // profile picked in the definition command is, for the macro to make the same prism.
+      if (QARIPrtPrismAuto_var journal(created); SUCCEEDED(prism->SetProfileElement(profile)) && journal)
+        journal->JournalProfileElement(profile);
     }
   });
   if (error) ShowError(error);

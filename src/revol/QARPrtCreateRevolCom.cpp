@@ -8,6 +8,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/revol.h"
+#include "revol/QARIPrtRevolAuto.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateRevolCom, QARPrtCreateCom, TypeOfClass_Implementation, "QARNull")
@@ -140,7 +141,10 @@ bool QARPrtCreateRevolCom::ActCreate(void*) {
     definition->SetRevol(created);
     if (surfaceReference && revol) {
       definition->_DecodeRsurSel(GetSurfaceReferenceAgent(), profile, created, MfPermanentBody);
-      revol->SetProfileElement(profile);
+      // The creation's entry names no profile: the face the revolution takes is journaled after
+      // it, as a profile picked in the definition command is, for the macro to make the same one.
+      if (QARIPrtRevolAuto_var journal(created); SUCCEEDED(revol->SetProfileElement(profile)) && journal)
+        journal->JournalProfileElement(profile);
     }
   });
   if (error) ShowError(error);

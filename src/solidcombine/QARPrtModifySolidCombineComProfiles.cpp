@@ -190,9 +190,10 @@ bool QARPrtModifySolidCombineCom::TakeProfile(int k) {
     if (kind == kSketch || kind == kPlanarResult) DispatchConstraintEvent(feature_.get(), true);
   });
   profilePickKind_ = kNoPick;
-  if (!taken) return true;
-  // The selection is taken: it is not offered to the next profile's agent.
+  // The selection is taken, or refused with its message: either way it is not offered to the next
+  // profile's agent, which would refuse it in turn and hand it back, without end.
   EmptySO();
+  if (!taken) return true;
   Of(k).profileMissing = 0;
   if (creationJournaled_ && IsFeatureJournaled())
     if (QARIPrtSolidCombineAuto_var journal = Journal())

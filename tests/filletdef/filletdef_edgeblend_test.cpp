@@ -12,10 +12,12 @@
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/widgets.h"
 #include "testkit/QARFilletAsItWas.h"
@@ -115,6 +117,34 @@ TEST_F(EdgeBlendTest, TheSetbackEditorTakesNoDistanceOfNothingAndAnEditCancelled
     EXPECT_EQ(Distances(QARBaseUnknown_var(fillet)), (std::vector<double>{6.0, 6.0, 6.0}));
     EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
     // Cancel leaves the model as it was, the limit the editor set on the setback included.
+    user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+}
+
+// A setback dimension shown in the view once the blends are made again, dragged, is part of
+// the edit: Cancel gives the setbacks back as they were.
+TEST_F(EdgeBlendTest, ASetbackDimensionDraggedInAnEditCancelledLeavesTheSetbacksAsTheyWere) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARSpecObject* fillet = AddBlendedFillet(box);
+    ASSERT_TRUE(fillet);
+    const std::string before = QARModelFingerprint(box.part);
+    QARScriptedUser user(box.part);
+    EditBlendedFillet(user, widget, fillet);
+    QARSpecObject* dimension = nullptr;
+    for (const auto& child : fillet->GetChildren())
+      if (!dimension && child->IsSubTypeOf("DimCst")) dimension = child.get();
+    ASSERT_TRUE(dimension);
+    const QARIQvoParm_var dragged(dimension->GetObject("Parameter"));
+    ASSERT_TRUE(dragged);
+    QARDimensionDrag drag(dimension);
+    ASSERT_TRUE(drag.BeginDrag());
+    EXPECT_TRUE(drag.DragBy(3.0));
+    drag.EndDrag();
+    EXPECT_EQ(dragged->GetRealValue(), 7.0);
     user.Cancel();
     QARProcessDelayedDestructions();
     EXPECT_EQ(QARModelFingerprint(box.part), before);

@@ -448,3 +448,25 @@ TEST_F(VarFilletEndTest, TheValuesTableHandsBackItsPickedDimensionsAndIsMadeAgai
   EXPECT_EQ(Definition(), definition);
   EXPECT_EQ(fillet->GetVariationPoints().Size(), 2);
 }
+
+// A shape design's fillet does not build on the solid's later features; its OK updates the whole
+// part, and a feature that update leaves in error is shown to the user, the OK kept.
+TEST_F(VarFilletEndTest, AnOKThatLeavesAnotherFeatureOfThePartInErrorShowsTheUserItsError) {
+  QARSpecObject* later = QARAddTestFeature(box.body, "Pad", "Later.1");
+  later->SetAttribute("Length", 5.0);
+  QARCommand* launcher = StartLauncher("QARPrtCreateVarFilletCommand", "SHAPE");
+  ASSERT_TRUE(Definition());
+  QARPickInView(box.pad, "Top/Front");
+  QARSpecObject* fillet = FilletSpec();
+  QARMfUpdateControl::FailNextUpdates(later, QARUnicodeString("The pad cannot be built."));
+  const size_t reports = QARGetUpdateReports().size();
+  QARScriptedUser(box.part).OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(launcher));
+  EXPECT_FALSE(fillet->GetUpdateError());
+  ASSERT_TRUE(later->GetUpdateError());
+  std::vector<std::string> shown;
+  for (size_t i = reports; i < QARGetUpdateReports().size(); ++i)
+    if (const QARUpdateReport& report = QARGetUpdateReports()[i]; report.reportMode == 1 && report.inError)
+      shown.push_back(report.element + ": " + report.diagnostic.str());
+  EXPECT_EQ(shown, Lines{"Part1: The pad cannot be built."});
+}

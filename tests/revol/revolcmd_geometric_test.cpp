@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "qar/features/revol.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "revol/QARPrtCreateRevolCom.h"
@@ -27,11 +29,10 @@ class RevolGeometricTest : public QARSketchSceneTest {
     QARSketchSceneTest::SetUp();
     savedUpTo_ = prt_revol_upto;
     prt_revol_upto = 1;
-    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
-    line = QARSceneBuilder::AddLine("Line.1", set, {0, 0, 0}, {10, 0, 0});
-    QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    AddLineAndPlane(box);
     // A profile 10 above the x axis that carries no axis of its own.
     profile = QARAddSketch(box.body, "Sketch.3", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 0, 1}), 30, 20);
+    line = box.part->FindByName("Line.1");
     QARMacroJournal::StartRecording();
     user = QARScriptedUser(box.part);
   }
@@ -40,6 +41,12 @@ class RevolGeometricTest : public QARSketchSceneTest {
     QARSketchSceneTest::TearDown();
   }
 
+  // The geometrical set with the line along x and the plane XY.
+  static void AddLineAndPlane(const QARTestBoxPart& part) {
+    QARSpecObject* set = QARAddTestFeature(part.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddLine("Line.1", set, {0, 0, 0}, {10, 0, 0});
+    QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  }
   // A shaft on Sketch.3 created by its command's name; the definition command that then runs.
   QARPrtModifyRevolCom* CreateShaft() {
     QARPreselect(profile);
@@ -163,6 +170,34 @@ TEST_F(RevolGeometricTest, AGeometricPlanePickedForAnUpToPlaneLimitIsTheLimitIts
     const std::string& last = journal.back();
     EXPECT_EQ(last.substr(last.find('.')), ".put_LimitingElement ref(plane1)");
   }
+}
+
+// The angle of a limit that stops at a plane is out of the user's reach, in the shaft made and in
+// the one its journal makes again.
+TEST_F(RevolGeometricTest, TheAngleOfAnUpToPlaneLimitIsReadOnlyInTheShaftAndInItsReplay) {
+  ASSERT_NE(CreateShaft(), nullptr);
+  ASSERT_NE(user.Pick("Line.1"), nullptr);
+  user.Select("CmbEnd", "Up to plane");
+  ASSERT_NE(PickIt("Plane.1", nullptr), nullptr);
+  user.OK();
+  ASSERT_EQ(Revol()->GetLimitType(1), PrtLimitUpToPlane);
+  EXPECT_EQ(Revol()->GetAngleParameter(1)->IsReadOnly(), QARQvo::True);
+  EXPECT_EQ(Revol()->GetAngleParameter(2)->IsReadOnly(), QARQvo::False);
+
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  QARTestBoxPart fresh = QARBuildBoxPart();
+  QARAddSketch(fresh.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
+  AddLineAndPlane(fresh);
+  QARAddSketch(fresh.body, "Sketch.3", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 0, 1}), 30, 20);
+  QARIPrtPart_var(fresh.part)->SetCurrentFeature(QARISpecObject_var(fresh.pad));
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  const QARIRevol_var replayed(fresh.part->FindByName(made[0].second.c_str()));
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(replayed->GetLimitType(1), PrtLimitUpToPlane);
+  EXPECT_EQ(replayed->GetAngleParameter(1)->IsReadOnly(), QARQvo::True);
+  EXPECT_EQ(replayed->GetAngleParameter(2)->IsReadOnly(), QARQvo::False);
 }
 
 }  // namespace

@@ -351,16 +351,8 @@ const KnownFault kKnownFaults[] = {
     {"the spacings a new rectangular pattern's unequal spacing starts from are not journaled",
      R"(^the journal of the OK replays to another model: under RectPattern\.[0-9]+ \[RectPattern\]( up to date)?, 'Spacings[12] = )",
      nullptr, "QARPrtCreateRectangularPatternCommand"},
-    {"a face selected in the view before a sketch-based creation starts is journaled as Nothing",
-     R"(^the journal of the OK replays to another model: under (Pad|Pocket|Shaft|Groove)\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'Inputs = \[)",
-     "preselected", nullptr},
-    {"the solid combine and multi-pad creations run away in FirstProfState over a preselection",
-     R"(^the engine stopped a runaway command in state FirstProfState)", "preselected", nullptr},
-    {"a revolution's angle the panel made read-only is editable again after the replay",
-     R"(under (First|Second)Limit \[AngularLimit\]( up to date)?, 'Angle = parameter Angle = [^']* read-only' became)",
-     nullptr, nullptr},
-    {"an OK whose update fails on a feature other than its own (the hole's creation, the shape design's variable "
-     "fillet) leaves that feature in error without a message",
+    {"an OK whose update stops on a feature other than its own (the hole's creation, the face removal, thick "
+     "surface, replace face and close surface edits) leaves that feature in error without a message",
      R"(^a feature is left in error and no message was shown$)", nullptr, nullptr},
     {"a sketch-based creation started over a preselected surface of the shape design makes its feature where the "
      "journal does not",
@@ -378,39 +370,27 @@ const KnownFault kKnownFaults[] = {
     {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
      "object to close in pieces)",
      R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "edit CloseSurface.1"},
-    {"a profile whose edit was left by Escape on the way keeps an empty element list the journal does not make",
-     R"(under Profile \[Profile\]( up to date)?, 'Elements = \[\]' became '\(nothing\)')", nullptr, nullptr},
-    {"a profile element picked in a profile edit that Escape then leaves is journaled, though the Escape takes it "
-     "back",
-     R"(^the journal of the OK replays to another model: under (Pad|Pocket|Shaft|Groove)\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'Profile = Profile [^']*Elements = \[\]' became 'Inputs = \[)",
-     nullptr, nullptr},
-    {"a profile edition cancelled on the way leaves a sketch marked out of the profile",
-     R"(under Sketch\.[0-9]+ \[Sketch\]( up to date)?, '_OutOfProfile = 1' became '\(nothing\)')", nullptr, nullptr},
-    {"the setback dimension of an edge fillet whose blends were made again journals a parameter no feature holds",
-     R"(^the journal of the OK does not replay: OrvekDimension\.put_Value names a parameter no feature of the part holds)",
-     "dimension dragged", nullptr},
-    {"the pulling direction of a draft's second side, given by its associativity, is not journaled",
-     R"(^the journal of the OK replays to another model: .*'\(nothing\)' became 'PullingDirection2 = )", nullptr,
-     "QARPrtDraftBothSidesCreateCom"},
     {"a rectangular pattern creation over a preselected item, whose factory made nothing, leaves the item "
      "highlighted when another command interrupts it",
      R"(^after interrupted, the highlight holds )", "preselected", "QARPrtCreateRectangularPatternCommand"},
+    // The shape design's fillets leave an edge they refuse (of a solid body, or not sharp)
+    // highlighted for the user to see, also once the command has ended: that is how they are
+    // meant to tell which edge was refused, so this stays counted apart.
     {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
      "highlighted",
      R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
-    {"the Cancel or Escape of an edge fillet's edit leaves the setbacks of its blends changed by a dimension dragged",
-     R"(^(Cancel|Escape|Cancel on the way|escape on the way) left the model changed: under Blend\.[0-9]+ \[Blend\])",
-     "dimension dragged", nullptr},
     {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
      R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
      nullptr, nullptr},
     // The commands that wait for a pick without a panel and keep what was done on their Escape (the
     // technological-result commands, insert in a new body after a refused feature) keep a dimension
-    // the user dragged in the view meanwhile: only their panel-less ending is to be settled.
+    // the user dragged in the view meanwhile. That is what they are meant to do: neither undoes on
+    // its Escape (insert in a new body only takes back a body it failed to make), so a change the
+    // user made in the view while they waited stays the user's.
     {"a dimension dragged while the update of technological results waits for a body is kept by its Escape",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged", "QARPrtTechResOutputCmd"},
-    // The reset of deleted technological results has no end but the user's Escape, which keeps the
-    // resets it made as it keeps what else was done meanwhile.
+    // The reset of deleted technological results runs until the user leaves it: its Escape is its
+    // only end and keeps the resets it made, as it keeps what else was done meanwhile.
     {"the reset of deleted technological results ends only by Escape, which keeps what was done",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", nullptr, "QARPrtTechResResetDeletedTRCmd"},
     {"the thick surface's extraction after a failed update (the feature deactivated, its offsets in a set of their "

@@ -67,6 +67,27 @@ TEST_F(SolidCombineTest, ASketchSelectedBeforeTheStartIsTheFirstProfile) {
   user.Cancel();
 }
 
+// A face the profile refuses, selected before the start, is refused once with its message and
+// left out of the selection: the second profile's agent is not handed it in turn, and the command
+// waits for a profile as after nothing selected.
+TEST_F(SolidCombineTest, AFaceOfAnotherBodySelectedBeforeTheStartIsRefusedOnceAndTheCommandWaits) {
+  const QARTestSecondBody other = QARAddSecondBody(box.part);
+  const std::string withOther = QARModelFingerprint(box.part);
+  QARPreselectInView(other.pad, "Top");
+  user.Start("QARPrtCreateSolidCombineCom");
+  EXPECT_TRUE(QARGetEngineFaults().empty());
+  ASSERT_EQ(QARShownMessages().size(), 1u);
+  EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtLimitInp8"))) << QARShownMessages().back();
+  EXPECT_FALSE(ProfileOf(1));
+  EXPECT_FALSE(ProfileOf(2));
+  EXPECT_EQ(State(), "SecondProfState");
+  user.Pick("Sketch.2");
+  EXPECT_EQ(ProfileOf(2), sketch);
+  user.Cancel();
+  EXPECT_TRUE(QARGetEngineFaults().empty());
+  EXPECT_EQ(QARModelFingerprint(box.part), withOther);
+}
+
 // A face of the part is a profile too: it is taken as the featurized face and journaled like a
 // sketch.
 TEST_F(SolidCombineTest, AFaceOfThePartIsTakenAsAProfile) {

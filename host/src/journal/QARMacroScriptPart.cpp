@@ -149,8 +149,15 @@ void AddFeatureOperations(std::map<std::string, Operation>& table) {
 // A limit's kind and element.
 void AddLimitOperations(std::map<std::string, Operation>& table) {
   const std::string limit = std::string(OrvekLimit::ClassName()) + ".";
+  // An angular limit set to stop elsewhere than at its angle leaves that angle read-only, as the
+  // revolution's definition command leaves it when the user chooses the kind.
   table[limit + "put_LimitMode"] = LimitWrite([](QARIPrtLimit* l, const Player&, const QARMacroScript::Call& c) {
-    return l->SetLimitType(IntegerOf(Argument(c, 0)));
+    const int kind = IntegerOf(Argument(c, 0));
+    const HRESULT set = l->SetLimitType(kind);
+    QARIQvoParm_var angle;
+    if (QARIPrtAngularLimit_var angular(l); SUCCEEDED(set) && angular && SUCCEEDED(angular->GetAngle(angle)) && angle)
+      angle->SetReadOnly(kind == PrtLimitDimension ? QARQvo::False : QARQvo::True);
+    return set;
   });
   table[limit + "put_LimitingElement"] =
       LimitWrite([](QARIPrtLimit* l, const Player& p, const QARMacroScript::Call& c) {

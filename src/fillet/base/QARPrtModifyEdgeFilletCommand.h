@@ -391,6 +391,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // dimension it highlighted leaves the highlighted set, those let go of too.
   void HighlightSetbackDimension(const QARIQvoParm_var& parm);
   void UnhighlightSetbackDimensions();
+  // The dimensions of the setbacks of the fillet's blend of that rank (from 1) taken away, before
+  // the blend goes: they would show, and let the user drag, distances no blend holds.
+  void RemoveSetbackDimensions(int blend);
   // The setback parameter of one of the fillet's blends that parameter is, or null.
   QARIQvoParm_var SetbackParameterOf(QARBaseUnknown* parameter);
   void LetGoOfSetbackDimensions();

@@ -76,7 +76,10 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
   QARIEdgeFillet_var edge(GetFillet());
   if (!edge) return S_OK;
   UnsetBlendPanel();
-  for (int b = blends.Size(); b >= 1; --b) WithdrawBlendJournaled(blends[b]);
+  for (int b = blends.Size(); b >= 1; --b) {
+    RemoveSetbackDimensions(edge->GetBlends().Locate(blends[b]));
+    WithdrawBlendJournaled(blends[b]);
+  }
   if (QARIPrtEdgeFillet_var prt(GetFillet()); prt && edge->GetBlendCount() == 0)
     ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
   FillBlendPanel();

@@ -4,6 +4,7 @@
 #include "qar/editor.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -28,6 +29,21 @@ void QARPrtModifyEdgeFilletCommand::HighlightSetbackDimension(const QARIQvoParm_
   auto held = QARHandle<QARPathElement>::Adopt(dimension);
   if (QARHSO* hso = CurrentHSO()) hso->AddElement(dimension);
   blendHighlightPaths_.push_back(held);
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveSetbackDimensions(int blend) {
+  const QARIDimProvider_var provider = DimensionProviderOf(GetFillet());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!provider || !prt || blend < 1) return;
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  prt->GetSetBacks(blend, setbacks, kind);
+  for (int s = 1; s <= setbacks.Size(); ++s) {
+    QARISpecObject_var point;
+    QARIQvoParm_var parm;
+    if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
+    if (parm) provider->RemoveDimension(GetFillet(), parm);
+  }
 }
 
 void QARPrtModifyEdgeFilletCommand::UnhighlightSetbackDimensions() {

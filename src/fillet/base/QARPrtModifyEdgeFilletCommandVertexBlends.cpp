@@ -340,8 +340,10 @@ void QARPrtModifyEdgeFilletCommand::ManageBlend() {
 
 void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
   QARIEdgeFillet_var edge(GetFillet().get());
-  DestroySetbackHandles();
   UnhighlightSetbackDimensions();
+  if (edge)
+    for (int b = 1; b <= edge->GetBlendCount(); ++b) RemoveSetbackDimensions(b);
+  DestroySetbackHandles();
   if (!edge) return;
   UnsetBlendPanel();
   const QARListValQARISpecObject_var blends = edge->GetBlends();

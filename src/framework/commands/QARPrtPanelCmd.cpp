@@ -474,7 +474,9 @@ void QARPrtPanelCmd::UpdateWithReroute() {
   update->SetUpdateAction(QARUpdateActionUpdate);
   if (part) update->SetElement(part->GetImpl());
   update->Run();
-  update->SetReportMode(3);
+  // The reroute updates the whole part: a feature it leaves in error is shown to the user as the
+  // feature's own update shows its error, else nothing would tell that the OK broke the part.
+  update->SetReportMode(GetMode() != 0 && update->IsElementInError(1) ? 1 : 3);
 }
 
 bool QARPrtPanelCmd::UpdateOKAction(void* data) {
