@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qar/features/events.h"
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/journal.h"
 #include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSamplePart.h"
@@ -149,6 +151,41 @@ TEST_F(PatternHostTest, TheSiteStatesRollBackAndACopiedSiteChangesItsOwnTable) {
   copied->SetInstanceState(0, 1, 1);
   EXPECT_EQ(copied->GetInstanceState(0, 1), 1);
   EXPECT_EQ(site->GetInstanceState(0, 1), 0);
+}
+
+// A macro's unequal count of a direction gives the entries it adds the direction's equal spacing,
+// and the item's own entry, in a list that was empty, stands back by the spacings before its row.
+TEST_F(PatternHostTest, TheUnequalCountOfAMacroStartsTheSpacingsFromTheEqualSpacing) {
+  struct Case {
+    int row;
+    int count;
+    std::vector<double> spacings;
+  };
+  const Case cases[] = {{1, 3, {0.0, 30.0, 30.0}}, {3, 3, {-60.0, 30.0, 30.0}}, {1, 1, {0.0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    rect()->GetRowParameter(1)->Valuate(c.row);
+    QARMacroJournal::StartRecording();
+    const int before = QARMacroJournal::GetItemCount();
+    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+    ASSERT_TRUE(item);
+    item->SetMethod("SetUnequalInstanceNumber", 0);
+    item->SetReceiver(OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern).get());
+    item->SetIntegerArgument(1, c.count);
+    item->SetIntegerArgument(2, 1);
+    QARIExecLogEnv::InsertLogItem(item.get());
+    const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+    QARMacroJournal::StopRecording();
+    EXPECT_EQ(script.Replay(sample.part), "");
+    const QARIPrtPattSpacing_var spacing(pattern);
+    int size = 0;
+    spacing->GetListSize(size, 1);
+    std::vector<double> values;
+    for (int k = 1; k <= size; ++k) values.push_back(spacing->GetValue(k, 1));
+    EXPECT_EQ(values, c.spacings);
+    QARUndoLog::Get().RollbackTo(mark);
+  }
 }
 
 TEST_F(PatternHostTest, ListModeTakesTheItemIntoTheListAndBack) {
