@@ -345,9 +345,6 @@ struct KnownFault {
   const char* command;  // the command played, or null for any
 };
 const KnownFault kKnownFaults[] = {
-    {"the direction a curved support gives a new circular pattern's axis is not journaled",
-     R"(^the journal of the OK replays to another model: under CircPattern\.[0-9]+ \[CircPattern\]( up to date)?, 'RotationDirection = )",
-     nullptr, "QARPrtCreateCircularPatternCommand"},
     {"a face selected in the view before a sketch-based creation starts is journaled as Nothing",
      R"(^the journal of the OK replays to another model: under (Pad|Pocket|Shaft|Groove)\.[0-9]+ \[[A-Za-z]+\]( up to date)?, 'Inputs = \[)",
      "preselected", nullptr},
