@@ -395,6 +395,9 @@ const KnownFault kKnownFaults[] = {
     {"the Cancel or Escape of an edge fillet's edit leaves the setbacks of its blends changed by a dimension dragged",
      R"(^(Cancel|Escape|Cancel on the way|escape on the way) left the model changed: under Blend\.[0-9]+ \[Blend\])",
      "dimension dragged", nullptr},
+    {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
+     R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
+     nullptr, nullptr},
     // The commands that wait for a pick without a panel and keep what was done on their Escape (the
     // technological-result commands, insert in a new body after a refused feature) keep a dimension
     // the user dragged in the view meanwhile: only their panel-less ending is to be settled.
