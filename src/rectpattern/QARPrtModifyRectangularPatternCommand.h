@@ -101,7 +101,7 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
                                                bool symmetric);
   void AddMultiSelectionTransitions(QARDialogState* first, QARDialogState* second);
   void ShowPanelsForGraph();
-  // Takes the lost directions out of the pattern.
+  // Takes the lost directions out of the pattern, journaled.
   void RemoveLostDirections();
   void ManageManipulatorDisplayIfStackCmd(bool& show);
 

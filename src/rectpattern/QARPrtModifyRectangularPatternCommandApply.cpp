@@ -103,13 +103,6 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
   }
 }
 
-void QARPrtModifyRectangularPatternCommand::RemoveLostDirections() {
-  const QARIRectPatt_var rect(pattern_);
-  if (rect && lostDirections_[0]) rect->SetFirstDirection(nullptr);
-  if (rect && lostDirections_[1]) rect->SetSecondDirection(nullptr);
-  lostDirections_[0] = lostDirections_[1] = false;
-}
-
 void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
   const QARIRectPatt_var rect(pattern_);
   const QARIQvoParm_var step = PanelStaggerStepParameter();

@@ -11,6 +11,7 @@
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
+#include "qar/journal.h"
 #include "qar/profileservices.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
@@ -23,9 +24,10 @@ struct OpeningCase {
   const char* name;
   Fault fault;
   const char* key;
-  int unresolved;      // the references shown unresolved
-  bool itemInError;    // the item's attribute marked in error
-  int directionsLeft;  // 1: the first direction is left, 2: the second, 3: both
+  int unresolved;                    // the references shown unresolved
+  bool itemInError;                  // the item's attribute marked in error
+  int directionsLeft;                // 1: the first direction is left, 2: the second, 3: both
+  std::vector<std::string> journal;  // what the opening journals
 };
 
 class RectPatternOpeningTest : public RectPatternTest,
@@ -64,9 +66,11 @@ TEST_P(RectPatternOpeningTest, AFaultyInputOpensWithItsMessageAndCancelGivesTheP
   const QARISpecObject_var first = Rect()->GetFirstDirectionReference();
   const QARISpecObject_var second = Rect()->GetSecondDirectionReference();
   const std::string before = QARModelFingerprintWithoutDisplay(sample.part);
+  QARMacroJournal::StartRecording();
   QARPrtModifyRectangularPatternCommand* command = Edit(widget);
   ASSERT_TRUE(command);
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{c.key});
+  EXPECT_EQ(QARMacroJournal::GetLines(), c.journal);
   EXPECT_EQ(command->GetNumberOfUnresolved(), c.unresolved);
   const QARISpecAttrAccess_var access(pattern);
   EXPECT_EQ(access->IsAttributeInError(QARKeySetVelmor::GetKeyRectPatternItem()), c.itemInError);
@@ -80,10 +84,22 @@ TEST_P(RectPatternOpeningTest, AFaultyInputOpensWithItsMessageAndCancelGivesTheP
 }
 
 const OpeningCase kOpeningCases[] = {
-    {"ItemWithoutSolid", Fault::HollowItem, "PrtPattInp1", 0, true, 3},
-    {"InactiveItem", Fault::InactiveItem, "PrtPattInp1", 0, true, 3},
-    {"FirstDirectionLost", Fault::FirstDirectionLost, "PrtPattInp2", 1, false, 2},
-    {"SecondDirectionLost", Fault::SecondDirectionLost, "PrtPattInp2", 1, false, 1},
+    {"ItemWithoutSolid", Fault::HollowItem, "PrtPattInp1", 0, true, 3, {}},
+    {"InactiveItem", Fault::InactiveItem, "PrtPattInp1", 0, true, 3, {}},
+    {"FirstDirectionLost",
+     Fault::FirstDirectionLost,
+     "PrtPattInp2",
+     1,
+     false,
+     2,
+     {"rectPattern1.SetFirstDirection Nothing"}},
+    {"SecondDirectionLost",
+     Fault::SecondDirectionLost,
+     "PrtPattInp2",
+     1,
+     false,
+     1,
+     {"rectPattern1.SetSecondDirection Nothing"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, RectPatternOpeningTest,
