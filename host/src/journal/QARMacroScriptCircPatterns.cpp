@@ -35,95 +35,93 @@ const QARCylinder* CylinderOf(const QARISpecObject_var& reference) {
   return face ? dynamic_cast<const QARCylinder*>(face->GetSurface()) : nullptr;
 }
 
+// A cylindrical face turns the copies about the cylinder's axis, as the edit sets it.
+HRESULT SetRotationAxis(QARICircPatt* pattern, const Player& player, const QARMacroScript::Call& call) {
+  const QARISpecObject_var reference = player.Spec(Argument(call, 0));
+  if (const QARCylinder* cylinder = CylinderOf(reference))
+    pattern->SetRotationDirection(cylinder->GetAxis().GetDirection());
+  return pattern->SetAxialReference(reference);
+}
+
 using Write = HRESULT (*)(QARICircPatt*, const Player&, const QARMacroScript::Call&);
 
 }  // namespace
 
 void AddCircPatternOperations(std::map<std::string, Operation>& table) {
   const std::string circ = std::string(OrvekCircPattern::ClassName()) + ".";
-  const std::pair<const char*, Write> writes[] =
-      {
-          {"ActivatePosition", [](QARICircPatt* c, const Player&,
-                                  const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 2); }},
-          {"DesactivatePosition", [](QARICircPatt* c, const Player&,
-                                     const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 0); }},
-          // A cylindrical face turns the copies about the cylinder's axis, as the edit sets it.
-          {"SetRotationAxis",
-           [](QARICircPatt* c, const Player& p, const QARMacroScript::Call& call) {
-             const QARISpecObject_var reference = p.Spec(Argument(call, 0));
-             if (const QARCylinder* cylinder = CylinderOf(reference))
-               c->SetRotationDirection(cylinder->GetAxis().GetDirection());
-             return c->SetAxialReference(reference);
-           }},
-          {"SetRotationCenter",
-           [](QARICircPatt* c, const Player& p, const QARMacroScript::Call& call) {
-             return c->SetRotationCenter(p.Spec(Argument(call, 0)));
-           }},
-          {"put_RadialAlignment",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             return c->SetRadialAlignment(IntegerOf(Argument(call, 0)) != 0);
-           }},
-          {"put_RotationOrientation",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             return c->SetRotationOrientation(IntegerOf(Argument(call, 0)) != 0);
-           }},
-          // 1 is the complete crown, 2 the unequal spacing; 0 any other mode, which the entry does not
-          // tell apart: a pattern in either of the two leaves it for instances and spacing, any other
-          // keeps its mode (the exact one follows).
-          {"put_CircularPatternParameters",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             const int value = IntegerOf(Argument(call, 0));
-             if (value == 1) {
-               c->SetAngularMode(3);
-               return c->MakeCompleteCrown();
-             }
-             // Out of the complete crown its spacing is the user's again.
-             if (const QARIQvoRelation_var crown = c->GetCompleteCrownRelation()) crown->Activate(false);
-             if (value == 2) return c->SetAngularMode(4);
-             const int mode = c->GetAngularMode();
-             return c->SetAngularMode(mode < 0 || mode > 2 ? 1 : mode);
-           }},
-          {"put_AngularDrivingMode",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             return c->SetAngularMode(IntegerOf(Argument(call, 0)));
-           }},
-          {"put_RadialDrivingMode",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             return c->SetRadialMode(IntegerOf(Argument(call, 0)));
-           }},
-          {"put_SimplifiedRepresentation",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             return c->SetSimplifiedGeometry(IntegerOf(Argument(call, 0)) != 0);
-           }},
-          {"put_Staggered",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             return c->SetStaggered(IntegerOf(Argument(call, 0)) != 0);
-           }},
-          {"put_HalfStep",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
-             return c->SetHalfStep(IntegerOf(Argument(call, 0)));
-           }},
-          // The unequal spacings follow the instance count n; new entries take the equal spacing.
-          {"SetUnequalInstanceNumber",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
-             const QARIPrtCircPattern_var spacing(c);
-             if (!spacing) return E_NOINTERFACE;
-             const int n = IntegerOf(Argument(call, 0));
-             int size = 0;
-             spacing->GetListSize(size);
-             for (int k = size; k > n; --k) spacing->RemoveEntry(k);
-             const HRESULT grown = spacing->SetListSize(n);
-             for (int k = size + 1; k <= n; ++k)
-               if (k != 1) spacing->SetValue(k, c->GetAngularSpacing());
-             return grown;
-           }},
-          {"SetInstanceAngularSpacing",
-           [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
-             const QARIPrtCircPattern_var spacing(c);
-             if (!spacing) return E_NOINTERFACE;
-             return spacing->SetValue(IntegerOf(Argument(call, 0)), RealOf(Argument(call, 1)));
-           }},
-      };
+  const std::pair<const char*, Write> writes[] = {
+      {"ActivatePosition",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 2); }},
+      {"DesactivatePosition",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 0); }},
+      {"SetRotationAxis", &SetRotationAxis},
+      {"SetRotationCenter",
+       [](QARICircPatt* c, const Player& p, const QARMacroScript::Call& call) {
+         return c->SetRotationCenter(p.Spec(Argument(call, 0)));
+       }},
+      {"put_RadialAlignment",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetRadialAlignment(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      {"put_RotationOrientation",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetRotationOrientation(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      // 1 is the complete crown, 2 the unequal spacing; 0 any other mode, which the entry does not
+      // tell apart: a pattern in either of the two leaves it for instances and spacing, any other
+      // keeps its mode (the exact one follows).
+      {"put_CircularPatternParameters",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         const int value = IntegerOf(Argument(call, 0));
+         if (value == 1) {
+           c->SetAngularMode(3);
+           return c->MakeCompleteCrown();
+         }
+         // Out of the complete crown its spacing is the user's again.
+         if (const QARIQvoRelation_var crown = c->GetCompleteCrownRelation()) crown->Activate(false);
+         if (value == 2) return c->SetAngularMode(4);
+         const int mode = c->GetAngularMode();
+         return c->SetAngularMode(mode < 0 || mode > 2 ? 1 : mode);
+       }},
+      {"put_AngularDrivingMode",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetAngularMode(IntegerOf(Argument(call, 0)));
+       }},
+      {"put_RadialDrivingMode",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetRadialMode(IntegerOf(Argument(call, 0)));
+       }},
+      {"put_SimplifiedRepresentation",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetSimplifiedGeometry(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      {"put_Staggered",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) {
+         return c->SetStaggered(IntegerOf(Argument(call, 0)) != 0);
+       }},
+      {"put_HalfStep", [](QARICircPatt* c, const Player&,
+                          const QARMacroScript::Call& call) { return c->SetHalfStep(IntegerOf(Argument(call, 0))); }},
+      // The unequal spacings follow the instance count n; new entries take the equal spacing.
+      {"SetUnequalInstanceNumber",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
+         const QARIPrtCircPattern_var spacing(c);
+         if (!spacing) return E_NOINTERFACE;
+         const int n = IntegerOf(Argument(call, 0));
+         int size = 0;
+         spacing->GetListSize(size);
+         for (int k = size; k > n; --k) spacing->RemoveEntry(k);
+         const HRESULT grown = spacing->SetListSize(n);
+         for (int k = size + 1; k <= n; ++k)
+           if (k != 1) spacing->SetValue(k, c->GetAngularSpacing());
+         return grown;
+       }},
+      {"SetInstanceAngularSpacing",
+       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
+         const QARIPrtCircPattern_var spacing(c);
+         if (!spacing) return E_NOINTERFACE;
+         return spacing->SetValue(IntegerOf(Argument(call, 0)), RealOf(Argument(call, 1)));
+       }},
+  };
   for (const auto& [method, write] : writes) table[circ + method] = FeatureWrite<QARICircPatt>(write);
 }
 
