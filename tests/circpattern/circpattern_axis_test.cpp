@@ -11,6 +11,7 @@
 #include "CircPatternPanelScene.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "qar/brep.h"
+#include "qar/features/draftfillet.h"
 #include "qar/journal.h"
 #include "qar/profileservices.h"
 #include "qar/undo.h"
@@ -113,6 +114,20 @@ TEST_P(CircPatternAxisTest, AnAxisThatResolvesOpensWithoutMessage) {
   EXPECT_FALSE(QARISpecAttrAccess_var(pattern)->IsAttributeInError(QARKeySetVelmor::GetKeyCircPatternDirection()));
   EXPECT_EQ(command->GetFirstArrow()->GetVisibility(), 1);
   user->Cancel();
+}
+
+// An inactive item cannot be patterned: the edit opens with its message, the item marked in
+// error and no arrows about the axis; Cancel gives the pattern back.
+TEST_P(CircPatternAxisTest, AnInactiveItemOpensWithItsMessageAndTheItemInError) {
+  QARIMechanicalProperties_var(sample.pad)->InActivate();
+  const std::string before = QARModelFingerprintWithoutDisplay(sample.part);
+  QARPrtModifyCircularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp1"});
+  EXPECT_TRUE(QARISpecAttrAccess_var(pattern)->IsAttributeInError(QARKeySetVelmor::GetKeyCircPatternItem()));
+  EXPECT_EQ(command->GetFirstArrow()->GetVisibility(), 0);
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), before);
 }
 
 // A cylindrical face as the support turns the copies about the cylinder's axis; the journal of
