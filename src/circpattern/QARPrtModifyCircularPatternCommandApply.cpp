@@ -70,17 +70,11 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
       grid->GetGridIndices(a, b);
       RattrapSite(a, b);
     }
-    // An item that makes no solid cannot be patterned, and an axis whose cells are gone cannot
+    // An item that makes no solid (or is inactive) cannot be patterned, and an axis whose cells are gone cannot
     // turn the copies: the user is told as the edit opens, the input shown in error, and the
     // panels keep what they show until the input is given again.
     const QARISpecAttrAccess_var access(pattern_);
-    bool valid = true;
-    if (QARSpecObject* item = QARSpecObject::From(circ->GetItem().get());
-        item && !QARIMechanicalTool_var(circ->GetItem()) && !QARResultBodyOf(item) && GetContext() != 5) {
-      if (access) access->SetAttributeInError(QARKeySetVelmor::GetKeyCircPatternItem());
-      ShowInputError("PrtPattInp1");
-      valid = false;
-    }
+    bool valid = CheckItemOnOpening(circ->GetItem(), QARKeySetVelmor::GetKeyCircPatternItem());
     const QARISpecObject_var axis = circ->GetAxialReference();
     if (const QARIMfBRep_var brep{axis}; valid && brep && FAILED(brep->IsAvailable())) {
       AddUnresolvedInISO(axis);

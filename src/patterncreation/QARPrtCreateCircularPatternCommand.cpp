@@ -3,7 +3,6 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
-#include "pattern/edit/PatternModuleTrace.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
 #include "qar/profileservices.h"
@@ -26,31 +25,20 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateCircularPatternCommand::kKind
     "CircPattern",
     [](int context) { return context == 1; },
     13,
-    14};
+    14,
+    "QARPrtCreateCircularPatternCommand::ActCreatePattern"};
 
 QARPrtCreateCircularPatternCommand::QARPrtCreateCircularPatternCommand(QARZVNUIStateCmdInfo* info)
-    : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {
-  Initialize(kKind);
-}
+    : QARPrtCreatePatternCommand(QARCommandModeExclusive, info, kKind) {}
 
 QARPrtCreateCircularPatternCommand::QARPrtCreateCircularPatternCommand(QARCommandMode mode, QARZVNUIStateCmdInfo* info)
-    : QARPrtCreatePatternCommand(mode, info) {
-  Initialize(kKind);
-}
+    : QARPrtCreatePatternCommand(mode, info, kKind) {}
 
 QARPrtCreateCircularPatternCommand::QARPrtCreateCircularPatternCommand(QARCommandMode mode, int context)
-    : QARPrtCreatePatternCommand(mode, context) {
-  Initialize(kKind);
-  if (definition_) definition_->SetAssemblyPattFlag(true);
-}
+    : QARPrtCreatePatternCommand(mode, context, kKind) {}
 
 const char* QARPrtCreateCircularPatternCommand::GetResourceFilename(int level) const {
   return level <= 0 ? "QARPrtCreateCircularPatternCommand" : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
-}
-
-bool QARPrtCreateCircularPatternCommand::ActCreatePattern(void*) {
-  GetPatternModuleTrace().TraPutLN("QARPrtCreateCircularPatternCommand::ActCreatePattern");
-  return CreatePatternOfKind(kKind);
 }
 
 QARISpecObject_var QARPrtCreateCircularPatternCommand::MakePattern(QARIPrtPatternCreationFactory& factory,

@@ -18,7 +18,6 @@ class QARPrtCreateCircularPatternCommand : public QARPrtCreatePatternCommand {
   QARPrtCreateCircularPatternCommand& operator=(const QARPrtCreateCircularPatternCommand&) = delete;
 
   const char* GetResourceFilename(int level) const override;
-  bool ActCreatePattern(void* data) override;
 
  protected:
   QARISpecObject_var MakePattern(QARIPrtPatternCreationFactory& factory, CreationCase which,

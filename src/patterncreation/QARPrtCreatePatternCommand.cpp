@@ -31,20 +31,24 @@ constexpr int kHostOnlyContext = 3;
 
 }  // namespace
 
-QARPrtCreatePatternCommand::QARPrtCreatePatternCommand(QARCommandMode mode, int context)
-    : QARPrtCreateCom("PatternCommand", 0, mode, nullptr, nullptr), mode_(context) {
+QARPrtCreatePatternCommand::QARPrtCreatePatternCommand(QARCommandMode mode, int context, const Kind& kind)
+    : QARPrtCreateCom("PatternCommand", 0, mode, nullptr, nullptr), kind_(kind), mode_(context) {
   if (context == 1) {
     info_ = new QARZVNUIStateCmdInfo;
     infoOwned_ = true;
   }
   SetContext(context);
   MakeAgents();
+  Initialize(kind);
+  if (definition_) definition_->SetAssemblyPattFlag(true);
 }
 
-QARPrtCreatePatternCommand::QARPrtCreatePatternCommand(QARCommandMode mode, QARZVNUIStateCmdInfo* info)
-    : QARPrtCreateCom("PatternCommand", 0, mode, nullptr, nullptr), info_(info), mode_(info ? 1 : 0) {
+QARPrtCreatePatternCommand::QARPrtCreatePatternCommand(QARCommandMode mode, QARZVNUIStateCmdInfo* info,
+                                                       const Kind& kind)
+    : QARPrtCreateCom("PatternCommand", 0, mode, nullptr, nullptr), kind_(kind), info_(info), mode_(info ? 1 : 0) {
   SetContext(mode_);
   MakeAgents();
+  Initialize(kind);
 }
 
 void QARPrtCreatePatternCommand::MakeAgents() {
@@ -161,7 +165,10 @@ QARStatusChangeRC QARPrtCreatePatternCommand::Cancel(QARCommand* cmd, QARNotific
 // ---------------------------------------------------------------------------------------------
 // The creation
 // ---------------------------------------------------------------------------------------------
-bool QARPrtCreatePatternCommand::ActCreatePattern(void*) { return false; }
+bool QARPrtCreatePatternCommand::ActCreatePattern(void*) {
+  GetPatternModuleTrace().TraPutLN(kind_.actionTrace);
+  return CreatePatternOfKind(kind_);
+}
 
 bool QARPrtCreatePatternCommand::CreatePatternOfKind(const Kind& kind) {
   const QARListValQARISpecObject_var items = ExtractItemList(itemAgent_);

@@ -24,11 +24,6 @@ class QARPrtModifyPatternCommand;
 class QARPrtCreatePatternCommand : public QARPrtCreateCom {
   QAR_DECLARE_CLASS(QARPrtCreatePatternCommand)
  public:
-  // The context code of the command: 0 part, 1 shape, 3 the host's own, 4 volume, 5 functional.
-  QARPrtCreatePatternCommand(QARCommandMode mode, int context);
-  // In the stacked shape-design context when info is given (shape context 1), else the part
-  // context; the command does not own info.
-  QARPrtCreatePatternCommand(QARCommandMode mode, QARZVNUIStateCmdInfo* info);
   ~QARPrtCreatePatternCommand() override;
   QARPrtCreatePatternCommand(const QARPrtCreatePatternCommand&) = delete;
   QARPrtCreatePatternCommand& operator=(const QARPrtCreatePatternCommand&) = delete;
@@ -37,7 +32,7 @@ class QARPrtCreatePatternCommand : public QARPrtCreateCom {
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
 
   // The state action: the items extracted, the pattern made, journaled and handed to the
-  // definition command.
+  // definition command, each kind's as its kind tells.
   virtual bool ActCreatePattern(void* data);
 
   // The items the agent's selection gives, each refused item shown with its error.
@@ -78,7 +73,17 @@ class QARPrtCreatePatternCommand : public QARPrtCreateCom {
     // created pattern is returned at that position.
     int declared;
     int declaredShapeDesign;
+    // The trace line of the kind's creation action.
+    const char* actionTrace;
   };
+
+  // Each kind's command, which configures the Item agent and makes the definition command of its
+  // kind. The context code: 0 part, 1 shape, 3 the host's own, 4 volume, 5 functional; the
+  // definition command of such a command patterns for an assembly.
+  QARPrtCreatePatternCommand(QARCommandMode mode, int context, const Kind& kind);
+  // In the stacked shape-design context when info is given (shape context 1), else the part
+  // context; the command does not own info.
+  QARPrtCreatePatternCommand(QARCommandMode mode, QARZVNUIStateCmdInfo* info, const Kind& kind);
 
   // Configures the Item agent and makes the definition command of kind.
   void Initialize(const Kind& kind);
@@ -90,9 +95,10 @@ class QARPrtCreatePatternCommand : public QARPrtCreateCom {
   // and the created pattern returned; none is a null reference, shapeDesign the entry's naming.
   virtual void FillCreationArguments(QARICallTrac2& entry, QARBaseUnknown* none, bool shapeDesign) = 0;
 
-  // The shared body of each kind's ActCreatePattern.
+  // The body of ActCreatePattern.
   bool CreatePatternOfKind(const Kind& kind);
 
+  const Kind& kind_;
   QARPrtModifyPatternCommand* definition_ = nullptr;
   QARISpecObject_var pattern_;
   QARFeatureImportAgent* itemAgent_ = nullptr;

@@ -110,7 +110,12 @@ QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractItemList(QARPath
   if (!QARFrmEditor::GetCurrentEditor() || !agent) return QARListValQARISpecObject_var();
   const QARListValQARBaseUnknown_var paths = SelectedPaths(agent);
   if (paths.Size() == 0) return QARListValQARISpecObject_var();
-  return info_ ? ExtractInStack(paths) : ExtractInPart(paths);
+  // A feature selected twice (by two paths to it) is one item: a pattern repeats each item once.
+  const QARListValQARISpecObject_var extracted = info_ ? ExtractInStack(paths) : ExtractInPart(paths);
+  QARListValQARISpecObject_var items;
+  for (int k = 1; k <= extracted.Size(); ++k)
+    if (!items.Locate(extracted[k])) items.Append(extracted[k]);
+  return items;
 }
 
 QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractInPart(const QARListValQARBaseUnknown_var& paths) {

@@ -3,7 +3,6 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
-#include "pattern/edit/PatternModuleTrace.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
 #include "qar/profileservices.h"
@@ -25,33 +24,22 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateRectangularPatternCommand::kK
     "RectPattern",
     [](int context) { return context == 1; },
     13,
-    13};
+    13,
+    "QARPrtCreateRectangularPatternCommand::ActCreatePattern"};
 
 QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARZVNUIStateCmdInfo* info)
-    : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {
-  Initialize(kKind);
-}
+    : QARPrtCreatePatternCommand(QARCommandModeExclusive, info, kKind) {}
 
 QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARCommandMode mode,
                                                                              QARZVNUIStateCmdInfo* info)
-    : QARPrtCreatePatternCommand(mode, info) {
-  Initialize(kKind);
-}
+    : QARPrtCreatePatternCommand(mode, info, kKind) {}
 
 QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QARCommandMode mode, int context)
-    : QARPrtCreatePatternCommand(mode, context) {
-  Initialize(kKind);
-  if (definition_) definition_->SetAssemblyPattFlag(true);
-}
+    : QARPrtCreatePatternCommand(mode, context, kKind) {}
 
 const char* QARPrtCreateRectangularPatternCommand::GetResourceFilename(int level) const {
   return level <= 0 ? "QARPrtCreateRectangularPatternCommand"
                     : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
-}
-
-bool QARPrtCreateRectangularPatternCommand::ActCreatePattern(void*) {
-  GetPatternModuleTrace().TraPutLN("QARPrtCreateRectangularPatternCommand::ActCreatePattern");
-  return CreatePatternOfKind(kKind);
 }
 
 QARISpecObject_var QARPrtCreateRectangularPatternCommand::MakePattern(QARIPrtPatternCreationFactory& factory,

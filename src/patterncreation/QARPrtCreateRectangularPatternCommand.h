@@ -18,7 +18,6 @@ class QARPrtCreateRectangularPatternCommand : public QARPrtCreatePatternCommand 
   QARPrtCreateRectangularPatternCommand& operator=(const QARPrtCreateRectangularPatternCommand&) = delete;
 
   const char* GetResourceFilename(int level) const override;
-  bool ActCreatePattern(void* data) override;
 
  protected:
   QARISpecObject_var MakePattern(QARIPrtPatternCreationFactory& factory, CreationCase which,

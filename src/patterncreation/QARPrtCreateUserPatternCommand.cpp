@@ -3,7 +3,6 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
-#include "pattern/edit/PatternModuleTrace.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
 #include "qar/profileservices.h"
@@ -19,31 +18,20 @@ const QARPrtCreatePatternCommand::Kind QARPrtCreateUserPatternCommand::kKind = {
     "UserPattern",
     [](int context) { return context != 0; },
     3,
-    3};
+    3,
+    "QARPrtCreateUserPatternCommand::ActCreatePattern"};
 
 QARPrtCreateUserPatternCommand::QARPrtCreateUserPatternCommand(QARZVNUIStateCmdInfo* info)
-    : QARPrtCreatePatternCommand(QARCommandModeExclusive, info) {
-  Initialize(kKind);
-}
+    : QARPrtCreatePatternCommand(QARCommandModeExclusive, info, kKind) {}
 
 QARPrtCreateUserPatternCommand::QARPrtCreateUserPatternCommand(QARCommandMode mode, QARZVNUIStateCmdInfo* info)
-    : QARPrtCreatePatternCommand(mode, info) {
-  Initialize(kKind);
-}
+    : QARPrtCreatePatternCommand(mode, info, kKind) {}
 
 QARPrtCreateUserPatternCommand::QARPrtCreateUserPatternCommand(QARCommandMode mode, int context)
-    : QARPrtCreatePatternCommand(mode, context) {
-  Initialize(kKind);
-  if (definition_) definition_->SetAssemblyPattFlag(true);
-}
+    : QARPrtCreatePatternCommand(mode, context, kKind) {}
 
 const char* QARPrtCreateUserPatternCommand::GetResourceFilename(int level) const {
   return level <= 0 ? "QARPrtCreateUserPatternCommand" : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
-}
-
-bool QARPrtCreateUserPatternCommand::ActCreatePattern(void*) {
-  GetPatternModuleTrace().TraPutLN("QARPrtCreateUserPatternCommand::ActCreatePattern");
-  return CreatePatternOfKind(kKind);
 }
 
 QARISpecObject_var QARPrtCreateUserPatternCommand::MakePattern(QARIPrtPatternCreationFactory& factory,

@@ -468,6 +468,7 @@ void QARPrtModifyRectangularPatternCommand::AddMultiSelectionTransitions(QARDial
 }
 
 void QARPrtModifyRectangularPatternCommand::ShowPanelsForGraph() {
+  RemoveLostDirections();
   if (panel_) panel_->SetPattern(pattern_);
   if (vidPanel_) {
     if (!widget_) {

@@ -101,6 +101,8 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
                                                bool symmetric);
   void AddMultiSelectionTransitions(QARDialogState* first, QARDialogState* second);
   void ShowPanelsForGraph();
+  // Takes the lost directions out of the pattern, journaled.
+  void RemoveLostDirections();
   void ManageManipulatorDisplayIfStackCmd(bool& show);
 
   // Actions of the graph.
@@ -221,6 +223,9 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   int validCounts_[2] = {1, 1};
   // While a refused count is given back.
   bool restoringCount_ = false;
+  // The directions whose cells are gone as the pattern was given, taken out of the pattern once the
+  // command has started (so that Cancel gives them back).
+  bool lostDirections_[2] = {false, false};
   QARPrtRectPatternPanelVid* vidPanel_ = nullptr;
   QARPrtRectPatternPanelVidWidget* widget_ = nullptr;  // the dialog's widget, not owned
 };

@@ -11,9 +11,11 @@
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
@@ -62,14 +64,34 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
     }
     Trace("QARPrtModifyRectangularPatternCommand::Storing current feature");
     const QARISpecObject_var item = rect->GetItem();
+    bool valid = CheckItemOnOpening(item, QARKeySetVelmor::GetKeyRectPatternItem());
+    // A direction whose cells are gone cannot lay the copies out: it is shown unresolved and taken
+    // out of the pattern, so that the user gives another.
+    const QARISpecObject_var references[2] = {rect->GetFirstDirectionReference(), rect->GetSecondDirectionReference()};
     for (int d : {1, 2}) {
-      if (!HasReference(rect, d)) continue;
-      const QARISpecObject_var reference =
-          d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference();
-      const bool along = d == 1 ? rect->GetFirstOrientation() : rect->GetSecondOrientation();
-      if (!along && panel_) d == 1 ? panel_->ChangeInvert1CheckButton() : panel_->ChangeInvert2CheckButton();
-      ShowDirectionName(d, reference);
-      PlaceArrow(d);
+      const QARISpecObject_var& reference = references[d - 1];
+      if (const QARIMfBRep_var brep{reference}; !brep || SUCCEEDED(brep->IsAvailable())) continue;
+      AddUnresolvedInISO(reference);
+      lostDirections_[d - 1] = true;
+      ShowInputError("PrtPattInp2");
+      valid = false;
+    }
+    if (IsRunning()) RemoveLostDirections();
+    for (int d : {1, 2}) {
+      const QARISpecObject_var& reference = references[d - 1];
+      if (!valid || !reference) continue;
+      try {
+        const bool along = d == 1 ? rect->GetFirstOrientation() : rect->GetSecondOrientation();
+        if (!along && panel_) d == 1 ? panel_->ChangeInvert1CheckButton() : panel_->ChangeInvert2CheckButton();
+        ShowDirectionName(d, reference);
+        PlaceArrow(d);
+      } catch (QARError* error) {
+        error->Flush();
+        if (const QARISpecAttrAccess_var access{pattern_})
+          access->SetAttributeInError(d == 1 ? QARKeySetVelmor::GetKeyRectPatternLine1()
+                                             : QARKeySetVelmor::GetKeyRectPatternLine2());
+        ShowInputError("PrtPattInp2");
+      }
     }
     if (preview_) {
       preview_->SetPattern(QARIPrtPattern_var(pattern_));

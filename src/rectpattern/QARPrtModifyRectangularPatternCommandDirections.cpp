@@ -66,6 +66,16 @@ void QARPrtModifyRectangularPatternCommand::PlaceArrow(int d) {
 // ---------------------------------------------------------------------------------------------
 // References
 // ---------------------------------------------------------------------------------------------
+void QARPrtModifyRectangularPatternCommand::RemoveLostDirections() {
+  const QARIRectPatt_var rect(pattern_);
+  for (int d : {1, 2}) {
+    if (!rect || !lostDirections_[d - 1]) continue;
+    d == 1 ? rect->SetFirstDirection(nullptr) : rect->SetSecondDirection(nullptr);
+    JournalDirection(pattern_, d == 1 ? "SetFirstDirection" : "SetSecondDirection", nullptr);
+  }
+  lostDirections_[0] = lostDirections_[1] = false;
+}
+
 void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathElement* path, QARBaseUnknown* found) {
   const QARIRectPatt_var rect(pattern_);
   Trace(d == 1 ? "Changing Direction1" : "Changing Direction2");

@@ -8,6 +8,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
+#include "qar/features/pattern.h"
 #include "qar/knowledge.h"
 
 namespace {
@@ -102,8 +103,16 @@ void picture(QARSpecObject* object, int depth, bool withDisplay, std::ostringstr
   else
     out << (object->IsSelfUpToDate() ? "up to date" : "needs update");
   out << "\n";
-  for (const auto& [key, value] : object->GetOwnAttributes())
-    if (withDisplay || !IsDisplayAttribute(key)) out << indent << "  " << key << " = " << valueOf(value) << "\n";
+  for (const auto& [key, value] : object->GetOwnAttributes()) {
+    // A pattern site's table reads as one line a state.
+    const auto* held = std::get_if<QARBaseUnknown_var>(&value);
+    if (const auto* states = held ? dynamic_cast<const QARPatternSiteStates*>(held->get()) : nullptr) {
+      states->ForEach(
+          [&](int i, int j, int state) { out << indent << "  State." << i << "." << j << " = " << state << "\n"; });
+    } else if (withDisplay || !IsDisplayAttribute(key)) {
+      out << indent << "  " << key << " = " << valueOf(value) << "\n";
+    }
+  }
   for (const auto& child : object->GetChildren()) picture(child.get(), depth + 1, withDisplay, out);
 }
 

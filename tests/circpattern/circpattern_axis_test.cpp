@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "CircPatternPanelScene.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "qar/brep.h"
+#include "qar/features/draftfillet.h"
 #include "qar/journal.h"
 #include "qar/profileservices.h"
+#include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 
 namespace {
 
@@ -110,6 +114,52 @@ TEST_P(CircPatternAxisTest, AnAxisThatResolvesOpensWithoutMessage) {
   EXPECT_FALSE(QARISpecAttrAccess_var(pattern)->IsAttributeInError(QARKeySetVelmor::GetKeyCircPatternDirection()));
   EXPECT_EQ(command->GetFirstArrow()->GetVisibility(), 1);
   user->Cancel();
+}
+
+// An inactive item cannot be patterned: the edit opens with its message, the item marked in
+// error and no arrows about the axis; Cancel gives the pattern back.
+TEST_P(CircPatternAxisTest, AnInactiveItemOpensWithItsMessageAndTheItemInError) {
+  QARIMechanicalProperties_var(sample.pad)->InActivate();
+  const std::string before = QARModelFingerprintWithoutDisplay(sample.part);
+  QARPrtModifyCircularPatternCommand* command = Edit();
+  ASSERT_TRUE(command);
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp1"});
+  EXPECT_TRUE(QARISpecAttrAccess_var(pattern)->IsAttributeInError(QARKeySetVelmor::GetKeyCircPatternItem()));
+  EXPECT_EQ(command->GetFirstArrow()->GetVisibility(), 0);
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), before);
+}
+
+// A cylindrical face as the support turns the copies about the cylinder's axis; the journal of
+// the edit, replayed on the pattern as it was, turns them about the same axis.
+TEST_P(CircPatternAxisTest, ACylindricalSupportGivesItsAxisAndTheJournalGivesItAgain) {
+  ASSERT_TRUE(QARSceneBuilder::AddCylinder("Cylinder.1", sample.body, {300, 0, 0}, 10.0, 30.0));
+  QARMacroJournal::StartRecording();
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  ASSERT_TRUE(Edit());
+  user->Click(AxisField());
+  user->PickCell("face", "Lateral", "Cylinder.1");
+  ASSERT_TRUE(QARIMfBRep_var(Circ()->GetAxialReference()));
+  user->OK();
+  auto frame = [this] {
+    QARMathAxis axis;
+    QARMathPoint origin;
+    QARMathDirection u, v;
+    EXPECT_EQ(Circ()->GetAxisFrame(axis, origin, u, v), S_OK);
+    return axis.GetThirdDirection();
+  };
+  const QARMathVector made = frame();
+  EXPECT_NEAR(std::fabs(made.GetZ()), 1.0, 1e-9);
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_FALSE(QARIMfBRep_var(Circ()->GetAxialReference()));
+  EXPECT_EQ(script.Replay(sample.part), "");
+  const QARMathVector replayed = frame();
+  EXPECT_NEAR(replayed.GetX(), made.GetX(), 1e-9);
+  EXPECT_NEAR(replayed.GetY(), made.GetY(), 1e-9);
+  EXPECT_NEAR(replayed.GetZ(), made.GetZ(), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternAxisTest, testing::Bool(), PanelGenerationName);

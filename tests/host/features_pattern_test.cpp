@@ -6,10 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "qar/features/events.h"
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/journal.h"
+#include "qar/undo.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
@@ -113,6 +118,74 @@ TEST_F(PatternHostTest, TheSiteKeepsStatesByIndicesAndCountsItsOpenings) {
   EXPECT_EQ(site->GetOpenCount(), 1);
   site->Close(1);
   EXPECT_EQ(site->GetOpenCount(), 0);
+}
+
+// A pattern of many instances keeps its states in one table of its site: a roll-back puts every
+// state back and tells the pattern's followers once, and a site given the same table (as a copy of
+// the site is) changes its own, never the original's.
+TEST_F(PatternHostTest, TheSiteStatesRollBackAndACopiedSiteChangesItsOwnTable) {
+  QARSpecObject* siteObject = QARSpecObject::From(rect()->GetSite().get());
+  QARIPrtSite_var site(siteObject);
+  site->SetInstanceState(0, 1, 0);
+  const std::string before = QARModelFingerprint(sample.part);
+  int restored = 0;
+  QARIModelEvents_var(QARSpecObject::From(pattern.get()))->GetDispatcher()->AddCallback([&](QARNotification* event) {
+    if (auto* r = dynamic_cast<QARRestored*>(event); r && r->GetObject() == siteObject) ++restored;
+  });
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 3; ++i) site->SetInstanceState(i, j, 2);
+  site->SetInstanceState(0, 1, -1);
+  EXPECT_NE(QARModelFingerprint(sample.part), before);
+  EXPECT_NE(QARModelFingerprint(sample.part).find("State.2.1 = 2"), std::string::npos);
+  QARUndoLog::Get().RollbackTo(mark);
+  EXPECT_EQ(QARModelFingerprint(sample.part), before);
+  EXPECT_EQ(site->GetInstanceState(0, 1), 0);
+  EXPECT_EQ(site->GetInstanceState(2, 1), -1);
+  EXPECT_EQ(restored, 1);
+
+  QARSpecObject_var copy = QARSpecObject_var::Adopt(QARSpecObject::Create(QARPatternSiteType, "Site.Copy"));
+  copy->SetAttribute("States", QARBaseUnknown_var(siteObject->GetObject("States")));
+  QARIPrtSite_var copied(copy.get());
+  EXPECT_EQ(copied->GetInstanceState(0, 1), 0);
+  copied->SetInstanceState(0, 1, 1);
+  EXPECT_EQ(copied->GetInstanceState(0, 1), 1);
+  EXPECT_EQ(site->GetInstanceState(0, 1), 0);
+}
+
+// A macro's unequal count of a direction gives the entries it adds the direction's equal spacing,
+// and the item's own entry, in a list that was empty, stands back by the spacings before its row.
+TEST_F(PatternHostTest, TheUnequalCountOfAMacroStartsTheSpacingsFromTheEqualSpacing) {
+  struct Case {
+    int row;
+    int count;
+    std::vector<double> spacings;
+  };
+  const Case cases[] = {{1, 3, {0.0, 30.0, 30.0}}, {3, 3, {-60.0, 30.0, 30.0}}, {1, 1, {0.0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    rect()->GetRowParameter(1)->Valuate(c.row);
+    QARMacroJournal::StartRecording();
+    const int before = QARMacroJournal::GetItemCount();
+    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+    ASSERT_TRUE(item);
+    item->SetMethod("SetUnequalInstanceNumber", 0);
+    item->SetReceiver(OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern).get());
+    item->SetIntegerArgument(1, c.count);
+    item->SetIntegerArgument(2, 1);
+    QARIExecLogEnv::InsertLogItem(item.get());
+    const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+    QARMacroJournal::StopRecording();
+    EXPECT_EQ(script.Replay(sample.part), "");
+    const QARIPrtPattSpacing_var spacing(pattern);
+    int size = 0;
+    spacing->GetListSize(size, 1);
+    std::vector<double> values;
+    for (int k = 1; k <= size; ++k) values.push_back(spacing->GetValue(k, 1));
+    EXPECT_EQ(values, c.spacings);
+    QARUndoLog::Get().RollbackTo(mark);
+  }
 }
 
 TEST_F(PatternHostTest, ListModeTakesTheItemIntoTheListAndBack) {

@@ -105,6 +105,18 @@ TEST_P(PatternCreationCommandTest, CancelLeavesThePartAndTheJournalAsTheyWere) {
   EXPECT_TRUE(QARMacroJournal::GetLines().empty());
 }
 
+// A creation whose part makes no pattern of the selected pad waits for another item; another
+// command that interrupts it leaves nothing highlighted.
+TEST_P(PatternCreationCommandTest, ACreationThatMadeNoPatternLeavesNothingHighlightedWhenInterrupted) {
+  sample.part->SwitchInterface("QARIPrtPatternCreationFactory", false);
+  Select({"Pad.1"});
+  user->Start(TheKind().command);
+  EXPECT_TRUE(Patterns().empty());
+  user->Start("QARPrtModifyTriFilletCommand");
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), 0);
+  EXPECT_TRUE(Patterns().empty());
+}
+
 // With the journal off the command works the same and writes nothing.
 TEST_P(PatternCreationCommandTest, WithTheJournalOffThePatternIsMadeAndNothingIsWritten) {
   QARMacroJournal::StopRecording();

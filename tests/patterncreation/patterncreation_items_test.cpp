@@ -35,6 +35,7 @@ TEST_F(PatternCreationItemsTest, TheSelectionGivesThePatternItsItemsOrTheirRefus
        {},
        {"PrtPattInp5"}},
       {"two features", {"Pad.1", "Shaft.1"}, shaftCurrent, {"Pad.1", "Shaft.1"}, {}},
+      {"the same pad selected twice, which is one item", {"Pad.1", "Pad.1"}, none, {"Pad.1"}, {}},
       {"two sketches, no solid among them", {"Sketch.1", "Sketch.2"}, shaftCurrent, {}, {"PrtPattInp5"}},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,8 @@
 
 #include "RectPatternScene.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
+#include "qar/journal.h"
+#include "qar/undo.h"
 
 namespace {
 
@@ -54,5 +56,39 @@ INSTANTIATE_TEST_SUITE_P(Counts, RectPatternRefusedCountTest,
                            const std::string name = typed == "0" ? "Zero" : typed == "-2" ? "Negative" : "Overflowing";
                            return name + (std::get<0>(info.param) ? "Widget" : "Classic");
                          });
+
+}  // namespace
+
+namespace {
+
+// The unequal spacings of a direction start from its equal spacing, the item's own entry from the
+// spacings before its row: the journal of the edit, replayed on the pattern as it was, gives the
+// same spacings.
+TEST_P(RectPatternValuesTest, TheJournalOfTheUnequalSpacingGivesTheSameSpacings) {
+  QARMacroJournal::StartRecording();
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  ASSERT_TRUE(Edit(Widget()));
+  user->Select(Widget() ? "ParametersCombo2" : "SecondDrivingBy", "3");
+  user->Type(Widget() ? "InstancesSpinner2" : "SecondNumber", "4");
+  user->OK();
+  const QARIPrtPattSpacing_var spacing(pattern);
+  ASSERT_TRUE(spacing);
+  auto spacings = [&spacing] {
+    int size = 0;
+    spacing->GetListSize(size, 2);
+    std::vector<double> values;
+    for (int k = 1; k <= size; ++k) values.push_back(spacing->GetValue(k, 2));
+    return values;
+  };
+  const std::vector<double> made = spacings();
+  EXPECT_EQ(made, (std::vector<double>{0.0, 80.0, 80.0, 80.0}));
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_TRUE(spacings().empty());
+  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(spacings(), made);
+}
 
 }  // namespace

@@ -345,12 +345,6 @@ struct KnownFault {
   const char* command;  // the command played, or null for any
 };
 const KnownFault kKnownFaults[] = {
-    {"the direction a curved support gives a new circular pattern's axis is not journaled",
-     R"(^the journal of the OK replays to another model: under CircPattern\.[0-9]+ \[CircPattern\]( up to date)?, 'RotationDirection = )",
-     nullptr, "QARPrtCreateCircularPatternCommand"},
-    {"the spacings a new rectangular pattern's unequal spacing starts from are not journaled",
-     R"(^the journal of the OK replays to another model: under RectPattern\.[0-9]+ \[RectPattern\]( up to date)?, 'Spacings[12] = )",
-     nullptr, "QARPrtCreateRectangularPatternCommand"},
     {"an OK whose update stops on a feature other than its own (the hole's creation, the face removal, thick "
      "surface, replace face and close surface edits) leaves that feature in error without a message",
      R"(^a feature is left in error and no message was shown$)", nullptr, nullptr},

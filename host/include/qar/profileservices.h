@@ -179,6 +179,11 @@ class QARKeySetVelmor {
   // A circular pattern's item and its axial reference, as an input check marks them in error.
   static QARSpecAttrKey GetKeyCircPatternItem() { return QARSpecAttrKey("ItemToCopy"); }
   static QARSpecAttrKey GetKeyCircPatternDirection() { return QARSpecAttrKey("AxialReference"); }
+  // A rectangular pattern's item and the references of its two directions, as an input check marks
+  // them in error.
+  static QARSpecAttrKey GetKeyRectPatternItem() { return QARSpecAttrKey("ItemToCopy"); }
+  static QARSpecAttrKey GetKeyRectPatternLine1() { return QARSpecAttrKey("FirstDirection"); }
+  static QARSpecAttrKey GetKeyRectPatternLine2() { return QARSpecAttrKey("SecondDirection"); }
   // A split's splitting plane as its older form kept it, and the one volume an older partition
   // kept as a face reference (qar/features/split.h).
   static QARSpecAttrKey GetKeySplitSplitPlane() { return QARSpecAttrKey("SplitPlane"); }

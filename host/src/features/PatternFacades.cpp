@@ -3,12 +3,9 @@
 // the pattern services and the automation objects.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <variant>
 #include <vector>
 
 #include "CircPatternLayout.h"
@@ -16,11 +13,13 @@
 #include "PatternItems.h"
 #include "UserPatternDefinition.h"
 #include "qar/brep.h"
+#include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/objectmodeler.h"
+#include "qar/undo.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtSite, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtPattern, QARBaseUnknown)
@@ -190,11 +189,18 @@ std::map<const QARSpecObject*, int>& OpenCounts() {
 }
 const bool openCountsResetHooked = (QARAddSessionResetHook([] { OpenCounts().clear(); }), true);
 
-std::string StateKey(int i, int j) { return "State." + std::to_string(i) + "." + std::to_string(j); }
+// Tells whoever follows the site and its fathers that an undo put its states back, once the
+// roll-back has ended, as an undone attribute does.
+void AnnounceRestored(const QARSpecObject_var& site) {
+  QARNotification* event = nullptr;
+  for (QARSpecObject* o = site.get(); o; o = o->GetFatherObject())
+    if (auto* dispatcher = static_cast<QARNotificationDispatcher*>(o->Host().dispatcher.get())) {
+      if (!event) event = new QARRestored(site.get());
+      dispatcher->Dispatch(event);
+    }
+  if (event) event->Release();
+}
 
-// The site's states are attributes of the site object, so that a change is recorded and undone
-// like any other; the facade keeps a table of them for the time it is held, read once, so that a
-// reading costs the same however many instances the pattern has.
 class QARPatternSiteFacade : public QARSpecFacade<QARIPrtSite> {
   QAR_DECLARE_CLASS(QARPatternSiteFacade)
  public:
@@ -208,39 +214,36 @@ class QARPatternSiteFacade : public QARSpecFacade<QARIPrtSite> {
     return S_OK;
   }
   int GetInstanceState(int i, int j) override {
-    const auto found = States().find(Index(i, j));
-    return found == States().end() ? -1 : found->second;
+    const QARPatternSiteStates* states = Held();
+    return states ? states->Get(i, j) : -1;
   }
   HRESULT SetInstanceState(int i, int j, int state) override {
     if (i < 0 || j < 0) return E_FAIL;
-    if (GetInstanceState(i, j) == state) return S_OK;
-    if (state == -1) {
-      Spec().EraseAttribute(StateKey(i, j));
-      States().erase(Index(i, j));
-    } else {
-      Spec().SetAttribute(StateKey(i, j), state);
-      States()[Index(i, j)] = state;
-    }
+    const int old = GetInstanceState(i, j);
+    if (old == state) return S_OK;
+    QARPatternSiteStates* states = Own();
+    states->Set(i, j, state);
+    if (Spec().IsInOpenPart())
+      QARUndoLog::Get().Record([held = QARBaseUnknown_var(states), site = QARSpecObject_var(&Spec()), i, j, old] {
+        static_cast<QARPatternSiteStates*>(held.get())->Set(i, j, old);
+        QARUndoLog::Get().AfterRollback(site.get(), [site] { AnnounceRestored(site); });
+      });
+    Spec().NotifyModified();
     return S_OK;
   }
   HRESULT Resynchronize(int i, int j) override { return i < 0 || j < 0 ? E_FAIL : S_OK; }
   int GetOpenCount() override { return OpenCounts()[&Spec()]; }
 
  private:
-  static long long Index(int i, int j) { return (static_cast<long long>(j) << 32) | static_cast<unsigned>(i); }
-  std::unordered_map<long long, int>& States() {
-    if (!loaded_) {
-      loaded_ = true;
-      for (const auto& [key, value] : Spec().GetOwnAttributes()) {
-        int i = 0, j = 0;
-        if (std::sscanf(key.c_str(), "State.%d.%d", &i, &j) == 2 && std::holds_alternative<int>(value))
-          states_[Index(i, j)] = std::get<int>(value);
-      }
-    }
-    return states_;
+  QARPatternSiteStates* Held() { return dynamic_cast<QARPatternSiteStates*>(Spec().GetObject("States")); }
+  // The site's own table, made (or copied from the one a copied site shares) as a recorded change.
+  QARPatternSiteStates* Own() {
+    QARPatternSiteStates* held = Held();
+    if (held && held->GetOwner() == &Spec()) return held;
+    auto* own = held ? held->CopyFor(&Spec()) : new QARPatternSiteStates(&Spec());
+    Spec().SetAttribute("States", QARBaseUnknown_var::Adopt(own));
+    return own;
   }
-  bool loaded_ = false;
-  std::unordered_map<long long, int> states_;
 };
 QAR_IMPLEMENT_CLASS(QARPatternSiteFacade, QARIPrtSite, TypeOfClass_CodeExtension, QARPatternSiteType, "QARHost")
 const QARFacadeRegistration<QARPatternSiteFacade, QARIPrtSite> siteRegistration;
@@ -639,4 +642,36 @@ bool QARPrtPatternServices::IsNotAMixedWNBList(const QARListValQARISpecObject_va
     if (item && item->GetLateTypeMeta()->IsAKindOf("GSMFeature")) ++geometry;
   }
   return geometry == 0 || geometry == items.Size();
+}
+
+int QARPatternSiteStates::Get(int i, int j) const {
+  if (i < 0 || j < 0 || static_cast<size_t>(j) >= rows_.size()) return -1;
+  const std::vector<signed char>& row = rows_[static_cast<size_t>(j)];
+  return static_cast<size_t>(i) < row.size() ? row[static_cast<size_t>(i)] : -1;
+}
+
+void QARPatternSiteStates::Set(int i, int j, int state) {
+  if (i < 0 || j < 0) return;
+  if (static_cast<size_t>(j) >= rows_.size()) {
+    if (state == -1) return;
+    rows_.resize(static_cast<size_t>(j) + 1);
+  }
+  std::vector<signed char>& row = rows_[static_cast<size_t>(j)];
+  if (static_cast<size_t>(i) >= row.size()) {
+    if (state == -1) return;
+    row.resize(static_cast<size_t>(i) + 1, -1);
+  }
+  row[static_cast<size_t>(i)] = static_cast<signed char>(state);
+}
+
+void QARPatternSiteStates::ForEach(const std::function<void(int, int, int)>& visit) const {
+  for (size_t j = 0; j < rows_.size(); ++j)
+    for (size_t i = 0; i < rows_[j].size(); ++i)
+      if (rows_[j][i] != -1) visit(static_cast<int>(i), static_cast<int>(j), rows_[j][i]);
+}
+
+QARPatternSiteStates* QARPatternSiteStates::CopyFor(const QARSpecObject* owner) const {
+  auto* copy = new QARPatternSiteStates(owner);
+  copy->rows_ = rows_;
+  return copy;
 }

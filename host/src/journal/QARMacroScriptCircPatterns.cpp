@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MacroScriptOperations.h"
+#include "qar/brep.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
 
@@ -23,6 +24,25 @@ HRESULT SetCircSiteState(QARICircPatt* pattern, const QARMacroScript::Call& call
   return written;
 }
 
+// The cylinder a featurized face designates, or null: such a support gives its own axis.
+const QARCylinder* CylinderOf(const QARISpecObject_var& reference) {
+  const QARIMfBRep_var designation(reference);
+  if (!designation) return nullptr;
+  QARListValQARBaseUnknown_var elements;
+  designation->GetBRepElements(elements);
+  const QARIBRepAccess_var access(elements.Size() == 1 ? elements[1].get() : nullptr);
+  auto* face = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr;
+  return face ? dynamic_cast<const QARCylinder*>(face->GetSurface()) : nullptr;
+}
+
+// A cylindrical face turns the copies about the cylinder's axis, as the edit sets it.
+HRESULT SetRotationAxis(QARICircPatt* pattern, const Player& player, const QARMacroScript::Call& call) {
+  const QARISpecObject_var reference = player.Spec(Argument(call, 0));
+  if (const QARCylinder* cylinder = CylinderOf(reference))
+    pattern->SetRotationDirection(cylinder->GetAxis().GetDirection());
+  return pattern->SetAxialReference(reference);
+}
+
 using Write = HRESULT (*)(QARICircPatt*, const Player&, const QARMacroScript::Call&);
 
 }  // namespace
@@ -34,10 +54,7 @@ void AddCircPatternOperations(std::map<std::string, Operation>& table) {
        [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 2); }},
       {"DesactivatePosition",
        [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) { return SetCircSiteState(c, call, 0); }},
-      {"SetRotationAxis",
-       [](QARICircPatt* c, const Player& p, const QARMacroScript::Call& call) {
-         return c->SetAxialReference(p.Spec(Argument(call, 0)));
-       }},
+      {"SetRotationAxis", &SetRotationAxis},
       {"SetRotationCenter",
        [](QARICircPatt* c, const Player& p, const QARMacroScript::Call& call) {
          return c->SetRotationCenter(p.Spec(Argument(call, 0)));

@@ -1,6 +1,7 @@
 // The replay of the rectangular patterns' entries: their instances switched off and on, their
 // directions and orientations, their unequal spacings, the item they copy (or the current solid)
 // and their keep-specification mode.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -133,7 +134,9 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) {
         return r->SetSecondOrientation(IntegerOf(Argument(c, 0)) != 0);
       });
-  // The unequal spacings of direction d (argument 2) follow its count n (argument 1).
+  // The unequal spacings of direction d (argument 2) follow its count n (argument 1): the entries
+  // added start from the direction's equal spacing and, in a list that was empty, the item's own
+  // entry stands back by the spacings before the item's row, as the edit makes them.
   table[rect + "SetUnequalInstanceNumber"] =
       FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) -> HRESULT {
         const QARIPrtPattSpacing_var spacing(r);
@@ -142,7 +145,15 @@ void AddPatternOperations(std::map<std::string, Operation>& table) {
         int size = 0;
         spacing->GetListSize(size, d);
         for (int k = size; k > n; --k) spacing->RemoveEntry(k, d);
-        return spacing->SetListSize(n, d);
+        const HRESULT grown = spacing->SetListSize(n, d);
+        if (FAILED(grown)) return grown;
+        for (int k = std::max(size + 1, 2); k <= n; ++k) spacing->SetValue(k, d, r->GetSpacing(d));
+        if (size == 0 && n >= 1) {
+          double before = 0.0;
+          for (int k = 2; k <= r->GetRow(d) && k <= n; ++k) before += spacing->GetValue(k, d);
+          spacing->SetValue(1, d, before > 0.0 ? -before : 0.0);
+        }
+        return grown;
       });
   table[rect + "SetInstanceSpacing"] =
       FeatureWrite<QARIRectPatt>([](QARIRectPatt* r, const Player&, const QARMacroScript::Call& c) -> HRESULT {

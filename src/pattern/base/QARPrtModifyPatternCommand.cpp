@@ -17,6 +17,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/dimensions.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
@@ -343,6 +344,17 @@ void QARPrtModifyPatternCommand::ShowInputError(const char* key, bool patternErr
     ManageError(new QARPrtPatternInputError(key, id, "QARPrtErrorMsg"));
   else
     ManageError(new QARPrtInputError(id, key, "QARPrtErrorMsg"));
+}
+
+bool QARPrtModifyPatternCommand::CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key) {
+  QARSpecObject* spec = QARSpecObject::From(item.get());
+  if (!spec) return true;
+  const bool hollow = !QARIMechanicalTool_var(item) && !QARResultBodyOf(spec) && GetContext() != 5;
+  const QARIMechanicalProperties_var properties(item);
+  if (!hollow && !(properties && properties->IsInactive())) return true;
+  if (const QARISpecAttrAccess_var access{pattern_}) access->SetAttributeInError(key);
+  ShowInputError("PrtPattInp1");
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -136,6 +136,9 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   virtual bool StandsAlone(const QARISpecObject_var& /*item*/) const { return false; }
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
+  // The item an edit opens on must make a solid (outside the functional context) and be active;
+  // otherwise its attribute (key) is marked in error and "PrtPattInp1" shown. Whether it passed.
+  bool CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key);
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
   void JournalItemToCopy(const QARISpecObject_var& item);
   // The pattern enters (1) or leaves (0) its list of items, journaled.

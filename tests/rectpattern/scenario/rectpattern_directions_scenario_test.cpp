@@ -192,8 +192,7 @@ TEST_P(RectPatternDirectionsScenarioTest, TheRotationMayBeTypedOnlyWithBothDirec
 }
 
 // A pattern whose item makes no solid opens with its message.
-// Waits for the opening's checks of an item without a result and of unresolved directions.
-TEST_P(RectPatternDirectionsScenarioTest, DISABLED_APatternOfAnItemWithoutSolidOpensWithItsMessage) {
+TEST_P(RectPatternDirectionsScenarioTest, APatternOfAnItemWithoutSolidOpensWithItsMessage) {
   MakeScene(PatternSpec{});
   QARSpecObject* hollow = QARAddTestFeature(box.body, "Solid", "Hollow.1", 2);
   ASSERT_NE(hollow, nullptr);

@@ -4,6 +4,9 @@
 // of patterns, the pattern services and the automation objects the journal names.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "qar/features/facades.h"
 #include "qar/features/shape.h"
 #include "qar/features/spec.h"
@@ -47,6 +50,26 @@ class QARIPrtSite : public QARBaseUnknown {
   virtual int GetOpenCount() = 0;
 };
 using QARIPrtSite_var = QARHandle<QARIPrtSite>;
+
+// The site's states as its object holds them: one typed attribute ("States") of the site, a table
+// by rows, so that reading or writing one state costs the same however many the site holds. Each
+// change is recorded and undone like an attribute's; a table another object holds too (a copy of
+// the site) is copied before the site changes it.
+class QARPatternSiteStates : public QARBaseUnknown {
+ public:
+  explicit QARPatternSiteStates(const QARSpecObject* owner) : owner_(owner) {}
+  const QARSpecObject* GetOwner() const { return owner_; }
+  // -1 for an entry never written or reset.
+  int Get(int i, int j) const;
+  void Set(int i, int j, int state);
+  // Every entry that reads other than -1, row by row (j, then i).
+  void ForEach(const std::function<void(int i, int j, int state)>& visit) const;
+  QARPatternSiteStates* CopyFor(const QARSpecObject* owner) const;
+
+ private:
+  const QARSpecObject* owner_;
+  std::vector<std::vector<signed char>> rows_;
+};
 
 // ---------------------------------------------------------------------------------------------
 // The common view of a pattern
