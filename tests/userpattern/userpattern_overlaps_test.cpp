@@ -4,7 +4,9 @@
 // there are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -97,9 +99,14 @@ TEST(UserPatternOverlapsCostTest, TheCheckGrowsWithTheNumberOfPositionsNotItsSqu
       held.push_back(QARBaseUnknown_var::Adopt(point));
       elements.Append(QARISpecObject_var(point));
     }
-    const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < 5; ++round) EXPECT_EQ(PositionOverlaps::Find(elements).Size(), 0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / n;
+    // The fastest of a few rounds: a busy machine slows some rounds, never speeds one up.
+    double fastest = std::numeric_limits<double>::max();
+    for (int round = 0; round < 5; ++round) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(PositionOverlaps::Find(elements).Size(), 0);
+      fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest / n;
   };
   perPosition(200);  // warms the caches
   const double small = perPosition(500), large = perPosition(5000);
