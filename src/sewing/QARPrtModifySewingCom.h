@@ -8,6 +8,8 @@
 // indicators.
 #pragma once
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -115,6 +117,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   void CheckInputs();
   void TakeFaceAsSupport(QARPathElement* path);
   QARListValQARISpecObject_var FacesToRemove() const;
+  int FacesToRemoveCount() const;
   void AddFaceToRemove(const QARISpecObject_var& face);
   void RemoveFaceToRemove(const QARISpecObject_var& face);
   QARISpecObject_var Support() const;
@@ -125,6 +128,8 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   // Display.
   void RefreshDisplay();
   void HighlightFacesToRemove(int on);
+  void ColourFaceToRemove(const QARISpecObject_var& face, int on);
+  bool ColourFace(const QARISpecObject_var& face, int on);
   void UpdateIndicators();
   void UpdateVidOKButton();
   void ShowErrorGeometry();
@@ -138,6 +143,9 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   QARISewing_var feature_;
   QARPrtSewingPanel* panel_ = nullptr;
   QARISpecObject_var faceToReplace_;
+  // The faces to remove shown coloured, each with the faces its colouring put in the highlight: a
+  // face added or taken out is coloured or uncoloured alone.
+  std::unordered_map<const QARBaseUnknown*, std::pair<QARISpecObject_var, QARListValQARBaseUnknown_var>> coloured_;
   QARFeatureImportAgent* biDimAgent_ = nullptr;    // "_pAcqBiDim"
   QARFeatureImportAgent* surfaceAgent_ = nullptr;  // "_pAcqSurfAgent"
   QARFeatureImportAgent* supportAgent_ = nullptr;  // "_pVolumeSupportAgent"
