@@ -1,5 +1,6 @@
 #include "CellIndexedFaces.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "SameElement.h"
@@ -14,9 +15,6 @@ QARCell* FirstCellOf(QARBaseUnknown* face) {
 
 }  // namespace
 
-CellIndexedFaces::CellIndexedFaces(QARSpecObject& feature, const char* key)
-    : feature_(feature), facesKey_(key), cellsKey_(std::string(key) + "Cells") {}
-
 QARBaseUnknown* CellIndexedFaces::At(int position) const {
   const QARSpecObjectList& faces = Faces();
   return position >= 1 && position <= static_cast<int>(faces.size()) ? faces[static_cast<size_t>(position - 1)].get()
@@ -27,24 +25,33 @@ size_t CellIndexedFaces::Find(QARBaseUnknown* face) const {
   if (!face) return npos;
   face = face->GetImpl();
   const QARSpecObjectList& faces = Faces();
-  const QARSpecObjectList& cells = Cells();
-  for (size_t i = 0; i < faces.size(); ++i)
-    if (faces[i].get() == face) return i;
-  // Another featurization of the same cells: only the faces beside its first cell are compared.
   const QARCell* first = FirstCellOf(face);
-  if (!first) return npos;
-  for (size_t i = 0; i < faces.size() && i < cells.size(); ++i)
-    if (cells[i].get() == first && SameElement(faces[i].get(), face)) return i;
+  if (!first) {
+    for (size_t i = 0; i < faces.size(); ++i)
+      if (faces[i].get() == face) return i;
+    return npos;
+  }
+  // Only the faces beside the face's first cell can be it or another featurization of its cells.
+  for (size_t i = NextBeside(first, 0); i < faces.size(); i = NextBeside(first, i + 1))
+    if (faces[i].get() == face || SameElement(faces[i].get(), face)) return i;
   return npos;
 }
 
 QARBaseUnknown* CellIndexedFaces::FindByCell(const QARCell* cell) const {
   if (!cell) return nullptr;
   const QARSpecObjectList& faces = Faces();
-  const QARSpecObjectList& cells = Cells();
-  for (size_t i = 0; i < faces.size() && i < cells.size(); ++i)
-    if (cells[i].get() == cell && CellsOf(QARISpecObject_var(faces[i].get())).size() == 1) return faces[i].get();
+  for (size_t i = NextBeside(cell, 0); i < faces.size(); i = NextBeside(cell, i + 1))
+    if (CellsOf(QARISpecObject_var(faces[i].get())).size() == 1) return faces[i].get();
   return nullptr;
+}
+
+size_t CellIndexedFaces::NextBeside(const QARCell* cell, size_t from) const {
+  const QARSpecObjectList& cells = Cells();
+  const QARBaseUnknown* wanted = cell;
+  const auto found =
+      std::find_if(cells.begin() + static_cast<std::ptrdiff_t>(std::min(from, cells.size())), cells.end(),
+                   [wanted](const QARBaseUnknown_var& held) { return held.get() == wanted; });
+  return found == cells.end() ? npos : static_cast<size_t>(found - cells.begin());
 }
 
 bool CellIndexedFaces::Append(QARBaseUnknown* face) {

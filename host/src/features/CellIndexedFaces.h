@@ -1,10 +1,9 @@
 // The faces a feature lists under a key, in order, each beside the first cell it designates
-// (under the key followed by "Cells"): a face is looked up by its cell and appended or taken out
-// alone, so that none of these costs more with the faces listed.
+// (under a second key): a face is looked up by its cell and appended or taken out alone, so that
+// none of these costs more with the faces listed.
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "qar/features/spec.h"
 
@@ -14,7 +13,9 @@ class CellIndexedFaces {
  public:
   static constexpr size_t npos = static_cast<size_t>(-1);
 
-  CellIndexedFaces(QARSpecObject& feature, const char* key);
+  // cellsKey names the list of the faces' first cells.
+  CellIndexedFaces(QARSpecObject& feature, const char* facesKey, const char* cellsKey)
+      : feature_(feature), facesKey_(facesKey), cellsKey_(cellsKey) {}
 
   int Count() const { return static_cast<int>(Faces().size()); }
   const QARSpecObjectList& Faces() const { return feature_.ViewObjectList(facesKey_); }
@@ -31,8 +32,10 @@ class CellIndexedFaces {
 
  private:
   const QARSpecObjectList& Cells() const { return feature_.ViewObjectList(cellsKey_); }
+  // The first position from from on whose face begins with cell; npos when there is none.
+  size_t NextBeside(const QARCell* cell, size_t from) const;
 
   QARSpecObject& feature_;
-  std::string facesKey_;
-  std::string cellsKey_;
+  const char* facesKey_;
+  const char* cellsKey_;
 };

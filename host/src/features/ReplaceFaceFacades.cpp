@@ -28,12 +28,13 @@ constexpr const char* kObject = "ObjectToAlign";
 
 // The faces to remove, in order, each beside its first cell.
 constexpr const char* kFaces = "FacesToRemove";
+constexpr const char* kFaceCells = "FacesToRemoveCells";
 
 QARMfErrUpdate* CheckInputs(QARSpecObject& feature) {
   const char* missing = nullptr;
   if (!feature.GetObject(kSurface))
     missing = "The replace face has no replacing surface.";
-  else if (CellIndexedFaces(feature, kFaces).Count() == 0)
+  else if (CellIndexedFaces(feature, kFaces, kFaceCells).Count() == 0)
     missing = "The replace face has no face to remove.";
   if (!missing) return nullptr;
   auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
@@ -106,24 +107,24 @@ class QARPrtAlignFacade : public QARSpecFacade<QARIPrtAlign> {
   }
   int GetSplittingSide() override { return Spec().GetInteger("SplittingSide"); }
   HRESULT AddFaceToRemove(const QARISpecObject_var& face) override {
-    return face && CellIndexedFaces(Spec(), kFaces).Append(face.get()) ? S_OK : E_FAIL;
+    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Append(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT RemoveFaceToRemove(const QARISpecObject_var& face) override {
-    return face && CellIndexedFaces(Spec(), kFaces).Remove(face.get()) ? S_OK : E_FAIL;
+    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Remove(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
     faces = QARListValQARISpecObject_var();
-    for (const auto& face : CellIndexedFaces(Spec(), kFaces).Faces()) faces.Append(QARISpecObject_var(face.get()));
+    for (const auto& face : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces()) faces.Append(QARISpecObject_var(face.get()));
     return S_OK;
   }
-  int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces).Count(); }
+  int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces, kFaceCells).Count(); }
   QARISpecObject_var GetFaceToRemove(int position) override {
-    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces).At(position));
+    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).At(position));
   }
   QARISpecObject_var FindFaceToRemove(QARPathElement* path) override {
     auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
     const QARIBRepAccess_var brep(access.get());
-    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces).FindByCell(brep ? brep->GetCell() : nullptr));
+    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
   }
   HRESULT SetObjectToAlign(const QARISpecObject_var& object) override {
     if (object)

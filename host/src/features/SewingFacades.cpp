@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kSurface = "Surface";
 constexpr const char* kSurfaceSupport = "SurfaceSupport";
 constexpr const char* kFaces = "FacesToRemove";
+constexpr const char* kFaceCells = "FacesToRemoveCells";  // beside them, their first cells
 constexpr const char* kDeviation = "Deviation";
 
 // A surface without a face (a wire, say) cannot be sewn: its edges are the faulty geometry.
@@ -153,24 +154,24 @@ class QARPrtSewingFacade : public QARSpecFacade<QARIPrtSewing> {
   QAR_DECLARE_CLASS(QARPrtSewingFacade)
  public:
   HRESULT AddFaceToRemove(const QARISpecObject_var& face) override {
-    return face && CellIndexedFaces(Spec(), kFaces).Append(face.get()) ? S_OK : E_FAIL;
+    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Append(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT RemoveFaceToRemove(const QARISpecObject_var& face) override {
-    return face && CellIndexedFaces(Spec(), kFaces).Remove(face.get()) ? S_OK : E_FAIL;
+    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Remove(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
     faces = QARListValQARISpecObject_var();
-    for (const auto& held : CellIndexedFaces(Spec(), kFaces).Faces()) faces.Append(QARISpecObject_var(held.get()));
+    for (const auto& held : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces()) faces.Append(QARISpecObject_var(held.get()));
     return S_OK;
   }
-  int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces).Count(); }
+  int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces, kFaceCells).Count(); }
   QARISpecObject_var GetFaceToRemove(int position) override {
-    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces).At(position));
+    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).At(position));
   }
   QARISpecObject_var FindFaceToRemove(QARPathElement* path) override {
     auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
     const QARIBRepAccess_var brep(access.get());
-    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces).FindByCell(brep ? brep->GetCell() : nullptr));
+    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
   }
   int GetSewingType() override { return Spec().GetInteger("SewingType"); }
 };

@@ -4,9 +4,12 @@
 
 void ShowListInField(QARZVNUISelectorMulti& field, int count, const std::function<QARISpecObject_var(int)>& entryAt) {
   const int shown = field.GetFeatureCount();
-  const bool appended = shown == count - 1 && (shown == 0 || (field.GetFeature(1).get() == entryAt(1).get() &&
-                                                              field.GetFeature(shown).get() == entryAt(shown).get()));
-  if (appended) {
+  const auto sameEnds = [&field, &entryAt, shown] {
+    return shown == 0 ||
+           (field.GetFeature(1).get() == entryAt(1).get() && field.GetFeature(shown).get() == entryAt(shown).get());
+  };
+  if (shown == count && sameEnds()) return;
+  if (shown == count - 1 && sameEnds()) {
     if (const QARISpecObject_var last = entryAt(count)) field.AddFeature(last, QARUnicodeString());
     return;
   }

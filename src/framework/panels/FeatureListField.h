@@ -1,6 +1,7 @@
-// A multi-selector field that shows a feature's list in order. A list that grew by its last entry
-// since the field last showed it gets that entry appended alone, so that a pick costs the same
-// however long the list is; any other change fills the field again.
+// A multi-selector field that shows a feature's list in order. The list grows at its end: one the
+// field shows with the same length and ends is left as it is, and one that grew by its last entry
+// gets that entry appended alone, so that a pick costs the same however long the list is; any
+// other change fills the field again.
 #pragma once
 
 #include <functional>
