@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kSurface = "ReplacingSurface";
 constexpr const char* kObject = "ObjectToAlign";
+constexpr const char* kResultSource = "_ResultSource";  // the input body the result was made from
 
 // The faces to remove, in order, each beside its first cell.
 constexpr const char* kFaces = "FacesToRemove";
@@ -42,9 +43,22 @@ QARMfErrUpdate* CheckInputs(QARSpecObject& feature) {
   return error;
 }
 
+// The result is a body of the replace face's own, made from its input's: faces picked on it are the
+// feature's own. It is made again only when the input's body is another, so that what designates
+// its cells keeps designating them from one update to the next.
+void ComputeResult(QARSpecObject& feature) {
+  const QARSpecObject* input = QARSpecObject::From(feature.GetObject("ResultIN"));
+  auto* body = input ? dynamic_cast<QARBody*>(input->GetObject("Body")) : nullptr;
+  if (!body || (feature.GetObject(kResultSource) == body && feature.GetObject("Body"))) return;
+  feature.SetAttribute(kResultSource, QARBaseUnknown_var(body));
+  feature.SetAttribute("Body", QARBaseUnknown_var::Adopt(body->Copy()));
+  feature.SetUpdateState(true, nullptr);  // the result is what the build computed
+}
+
 const bool alignCheckDeclared = [] {
   QAREnsureFeatureFamilies();
   QARMfDeclareBuildCheck("Align", CheckInputs);
+  QARMfDeclareBuildStep("Align", ComputeResult);
   return true;
 }();
 
@@ -114,7 +128,8 @@ class QARPrtAlignFacade : public QARSpecFacade<QARIPrtAlign> {
   }
   HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
     faces = QARListValQARISpecObject_var();
-    for (const auto& face : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces()) faces.Append(QARISpecObject_var(face.get()));
+    for (const auto& face : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces())
+      faces.Append(QARISpecObject_var(face.get()));
     return S_OK;
   }
   int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces, kFaceCells).Count(); }
@@ -124,7 +139,8 @@ class QARPrtAlignFacade : public QARSpecFacade<QARIPrtAlign> {
   QARISpecObject_var FindFaceToRemove(QARPathElement* path) override {
     auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
     const QARIBRepAccess_var brep(access.get());
-    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
+    return QARISpecObject_var(
+        CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
   }
   HRESULT SetObjectToAlign(const QARISpecObject_var& object) override {
     if (object)
