@@ -143,6 +143,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   QARISewing_var feature_;
   QARPrtSewingPanel* panel_ = nullptr;
   QARISpecObject_var faceToReplace_;
+  QARListValQARISpecObject_var lostFaces_;  // faces to remove that no longer resolved at start-up
   // The faces to remove shown coloured, each with the faces its colouring put in the highlight: a
   // face added or taken out is coloured or uncoloured alone.
   std::unordered_map<const QARBaseUnknown*, std::pair<QARISpecObject_var, QARListValQARBaseUnknown_var>> coloured_;

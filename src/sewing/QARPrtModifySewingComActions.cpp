@@ -416,6 +416,7 @@ void QARPrtModifySewingCom::CheckInputs() {
     if (!brep || SUCCEEDED(brep->IsAvailable())) continue;
     ++count;
     AddUnresolvedInISO(faces[i]);
+    lostFaces_.Append(faces[i]);
     AddIndicator(faces[i].get(), QARUnicodeString("Remove Face"));
     RemoveFaceToRemove(faces[i]);
   }

@@ -93,6 +93,8 @@ bool QARPrtModifySewingCom::ColourFace(const QARISpecObject_var& face, int on) {
 void QARPrtModifySewingCom::UpdateIndicators() {
   if (panel_) {
     RemoveIndicators();
+    // The faces lost at start-up keep their mark for as long as the command runs.
+    for (int i = 1; i <= lostFaces_.Size(); ++i) AddIndicator(lostFaces_[i].get(), QARUnicodeString("Remove Face"));
     const QARISpecObject_var support = Support();
     if (support && context_ == 4)
       AddIndicator(support.get(),

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SewingTestScene.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/faultygeometry.h"
 #include "qar/features/prism.h"
+#include "qar/selection.h"
 #include "qar/zvnindicators.h"
 #include "testkit/QARModelFingerprint.h"
 
@@ -71,6 +73,34 @@ TEST_P(SewingErrorsTest, EditAndCancelGiveThePartBack) {
   user->PickCell("face", "Top", "Pad.1");
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// Faces to remove that no longer resolve leave the sew surface when its edit opens, each marked
+// "Remove Face" in the view, and the user is told once.
+TEST_P(SewingErrorsTest, LostFacesToRemoveLeaveTheEditMarkedAndReportedOnce) {
+  const QARISewing_var sewing = MakeSewing(topSurface);
+  for (const char* label : {"Top", "Front", "Back"}) {
+    QARPathElement* path = QARPickPathOfCell(box.pad, label);
+    ASSERT_EQ(QARIPrtSewing_var(sewing)->AddFaceToRemove(QARIFeaturize_var(path->GetLeafElement())->Featurize()), S_OK);
+    path->Release();
+  }
+  // The box made again without the cells the faces designated.
+  auto* other = new QARBody;
+  other->AddFace(new QARPlane(QARMathPlane({300, 300, 300}, {1, 0, 0}, {0, 1, 0})), {}, "Other");
+  box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(other));
+  QARSceneBuilder::SetUpToDate(box.pad);
+  QARSetVidDisplayRequired(GetParam());
+  command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtSplitInp1"});
+  EXPECT_EQ(PrtSewing()->GetFacesToRemoveCount(), 0);
+  std::vector<std::string> marks;
+  if (const QARISymbolManager_var symbols{static_cast<QARBaseUnknown*>(command->GetISO())})
+    for (const auto& symbol : symbols->GetSymbols())
+      if (symbol->IsShown()) marks.push_back(symbol->GetText().str());
+  EXPECT_EQ(marks, (std::vector<std::string>{"Remove Face", "Remove Face", "Remove Face"}));
+  user->Cancel();
+  EXPECT_EQ(PrtSewing()->GetFacesToRemoveCount(), 3) << "Cancel gives the faces back";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, SewingErrorsTest, ::testing::Bool(),
