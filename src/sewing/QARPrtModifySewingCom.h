@@ -48,6 +48,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
   bool OkAction(void* data) override;
+  int RunUpdate(QARISpecObject_var feature, int mode, int option) override;
 
   // What the classic panel calls.
   void RemoveFacesToRemove(const QARListValQARISpecObject_var& faces);
