@@ -54,7 +54,9 @@ void BM_ReplaceFaceOneFaceAdded(benchmark::State& state) {
     }
     // The faces field first: picks go to the faces to remove from then on.
     command->SendNotification(command, new QARPrtReference1Notification);
-    const std::string added = "Side." + std::to_string(listed + 1);
+    // The face picked is the solid's first, so that finding it by its label (the test kit's
+    // stand-in for the cursor over it) costs the same on any solid.
+    const std::string added = "Side.0";
     for (auto _ : state) {
       QARPickInView(box.pad, added.c_str());
       state.PauseTiming();

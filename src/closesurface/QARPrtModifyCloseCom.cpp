@@ -280,6 +280,14 @@ QARStatusChangeRC QARPrtModifyCloseCom::Cancel(QARCommand* cmd, QARNotification*
   return answer;
 }
 
+// Without the host's update command the feature is updated all the same, so that an OK never
+// keeps a surface feature its update refuses: it ends as an OK whose update ran.
+int QARPrtModifyCloseCom::RunUpdate(QARISpecObject_var feature, int mode, int option) {
+  const int ran = QARPrtModifyCmd::RunUpdate(feature, mode, option);
+  if (IsUpdateUnreported() && feature) QARXHContext::Guard([&feature] { feature->Update(); });
+  return ran;
+}
+
 // A close surface is accepted only with an object to close, as its panels' OK says; an OK reached
 // otherwise is refused with its reason, the command staying open.
 bool QARPrtModifyCloseCom::OkAction(void* data) {

@@ -37,6 +37,7 @@ class QARPrtModifyCloseCom : public QARPrtModifyCmd {
   void BuildGraph() override;
   QARISpecObject_var GiveMyFeature() override { return feature_; }
   bool OkAction(void* data) override;
+  int RunUpdate(QARISpecObject_var feature, int mode, int option) override;
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
 

@@ -20,8 +20,10 @@ class QARIPrtAlignAuto : public QARBaseUnknown {
   virtual void DeleteRemoveFace(const QARISpecObject_var& face) = 0;
   // "AddSplitPlane" with the surface's reference.
   virtual void AddSplitPlane(const QARISpecObject_var& surface) = 0;
-  // The creation on the part's shape factory: 0 when written, E_FAIL without an active journal or
-  // without the feature's container.
+  // "SetObjectToAlign" with the reference of the volume whose faces a volume replace face replaces.
+  virtual void SetObjectToAlign(const QARISpecObject_var& volume) = 0;
+  // The creation on the part's shape factory ("AddNewVolumeReplaceFace" for a volume replace face):
+  // 0 when written, E_FAIL without an active journal or without the feature's container.
   virtual HRESULT AddNewReplaceFace() = 0;
 };
 using QARIPrtAlignAuto_var = QARHandle<QARIPrtAlignAuto>;

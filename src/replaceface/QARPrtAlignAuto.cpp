@@ -48,6 +48,15 @@ void QARPrtAlignAuto::AddSplitPlane(const QARISpecObject_var& surface) {
                     [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
 }
 
+void QARPrtAlignAuto::SetObjectToAlign(const QARISpecObject_var& volume) {
+  QARICallTrac2_var item = ActiveJournalItem();
+  if (!item) return;
+  const OrvekReference_var reference = GetReferenceFromSpec(volume.get());
+  WriteFeatureEntry(item.get(), "SetObjectToAlign", OrvekReplaceFace::ClassName(),
+                    OrvekReplaceFace_var(GetImpl()).get(),
+                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+}
+
 void QARPrtAlignAuto::put_SplittingSide() {
   const QARIPrtAlign_var feature(GetImpl());
   QARICallTrac2_var item = ActiveJournalItem();
@@ -73,7 +82,9 @@ HRESULT QARPrtAlignAuto::AddNewReplaceFace() {
   const OrvekPart_var automationPart(part.get());
   if (factory && automationPart) {
     const OrvekReference_var none = automationPart->GetNullReference();
-    item->SetMethod("AddNewReplaceFace", 4, 4);
+    int context = 0;
+    feature->GetContext(context);
+    item->SetMethod(context == 4 ? "AddNewVolumeReplaceFace" : "AddNewReplaceFace", 4, 4);
     item->SetReceiver(OrvekShapeFactory::ClassName(), factory.get());
     item->SetObjectArgument(1, none.get(), 1, 1);
     item->SetObjectArgument(2, none.get(), 1, 2);

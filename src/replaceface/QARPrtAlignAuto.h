@@ -15,6 +15,7 @@ class QARPrtAlignAuto : public QARIPrtAlignAuto {
   void AddRemoveFace(const QARISpecObject_var& face) override;
   void DeleteRemoveFace(const QARISpecObject_var& face) override;
   void AddSplitPlane(const QARISpecObject_var& surface) override;
+  void SetObjectToAlign(const QARISpecObject_var& volume) override;
   HRESULT AddNewReplaceFace() override;
 
  private:

@@ -2,6 +2,7 @@
 // shows in them and reads from them, and the notifications the user's actions send.
 #include "replaceface/QARPrtAlignPanel.h"
 
+#include "framework/panels/FeatureListField.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -141,22 +142,8 @@ void QARPrtAlignPanel::UpdateSelectors(int focus) {
   }
 }
 
-// The faces field lists the feature's faces in order. A face appended to the list since the last
-// refresh is appended to the field alone, so that a pick costs the same however many faces are
-// listed; any other change fills the field again.
 void QARPrtAlignPanel::ShowFaces(int count) {
-  const int shown = faces_->GetFeatureCount();
-  const bool appended =
-      shown == count - 1 && (shown == 0 || (faces_->GetFeature(1).get() == feature_->GetFaceToRemove(1).get() &&
-                                            faces_->GetFeature(shown).get() == feature_->GetFaceToRemove(shown).get()));
-  if (appended) {
-    if (const QARISpecObject_var last = feature_->GetFaceToRemove(count)) faces_->AddFeature(last, QARUnicodeString());
-    return;
-  }
-  faces_->RemoveAllFeatures();
-  QARListValQARISpecObject_var faces;
-  feature_->GetFacesToRemove(faces);
-  for (int i = 1; i <= faces.Size() && faces[i]; ++i) faces_->AddFeature(faces[i], QARUnicodeString());
+  ShowListInField(*faces_, count, [this](int position) { return feature_->GetFaceToRemove(position); });
 }
 
 void QARPrtAlignPanel::GetFacesToRemoveList(QARListValQARISpecObject_var& faces) const {

@@ -90,6 +90,7 @@ bool QARPrtModifyAlignCom::SelectReplacingSurface(void*) {
 void QARPrtModifyAlignCom::JournalFacesPickedBefore() {
   const QARIPrtAlignAuto_var journal(feature_);
   if (!journal) return;
+  if (const QARISpecObject_var volume = feature_->GetObjectToAlign()) journal->SetObjectToAlign(volume);
   const QARListValQARISpecObject_var faces = FacesToRemove();
   for (int i = 1; i <= faces.Size(); ++i) journal->AddRemoveFace(faces[i]);
 }
@@ -160,7 +161,11 @@ HRESULT QARPrtModifyAlignCom::CheckVolumeFace(QARPathElement* path) {
   if (!face || !feature_ || !access) return E_FAIL;
   const QARISpecObject_var carrier = access->GetSpecObject();
   if (const QARIMf3DBehavior2_var volume{carrier.get()}; volume && SUCCEEDED(volume->IsAVolume())) {
+    // The volume is journaled as it changes, so that a recorded macro replaces faces of the same one.
+    const bool changed = feature_->GetObjectToAlign().get() != carrier.get();
     feature_->SetObjectToAlign(carrier);
+    if (const QARIPrtAlignAuto_var journal{feature_}; changed && journal && creationJournaled_ == 1)
+      journal->SetObjectToAlign(carrier);
     return S_OK;
   }
   Highlight(GetHSO(), path);

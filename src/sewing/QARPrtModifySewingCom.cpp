@@ -408,6 +408,14 @@ QARStatusChangeRC QARPrtModifySewingCom::Desactivate(QARCommand* cmd, QARNotific
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
+// Without the host's update command the feature is updated all the same, so that an OK never
+// keeps a surface feature its update refuses: it ends as an OK whose update ran.
+int QARPrtModifySewingCom::RunUpdate(QARISpecObject_var feature, int mode, int option) {
+  const int ran = QARPrtModifyCmd::RunUpdate(feature, mode, option);
+  if (IsUpdateUnreported() && feature) QARXHContext::Guard([&feature] { feature->Update(); });
+  return ran;
+}
+
 // A sew surface is accepted only with its surface to sew (and its support, in the support
 // contexts), as its panels' OK says; an OK reached otherwise is refused with its reason, the
 // command staying open.

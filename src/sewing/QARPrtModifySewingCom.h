@@ -8,6 +8,8 @@
 // indicators.
 #pragma once
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -46,6 +48,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
   bool OkAction(void* data) override;
+  int RunUpdate(QARISpecObject_var feature, int mode, int option) override;
 
   // What the classic panel calls.
   void RemoveFacesToRemove(const QARListValQARISpecObject_var& faces);
@@ -115,6 +118,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   void CheckInputs();
   void TakeFaceAsSupport(QARPathElement* path);
   QARListValQARISpecObject_var FacesToRemove() const;
+  int FacesToRemoveCount() const;
   void AddFaceToRemove(const QARISpecObject_var& face);
   void RemoveFaceToRemove(const QARISpecObject_var& face);
   QARISpecObject_var Support() const;
@@ -125,6 +129,8 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   // Display.
   void RefreshDisplay();
   void HighlightFacesToRemove(int on);
+  void ColourFaceToRemove(const QARISpecObject_var& face, int on);
+  bool ColourFace(const QARISpecObject_var& face, int on);
   void UpdateIndicators();
   void UpdateVidOKButton();
   void ShowErrorGeometry();
@@ -138,6 +144,10 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   QARISewing_var feature_;
   QARPrtSewingPanel* panel_ = nullptr;
   QARISpecObject_var faceToReplace_;
+  QARListValQARISpecObject_var lostFaces_;  // faces to remove that no longer resolved at start-up
+  // The faces to remove shown coloured, each with the faces its colouring put in the highlight: a
+  // face added or taken out is coloured or uncoloured alone.
+  std::unordered_map<const QARBaseUnknown*, std::pair<QARISpecObject_var, QARListValQARBaseUnknown_var>> coloured_;
   QARFeatureImportAgent* biDimAgent_ = nullptr;    // "_pAcqBiDim"
   QARFeatureImportAgent* surfaceAgent_ = nullptr;  // "_pAcqSurfAgent"
   QARFeatureImportAgent* supportAgent_ = nullptr;  // "_pVolumeSupportAgent"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "fillet/services/FilletElementCells.h"
 #include "framework/commands/PickFeaturization.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "notifications/QARPrtNotifications.h"
@@ -30,13 +29,6 @@ constexpr const char* kCatalog = "QARPrtModifySewingCom";
 
 QARError* SewingError(int id, const char* key) { return new QARPrtInputError(id, key, "QARPrtErrorMsg"); }
 
-bool SameCells(const QARISpecObject_var& first, const QARISpecObject_var& second) {
-  if (!first || !second) return false;
-  if (first.get() == second.get()) return true;
-  const std::vector<QARCell*> a = DesignatedCells(first);
-  return !a.empty() && a == DesignatedCells(second);
-}
-
 bool IsVolume(const QARISpecObject_var& feature) {
   const QARIMf3DBehavior2_var behaviour(feature.get());
   return behaviour && SUCCEEDED(behaviour->IsAVolume());
@@ -54,14 +46,21 @@ QARListValQARISpecObject_var QARPrtModifySewingCom::FacesToRemove() const {
 
 void QARPrtModifySewingCom::AddFaceToRemove(const QARISpecObject_var& face) {
   const QARIPrtSewing_var prt(feature_);
-  if (prt && face && SUCCEEDED(prt->AddFaceToRemove(face)))
-    QARPrtSewingAuto::ChangeFaceToRemove(QARISpecObject_var(feature_.get()), "AddFaceToRemove", face);
+  if (!prt || !face || FAILED(prt->AddFaceToRemove(face))) return;
+  QARPrtSewingAuto::ChangeFaceToRemove(QARISpecObject_var(feature_.get()), "AddFaceToRemove", face);
+  ColourFaceToRemove(face, 1);
 }
 
 void QARPrtModifySewingCom::RemoveFaceToRemove(const QARISpecObject_var& face) {
   const QARIPrtSewing_var prt(feature_);
-  if (prt && face && SUCCEEDED(prt->RemoveFaceToRemove(face)))
-    QARPrtSewingAuto::ChangeFaceToRemove(QARISpecObject_var(feature_.get()), "RemoveFaceToRemove", face);
+  if (!prt || !face || FAILED(prt->RemoveFaceToRemove(face))) return;
+  QARPrtSewingAuto::ChangeFaceToRemove(QARISpecObject_var(feature_.get()), "RemoveFaceToRemove", face);
+  ColourFaceToRemove(face, 0);
+}
+
+int QARPrtModifySewingCom::FacesToRemoveCount() const {
+  const QARIPrtSewing_var prt(feature_);
+  return prt ? prt->GetFacesToRemoveCount() : 0;
 }
 
 void QARPrtModifySewingCom::SetSimplifyMode(int mode) {
@@ -143,6 +142,7 @@ bool QARPrtModifySewingCom::TakeSurface(const QARISpecObject_var& surface, QARDi
   arrows_->SetOpposite(0);
   if (surfaceModeAgent_) surfaceModeAgent_->InitializeAcquisition();
   (void)agent;
+  HighlightFacesToRemove(1);  // the pick emptied the highlight
   RefreshDisplay();
   QARPrtSewingAuto::put_Surface(QARISpecObject_var(feature_.get()), surface);
   return true;
@@ -219,27 +219,21 @@ bool QARPrtModifySewingCom::ActSelFaceToRemove(void*) {
   if (!path) return false;
   QARHandle<QARPathElement> kept(path);
   const QARIPrtSewing_var prt(feature_);
-  int count = FacesToRemove().Size();
+  const int count = FacesToRemoveCount();
   const bool inSet = IsFatherAGeometricalSet();
   const bool acceptable =
       prt && feature_ && (inSet ? feature_->AcceptsFaceInSet(path) >= 0 : feature_->AcceptsFace(path) != 0);
   if (acceptable) {
-    HighlightFacesToRemove(0);
-    const QARISpecObject_var face = FeaturizePickOnInput(QARISpecObject_var(feature_.get()), path);
-    const QARListValQARISpecObject_var faces = FacesToRemove();
-    QARISpecObject_var found;
-    for (int i = 1; i <= faces.Size() && !found; ++i)
-      if (SameCells(faces[i], face)) found = faces[i];
-    if (found) {
+    // A listed face picked again leaves the list; any other joins it.
+    if (const QARISpecObject_var found = prt->FindFaceToRemove(path)) {
       RemoveFaceToRemove(found);
-    } else if (face) {
+    } else if (const QARISpecObject_var face = FeaturizePickOnInput(QARISpecObject_var(feature_.get()), path)) {
       // The face to replace goes whether or not the new face was listed.
       if (faceToReplace_) RemoveFaceToRemove(faceToReplace_);
       faceToReplace_ = nullptr;
       AddFaceToRemove(face);
     }
-    count = FacesToRemove().Size();
-    if (count > 0) SetSimplifyMode(1);
+    if (FacesToRemoveCount() > 0) SetSimplifyMode(1);
   } else if (context_ == 4 && prt && feature_) {
     const QARIShapeInOutAccess_var inOut(feature_);
     const bool hasSupport = inOut && inOut->GetInputShape();
@@ -367,7 +361,7 @@ bool QARPrtModifySewingCom::EnterSewSupportState(void*) {
   return true;
 }
 
-bool QARPrtModifySewingCom::CondFacesToRemove(void*) { return FacesToRemove().Size() > 0; }
+bool QARPrtModifySewingCom::CondFacesToRemove(void*) { return FacesToRemoveCount() > 0; }
 
 bool QARPrtModifySewingCom::CondSurfaceSet(void*) { return feature_ && feature_->GetSurface(); }
 
@@ -422,6 +416,7 @@ void QARPrtModifySewingCom::CheckInputs() {
     if (!brep || SUCCEEDED(brep->IsAvailable())) continue;
     ++count;
     AddUnresolvedInISO(faces[i]);
+    lostFaces_.Append(faces[i]);
     AddIndicator(faces[i].get(), QARUnicodeString("Remove Face"));
     RemoveFaceToRemove(faces[i]);
   }

@@ -33,28 +33,68 @@ constexpr const char* kPanelCatalog = "QARPrtSewingPanel";
 }  // namespace
 
 void QARPrtModifySewingCom::RefreshDisplay() {
-  HighlightFacesToRemove(1);
+  // The faces added or taken out were coloured or uncoloured as they came or went: all of them
+  // are coloured again only when the list changed otherwise.
+  if (static_cast<int>(coloured_.size()) != FacesToRemoveCount()) HighlightFacesToRemove(1);
   UpdateIndicators();
   if (panel_) panel_->UpdatePanel(mode_);
   if (widget_) widget_->UpdateDisplay(mode_);
   UpdateVidOKButton();
 }
 
+// All the faces to remove coloured (1) or not (0), and the highlight holding the coloured ones.
 void QARPrtModifySewingCom::HighlightFacesToRemove(int on) {
   QARHSO* hso = GetHSO();
   if (hso) hso->Empty();
   QARListValQARISpecObject_var faces = FacesToRemove();
-  QARListPtrQARBaseUnknown coloured;
-  ColorizeFace(on == 1 ? 1 : 0, 255, 0, 255, faces, coloured);
-  if (hso)
-    for (int i = 1; i <= coloured.Size(); ++i)
-      if (coloured[i]) hso->AddElement(coloured[i], i == coloured.Size() ? 1 : 0);
-  Reinitialize(coloured);
+  // A face that left the list with its colour on loses it too.
+  for (const auto& [key, entry] : coloured_)
+    if (!faces.Locate(entry.first)) faces.Append(entry.first);
+  coloured_.clear();
+  bool added = false;
+  for (int i = 1; i <= faces.Size(); ++i) added = ColourFace(faces[i], on) || added;
+  if (hso && added) hso->EndAddElements();
+}
+
+void QARPrtModifySewingCom::ColourFaceToRemove(const QARISpecObject_var& face, int on) {
+  if (ColourFace(face, on))
+    if (QARHSO* hso = GetHSO()) hso->EndAddElements();
+}
+
+// Answers whether the face's surfaces went into the highlight.
+bool QARPrtModifySewingCom::ColourFace(const QARISpecObject_var& face, int on) {
+  if (!face) return false;
+  QARHSO* hso = GetHSO();
+  if (const auto it = coloured_.find(face->GetImpl()); it != coloured_.end()) {
+    if (on == 1) return false;  // coloured already
+    if (hso)
+      for (int i = 1; i <= it->second.second.Size(); ++i) hso->RemoveElement(it->second.second[i].get(), 0);
+    coloured_.erase(it);
+  }
+  QARListValQARISpecObject_var one;
+  one.Append(face);
+  QARListPtrQARBaseUnknown surfaces;
+  ColorizeFace(on == 1 ? 1 : 0, 255, 0, 255, one, surfaces);
+  bool added = false;
+  if (on == 1) {
+    auto& entry = coloured_[face->GetImpl()];
+    entry.first = face;
+    for (int i = 1; i <= surfaces.Size(); ++i) {
+      if (!surfaces[i]) continue;
+      entry.second.Append(QARBaseUnknown_var(surfaces[i]));
+      if (hso) hso->AddElement(surfaces[i], 0);
+      added = hso != nullptr;
+    }
+  }
+  Reinitialize(surfaces);
+  return added;
 }
 
 void QARPrtModifySewingCom::UpdateIndicators() {
   if (panel_) {
     RemoveIndicators();
+    // The faces lost at start-up keep their mark for as long as the command runs.
+    for (int i = 1; i <= lostFaces_.Size(); ++i) AddIndicator(lostFaces_[i].get(), QARUnicodeString("Remove Face"));
     const QARISpecObject_var support = Support();
     if (support && context_ == 4)
       AddIndicator(support.get(),

@@ -3,6 +3,7 @@
 #include "sewing/QARPrtSewingPanel.h"
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/FeatureListField.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -184,15 +185,14 @@ void QARPrtSewingPanel::UpdatePanel(int mode) {
   surface_->SetFeature(surface.get(), QARUnicodeString());
   Selected(surface_, mode == 1);
   const QARIPrtSewing_var prt(feature_);
-  const QARListValQARISpecObject_var faces = prt ? prt->GetFacesToRemove() : QARListValQARISpecObject_var();
+  const int faces = prt ? prt->GetFacesToRemoveCount() : 0;
   if (faces_) {
-    faces_->RemoveAllFeatures();
-    for (int i = 1; i <= faces.Size(); ++i) faces_->AddFeature(faces[i], QARUnicodeString());
+    ShowListInField(*faces_, faces, [&prt](int position) { return prt->GetFaceToRemove(position); });
     Selected(faces_, mode == 2);
-    if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], faces_);
+    if (prt_ui_modification && faces > 0) Manage3DLabel(prt->GetFaceToRemove(faces), faces_);
   }
   if (support_) {
-    Sensitive(support_, faces.Size() == 0);
+    Sensitive(support_, faces == 0);
     QARISpecObject_var support;
     if (context_ == 4) {
       if (const QARIShapeInOutAccess_var inOut{feature_}) support = inOut->GetInputShape();
@@ -207,7 +207,7 @@ void QARPrtSewingPanel::UpdatePanel(int mode) {
   if (intersect_) intersect_->SetState(feature_->GetIntersectionMode() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
   if (simplify_) {
     simplify_->SetState(feature_->GetSimplifyMode() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
-    Sensitive(simplify_, faces.Size() == 0 && feature_->GetIntersectionMode() != 1);
+    Sensitive(simplify_, faces == 0 && feature_->GetIntersectionMode() != 1);
   }
   bool ok = static_cast<bool>(surface);
   if (support_) ok = ok && static_cast<bool>(support_->GetShownElement());

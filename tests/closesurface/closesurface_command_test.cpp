@@ -3,10 +3,15 @@
 // extension, edit and Cancel, and the recorded macro replayed on another part.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "CloseSurfaceTestScene.h"
 #include "closesurface/QARPrtCloseEdit.h"
 #include "qar/editextensions.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
+#include "qar/updateui.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 
@@ -102,6 +107,27 @@ TEST_P(CloseSurfaceCommandTest, AnOKWithNothingToCloseIsRefusedWithItsReason) {
   user->Pick("Surface.Fold");
   user->OK();
   EXPECT_EQ(Closing()->GetSurface().get(), QARISpecObject_var(fold).get());
+}
+
+// An OK whose update the host cannot run (its update command cannot be made) ends as one whose
+// update ran: an object to close without a face is refused by the update as it would be then.
+TEST_P(CloseSurfaceCommandTest, AnOKWhoseUpdateCannotRunEndsAsOneWhoseUpdateRan) {
+  std::map<bool, std::pair<bool, bool>> outcomes;
+  for (const bool updateUI : {true, false}) {
+    SCOPED_TRACE(updateUI ? "the update runs" : "the update command cannot be made");
+    Open();
+    StartClose(nullptr, GetParam());
+    user->Pick("Surface.Wire");
+    if (!updateUI) QARUpdateUI::FailNextCreation();
+    user->OK();
+    const QARIClose_var closing = Closing();
+    ASSERT_TRUE(closing);
+    const bool running = QARCommandSelector::Get().IsRunning(command);
+    outcomes[updateUI] = {running, QARMfUpdateControl::IsInError(QARISpecObject_var(closing.get()).get())};
+    if (running) user->Cancel();
+  }
+  EXPECT_EQ(outcomes[false], outcomes[true]);
+  EXPECT_TRUE(outcomes[true].second) << "a wire closes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, CloseSurfaceCommandTest, ::testing::Bool(),

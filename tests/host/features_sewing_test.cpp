@@ -3,6 +3,10 @@
 // good surface takes away, the close surface's extraction mark; and their journal lines replayed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/faultygeometry.h"
 #include "qar/features/closesurface.h"
@@ -13,6 +17,7 @@
 #include "qar/features/update.h"
 #include "qar/journal.h"
 #include "qar/path.h"
+#include "qar/undo.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -83,6 +88,37 @@ TEST_F(SewingHostTest, AFaceToRemoveIsHeldOnceAndOnlyAFaceOfTheInputIsAccepted) 
   EXPECT_EQ(QARISewing_var(made)->AcceptsFaceInSet(onSheet), -1);
   top->Release();
   onSheet->Release();
+}
+
+// Faces come and go one at a time; a pick finds the face listed for it, and a roll-back gives the
+// list back in its order, whatever came and went in between.
+TEST_F(SewingHostTest, FacesToRemoveKeepTheirOrderThroughChangesAndARollBack) {
+  QARFrmEditor::OpenEditor(box.part);
+  const QARISpecObject_var made = Factory()->CreateSewSurface(QARISpecObject_var(sheet), 0);
+  const QARIPrtSewing_var prt(made);
+  const auto names = [&prt] {
+    std::vector<std::string> shown;
+    for (int i = 1; i <= prt->GetFacesToRemoveCount(); ++i) shown.push_back(prt->GetFaceToRemove(i)->GetName().str());
+    return shown;
+  };
+  for (const char* face : {"Top", "Front", "Back"}) ASSERT_EQ(prt->AddFaceToRemove(Face(face)), S_OK);
+  const std::vector<std::string> before = names();
+  ASSERT_EQ(before.size(), 3u);
+  QARPathElement* front = QARPickPathOfCell(box.pad, "Front");
+  QARPathElement* bottom = QARPickPathOfCell(box.pad, "Bottom");
+  EXPECT_EQ(prt->FindFaceToRemove(front).get(), prt->GetFaceToRemove(2).get());
+  EXPECT_FALSE(prt->FindFaceToRemove(bottom));
+  front->Release();
+  bottom->Release();
+
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  EXPECT_EQ(prt->RemoveFaceToRemove(Face("Front")), S_OK);
+  EXPECT_EQ(prt->AddFaceToRemove(Face("Bottom")), S_OK);
+  EXPECT_EQ(prt->RemoveFaceToRemove(Face("Top")), S_OK);
+  EXPECT_EQ(names(), (std::vector<std::string>{before[2], Face("Bottom")->GetName().str()}));
+  QARUndoLog::Get().RollbackTo(mark);
+  EXPECT_EQ(names(), before);
+  EXPECT_EQ(prt->AddFaceToRemove(Face("Front")), E_FAIL) << "the face given back is found again";
 }
 
 TEST_F(SewingHostTest, ASurfaceWithoutAFaceLeavesItsEdgesAsFaultyGeometryUntilASheetIsSewn) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ReplaceFaceTestScene.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
 #include "qar/journal.h"
 
 namespace {
@@ -105,6 +107,51 @@ TEST_P(ReplaceFaceMacroTest, WithoutAJournalTheFeatureIsMadeAllTheSame) {
   EXPECT_EQ(Feature()->GetSplittingSide(), 1);
   EXPECT_TRUE(Journal().empty());
   EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A volume replace face names its volume in the macro: played on a copy of the part, it replaces
+// faces of the same volume, as a volume replace face.
+TEST_P(ReplaceFaceMacroTest, AVolumeReplaceFaceReplaysOnTheSameVolume) {
+  // A current ordered set of volumes holding "Volume.1", a 10 x 10 x 10 box.
+  const auto addVolumeSet = [](QARSpecObject* part) {
+    QARSpecObject* set = QARAddTestFeature(part, "HybridBody", "Body.V");
+    set->SetAttribute("ToolKind", 1);
+    QARSpecObject* volume = QARSceneBuilder::AddBox("Volume.1", set, 10, 10, 10);
+    volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+    EXPECT_EQ(QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(set)), S_OK);
+    return set;
+  };
+  const auto alignIn = [](QARSpecObject* set) {
+    for (const auto& feature : set->GetChildren())
+      if (feature->IsSubTypeOf("Align")) return QARIPrtAlign_var(feature.get());
+    return QARIPrtAlign_var();
+  };
+  QARSpecObject* set = addVolumeSet(box.part);
+  Start(GetParam(), "HYBRID");
+  user->Pick("Surface.1");
+  user->PickCell("face", "Top", "Volume.1");
+  user->PickCell("face", "Front", "Volume.1");
+  user->OK();
+  const QARIPrtAlign_var made = alignIn(set);
+  ASSERT_TRUE(made);
+  ASSERT_TRUE(made->GetObjectToAlign());
+  ASSERT_EQ(QARISpecObject_var(made->GetObjectToAlign())->GetName().str(), "Volume.1");
+
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  fresh = QARBuildBoxPart("Part2");
+  QARAddSurface(fresh.part, "Surface.1", QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+  QARSpecObject* freshSet = addVolumeSet(fresh.part);
+  QARMacroScript::Renaming renamed;
+  EXPECT_EQ(script.Replay(fresh.part, &renamed), "");
+  const QARIPrtAlign_var replayed = alignIn(freshSet);
+  ASSERT_TRUE(replayed);
+  int context = 0;
+  replayed->GetContext(context);
+  EXPECT_EQ(context, 4);
+  ASSERT_TRUE(replayed->GetObjectToAlign());
+  EXPECT_EQ(QARISpecObject_var(replayed->GetObjectToAlign())->GetName().str(), "Volume.1");
+  EXPECT_EQ(QARSpecObject::From(replayed->GetObjectToAlign().get())->GetPartObject(), fresh.part);
+  EXPECT_EQ(Labels(replayed), (Strings{"Top", "Front"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ReplaceFaceMacroTest, ::testing::Bool(),

@@ -352,18 +352,6 @@ const KnownFault kKnownFaults[] = {
      "journal does not",
      R"(^the journal of the OK (does not replay: Orvek(Dimension|Pad|Pocket|Shaft|Groove|Limit)\.[A-Za-z_]+: the receiver is not in the part|replays to another model: under Part1 \[Part\]( up to date)?, '_CurrentFeature = (Pad|Pocket|Shaft|Groove)\.[0-9]+ ))",
      "preselected", nullptr},
-    {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
-     "object to close in pieces)",
-     R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "QARPrtModifySewingCom"},
-    {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
-     "object to close in pieces)",
-     R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "edit SewSurface.1"},
-    {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
-     "object to close in pieces)",
-     R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "QARPrtModifyCloseCom"},
-    {"an OK whose update could not run keeps a surface feature its update refuses (a sewing away from its body, an "
-     "object to close in pieces)",
-     R"(^the journal of the OK does not replay: the update after the replay failed)", nullptr, "edit CloseSurface.1"},
     {"a rectangular pattern creation over a preselected item, whose factory made nothing, leaves the item "
      "highlighted when another command interrupts it",
      R"(^after interrupted, the highlight holds )", "preselected", "QARPrtCreateRectangularPatternCommand"},

@@ -2,10 +2,17 @@
 // a click on one that takes the user back to the surface to sew; edit and Cancel of a sew surface.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "SewingTestScene.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/faultygeometry.h"
 #include "qar/features/prism.h"
+#include "qar/selection.h"
+#include "qar/features/update.h"
+#include "qar/updateui.h"
 #include "qar/zvnindicators.h"
 #include "testkit/QARModelFingerprint.h"
 
@@ -21,6 +28,7 @@ class SewingErrorsTest : public SewingTestScene, public ::testing::WithParamInte
     QARXHContext::Guard([&made] { made->Update(); });
     return QARISewing_var(made.get());
   }
+  std::map<bool, std::tuple<bool, bool, size_t>> outcomes;
   static std::string Name(const QARISewing_var& sewing) {
     return QARSpecObject::From(QARISpecObject_var(sewing.get()).get())->GetName().str();
   }
@@ -71,6 +79,56 @@ TEST_P(SewingErrorsTest, EditAndCancelGiveThePartBack) {
   user->PickCell("face", "Top", "Pad.1");
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// Faces to remove that no longer resolve leave the sew surface when its edit opens, each marked
+// "Remove Face" in the view, and the user is told once.
+TEST_P(SewingErrorsTest, LostFacesToRemoveLeaveTheEditMarkedAndReportedOnce) {
+  const QARISewing_var sewing = MakeSewing(topSurface);
+  for (const char* label : {"Top", "Front", "Back"}) {
+    QARPathElement* path = QARPickPathOfCell(box.pad, label);
+    ASSERT_EQ(QARIPrtSewing_var(sewing)->AddFaceToRemove(QARIFeaturize_var(path->GetLeafElement())->Featurize()), S_OK);
+    path->Release();
+  }
+  // The box made again without the cells the faces designated.
+  auto* other = new QARBody;
+  other->AddFace(new QARPlane(QARMathPlane({300, 300, 300}, {1, 0, 0}, {0, 1, 0})), {}, "Other");
+  box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(other));
+  QARSceneBuilder::SetUpToDate(box.pad);
+  QARSetVidDisplayRequired(GetParam());
+  command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtSplitInp1"});
+  EXPECT_EQ(PrtSewing()->GetFacesToRemoveCount(), 0);
+  std::vector<std::string> marks;
+  if (const QARISymbolManager_var symbols{static_cast<QARBaseUnknown*>(command->GetISO())})
+    for (const auto& symbol : symbols->GetSymbols())
+      if (symbol->IsShown()) marks.push_back(symbol->GetText().str());
+  EXPECT_EQ(marks, (std::vector<std::string>{"Remove Face", "Remove Face", "Remove Face"}));
+  user->Cancel();
+  EXPECT_EQ(PrtSewing()->GetFacesToRemoveCount(), 3) << "Cancel gives the faces back";
+}
+
+// An OK whose update the host cannot run (its update command cannot be made) ends as one whose
+// update ran: a sew surface of a wire is refused by its update as it would be then, not kept as
+// though it could be sewn.
+TEST_P(SewingErrorsTest, AnOKWhoseUpdateCannotRunEndsAsOneWhoseUpdateRan) {
+  for (const bool updateUI : {true, false}) {
+    SCOPED_TRACE(updateUI ? "the update runs" : "the update command cannot be made");
+    Open();
+    StartSewing(nullptr, GetParam());
+    user->Pick("Surface.Wire");
+    if (!updateUI) QARUpdateUI::FailNextCreation();
+    user->OK();
+    const QARISewing_var sewing = Sewing();
+    ASSERT_TRUE(sewing);
+    const bool running = QARCommandSelector::Get().IsRunning(command);
+    outcomes[updateUI] = {running, QARMfUpdateControl::IsInError(QARISpecObject_var(sewing.get()).get()),
+                          QARGetErrorGeometry(QARISpecObject_var(sewing.get())).size()};
+    if (running) user->Cancel();
+  }
+  EXPECT_EQ(outcomes[false], outcomes[true]);
+  EXPECT_TRUE(std::get<1>(outcomes[true])) << "a wire is not sewn";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, SewingErrorsTest, ::testing::Bool(),

@@ -317,6 +317,54 @@ bool QARSpecObject::EraseAttribute(const std::string& key) {
   return true;
 }
 
+void QARSpecObject::AppendToObjectList(const std::string& key, QARBaseUnknown* object) {
+  QARBaseUnknown_var entry(object ? object->GetImpl() : nullptr);
+  auto it = attributes_.find(key);
+  const bool made = it == attributes_.end() || !std::get_if<QARSpecObjectList>(&it->second);
+  if (made) {
+    SetAttribute(key, ViewObjectList(key));
+    it = attributes_.find(key);
+  }
+  std::erase(host_.attributesInError, key);
+  std::get<QARSpecObjectList>(it->second).push_back(entry);
+  if (entry) adopt(this, QARSpecAttrValue(entry));
+  // Undone in the reverse order of the changes: the entry is the list's last one again by then.
+  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, entry] {
+    auto held = self->attributes_.find(key);
+    auto* list = held == self->attributes_.end() ? nullptr : std::get_if<QARSpecObjectList>(&held->second);
+    if (!list || list->empty()) return;
+    if (entry) disown(self.get(), QARSpecAttrValue(entry));
+    list->pop_back();
+  });
+  if (!isBookkeeping(key)) NotifyModified();
+}
+
+bool QARSpecObject::EraseFromObjectList(const std::string& key, size_t index) {
+  auto it = attributes_.find(key);
+  auto* list = it == attributes_.end() ? nullptr : std::get_if<QARSpecObjectList>(&it->second);
+  if (!list || index >= list->size()) return false;
+  std::erase(host_.attributesInError, key);
+  QARBaseUnknown_var entry = (*list)[index];
+  list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
+  if (entry) disown(this, QARSpecAttrValue(entry));
+  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, entry, index] {
+    auto held = self->attributes_.find(key);
+    auto* restored = held == self->attributes_.end() ? nullptr : std::get_if<QARSpecObjectList>(&held->second);
+    if (!restored) return;
+    restored->insert(restored->begin() + static_cast<std::ptrdiff_t>(std::min(index, restored->size())), entry);
+    if (entry) adopt(self.get(), QARSpecAttrValue(entry));
+  });
+  if (!isBookkeeping(key)) NotifyModified();
+  return true;
+}
+
+const QARSpecObjectList& QARSpecObject::ViewObjectList(std::string_view key) const {
+  static const QARSpecObjectList none;
+  const QARSpecAttrValue* v = FindAttribute(key);
+  const QARSpecObjectList* l = v ? std::get_if<QARSpecObjectList>(v) : nullptr;
+  return l ? *l : none;
+}
+
 int QARSpecObject::GetInteger(std::string_view key, int otherwise) const {
   const QARSpecAttrValue* v = FindAttribute(key);
   const int* i = v ? std::get_if<int>(v) : nullptr;

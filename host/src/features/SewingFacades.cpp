@@ -3,8 +3,8 @@
 // command and the journal reach them through.
 #include <algorithm>
 
+#include "CellIndexedFaces.h"
 #include "FactoryInsertion.h"
-#include "SameElement.h"
 #include "qar/brep.h"
 #include "qar/faultygeometry.h"
 #include "qar/features/facades.h"
@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kSurface = "Surface";
 constexpr const char* kSurfaceSupport = "SurfaceSupport";
 constexpr const char* kFaces = "FacesToRemove";
+constexpr const char* kFaceCells = "FacesToRemoveCells";  // beside them, their first cells
 constexpr const char* kDeviation = "Deviation";
 
 // A surface without a face (a wire, say) cannot be sewn: its edges are the faulty geometry.
@@ -153,29 +154,24 @@ class QARPrtSewingFacade : public QARSpecFacade<QARIPrtSewing> {
   QAR_DECLARE_CLASS(QARPrtSewingFacade)
  public:
   HRESULT AddFaceToRemove(const QARISpecObject_var& face) override {
-    if (!face) return E_FAIL;
-    QARSpecObjectList list = Spec().GetObjectList(kFaces);
-    for (const auto& held : list)
-      if (SameElement(held.get(), face.get())) return E_FAIL;
-    list.push_back(QARBaseUnknown_var(face->GetImpl()));
-    Spec().SetAttribute(kFaces, list);
-    return S_OK;
+    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Append(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT RemoveFaceToRemove(const QARISpecObject_var& face) override {
-    QARSpecObjectList list = Spec().GetObjectList(kFaces);
-    const size_t before = list.size();
-    if (face) std::erase_if(list, [&face](const auto& held) { return SameElement(held.get(), face.get()); });
-    if (list.size() == before) return E_FAIL;
-    if (list.empty())
-      Spec().EraseAttribute(kFaces);
-    else
-      Spec().SetAttribute(kFaces, list);
-    return S_OK;
+    return face && CellIndexedFaces(Spec(), kFaces, kFaceCells).Remove(face.get()) ? S_OK : E_FAIL;
   }
   HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
     faces = QARListValQARISpecObject_var();
-    for (const auto& held : Spec().GetObjectList(kFaces)) faces.Append(QARISpecObject_var(held.get()));
+    for (const auto& held : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces()) faces.Append(QARISpecObject_var(held.get()));
     return S_OK;
+  }
+  int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces, kFaceCells).Count(); }
+  QARISpecObject_var GetFaceToRemove(int position) override {
+    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).At(position));
+  }
+  QARISpecObject_var FindFaceToRemove(QARPathElement* path) override {
+    auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
+    const QARIBRepAccess_var brep(access.get());
+    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
   }
   int GetSewingType() override { return Spec().GetInteger("SewingType"); }
 };

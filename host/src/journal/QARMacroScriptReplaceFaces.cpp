@@ -36,16 +36,20 @@ void AddReplaceFaceOperations(std::map<std::string, Operation>& table) {
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   // Two null elements and the orientation of the call, 1 for side 0: the surface and the faces come
   // with their own entries.
-  table[factory + "AddNewReplaceFace"] = [](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
-                                            QARBaseUnknown_var& returned) -> HRESULT {
-    QARIPrtFactory_var made(receiver);
-    const int side = IntegerOf(Argument(call, 2)) == 1 ? 0 : 1;
-    const QARISpecObject_var feature =
-        made ? made->CreateReplaceFace(QARISpecObject_var(), side) : QARISpecObject_var();
-    if (!feature) return E_FAIL;
-    returned = QARBaseUnknown_var(feature.get());
-    return S_OK;
-  };
+  for (const bool volume : {false, true})
+    table[factory + (volume ? "AddNewVolumeReplaceFace" : "AddNewReplaceFace")] =
+        [volume](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var& returned) -> HRESULT {
+      QARIPrtFactory_var made(receiver);
+      const int side = IntegerOf(Argument(call, 2)) == 1 ? 0 : 1;
+      QARISpecObject_var feature;
+      if (made)
+        feature = volume ? made->CreateVolumeReplaceFace(QARISpecObject_var(), side)
+                         : made->CreateReplaceFace(QARISpecObject_var(), side);
+      if (!feature) return E_FAIL;
+      returned = QARBaseUnknown_var(feature.get());
+      return S_OK;
+    };
   const std::string replaceFace = std::string(OrvekReplaceFace::ClassName()) + ".";
   table[replaceFace + "AddSplitPlane"] = [](const Player& player, QARBaseUnknown* receiver,
                                             const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {
@@ -61,6 +65,11 @@ void AddReplaceFaceOperations(std::map<std::string, Operation>& table) {
       QARIPrtAlign_var feature(receiver);
       return feature ? (feature.get()->*write)(FaceOf(player, Argument(call, 0), receiver)) : E_NOINTERFACE;
     };
+  table[replaceFace + "SetObjectToAlign"] = [](const Player& player, QARBaseUnknown* receiver,
+                                               const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {
+    QARIPrtAlign_var feature(receiver);
+    return feature ? feature->SetObjectToAlign(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
+  };
   table[replaceFace + "put_SplittingSide"] = [](const Player&, QARBaseUnknown* receiver,
                                                 const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {
     QARIPrtAlign_var feature(receiver);

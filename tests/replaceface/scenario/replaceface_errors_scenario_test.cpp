@@ -57,8 +57,7 @@ TEST_P(ReplaceFaceErrorsTest, ARefusedSurfaceLeavesTheEditedFeaturesSurface) {
 }
 
 // A face of the replace face's own result cannot replace faces of that same result.
-// Disabled: the host computes no result of a replace face's own, so none of its faces can be picked.
-TEST_P(ReplaceFaceErrorsTest, DISABLED_AFaceOfTheFeaturesOwnResultIsRefusedAsTheSurface) {
+TEST_P(ReplaceFaceErrorsTest, AFaceOfTheFeaturesOwnResultIsRefusedAsTheSurface) {
   MakeReplaceFace("Surface.1", {"Top"});
   const std::string name = Feature()->GetName().str();
   Edit();

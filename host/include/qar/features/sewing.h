@@ -74,6 +74,11 @@ class QARIPrtSewing : public QARBaseUnknown {
     GetFacesToRemove(faces);
     return faces;
   }
+  virtual int GetFacesToRemoveCount() = 0;
+  // 1-based; null out of range.
+  virtual QARISpecObject_var GetFaceToRemove(int position) = 0;
+  // The listed face that designates the picked face alone; null when none does.
+  virtual QARISpecObject_var FindFaceToRemove(QARPathElement* path) = 0;
   // The support kind (QARSewingSupport).
   virtual int GetSewingType() = 0;
 };

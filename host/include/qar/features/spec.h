@@ -149,6 +149,13 @@ class QARSpecObject : public QARISpecObject {
   void SetAttribute(const std::string& key, QARSpecAttrValue value);
   // Answers whether the object held the attribute.
   bool EraseAttribute(const std::string& key);
+  // A list changed by one entry: the entry appended at the end of the list held by key (made when
+  // there is none), or the entry at index (from 0) taken out of it. Each records only the entry it
+  // changed, so that neither costs more with the length of the list; a list emptied stays.
+  void AppendToObjectList(const std::string& key, QARBaseUnknown* object);
+  bool EraseFromObjectList(const std::string& key, size_t index);
+  // The list held by key as the object holds it (no copy); empty when there is none.
+  const QARSpecObjectList& ViewObjectList(std::string_view key) const;
   int GetInteger(std::string_view key, int otherwise = 0) const;
   double GetDouble(std::string_view key, double otherwise = 0.0) const;
   QARUnicodeString GetString(std::string_view key) const;
