@@ -126,6 +126,8 @@ class QARPrtDynamicSectioningCmd : public QARMMUIStateCommand {
   QARCallbackId _PluginEndCallback = 0;
   // 1 once a plug-in of this command answered its release query with 1: no other is asked.
   unsigned char _PluginReleased = 0;
+  // The indexes the plug-in items of the menu shown hand to OnClickPlugin.
+  std::vector<int> _PluginIndexes;
   // The subscriptions to the compass's events.
   std::vector<QARCallbackId> _CompassCallbacks;
 };

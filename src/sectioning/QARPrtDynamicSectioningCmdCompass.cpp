@@ -1,7 +1,5 @@
 // The compass of the dynamic sectioning: showing it and listening to it, its contextual menu (its
 // own reverse item, then the validation item or one item per plug-in) and what the items do.
-#include <cstdint>
-
 #include "qar/catalogs.h"
 #include "qar/dlgmenus.h"
 #include "sectioning/QARPrtDynamicSectioningCmd.h"
@@ -63,7 +61,12 @@ void QARPrtDynamicSectioningCmd::BuildContextualMenu(QARDlgContextualMenu* menu)
     AddItem(menu, ValidationItem, 0);
     return;
   }
-  for (int index = 1; index <= GetPluginList().Size(); ++index) AddItem(menu, PluginItem, index);
+  // The items' data: the indexes of the plug-ins, kept while the menu lasts.
+  _PluginIndexes.resize(static_cast<size_t>(GetPluginList().Size()));
+  for (int index = 1; index <= GetPluginList().Size(); ++index) {
+    _PluginIndexes[static_cast<size_t>(index - 1)] = index;
+    AddItem(menu, PluginItem, index);
+  }
 }
 
 void QARPrtDynamicSectioningCmd::AddItem(QARDlgContextualMenu* menu, ItemType kind, int index) {
@@ -90,7 +93,7 @@ void QARPrtDynamicSectioningCmd::AddItem(QARDlgContextualMenu* menu, ItemType ki
       item = new QARDlgPushItem(menu, name.str().c_str());
       item->SetTitle(QARMsgCatalog::BuildMessage(className.str().c_str(), "Title", nullptr, 0, name));
       callback = &QARPrtDynamicSectioningCmd::OnClickPlugin;
-      data = reinterpret_cast<void*>(static_cast<intptr_t>(index));
+      data = &_PluginIndexes[static_cast<size_t>(index - 1)];
       break;
     }
     default:

@@ -1,8 +1,6 @@
 // The sectioning plug-ins of other libraries: the list of those offered (made once for the
 // session, as the registry and the environment stand then), the start of the one the user chose
 // with the section plane and the path that placed it, and the plug-in kept until it ends.
-#include <cstdint>
-
 #include "qar/callbackmanager.h"
 #include "qar/catalogs.h"
 #include "qar/env.h"
@@ -49,7 +47,7 @@ void QARPrtDynamicSectioningCmd::BuildPluginList() {
 }
 
 void QARPrtDynamicSectioningCmd::OnClickPlugin(QARCommand*, QARNotification*, void* data) {
-  const auto index = static_cast<int>(reinterpret_cast<intptr_t>(data));
+  const int index = data ? *static_cast<const int*>(data) : 0;
   if (index < 1 || index > GetPluginList().Size()) {
     QARSysLogAbend("STRANGE, the given identifier matches no plugin found");
     return;
