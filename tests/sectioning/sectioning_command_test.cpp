@@ -84,7 +84,7 @@ class SectioningCommandTest : public SectioningScenarioTest {
 };
 
 // A command that lacks what it sections with ends before the user sees it, shows nothing and
-// builds no state that a pick could reach.
+// builds no graph: no agent and no state are made on what it lacks.
 TEST_F(SectioningCommandTest, ACommandThatCannotSectionEndsWithoutAGraph) {
   struct Case {
     const char* name;
@@ -96,9 +96,14 @@ TEST_F(SectioningCommandTest, ACommandThatCannotSectionEndsWithoutAGraph) {
     Open(c.window);
     if (c.switchedOff) QARSwitchInterfaceOff(box.part, c.switchedOff);
     const std::string before = QARModelFingerprint(box.part);
-    QARCommand* started = QARCommandSelector::Get().StartCommand(kCommand);
-    ASSERT_NE(started, nullptr);
-    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
+    QARHandle<QARCommand> held;  // the host's pointer to the command it started
+    {
+      const QARUserEvent start;
+      held = QARHandle<QARCommand>(QARCommandSelector::Get().StartCommand(kCommand));
+    }
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(held.get()));
+    for (QARCommand* child : held->GetChildren()) ADD_FAILURE() << "left in the ended command: " << child->GetName();
     EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSize(), 0);
     const QARMathPoint at(160, 25, 15);
     EXPECT_EQ(Click(second.pad, "Lateral", &at, kNoKey), nullptr) << "no agent waits";
