@@ -949,6 +949,7 @@ bool DragOnce(QARAuiBasicHandle* handle, double move) {
   if (auto* rotator = dynamic_cast<QARAuiRotator*>(handle)) return rotator->DragBy(move), true;
   if (auto* plane = dynamic_cast<QARAuiPlaneTranslator*>(handle))
     return plane->DragBy(QARMathVector(move, move, 0.0)), true;
+  if (auto* compass = dynamic_cast<QARAuiDynamicSectionor*>(handle)) return compass->DragAlongNormal(move), true;
   return false;
 }
 

@@ -40,6 +40,7 @@
 #include "qar/features/thicksurface.h"
 #include "qar/features/thread.h"
 #include "qar/knowledge.h"
+#include "qar/layout.h"
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
 #include "qar/standards.h"
@@ -718,6 +719,8 @@ QARUserEventDriver::Scene ScaledPart() {
 QARUserEventDriver::Scene ThreadedPart() {
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* part = scene.part;
+  // Shown in a document window, whose viewer the dynamic sectioning cuts.
+  QARFrmLayout::GetCurrentLayout()->OpenWindow();
   QARSpecObject* cylinder = part->FindByName("Pad.2");
   auto* body = cylinder ? dynamic_cast<QARBody*>(cylinder->GetObject("Body")) : nullptr;
   auto face = [&](const char* label) {

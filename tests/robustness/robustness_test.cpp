@@ -75,7 +75,7 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
 // have what they need (the selection made before them, a body picked, a double click): the
 // boolean replacement and the deletion in context, the colour toggle, the insertions and the
 // position import, on the selection alone and without a step to play; the reset of deleted
-// technological results ends only by Escape.
+// technological results and the dynamic sectioning started by name end only by Escape.
 bool HasNoPanelToEndByOK(const std::string& gap) {
   static const std::vector<std::string> panelless = {"QARBoolReplaceCom RemoveOperation",
                                                      "QARPrtBoolDeleteInContextCom",
@@ -85,7 +85,8 @@ bool HasNoPanelToEndByOK(const std::string& gap) {
                                                      "QARPrtPositionImportCom",
                                                      "QARKSTUESCCPCmd",
                                                      "QARPrtTechResOutputCmd",
-                                                     "QARPrtTechResResetDeletedTRCmd"};
+                                                     "QARPrtTechResResetDeletedTRCmd",
+                                                     "QARPrtDynamicSectioningCmd"};
   return std::any_of(panelless.begin(), panelless.end(), [&gap](const std::string& command) {
     return gap == command + " was never ended by OK" || gap == command + " never played a step";
   });

@@ -18,6 +18,7 @@
 #include "qar/editor.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
+#include "qar/layout.h"
 #include "qar/records.h"
 
 namespace {
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
               << "\"; the parts are: " << SessionParts::Names() << "\n";
     return 2;
   }
+  // The part is shown in a document window, as a host shows the document it opens.
+  QARFrmLayout::GetCurrentLayout()->OpenWindow();
   QARFrmEditor::OpenEditor(part);
   QARMacroJournal::StartRecording();
   // The messages shown are named by the keys the records keep.

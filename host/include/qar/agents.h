@@ -160,6 +160,10 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   // Values the agent with path when it takes a value now, the path answers its element types and
   // every filter accepts it. Answers whether it did. The engine's picks call it.
   bool TakePick(QARPathElement* path);
+  // The same for the path under the cursor, for an agent with the behaviour
+  // QARAgentBhvPrevaluation: the path becomes its value (GetValue, GetElementValue) but its output
+  // stays unset. Answers whether it took it.
+  bool TakePrevaluation(QARPathElement* path);
 
   // What the frame's prompt line asks the user to pick while the agent waits (QARFrmGetPrompt).
   void SetPrompt(const QARUnicodeString& prompt) { prompt_ = prompt; }
@@ -173,6 +177,10 @@ class QARPathElementAgent : public QARAcquisitionAgent {
 
  private:
   QARBaseUnknown* ElementOf(QARPathElement* path) const;
+  // The path the agent would take from picked (its types and filters passed), with its element;
+  // null when it would take none.
+  QARHandle<QARPathElement> Candidate(QARPathElement* picked, QARBaseUnknown*& element);
+  void KeepValue(QARPathElement* path, QARBaseUnknown* element);
 
   std::vector<std::string> types_;
   bool ordered_ = false;

@@ -94,6 +94,8 @@ class QARCurve : public QARBaseUnknown {
   virtual void GetLimits(double& low, double& high) const = 0;
   // The length between those limits.
   virtual double GetLength() const = 0;
+  // The first derivative of the curve at t.
+  virtual QARMathVector EvalFirstDerivative(double t) const = 0;
 };
 
 // The segment origin + t * direction for t in [0, length].
@@ -105,6 +107,7 @@ class QARLine : public QARCurve {
   QARMathPoint EvalPoint(double t) const override { return line_.EvalPoint(t); }
   void GetLimits(double& low, double& high) const override;
   double GetLength() const override { return length_; }
+  QARMathVector EvalFirstDerivative(double) const override { return line_.GetDirection(); }
 
  private:
   QARMathLine line_;
@@ -119,6 +122,9 @@ class QARCircle : public QARCurve {
   QARMathPoint EvalPoint(double t) const override;
   void GetLimits(double& low, double& high) const override;
   double GetLength() const override;
+  QARMathVector EvalFirstDerivative(double t) const override;
+  // The parameter of the point of the circle nearest to p (0 for a point on its axis).
+  double GetParam(const QARMathPoint& p) const;
 
  private:
   QARMathAxis frame_;
@@ -171,6 +177,9 @@ class QAREdge : public QARCell {
   // The middle of the edge.
   QARMathPoint GetPoint() const override;
   QARCurve* GetCurve() const { return curve_.get(); }
+  // The way the edge runs along its curve: 1 the curve's way, -1 the other. The builders make
+  // every edge along its curve.
+  int GetOrientation() const { return 1; }
   double GetLength() const { return curve_ ? curve_->GetLength() : 0.0; }
   // Start and end; both null for a closed edge (a circle).
   QARVertex* GetStartVertex() const { return start_; }
@@ -329,12 +338,30 @@ class QARGmoUtilitiesBody {
                                          QARMathDirection& normal);
 };
 
+// The tolerances of a geometry factory, which follow its model scale.
+class QARGeoTolerance {
+ public:
+  explicit QARGeoTolerance(double scale) : scale_(scale) {}
+  // Under it the norm of a vector is too small to give a direction.
+  double GetToleranceForMathDirectionsNorms() const { return 1e-6 * scale_; }
+  // Two lengths closer than this are the same.
+  double GetResolution() const { return 1e-3 * scale_; }
+  // Whether a and b are the same direction (mode 1: the same or opposite ones too).
+  bool AreSameDirections(const QARMathVector& a, const QARMathVector& b, int mode) const;
+  // Whether distance passes the resolution of level (1 the resolution, each level ten times it).
+  bool CheckDistanceValidity(double distance, int level) const;
+
+ private:
+  double scale_;
+};
+
 // The geometry factory of a part; its tolerances follow the part's model scale.
 class QARGeoFactory : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARGeoFactory)
  public:
   explicit QARGeoFactory(double toleranceScale) : toleranceScale_(toleranceScale) {}
   double GetToleranceScale() const { return toleranceScale_; }
+  QARGeoTolerance GetTolerance() const { return QARGeoTolerance(toleranceScale_); }
   // A new empty body, entered in the model of bodies (QARBodyModel); one reference for the
   // caller. The arguments are the modeler's (1, "Unknown", 0, 0).
   QARBody* CreateBody(int kind, const char* name, int, int);
@@ -517,6 +544,27 @@ class QARCartesianPoint : public QARPoint {
  private:
   QARMathPoint point_;
 };
+
+// ---------------------------------------------------------------------------------------------
+// Elementary surfaces and characteristic axes
+// ---------------------------------------------------------------------------------------------
+// A face whose surface is elementary (a plane, a cylinder, a cone) answers it through its access:
+// the surface's axis, a point of it and its direction (a plane's: its origin and its normal).
+class QARElementarySurface : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARElementarySurface)
+ public:
+  virtual HRESULT GetAxis(QARMathPoint& origin, QARMathDirection& direction) = 0;
+};
+using QARElementarySurface_var = QARHandle<QARElementarySurface>;
+
+// The axis that characterises a surface of revolution, as a pick of that axis gives it.
+class QARICharacteristicAxis : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARICharacteristicAxis)
+ public:
+  // The face whose axis it is (null when it has none).
+  virtual QARIRSur_var GetSurface() = 0;
+};
+using QARICharacteristicAxis_var = QARHandle<QARICharacteristicAxis>;
 
 // A featurized cell: it stays available while its support (or what its support builds on)
 // still produces the cells.

@@ -62,7 +62,7 @@ enum QARAgentEndType : int {
 
 // Agent behaviours: a bit set given to an agent's constructor or to SetBehavior. Every bit is kept
 // on the agent; those named here have a meaning in this host. The library passes further bits
-// (0x10, 0x20, 0x800, 0x4000, 0x8000, 0x40000, 0x200000, 0x800000, 0x4000000 and higher) which no
+// (0x20, 0x800, 0x4000, 0x8000, 0x40000, 0x200000, 0x800000, 0x4000000 and higher) which no
 // area of this host reads yet.
 using QARAgentBehavior = uint64_t;
 constexpr QARAgentBehavior QARAgentBhvNone = 0;
@@ -74,6 +74,10 @@ constexpr QARAgentBehavior QARAgentBhvTakesPicks = 0x1;
 // Takes no pick and no value from the current selection, even as a client of it (notifications
 // and Accept still value it). It wins over QARAgentBhvTakesPicks.
 constexpr QARAgentBehavior QARAgentBhvTakesNoPick = 0x2;
+// A path element agent that is also told what the cursor passes over (prevaluation): the path
+// under the cursor becomes its value without setting its output, the agent becomes its command's
+// last modified agent and the transitions are tried once.
+constexpr QARAgentBehavior QARAgentBhvPrevaluation = 0x10;
 // Once valued, the agent still accepts: a new value replaces the old one, as in repeat mode.
 constexpr QARAgentBehavior QARAgentBhvNewValue = 0x40;
 // An indication agent valued by a double click in the view.
@@ -199,6 +203,42 @@ class QARStateAgentEndNotification : public QARNotification {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Viewer events
+// ---------------------------------------------------------------------------------------------
+// What the input device did: the modifier keys held, one bit each (0x1 and 0x4 are the two the
+// library reads; the host's keyboard decides which key sets which bit).
+class QARDeviceEvent {
+ public:
+  explicit QARDeviceEvent(int modifiers = 0) : modifiers_(modifiers) {}
+  int GetModifiers() const { return modifiers_; }
+
+ private:
+  int modifiers_;
+};
+
+// An event of the viewer (a click, a move of the cursor) with the device event behind it.
+class QARViewerEvent {
+ public:
+  explicit QARViewerEvent(int modifiers = 0) : device_(modifiers) {}
+  const QARDeviceEvent* GetDeviceEvent() const { return &device_; }
+
+ private:
+  QARDeviceEvent device_;
+};
+
+// The notification by which the viewer hands its events to the agents: a pick or a cursor move
+// made in the viewer, with its event.
+class QARVueNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARVueNotification)
+ public:
+  explicit QARVueNotification(int modifiers = 0) : event_(modifiers) {}
+  const QARViewerEvent* GetViewerEvent() const { return &event_; }
+
+ private:
+  QARViewerEvent event_;
+};
+
+// ---------------------------------------------------------------------------------------------
 // User events and the cleaner
 // ---------------------------------------------------------------------------------------------
 // One outside action of the user or the host: a pick, a click, a notification sent from outside
@@ -249,6 +289,14 @@ class QARCommandSelector {
   // A pick in the view or the tree: offered to the innermost command's current agents, then to
   // its owner's, and so on. Answers the agent that took it, or null. The caller keeps its path.
   QARDialogAgent* OfferPick(QARPathElement* path);
+  // The same pick made in the viewer holding the modifier keys of modifiers (the device event's
+  // modifier word): the agent that takes it keeps, as its current notification, the viewer
+  // notification (QARVueNotification) of that event.
+  QARDialogAgent* OfferPick(QARPathElement* path, int modifiers);
+  // The cursor passes over path in the viewer, holding modifiers: offered as a pick is, but only
+  // to the agents that take prevaluations (QARAgentBhvPrevaluation), which are prevalued with it
+  // and the viewer notification of the move. Answers the agent that took it, or null.
+  QARDialogAgent* OfferPreselection(QARPathElement* path, int modifiers = 0);
   // The user's Escape: cancels the innermost command.
   void CancelInnermostCommand();
   // The user's undo while commands run: the newest change of the undo log is undone, then each

@@ -10,9 +10,14 @@
 
 class QARSO;
 
-// What a 3D viewpoint frames: the sphere it was last reframed on (radius 0 before any).
+// What a 3D viewpoint frames: the sphere it was last reframed on (radius 0 before any), and the
+// direction the user looks along (from the eye into the scene; at first the view down the
+// diagonal of the three axes, as a new window shows a part).
 class QAR3DViewpoint {
  public:
+  const QARMathDirection& GetSightDirection() const { return sight_; }
+  void SetSightDirection(const QARMathDirection& sight) { sight_ = sight; }
+
   // Frames sphere in a graphic area of width by height; the last two values are the support's.
   void Reframe(float width, float height, float, float, const QAR3DBoundingSphere& sphere) {
     (void)width;
@@ -23,6 +28,7 @@ class QAR3DViewpoint {
 
  private:
   QAR3DBoundingSphere framed_;
+  QARMathDirection sight_{-1.0, -1.0, -1.0};
 };
 
 // The editor of a viewpoint: which of the user's mouse moves (rotations, pans, zooms...) it lets

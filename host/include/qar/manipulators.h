@@ -287,3 +287,47 @@ class QARAuiActivator : public QARAuiBasicHandle {
  private:
   QARMathPoint position_;
 };
+
+// The section compass of the viewer: it cuts the displayed scene with its section plane, which
+// the user moves with it (a drag along its normal) and which a command sets; it offers its own
+// items for a contextual menu (kind 0: the reverse of the section). A new compass is hidden, with
+// the XY plane at the origin. A locked compass stays shown but takes no drag or click.
+class QARAuiDynamicSectionor : public QARAuiBasicHandle {
+  QAR_DECLARE_CLASS(QARAuiDynamicSectionor)
+ public:
+  // An operation of the compass that one of its menu items calls.
+  using Method = void (QARAuiDynamicSectionor::*)();
+
+  explicit QARAuiDynamicSectionor(QARCommand* father = nullptr, const char* name = "DynamicSectionor");
+
+  // Shows the compass (the option is the viewer's), or hides it.
+  void Show(int option = 0);
+  void Hide() { SetVisibility(0); }
+  void Lock();
+  void Unlock();
+  int IsLocked() const { return locked_ ? 1 : 0; }
+
+  // The section plane, in absolute coordinates. SetAbsPlane answers E_FAIL, keeping the plane, once
+  // after FailNextSetAbsPlane (a plane the viewer refuses).
+  HRESULT SetAbsPlane(const QARMathPlane& plane);
+  HRESULT GetAbsPlane(QARMathPlane& plane) const;
+  static void FailNextSetAbsPlane();
+  // The section data of another compass (its plane) becomes this one's.
+  void CopySectionInfos(const QARAuiDynamicSectionor* from);
+  // Turns a plane round: the same origin and first direction, the normal reversed.
+  static void ReversePlane(QARMathPlane& plane);
+  // The compass's own reverse: its section turns round.
+  void ReverseSection();
+
+  // Adds to menu the compass's item of kind (0: "Reverse"), answering it and the operation it
+  // stands for; E_FAIL, adding nothing, for a kind the compass has no item of or without a menu.
+  HRESULT AddItemToCtxMenuAndGetMethodToCall(QARDlgContextualMenu* menu, int kind, QARDlgPushItem*& item,
+                                             Method& method);
+
+  // The user drags the compass by distance along the section's normal (the base's drag events).
+  bool DragAlongNormal(double distance);
+
+ private:
+  QARMathPlane plane_;
+  bool locked_ = false;
+};

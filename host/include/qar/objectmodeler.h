@@ -96,7 +96,8 @@ class QARMetaClass {
   // Grows whenever any class gains a late type, so indexes over late types know they are stale.
   static size_t LateTypesGeneration();
   // The late types for which the dictionary holds an extension implementing the interface of
-  // that name, in the order the extensions were entered, each once.
+  // that name, in the order the extensions were entered, then the classes entered as supporting
+  // it (QARClassDictionary::AddSupportingClass), each once.
   static std::vector<std::string> ListOfSupportingClasses(const char* interfaceName);
 
   // The key under which extensions of objects of this class are looked up: the late type, or
@@ -459,6 +460,10 @@ class QARClassDictionary {
   void AddCreationByName(const char* name, QARNamedCreationFunction creator);
   void AddExtension(const QARMetaClass* extensionMeta, const QARMetaClass* interfaceMeta, QARExtensionCreator creator);
   void AddClassIdentifier(const IID& iid, QARMetaClass* meta);
+  // A class made by name (AddNamedCreation) that implements the interface named itself: the
+  // registry lists it among the interface's supporting classes, after the late types extended.
+  void AddSupportingClass(const char* interfaceName, const char* className);
+  std::vector<std::string> SupportingClasses(const char* interfaceName) const;
 
   // The creation registered under name, or null: a test that registers its own in its place puts
   // it back afterwards.

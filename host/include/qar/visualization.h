@@ -68,6 +68,9 @@ class QARRep : public QARBaseUnknown {
   void SetHighlightMode(int mode, int option);
   int GetHighlightMode() const { return highlightMode_; }
   int GetHighlightOption() const { return highlightOption_; }
+  // A filtered representation is kept but not drawn (1 filtered, 0 drawn; drawn at first).
+  void SetFilter(int filtered) { filtered_ = filtered != 0; }
+  int IsFiltered() const { return filtered_ ? 1 : 0; }
   // The maker of a representation ends it: its reference goes (the bags and viewers that still
   // show it keep theirs).
   void Destroy() { Release(); }
@@ -88,6 +91,7 @@ class QARRep : public QARBaseUnknown {
   QARGraphicAttributeSet attributes_;
   int highlightMode_ = 0;
   int highlightOption_ = 0;
+  bool filtered_ = false;
 };
 
 // A sphere that bounds a 3D representation: a centre, a radius in model units and one in pixels.
@@ -199,6 +203,22 @@ class QAR3DFixedArrowGP : public QARGraphicPrimitive {
   QARMathPointf point_;
   QARMathPointf direction_;  // components of the direction
   int length_, headSize_, style_;
+};
+
+// A square of fixed size on screen: its centre, the two directions of its sides and its size.
+class QAR3DFixedPlaneGP : public QARGraphicPrimitive {
+  QAR_DECLARE_CLASS(QAR3DFixedPlaneGP)
+ public:
+  QAR3DFixedPlaneGP(const QARMathPointf& center, const QARMathPointf& first, const QARMathPointf& second, float size)
+      : center_(center), first_(first), second_(second), size_(size) {}
+  const QARMathPointf& GetCenter() const { return center_; }
+  const QARMathPointf& GetFirstDirection() const { return first_; }
+  const QARMathPointf& GetSecondDirection() const { return second_; }
+  float GetSize() const { return size_; }
+
+ private:
+  QARMathPointf center_, first_, second_;
+  float size_;
 };
 
 // A full or partial circle: its centre, the normal of its plane, its radius, the direction in

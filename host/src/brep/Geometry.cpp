@@ -64,3 +64,31 @@ void QARCircle::GetLimits(double& low, double& high) const {
 }
 
 double QARCircle::GetLength() const { return 2.0 * 3.14159265358979323846 * radius_; }
+
+QARMathVector QARCircle::EvalFirstDerivative(double t) const {
+  return -radius_ * std::sin(t) * frame_.GetFirstDirection() + radius_ * std::cos(t) * frame_.GetSecondDirection();
+}
+
+double QARCircle::GetParam(const QARMathPoint& p) const {
+  const QARMathVector offset = p - frame_.GetOrigin();
+  const double x = offset * frame_.GetFirstDirection();
+  const double y = offset * frame_.GetSecondDirection();
+  if (x == 0.0 && y == 0.0) return 0.0;
+  const double angle = std::atan2(y, x);
+  return angle < 0.0 ? angle + 2.0 * 3.14159265358979323846 : angle;
+}
+
+bool QARGeoTolerance::AreSameDirections(const QARMathVector& a, const QARMathVector& b, int mode) const {
+  const double na = a.Norm();
+  const double nb = b.Norm();
+  const double epsilon = GetToleranceForMathDirectionsNorms();
+  if (na <= epsilon || nb <= epsilon) return false;
+  if ((a ^ b).Norm() > epsilon * na * nb) return false;
+  return mode == 1 || a * b > 0.0;
+}
+
+bool QARGeoTolerance::CheckDistanceValidity(double distance, int level) const {
+  double resolution = GetResolution();
+  for (int i = 1; i < level; ++i) resolution *= 10.0;
+  return std::fabs(distance) > resolution;
+}

@@ -13,6 +13,8 @@ QAR_IMPLEMENT_INTERFACE(QARIFeaturize, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIRSur, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIREdge, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIREdgeAccess, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARElementarySurface, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARICharacteristicAxis, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIFVertex, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARPoint, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARBRepAccess, QARIBRepAccess, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -152,6 +154,35 @@ class QARBRepREdgeAccess : public QARBRepAccessExtension<QARIREdgeAccess> {
 };
 QAR_IMPLEMENT_CLASS(QARBRepREdgeAccess, QARIREdgeAccess, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
 const QARFacadeRegistration<QARBRepREdgeAccess, QARIREdgeAccess> redgeAccessRegistration;
+
+// A face on a plane, a cylinder or a cone gives its surface's axis.
+class QARBRepElementarySurface : public QARBRepAccessExtension<QARElementarySurface> {
+  QAR_DECLARE_CLASS(QARBRepElementarySurface)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) {
+    if (!designates(extended, 2)) return false;
+    QARSurface* surface = static_cast<QARFace*>(accessOf(extended)->GetCell())->GetSurface();
+    return dynamic_cast<QARPlane*>(surface) || dynamic_cast<QARCylinder*>(surface) || dynamic_cast<QARCone*>(surface);
+  }
+  HRESULT GetAxis(QARMathPoint& origin, QARMathDirection& direction) override {
+    QARSurface* surface = static_cast<QARFace*>(Access().GetCell())->GetSurface();
+    if (auto* plane = dynamic_cast<QARPlane*>(surface)) {
+      origin = plane->GetMathPlane().GetOrigin();
+      direction = plane->GetMathPlane().GetNormal();
+      return S_OK;
+    }
+    const QARMathLine* axis = nullptr;
+    if (auto* cylinder = dynamic_cast<QARCylinder*>(surface)) axis = &cylinder->GetAxis();
+    if (auto* cone = dynamic_cast<QARCone*>(surface)) axis = &cone->GetAxis();
+    if (!axis) return E_FAIL;
+    origin = axis->GetOrigin();
+    direction = axis->GetDirection();
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARBRepElementarySurface, QARElementarySurface, TypeOfClass_CodeExtension, "QARBRepAccess",
+                    "QARHost")
+const QARFacadeRegistration<QARBRepElementarySurface, QARElementarySurface> elementaryRegistration;
 
 class QARBRepFVertex : public QARBRepAccessExtension<QARIFVertex> {
   QAR_DECLARE_CLASS(QARBRepFVertex)

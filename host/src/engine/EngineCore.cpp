@@ -264,17 +264,39 @@ QARCommand* EngineCore::Innermost() const {
   return command;
 }
 
-QARDialogAgent* EngineCore::Pick(QARPathElement* path) {
+QARDialogAgent* EngineCore::Pick(QARPathElement* path, QARNotification* event) {
   if (!path) return nullptr;
   QARDialogAgent* taker = nullptr;
-  Post([this, &taker, p = QARHandle<QARPathElement>(path)] {
+  Post([this, &taker, p = QARHandle<QARPathElement>(path), e = QARHandle<QARNotification>(event)] {
     QARStateCommand* sc = AsStateCommand(Innermost());
     while (sc && sc->IsRunning() && !sc->deactivated_ && sc->current_) {
       for (QARDialogAgent* agent : sc->current_->GetDialogAgents()) {
         auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
         if (pathAgent && pathAgent->TakePick(p.get())) {
           taker = pathAgent;
-          sc->ValueAgents({pathAgent}, nullptr);
+          sc->ValueAgents({pathAgent}, e.get());
+          return;
+        }
+      }
+      sc = sc->runningIn_;
+    }
+  });
+  return taker;
+}
+
+QARDialogAgent* EngineCore::Preselect(QARPathElement* path, QARNotification* event) {
+  if (!path) return nullptr;
+  QARDialogAgent* taker = nullptr;
+  Post([this, &taker, p = QARHandle<QARPathElement>(path), e = QARHandle<QARNotification>(event)] {
+    QARStateCommand* sc = AsStateCommand(Innermost());
+    while (sc && sc->IsRunning() && !sc->deactivated_ && sc->current_) {
+      for (QARDialogAgent* agent : sc->current_->GetDialogAgents()) {
+        auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
+        if (pathAgent && pathAgent->TakePrevaluation(p.get())) {
+          taker = pathAgent;
+          pathAgent->KeepNotification(e.get());
+          sc->NoteValued(pathAgent, e.get());
+          sc->ProcessTries(1);
           return;
         }
       }

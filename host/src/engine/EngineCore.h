@@ -46,7 +46,10 @@ class EngineCore {
   // Cancels a running command at the next turn, when it still runs then.
   void EndSelectedLater(QARCommand* command);
   QARCommand* Innermost() const;
-  QARDialogAgent* Pick(QARPathElement* path);
+  // A pick, made in the viewer when event is given (the taker keeps it as its notification).
+  QARDialogAgent* Pick(QARPathElement* path, QARNotification* event = nullptr);
+  // The cursor over path: the first prevaluation agent that takes it is prevalued.
+  QARDialogAgent* Preselect(QARPathElement* path, QARNotification* event);
   void Escape();
 
   void RecordFault(const QARStateCommand& command, int transitions);

@@ -1,8 +1,11 @@
 // The command selector: starting commands (given or by dictionary name), the running ones, the
-// innermost one, picks, Escape and the undo while commands run.
+// innermost one, picks and cursor moves (made in the viewer with their modifier keys), Escape and
+// the undo while commands run.
 #include "EngineCore.h"
 #include "qar/statecommand.h"
 #include "qar/undo.h"
+
+QAR_IMPLEMENT_CLASS(QARVueNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 QARCommandSelector& QARCommandSelector::Get() {
   static QARCommandSelector selector;
@@ -27,6 +30,16 @@ QARCommand* QARCommandSelector::StartCommand(const char* className) {
 QARCommand* QARCommandSelector::GetInnermostCommand() const { return qarengine::EngineCore::Get().Innermost(); }
 
 QARDialogAgent* QARCommandSelector::OfferPick(QARPathElement* path) { return qarengine::EngineCore::Get().Pick(path); }
+
+QARDialogAgent* QARCommandSelector::OfferPick(QARPathElement* path, int modifiers) {
+  auto event = QARHandle<QARVueNotification>::Adopt(new QARVueNotification(modifiers));
+  return qarengine::EngineCore::Get().Pick(path, event.get());
+}
+
+QARDialogAgent* QARCommandSelector::OfferPreselection(QARPathElement* path, int modifiers) {
+  auto event = QARHandle<QARVueNotification>::Adopt(new QARVueNotification(modifiers));
+  return qarengine::EngineCore::Get().Preselect(path, event.get());
+}
 
 void QARCommandSelector::CancelInnermostCommand() { qarengine::EngineCore::Get().Escape(); }
 

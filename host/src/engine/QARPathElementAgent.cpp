@@ -62,23 +62,45 @@ QARPathElement* QARPathElementAgent::ProcessPickedPath(QARPathElement* path) {
   return path;
 }
 
-bool QARPathElementAgent::TakePick(QARPathElement* picked) {
-  if (!picked || !TakesNewValue() || (GetBehavior() & QARAgentBhvTakesNoPick)) return false;
-  const auto path = QARHandle<QARPathElement>::Adopt(ProcessPickedPath(picked));
-  if (!path) return false;
-  QARBaseUnknown* element = ElementOf(path.get());
-  if (!element) return false;
+QARHandle<QARPathElement> QARPathElementAgent::Candidate(QARPathElement* picked, QARBaseUnknown*& element) {
+  element = nullptr;
+  if (!picked || !TakesNewValue() || (GetBehavior() & QARAgentBhvTakesNoPick)) return nullptr;
+  auto path = QARHandle<QARPathElement>::Adopt(ProcessPickedPath(picked));
+  if (!path) return nullptr;
+  QARBaseUnknown* found = ElementOf(path.get());
+  if (!found) return nullptr;
   candidate_ = path.get();
-  candidateElement_ = element;
+  candidateElement_ = found;
   const bool accepted = FiltersAccept();
   candidate_ = nullptr;
   candidateElement_ = nullptr;
-  if (!accepted) return false;
+  if (!accepted) return nullptr;
+  element = found;
+  return path;
+}
+
+void QARPathElementAgent::KeepValue(QARPathElement* path, QARBaseUnknown* element) {
   path->AddRef();
   if (value_) value_->Release();
-  value_ = path.get();
+  value_ = path;
   element_ = element;
+}
+
+bool QARPathElementAgent::TakePick(QARPathElement* picked) {
+  QARBaseUnknown* element = nullptr;
+  const QARHandle<QARPathElement> path = Candidate(picked, element);
+  if (!path) return false;
+  KeepValue(path.get(), element);
   SetValued(nullptr);
+  return true;
+}
+
+bool QARPathElementAgent::TakePrevaluation(QARPathElement* picked) {
+  if ((GetBehavior() & QARAgentBhvPrevaluation) == 0) return false;
+  QARBaseUnknown* element = nullptr;
+  const QARHandle<QARPathElement> path = Candidate(picked, element);
+  if (!path) return false;
+  KeepValue(path.get(), element);
   return true;
 }
 

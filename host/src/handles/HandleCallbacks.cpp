@@ -48,6 +48,8 @@ void QARAuiBasicHandle::ChooseInMenu(const char* choice, bool& found) {
 
 bool QARAuiBasicHandle::RightClick(const char* choice) {
   if (!TakesRightClick()) return false;
+  // A handle whose menu item ends its command lives until the right-click is over.
+  const QARHandle<QARAuiBasicHandle> alive(this);
   // The menu of the right-click before goes now: its items and their callbacks are over.
   menu_ = QARHandle<QARDlgContextualMenu>::Adopt(new QARDlgContextualMenu);
   bool found = true;

@@ -42,6 +42,8 @@ struct QARClassDictionary::Impl {
   std::map<std::string, ByName, std::less<>> byName;
   std::vector<Extension> extensions;
   std::vector<std::pair<IID, QARMetaClass*>> classIds;
+  // Classes made by name that implement an interface themselves: (interface name, class name).
+  std::vector<std::pair<std::string, std::string>> supporting;
 
   // Built on demand: late types of an extension class can still be added after its entry.
   mutable std::unordered_map<ExtensionKey, size_t, ExtensionKeyHash> index;
@@ -222,10 +224,27 @@ HRESULT QARInstantiateComponent(const char* componentName, const IID& iid, void*
 std::vector<std::string> QARMetaClass::ListOfSupportingClasses(const char* interfaceName) {
   std::vector<std::string> lateTypes;
   if (!interfaceName) return lateTypes;
+  auto add = [&lateTypes](const std::string& name) {
+    if (std::find(lateTypes.begin(), lateTypes.end(), name) == lateTypes.end()) lateTypes.push_back(name);
+  };
   for (const auto& entry : QARClassDictionary::Get().Extensions()) {
     if (std::string(entry.interfaceMeta->GetName()) != interfaceName) continue;
-    for (const std::string& lateType : entry.extensionMeta->GetExtendedLateTypes())
-      if (std::find(lateTypes.begin(), lateTypes.end(), lateType) == lateTypes.end()) lateTypes.push_back(lateType);
+    for (const std::string& lateType : entry.extensionMeta->GetExtendedLateTypes()) add(lateType);
   }
+  for (const std::string& className : QARClassDictionary::Get().SupportingClasses(interfaceName)) add(className);
   return lateTypes;
+}
+
+void QARClassDictionary::AddSupportingClass(const char* interfaceName, const char* className) {
+  if (!interfaceName || !className) return;
+  const std::pair<std::string, std::string> entry(interfaceName, className);
+  if (std::find(impl().supporting.begin(), impl().supporting.end(), entry) == impl().supporting.end())
+    impl().supporting.push_back(entry);
+}
+
+std::vector<std::string> QARClassDictionary::SupportingClasses(const char* interfaceName) const {
+  std::vector<std::string> classes;
+  for (const auto& [itf, className] : impl().supporting)
+    if (interfaceName && itf == interfaceName) classes.push_back(className);
+  return classes;
 }

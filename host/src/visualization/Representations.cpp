@@ -13,6 +13,7 @@ QAR_IMPLEMENT_CLASS(QARGraphicPrimitive, QARBaseUnknown, TypeOfClass_Implementat
 QAR_IMPLEMENT_CLASS(QAR3DArcCircleGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DLineGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DFixedArrowGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DFixedPlaneGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DAnnotationTextGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 QARRep::~QARRep() = default;

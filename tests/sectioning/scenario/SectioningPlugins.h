@@ -11,7 +11,7 @@
 
 #include "SectioningScenario.h"
 #include "qar/catalogs.h"
-#include "qar/features/analyses.h"
+#include "qar/features/sectioning.h"
 
 namespace sectioningplugins {
 

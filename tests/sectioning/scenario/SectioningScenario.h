@@ -30,6 +30,7 @@
 #include "qar/handles.h"
 #include "qar/journal.h"
 #include "qar/layout.h"
+#include "qar/manipulators.h"
 #include "qar/mathematics.h"
 #include "qar/path.h"
 #include "qar/records.h"
