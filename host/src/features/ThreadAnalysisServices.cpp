@@ -86,8 +86,8 @@ class QARPrtThreadAnalysisServices : public QARIPrtThreadAnalysisServices {
     return S_OK;
   }
 };
-QAR_IMPLEMENT_CLASS(QARPrtThreadAnalysisServices, QARIPrtThreadAnalysisServices, TypeOfClass_Implementation,
-                    "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARPrtThreadAnalysisServices, QARIPrtThreadAnalysisServices, TypeOfClass_Implementation, "QARNull",
+                    "QARHost")
 
 class QARPrtThreadAnalysisInPartFacade : public QARSpecFacade<QARIPrtThreadAnalysisInPart> {
   QAR_DECLARE_CLASS(QARPrtThreadAnalysisInPartFacade)
@@ -238,8 +238,8 @@ HRESULT CreateGeometricRep(QARBody* body, QAR3DBagRep* bag, int kind) {
   if (!body || !bag) return E_FAIL;
   QARMathPoint low, high;
   body->GetBoundingBox(low, high);
-  const float coordinates[6] = {Pointf(low).x, Pointf(low).y, Pointf(low).z, Pointf(high).x, Pointf(high).y,
-                                Pointf(high).z};
+  const float coordinates[6] = {Pointf(low).x,  Pointf(low).y,  Pointf(low).z,
+                                Pointf(high).x, Pointf(high).y, Pointf(high).z};
   auto* rep = new QAR3DCustomRep;
   QARGraphicAttributeSet colour;
   colour.first = kind == 1 ? 0x00ff00U : 0x0000ffU;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "qar/brep.h"
+#include "qar/features/facades.h"
 #include "qar/features/spec.h"
 #include "qar/lists.h"
 #include "qar/mathematics.h"
