@@ -62,8 +62,10 @@ QARPrtModifyThreadAnalysisCom::QARPrtModifyThreadAnalysisCom(int createFlag)
     choices_ = panel_;
   }
   geometryAgent_ = new QARPrtThreadAnalysisResultAgent;
+  geometryAgent_->SetFather(this);
   geometryAgent_->SetPanel(choices_);
   labelAgent_ = new QARPrtThreadAnalysisAxisAgent;
+  labelAgent_->SetFather(this);
   labelAgent_->SetPanel(choices_);
   SetRepeatMode(0);
 }
@@ -106,7 +108,11 @@ const char* QARPrtModifyThreadAnalysisCom::GetResourceFilename(int level) const 
 QARDlgDialog* QARPrtModifyThreadAnalysisCom::GiveMyPanel() { return panel_; }
 QARVidFraDialog* QARPrtModifyThreadAnalysisCom::GiveMyVidPanel() { return vidPanel_; }
 
-void QARPrtModifyThreadAnalysisCom::BuildGraph() { GetInitialPanelState("ModifyState"); }
+void QARPrtModifyThreadAnalysisCom::BuildGraph() {
+  QARDialogState* state = GetInitialPanelState("ModifyState");
+  state->AddDialogAgent(geometryAgent_);
+  state->AddDialogAgent(labelAgent_);
+}
 
 bool QARPrtModifyThreadAnalysisCom::ApplyAction(void* data) { return PreviewAction(data); }
 bool QARPrtModifyThreadAnalysisCom::UpdateOKAction(void*) { return false; }
