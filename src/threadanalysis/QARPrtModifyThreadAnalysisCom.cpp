@@ -340,6 +340,7 @@ bool QARPrtModifyThreadAnalysisCom::PreviewAction(void*) {
 // OK keeps what the analysis made of the part. A panel whose OK is its Apply stays open: the
 // analysis is refreshed and the answer is false.
 bool QARPrtModifyThreadAnalysisCom::UpdateOK(void* data) {
+  InitializeOKAcquisition();
   if (prt_thread_analysis_geom) {
     if (Read(&ThreadAnalysisChoices::GetPermanentGeometryStatus, choices_))
       RefreshAnalysis();
