@@ -16,3 +16,7 @@ const char* QARPrtCreateThreadAnalysisCom::GetResourceFilename(int level) const 
 }
 
 QARPrtAnalysisCmd* QARPrtCreateThreadAnalysisCom::MakeAnalysis() { return new QARPrtModifyThreadAnalysisCom(1); }
+
+QARPrtModifyThreadAnalysisCom* QARPrtCreateThreadAnalysisCom::GetAnalysisCommand() const {
+  return static_cast<QARPrtModifyThreadAnalysisCom*>(Analysis());
+}

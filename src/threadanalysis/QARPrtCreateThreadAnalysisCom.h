@@ -4,6 +4,8 @@
 
 #include "analysis/QARPrtCreateAnalysisCom.h"
 
+class QARPrtModifyThreadAnalysisCom;
+
 class QARPrtCreateThreadAnalysisCom : public QARPrtCreateAnalysisCom {
   QAR_DECLARE_CLASS(QARPrtCreateThreadAnalysisCom)
  public:
@@ -13,6 +15,7 @@ class QARPrtCreateThreadAnalysisCom : public QARPrtCreateAnalysisCom {
   QARPrtCreateThreadAnalysisCom& operator=(const QARPrtCreateThreadAnalysisCom&) = delete;
 
   const char* GetResourceFilename(int level) const override;
+  QARPrtModifyThreadAnalysisCom* GetAnalysisCommand() const;
 
  protected:
   QARPrtAnalysisCmd* MakeAnalysis() override;

@@ -2,8 +2,6 @@
 // permanent set and removed.
 #include "threadanalysis/QARPrtThreadAnalysisResultAgent.h"
 
-#include <algorithm>
-
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/features/hole.h"
 #include "qar/features/threadanalysis.h"
@@ -24,12 +22,12 @@ int KindOf(const QARISpecObject_var& feature) {
 }  // namespace
 
 QARBody_var QARPrtThreadAnalysisResultAgent::Made::Find(QARBaseUnknown* item) const {
-  for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].get() == item) return bodies[i];
-  return QARBody_var();
+  const auto found = ranks.find(item);
+  return found == ranks.end() ? QARBody_var() : bodies[found->second];
 }
 
 void QARPrtThreadAnalysisResultAgent::Made::Add(QARBaseUnknown* item, const QARBody_var& body) {
+  ranks.emplace(item, items.size());
   items.emplace_back(item);
   bodies.push_back(body);
 }
@@ -39,6 +37,7 @@ void QARPrtThreadAnalysisResultAgent::Made::Remove() {
     if (const QARILifeCycleObject_var life{body.get()}) life->remove();
   bodies.clear();
   items.clear();
+  ranks.clear();
 }
 
 QARPrtThreadAnalysisResultAgent::QARPrtThreadAnalysisResultAgent() : QARPrtThreadAnalysisAgent("QARPrtObjectAgent") {}

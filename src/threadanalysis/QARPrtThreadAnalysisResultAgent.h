@@ -4,6 +4,9 @@
 // until ResetGeometry takes every one of them out of the geometric factory.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 #include "threadanalysis/QARPrtThreadAnalysisAgent.h"
@@ -23,10 +26,11 @@ class QARPrtThreadAnalysisResultAgent : public QARPrtThreadAnalysisAgent {
   void ResetGeometry();
 
  private:
-  // One cache: the items whose body was made and their bodies, at the same rank.
+  // One cache: the items whose body was made and their bodies, found by item.
   struct Made {
     std::vector<QARBaseUnknown_var> items;
     std::vector<QARBody_var> bodies;
+    std::unordered_map<const QARBaseUnknown*, size_t> ranks;
     QARBody_var Find(QARBaseUnknown* item) const;
     void Add(QARBaseUnknown* item, const QARBody_var& body);
     void Remove();
