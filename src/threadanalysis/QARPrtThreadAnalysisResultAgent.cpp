@@ -89,17 +89,20 @@ void QARPrtThreadAnalysisResultAgent::BuildGeometry(Mode mode, const QARISpecObj
   }
 }
 
+// A body of the permanent geometry becomes the set's: it is made for it and never taken back with
+// the bodies shown.
 QARBody_var QARPrtThreadAnalysisResultAgent::FeatureBody(const QARISpecObject_var& feature, Mode mode) {
-  if (QARBody_var known = features_.Find(feature.get())) return known;
+  if (mode == Display)
+    if (QARBody_var known = features_.Find(feature.get())) return known;
   QARBody_var body;
   if (FAILED(ComputeThreadAnalysisBody(feature, mode, body)) || !body) return QARBody_var();
-  features_.Add(feature.get(), body);
+  if (mode == Display) features_.Add(feature.get(), body);
   return body;
 }
 
 QARBody_var QARPrtThreadAnalysisResultAgent::PropagatedBody(const QARBaseUnknown_var& result, Mode mode,
                                                             QAR3DBagRep* itemBag, int& kind) {
-  if (QARBody_var known = propagated_.Find(result.get())) {
+  if (QARBody_var known = mode == Display ? propagated_.Find(result.get()) : QARBody_var()) {
     const QARIPrtTechResToPropagateThread_var thread(result.get());
     double diameter = 0.0, depth = 0.0;
     QARISpecObject_var feature;
@@ -110,7 +113,7 @@ QARBody_var QARPrtThreadAnalysisResultAgent::PropagatedBody(const QARBaseUnknown
   int made = 0;
   QARBody_var body;
   CreateTRTPGeometryRepAnalysis(result, made, itemBag, mode, body);
-  if (made && body) propagated_.Add(result.get(), body);
+  if (made && body && mode == Display) propagated_.Add(result.get(), body);
   return body;
 }
 

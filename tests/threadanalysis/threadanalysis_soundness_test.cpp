@@ -3,6 +3,7 @@
 // in the geometric factory.
 #include <gtest/gtest.h>
 
+#include "qar/brep.h"
 #include "qar/features/threadanalysis.h"
 #include "scenario/ThreadAnalysisScenario.h"
 
@@ -68,6 +69,38 @@ TEST_P(ThreadAnalysisSoundnessTest, TheBodiesOfPropagatedResultsLeaveTheFactoryW
   user->OK();
   EXPECT_FALSE(Running());
   EXPECT_EQ(QARBodyModel::GetBodyCount(), before) << "none left once the analysis ended";
+}
+
+// The geometry kept by OK in the analysis's set stays in the model once the analysis has ended and
+// dropped the bodies it showed.
+TEST_P(ThreadAnalysisSoundnessTest, ThePermanentGeometryKeepsItsBodiesAfterTheAnalysisEnds) {
+  Start(WithGeometry());
+  ApplyAnalysis();
+  ASSERT_EQ(ShownBodies(), 3);
+  Check(kPermanentGeometry, true);
+  ApplyAnalysis();
+  user->OK();
+  ASSERT_FALSE(Running());
+  QARSpecObject* set = PermanentSet();
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->GetChildren().size(), 3U);
+  for (const auto& element : set->GetChildren()) {
+    SCOPED_TRACE(element->GetName().str());
+    const QARBody_var body = QARIGeometricalElement_var(element.get())->GetBodyResult();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(QARBodyModel::Contains(body.get()));
+    EXPECT_EQ(body->GetFaces().size(), 1U) << "the threaded face";
+  }
+}
+
+// The classic panel always offers its Preview; without the switches it shows nothing.
+TEST_P(ThreadAnalysisSoundnessTest, APreviewWithoutTheSwitchesShowsNothing) {
+  if (Widget()) GTEST_SKIP() << "the widget offers no Preview without the switches";
+  Start();
+  ApplyAnalysis();
+  EXPECT_TRUE(Labels().empty());
+  EXPECT_EQ(ShownBodies(), -1);
+  EXPECT_TRUE(Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ThreadAnalysisSoundnessTest, ::testing::Bool(), ThreadAnalysisGenerationName);
