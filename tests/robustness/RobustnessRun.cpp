@@ -682,9 +682,7 @@ std::vector<QARUserEventDriver::Setting> DrawnSwitches() {
           {"prt_ui_modification", &prt_ui_modification},
           {"prt_blend_corner", &prt_blend_corner},
           {"prt_ZIV", &prt_ZIV},
-          {"prt_revol_upto", &prt_revol_upto},
-          {"prt_thread_analysis_geom", &prt_thread_analysis_geom},
-          {"prt_thread_symbolic_view", &prt_thread_symbolic_view}};
+          {"prt_revol_upto", &prt_revol_upto}};
 }
 
 std::vector<std::string> StartableCommands(const SceneKind& sceneKind) {
