@@ -33,9 +33,13 @@ void QARPrtAnalysisCmd::ForgetHighlight() {
 }
 
 bool QARPrtAnalysisCmd::RefuseOutOfDatePart() {
+  refused_ = TellPartNotUpToDate();
+  return refused_;
+}
+
+bool QARPrtAnalysisCmd::TellPartNotUpToDate() {
   const QARISpecObject_var part(GetPart());
   if (!part || part->IsUpToDate()) return false;
-  refused_ = true;
   ManageError(new QARPrtInternalError(0x20007, "PrtInt7", "QARPrtErrorMsg"));
   return true;
 }

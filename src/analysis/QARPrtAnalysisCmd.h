@@ -27,6 +27,8 @@ class QARPrtAnalysisCmd : public QARPrtModifyCmd {
  protected:
   // Tells the user when the part is not up to date ("PrtInt7") and answers whether it refused it.
   bool RefuseOutOfDatePart();
+  // Tells the user when the part is not up to date ("PrtInt7"), and answers whether it is not.
+  bool TellPartNotUpToDate();
   void ForgetHighlight();
 
  private:

@@ -12,10 +12,8 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "trim",
-    "threadanalysis",
     // Their widget panels.
     "trim widget panel",
-    "threadanalysis widget panel",
 };
 
 inline bool IsPending(std::string_view area) {

@@ -92,6 +92,13 @@ bool HasNoPanelToEndByOK(const std::string& gap) {
   });
 }
 
+// The thread and tap analysis, played without the switches of its permanent geometry and symbolic
+// view: its OK is labelled Apply and keeps the panel open, counting again; its Cancel, labelled
+// Close, ends it.
+bool EndsByCloseWithoutItsSwitches(const std::string& gap) {
+  return gap == "QARPrtCreateThreadAnalysisCom was never ended by OK";
+}
+
 // What of the user's repertoire a whole run plays, each in some sequence of some command.
 const std::vector<std::string>& Repertoire() {
   static const std::vector<std::string> repertoire = {
@@ -270,7 +277,8 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap) && !HasNoPanelToEndByOK(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+    if (!AwaitsItsDefinitionCommand(gap) && !HasNoPanelToEndByOK(gap) && !EndsByCloseWithoutItsSwitches(gap))
+      ADD_FAILURE() << "robustness gap: " << gap;
   for (const std::string& unplayed : counts.Unplayed(Repertoire()))
     ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }

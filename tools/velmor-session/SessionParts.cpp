@@ -9,6 +9,7 @@
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/features/thread.h"
 #include "qar/mathematics.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
@@ -35,6 +36,39 @@ void AddSampleHole(const QARSamplePart& sample, const char* name, double x, int 
   hole->SetName(name);
   QARINewHole_var(hole)->SetType(type);
   QARINewHole_var(hole)->SetDiameter(diameter);
+}
+
+// A threaded hole of that thread diameter on the top of the sample box.
+void AddThreadedHole(const QARSamplePart& sample, const char* name, double x, double threadDiameter) {
+  AddSampleHole(sample, name, x, PrtHoleSimple, threadDiameter - 1.0);
+  const QARINewHole_var hole(sample.part->FindByName(name));
+  if (!hole) return;
+  hole->SetThreaded(1);
+  hole->SetThreadDiameter(threadDiameter);
+}
+
+// The sample part with threads and taps to analyse, the whole part up to date: two threaded holes
+// on the box's top after its shaft (taps), "Hole.1" of thread diameter 8 and "Hole.2" of 12, and a
+// thread "Thread.1" of diameter 20 on the lateral face of the second body's cylinder.
+QARSpecObject* SampleWithThreads() {
+  const QARSamplePart sample = QARBuildSamplePart();
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(sample.shaft));
+  AddThreadedHole(sample, "Hole.1", 30.0, 8.0);
+  AddThreadedHole(sample, "Hole.2", 70.0, 12.0);
+  const QARTestSecondBody second = QARAddSecondBody(sample.part);
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(second.pad));
+  auto face = [&](const char* label) {
+    return QARIFeaturize_var(QARBRepDecode(second.pad, second.cylinder->FindCell(label), second.cylinder).get())
+        ->Featurize();
+  };
+  if (const QARIThread_var thread{QARIPrtFactory_var(sample.part)->CreateThread()}) {
+    thread->SetLateralFace(face("Lateral"));
+    thread->SetLimitFace(face("Top"));
+    thread->SetDiameter(20.0);
+    QARSpecObject::From(thread.get())->SetName("Thread.1");
+  }
+  SetAllUpToDate(sample.part);
+  return sample.part;
 }
 
 const std::vector<std::pair<std::string, Builder>>& Parts() {
@@ -79,6 +113,7 @@ const std::vector<std::pair<std::string, Builder>>& Parts() {
          SetAllUpToDate(sample.part);
          return sample.part;
        }},
+      {"sample+threads", &SampleWithThreads},
       // The sample part with a surface "Surface.1" above its box, the box current: what a replace
       // face of the box's faces needs.
       {"sample+surface",

@@ -562,6 +562,26 @@ class QARDlgLabel : public QARDialog {
   QARDlgLabel(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
 };
 
+// A bar that shows how far a task went: a position between a minimum and a maximum, moved by
+// steps; the position stays in the range.
+class QARDlgProgressBar : public QARDialog {
+  QAR_DECLARE_CLASS(QARDlgProgressBar)
+ public:
+  QARDlgProgressBar(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
+  void SetRange(int minimum, int maximum, int step);
+  int GetMinimum() const { return minimum_; }
+  int GetMaximum() const { return maximum_; }
+  int GetStep() const { return step_; }
+  void SetPos(int position);
+  int GetPos() const { return position_; }
+
+ private:
+  int minimum_ = 0;
+  int maximum_ = 100;
+  int step_ = 1;
+  int position_ = 0;
+};
+
 // A line that separates groups of controls, or the items of a menu; it cannot be chosen.
 class QARDlgSeparator : public QARDialog {
   QAR_DECLARE_CLASS(QARDlgSeparator)

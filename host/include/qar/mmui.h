@@ -193,6 +193,9 @@ class QARMMUIPanelStateCmd : public QARMMUIStateCommand {
   // the update must count as failed although the feature is not in error (an interruption).
   void SetUpdateFailureStatus(bool failed) { updateFailed_ = failed; }
   bool GetUpdateFailureStatus() const { return updateFailed_; }
+  // Makes the OK button ready for the next press: a command whose UpdateOK is its own calls it
+  // first, as the base's does.
+  void InitializeOKAcquisition();
 
  private:
   enum Button { OKButton, ApplyButton, CancelButton, PreviewButton, ButtonCount };

@@ -610,6 +610,12 @@ class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
     CreateThreadDescriptionParm();
     return GetThreadDescriptionParm()->SetAllowedTexts(rows);
   }
+  HRESULT GetThreadAnalysisValues(double& diameter, int& kind) override {
+    if (!Spec().GetInteger("Threaded")) return E_FAIL;
+    diameter = valueOf(Spec(), "ThreadDiameter");
+    kind = 1;
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(ThreadStandardFacade, QARIPrtThreadStandard, TypeOfClass_CodeExtension, "Hole", "QARHost")
 const QARFacadeRegistration<ThreadStandardFacade, QARIPrtThreadStandard> threadStandardRegistration;

@@ -455,6 +455,11 @@ class ThreadFeatureStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> 
     QARIQvoParm_var description = GetDescriptionParm();
     return description ? description->SetAllowedTexts(rows) : E_FAIL;
   }
+  HRESULT GetThreadAnalysisValues(double& diameter, int& kind) override {
+    diameter = valueOf(Spec(), "Diameter");
+    kind = Spec().GetInteger("Polarity");
+    return S_OK;
+  }
 
   HRESULT GetStandards(std::vector<QARUnicodeString>& first, std::vector<QARUnicodeString>& files,
                        std::vector<QARUnicodeString>& names) override {

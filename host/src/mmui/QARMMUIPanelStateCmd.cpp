@@ -88,8 +88,10 @@ bool QARMMUIPanelStateCmd::Push(Button button) {
   return true;
 }
 
+void QARMMUIPanelStateCmd::InitializeOKAcquisition() { buttons_[OKButton]->InitializeAcquisition(); }
+
 bool QARMMUIPanelStateCmd::UpdateOK(void* data) {
-  buttons_[OKButton]->InitializeAcquisition();
+  InitializeOKAcquisition();
   okUpdateAsked_ = false;
   okUpdateFailed_ = false;
   okUpdateFeature_ = nullptr;

@@ -346,6 +346,10 @@ class QARIPrtThreadStandard : public QARBaseUnknown {
   virtual std::vector<std::string> GetAllowedRows() = 0;
   virtual HRESULT SetAllowedRows(const std::vector<std::string>& rows) = 0;
 
+  // What the thread analysis reads: the thread diameter and the kind, 0 a thread, 1 a tap (a
+  // threaded hole); E_FAIL, nothing changed, for a hole without thread.
+  virtual HRESULT GetThreadAnalysisValues(double&, int&) { return E_NOTIMPL; }
+
   // What a thread feature (qar/features/thread.h) answers besides; a hole answers E_NOTIMPL.
   // The standards offered: for each, an entry of the first list, the file a missing table is made
   // from and the name.

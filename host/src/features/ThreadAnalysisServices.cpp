@@ -1,0 +1,270 @@
+// The thread and tap analysis services: the threads and threaded holes of a part, found depth
+// first in its tree, their propagated technological results, their labels and the bodies of their
+// threaded faces.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "qar/features/facades.h"
+#include "qar/features/hole.h"
+#include "qar/features/part.h"
+#include "qar/features/thread.h"
+#include "qar/features/threadanalysis.h"
+#include "qar/objectmodeler.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIPrtThreadAnalysisServices, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtTechResToPropagateThread, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtThreadAnalysisInPart, QARBaseUnknown)
+QAR_IMPLEMENT_FACADE(QARIPrtThreadAnalysisSet, QARIPrtThreadAnalysisSet_MEMBERS, "GeometricalSet")
+
+namespace {
+
+int holeServicesCount = 0;
+bool componentRefused = false;
+
+const bool resetHooked = (QARAddSessionResetHook(&QARPrtThreadAnalysisControl::Reset), true);
+
+void CollectThreadStandards(QARSpecObject& object, QARListValQARISpecObject_var& holes) {
+  for (const QARHandle<QARSpecObject>& child : object.GetChildren()) {
+    if (QARIPrtThreadStandard_var(child.get())) holes.Append(QARISpecObject_var(child.get()));
+    CollectThreadStandards(*child, holes);
+  }
+}
+
+bool ValuesOf(QARBaseUnknown* item, double& diameter, int& kind) {
+  const QARIPrtThreadStandard_var standard(item);
+  return standard && SUCCEEDED(standard->GetThreadAnalysisValues(diameter, kind)) && (kind == 0 || kind == 1);
+}
+
+QARGeoFactory_var FactoryOf(QARSpecObject& feature) {
+  const QARIPrtContainer_var container(feature.GetFeatContainer().get());
+  return container ? container->GetGeoFactory() : QARGeoFactory_var();
+}
+
+QARMathPointf Pointf(const QARMathPoint& point) {
+  return {static_cast<float>(point.GetX()), static_cast<float>(point.GetY()), static_cast<float>(point.GetZ())};
+}
+
+// Where the thread of an item starts and the way it runs.
+bool PlacementOf(const QARISpecObject_var& feature, QARMathPoint& origin, QARMathVector& direction) {
+  if (const QARIPrtThread_var thread{feature.get()})
+    return SUCCEEDED(thread->GetOrigin(origin)) && SUCCEEDED(thread->GetThreadDirection(direction));
+  if (const QARINewHole_var hole{feature.get()}) return SUCCEEDED(hole->GetOrigin(origin, direction));
+  return false;
+}
+
+}  // namespace
+
+namespace qar_thread_analysis {
+
+// A propagated technological result: the thread or threaded hole it comes from.
+class QARPrtPropagatedThreadResult : public QARIPrtTechResToPropagateThread {
+  QAR_DECLARE_CLASS(QARPrtPropagatedThreadResult)
+ public:
+  explicit QARPrtPropagatedThreadResult(QARSpecObject* feature) : feature_(feature) {}
+  HRESULT GetThreadData(double& diameter, double& depth, QARISpecObject_var& feature, int& kind) override {
+    if (!ValuesOf(feature_.get(), diameter, kind)) return E_FAIL;
+    depth = feature_->GetDouble("Depth");
+    feature = QARISpecObject_var(feature_.get());
+    return S_OK;
+  }
+
+ private:
+  QARHandle<QARSpecObject> feature_;
+};
+QAR_IMPLEMENT_CLASS(QARPrtPropagatedThreadResult, QARIPrtTechResToPropagateThread, TypeOfClass_Implementation,
+                    "QARNull", "QARHost")
+
+class QARPrtThreadAnalysisServices : public QARIPrtThreadAnalysisServices {
+  QAR_DECLARE_CLASS(QARPrtThreadAnalysisServices)
+ public:
+  HRESULT GetHoles(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& holes) override {
+    QARSpecObject* spec = QARSpecObject::From(part.get());
+    if (!spec) return E_FAIL;
+    ++holeServicesCount;
+    CollectThreadStandards(*spec, holes);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtThreadAnalysisServices, QARIPrtThreadAnalysisServices, TypeOfClass_Implementation, "QARNull",
+                    "QARHost")
+
+class QARPrtThreadAnalysisInPartFacade : public QARSpecFacade<QARIPrtThreadAnalysisInPart> {
+  QAR_DECLARE_CLASS(QARPrtThreadAnalysisInPartFacade)
+ public:
+  HRESULT GetPropagatedTechResults(QARListValQARBaseUnknown_var& results) override {
+    QARListValQARISpecObject_var holes;
+    CollectThreadStandards(Spec(), holes);
+    double diameter = 0.0;
+    int kind = 0;
+    for (int i = 1; i <= holes.Size(); ++i) {
+      if (!ValuesOf(holes[i].get(), diameter, kind)) continue;
+      auto* result = new QARPrtPropagatedThreadResult(QARSpecObject::From(holes[i].get()));
+      results.Append(QARBaseUnknown_var(result));
+      result->Release();
+    }
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtThreadAnalysisInPartFacade, QARIPrtThreadAnalysisInPart, TypeOfClass_CodeExtension, "Part",
+                    "QARHost")
+}  // namespace qar_thread_analysis
+
+namespace {
+
+using qar_thread_analysis::QARPrtPropagatedThreadResult;
+
+const QARFacadeRegistration<qar_thread_analysis::QARPrtThreadAnalysisInPartFacade, QARIPrtThreadAnalysisInPart>
+    inPartRegistration;
+
+struct ServicesRegistration {
+  ServicesRegistration() {
+    QARFillDictionary::RegisterFunctionCreation("QAREPrtThreadAnalysisServices", []() -> QARBaseUnknown* {
+      return componentRefused ? nullptr : new qar_thread_analysis::QARPrtThreadAnalysisServices;
+    });
+  }
+} const servicesRegistration;
+
+// A new body of the feature's factory: the cylinder of diameter from origin along direction, over
+// length, between its two circles.
+QARBody_var CylinderBody(QARSpecObject& feature, const QARMathPoint& origin, const QARMathVector& direction,
+                         double diameter, double length) {
+  const QARGeoFactory_var factory = FactoryOf(feature);
+  if (!factory || direction.SquareNorm() == 0.0 || diameter <= 0.0) return QARBody_var();
+  QARBody_var body = QARBody_var::Adopt(factory->CreateBody(1, "Unknown", 0, 0));
+  const QARMathDirection axis(direction);
+  const QARMathPoint end = origin + length * QARMathVector(axis);
+  QAREdge* top = body->AddCircle(origin, axis, diameter / 2, "ThreadStart");
+  QAREdge* bottom = body->AddCircle(end, axis, diameter / 2, "ThreadEnd");
+  body->AddFace(new QARCylinder(QARMathLine(origin, axis), diameter / 2), {top, bottom}, "Threaded");
+  return body;
+}
+
+}  // namespace
+
+HRESULT AnalyzeHoleThreadServices(const QARListValQARISpecObject_var& holes, QARListValQARISpecObject_var& found,
+                                  int& taps, int& threads) {
+  double diameter = 0.0;
+  int kind = 0;
+  for (int i = 1; i <= holes.Size(); ++i) {
+    if (!ValuesOf(holes[i].get(), diameter, kind)) continue;
+    found.Append(holes[i]);
+    ++(kind == 1 ? taps : threads);
+  }
+  return S_OK;
+}
+
+HRESULT AnalyzeTRTPServices(const QARListValQARBaseUnknown_var& propagated, QARListValQARISpecObject_var& features,
+                            QARListValQARBaseUnknown_var& valid, QARListValQARBaseUnknown_var& useless, int& taps,
+                            int& threads, int& uselessTaps, int& uselessThreads) {
+  for (int i = 1; i <= propagated.Size(); ++i) {
+    const QARIPrtTechResToPropagateThread_var result(propagated[i].get());
+    double diameter = 0.0, depth = 0.0;
+    QARISpecObject_var feature;
+    int kind = 0;
+    if (!result || FAILED(result->GetThreadData(diameter, depth, feature, kind))) continue;
+    features.Append(feature);
+    const bool isUseless = QARSpecObject::From(feature.get())->GetInteger("UselessThread") != 0;
+    (isUseless ? useless : valid).Append(propagated[i]);
+    if (isUseless)
+      ++(kind == 1 ? uselessTaps : uselessThreads);
+    else
+      ++(kind == 1 ? taps : threads);
+  }
+  return S_OK;
+}
+
+HRESULT DefineThreadAnalysisLabelPosition(const QARISpecObject_var& feature, QARBaseUnknown_var& handle,
+                                          QARMathPoint& point, QARMathVector& direction) {
+  QARMathPoint origin;
+  QARMathVector axis;
+  if (!PlacementOf(feature, origin, axis)) return E_FAIL;
+  point = origin;
+  direction = axis;
+  handle = QARBaseUnknown_var(feature.get());
+  return S_OK;
+}
+
+HRESULT DefineThreadAnalysisLabel(const QARISpecObject_var& feature, const QARBaseUnknown_var&,
+                                  const QARBaseUnknown_var&, QARUnicodeString& text) {
+  double diameter = 0.0;
+  int kind = 0;
+  if (!feature || !ValuesOf(feature.get(), diameter, kind)) return E_FAIL;
+  char value[64] = {};
+  std::snprintf(value, sizeof value, " D%g", diameter);
+  text = QARUnicodeString((feature->GetName().str() + (kind == 1 ? " Tap" : " Thread") + value).c_str());
+  return S_OK;
+}
+
+HRESULT CreateTextLeader(const QARMathPoint& point, const QARMathVector& direction, const QARUnicodeString& text,
+                         QAR3DCustomRep* rep) {
+  if (!rep) return E_FAIL;
+  const QARMathPoint end = point + 10.0 * direction;
+  const float coordinates[6] = {Pointf(point).x, Pointf(point).y, Pointf(point).z,
+                                Pointf(end).x,   Pointf(end).y,   Pointf(end).z};
+  rep->AddGP(new QAR3DLineGP(coordinates, 2, 0, 0), QARGraphicAttributeSet{});
+  rep->AddGP(new QAR3DAnnotationTextGP(Pointf(end), text, QARAnchorPoint(4), 0.0f, 0, 0), QARGraphicAttributeSet{});
+  return S_OK;
+}
+
+HRESULT CreateTRTPTextRepAnalysis(const QARBaseUnknown_var& result, QAR3DCustomRep* rep) {
+  const QARIPrtTechResToPropagateThread_var propagated(result.get());
+  double diameter = 0.0, depth = 0.0;
+  QARISpecObject_var feature;
+  int kind = 0;
+  if (!propagated || FAILED(propagated->GetThreadData(diameter, depth, feature, kind))) return E_FAIL;
+  QARBaseUnknown_var handle;
+  QARMathPoint point;
+  QARMathVector direction(1, 0, 0);
+  QARUnicodeString text;
+  DefineThreadAnalysisLabelPosition(feature, handle, point, direction);
+  DefineThreadAnalysisLabel(feature, handle, handle, text);
+  return CreateTextLeader(point, direction, text, rep);
+}
+
+HRESULT ComputeThreadAnalysisBody(const QARISpecObject_var& feature, int, QARBody_var& body) {
+  QARSpecObject* spec = QARSpecObject::From(feature.get());
+  double diameter = 0.0;
+  int kind = 0;
+  QARMathPoint origin;
+  QARMathVector direction;
+  if (!spec || !ValuesOf(spec, diameter, kind) || !PlacementOf(feature, origin, direction)) return E_FAIL;
+  const double depth = spec->GetDouble(QARIPrtThread_var(spec) ? "Depth" : "ThreadDepth");
+  body = CylinderBody(*spec, origin, direction, diameter, depth > 0.0 ? depth : diameter);
+  return body ? S_OK : E_FAIL;
+}
+
+HRESULT CreateGeometricRep(QARBody* body, QAR3DBagRep* bag, int kind) {
+  if (!body || !bag) return E_FAIL;
+  QARMathPoint low, high;
+  body->GetBoundingBox(low, high);
+  const float coordinates[6] = {Pointf(low).x,  Pointf(low).y,  Pointf(low).z,
+                                Pointf(high).x, Pointf(high).y, Pointf(high).z};
+  auto* rep = new QAR3DCustomRep;
+  QARGraphicAttributeSet colour;
+  colour.first = kind == 1 ? 0x00ff00U : 0x0000ffU;
+  rep->AddGP(new QAR3DLineGP(coordinates, 2, 0, 0), colour);
+  bag->AddChild(rep);
+  rep->Release();
+  return S_OK;
+}
+
+HRESULT CreateTRTPGeometryRepAnalysis(const QARBaseUnknown_var& result, int& flag, QAR3DBagRep* bag, int mode,
+                                      QARBody_var& body) {
+  flag = 0;
+  const QARIPrtTechResToPropagateThread_var propagated(result.get());
+  double diameter = 0.0, depth = 0.0;
+  QARISpecObject_var feature;
+  int kind = 0;
+  if (!propagated || FAILED(propagated->GetThreadData(diameter, depth, feature, kind))) return E_FAIL;
+  if (FAILED(ComputeThreadAnalysisBody(feature, mode, body))) return E_FAIL;
+  flag = 1;
+  return mode == 0 ? CreateGeometricRep(body.get(), bag, kind) : S_OK;
+}
+
+int QARPrtThreadAnalysisControl::GetHoleServicesCount() { return holeServicesCount; }
+void QARPrtThreadAnalysisControl::RefuseComponent(bool refuse) { componentRefused = refuse; }
+void QARPrtThreadAnalysisControl::Reset() {
+  holeServicesCount = 0;
+  componentRefused = false;
+}
