@@ -1,0 +1,143 @@
+// The automatic fillet's widget panel as the user finds it when the command opens: the selection
+// type the fillet's faces choose, the field that has the keyboard, the round-radius check and its
+// picture, the invert-material and slivers buttons, and what OK and Preview allow; the widget
+// given no fillet keeps the one it holds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
+#include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "qar/engine.h"
+#include "qar/features/autofillet.h"
+#include "qar/kstselectors.h"
+#include "qar/vidcontrols.h"
+#include "qar/viewer2d.h"
+#include "qar/widgets.h"
+#include "testkit/QARPanelGenerationsTest.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARTestPictureFolder.h"
+
+namespace {
+
+class AutoFilletOpeningScenarioTest : public QARPanelGenerationsTest<QARPrtModifyAutoFilletCommand> {
+ protected:
+  QARIPrtAutoFillet_var AutoFillet() const { return FindInBody<QARIPrtAutoFillet>("AutoFillet"); }
+  bool HasFocus(const char* selector) const { return Child<QARKstVidSelectorBase>(selector)->GetHasFocus() != 0; }
+  int Shown(const char* selector) const { return Child<QARKstVidMultiSelector>(selector)->GetObjectList().Size(); }
+  int SelectedLine() const { return Child<QARVidCtlSimpleCombo>("ComboSelectionType")->GetSelectedIndex(); }
+  bool Enabled(const char* control) const { return Child<QARVidWidget>(control)->GetEnableFlag() != 0; }
+  bool OkAndPreviewEnabled() const {
+    QARVidFraDialog* dialog = command->GiveMyVidPanel();
+    const bool ok = dialog->GetButtonEnableFlag(QARVidButtonOK) != 0;
+    EXPECT_EQ(ok, dialog->GetButtonEnableFlag(QARVidButtonPreview) != 0) << "OK and Preview go together";
+    return ok;
+  }
+  // An automatic fillet made with the classic panel: faces to fillet when faces, else functional
+  // faces, one of each label; then edited with the widget panel.
+  void MakeThenEdit(bool faces, std::initializer_list<const char*> labels) {
+    QARSetVidDisplayRequired(false);
+    command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Start("QARPrtModifyAutoFilletCommand"));
+    ASSERT_TRUE(command);
+    if (faces) user->Select("_CmbSelectionType", "1");
+    for (const char* label : labels) user->PickCell("face", label, "Pad.1");
+    user->OK();
+    ASSERT_TRUE(AutoFillet());
+    Edit();
+  }
+  void Edit() {
+    QARSetVidDisplayRequired(true);
+    command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Edit("AutoFillet.1"));
+    ASSERT_TRUE(command);
+    ASSERT_TRUE(command->GetWidget());
+  }
+};
+
+// A new fillet opens on the solid selection with the functional faces asked for first; a fillet
+// with faces to fillet opens on the faces selection, showing them, with its field asked for.
+TEST_F(AutoFilletOpeningScenarioTest, TheFilletsFacesChooseTheSelectionTypeItOpensOn) {
+  ASSERT_NO_FATAL_FAILURE(StartWith("QARPrtModifyAutoFilletCommand", true));
+  EXPECT_EQ(SelectedLine(), 0);
+  EXPECT_TRUE(HasFocus("SelectorFunctionalFaces"));
+  EXPECT_FALSE(HasFocus("SelectorFacesToFillet"));
+  EXPECT_TRUE(OkAndPreviewEnabled()) << "a new fillet of the whole solid can be made at once";
+  user->Cancel();
+
+  Open();
+  ASSERT_NO_FATAL_FAILURE(MakeThenEdit(true, {"Top", "Front"}));
+  EXPECT_EQ(SelectedLine(), 1);
+  EXPECT_EQ(Shown("SelectorFacesToFillet"), 2);
+  EXPECT_TRUE(OkAndPreviewEnabled());
+  user->Cancel();
+
+  Open();
+  ASSERT_NO_FATAL_FAILURE(MakeThenEdit(false, {"Top"}));
+  EXPECT_EQ(SelectedLine(), 0) << "functional faces alone keep the solid selection";
+  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 1);
+  EXPECT_TRUE(HasFocus("SelectorFunctionalFaces"));
+  user->Cancel();
+}
+
+// The round-radius check shows whether the rounds take their own radius, and the square beside it
+// the picture of that choice; a mode that is neither reads as the same radius.
+TEST_F(AutoFilletOpeningScenarioTest, TheRoundRadiusCheckAndPictureFollowTheFilletsMode) {
+  struct Case {
+    int same;     // the fillet's round-radius mode
+    int checked;  // the check's state
+    int pictureWidth;
+  };
+  const Case cases[] = {{1, 0, 10}, {0, 1, 20}, {2, 0, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.same);
+    Open();
+    QARTestPictureFolder pictures;
+    pictures.WriteBmpPicture("Zw_AutoFilletSameRadius.bmp", 10, 10);
+    pictures.WriteBmpPicture("Zw_AutoFilletDifferentRadius.bmp", 20, 20);
+    ASSERT_NO_FATAL_FAILURE(MakeThenEdit(false, {"Top"}));
+    user->Cancel();
+    AutoFillet()->SetSameRadius(c.same);
+    ASSERT_NO_FATAL_FAILURE(Edit());
+    EXPECT_EQ(Child<QARVidCtlCheckBox>("RoundRadiusChkBx")->GetCheckState(), c.checked);
+    QARPixelImage* shown = Child<QARVidGPSquare>("LabImageFrm")->GetPixelImage();
+    ASSERT_TRUE(shown);
+    int width = 0, height = 0;
+    shown->GetSize(width, height);
+    EXPECT_EQ(width, c.pictureWidth);
+    user->Cancel();
+  }
+}
+
+// The slivers button waits for a preview; the invert-material button has no support to turn over
+// on a solid's fillet.
+TEST_F(AutoFilletOpeningScenarioTest, TheSliversAndInvertButtonsStartDisabledOnASolid) {
+  ASSERT_NO_FATAL_FAILURE(StartWith("QARPrtModifyAutoFilletCommand", true));
+  EXPECT_FALSE(Enabled("SliversCracksBtn"));
+  EXPECT_FALSE(Enabled("InvertMaterialBtn"));
+  user->Cancel();
+}
+
+// The curvature check shows whether the fillet takes its threshold into account.
+TEST_F(AutoFilletOpeningScenarioTest, TheCurvatureCheckShowsTheThresholdActivation) {
+  for (int active : {1, 0}) {
+    SCOPED_TRACE(active);
+    Open();
+    ASSERT_NO_FATAL_FAILURE(MakeThenEdit(false, {"Top"}));
+    user->Cancel();
+    AutoFillet()->SetThresholdActivation(active);
+    ASSERT_NO_FATAL_FAILURE(Edit());
+    EXPECT_EQ(Child<QARVidCtlCheckBox>("CurvatureRadiusChkBx")->GetCheckState(), active);
+    user->Cancel();
+  }
+}
+
+// The widget given no fillet refuses it and goes on with the one it holds.
+TEST_F(AutoFilletOpeningScenarioTest, TheWidgetGivenNoFilletKeepsItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(MakeThenEdit(true, {"Top"}));
+  QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget();
+  EXPECT_EQ(widget->SetAutoFillet(nullptr), E_FAIL);
+  widget->UpdatePanel(AutoFilletFacesToFillet);
+  EXPECT_EQ(Shown("SelectorFacesToFillet"), 1) << "the fields still show the fillet's faces";
+  user->Cancel();
+}
+
+}  // namespace
