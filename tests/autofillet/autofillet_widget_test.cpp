@@ -616,7 +616,7 @@ TEST_F(AutoFilletHelpViewerTest, TheLabelsNameTheListsTheSelectionTypeStillNeeds
   auto* sliver = dynamic_cast<QAR2DAnnotationTextRep*>(Reps().FindRep("TextSliverCrackId", &position));
   ASSERT_TRUE(sliver);
   EXPECT_FLOAT_EQ(sliver->GetPosition().x, 12.5f);
-  EXPECT_FLOAT_EQ(sliver->GetPosition().y, 0.0f) << "an unreadable position is 0, not the other coordinate";
+  EXPECT_FLOAT_EQ(sliver->GetPosition().y, 12.5f) << "an unreadable y stays where the x put it";
   Play({Act::Pick, "Left"});
   EXPECT_EQ(Colours(ids), "-ggk-");
 

@@ -100,12 +100,14 @@ TEST_F(AutoFilletHelpViewerScenarioTest, TheLabelsTakeTheColoursOfTheirFields) {
 }
 
 // A label's position comes from the classic panel's catalog, written with a point; a position
-// that does not read as a number leaves its label at the origin or beside the other coordinate.
+// that does not read as a number keeps what the reading started from: 0 for x, the x for y.
 TEST_F(AutoFilletHelpViewerScenarioTest, TheLabelsArePlacedFromTheCatalog) {
   QARSetSessionResource("QARPrtAutoFilletPanel", "NlsTextFilletRadXPosId", "-12.5");
   QARSetSessionResource("QARPrtAutoFilletPanel", "NlsTextFilletRadYPosId", "40.25");
   QARSetSessionResource("QARPrtAutoFilletPanel", "NlsTextFuncSurfXPosId", "left");
   QARSetSessionResource("QARPrtAutoFilletPanel", "NlsTextFuncSurfYPosId", "7");
+  QARSetSessionResource("QARPrtAutoFilletPanel", "NlsPreviewXPosId", "33.5");
+  QARSetSessionResource("QARPrtAutoFilletPanel", "NlsPreviewYPosId", "top");
   ASSERT_NO_FATAL_FAILURE(StartWidget());
   int position = 0;
   auto* radius = dynamic_cast<QAR2DAnnotationTextRep*>(Reps().FindRep("TextFilletRadiusRepId", &position));
@@ -117,6 +119,10 @@ TEST_F(AutoFilletHelpViewerScenarioTest, TheLabelsArePlacedFromTheCatalog) {
   ASSERT_TRUE(functional);
   EXPECT_FLOAT_EQ(functional->GetPosition().x, 0.0f);
   EXPECT_FLOAT_EQ(functional->GetPosition().y, 7.0f);
+  auto* preview = dynamic_cast<QAR2DAnnotationTextRep*>(Reps().FindRep("TextPreviewId", &position));
+  ASSERT_TRUE(preview);
+  EXPECT_FLOAT_EQ(preview->GetPosition().x, 33.5f);
+  EXPECT_FLOAT_EQ(preview->GetPosition().y, 33.5f);
   auto* warning = Reps().FindRep("TextCurvatureWarnRepId", &position);
   EXPECT_FALSE(warning);
   user->Cancel();
