@@ -8,6 +8,7 @@
 
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "qar/brep.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
 #include "qar/kstselectors.h"
@@ -16,6 +17,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARScriptedUser.h"
+#include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
 
 namespace {
@@ -137,6 +139,31 @@ TEST_F(AutoFilletOpeningScenarioTest, TheWidgetGivenNoFilletKeepsItsOwn) {
   EXPECT_EQ(widget->SetAutoFillet(nullptr), E_FAIL);
   widget->UpdatePanel(AutoFilletFacesToFillet);
   EXPECT_EQ(Shown("SelectorFacesToFillet"), 1) << "the fields still show the fillet's faces";
+  user->Cancel();
+}
+
+// A surfacic fillet without its support cannot be made: OK and Preview stay off whatever the
+// user does with the radius options, which still change the fillet.
+TEST_F(AutoFilletOpeningScenarioTest, WithoutItsSupportASurfacicFilletKeepsOKOffThroughTheOptions) {
+  QARAddSurface(box.part, "Surface.1", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+  QARAddTestFeature(box.part, "GSMFeature", "Bodiless.1");
+  QARSetVidDisplayRequired(true);
+  auto* made = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtModifyAutoFilletCommand", const_cast<char*>("SHAPE")));
+  ASSERT_TRUE(made);
+  command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(QARCommandSelector::Get().StartCommand(made));
+  ASSERT_TRUE(command && command->GetWidget());
+  EXPECT_TRUE(Child<QARKstVidSelector>("SupportSelector")->GetVisibleFlag());
+  EXPECT_TRUE(HasFocus("SupportSelector")) << "the support is asked for first";
+  EXPECT_FALSE(OkAndPreviewEnabled());
+  user->Check("CurvatureRadiusChkBx", true);
+  EXPECT_EQ(AutoFillet()->GetThresholdActivation(), 1);
+  EXPECT_FALSE(OkAndPreviewEnabled());
+  user->Check("CurvatureRadiusChkBx", false);
+  EXPECT_EQ(AutoFillet()->GetThresholdActivation(), 0);
+  EXPECT_FALSE(OkAndPreviewEnabled());
+  user->Type("FilletRadiusParm", "4");
+  EXPECT_FALSE(OkAndPreviewEnabled());
   user->Cancel();
 }
 
