@@ -136,4 +136,49 @@ TEST_F(ChamferWidgetListsScenarioTest, ARefreshKeepsTheListOpenOrClosedAndTouche
   user->Cancel();
 }
 
+// In the shape context the support field shows the chamfer's support with the element entries;
+// the trim box tells the trim (checked: trimmed, mode 0) and the extremities line is the chamfer's.
+class ChamferShapeWidgetScenarioTest : public ChamferScenarioTest {
+ protected:
+  void SetUp() override {
+    ChamferScenarioTest::SetUp();
+    QARSetVidDisplayRequired(true);
+    definition = StartCreation("SHAPE");
+    ASSERT_TRUE(definition && definition->GetWidget());
+  }
+  template <class Control>
+  Control* Child(const char* name) const {
+    return dynamic_cast<Control*>(definition->GetWidget()->RetrieveSypNamedObject(name));
+  }
+  QARPrtModifyChamferCommand* definition = nullptr;
+};
+
+TEST_F(ChamferShapeWidgetScenarioTest, TheSupportTrimAndExtremitiesShowAndSetTheChamfer) {
+  user->PickCell("edge", "Top/Front");
+  auto* support = Child<QARKstVidSelector>("SupportSelectorSyp");
+  ASSERT_TRUE(support);
+  EXPECT_TRUE(support->GetVisibleFlag());
+  Strings menu;
+  for (const auto& entry : support->GetContextualMenu().GetItems()) menu.push_back(entry.second);
+  if (Chamfer()->GetSupport()) {
+    EXPECT_EQ(support->GetFeatureInSelector(), static_cast<QARBaseUnknown*>(Chamfer()->GetSupport().get()));
+    EXPECT_EQ(menu, (Strings{"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
+                             "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"}));
+  }
+  auto* trim = Child<QARVidCtlCheckBox>("TrimSupportBtnSyp");
+  ASSERT_TRUE(trim);
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    user->Check("TrimSupportBtnSyp", on);
+    EXPECT_EQ(Chamfer()->GetTrimSupport(), on ? 0 : 1);
+    EXPECT_EQ(trim->GetCheckState(), on ? QARVidChecked : QARVidUnchecked);
+  }
+  for (int line : {2, 3, 0}) {
+    SCOPED_TRACE(line);
+    user->Select("ExtremetiesComboSyp", std::to_string(line));
+    EXPECT_EQ(Chamfer()->GetExtremities(), line);
+  }
+  user->Cancel();
+}
+
 }  // namespace
