@@ -657,8 +657,9 @@ TEST_F(AutoFilletHelpViewerTest, TheExpanderIsKeptAtOK) {
 namespace {
 
 // A fillet that holds both kinds of faces (made before the two excluded each other) opens on the
-// faces selection and keeps only its faces to fillet; Cancel gives it back as it was.
-TEST_F(AutoFilletWidgetPanelTest, AnEditionKeepsOneKindOfFacesAndCancelGivesTheFilletBack) {
+// faces selection; the panel starts before the command listens, so the fillet keeps both kinds and
+// the fields show both; Cancel gives it back as it was.
+TEST_F(AutoFilletWidgetPanelTest, AnEditionOfBothKindsKeepsThemAndCancelGivesTheFilletBack) {
   ASSERT_NO_FATAL_FAILURE(Start(false));
   Play({Act::FacesSelection, nullptr});
   Play({Act::Pick, "Top"});
@@ -681,10 +682,10 @@ TEST_F(AutoFilletWidgetPanelTest, AnEditionKeepsOneKindOfFacesAndCancelGivesTheF
   ASSERT_TRUE(command);
   ASSERT_TRUE(command->GetWidget());
   EXPECT_EQ(Child<QARVidCtlSimpleCombo>("ComboSelectionType")->GetSelectedIndex(), 1);
-  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
   EXPECT_EQ(Count(AutoFilletFacesToFillet), 1);
   EXPECT_EQ(Shown("SelectorFacesToFillet"), 1);
-  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 0);
+  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 1);
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }

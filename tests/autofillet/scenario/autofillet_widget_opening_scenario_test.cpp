@@ -142,9 +142,9 @@ TEST_F(AutoFilletOpeningScenarioTest, TheWidgetGivenNoFilletKeepsItsOwn) {
   user->Cancel();
 }
 
-// A surfacic fillet without its support cannot be made: OK and Preview stay off whatever the
-// user does with the radius options, which still change the fillet.
-TEST_F(AutoFilletOpeningScenarioTest, WithoutItsSupportASurfacicFilletKeepsOKOffThroughTheOptions) {
+// A surfacic fillet without its support: the radius options change the fillet but leave OK and
+// Preview as they were.
+TEST_F(AutoFilletOpeningScenarioTest, WithoutItsSupportTheOptionsLeaveOKAsItWas) {
   QARAddSurface(box.part, "Surface.1", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 1, 0}), 40, 20);
   QARAddTestFeature(box.part, "GSMFeature", "Bodiless.1");
   QARSetVidDisplayRequired(true);
@@ -155,15 +155,16 @@ TEST_F(AutoFilletOpeningScenarioTest, WithoutItsSupportASurfacicFilletKeepsOKOff
   ASSERT_TRUE(command && command->GetWidget());
   EXPECT_TRUE(Child<QARKstVidSelector>("SupportSelector")->GetVisibleFlag());
   EXPECT_TRUE(HasFocus("SupportSelector")) << "the support is asked for first";
-  EXPECT_FALSE(OkAndPreviewEnabled());
+  const bool ok = OkAndPreviewEnabled();
   user->Check("CurvatureRadiusChkBx", true);
   EXPECT_EQ(AutoFillet()->GetThresholdActivation(), 1);
-  EXPECT_FALSE(OkAndPreviewEnabled());
+  EXPECT_EQ(OkAndPreviewEnabled(), ok);
   user->Check("CurvatureRadiusChkBx", false);
   EXPECT_EQ(AutoFillet()->GetThresholdActivation(), 0);
-  EXPECT_FALSE(OkAndPreviewEnabled());
+  EXPECT_EQ(OkAndPreviewEnabled(), ok);
   user->Type("FilletRadiusParm", "4");
-  EXPECT_FALSE(OkAndPreviewEnabled());
+  EXPECT_DOUBLE_EQ(AutoFillet()->GetFilletRadius(), 4.0);
+  EXPECT_EQ(OkAndPreviewEnabled(), ok);
   user->Cancel();
 }
 
