@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
+#include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/vidcontrols.h"
 #include "qar/viewer2d.h"
@@ -165,6 +167,36 @@ TEST_F(AutoFilletOpeningScenarioTest, WithoutItsSupportTheOptionsLeaveOKAsItWas)
   user->Type("FilletRadiusParm", "4");
   EXPECT_DOUBLE_EQ(AutoFillet()->GetFilletRadius(), 4.0);
   EXPECT_EQ(OkAndPreviewEnabled(), ok);
+  user->Cancel();
+}
+
+// Back to the solid selection, the faces to fillet leave the fillet from the last picked to the
+// first, each journaled, and their field is empty; the functional faces' field is asked for.
+TEST_F(AutoFilletOpeningScenarioTest, BackToTheSolidTheFacesToFilletLeaveFromTheLast) {
+  ASSERT_NO_FATAL_FAILURE(StartWith("QARPrtModifyAutoFilletCommand", true));
+  user->Select("ComboSelectionType", "1");
+  for (const char* face : {"Top", "Front", "Left"}) user->PickCell("face", face, "Pad.1");
+  ASSERT_EQ(Shown("SelectorFacesToFillet"), 3);
+  const std::vector<std::string> picked = QARMacroJournal::GetLines();
+  ASSERT_GE(picked.size(), 3u);
+  // Each pick added one reference: the removals name them from the last to the first.
+  std::vector<std::string> expected;
+  for (size_t i = picked.size(); i > picked.size() - 3; --i) {
+    std::string line = picked[i - 1];
+    const size_t at = line.find("put_FacesToFillets");
+    ASSERT_NE(at, std::string::npos) << line;
+    expected.push_back(line.replace(at, std::string("put_FacesToFillets").size(), "WithdrawFacesToFillets"));
+  }
+  user->Select("ComboSelectionType", "0");
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  const std::vector<std::string> removed(lines.begin() + static_cast<std::ptrdiff_t>(picked.size()), lines.end());
+  EXPECT_EQ(removed, expected);
+  QARListValQARISpecObject_var faces;
+  AutoFillet()->GetFacesToFillet(faces);
+  EXPECT_EQ(faces.Size(), 0);
+  EXPECT_EQ(Shown("SelectorFacesToFillet"), 0);
+  EXPECT_TRUE(HasFocus("SelectorFunctionalFaces"));
+  EXPECT_EQ(std::string(command->GetCurrentStateName()), "FuncSurfState");
   user->Cancel();
 }
 
