@@ -33,7 +33,7 @@ void QARPrtAutoFilletHelpViewer::Update(int selectionType, int thresholdActive, 
     reps_.AddImageFromFile("BackgroundImageRepId", background.c_str());
   for (const QARPrtAutoFilletPictureLabel* label : autofilletpicture::Labels(faces, threshold, type))
     reps_.AddTextFromCatalog(label->name, kAutoFilletPictureCatalog, label->key, label->xKey, label->yKey,
-                             label->anchor, 0.0f);
+                             label->anchor, 0.0f, QARPrtHelpRepFactory::UnreadY::AtX);
   reps_.DrawRequest();
 }
 

@@ -1,7 +1,5 @@
 // The automatic fillet widget's radii: the three parameter frames, the round radius and curvature
 // threshold options, the rule that keeps the radii consistent, and the radius picture.
-#include <cstdlib>
-
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/env.h"
@@ -12,15 +10,6 @@ namespace {
 constexpr const char* kCatalog = "QARPrtAutoFilletPanelVidWidget";
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
-
-// The picture file along "QARGraphicPath", or an empty path.
-QARString PicturePath(const QARString& fileName) {
-  char* graphicPath = nullptr;
-  QARString path;
-  if (QARGetEnvValue("QARGraphicPath", &graphicPath) == 0 && graphicPath) path = QARFindPath(fileName, graphicPath);
-  std::free(graphicPath);
-  return path;
-}
 
 }  // namespace
 
@@ -75,7 +64,7 @@ void QARPrtAutoFilletPanelVidWidget::ShowRadiusPicture(bool same) {
   if (!radiusPicture_) return;
   QARString name = same ? "Zw_AutoFilletSameRadius" : "Zw_AutoFilletDifferentRadius";
   if (type_ == 1) name = name + "PVX";
-  const QARString path = PicturePath(name + ".bmp");
+  const QARString path = QARGetImagePathName(name + ".bmp");
   if (path.IsNull()) return;
   if (QARPixelImage* image = QARPixelImage::CreateFromFile("BMP", path, 1, 0)) {
     radiusPicture_->SetPixelImage(image);

@@ -10,8 +10,8 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
 
-// The command listens before the widget starts: the faces of the other selection type that the
-// widget's first switch takes out must leave the fillet, which keeps one kind only.
+// The widget starts on the fillet before the command listens: what its start raises (its first
+// switch of the selection type, OK and Preview) reaches no handler and changes nothing.
 void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
   SetVidStatus(1);
   vidPanel_ = new QARPrtAutoFilletPanelVid(this);
@@ -38,13 +38,10 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
       {W::QARPrtVidSetAutoSlivers(), &C::OnSetAutoSlivers},
       {W::QARPrtVidEnableOKPreview(), &C::OnEnableOKPreview},
       {W::QARPrtVidDisableOKPreview(), &C::OnDisableOKPreview}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
   widget_->SetAutoFillet(feature_);
   widget_->Initialize(panelInitialization_);
   widget_->UpdatePanel(context == 1 ? AutoFilletSupport : AutoFilletFunctionalFaces);
-  // The widget judges OK and Preview before its support field shows the support of an edited
-  // surfacic fillet, which would leave them off until the user acts.
-  if (context == 1 && feature_ && feature_->GetSupportSurface()) widget_->UpdateButtons(1);
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
   widget_->SetFocusInMainParameterEditor(true);
 }
 

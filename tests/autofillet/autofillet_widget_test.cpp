@@ -616,7 +616,7 @@ TEST_F(AutoFilletHelpViewerTest, TheLabelsNameTheListsTheSelectionTypeStillNeeds
   auto* sliver = dynamic_cast<QAR2DAnnotationTextRep*>(Reps().FindRep("TextSliverCrackId", &position));
   ASSERT_TRUE(sliver);
   EXPECT_FLOAT_EQ(sliver->GetPosition().x, 12.5f);
-  EXPECT_FLOAT_EQ(sliver->GetPosition().y, 0.0f) << "an unreadable position is 0, not the other coordinate";
+  EXPECT_FLOAT_EQ(sliver->GetPosition().y, 12.5f) << "an unreadable y stays where the x put it";
   Play({Act::Pick, "Left"});
   EXPECT_EQ(Colours(ids), "-ggk-");
 
@@ -657,8 +657,9 @@ TEST_F(AutoFilletHelpViewerTest, TheExpanderIsKeptAtOK) {
 namespace {
 
 // A fillet that holds both kinds of faces (made before the two excluded each other) opens on the
-// faces selection and keeps only its faces to fillet; Cancel gives it back as it was.
-TEST_F(AutoFilletWidgetPanelTest, AnEditionKeepsOneKindOfFacesAndCancelGivesTheFilletBack) {
+// faces selection; the panel starts before the command listens, so the fillet keeps both kinds and
+// the fields show both; Cancel gives it back as it was.
+TEST_F(AutoFilletWidgetPanelTest, AnEditionOfBothKindsKeepsThemAndCancelGivesTheFilletBack) {
   ASSERT_NO_FATAL_FAILURE(Start(false));
   Play({Act::FacesSelection, nullptr});
   Play({Act::Pick, "Top"});
@@ -681,10 +682,10 @@ TEST_F(AutoFilletWidgetPanelTest, AnEditionKeepsOneKindOfFacesAndCancelGivesTheF
   ASSERT_TRUE(command);
   ASSERT_TRUE(command->GetWidget());
   EXPECT_EQ(Child<QARVidCtlSimpleCombo>("ComboSelectionType")->GetSelectedIndex(), 1);
-  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
   EXPECT_EQ(Count(AutoFilletFacesToFillet), 1);
   EXPECT_EQ(Shown("SelectorFacesToFillet"), 1);
-  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 0);
+  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 1);
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }

@@ -10,6 +10,11 @@ int QARGetEnvValue(const char* name, char** value);
 // The same call under the name other parts of the host use.
 int QARGetEnv(const char* name, char** value);
 
+// The full path of the picture file imageName along "QARGraphicPath"; a null string when the
+// variable is not set or the path holds no such file.
+class QARString;
+QARString QARGetImagePathName(const QARString& imageName);
+
 // Test overlay, for this session only: the variable reads as defined with value, or as not
 // defined, whatever the real environment holds.
 void QARSetSessionEnv(const char* name, const char* value);

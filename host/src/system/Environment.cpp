@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "qar/catalogs.h"
 #include "qar/env.h"
 #include "qar/objectmodeler.h"
 
@@ -49,3 +50,11 @@ int QARGetEnv(const char* name, char** value) { return QARGetEnvValue(name, valu
 void QARSetSessionEnv(const char* name, const char* value) { overlay()[name] = std::string(value ? value : ""); }
 
 void QARUnsetSessionEnv(const char* name) { overlay()[name] = std::nullopt; }
+
+QARString QARGetImagePathName(const QARString& imageName) {
+  char* graphicPath = nullptr;
+  QARString path;
+  if (QARGetEnvValue("QARGraphicPath", &graphicPath) == 0 && graphicPath) path = QARFindPath(imageName, graphicPath);
+  std::free(graphicPath);
+  return path;
+}

@@ -27,13 +27,12 @@ QARString GraphicPath() {
   return path;
 }
 
-// A coordinate of a resource value. The catalogs write it with a dot; the numeric conversion
-// reads the user's separator. Each coordinate is read on its own, so that one that does not
-// convert is 0 rather than the other's value.
-float ReadCoordinate(const QARString& catalog, const QARString& key) {
+// A coordinate of a resource value, unread when the resource does not convert. The catalogs
+// write it with a dot; the numeric conversion reads the user's separator.
+float ReadCoordinate(const QARString& catalog, const QARString& key, double unread) {
   QARUnicodeString text = QARRscCatalog::BuildResource(catalog, key, "");
   text.ReplaceAll(".", QARUnicodeString(std::string(1, QARSysGetLocalDecimalChar())));
-  double value = 0.0;
+  double value = unread;
   text.ConvertToNum(&value, "%le");
   return static_cast<float>(value);
 }
@@ -74,9 +73,12 @@ QAR2DImagePixelRep* QARPrtHelpRepFactory::CreateRepFromImageFile(const char* fil
 
 QAR2DAnnotationTextRep* QARPrtHelpRepFactory::CreateRepForTextString(const QARString& catalog, const QARString& key,
                                                                      const QARString& xKey, const QARString& yKey,
-                                                                     QARAnchorPoint anchor, float height) {
+                                                                     QARAnchorPoint anchor, float height,
+                                                                     UnreadY unreadY) {
   QARUnicodeString text = QARMsgCatalog::BuildMessage(catalog, key, nullptr, 0, "");
-  QARMathPoint2Df position{ReadCoordinate(catalog, xKey), ReadCoordinate(catalog, yKey)};
+  const float x = ReadCoordinate(catalog, xKey, 0.0);
+  const float y = ReadCoordinate(catalog, yKey, unreadY == UnreadY::AtX ? x : 0.0);
+  QARMathPoint2Df position{x, y};
   auto* rep = new QAR2DAnnotationTextRep(position, text, anchor, height, 0);
   rep->SetGraphicAttributeSet(kTextAttributes);
   rep->SetColor(kTextColor);

@@ -46,9 +46,10 @@ void QARPrtVidHelpViewerReps::AddImageFromFile(const QARString& id, const char* 
 
 void QARPrtVidHelpViewerReps::AddTextFromCatalog(const QARString& id, const QARString& catalog,
                                                  const QARString& textKey, const QARString& xKey, const QARString& yKey,
-                                                 QARAnchorPoint anchor, float size) {
+                                                 QARAnchorPoint anchor, float size,
+                                                 QARPrtHelpRepFactory::UnreadY unreadY) {
   if (QAR2DAnnotationTextRep* rep =
-          QARPrtHelpRepFactory::CreateRepForTextString(catalog, textKey, xKey, yKey, anchor, size))
+          QARPrtHelpRepFactory::CreateRepForTextString(catalog, textKey, xKey, yKey, anchor, size, unreadY))
     Keep(id, rep);
 }
 

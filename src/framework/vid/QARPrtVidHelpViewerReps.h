@@ -3,6 +3,7 @@
 // label can be recoloured as the panel's inputs come and go. The reps are owned here.
 #pragma once
 
+#include "framework/vid/QARPrtHelpRepFactory.h"
 #include "qar/lists.h"
 #include "qar/strings.h"
 #include "qar/viewer2d.h"
@@ -32,9 +33,11 @@ class QARPrtVidHelpViewerReps {
   void RemoveAll();
   // The picture of fileName centred on the origin; nothing when it cannot be found or read.
   void AddImageFromFile(const QARString& id, const char* fileName);
-  // A label: the catalog's text for textKey at the position its resources xKey and yKey give.
+  // A label: the catalog's text for textKey at the position its resources xKey and yKey give
+  // (an unreadable Y as QARPrtHelpRepFactory::CreateRepForTextString takes unreadY).
   void AddTextFromCatalog(const QARString& id, const QARString& catalog, const QARString& textKey,
-                          const QARString& xKey, const QARString& yKey, QARAnchorPoint anchor, float size);
+                          const QARString& xKey, const QARString& yKey, QARAnchorPoint anchor, float size,
+                          QARPrtHelpRepFactory::UnreadY unreadY = QARPrtHelpRepFactory::UnreadY::AtZero);
   void SetRepColor(const QARString& id, unsigned red, unsigned green, unsigned blue, unsigned alpha);
   // Red when missing, green otherwise.
   void ShowInputState(const QARString& id, bool missing);
