@@ -11,11 +11,9 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "trim",
     "threadanalysis",
     "sectioning",
     // Their widget panels.
-    "trim widget panel",
     "threadanalysis widget panel",
 };
 
