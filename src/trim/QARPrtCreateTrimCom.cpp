@@ -176,8 +176,8 @@ void QARPrtCreateTrimCom::BuildGraph() {
     QARDialogState* initial = GetInitialState("InitialState");
     initial->AddDialogAgent(warningAgent_);
     if (volume) {
-      for (QARDialogAgent* agent : {cancelAgent_, supportFieldAgent_, cuttingFieldAgent_,
-                                    static_cast<QARDialogAgent*>(supportVolumeAgent_)})
+      for (QARDialogAgent* agent :
+           {cancelAgent_, supportFieldAgent_, cuttingFieldAgent_, static_cast<QARDialogAgent*>(supportVolumeAgent_)})
         initial->AddDialogAgent(agent);
     } else {
       initial->AddDialogAgent(reoToolAgent_);
@@ -201,12 +201,12 @@ void QARPrtCreateTrimCom::BuildGraph() {
       modification->AddDialogAgent(cuttingFieldAgent_);
     }
     QARDialogState* support = AddDialogState("SupportVolume");
-    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(supportVolumeAgent_), cuttingFieldAgent_,
-                                  warningAgent_, static_cast<QARDialogAgent*>(speedLocationAgent_), cancelAgent_})
+    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(supportVolumeAgent_), cuttingFieldAgent_, warningAgent_,
+                                  static_cast<QARDialogAgent*>(speedLocationAgent_), cancelAgent_})
       support->AddDialogAgent(agent);
     QARDialogState* cutting = AddDialogState("CuttingVolume");
-    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(cuttingVolumeAgent_), supportFieldAgent_,
-                                  warningAgent_, static_cast<QARDialogAgent*>(speedLocationAgent_), cancelAgent_})
+    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(cuttingVolumeAgent_), supportFieldAgent_, warningAgent_,
+                                  static_cast<QARDialogAgent*>(speedLocationAgent_), cancelAgent_})
       cutting->AddDialogAgent(agent);
     if (volume) {
       AddCSOClient(supportFieldAgent_);
@@ -251,23 +251,25 @@ void QARPrtCreateTrimCom::AddVolumeTransitions(QARDialogState* initial, QARDialo
   auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
   AddTransition(initial, support, valued(supportFieldAgent_));
   AddTransition(support, cutting,
-                AndCondition(valued(supportVolumeAgent_),
-                             OrCondition(Condition(&C::HasSupportVolume), NotCondition(Condition(&C::HasCuttingVolume)))),
+                AndCondition(valued(supportVolumeAgent_), OrCondition(Condition(&C::HasSupportVolume),
+                                                                      NotCondition(Condition(&C::HasCuttingVolume)))),
                 Action(&C::AcceptSupportVolume));
   AddTransition(support, modification,
                 AndCondition(Condition(&C::HasCuttingVolume), Condition(&C::AcceptSupportVolume)),
                 Action(&C::CreateTrim));
   AddTransition(initial, cutting, valued(cuttingFieldAgent_));
   AddTransition(cutting, support,
-                AndCondition(valued(cuttingVolumeAgent_),
-                             OrCondition(NotCondition(Condition(&C::HasSupportVolume)), Condition(&C::HasCuttingVolume))),
+                AndCondition(valued(cuttingVolumeAgent_), OrCondition(NotCondition(Condition(&C::HasSupportVolume)),
+                                                                      Condition(&C::HasCuttingVolume))),
                 Action(&C::AcceptCuttingVolume));
   AddTransition(cutting, modification,
                 AndCondition(Condition(&C::HasSupportVolume), Condition(&C::AcceptCuttingVolume)),
                 Action(&C::CreateTrim));
-  AddTransition(support, cutting, AndCondition(NotCondition(Condition(&C::HasCuttingVolume)), valued(cuttingFieldAgent_)),
+  AddTransition(support, cutting,
+                AndCondition(NotCondition(Condition(&C::HasCuttingVolume)), valued(cuttingFieldAgent_)),
                 Action(&C::ClearSupportField));
-  AddTransition(cutting, support, AndCondition(NotCondition(Condition(&C::HasSupportVolume)), valued(supportFieldAgent_)),
+  AddTransition(cutting, support,
+                AndCondition(NotCondition(Condition(&C::HasSupportVolume)), valued(supportFieldAgent_)),
                 Action(&C::ClearCuttingField));
   AddTransition(support, GetCancelState(), valued(cancelAgent_), Action(&C::ResetAfterCancel));
   AddTransition(cutting, GetCancelState(), valued(cancelAgent_), Action(&C::ResetAfterCancel));
@@ -328,8 +330,7 @@ bool QARPrtCreateTrimCom::CheckToolBody(void*) {
         EndWithUndo();
         return false;
       }
-      const bool usable = tool && ShapeBodyOf(tool) && inWork.get() != toolBody_.get() &&
-                          tool.get() != toolBody_.get();
+      const bool usable = tool && ShapeBodyOf(tool) && inWork.get() != toolBody_.get() && tool.get() != toolBody_.get();
       if (usable) {
         targetBody_ = inWork;
         TakeLocation(inWork);

@@ -155,8 +155,7 @@ bool QARPrtCreateTrimCom::CheckTrimPlace(const QARISpecObject_var& toolFather) {
   QARIMmiOrderingServices* ordering = nullptr;
   QARMmiImplementServicesAccess::CreateMmiOrderingServices(&ordering);
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
-  if (services && toolBody_ && services->Compare(feature_.get(), toolBody_.get(), 1, false, nullptr) == 0)
-    return true;
+  if (services && toolBody_ && services->Compare(feature_.get(), toolBody_.get(), 1, false, nullptr) == 0) return true;
   QARISpecObject_var ordered = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
   while (ordered && !QARMecModServices::IsAnOGS(ordered.get())) ordered = FatherOf(ordered);
   if (IsInPartContext() && ordered && QARMecModServices::IsAnOGS(toolFather.get()) &&
@@ -200,8 +199,8 @@ void QARPrtCreateTrimCom::ShowElementWarning(const QARISpecObject_var& element, 
   ShowWarning(text);
 }
 
-void QARPrtCreateTrimCom::ShowImpossibleAfterWarning(const QARISpecObject_var& first,
-                                                     const QARISpecObject_var& second, const char* key) {
+void QARPrtCreateTrimCom::ShowImpossibleAfterWarning(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                     const char* key) {
   QARUnicodeString text = NameOf(first);
   text += QARMsgCatalog::BuildMessage(kCatalog, key);
   text += NameOf(second);

@@ -85,8 +85,8 @@ void QARPrtCreateTrimPanel::Build() {
   Layout();
   Subscribe();
   if (creationFlag_ == 0)
-    for (QARZVNUISelector* field : {static_cast<QARZVNUISelector*>(remove_), static_cast<QARZVNUISelector*>(keep_),
-                                    first_, second_})
+    for (QARZVNUISelector* field :
+         {static_cast<QARZVNUISelector*>(remove_), static_cast<QARZVNUISelector*>(keep_), first_, second_})
       Clear(field);
 }
 
@@ -306,8 +306,8 @@ void QARPrtCreateTrimPanel::CheckPanelFaceLists(QARListValQARISpecObject_var& re
 // ---------------------------------------------------------------------------------------------
 // Callbacks
 // ---------------------------------------------------------------------------------------------
-void QARPrtCreateTrimPanel::SendNotificationFor(QARNotification* notification, QARZVNUISelector* a,
-                                                QARZVNUISelector* b, QARZVNUISelector* c, bool clearFirst) {
+void QARPrtCreateTrimPanel::SendNotificationFor(QARNotification* notification, QARZVNUISelector* a, QARZVNUISelector* b,
+                                                QARZVNUISelector* c, bool clearFirst) {
   if (clearFirst)
     for (QARZVNUISelector* field : {a, b, c}) Clear(field);
   _Send(notification);

@@ -61,8 +61,8 @@ class QARPrtCreateTrimPanel : public QARPrtDialog {
   void BuildFaceFields();
   void Layout();
   void Subscribe();
-  void SendNotificationFor(QARNotification* notification, QARZVNUISelector* a, QARZVNUISelector* b,
-                           QARZVNUISelector* c, bool clearFirst);
+  void SendNotificationFor(QARNotification* notification, QARZVNUISelector* a, QARZVNUISelector* b, QARZVNUISelector* c,
+                           bool clearFirst);
 
   void SendSelectElement(QARCommand* sender, QARNotification* notification, void* data);
   void SendSelectElementEdit(QARCommand* sender, QARNotification* notification, void* data);

@@ -225,8 +225,8 @@ void QARPrtModifyTrimCom::AcceptFieldNotifications() {
   } accepted[] = {
       {removePanelAgent_, QARPrtReference1Notification::ClassName()},
       {keepPanelAgent_, QARPrtReference2Notification::ClassName()},
-      {trimObjStateTransAgent_, create ? QARPrtSelectElementNotification::ClassName()
-                                       : QARPrtSelectElementEditNotification::ClassName()},
+      {trimObjStateTransAgent_,
+       create ? QARPrtSelectElementNotification::ClassName() : QARPrtSelectElementEditNotification::ClassName()},
       {cuttingObjStateTransAgent_, create ? QARPrtSelectSecondElementNotification::ClassName()
                                           : QARPrtSelectSecondElementEditNotification::ClassName()},
   };
@@ -249,14 +249,17 @@ void QARPrtModifyTrimCom::BuildStates() {
   // its unconditional step to the intermediate state on entry.
   initial->AddDialogAgent(startAgent_);
   startAgent_->Accept();
-  for (QARDialogAgent* agent : {removePanelAgent_, keepPanelAgent_, trimObjStateTransAgent_, cuttingObjStateTransAgent_})
+  for (QARDialogAgent* agent :
+       {removePanelAgent_, keepPanelAgent_, trimObjStateTransAgent_, cuttingObjStateTransAgent_})
     intermediate->AddDialogAgent(agent);
-  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(removeFaceAgent_), keepPanelAgent_, trimObjStateTransAgent_})
+  for (QARDialogAgent* agent :
+       {static_cast<QARDialogAgent*>(removeFaceAgent_), keepPanelAgent_, trimObjStateTransAgent_})
     second->AddDialogAgent(agent);
   if (context_ == 4) second->AddDialogAgent(cuttingObjStateTransAgent_);
   second->SetEnterAction(Action(&C::ActInSecondState));
   second->SetLeaveAction(Action(&C::ActOutSecondState));
-  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(keepFaceAgent_), removePanelAgent_, trimObjStateTransAgent_})
+  for (QARDialogAgent* agent :
+       {static_cast<QARDialogAgent*>(keepFaceAgent_), removePanelAgent_, trimObjStateTransAgent_})
     third->AddDialogAgent(agent);
   if (context_ == 4) third->AddDialogAgent(cuttingObjStateTransAgent_);
   third->SetEnterAction(Action(&C::ActInThirdState));

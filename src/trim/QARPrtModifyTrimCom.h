@@ -173,16 +173,16 @@ class QARPrtModifyTrimCom : public QARPrtModifyCmd {
   int createMode_ = 0;
   int validated_ = 0;
   QARPrtCreateTrimPanel* panel_ = nullptr;
-  QARPathElementAgent* removeFaceAgent_ = nullptr;          // "RemoveFace"
-  QARPathElementAgent* keepFaceAgent_ = nullptr;            // "KeepFace"
-  QARDialogAgent* removePanelAgent_ = nullptr;              // "_RemovePanelAgent"
-  QARDialogAgent* keepPanelAgent_ = nullptr;                // "_KeepPanelAgent"
-  QARDialogAgent* trimObjStateTransAgent_ = nullptr;        // "_TrimObjStateTransAgent"
-  QARDialogAgent* cuttingObjStateTransAgent_ = nullptr;     // "_CuttingObjStateTransAgent"
-  QARDialogAgent* swapOperandVolAgent_ = nullptr;           // "SwapOperandVol"
-  QARDialogAgent* startAgent_ = nullptr;                    // "StartAgent", valued before the start
-  QARFeatureImportAgent* trimmingVolume_ = nullptr;         // "_TrimmingVolume"
-  QARFeatureImportAgent* trimObject_ = nullptr;             // "_TrimObject"
+  QARPathElementAgent* removeFaceAgent_ = nullptr;       // "RemoveFace"
+  QARPathElementAgent* keepFaceAgent_ = nullptr;         // "KeepFace"
+  QARDialogAgent* removePanelAgent_ = nullptr;           // "_RemovePanelAgent"
+  QARDialogAgent* keepPanelAgent_ = nullptr;             // "_KeepPanelAgent"
+  QARDialogAgent* trimObjStateTransAgent_ = nullptr;     // "_TrimObjStateTransAgent"
+  QARDialogAgent* cuttingObjStateTransAgent_ = nullptr;  // "_CuttingObjStateTransAgent"
+  QARDialogAgent* swapOperandVolAgent_ = nullptr;        // "SwapOperandVol"
+  QARDialogAgent* startAgent_ = nullptr;                 // "StartAgent", valued before the start
+  QARFeatureImportAgent* trimmingVolume_ = nullptr;      // "_TrimmingVolume"
+  QARFeatureImportAgent* trimObject_ = nullptr;          // "_TrimObject"
   QARIPrtPart_var part_;
   QARISpecObject_var feature_;
   QARBaseUnknown_var pickedFace_;

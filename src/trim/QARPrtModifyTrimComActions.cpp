@@ -52,9 +52,9 @@ void EmptySets(QARHSO* hso, QARPSO* pso) {
 // Operands
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyTrimCom::CheckPickedOperand(void*) {
-  QARFeatureImportAgent* agent = trimObject_ && trimObject_->IsOutputSet()             ? trimObject_
+  QARFeatureImportAgent* agent = trimObject_ && trimObject_->IsOutputSet()           ? trimObject_
                                  : trimmingVolume_ && trimmingVolume_->IsOutputSet() ? trimmingVolume_
-                                                                                       : nullptr;
+                                                                                     : nullptr;
   if (!agent) return false;
   const QARISpecObject_var pick = ValueOf(agent);
   const QARISpecObject_var cutting = GetCuttingVolume();
@@ -105,9 +105,9 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
       QARISpecObject_var element;
       if (QARMecModServices::IsASolidTool(pick.get())) {
         element = pick;
-      } else if (const QARISpecObject_var father = FatherOf(pick);
-                 QARMecModServices::IsASolidTool(father.get()) && !QARMecModServices::IsAnOGS(father.get()) &&
-                 !QARMecModServices::IsAGS(father.get())) {
+      } else if (const QARISpecObject_var father = FatherOf(pick); QARMecModServices::IsASolidTool(father.get()) &&
+                                                                   !QARMecModServices::IsAnOGS(father.get()) &&
+                                                                   !QARMecModServices::IsAGS(father.get())) {
         element = father;
       }
       if (!element) {
@@ -229,8 +229,7 @@ bool QARPrtModifyTrimCom::AfterOperandChange(const QARISpecObject_var& pick, boo
   return true;
 }
 
-void QARPrtModifyTrimCom::DropObsoleteFaces(QARListValQARISpecObject_var& removed,
-                                            QARListValQARISpecObject_var& kept) {
+void QARPrtModifyTrimCom::DropObsoleteFaces(QARListValQARISpecObject_var& removed, QARListValQARISpecObject_var& kept) {
   const QARIPrtTrim_var check(feature_.get());
   if (!vidWidget_ || !check) return;
   removed.RemoveAll();
@@ -307,13 +306,14 @@ bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
         if (IsUnionTrimOperation()) {
           QARBody* body = nullptr;
           QARCell* cell = TrimFaceLists::FirstCellOf(picked.face.get(), &body);
-          const QARBaseUnknown_var key = picked.adjacent ? QARBaseUnknown_var(picked.adjacent.get())
-                                                         : QARBaseUnknown_var(picked.face.get());
+          const QARBaseUnknown_var key =
+              picked.adjacent ? QARBaseUnknown_var(picked.adjacent.get()) : QARBaseUnknown_var(picked.face.get());
           AddFaceIndicator(keep, picked.face, key, cell);
         }
         const QARITrim_var trim(feature_.get());
-        if (trim) keep ? trim->AddFaceToKeep(picked.face, picked.adjacent)
-                       : trim->AddFaceToRemove(picked.face, picked.adjacent);
+        if (trim)
+          keep ? trim->AddFaceToKeep(picked.face, picked.adjacent)
+               : trim->AddFaceToRemove(picked.face, picked.adjacent);
         if (panel_) keep ? panel_->FillKeepList() : panel_->FillRemoveList();
         if (keep) pickedFace_ = QARBaseUnknown_var(picked.face.get());
         QARISpecObject_var& toReplace = keep ? faceToReplaceInKeepList_ : faceToReplaceInRemoveList_;

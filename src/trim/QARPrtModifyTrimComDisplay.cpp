@@ -333,8 +333,7 @@ void QARPrtModifyTrimCom::BuildUnionTrimPreview() {
   bag->SetInheritanceMode(1);
   auto rep = QARHandle<QAR3DRep>::Adopt(new QAR3DRep);
   rep->SetIdentificator(body);
-  if (coloured)
-    rep->SetColorRGBA(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 255);
+  if (coloured) rep->SetColorRGBA(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 255);
   bag->AddChild(rep.get());
   auto model = QARHandle<QARModelForRep3D>::Adopt(new QARModelForRep3D);
   model->SetRep(bag.get());
@@ -352,8 +351,7 @@ void QARPrtModifyTrimCom::SetResultTransparency(int mode) {
     QARTrimTopology::ResultFaces(result, faces);
     for (int i = 1; i <= faces.Size(); ++i) {
       QARBody* body = faces[i]->GetBody();
-      const QARIMmiTemporaryVisProperties_var properties(body ? QARBRepDecode(nullptr, faces[i], body).get()
-                                                              : nullptr);
+      const QARIMmiTemporaryVisProperties_var properties(body ? QARBRepDecode(nullptr, faces[i], body).get() : nullptr);
       if (!properties) continue;
       if (mode == 1) {
         QARVisPropertiesValues values;

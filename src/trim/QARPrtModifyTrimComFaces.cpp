@@ -46,8 +46,8 @@ void QARPrtModifyTrimCom::CheckFaceLists() {
   try {
     const QARISpecObject_var cutting = GetCuttingVolume();
     const QARISpecObject_var trimObject = GetTrimObject();
-    const int removed =
-        CheckFaceList(PrtRemoveByAdjacentFaces, cutting, trimObject) + CheckFaceList(PrtRemoveFaces, cutting, trimObject);
+    const int removed = CheckFaceList(PrtRemoveByAdjacentFaces, cutting, trimObject) +
+                        CheckFaceList(PrtRemoveFaces, cutting, trimObject);
     const int kept =
         CheckFaceList(PrtKeepByAdjacentFaces, cutting, trimObject) + CheckFaceList(PrtKeepFaces, cutting, trimObject);
     if (removed + kept == 0) return;
@@ -181,13 +181,14 @@ void QARPrtModifyTrimCom::AddFaceIndicator(bool keep, const QARISpecObject_var& 
   QARFeatureIndicatorRecord record;
   MakeFeatureIndicatorStyle(record, 0x4000000);
   auto* label = new QARZVNUIRep(this);
-  label->AppendFeatureIndicator(face, QARMsgCatalog::BuildMessage(kCatalog, keep ? "KeepLabel" : "RemoveLabel"),
-                                record, nullptr, 1, 1);
+  label->AppendFeatureIndicator(face, QARMsgCatalog::BuildMessage(kCatalog, keep ? "KeepLabel" : "RemoveLabel"), record,
+                                nullptr, 1, 1);
   label->SetVisibility(1);
   (keep ? keepIndicators_ : removeIndicators_).push_back(label);
   (keep ? keepCallbacks_ : removeCallbacks_)
       .push_back(AddAnalyseNotificationCB(label, QARZVNUIRep::GetActivateNotificationName(),
-                                          &QARPrtModifyTrimCom::LabelActivated, keep ? reinterpret_cast<void*>(1) : nullptr));
+                                          &QARPrtModifyTrimCom::LabelActivated,
+                                          keep ? reinterpret_cast<void*>(1) : nullptr));
 }
 
 void QARPrtModifyTrimCom::SwitchLabels(int on) {
@@ -266,8 +267,8 @@ void QARPrtModifyTrimCom::LabelActivated(QARCommand* sender, QARNotification*, v
   const QARISpecObject_var face = label->GetReferenceSpec(1);
   if (face) {
     const QARISpecObject_var adjacent = AdjacentOf(face, !keep);
-    const char* list = adjacent ? (keep ? PrtKeepByAdjacentFaces : PrtRemoveByAdjacentFaces)
-                                : (keep ? PrtKeepFaces : PrtRemoveFaces);
+    const char* list =
+        adjacent ? (keep ? PrtKeepByAdjacentFaces : PrtRemoveByAdjacentFaces) : (keep ? PrtKeepFaces : PrtRemoveFaces);
     if (TrimFaceLists::PositionOf(feature_, list, face.get(), adjacent.get()) > 0) {
       DropLabelAt(position, side);
       if (const QARITrim_var trim{feature_.get()})

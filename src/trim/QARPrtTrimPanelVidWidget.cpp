@@ -138,7 +138,8 @@ void QARPrtTrimPanelVidWidget::AddEventHandlers() {
   using W = QARPrtTrimPanelVidWidget;
   using S = QARPrtVidEventSubscription;
   using M = QARKstVidMultiSelector;
-  if (firstSelector_) S::Subscribe(firstSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnFirstFieldClick);
+  if (firstSelector_)
+    S::Subscribe(firstSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnFirstFieldClick);
   if (secondSelector_)
     S::Subscribe(secondSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnSecondFieldClick);
   if (removeSelector_) {

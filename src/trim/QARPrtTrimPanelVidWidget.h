@@ -15,8 +15,7 @@
 class QARPrtTrimPanelVidWidget : public QARKstMasterPanelVidWidget {
   QAR_PRT_VID_DECLARE_WIDGET(QARPrtTrimPanelVidWidget)
  public:
-  QARPrtTrimPanelVidWidget(QARCommand* dialog, const QARString& name, unsigned char& volume, int& mode,
-                           int& creation);
+  QARPrtTrimPanelVidWidget(QARCommand* dialog, const QARString& name, unsigned char& volume, int& mode, int& creation);
   // Made by the style's class factory.
   QARPrtTrimPanelVidWidget();
   ~QARPrtTrimPanelVidWidget() override;

@@ -130,6 +130,12 @@ void buildResult(QARSpecObject& trim) {
   trim.SetAttribute("Body", QARBaseUnknown_var(body.get()));
 }
 
+int& refusedCreations() {
+  static int count = 0;
+  return count;
+}
+const bool trimControlsResetHooked = (QARAddSessionResetHook([] { refusedCreations() = 0; }), true);
+
 const bool trimBuildDeclared = [] {
   QAREnsureFeatureFamilies();
   QARMfDeclareBuildStep("Trim", buildResult);
@@ -208,6 +214,8 @@ int QARTrimTopology::AccessesThrough(const QARCell* face, const QARISpecObject_v
   return count;
 }
 
+void QARTrimFactoryControl::RefuseNextCreations(int count) { refusedCreations() = count; }
+
 namespace qar_trim_facades {
 
 class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
@@ -217,6 +225,11 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
                                 const QARListValQARISpecObject_var& removed, const QARListValQARISpecObject_var& kept,
                                 int, int, int, int) override {
     (void)trimBuildDeclared;
+    (void)trimControlsResetHooked;
+    if (refusedCreations() > 0) {
+      --refusedCreations();
+      return QARISpecObject_var();
+    }
     QARSpecObject* operand = specOf(first.get());
     QARSpecObject* object = specOf(second.get());
     if (!operand) return QARISpecObject_var();

@@ -82,6 +82,12 @@ class QARIPrtTrimFactory : public QARBaseUnknown {
 };
 using QARIPrtTrimFactory_var = QARHandle<QARIPrtTrimFactory>;
 
+// What a test makes the trim factory do: the next count creations make nothing (null).
+class QARTrimFactoryControl {
+ public:
+  static void RefuseNextCreations(int count = 1);
+};
+
 // The automation object of a trim: what "AddNewTrim" and "AddNewVolumeTrim" return and the
 // receiver of its entries.
 class OrvekTrim : public QARBaseUnknown {
