@@ -66,7 +66,8 @@ class TrimTestScene : public QARPanelGenerationsTest<QARPrtModifyTrimCom> {
     for (const char* name : {"Volume.A", "Volume.B"}) {
       QARSpecObject* volume = QARAddTestFeature(set, "ShapeFeature", name);
       volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-      volume->SetAttribute("Body", QARBaseUnknown_var(QARSceneBuilder::BoxBody(10, 10, 10)));
+      const auto body = QARHandle<QARBody>::Adopt(QARSceneBuilder::BoxBody(10, 10, 10));
+      volume->SetAttribute("Body", QARBaseUnknown_var(body.get()));
       QARSceneBuilder::SetUpToDate(volume);
     }
     QARIPrtPart_var(box.part)->SetInWorkObject(QARISpecObject_var(set));

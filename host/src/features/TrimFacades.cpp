@@ -242,8 +242,10 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
       QARSpecObject* current = part ? specOf(part->GetCurrentFeature().get()) : nullptr;
       into = current && !QARIBasicTool_var(current) ? current->GetFatherObject() : current;
       position = into && current != into ? into->GetChildPosition(current) + 1 : 0;
-    } else if (QARIMechanicalTool_var(operand)) {
+    } else if (const QARIMechanicalTool_var tool{operand}) {
+      // The trim works on the body's last feature, after which it goes.
       into = operand;
+      if (QARSpecObject* last = specOf(tool->GetResultFeature().get())) operand = last;
     } else {
       into = operand->GetFatherObject();
       position = into ? into->GetChildPosition(operand) + 1 : 0;

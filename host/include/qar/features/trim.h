@@ -3,7 +3,8 @@
 // user names faces of the result to remove and faces to keep, each alone or with an adjacent face
 // (by adjacency: the pair stands for the faces that propagate from the face towards the adjacent
 // one). The operands are those of every boolean operation (qar/features/boolean.h): the cutting
-// volume is the first operand ("FirstOperand", the body the trim stands in or the first volume),
+// volume is the first operand ("FirstOperand", the last feature of the body the trim stands in, or
+// the first volume),
 // the trim object the second ("OperatedBody"); a remove lump has no trim object. A volume trim
 // ("ContextType" 4) is a volume itself.
 //
