@@ -95,6 +95,7 @@ QARPrtModifyTrimCom::~QARPrtModifyTrimCom() {
     if (context_ == 4 || createMode_ == 0) SuspendPartModelEvents(0);
     SetPartRepInheritance(0);
   }
+  RemoveUnionTrimPreview();
   EmptyISO();
   RemoveIndicators();
   DestroyLater(panel_);
@@ -107,7 +108,6 @@ QARPrtModifyTrimCom::~QARPrtModifyTrimCom() {
   DestroyLater(trimObject_);
   faceToReplaceInRemoveList_ = nullptr;
   faceToReplaceInKeepList_ = nullptr;
-  RemoveUnionTrimPreview();
   RemoveAllLabels();
   removeLumpEdit_ = false;
   if (vidDialog_) {

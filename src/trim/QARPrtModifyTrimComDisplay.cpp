@@ -335,10 +335,10 @@ void QARPrtModifyTrimCom::BuildUnionTrimPreview() {
   rep->SetIdentificator(body);
   if (coloured) rep->SetColorRGBA(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 255);
   bag->AddChild(rep.get());
-  auto model = QARHandle<QARModelForRep3D>::Adopt(new QARModelForRep3D);
-  model->SetRep(bag.get());
-  if (QARISO* iso = GetISO()) iso->AddElement(model.get());
-  unionTrimPreviewRep_ = model.get();
+  // The command keeps the reference it makes; the interactive set holds one of its own.
+  unionTrimPreviewRep_ = new QARModelForRep3D;
+  unionTrimPreviewRep_->SetRep(bag.get());
+  if (QARISO* iso = GetISO()) iso->AddElement(unionTrimPreviewRep_);
 }
 
 // The trimmed result shows see-through while the union trim is defined, and as it was once the

@@ -7,11 +7,11 @@
 void TrimCreationJournal::OpenOnBody(const QARISpecObject_var& part, const QARISpecObject_var& inWork,
                                      const QARISpecObject_var& body) {
   open_ = nullptr;
-  if (QARICallTrac2_var entry = ActiveJournalItem()) {
-    entry->SetMethod("put_InWorkObject", 0);
-    entry->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part.get()).get());
-    entry->SetObjectArgument(1, OrvekBody_var(inWork.get()).get(), 1, 1);
-    QARIExecLogEnv::InsertLogItem(entry.get());
+  inWork_ = ActiveJournalItem();
+  if (inWork_) {
+    inWork_->SetMethod("put_InWorkObject", 0);
+    inWork_->SetReceiver(OrvekPart::ClassName(), OrvekPart_var(part.get()).get());
+    inWork_->SetObjectArgument(1, OrvekBody_var(inWork.get()).get(), 1, 1);
   }
   open_ = ActiveJournalItem();
   if (!open_) return;
@@ -33,6 +33,8 @@ void TrimCreationJournal::OpenOnVolumes(const QARISpecObject_var& part, const QA
 }
 
 void TrimCreationJournal::Close(const QARISpecObject_var& trim) {
+  if (inWork_) QARIExecLogEnv::InsertLogItem(inWork_.get());
+  inWork_ = nullptr;
   if (!open_) return;
   open_->SetReturnedObject(returnPosition_, OrvekTrim_var(trim.get()).get(), 0);
   QARIExecLogEnv::InsertLogItem(open_.get());

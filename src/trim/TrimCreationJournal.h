@@ -1,6 +1,7 @@
 // The journal entries of a trim's creation, which the trim and remove-lump creation commands open
 // before the factory makes the trim and complete with the trim made: "put_InWorkObject" and
-// "AddNewTrim" on a body, or "AddNewVolumeTrim" on two volumes. Nothing without a journal.
+// "AddNewTrim" on a body, or "AddNewVolumeTrim" on two volumes. Nothing without a journal, and
+// nothing of a creation refused: the entries are written together once the trim is made.
 #pragma once
 
 #include "qar/features/spec.h"
@@ -8,7 +9,7 @@
 
 class TrimCreationJournal {
  public:
-  // The in-work body entry, inserted at once, then "AddNewTrim" with body, left open.
+  // The in-work body entry, then "AddNewTrim" with body, both left open.
   void OpenOnBody(const QARISpecObject_var& part, const QARISpecObject_var& inWork, const QARISpecObject_var& body);
   // "AddNewVolumeTrim" with the two volumes' references, left open.
   void OpenOnVolumes(const QARISpecObject_var& part, const QARISpecObject_var& support,
@@ -17,10 +18,14 @@ class TrimCreationJournal {
   // inserted; nothing when none is open.
   void Close(const QARISpecObject_var& trim);
   // The open entry dropped unwritten (the creation was refused).
-  void Drop() { open_ = nullptr; }
+  void Drop() {
+    inWork_ = nullptr;
+    open_ = nullptr;
+  }
   bool IsOpen() const { return static_cast<bool>(open_); }
 
  private:
+  QARICallTrac2_var inWork_;
   QARICallTrac2_var open_;
   int returnPosition_ = 0;
 };
