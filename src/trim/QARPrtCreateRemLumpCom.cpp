@@ -56,6 +56,8 @@ const char* QARPrtCreateRemLumpCom::GetResourceFilename(int index) const {
 QARStatusChangeRC QARPrtCreateRemLumpCom::Cancel(QARCommand*, QARNotification* notification) {
   auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
   if (cancel && cancel->GetType() == 1) ExecuteUndoAtEnd();
+  // The body picked is no longer shown as chosen.
+  if (QARHSO* hso = GetHSO()) hso->Empty();
   return QARStatusChangeRCCompleted;
 }
 

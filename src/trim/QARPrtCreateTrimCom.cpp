@@ -155,8 +155,15 @@ const char* QARPrtCreateTrimCom::GetResourceFilename(int index) const {
 }
 
 QARStatusChangeRC QARPrtCreateTrimCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (const QARIZVNWarningDiagnosisMng_var diagnosis{GetPart().get()}) diagnosis->SetWarnings(0);
+  if (const QARIZVNWarningDiagnosisMng_var diagnosis{GetPart().get()}; diagnosis && diagnosis->HasWarnings())
+    diagnosis->SetWarnings(0);
   return QARPrtCreateCom::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtCreateTrimCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  const QARStatusChangeRC result = QARPrtCreateCom::Cancel(cmd, notification);
+  if (QARHSO* hso = GetHSO()) hso->Empty();
+  return result;
 }
 
 void QARPrtCreateTrimCom::ManageError(QARError* error) {

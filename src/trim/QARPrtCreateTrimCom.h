@@ -32,6 +32,8 @@ class QARPrtCreateTrimCom : public QARPrtCreateCom {
   QARPrtCreateTrimCom& operator=(const QARPrtCreateTrimCom&) = delete;
 
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  // The base's cancel; what the command highlighted goes.
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   const char* GetResourceFilename(int index) const override;
   void BuildGraph() override;
 

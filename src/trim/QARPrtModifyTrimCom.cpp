@@ -322,8 +322,6 @@ QARStatusChangeRC QARPrtModifyTrimCom::Activate(QARCommand* cmd, QARNotification
         static_cast<QARDialogAgent*>(keepFaceAgent_), static_cast<QARDialogAgent*>(trimObject_),
         cuttingObjStateTransAgent_, static_cast<QARDialogAgent*>(trimmingVolume_), trimObjStateTransAgent_})
     Rearm(agent);
-  if (feature_)
-    if (const QARIPrtManagement_var management{part_.get()}) management->SetFirstDatum(feature_.get());
   return QARPrtModifyCmd::Activate(cmd, notification);
 }
 
@@ -344,6 +342,7 @@ QARStatusChangeRC QARPrtModifyTrimCom::Cancel(QARCommand* cmd, QARNotification* 
     if (const QARITrim_var trim{feature_.get()}) trim->SetDefinitionDone(1);
   if (const QARIPrtManageFeatBuild_var build{feature_.get()}) build->SetOperatorManager(nullptr);
   RemoveAllLabels();
+  ClearHighlight(nullptr);
   const QARStatusChangeRC result = QARPrtModifyCmd::Cancel(cmd, notification);
   feature_ = nullptr;
   if (prt_uniontrim == 1) {

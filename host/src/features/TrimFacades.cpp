@@ -295,15 +295,17 @@ class TrimFacade : public QARSpecFacade<QARITrim> {
     for (const auto& face : Spec().GetObjectList(key)) faces.Append(QARISpecObject_var(face.get()));
     return S_OK;
   }
+  // A validated trim holds no mark: it reads as one made by a macro.
   HRESULT SetDefinitionDone(int done) override {
-    Spec().SetAttribute("DefinitionDone", done);
+    if (done)
+      Spec().EraseAttribute("DefinitionDone");
+    else
+      Spec().SetAttribute("DefinitionDone", 0);
     return S_OK;
   }
   int GetDefinitionDone() override { return Spec().GetInteger("DefinitionDone", 1); }
-  HRESULT Prepare() override {
-    Spec().SetAttribute("Preparations", Spec().GetInteger("Preparations") + 1);
-    return S_OK;
-  }
+  // The lists name their faces by cells, which stand as the operands do: nothing to match again.
+  HRESULT Prepare() override { return S_OK; }
 };
 QAR_IMPLEMENT_CLASS(TrimFacade, QARITrim, TypeOfClass_CodeExtension, "Trim", "QARHost")
 const QARFacadeRegistration<TrimFacade, QARITrim> trimRegistration;

@@ -44,7 +44,7 @@ class QARITrim : public QARBaseUnknown {
   virtual HRESULT SetDefinitionDone(int done) = 0;
   virtual int GetDefinitionDone() = 0;
   // Prepares the face lists for a definition: each entry is matched again on the operands as they
-  // stand now. Counted ("Preparations").
+  // stand now.
   virtual HRESULT Prepare() = 0;
 };
 using QARITrim_var = QARHandle<QARITrim>;
