@@ -87,10 +87,10 @@ bool QARPrtCreateRemLumpCom::CheckRemovableBody(void*) {
   try {
     if (!reoToolAgent_ || !reoToolAgent_->IsOutputSet()) return false;
     if (const QARIMechanicalTool_var tool{reoToolAgent_->GetElementValue()}) {
-      const QARISpecObject_var father = tool->GetMechanicalFatherTool();
-      const QARISpecObject_var linking = tool->GetBooleanOperationOfSolidTool();
+      const QARISpecObject_var linking =
+          tool->GetMechanicalFatherTool() ? tool->GetBooleanOperationOfSolidTool() : QARISpecObject_var();
       QARSpecObject* spec = linking ? QARSpecObject::From(linking.get()) : nullptr;
-      if (father && spec) {
+      if (spec) {
         auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement);
         for (QARSpecObject* object = spec; object; object = object->GetFatherObject()) path->AddFatherElement(object);
         if (QARHSO* hso = GetHSO()) hso->RemoveElement(reoToolAgent_->GetValue());

@@ -290,9 +290,9 @@ void QARPrtCreateTrimCom::RepointToOperation(QARFeatureImportAgent* agent) {
   if (!agent || !agent->IsOutputSet()) return;
   const QARIMechanicalTool_var tool(agent->GetElementValue());
   if (!tool) return;
-  const QARISpecObject_var father = tool->GetMechanicalFatherTool();
+  if (!tool->GetMechanicalFatherTool()) return;
   const QARISpecObject_var linking = tool->GetBooleanOperationOfSolidTool();
-  if (!father || !linking) return;
+  if (!linking) return;
   auto path = QARHandle<QARPathElement>::Adopt(PathTo(linking));
   if (!path) return;
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
