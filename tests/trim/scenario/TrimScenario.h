@@ -112,6 +112,42 @@ QARSpecObject* CuttingVolumeOf(QARSpecObject* feature) {
   }
 }
 
+// A face listed on one side of the trim through the trim feature interface, alone or with its
+// adjacent face (a by-adjacency entry), as the feature holds what the user picked earlier. False
+// when the platform's interface offers no such addition.
+template <class Interface = QARITrim>
+bool ListFace(QARSpecObject* feature, bool keep, const QARISpecObject_var& face,
+              const QARISpecObject_var& adjacent = QARISpecObject_var()) {
+  QARHandle<Interface> trim(feature);
+  if (!trim) return false;
+  if (adjacent) {
+    if constexpr (requires(Interface * t) {
+                    t->AddFaceToKeep(face, adjacent);
+                    t->AddFaceToRemove(face, adjacent);
+                  }) {
+      return SUCCEEDED(keep ? trim->AddFaceToKeep(face, adjacent) : trim->AddFaceToRemove(face, adjacent));
+    } else if constexpr (requires(Interface * t) {
+                           t->AddFaceToKeepByAdjacency(face, adjacent);
+                           t->AddFaceToRemoveByAdjacency(face, adjacent);
+                         }) {
+      return SUCCEEDED(keep ? trim->AddFaceToKeepByAdjacency(face, adjacent)
+                            : trim->AddFaceToRemoveByAdjacency(face, adjacent));
+    } else {
+      ADD_FAILURE() << "the platform's trim interface adds no face with its adjacent face (QARITrim)";
+      return false;
+    }
+  }
+  if constexpr (requires(Interface * t) {
+                  t->AddFaceToKeep(face);
+                  t->AddFaceToRemove(face);
+                }) {
+    return SUCCEEDED(keep ? trim->AddFaceToKeep(face) : trim->AddFaceToRemove(face));
+  } else {
+    ADD_FAILURE() << "the platform's trim interface adds no face (QARITrim)";
+    return false;
+  }
+}
+
 }  // namespace TrimModel
 
 // ---------------------------------------------------------------------------------------------
@@ -182,6 +218,14 @@ class TrimScene : public QARSessionTest {
     QARSpecObject* empty = QARAddTestFeature(part, "Body", "Body.Empty");
     QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
     return empty;
+  }
+
+  // The face of that label of a feature's result, featurized as a pick in the view makes it; the
+  // current selection is left empty.
+  static QARISpecObject_var FeaturizedFace(QARSpecObject* feature, const char* label) {
+    QARISpecObject_var face = QARPreselectCell(feature, label);
+    if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor(); editor && editor->GetCSO()) editor->GetCSO()->Empty();
+    return face;
   }
 
   // ---- Starting and ending ----------------------------------------------------------------------

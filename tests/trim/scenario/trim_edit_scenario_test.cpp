@@ -1,0 +1,197 @@
+// Editing a trim between two bodies as the user does, with either panel generation: the edit
+// extension starts the definition on the trim, its panel shows the bodies and the lists the trim
+// holds, changes are journaled alone, Cancel gives the part back (also after Apply), an entry that
+// no longer lies on an operand is withdrawn at start-up and reported, a by-adjacency entry is
+// withdrawn with its pair, and an older mixed operation is reported and upgraded.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "TrimScenario.h"
+
+namespace {
+
+using TrimEditScenarioTest = TrimScenarioTest;
+
+constexpr std::array<int, 3> kNoColour{-1, -1, -1};
+
+TEST_P(TrimEditScenarioTest, AnEditShowsTheTrimsBodiesAndListsAndJournalsOnlyWhatChanges) {
+  QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"}, {"Pad.2/Lateral"});
+  ASSERT_NE(trim, nullptr);
+  const int mark = JournalMark();
+  ASSERT_NE(Edit(trim), nullptr);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(InnerState(), "IntermediateState");
+  EXPECT_EQ(ShownOne(CuttingField()), mainBody);
+  EXPECT_FALSE(Enabled(CuttingField()));
+  EXPECT_EQ(ShownOne(TrimObjectField()), body2);
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  EXPECT_EQ(FacesShownIn(kKeepField), Strings{"Pad.2/Lateral"});
+  EXPECT_TRUE(ShownKeys().empty());
+
+  ListFaces({"Pad.1/Front"}, {});
+  EXPECT_EQ(FacesShownIn(kRemoveField), (Strings{"Pad.1/Top", "Pad.1/Front"}));
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(TrimCalls(mark), Strings{"AddFaceToRemove"});
+  EXPECT_EQ(FaceName(ArgumentOf("AddFaceToRemove", 1, 2)), "Pad.1/Front");
+  EXPECT_EQ(Trims(), std::vector<QARSpecObject*>{trim});
+  EXPECT_EQ(trim->IsUpToDate(), 1);
+}
+
+// Whatever the user changed in the edit, Cancel gives the part back as it was before the edit.
+TEST_P(TrimEditScenarioTest, CancelOfAnEditGivesThePartBackAsItWas) {
+  QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"}, {});
+  ASSERT_NE(trim, nullptr);
+  const std::string before = Fingerprint();
+  Edit(trim);
+  ListFaces({"Pad.1/Top", "Pad.1/Front"}, {"Pad.2/Lateral"});
+  ClickField(TrimObjectField());
+  user->Pick("Body.3");
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Fingerprint(), before);
+  Edit(trim);
+  EXPECT_EQ(ShownOne(TrimObjectField()), body2);
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  EXPECT_TRUE(ShownIn(kKeepField).empty());
+  user->Cancel();
+}
+
+// The body trimmed with is changed by its field and journaled on the trim.
+TEST_P(TrimEditScenarioTest, TheBodyTrimmedWithIsChangedByItsFieldAndJournaled) {
+  QARSpecObject* trim = MakePartTrim(body2);
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  ClickField(TrimObjectField());
+  EXPECT_EQ(InnerState(), "TrimObject");
+  const int mark = JournalMark();
+  user->Pick("Body.3");
+  EXPECT_EQ(InnerState(), "IntermediateState");
+  EXPECT_EQ(TrimCalls(mark), Strings{"SetOperatedObject"});
+  EXPECT_EQ(ArgumentOf("SetOperatedObject", 1), body3);
+  EXPECT_EQ(ShownOne(TrimObjectField()), body3);
+  EXPECT_EQ(ShownOne(CuttingField()), mainBody);
+  user->OK();
+  EXPECT_FALSE(Running());
+  Edit(trim);
+  EXPECT_EQ(ShownOne(TrimObjectField()), body3);
+  user->Cancel();
+}
+
+// Picking the body the trim already uses, or the trim itself, as the body to trim with is refused
+// without a word.
+TEST_P(TrimEditScenarioTest, TheCurrentBodyOrTheTrimItselfPickedAsTheBodyToTrimWithIsRefused) {
+  QARSpecObject* trim = MakePartTrim(body2);
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  ClickField(TrimObjectField());
+  for (QARSpecObject* picked : {body2, trim}) {
+    SCOPED_TRACE(Name(picked));
+    const int mark = JournalMark();
+    user->Pick(Name(picked));
+    EXPECT_EQ(InnerState(), "TrimObject");
+    EXPECT_TRUE(TrimCalls(mark).empty());
+    EXPECT_TRUE(ShownKeys().empty());
+    EXPECT_EQ(ShownOne(TrimObjectField()), body2);
+  }
+  user->Cancel();
+  EXPECT_FALSE(Running());
+}
+
+// Cancel after Apply takes the listed faces' colours away like a Cancel without Apply.
+TEST_P(TrimEditScenarioTest, CancelAfterApplyLeavesNoListedFaceColoured) {
+  prt_uniontrim = 0;
+  QARSpecObject* trim = MakePartTrim(body2);
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  user->Apply();
+  ClickField(kRemoveField);
+  PickFace("Pad.1/Top");
+  ClickField(kKeepField);
+  PickFace("Pad.2/Lateral");
+  ASSERT_EQ(QARSceneBuilder::TemporaryColourOf(pad1, "Top"), (std::array<int, 3>{255, 0, 255}));
+  ASSERT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Lateral"), (std::array<int, 3>{0, 255, 255}));
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad1, "Top"), kNoColour);
+  EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Lateral"), kNoColour);
+}
+
+// A face listed to keep that lies on neither body of the trim is taken out when the edit starts,
+// reported once with the counts of both sides, and the edit goes on with the cleaned list.
+TEST_P(TrimEditScenarioTest, AListedFaceOnNeitherBodyIsWithdrawnAtStartUpAndReported) {
+  QARSpecObject* trim = MakePartTrim(body3, {"Pad.1/Top"});
+  ASSERT_NE(trim, nullptr);
+  ASSERT_TRUE(TrimModel::ListFace(trim, true, FeaturizedFace(pad2, "Top")));
+  Edit(trim);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp1"});
+  EXPECT_EQ(ErrorIdOf("PrtTrimInp1"), 0x20001);
+  EXPECT_TRUE(ShownIn(kKeepField).empty());
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  user->OK();
+  EXPECT_FALSE(Running());
+  // Once cleaned, the trim is edited without a report.
+  Edit(trim);
+  EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp1"});
+  EXPECT_TRUE(ShownIn(kKeepField).empty());
+  user->Cancel();
+}
+
+// An entry listed with its adjacent face is withdrawn with its pair from the list's remove
+// button: the pair leaves the trim and the macro withdraws the pair.
+TEST_P(TrimEditScenarioTest, AnEntryListedWithItsAdjacentFaceIsWithdrawnWithItsPair) {
+  const struct {
+    bool keep;
+    const TrimField* field;
+    const char* withdrawn;
+  } cases[] = {{true, &kKeepField, "WithdrawFaceToKeep2"}, {false, &kRemoveField, "WithdrawFaceToRemove2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.withdrawn);
+    MakeScene(Scene::Bodies);
+    QARSpecObject* trim = MakePartTrim(body3);
+    ASSERT_NE(trim, nullptr);
+    ASSERT_TRUE(TrimModel::ListFace(trim, c.keep, FeaturizedFace(pad1, "Top"), FeaturizedFace(pad3, "Lateral")));
+    Edit(trim);
+    ASSERT_TRUE(Running());
+    ASSERT_EQ(FacesShownIn(*c.field), Strings{"Pad.1/Top"});
+    const int mark = JournalMark();
+    RemoveListed(*c.field, 1);
+    EXPECT_TRUE(ShownIn(*c.field).empty());
+    EXPECT_EQ(TrimCalls(mark), Strings{c.withdrawn});
+    EXPECT_EQ(ArgumentCountOf(c.withdrawn), 2u);
+    EXPECT_EQ(FaceName(ArgumentOf(c.withdrawn, 1)), "Pad.1/Top");
+    EXPECT_EQ(FaceName(ArgumentOf(c.withdrawn, 2)), "Pad.3/Lateral");
+    user->OK();
+    EXPECT_FALSE(Running());
+    Edit(trim);
+    EXPECT_TRUE(ShownIn(*c.field).empty());
+    user->Cancel();
+  }
+}
+
+// An operation an older release left mixed is reported when edited, upgraded, and the edit goes on.
+TEST_P(TrimEditScenarioTest, AnOlderMixedTrimIsReportedUpgradedAndEdited) {
+  QARSpecObject* trim = MakePartTrim(body2);
+  ASSERT_NE(trim, nullptr);
+  trim->SetAttribute("Mixed", 1);
+  ASSERT_EQ(IsBooleanOperationMixed(QARISpecObject_var(trim)), S_OK);
+  Edit(trim);
+  EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp19"});
+  EXPECT_EQ(ErrorIdOf("PrtBooleanInp19"), 0x200019);
+  EXPECT_TRUE(Running());
+  EXPECT_NE(IsBooleanOperationMixed(QARISpecObject_var(trim)), S_OK);
+  ListFaces({"Pad.1/Top"}, {});
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp19"});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimEditScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
+
+}  // namespace
