@@ -156,8 +156,9 @@ bool ListFace(QARSpecObject* feature, bool keep, const QARISpecObject_var& face,
 class TrimScene : public QARSessionTest {
  public:
   enum class Scene {
-    Bodies,   // PartBody (Pad.1, current), Body.2 (Pad.2), Body.3 (Pad.3)
-    Volumes,  // Bodies and the ordered set "Volumes" of Volume.1, Volume.2, Volume.3 (current)
+    Bodies,     // PartBody (Pad.1, current), Body.2 (Pad.2), Body.3 (Pad.3)
+    TwoBodies,  // PartBody (Pad.1, current), Body.2 (Pad.2)
+    Volumes,    // Bodies and the ordered set "Volumes" of Volume.1, Volume.2, Volume.3 (current)
   };
 
  protected:
@@ -188,8 +189,11 @@ class TrimScene : public QARSessionTest {
     const QARTestSecondBody second = QARAddSecondBody(part);
     body2 = second.body;
     pad2 = second.pad;
-    body3 = QARAddTestFeature(part, "Body", "Body.3");
-    pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
+    body3 = pad3 = nullptr;
+    if (scene != Scene::TwoBodies) {
+      body3 = QARAddTestFeature(part, "Body", "Body.3");
+      pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
+    }
     volumes = volume1 = volume2 = volume3 = nullptr;
     if (scene == Scene::Volumes) {
       volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
@@ -213,6 +217,16 @@ class TrimScene : public QARSessionTest {
     QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
     return solid ? hybrid : nullptr;
   }
+  // A body "Body.Inner" inside Body.2, holding the box "Solid.Inner".
+  QARSpecObject* AddInnerBody() {
+    QARSpecObject* inner = QARAddTestFeature(body2, "Body", "Body.Inner");
+    QARSceneBuilder::AddBox("Solid.Inner", inner, 5, 5, 5);
+    QARSceneBuilder::SetUpToDate(part);
+    QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
+    return inner;
+  }
+  // The feature the user works on (the in-work body is the body that holds it).
+  void WorkOn(QARSpecObject* feature) const { QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(feature)); }
   // A body "Body.Empty" holding nothing, so it has no result to remove lumps from.
   QARSpecObject* AddEmptyBody() {
     QARSpecObject* empty = QARAddTestFeature(part, "Body", "Body.Empty");

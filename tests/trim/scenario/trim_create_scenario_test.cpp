@@ -198,6 +198,83 @@ TEST_P(TrimCreateScenarioTest, OneClickInAFieldSendsItsRequestOnce) {
   EXPECT_FALSE(Running());
 }
 
+// Working in the body picked, the command looks for the body to trim elsewhere: between two
+// bodies it takes the main body at once.
+TEST_P(TrimCreateScenarioTest, WorkingInThePickedBodyOfTwoTheMainBodyIsTrimmedAtOnce) {
+  MakeScene(Scene::TwoBodies);
+  WorkOn(pad2);
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  ASSERT_EQ(Trims().size(), 1u);
+  EXPECT_EQ(State(), "ModifState");
+  EXPECT_EQ(Trims().front()->GetFatherObject(), mainBody);
+  EXPECT_EQ(TrimCalls(), (Strings{"put_InWorkObject", "AddNewTrim"}));
+  EXPECT_EQ(ArgumentOf("AddNewTrim", 1), body2);
+  EXPECT_EQ(ReturnedBy("AddNewTrim"), Trims().front());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_FALSE(Running());
+}
+
+// Among three bodies or more the user is asked where the trim goes: the creation panel opens, and
+// the body picked as location is trimmed.
+TEST_P(TrimCreateScenarioTest, WorkingInThePickedBodyOfThreeTheUserPicksTheLocation) {
+  WorkOn(pad2);
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "StateLoc");
+  EXPECT_TRUE(Trims().empty());
+  EXPECT_TRUE(TrimCalls().empty());
+  EXPECT_TRUE(PanelShown());
+  EXPECT_FALSE(QARShownOKOffered());
+  user->Pick("PartBody");
+  ASSERT_EQ(Trims().size(), 1u);
+  EXPECT_EQ(State(), "ModifState");
+  EXPECT_EQ(Trims().front()->GetFatherObject(), mainBody);
+  EXPECT_EQ(TrimCalls(), (Strings{"put_InWorkObject", "AddNewTrim"}));
+  EXPECT_EQ(ArgumentOf("AddNewTrim", 1), body2);
+  // The definition panel has taken the creation panel's place.
+  EXPECT_EQ(ShownOne(TrimObjectField()), body2);
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Trims().size(), 1u);
+}
+
+// Cancel while the location is asked leaves the part as it was, its in-work object included.
+TEST_P(TrimCreateScenarioTest, CancelWhileTheLocationIsAskedLeavesThePartAsItWas) {
+  WorkOn(pad2);
+  const std::string before = Fingerprint();
+  const Strings journal = Journal();
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  ASSERT_EQ(State(), "StateLoc");
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(PanelShown());
+  EXPECT_TRUE(Trims().empty());
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(Journal(), journal);
+}
+
+// A body holding the body the user works in cannot trim it: the user is told, the command ends at
+// once with its changes undone, and nothing of it is left running.
+TEST_P(TrimCreateScenarioTest, ABodyNestedWithTheInWorkBodyEndsTheCommandWithAnError) {
+  AddInnerBody();
+  WorkOn(pad2);
+  const std::string before = Fingerprint();
+  const Strings journal = Journal();
+  Start(kCreateTrim);
+  user->Pick("Body.Inner");
+  EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp21"});
+  EXPECT_EQ(ErrorIdOf("PrtBooleanInp21"), 0x200021);
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Trims().empty());
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(Journal(), journal);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_TRUE(SelectorFree());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimCreateScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
