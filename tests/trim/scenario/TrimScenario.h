@@ -28,6 +28,7 @@
 #include "qar/features/shape.h"
 #include "qar/features/spec.h"
 #include "qar/features/update.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/objectmodeler.h"
@@ -156,9 +157,10 @@ bool ListFace(QARSpecObject* feature, bool keep, const QARISpecObject_var& face,
 class TrimScene : public QARSessionTest {
  public:
   enum class Scene {
-    Bodies,     // PartBody (Pad.1, current), Body.2 (Pad.2), Body.3 (Pad.3)
-    TwoBodies,  // PartBody (Pad.1, current), Body.2 (Pad.2)
-    Volumes,    // Bodies and the ordered set "Volumes" of Volume.1, Volume.2, Volume.3 (current)
+    Bodies,        // PartBody (Pad.1, current), Body.2 (Pad.2), Body.3 (Pad.3)
+    TwoBodies,     // PartBody (Pad.1, current), Body.2 (Pad.2)
+    Volumes,       // Bodies and the ordered set "Volumes" of Volume.1, Volume.2, Volume.3 (current)
+    VolumesInSet,  // the same volumes in a plain geometrical set "Volumes"
   };
 
  protected:
@@ -195,8 +197,9 @@ class TrimScene : public QARSessionTest {
       pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
     }
     volumes = volume1 = volume2 = volume3 = nullptr;
-    if (scene == Scene::Volumes) {
-      volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
+    if (scene == Scene::Volumes || scene == Scene::VolumesInSet) {
+      volumes =
+          QARAddTestFeature(part, scene == Scene::Volumes ? "OrderedGeometricalSet" : "GeometricalSet", "Volumes");
       volume1 = QARSceneBuilder::AddCylinder("Volume.1", volumes, QARMathPoint(0, 100, 0), 20.0, 20.0);
       volume2 = QARSceneBuilder::AddCylinder("Volume.2", volumes, QARMathPoint(10, 100, 0), 20.0, 20.0);
       volume3 = QARSceneBuilder::AddCylinder("Volume.3", volumes, QARMathPoint(20, 100, 0), 20.0, 20.0);
@@ -431,6 +434,12 @@ class TrimScene : public QARSessionTest {
     return trims.empty() ? nullptr : trims.back();
   }
   std::string Fingerprint() const { return QARModelFingerprint(part); }
+  // Whether the view shows the object (a body, a volume or a feature).
+  static bool Shown(QARSpecObject* object) {
+    QARIGraphicProperties_var properties(object);
+    QARShowAttr show = QARShow;
+    return !properties || FAILED(properties->GetShowAttr(show)) || show == QARShow;
+  }
   // A face of a feature's result (a featurized face, or its B-rep access) as "Owner/Label"; the
   // object's own name for anything else.
   static std::string FaceName(QARSpecObject* face) {

@@ -8,14 +8,39 @@
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/errors.h"
+#include "qar/features/update.h"
 
 namespace {
+
+// While set, the build of every trim fails with an error of the host's class: a test's stand-in
+// for volumes the modeler cannot trim.
+bool trimsCannotBeBuilt = false;
+const char* kTrimErrorKey = "TrimCannotBeBuilt";
+void DeclareTrimsThatCanFail() {
+  static const bool declared = (QARMfDeclareBuildCheck("Trim",
+                                                       [](QARSpecObject&) -> QARMfErrUpdate* {
+                                                         if (!trimsCannotBeBuilt) return nullptr;
+                                                         auto* error =
+                                                             new QARMfErrUpdate(1, kTrimErrorKey, "QARPrtErrorMsg");
+                                                         error->SetDiagnostic("The volumes cannot be trimmed.");
+                                                         return error;
+                                                       }),
+                                true);
+  (void)declared;
+}
 
 class TrimVolumeScenarioTest : public TrimScenarioTest {
  protected:
   void SetUp() override {
+    DeclareTrimsThatCanFail();
+    trimsCannotBeBuilt = false;
     TrimScenarioTest::SetUp();
     MakeScene(Scene::Volumes);
+  }
+  void TearDown() override {
+    trimsCannotBeBuilt = false;
+    TrimScenarioTest::TearDown();
   }
   // The contextual-menu item of a field of the shown panel chosen by the user.
   bool ChooseInField(const TrimField& field, const char* item) const {
@@ -261,6 +286,55 @@ TEST_P(TrimVolumeScenarioTest, TheSwapItemExchangesTheVolumesOfAnEditedTrimOnly)
   EXPECT_EQ(ShownOne(CuttingField()), volume1);
   EXPECT_EQ(ShownOne(TrimObjectField()), volume2);
   user->Cancel();
+}
+
+// A trim made in a plain geometrical set hides the two volumes it uses; Cancel shows them again.
+TEST_P(TrimVolumeScenarioTest, ATrimMadeInAPlainSetHidesItsVolumesUntilCancelled) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    MakeScene(Scene::VolumesInSet);
+    const std::string before = Fingerprint();
+    Start(kCreateTrim);
+    user->Pick("Volume.1");
+    user->Pick("Volume.2");
+    ASSERT_EQ(Trims().size(), 1u);
+    EXPECT_FALSE(Shown(volume1));
+    EXPECT_FALSE(Shown(volume2));
+    EXPECT_TRUE(Shown(volume3));
+    if (ok) {
+      user->OK();
+      EXPECT_FALSE(Shown(volume1));
+      EXPECT_FALSE(Shown(volume2));
+    } else {
+      user->Cancel();
+      EXPECT_TRUE(Shown(volume1));
+      EXPECT_TRUE(Shown(volume2));
+      EXPECT_EQ(Fingerprint(), before);
+    }
+    EXPECT_FALSE(Running());
+  }
+}
+
+// A trim the modeler cannot build: the user reads the error, the volumes are shown again, the
+// command stays where it was instead of opening the definition, and leaving it (Escape) leaves the
+// part as it was.
+TEST_P(TrimVolumeScenarioTest, ATrimThatCannotBeBuiltShowsTheErrorAndTheVolumesAgain) {
+  MakeScene(Scene::VolumesInSet);
+  const std::string before = Fingerprint();
+  trimsCannotBeBuilt = true;
+  Start(kCreateTrim);
+  user->Pick("Volume.1");
+  user->Pick("Volume.2");
+  EXPECT_EQ(ShownKeys(), Strings{kTrimErrorKey});
+  EXPECT_TRUE(Shown(volume1));
+  EXPECT_TRUE(Shown(volume2));
+  EXPECT_TRUE(Running());
+  EXPECT_NE(State(), "ModifState");
+  trimsCannotBeBuilt = false;
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Trims().empty());
+  EXPECT_EQ(Fingerprint(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimVolumeScenarioTest,
