@@ -34,6 +34,9 @@ TEST_P(TrimCreateScenarioTest, ABodyPickedIsTrimmedIntoTheInWorkBodyAtOnceAndJou
 
   // The panel shows the body the trim stands in, which the user cannot change, and the body picked.
   ASSERT_TRUE(PanelShown());
+  if (!Widget()) {
+    EXPECT_EQ(ClassicPanelName(), "TrimPanel");
+  }
   EXPECT_EQ(ShownOne(CuttingField()), mainBody);
   EXPECT_FALSE(Enabled(CuttingField()));
   EXPECT_EQ(ShownOne(TrimObjectField()), body2);
@@ -254,6 +257,28 @@ TEST_P(TrimCreateScenarioTest, CancelWhileTheLocationIsAskedLeavesThePartAsItWas
   EXPECT_TRUE(Trims().empty());
   EXPECT_EQ(Fingerprint(), before);
   EXPECT_EQ(Journal(), journal);
+}
+
+// A location that cannot take the trim after the body picked is refused, naming both; the command
+// keeps waiting for a location and takes the next one.
+TEST_P(TrimCreateScenarioTest, ALocationThatCannotTakeTheTrimIsRefusedAndTheNextOneIsTaken) {
+  WorkOn(pad2);
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  ASSERT_EQ(State(), "StateLoc");
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "StateLoc");
+  EXPECT_TRUE(Trims().empty());
+  EXPECT_TRUE(TrimCalls().empty());
+  const std::string text = WarningPanelText();
+  EXPECT_EQ(text.rfind("Body.2", 0), 0u) << text;
+  EXPECT_TRUE(text.size() > 12 && text.compare(text.size() - 6, 6, "Body.2") == 0) << text;
+  user->Pick("PartBody");
+  ASSERT_EQ(Trims().size(), 1u);
+  EXPECT_EQ(State(), "ModifState");
+  EXPECT_EQ(ArgumentOf("AddNewTrim", 1), body2);
+  user->OK();
+  EXPECT_FALSE(Running());
 }
 
 // A body holding the body the user works in cannot trim it: the user is told, the command ends at

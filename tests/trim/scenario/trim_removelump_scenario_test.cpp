@@ -30,6 +30,9 @@ TEST_P(TrimRemoveLumpScenarioTest, ABodyPickedGetsARemoveLumpJournaledAndItsPane
 
   // One body, shown and not to be changed; no second operand; both face lists open to picks.
   ASSERT_TRUE(PanelShown());
+  if (!Widget()) {
+    EXPECT_EQ(ClassicPanelName(), "TrimPanel");
+  }
   EXPECT_EQ(ShownOne(kFirstField), body2);
   EXPECT_FALSE(Enabled(kFirstField));
   EXPECT_FALSE(Offers(kSecondField));

@@ -56,6 +56,9 @@ TEST_P(TrimVolumeScenarioTest, TheVolumeToTrimThenTheCuttingVolumeMakeTheTrimJou
   // can be validated yet.
   EXPECT_EQ(State(), "SupportVolume");
   ASSERT_TRUE(PanelShown());
+  if (!Widget()) {
+    EXPECT_EQ(ClassicPanelName(), "TrimPanelVolume");
+  }
   EXPECT_FALSE(QARShownOKOffered());
   EXPECT_EQ(ShownOne(kFirstField), nullptr);
   EXPECT_EQ(ShownOne(kSecondField), nullptr);
@@ -78,6 +81,9 @@ TEST_P(TrimVolumeScenarioTest, TheVolumeToTrimThenTheCuttingVolumeMakeTheTrimJou
   EXPECT_EQ(ArgumentOf("AddNewVolumeTrim", 2), volume2);
   EXPECT_EQ(ReturnedBy("AddNewVolumeTrim"), trim);
   // The definition panel shows the cutting volume and the volume trimmed in their fields.
+  if (!Widget()) {
+    EXPECT_EQ(ClassicPanelName(), "TrimPanelVolume");
+  }
   EXPECT_EQ(ShownOne(CuttingField()), volume2);
   EXPECT_EQ(ShownOne(TrimObjectField()), volume1);
   EXPECT_TRUE(ShownKeys().empty());
