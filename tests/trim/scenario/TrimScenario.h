@@ -230,6 +230,15 @@ class TrimScene : public QARSessionTest {
   }
   // The feature the user works on (the in-work body is the body that holds it).
   void WorkOn(QARSpecObject* feature) const { QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(feature)); }
+  // A geometrical set "Surfaces" under the part holding the one-face surface "Surface.1": nothing
+  // on its path is a body.
+  QARSpecObject* AddSurfaceSet() {
+    QARSpecObject* set = QARAddTestFeature(part, "GeometricalSet", "Surfaces");
+    QARSpecObject* surface = QARAddSurface(
+        set, "Surface.1", QARMathPlane(QARMathPoint(0, 0, 60), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0)), 20, 20);
+    QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
+    return surface;
+  }
   // A body "Body.Empty" holding nothing, so it has no result to remove lumps from.
   QARSpecObject* AddEmptyBody() {
     QARSpecObject* empty = QARAddTestFeature(part, "Body", "Body.Empty");

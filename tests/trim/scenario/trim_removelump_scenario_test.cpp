@@ -87,8 +87,9 @@ TEST_P(TrimRemoveLumpScenarioTest, CancelGivesThePartAndItsJournalBackAsTheyWere
 
 // What is not a body is refused without a word; the command still waits for a body.
 TEST_P(TrimRemoveLumpScenarioTest, WhatIsNoBodyIsRefusedSilently) {
+  AddSurfaceSet();
   Start(kCreateRemoveLump);
-  user->Pick("Sketch.1");
+  user->Pick("Surface.1");
   EXPECT_TRUE(Running());
   EXPECT_EQ(State(), "InitialState");
   EXPECT_TRUE(Trims().empty());
