@@ -102,26 +102,39 @@ TEST_P(TrimEditScenarioTest, TheCurrentBodyOrTheTrimItselfPickedAsTheBodyToTrimW
   EXPECT_FALSE(Running());
 }
 
-// A shape-design body picked as the body to trim with (the mixed pair accepted) never leaves the
-// trim without a body to trim with, nor journals one it does not have.
-TEST_P(TrimEditScenarioTest, AShapeDesignBodyPickedAsTheBodyToTrimWithNeverLosesTheOperand) {
-  AddHybridBody();
-  QARSpecObject* trim = MakePartTrim(body2);
-  ASSERT_NE(trim, nullptr);
-  Edit(trim);
-  ClickField(TrimObjectField());
-  QARScriptedUser::Answer(true);
-  user->Pick("Body.4");
-  EXPECT_NE(ShownOne(TrimObjectField()), nullptr);
-  EXPECT_NE(TrimModel::TrimObjectOf(trim), nullptr);
-  for (int n = 1; ItemOf("SetOperatedObject", n); ++n)
-    EXPECT_NE(ArgumentOf("SetOperatedObject", 1, n), nullptr) << "a macro that sets no body";
-  user->OK();
-  EXPECT_FALSE(Running());
-  EXPECT_NE(TrimModel::TrimObjectOf(trim), nullptr);
-  Edit(trim);
-  EXPECT_NE(ShownOne(TrimObjectField()), nullptr);
-  user->Cancel();
+// A shape-design body picked as the body to trim with mixes the bodies: the user is asked. No
+// keeps the body the trim has; Yes never leaves the trim without a body to trim with, nor
+// journals one it does not have.
+TEST_P(TrimEditScenarioTest, AShapeDesignBodyPickedAsTheBodyToTrimWithIsAskedAndNeverLosesTheOperand) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    MakeScene(Scene::Bodies);
+    AddHybridBody();
+    QARSpecObject* trim = MakePartTrim(body2);
+    ASSERT_NE(trim, nullptr);
+    Edit(trim);
+    ClickField(TrimObjectField());
+    const int mark = JournalMark();
+    QARScriptedUser::Answer(yes);
+    user->Pick("Body.4");
+    EXPECT_EQ(ShownKeys(), Strings{"WarningMixedSelection"});
+    if (!yes) {
+      EXPECT_EQ(InnerState(), "TrimObject");
+      EXPECT_EQ(ShownOne(TrimObjectField()), body2);
+      EXPECT_TRUE(TrimCalls(mark).empty());
+      EXPECT_EQ(TrimModel::TrimObjectOf(trim), body2);
+    }
+    EXPECT_NE(ShownOne(TrimObjectField()), nullptr);
+    EXPECT_NE(TrimModel::TrimObjectOf(trim), nullptr);
+    for (int n = 1; ItemOf("SetOperatedObject", n); ++n)
+      EXPECT_NE(ArgumentOf("SetOperatedObject", 1, n), nullptr) << "a macro that sets no body";
+    user->OK();
+    EXPECT_FALSE(Running());
+    EXPECT_NE(TrimModel::TrimObjectOf(trim), nullptr);
+    Edit(trim);
+    EXPECT_NE(ShownOne(TrimObjectField()), nullptr);
+    user->Cancel();
+  }
 }
 
 // Cancel after Apply takes the listed faces' colours away like a Cancel without Apply.
