@@ -425,6 +425,11 @@ class TrimScene : public QARSessionTest {
     QARDialog* dialog = QARShownClassicControl(field.classic);
     return dialog && dialog->GetSensitivity() != QARDlgDisable;
   }
+  // Whether the widget's field holds the focus (the field that takes the next pick).
+  static bool Focused(const TrimField& field) {
+    auto* selector = QARWidgetControl<QARKstVidSelectorBase>(field.widget);
+    return selector && selector->GetHasFocus() != 0;
+  }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
   static std::string ClassicPanelName() {
     QARDlgDialog* panel = QARShownClassicPanel();
@@ -495,6 +500,12 @@ class TrimScene : public QARSessionTest {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
       if (record.key == key) return record.code;
     return -1;
+  }
+  // The times a blocking window was shown with key in the session.
+  static int TimesShown(const char* key) {
+    int count = 0;
+    for (const std::string& shown : QARShownMessageKeys()) count += shown == key ? 1 : 0;
+    return count;
   }
   // The times a notification of that class was sent in the session.
   static int SentCount(const char* notification) {

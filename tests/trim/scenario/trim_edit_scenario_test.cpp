@@ -137,6 +137,38 @@ TEST_P(TrimEditScenarioTest, AShapeDesignBodyPickedAsTheBodyToTrimWithIsAskedAnd
   }
 }
 
+// A body that already holds a boolean operation is no body to trim with: its pick is not taken.
+TEST_P(TrimEditScenarioTest, ABodyThatHoldsABooleanOperationIsNotTakenAsTheBodyToTrimWith) {
+  ASSERT_NE(MakeRemoveLump(body3), nullptr);
+  QARSpecObject* trim = MakePartTrim(body2);
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  ClickField(TrimObjectField());
+  const int mark = JournalMark();
+  user->Pick("Body.3");
+  EXPECT_EQ(InnerState(), "TrimObject");
+  EXPECT_TRUE(TrimCalls(mark).empty());
+  EXPECT_EQ(ShownOne(TrimObjectField()), body2);
+  user->Cancel();
+  EXPECT_FALSE(Running());
+}
+
+// Faces listed on the body given up when the body to trim with changes leave the panel, and the
+// user is told once.
+TEST_P(TrimEditScenarioTest, FacesOfTheBodyGivenUpLeaveThePanelWithOneWarning) {
+  QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"}, {"Pad.2/Lateral"});
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  ClickField(TrimObjectField());
+  user->Pick("Body.3");
+  ASSERT_EQ(ShownOne(TrimObjectField()), body3);
+  EXPECT_EQ(TimesShown("Faces"), 1);
+  EXPECT_TRUE(ShownIn(kKeepField).empty());
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  user->OK();
+  EXPECT_FALSE(Running());
+}
+
 // Cancel after Apply takes the listed faces' colours away like a Cancel without Apply.
 TEST_P(TrimEditScenarioTest, CancelAfterApplyLeavesNoListedFaceColoured) {
   prt_uniontrim = 0;

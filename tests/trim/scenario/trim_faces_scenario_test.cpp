@@ -159,6 +159,26 @@ TEST_P(TrimFacesScenarioTest, AFacePickedAfterTheReplaceButtonTakesThePlaceOfThe
   }
 }
 
+// A face of a body the trim does not use matches no face of its operands: the user is told, nothing
+// is listed or journaled, and the field still takes the next face.
+TEST_P(TrimFacesScenarioTest, AFaceOfABodyTheTrimDoesNotUseIsRefusedWithAnError) {
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  ClickField(kRemoveField);
+  const int mark = JournalMark();
+  PickFace("Pad.3/Top");
+  EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp2"});
+  EXPECT_EQ(ErrorIdOf("PrtTrimInp2"), 0x20002);
+  EXPECT_TRUE(ShownIn(kRemoveField).empty());
+  EXPECT_TRUE(TrimCalls(mark).empty());
+  EXPECT_EQ(InnerState(), "SecondState");
+  PickFace("Pad.1/Top");
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  EXPECT_EQ(TrimCalls(mark), Strings{"AddFaceToRemove"});
+  user->OK();
+  EXPECT_FALSE(Running());
+}
+
 // The field clicked last takes the next face, whichever field was current before.
 TEST_P(TrimFacesScenarioTest, TheFacesFieldClickedLastTakesTheNextPick) {
   Start(kCreateTrim);

@@ -96,6 +96,41 @@ TEST_F(TrimGenerationsTest, TheWidgetsFaceListsOpenOnceBothOperandsAreShown) {
   EXPECT_FALSE(Running());
 }
 
+// The widget's field that takes the next pick holds the focus, and only it: the faces fields in
+// their states, and the operand fields, which the widget orders by kind of trim.
+TEST_F(TrimGenerationsTest, TheWidgetFocusesTheFieldThatTakesTheNextPick) {
+  generation = Generation::Widget;
+  for (const Scene scene : {Scene::Bodies, Scene::Volumes}) {
+    SCOPED_TRACE(scene == Scene::Bodies ? "bodies" : "volumes");
+    MakeScene(scene);
+    Start(kCreateTrim);
+    if (scene == Scene::Bodies) {
+      user->Pick("Body.2");
+    } else {
+      user->Pick("Volume.1");
+      user->Pick("Volume.2");
+    }
+    ASSERT_EQ(InnerState(), "IntermediateState");
+    struct Click {
+      const TrimField* field;
+      const char* state;
+    };
+    std::vector<Click> clicks{
+        {&kRemoveField, "SecondState"}, {&kKeepField, "ThirdState"}, {&TrimObjectField(), "TrimObject"}};
+    // Between bodies the field of the body the trim stands in takes no click.
+    if (scene == Scene::Volumes) clicks.push_back({&CuttingField(), "CuttingVolume"});
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(click.state);
+      ClickField(*click.field);
+      EXPECT_EQ(InnerState(), click.state);
+      for (const TrimField* field : {&kFirstField, &kSecondField, &kRemoveField, &kKeepField})
+        EXPECT_EQ(Focused(*field), field == click.field) << field->widget;
+    }
+    user->Cancel();
+    EXPECT_FALSE(Running());
+  }
+}
+
 // The widget panel of a trim offers Preview only outside the union-trim display; that of a remove
 // lump always does.
 TEST_F(TrimGenerationsTest, TheWidgetOffersPreviewByKindOfTrimAndUnionTrimDisplay) {
