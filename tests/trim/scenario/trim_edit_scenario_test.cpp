@@ -140,6 +140,7 @@ TEST_P(TrimEditScenarioTest, AShapeDesignBodyPickedAsTheBodyToTrimWithIsAskedAnd
 // A body that already holds a boolean operation is no body to trim with: its pick is not taken.
 TEST_P(TrimEditScenarioTest, ABodyThatHoldsABooleanOperationIsNotTakenAsTheBodyToTrimWith) {
   ASSERT_NE(MakeRemoveLump(body3), nullptr);
+  WorkOn(pad1);
   QARSpecObject* trim = MakePartTrim(body2);
   ASSERT_NE(trim, nullptr);
   Edit(trim);
