@@ -430,6 +430,15 @@ class TrimScene : public QARSessionTest {
     auto* selector = QARWidgetControl<QARKstVidSelectorBase>(field.widget);
     return selector && selector->GetHasFocus() != 0;
   }
+  // What the view shows beside the part: the interactive set, and the highlighted set.
+  static int ISOSize() {
+    QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+    return editor && editor->GetISO() ? editor->GetISO()->GetSize() : -1;
+  }
+  static int HSOSize() {
+    QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+    return editor && editor->GetHSO() ? editor->GetHSO()->GetSize() : -1;
+  }
   static bool PanelShown() { return QARShownClassicPanel() != nullptr || QARShownWidgetPanel() != nullptr; }
   static std::string ClassicPanelName() {
     QARDlgDialog* panel = QARShownClassicPanel();

@@ -170,6 +170,33 @@ TEST_P(TrimEditScenarioTest, FacesOfTheBodyGivenUpLeaveThePanelWithOneWarning) {
   EXPECT_FALSE(Running());
 }
 
+// Whether the union-trim display is on or not, an edit that ends leaves nothing of its own in the
+// view: no preview, no colour on the listed faces, nothing highlighted.
+TEST_P(TrimEditScenarioTest, AnEditThatEndsLeavesNothingOfItsOwnInTheView) {
+  for (const int unionTrim : {0, 1}) {
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string("prt_uniontrim ") + std::to_string(unionTrim) + (ok ? ", OK" : ", Cancel"));
+      MakeScene(Scene::Bodies);
+      prt_uniontrim = unionTrim;
+      QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"});
+      ASSERT_NE(trim, nullptr);
+      const int shownBefore = ISOSize();
+      Edit(trim);
+      ListFaces({"Pad.1/Front"}, {"Pad.2/Lateral"});
+      if (ok) {
+        user->OK();
+      } else {
+        user->Cancel();
+      }
+      EXPECT_FALSE(Running());
+      EXPECT_EQ(ISOSize(), shownBefore);
+      EXPECT_EQ(HSOSize(), 0);
+      for (const char* face : {"Top", "Front"}) EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad1, face), kNoColour);
+      EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Lateral"), kNoColour);
+    }
+  }
+}
+
 // Cancel after Apply takes the listed faces' colours away like a Cancel without Apply.
 TEST_P(TrimEditScenarioTest, CancelAfterApplyLeavesNoListedFaceColoured) {
   prt_uniontrim = 0;
