@@ -181,6 +181,7 @@ TEST_P(TrimEditScenarioTest, AnEditThatEndsLeavesNothingOfItsOwnInTheView) {
       QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"});
       ASSERT_NE(trim, nullptr);
       const int shownBefore = ISOSize();
+      const std::string before = Fingerprint();
       Edit(trim);
       ListFaces({"Pad.1/Front"}, {"Pad.2/Lateral"});
       if (ok) {
@@ -189,6 +190,9 @@ TEST_P(TrimEditScenarioTest, AnEditThatEndsLeavesNothingOfItsOwnInTheView) {
         user->Cancel();
       }
       EXPECT_FALSE(Running());
+      if (!ok) {
+        EXPECT_EQ(Fingerprint(), before);
+      }
       EXPECT_EQ(ISOSize(), shownBefore);
       EXPECT_EQ(HSOSize(), 0);
       for (const char* face : {"Top", "Front"}) EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad1, face), kNoColour);
