@@ -29,6 +29,7 @@ TEST_P(TrimCreateScenarioTest, ABodyPickedIsTrimmedIntoTheInWorkBodyAtOnceAndJou
   // The journal: the in-work object first, then the factory call with the body picked, which
   // returns the new trim.
   EXPECT_EQ(TrimCalls(), (Strings{"put_InWorkObject", "AddNewTrim"}));
+  EXPECT_EQ(ArgumentOf("put_InWorkObject", 1), mainBody);
   EXPECT_EQ(ArgumentOf("AddNewTrim", 1), body2);
   EXPECT_EQ(ReturnedBy("AddNewTrim"), trim);
 
@@ -212,6 +213,7 @@ TEST_P(TrimCreateScenarioTest, WorkingInThePickedBodyOfTwoTheMainBodyIsTrimmedAt
   EXPECT_EQ(State(), "ModifState");
   EXPECT_EQ(Trims().front()->GetFatherObject(), mainBody);
   EXPECT_EQ(TrimCalls(), (Strings{"put_InWorkObject", "AddNewTrim"}));
+  EXPECT_EQ(ArgumentOf("put_InWorkObject", 1), mainBody);
   EXPECT_EQ(ArgumentOf("AddNewTrim", 1), body2);
   EXPECT_EQ(ReturnedBy("AddNewTrim"), Trims().front());
   EXPECT_TRUE(ShownKeys().empty());
@@ -235,6 +237,7 @@ TEST_P(TrimCreateScenarioTest, WorkingInThePickedBodyOfThreeTheUserPicksTheLocat
   EXPECT_EQ(State(), "ModifState");
   EXPECT_EQ(Trims().front()->GetFatherObject(), mainBody);
   EXPECT_EQ(TrimCalls(), (Strings{"put_InWorkObject", "AddNewTrim"}));
+  EXPECT_EQ(ArgumentOf("put_InWorkObject", 1), mainBody);
   EXPECT_EQ(ArgumentOf("AddNewTrim", 1), body2);
   // The definition panel has taken the creation panel's place.
   EXPECT_EQ(ShownOne(TrimObjectField()), body2);
