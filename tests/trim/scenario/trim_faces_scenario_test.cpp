@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/zvnindicators.h"
 
 namespace {
 
@@ -225,6 +226,37 @@ TEST_P(TrimFacesScenarioTest, ListedFacesShowInTheirSidesColourUntilTheCommandEn
       EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad1, "Top"), kNoColour);
     }
   }
+}
+
+// With the union-trim display the classic panel labels each face picked in the view, and a click
+// on the label takes the face out again; the widget panel shows its faces in its lists instead.
+TEST_P(TrimFacesScenarioTest, WithTheUnionTrimDisplayAPickedFaceIsLabelledAndItsLabelWithdrawsIt) {
+  prt_uniontrim = 1;
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  const size_t before = QARZVNUIRep::GetLiveLabels().size();
+  ClickField(kRemoveField);
+  PickFace("Pad.1/Top");
+  ASSERT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  const std::vector<QARZVNUIRep*> labels = QARZVNUIRep::GetLiveLabels();
+  if (Widget()) {
+    EXPECT_EQ(labels.size(), before);
+    user->OK();
+    EXPECT_FALSE(Running());
+    return;
+  }
+  ASSERT_EQ(labels.size(), before + 1);
+  QARZVNUIRep* label = labels.back();
+  ASSERT_EQ(label->GetEntryCount(), 1);
+  EXPECT_EQ(FaceName(QARSpecObject::From(label->GetReferenceSpec(1).get())), "Pad.1/Top");
+  label->UserActivates();
+  EXPECT_TRUE(ShownIn(kRemoveField).empty());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_FALSE(Running());
+  Edit(LastTrim());
+  EXPECT_TRUE(ShownIn(kRemoveField).empty());
+  user->Cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFacesScenarioTest,
