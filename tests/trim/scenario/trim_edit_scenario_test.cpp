@@ -220,25 +220,45 @@ TEST_P(TrimEditScenarioTest, CancelAfterApplyLeavesNoListedFaceColoured) {
   EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Lateral"), kNoColour);
 }
 
-// A face listed to keep that lies on neither body of the trim is taken out when the edit starts,
-// reported once with the counts of both sides, and the edit goes on with the cleaned list.
-TEST_P(TrimEditScenarioTest, AListedFaceOnNeitherBodyIsWithdrawnAtStartUpAndReported) {
-  QARSpecObject* trim = MakePartTrim(body3, {"Pad.1/Top"});
-  ASSERT_NE(trim, nullptr);
-  ASSERT_TRUE(TrimModel::ListFace(trim, true, FeaturizedFace(pad2, "Top")));
-  Edit(trim);
-  ASSERT_TRUE(Running());
-  EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp1"});
-  EXPECT_EQ(ErrorIdOf("PrtTrimInp1"), 0x20001);
-  EXPECT_TRUE(ShownIn(kKeepField).empty());
-  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
-  user->OK();
-  EXPECT_FALSE(Running());
-  // Once cleaned, the trim is edited without a report.
-  Edit(trim);
-  EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp1"});
-  EXPECT_TRUE(ShownIn(kKeepField).empty());
-  user->Cancel();
+// An entry that no longer lies on the trim's bodies (a face of neither, or a face whose adjacent
+// face is on neither) is taken out when the edit starts and reported once; the edit goes on with
+// the cleaned lists, the other entries kept.
+TEST_P(TrimEditScenarioTest, AnEntryOffTheTrimsBodiesIsWithdrawnAtStartUpAndReportedOnce) {
+  const struct {
+    const char* name;
+    bool keep;
+    const char* face;
+    const char* adjacent;
+  } cases[] = {{"kept face on neither body", true, "Pad.2/Top", nullptr},
+               {"removed face on neither body", false, "Pad.2/Top", nullptr},
+               {"removed pair whose adjacent face is on neither body", false, "Pad.1/Top", "Pad.2/Lateral"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeScene(Scene::Bodies);
+    QARSpecObject* trim = MakePartTrim(body3, {"Pad.1/Front"}, {"Pad.3/Lateral"});
+    ASSERT_NE(trim, nullptr);
+    const std::string face(c.face);
+    const auto featurized = [&](const std::string& named) {
+      const size_t slash = named.find('/');
+      return FeaturizedFace(part->FindByName(named.substr(0, slash).c_str()), named.substr(slash + 1).c_str());
+    };
+    ASSERT_TRUE(TrimModel::ListFace(trim, c.keep, featurized(face),
+                                    c.adjacent ? featurized(c.adjacent) : QARISpecObject_var()));
+    Edit(trim);
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp1"});
+    EXPECT_EQ(ErrorIdOf("PrtTrimInp1"), 0x20001);
+    EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Front"});
+    EXPECT_EQ(FacesShownIn(kKeepField), Strings{"Pad.3/Lateral"});
+    user->OK();
+    EXPECT_FALSE(Running());
+    // Once cleaned, the trim is edited without a report.
+    Edit(trim);
+    EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp1"});
+    EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Front"});
+    EXPECT_EQ(FacesShownIn(kKeepField), Strings{"Pad.3/Lateral"});
+    user->Cancel();
+  }
 }
 
 // An entry listed with its adjacent face is withdrawn with its pair from the list's remove
