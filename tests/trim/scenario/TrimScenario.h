@@ -510,6 +510,15 @@ class TrimScene : public QARSessionTest {
       if (record.key == key) return record.code;
     return -1;
   }
+  // The same but for the windows of one key: a trim landing in an ordered set asks the question
+  // "LinearityWarning" as the host's ordering services decide, which the scenarios of other
+  // behaviours leave aside.
+  static Strings ShownKeysOtherThan(const char* key) {
+    Strings keys;
+    for (const std::string& shown : QARShownMessageKeys())
+      if (shown != key) keys.push_back(shown);
+    return keys;
+  }
   // The times a blocking window was shown with key in the session.
   static int TimesShown(const char* key) {
     int count = 0;

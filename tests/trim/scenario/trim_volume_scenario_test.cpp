@@ -86,7 +86,7 @@ TEST_P(TrimVolumeScenarioTest, TheVolumeToTrimThenTheCuttingVolumeMakeTheTrimJou
   }
   EXPECT_EQ(ShownOne(CuttingField()), volume2);
   EXPECT_EQ(ShownOne(TrimObjectField()), volume1);
-  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(ShownKeysOtherThan("LinearityWarning").empty());
 
   user->OK();
   EXPECT_FALSE(Running());
@@ -172,7 +172,7 @@ TEST_P(TrimVolumeScenarioTest, CancelBeforeOrAfterTheTrimIsMadeLeavesThePartAsIt
     EXPECT_EQ(Fingerprint(), before);
     EXPECT_EQ(Journal(), journal);
     EXPECT_FALSE(PanelShown());
-    EXPECT_TRUE(ShownKeys().empty());
+    EXPECT_TRUE(ShownKeysOtherThan("LinearityWarning").empty());
   }
 }
 
@@ -192,7 +192,7 @@ TEST_P(TrimVolumeScenarioTest, WithDatumCreationOnTheSecondVolumeAsksAndOnlyYesM
     EXPECT_TRUE(ShownKeys().empty()) << "the first volume asks nothing";
     QARScriptedUser::Answer(yes);
     user->Pick("Volume.2");
-    EXPECT_EQ(ShownKeys(), Strings{"DatumWarning"});
+    EXPECT_EQ(ShownKeysOtherThan("LinearityWarning"), Strings{"DatumWarning"});
     if (yes) {
       EXPECT_EQ(Trims().size(), 1u);
       EXPECT_EQ(State(), "ModifState");
@@ -223,7 +223,7 @@ TEST_P(TrimVolumeScenarioTest, TheCuttingVolumeIsChangedByItsFieldAndAnOperandPi
     user->Pick(operand);
     EXPECT_EQ(InnerState(), "CuttingVolume");
     EXPECT_TRUE(TrimCalls(mark).empty());
-    EXPECT_TRUE(ShownKeys().empty());
+    EXPECT_TRUE(ShownKeysOtherThan("LinearityWarning").empty());
     EXPECT_EQ(ShownOne(CuttingField()), volume2);
   }
   const int mark = JournalMark();
@@ -282,7 +282,7 @@ TEST_P(TrimVolumeScenarioTest, TheSwapItemExchangesTheVolumesOfAnEditedTrimOnly)
   EXPECT_TRUE(ChooseInField(CuttingField(), "QARPrtBoolSwapOperandsCtxMenu"));
   EXPECT_EQ(ShownOne(CuttingField()), volume1);
   EXPECT_EQ(ShownOne(TrimObjectField()), volume2);
-  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_TRUE(ShownKeysOtherThan("LinearityWarning").empty());
   user->OK();
   EXPECT_FALSE(Running());
   EXPECT_EQ(TrimModel::CuttingVolumeOf(trim), volume1);
