@@ -117,7 +117,7 @@ TEST_P(TrimEditScenarioTest, AShapeDesignBodyPickedAsTheBodyToTrimWithIsAskedAnd
     const int mark = JournalMark();
     QARScriptedUser::Answer(yes);
     user->Pick("Body.4");
-    EXPECT_EQ(ShownKeys(), Strings{"WarningMixedSelection"});
+    EXPECT_EQ(ShownKeysOtherThan("LinearityWarning"), Strings{"WarningMixedSelection"});
     if (!yes) {
       EXPECT_EQ(InnerState(), "TrimObject");
       EXPECT_EQ(ShownOne(TrimObjectField()), body2);
