@@ -75,6 +75,47 @@ TEST_F(TrimGenerationsTest, TheSameGesturesJournalTheSameMacroAndMakeTheSamePart
   }
 }
 
+// Without a macro being recorded the commands write nothing and still make their features.
+TEST_F(TrimGenerationsTest, WithoutARecordingMacroNothingIsJournaledAndTheFeaturesAreStillMade) {
+  const struct {
+    const char* name;
+    Scene scene;
+    std::function<void(TrimGenerationsTest&)> script;
+  } scripts[] = {{"part trim", Scene::Bodies,
+                  [](TrimGenerationsTest& t) {
+                    t.Start(kCreateTrim);
+                    t.user->Pick("Body.2");
+                    t.ListFaces({"Pad.1/Top"}, {"Pad.2/Lateral"});
+                    t.user->OK();
+                  }},
+                 {"volume trim", Scene::Volumes,
+                  [](TrimGenerationsTest& t) {
+                    t.Start(kCreateTrim);
+                    t.user->Pick("Volume.1");
+                    t.user->Pick("Volume.2");
+                    t.user->OK();
+                  }},
+                 {"remove lump", Scene::Bodies, [](TrimGenerationsTest& t) {
+                    t.Start(kCreateRemoveLump);
+                    t.user->Pick("Body.2");
+                    t.ListFaces({"Pad.2/Top"}, {});
+                    t.user->OK();
+                  }}};
+  for (const Generation played : {Generation::Classic, Generation::Widget}) {
+    for (const auto& s : scripts) {
+      SCOPED_TRACE(std::string(s.name) + (played == Generation::Classic ? ", classic" : ", widget"));
+      generation = played;
+      MakeScene(s.scene);
+      QARMacroJournal::StopRecording();
+      s.script(*this);
+      EXPECT_FALSE(Running());
+      EXPECT_EQ(Trims().size(), 1u);
+      EXPECT_TRUE(Journal().empty());
+      EXPECT_TRUE(ShownKeysOtherThan("LinearityWarning").empty());
+    }
+  }
+}
+
 // In the widget panel of a trim the face lists wait for both operands: disabled while the volumes
 // are picked, open in the definition panel once both fields hold one.
 TEST_F(TrimGenerationsTest, TheWidgetsFaceListsOpenOnceBothOperandsAreShown) {
