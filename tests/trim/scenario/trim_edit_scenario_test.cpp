@@ -24,6 +24,9 @@ TEST_P(TrimEditScenarioTest, AnEditShowsTheTrimsBodiesAndListsAndJournalsOnlyWha
   ASSERT_NE(Edit(trim), nullptr);
   ASSERT_TRUE(Running());
   EXPECT_EQ(InnerState(), "IntermediateState");
+  if (!Widget()) {
+    EXPECT_EQ(ClassicPanelName(), "TrimPanel");
+  }
   EXPECT_EQ(ShownOne(CuttingField()), mainBody);
   EXPECT_FALSE(Enabled(CuttingField()));
   EXPECT_EQ(ShownOne(TrimObjectField()), body2);

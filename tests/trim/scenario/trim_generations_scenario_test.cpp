@@ -107,10 +107,11 @@ TEST_F(TrimGenerationsTest, WithoutARecordingMacroNothingIsJournaledAndTheFeatur
       generation = played;
       MakeScene(s.scene);
       QARMacroJournal::StopRecording();
+      const Strings before = Journal();
       s.script(*this);
       EXPECT_FALSE(Running());
       EXPECT_EQ(Trims().size(), 1u);
-      EXPECT_TRUE(Journal().empty());
+      EXPECT_EQ(Journal(), before);
       EXPECT_TRUE(ShownKeysOtherThan("LinearityWarning").empty());
     }
   }

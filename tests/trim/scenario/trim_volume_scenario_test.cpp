@@ -275,6 +275,9 @@ TEST_P(TrimVolumeScenarioTest, TheSwapItemExchangesTheVolumesOfAnEditedTrimOnly)
 
   Edit(trim);
   ASSERT_TRUE(Running());
+  if (!Widget()) {
+    EXPECT_EQ(ClassicPanelName(), "TrimPanelVolume");
+  }
   EXPECT_EQ(ShownOne(CuttingField()), volume2);
   EXPECT_EQ(ShownOne(TrimObjectField()), volume1);
   ClickField(CuttingField());
