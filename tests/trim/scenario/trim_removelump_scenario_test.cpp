@@ -4,11 +4,13 @@
 // bodies refused, and a part whose trim factory makes nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "TrimScenario.h"
 #include "qar/features/prism.h"
+#include "qar/zvnindicators.h"
 
 namespace {
 
@@ -132,6 +134,27 @@ TEST_P(TrimRemoveLumpScenarioTest, AFactoryThatMakesNothingOpensNoDefinitionOnAM
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Trims().empty());
   EXPECT_EQ(Fingerprint(), before);
+}
+
+// A remove lump has no union-trim display: its listed faces show in their side's colour, without
+// labels, whatever the switch says, until the command ends.
+TEST_P(TrimRemoveLumpScenarioTest, ARemoveLumpColoursItsListedFacesWithoutLabelsInEitherDisplay) {
+  for (const int unionTrim : {0, 1}) {
+    SCOPED_TRACE(std::string("prt_uniontrim ") + std::to_string(unionTrim));
+    MakeScene(Scene::Bodies);
+    prt_uniontrim = unionTrim;
+    Start(kCreateRemoveLump);
+    user->Pick("Body.2");
+    const size_t labels = QARZVNUIRep::GetLiveLabels().size();
+    ListFaces({"Pad.2/Top"}, {"Pad.2/Lateral"});
+    EXPECT_EQ(QARZVNUIRep::GetLiveLabels().size(), labels);
+    EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Top"), (std::array<int, 3>{255, 0, 255}));
+    EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Lateral"), (std::array<int, 3>{0, 255, 255}));
+    user->OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Top"), (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(QARSceneBuilder::TemporaryColourOf(pad2, "Lateral"), (std::array<int, 3>{-1, -1, -1}));
+  }
 }
 
 // Editing a remove lump shows its body alone, its lists, and takes further faces.
