@@ -23,6 +23,7 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/errors.h"
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
@@ -151,6 +152,26 @@ bool ListFace(QARSpecObject* feature, bool keep, const QARISpecObject_var& face,
 
 }  // namespace TrimModel
 
+// While failing is set, the build of every trim fails with an error of the host's class: a test's
+// stand-in for bodies or volumes the modeler cannot trim. Every scene declares it and clears it.
+namespace TrimBuilds {
+inline bool failing = false;
+inline constexpr const char* kErrorKey = "TrimCannotBeBuilt";
+inline void Declare() {
+  static const bool declared = (QARMfDeclareBuildCheck("Trim",
+                                                       [](QARSpecObject&) -> QARMfErrUpdate* {
+                                                         if (!failing) return nullptr;
+                                                         auto* error =
+                                                             new QARMfErrUpdate(1, kErrorKey, "QARPrtErrorMsg");
+                                                         error->SetDiagnostic("The trim cannot be built.");
+                                                         return error;
+                                                       }),
+                                true);
+  (void)declared;
+  failing = false;
+}
+}  // namespace TrimBuilds
+
 // ---------------------------------------------------------------------------------------------
 // The scene
 // ---------------------------------------------------------------------------------------------
@@ -166,9 +187,11 @@ class TrimScene : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
+    TrimBuilds::Declare();
     MakeScene(Scene::Bodies);
   }
   void TearDown() override {
+    TrimBuilds::failing = false;
     QARSetVidDisplayRequired(false);
     user.reset();
     QARSessionTest::TearDown();

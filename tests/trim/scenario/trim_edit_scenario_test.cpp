@@ -204,6 +204,29 @@ TEST_P(TrimEditScenarioTest, AnEditThatEndsLeavesNothingOfItsOwnInTheView) {
   }
 }
 
+// A preview the modeler cannot build shows its error and leaves the user in the edit; once the
+// trim can be built again, OK validates the change.
+TEST_P(TrimEditScenarioTest, APreviewThatCannotBeBuiltShowsItsErrorAndTheEditGoesOn) {
+  prt_uniontrim = 0;
+  QARSpecObject* trim = MakePartTrim(body2);
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  ListFaces({"Pad.1/Top"}, {});
+  TrimBuilds::failing = true;
+  user->Apply();
+  EXPECT_EQ(ShownKeys(), Strings{TrimBuilds::kErrorKey});
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(PanelShown());
+  TrimBuilds::failing = false;
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(trim->IsUpToDate(), 1);
+  EXPECT_EQ(trim->GetUpdateError(), nullptr);
+  Edit(trim);
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  user->Cancel();
+}
+
 // Cancel after Apply takes the listed faces' colours away like a Cancel without Apply.
 TEST_P(TrimEditScenarioTest, CancelAfterApplyLeavesNoListedFaceColoured) {
   prt_uniontrim = 0;

@@ -8,39 +8,14 @@
 #include <vector>
 
 #include "TrimScenario.h"
-#include "qar/errors.h"
-#include "qar/features/update.h"
 
 namespace {
-
-// While set, the build of every trim fails with an error of the host's class: a test's stand-in
-// for volumes the modeler cannot trim.
-bool trimsCannotBeBuilt = false;
-const char* kTrimErrorKey = "TrimCannotBeBuilt";
-void DeclareTrimsThatCanFail() {
-  static const bool declared = (QARMfDeclareBuildCheck("Trim",
-                                                       [](QARSpecObject&) -> QARMfErrUpdate* {
-                                                         if (!trimsCannotBeBuilt) return nullptr;
-                                                         auto* error =
-                                                             new QARMfErrUpdate(1, kTrimErrorKey, "QARPrtErrorMsg");
-                                                         error->SetDiagnostic("The volumes cannot be trimmed.");
-                                                         return error;
-                                                       }),
-                                true);
-  (void)declared;
-}
 
 class TrimVolumeScenarioTest : public TrimScenarioTest {
  protected:
   void SetUp() override {
-    DeclareTrimsThatCanFail();
-    trimsCannotBeBuilt = false;
     TrimScenarioTest::SetUp();
     MakeScene(Scene::Volumes);
-  }
-  void TearDown() override {
-    trimsCannotBeBuilt = false;
-    TrimScenarioTest::TearDown();
   }
   // The contextual-menu item of a field of the shown panel chosen by the user.
   bool ChooseInField(const TrimField& field, const char* item) const {
@@ -330,16 +305,16 @@ TEST_P(TrimVolumeScenarioTest, ATrimMadeInAPlainSetHidesItsVolumesUntilCancelled
 TEST_P(TrimVolumeScenarioTest, ATrimThatCannotBeBuiltShowsTheErrorAndTheVolumesAgain) {
   MakeScene(Scene::VolumesInSet);
   const std::string before = Fingerprint();
-  trimsCannotBeBuilt = true;
+  TrimBuilds::failing = true;
   Start(kCreateTrim);
   user->Pick("Volume.1");
   user->Pick("Volume.2");
-  EXPECT_EQ(ShownKeys(), Strings{kTrimErrorKey});
+  EXPECT_EQ(ShownKeys(), Strings{TrimBuilds::kErrorKey});
   EXPECT_TRUE(Shown(volume1));
   EXPECT_TRUE(Shown(volume2));
   EXPECT_TRUE(Running());
   EXPECT_NE(State(), "ModifState");
-  trimsCannotBeBuilt = false;
+  TrimBuilds::failing = false;
   QARCommandSelector::Get().CancelInnermostCommand();
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Trims().empty());
