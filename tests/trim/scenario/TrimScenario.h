@@ -157,13 +157,14 @@ bool ListFace(QARSpecObject* feature, bool keep, const QARISpecObject_var& face,
 namespace TrimBuilds {
 inline bool failing = false;
 inline constexpr const char* kErrorKey = "TrimCannotBeBuilt";
+inline constexpr const char* kDiagnostic = "The trim cannot be built.";
 inline void Declare() {
   static const bool declared = (QARMfDeclareBuildCheck("Trim",
                                                        [](QARSpecObject&) -> QARMfErrUpdate* {
                                                          if (!failing) return nullptr;
                                                          auto* error =
                                                              new QARMfErrUpdate(1, kErrorKey, "QARPrtErrorMsg");
-                                                         error->SetDiagnostic("The trim cannot be built.");
+                                                         error->SetDiagnostic(kDiagnostic);
                                                          return error;
                                                        }),
                                 true);
@@ -527,6 +528,13 @@ class TrimScene : public QARSessionTest {
     return item ? item->GetArguments().size() : 0;
   }
   static Strings ShownKeys() { return QARShownMessageKeys(); }
+  // The texts of the blocking windows shown in the session, in order (an update error shows its
+  // diagnostic).
+  static Strings ShownTexts() {
+    Strings texts;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
+    return texts;
+  }
   // The error id of the blocking window shown with key; -1 when none was.
   static int ErrorIdOf(const char* key) {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))

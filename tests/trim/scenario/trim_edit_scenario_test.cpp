@@ -214,7 +214,7 @@ TEST_P(TrimEditScenarioTest, APreviewThatCannotBeBuiltShowsItsErrorAndTheEditGoe
   ListFaces({"Pad.1/Top"}, {});
   TrimBuilds::failing = true;
   user->Apply();
-  EXPECT_EQ(ShownKeys(), Strings{TrimBuilds::kErrorKey});
+  EXPECT_EQ(ShownTexts(), Strings{TrimBuilds::kDiagnostic}) << "the error panel shows why";
   EXPECT_TRUE(Running());
   EXPECT_TRUE(PanelShown());
   TrimBuilds::failing = false;

@@ -309,7 +309,7 @@ TEST_P(TrimVolumeScenarioTest, ATrimThatCannotBeBuiltShowsTheErrorAndTheVolumesA
   Start(kCreateTrim);
   user->Pick("Volume.1");
   user->Pick("Volume.2");
-  EXPECT_EQ(ShownKeys(), Strings{TrimBuilds::kErrorKey});
+  EXPECT_EQ(ShownTexts(), Strings{TrimBuilds::kDiagnostic}) << "the error panel shows why";
   EXPECT_TRUE(Shown(volume1));
   EXPECT_TRUE(Shown(volume2));
   EXPECT_TRUE(Running());
