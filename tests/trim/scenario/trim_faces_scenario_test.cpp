@@ -160,6 +160,28 @@ TEST_P(TrimFacesScenarioTest, AFacePickedAfterTheReplaceButtonTakesThePlaceOfThe
   }
 }
 
+// A replacement the user gives up (the classic list closed, or the widget's field clicked again)
+// is forgotten: the next face picked is added beside the old one.
+TEST_P(TrimFacesScenarioTest, AReplacementGivenUpIsForgottenAndTheNextFaceIsAdded) {
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  ClickField(kRemoveField);
+  PickFace("Pad.1/Top");
+  ReplaceListed(kRemoveField, 1);
+  if (!Widget()) {
+    auto* list = QARClassicControl<QARZVNUISelectorMulti>(kRemoveField.classic);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->PushClose());
+  }
+  ClickField(kRemoveField);
+  const int mark = JournalMark();
+  PickFace("Pad.1/Bottom");
+  EXPECT_EQ(FacesShownIn(kRemoveField), (Strings{"Pad.1/Top", "Pad.1/Bottom"}));
+  EXPECT_EQ(TrimCalls(mark), Strings{"AddFaceToRemove"});
+  user->OK();
+  EXPECT_FALSE(Running());
+}
+
 // A face of a body the trim does not use matches no face of its operands: the user is told, nothing
 // is listed or journaled, and the field still takes the next face.
 TEST_P(TrimFacesScenarioTest, AFaceOfABodyTheTrimDoesNotUseIsRefusedWithAnError) {
