@@ -1,8 +1,9 @@
 // What the trim, volume trim and remove-lump scenarios share: the box part (PartBody holding Pad.1)
 // with two further bodies (Body.2 holding the cylinder Pad.2 apart from the box, Body.3 holding the
-// cylinder Pad.3 that crosses it), or the same part with an ordered set "Volumes" of three volumes;
-// an open editor, a recording journal and the session records; the user, the panel generation of
-// the case, and readers of what the panels, the model, the journal and the messages show.
+// cylinder Pad.3 that crosses it; or without Body.3; or with a set "Volumes", ordered or plain, of
+// three volumes), shape-design, nested and empty bodies added where a case needs them; an open editor, a recording
+// journal and the session records; the user, the panel generation of the case, and readers of what the panels, the
+// model, the journal and the messages show.
 //
 // The commands start from the dictionary by name ("QARPrtCreateTrimCom", "QARPrtCreateRemLumpCom");
 // a trim already made is edited through its edit extension. The trim feature's own interfaces are
@@ -48,8 +49,8 @@
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-// The boolean-operation interface of the trim features (trim object, cutting volume, the four
-// face lists); declared here too, so that the readers below compile before the platform has it.
+// The boolean-operation interface of the trim features (their trim object and cutting volume);
+// declared here too, so that the readers below compile before the platform has it.
 class QARIPrtBooleanOperation;
 
 enum class Generation { Classic, Widget };
