@@ -151,24 +151,30 @@ TEST_P(TrimVolumeScenarioTest, CancelBeforeOrAfterTheTrimIsMadeLeavesThePartAsIt
   }
 }
 
-// With datum creation on, the second volume asks whether to go on; No ends the command at once
-// with nothing made or journaled, and the command is gone (another one starts).
+// With datum creation on (1 or 2), the second volume asks whether to go on; No ends the command at
+// once with nothing made or journaled, and the command is gone (another one starts). Off, nothing
+// is asked.
 TEST_P(TrimVolumeScenarioTest, WithDatumCreationOnTheSecondVolumeAsksAndOnlyYesMakesTheTrim) {
-  for (const bool yes : {true, false}) {
-    SCOPED_TRACE(yes ? "Yes" : "No");
+  const struct {
+    int datumCreation;
+    bool yes;
+    bool asked;
+  } cases[] = {{0, false, false}, {1, true, true}, {1, false, true}, {2, true, true}, {2, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("datum creation " + std::to_string(c.datumCreation) + (c.yes ? ", Yes" : ", No"));
     MakeScene(Scene::Volumes);
     QARIMmiPartInfrastructurePreferencesAtt_var preferences = QARUserSelectionFilter();
     ASSERT_TRUE(preferences);
-    preferences->SetDatumCreation(1);
+    preferences->SetDatumCreation(c.datumCreation);
     const std::string before = Fingerprint();
     const Strings journal = Journal();
     Start(kCreateTrim);
     user->Pick("Volume.1");
     EXPECT_TRUE(ShownKeys().empty()) << "the first volume asks nothing";
-    QARScriptedUser::Answer(yes);
+    QARScriptedUser::Answer(c.yes);
     user->Pick("Volume.2");
-    EXPECT_EQ(ShownKeysOtherThan("LinearityWarning"), Strings{"DatumWarning"});
-    if (yes) {
+    EXPECT_EQ(ShownKeysOtherThan("LinearityWarning"), c.asked ? Strings{"DatumWarning"} : Strings{});
+    if (c.yes || !c.asked) {
       EXPECT_EQ(Trims().size(), 1u);
       EXPECT_EQ(State(), "ModifState");
       user->OK();
