@@ -159,7 +159,7 @@ TEST_P(TrimVolumeScenarioTest, WithDatumCreationOnTheSecondVolumeAsksAndOnlyYesM
     int datumCreation;
     bool yes;
     bool asked;
-  } cases[] = {{0, false, false}, {1, true, true}, {1, false, true}, {2, true, true}, {2, false, true}};
+  } cases[] = {{0, true, false}, {1, true, true}, {1, false, true}, {2, true, true}, {2, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE("datum creation " + std::to_string(c.datumCreation) + (c.yes ? ", Yes" : ", No"));
     MakeScene(Scene::Volumes);
@@ -171,7 +171,7 @@ TEST_P(TrimVolumeScenarioTest, WithDatumCreationOnTheSecondVolumeAsksAndOnlyYesM
     Start(kCreateTrim);
     user->Pick("Volume.1");
     EXPECT_TRUE(ShownKeys().empty()) << "the first volume asks nothing";
-    QARScriptedUser::Answer(c.yes);
+    if (c.asked) QARScriptedUser::Answer(c.yes);
     user->Pick("Volume.2");
     EXPECT_EQ(ShownKeysOtherThan("LinearityWarning"), c.asked ? Strings{"DatumWarning"} : Strings{});
     if (c.yes || !c.asked) {
