@@ -32,11 +32,10 @@ TEST_P(TrimContextsTest, TwoVolumesPickedInEitherOrderMakeAVolumeTrimOfTheFirstW
     user->Pick(order.second);
     trim = creation->GetFeature();
     ASSERT_TRUE(trim);
-    const QARIBooleanOperation_var operation(trim.get());
     const QARISpecObject_var support(Find(order.clickCuttingFirst ? order.second : order.first));
     const QARISpecObject_var cutting(Find(order.clickCuttingFirst ? order.first : order.second));
-    EXPECT_EQ(operation->GetFirstOperand().get(), support.get());
-    EXPECT_EQ(operation->GetSecondOperand().get(), cutting.get());
+    EXPECT_EQ(QARIPrtBooleanOperation_var(trim.get())->GetTrimObject().get(), support.get());
+    EXPECT_EQ(QARIPrtBooleanOperation_var(trim.get())->GetCuttingVolume().get(), cutting.get());
     EXPECT_EQ(QARIMf3DBehavior2_var(trim.get())->IsAVolume(), S_OK);
     user->OK();
     EXPECT_EQ(Journal().back(), "trim1 = part1.AddNewVolumeTrim(ref(shape1), ref(shape2))");

@@ -173,6 +173,15 @@ const QARFacadeRegistration<BooleanOperationFacade, QARIBooleanOperation> boolea
 class PrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> {
   QAR_DECLARE_CLASS(PrtBooleanOperationFacade)
  public:
+  QARISpecObject_var GetTrimObject() override { return GetOperatedBody(); }
+  HRESULT SetTrimObject(const QARISpecObject_var& object) override {
+    QARSpecObject* second = specOf(object);
+    if (!second || second == &Spec() || isVolume(second) != isVolume(&Spec())) return E_INVALIDARG;
+    takeSecondOperand(Spec(), second, 1);
+    return S_OK;
+  }
+  QARISpecObject_var GetCuttingVolume() override { return QARISpecObject_var(Spec().GetObject("FirstOperand")); }
+  HRESULT SetCuttingVolume(const QARISpecObject_var& volume) override { return SetFirstOperand(volume); }
   QARISpecObject_var GetOperatedBody() override { return QARISpecObject_var(Spec().GetObject("OperatedBody")); }
   HRESULT SetFirstOperand(const QARISpecObject_var& operand) override {
     QARSpecObject* first = specOf(operand);

@@ -4,7 +4,9 @@
 // their commands and the journal reach them through.
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "FactoryInsertion.h"
 #include "SameElement.h"
@@ -130,11 +132,22 @@ void buildResult(QARSpecObject& trim) {
   trim.SetAttribute("Body", QARBaseUnknown_var(body.get()));
 }
 
+// The trims being defined: their update keeps the faces it cannot place. A mark of the session,
+// not of the model: a macro replays a trim without it.
+std::set<const QARSpecObject*>& underDefinition() {
+  static std::set<const QARSpecObject*> trims;
+  return trims;
+}
+
 int& refusedCreations() {
   static int count = 0;
   return count;
 }
-const bool trimControlsResetHooked = (QARAddSessionResetHook([] { refusedCreations() = 0; }), true);
+const bool trimControlsResetHooked = (QARAddSessionResetHook([] {
+                                        refusedCreations() = 0;
+                                        underDefinition().clear();
+                                      }),
+                                      true);
 
 const bool trimBuildDeclared = [] {
   QAREnsureFeatureFamilies();
@@ -234,6 +247,8 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
     QARSpecObject* object = specOf(second.get());
     if (!operand) return QARISpecObject_var();
     const bool volume = isVolume(operand) && isVolume(object);
+    // A volume trim trims the first volume (its trim object) with the second (its cutting volume).
+    if (volume) std::swap(operand, object);
     QARSpecObject_var trim = QARNewCountedFeature(Spec(), object ? "UnionTrim" : "RemoveLump");
     const QARIPrtPart_var part(&Spec());
     QARSpecObject* into = nullptr;
@@ -295,15 +310,14 @@ class TrimFacade : public QARSpecFacade<QARITrim> {
     for (const auto& face : Spec().GetObjectList(key)) faces.Append(QARISpecObject_var(face.get()));
     return S_OK;
   }
-  // A validated trim holds no mark: it reads as one made by a macro.
   HRESULT SetDefinitionDone(int done) override {
     if (done)
-      Spec().EraseAttribute("DefinitionDone");
+      underDefinition().erase(&Spec());
     else
-      Spec().SetAttribute("DefinitionDone", 0);
+      underDefinition().insert(&Spec());
     return S_OK;
   }
-  int GetDefinitionDone() override { return Spec().GetInteger("DefinitionDone", 1); }
+  int GetDefinitionDone() override { return underDefinition().count(&Spec()) == 0 ? 1 : 0; }
   // The lists name their faces by cells, which stand as the operands do: nothing to match again.
   HRESULT Prepare() override { return S_OK; }
 };

@@ -4,9 +4,8 @@
 // (by adjacency: the pair stands for the faces that propagate from the face towards the adjacent
 // one). The operands are those of every boolean operation (qar/features/boolean.h): the cutting
 // volume is the first operand ("FirstOperand", the last feature of the body the trim stands in, or
-// the first volume),
-// the trim object the second ("OperatedBody"); a remove lump has no trim object. A volume trim
-// ("ContextType" 4) is a volume itself.
+// the volume that cuts), the trim object the second ("OperatedBody", the body trimmed with or the
+// volume trimmed); a remove lump has no trim object. A volume trim ("ContextType" 4) is a volume.
 //
 // This host has no geometry kernel: a trim's result is its first operand's body with copies of
 // the trim object's cells added; its faces are the operands' faces. Faces are featurized faces of
@@ -40,7 +39,7 @@ class QARITrim : public QARBaseUnknown {
   // The entries of one of the six lists by its key, in order (E_INVALIDARG for another key).
   virtual HRESULT GetFaces(const char* list, QARListValQARISpecObject_var& faces) = 0;
   // The definition flag: 0 while a command defines the trim (its update keeps the faces it cannot
-  // place), 1 once the definition is validated ("DefinitionDone").
+  // place), 1 once the definition is validated; a mark of the session, not of the model.
   virtual HRESULT SetDefinitionDone(int done) = 0;
   virtual int GetDefinitionDone() = 0;
   // Prepares the face lists for a definition: each entry is matched again on the operands as they
@@ -70,10 +69,10 @@ class QARIPrtTrimPreviewManagement : public QARBaseUnknown {
 using QARIPrtTrimPreviewManagement_var = QARHandle<QARIPrtTrimPreviewManagement>;
 
 // The part's factory of trims (the part answers it). first is the body (or feature) the trim
-// stands on, or the first volume; second the trim object (null: a remove lump). Two volumes make a
-// volume trim, placed after the part's current feature; otherwise the trim goes after first in
-// its body. removed and kept are the first faces of the lists; the four integers are the host's
-// and must be 0. Null when first is missing.
+// stands on, its cutting volume, and second the trim object (null: a remove lump); two volumes make
+// a volume trim of the first (its trim object) with the second (its cutting volume), placed after
+// the part's current feature. Otherwise the trim goes after first in its body. removed and kept are the first faces of
+// the lists; the four integers are the host's and must be 0. Null when first is missing.
 class QARIPrtTrimFactory : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtTrimFactory)
  public:
