@@ -1,4 +1,7 @@
-// The part's management of the delivery of its model events ("ModelEventMode", 1 unless set).
+// The part's management of the delivery of its model events: a mode of the session (1 unless
+// set), not of the model, and a count of the flushes for tests.
+#include <map>
+
 #include "qar/features/events.h"
 #include "qar/features/facades.h"
 
@@ -6,16 +9,30 @@ QAR_IMPLEMENT_INTERFACE(QARIMuiPartModelEventManagement, QARBaseUnknown)
 
 namespace qar_part_model_events {
 
+struct Delivery {
+  int mode = 1;
+  int flushes = 0;
+};
+
+std::map<const QARSpecObject*, Delivery>& deliveries() {
+  static std::map<const QARSpecObject*, Delivery> parts;
+  return parts;
+}
+const bool resetHooked = (QARAddSessionResetHook([] { deliveries().clear(); }), true);
+
 class PartModelEventManagement : public QARSpecFacade<QARIMuiPartModelEventManagement> {
   QAR_DECLARE_CLASS(PartModelEventManagement)
  public:
-  int GetModelEventMode() override { return Spec().GetInteger("ModelEventMode", 1); }
+  int GetModelEventMode() override {
+    (void)resetHooked;
+    return deliveries()[&Spec()].mode;
+  }
   HRESULT SetModelEventMode(int mode) override {
-    Spec().SetAttribute("ModelEventMode", mode);
+    deliveries()[&Spec()].mode = mode;
     return S_OK;
   }
   HRESULT FlushModelEvents() override {
-    Spec().SetAttribute("ModelEventFlushes", Spec().GetInteger("ModelEventFlushes") + 1);
+    ++deliveries()[&Spec()].flushes;
     return S_OK;
   }
 };

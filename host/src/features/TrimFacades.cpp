@@ -1,9 +1,9 @@
-// Trims and remove lumps: their making by the part's factory, their result (the first operand's
-// body with the trim object's cells added), their face lists with the check that drops the faces
+// Trims and remove lumps: their making by the part's factory, their face lists with the check that drops the faces
 // no longer on an operand, the union preview, the topology their commands ask, and the facades
 // their commands and the journal reach them through.
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -121,15 +121,11 @@ class FaceLists {
   const char* adjacent_;
 };
 
-// The result of a trim: a copy of the first operand's body with the trim object's cells added,
-// each copy keeping its label.
-void buildResult(QARSpecObject& trim) {
-  QARBody* first = resultBodyOf(trim.GetObject("FirstOperand"));
-  QARBody* second = resultBodyOf(trim.GetObject("OperatedBody"));
-  if (!first) return;
-  auto body = QARHandle<QARBody>::Adopt(first->Copy());
-  if (second && second != first) body->AddCopyOf(*second);
-  trim.SetAttribute("Body", QARBaseUnknown_var(body.get()));
+// The preview bodies of the trims, a display of the session: a preview changes nothing of the
+// model.
+std::map<const QARSpecObject*, QARBaseUnknown_var>& previews() {
+  static std::map<const QARSpecObject*, QARBaseUnknown_var> bodies;
+  return bodies;
 }
 
 // The trims being defined: their update keeps the faces it cannot place. A mark of the session,
@@ -146,14 +142,9 @@ int& refusedCreations() {
 const bool trimControlsResetHooked = (QARAddSessionResetHook([] {
                                         refusedCreations() = 0;
                                         underDefinition().clear();
+                                        previews().clear();
                                       }),
                                       true);
-
-const bool trimBuildDeclared = [] {
-  QAREnsureFeatureFamilies();
-  QARMfDeclareBuildStep("Trim", buildResult);
-  return true;
-}();
 
 bool liesOn(QARBaseUnknown* face, QARBaseUnknown* operand) {
   QARBody* body = resultBodyOf(operand);
@@ -237,7 +228,6 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
   QARISpecObject_var CreateTrim(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                 const QARListValQARISpecObject_var& removed, const QARListValQARISpecObject_var& kept,
                                 int, int, int, int) override {
-    (void)trimBuildDeclared;
     (void)trimControlsResetHooked;
     if (refusedCreations() > 0) {
       --refusedCreations();
@@ -357,10 +347,13 @@ class TrimPreviewFacade : public QARSpecFacade<QARIPrtTrimPreviewManagement> {
  public:
   HRESULT ComputePreview() override {
     Spec().Update();
-    Spec().SetAttribute("PreviewBody", QARBaseUnknown_var(Spec().GetObject("Body")));
+    previews()[&Spec()] = QARBaseUnknown_var(Spec().GetObject("Body"));
     return S_OK;
   }
-  QARBody* GetPreviewBody() override { return dynamic_cast<QARBody*>(Spec().GetObject("PreviewBody")); }
+  QARBody* GetPreviewBody() override {
+    const auto found = previews().find(&Spec());
+    return found == previews().end() ? nullptr : dynamic_cast<QARBody*>(found->second.get());
+  }
 };
 QAR_IMPLEMENT_CLASS(TrimPreviewFacade, QARIPrtTrimPreviewManagement, TypeOfClass_CodeExtension, "Trim", "QARHost")
 const QARFacadeRegistration<TrimPreviewFacade, QARIPrtTrimPreviewManagement> trimPreviewRegistration;

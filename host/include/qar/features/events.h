@@ -113,7 +113,7 @@ using QARIModelEvents_var = QARHandle<QARIModelEvents>;
 
 // The part's delivery of its model events to the views: mode 1 (the default) delivers them as they
 // come, 0 keeps them back while a command shows a temporary display of its own; the flush delivers
-// what was kept back (counted, "ModelEventFlushes"). The part answers it.
+// what was kept back. A state of the session, not of the model. The part answers it.
 class QARIMuiPartModelEventManagement : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMuiPartModelEventManagement)
  public:

@@ -7,8 +7,8 @@
 // the volume that cuts), the trim object the second ("OperatedBody", the body trimmed with or the
 // volume trimmed); a remove lump has no trim object. A volume trim ("ContextType" 4) is a volume.
 //
-// This host has no geometry kernel: a trim's result is its first operand's body with copies of
-// the trim object's cells added; its faces are the operands' faces. Faces are featurized faces of
+// This host has no geometry kernel: a trim's result is its first operand's body; its faces are
+// the operands' faces. Faces are featurized faces of
 // an operand's result.
 #pragma once
 
@@ -36,6 +36,13 @@ class QARITrim : public QARBaseUnknown {
   virtual HRESULT AddFaceToKeep(const QARISpecObject_var& face, const QARISpecObject_var& adjacent) = 0;
   virtual HRESULT WithdrawFaceToRemove(const QARISpecObject_var& face, const QARISpecObject_var& adjacent) = 0;
   virtual HRESULT WithdrawFaceToKeep(const QARISpecObject_var& face, const QARISpecObject_var& adjacent) = 0;
+  // The same for the plain lists.
+  HRESULT AddFaceToRemove(const QARISpecObject_var& face) { return AddFaceToRemove(face, QARISpecObject_var()); }
+  HRESULT AddFaceToKeep(const QARISpecObject_var& face) { return AddFaceToKeep(face, QARISpecObject_var()); }
+  HRESULT WithdrawFaceToRemove(const QARISpecObject_var& face) {
+    return WithdrawFaceToRemove(face, QARISpecObject_var());
+  }
+  HRESULT WithdrawFaceToKeep(const QARISpecObject_var& face) { return WithdrawFaceToKeep(face, QARISpecObject_var()); }
   // The entries of one of the six lists by its key, in order (E_INVALIDARG for another key).
   virtual HRESULT GetFaces(const char* list, QARListValQARISpecObject_var& faces) = 0;
   // The definition flag: 0 while a command defines the trim (its update keeps the faces it cannot
