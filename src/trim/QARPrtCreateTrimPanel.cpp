@@ -348,7 +348,10 @@ void QARPrtCreateTrimPanel::RemoveFacesRemoved(QARCommand*, QARNotification* not
   QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
   if (!removal || !command) return;
   const QARListValQARISpecObject_var faces = removal->GetSpecsToRemove();
-  for (int i = 1; i <= faces.Size(); ++i) command->WithdrawFaceFromList(faces[i], "Remove");
+  for (int i = 1; i <= faces.Size(); ++i) {
+    command->WithdrawFaceFromList(faces[i], "Remove");
+    RemoveFromRemoveList(faces[i]);
+  }
 }
 
 void QARPrtCreateTrimPanel::KeepFacesRemoved(QARCommand*, QARNotification* notification, void*) {
@@ -356,7 +359,10 @@ void QARPrtCreateTrimPanel::KeepFacesRemoved(QARCommand*, QARNotification* notif
   QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
   if (!removal || !command) return;
   const QARListValQARISpecObject_var faces = removal->GetSpecsToRemove();
-  for (int i = 1; i <= faces.Size(); ++i) command->WithdrawFaceFromList(faces[i], "Keep");
+  for (int i = 1; i <= faces.Size(); ++i) {
+    command->WithdrawFaceFromList(faces[i], "Keep");
+    RemoveFromKeepList(faces[i]);
+  }
 }
 
 void QARPrtCreateTrimPanel::RemoveFaceReplaced(QARCommand*, QARNotification*, void*) {

@@ -338,8 +338,8 @@ bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
       EmptySets(GetHSO(), GetPSO());
     }
     if (faceAgent) faceAgent->InitializeAcquisition();
-    // The side stays the one picked on: the intermediate state goes back to it at once.
-    if (panelAgent && panelAgent->IsOutputSet()) panelAgent->Accept(panelAgent->GetCurrentNotification());
+    // The field's request is answered: the next field clicked, of either side, is a new request.
+    if (panelAgent) panelAgent->InitializeAcquisition();
     if (IsUnionTrimOperation()) {
       BuildUnionTrimPreview();
       SwitchLabels(1);

@@ -14,8 +14,10 @@ TEST_P(TrimFacesTest, PickingAListedFaceAgainTakesItOutOfItsList) {
   StartTrim(GetParam());
   ClickRemoveField();
   PickFace("Top", "Pad.2");
+  ClickRemoveField();
   PickFace("Bottom", "Pad.2");
   const size_t mark = Journal().size();
+  ClickRemoveField();
   PickFace("Top", "Pad.2");
   EXPECT_EQ(Labels(PrtRemoveFaces), Strings{"Bottom"});
   EXPECT_EQ(JournalSince(mark), "trim#.WithdrawFaceToRemove ref(pad#:Top)\n");
@@ -25,8 +27,12 @@ TEST_P(TrimFacesTest, AFaceChosenForReplacementGivesWayToTheNextFacePicked) {
   StartTrim(GetParam());
   ClickKeepField();
   PickFace("Top", "Pad.2");
+  ClickKeepField();
   PickFace("Bottom", "Pad.2");
   ChooseListedToReplace(false, 1);
+  // The widget's replace button asks for the next face itself; a click in the widget's field
+  // would give the replacement up.
+  if (!Widget()) ClickKeepField();
   const size_t mark = Journal().size();
   PickFace("Lateral", "Pad.2");
   EXPECT_EQ(Labels(PrtKeepFaces), (Strings{"Bottom", "Lateral"}));
@@ -37,6 +43,7 @@ TEST_P(TrimFacesTest, TheRemoveButtonOfAListWithdrawsTheFaceAndSaysSo) {
   StartTrim(GetParam());
   ClickRemoveField();
   PickFace("Top", "Pad.2");
+  ClickRemoveField();
   PickFace("Bottom", "Pad.2");
   RemoveListed(true, 1);
   EXPECT_EQ(Labels(PrtRemoveFaces), Strings{"Bottom"});
