@@ -368,10 +368,13 @@ bool QARPrtModifyTrimCom::ResolvePickedFace(QARPathElement* path, PickedFace& pi
     picked.face = featurize->Featurize();
     return static_cast<bool>(picked.face);
   }
+  // Only a face of the trim's own result stands for a face of an operand; any other matches none.
   QARListValQARISpecObject_var onCutting;
   QARListValQARISpecObject_var onTrimObject;
-  QARTrimTopology::MatchesOn(surface.get(), cutting, onCutting);
-  QARTrimTopology::MatchesOn(surface.get(), trimObject, onTrimObject);
+  if (QARTrimTopology::LiesOn(surface.get(), feature_)) {
+    QARTrimTopology::MatchesOn(surface.get(), cutting, onCutting);
+    QARTrimTopology::MatchesOn(surface.get(), trimObject, onTrimObject);
+  }
   QARISpecObject_var other;
   if (onCutting.Size() == 1 && onTrimObject.Size() == 0) {
     picked.face = onCutting[1];

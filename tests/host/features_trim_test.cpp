@@ -11,6 +11,7 @@
 #include "qar/brep.h"
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/features/trim.h"
 #include "qar/journal.h"
 #include "qar/path.h"
@@ -101,7 +102,7 @@ TEST_F(TrimHostTest, TheCheckDropsTheFacesThatNoLongerLieOnAnOperand) {
 }
 
 TEST_F(TrimHostTest, ARefusedCreationMakesNothing) {
-  QARTrimFactoryControl::RefuseNextCreations(1);
+  QARPrtFactoryControl::RefuseNextCreations(1);
   MakeTrim(box.part, box.body, second.body);
   EXPECT_FALSE(trim);
   MakeTrim(box.part, box.body, second.body);

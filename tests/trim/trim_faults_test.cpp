@@ -6,6 +6,7 @@
 
 #include "TrimTestScene.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/features/prism.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
 #include "testkit/QARModelFingerprint.h"
@@ -65,7 +66,7 @@ TEST_P(TrimFaultsTest, AFactoryThatMakesNothingLeavesNoRemoveLumpToDefine) {
   QARSetVidDisplayRequired(GetParam());
   lumps = dynamic_cast<QARPrtCreateRemLumpCom*>(user->Start("QARPrtCreateRemLumpCom"));
   ASSERT_TRUE(lumps);
-  QARTrimFactoryControl::RefuseNextCreations(1);
+  QARPrtFactoryControl::RefuseNextCreations(1);
   user->Pick("PartBody");
   EXPECT_FALSE(lumps->GetFeature());
   EXPECT_FALSE(lumps->GetDefinitionCommand()->IsRunning());

@@ -135,12 +135,7 @@ std::set<const QARSpecObject*>& underDefinition() {
   return trims;
 }
 
-int& refusedCreations() {
-  static int count = 0;
-  return count;
-}
 const bool trimControlsResetHooked = (QARAddSessionResetHook([] {
-                                        refusedCreations() = 0;
                                         underDefinition().clear();
                                         previews().clear();
                                       }),
@@ -218,8 +213,6 @@ int QARTrimTopology::AccessesThrough(const QARCell* face, const QARISpecObject_v
   return count;
 }
 
-void QARTrimFactoryControl::RefuseNextCreations(int count) { refusedCreations() = count; }
-
 namespace qar_trim_facades {
 
 class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
@@ -229,10 +222,7 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
                                 const QARListValQARISpecObject_var& removed, const QARListValQARISpecObject_var& kept,
                                 int, int, int, int) override {
     (void)trimControlsResetHooked;
-    if (refusedCreations() > 0) {
-      --refusedCreations();
-      return QARISpecObject_var();
-    }
+    if (qar_prism_facades::refuseThisCreation()) return QARISpecObject_var();
     QARSpecObject* operand = specOf(first.get());
     QARSpecObject* object = specOf(second.get());
     if (!operand) return QARISpecObject_var();

@@ -79,7 +79,8 @@ using QARIPrtTrimPreviewManagement_var = QARHandle<QARIPrtTrimPreviewManagement>
 // stands on, its cutting volume, and second the trim object (null: a remove lump); two volumes make
 // a volume trim of the first (its trim object) with the second (its cutting volume), placed after
 // the part's current feature. Otherwise the trim goes after first in its body. removed and kept are the first faces of
-// the lists; the four integers are the host's and must be 0. Null when first is missing.
+// the lists; the four integers are the host's and must be 0. Null when first is missing or a test
+// made the factories refuse (QARPrtFactoryControl).
 class QARIPrtTrimFactory : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtTrimFactory)
  public:
@@ -88,12 +89,6 @@ class QARIPrtTrimFactory : public QARBaseUnknown {
                                         const QARListValQARISpecObject_var& kept, int a, int b, int c, int d) = 0;
 };
 using QARIPrtTrimFactory_var = QARHandle<QARIPrtTrimFactory>;
-
-// What a test makes the trim factory do: the next count creations make nothing (null).
-class QARTrimFactoryControl {
- public:
-  static void RefuseNextCreations(int count = 1);
-};
 
 // The automation object of a trim: what "AddNewTrim" and "AddNewVolumeTrim" return and the
 // receiver of its entries.
