@@ -395,6 +395,7 @@ void QARPrtCreateTrimCom::TakeLocation(const QARISpecObject_var& element) {
 void QARPrtCreateTrimCom::MakeLocationPanel() {
   if (panel_ || IsVidDisplayRequired()) return;
   panel_ = new QARPrtCreateTrimPanel("TrimPanel", 1, panelStyle_);
+  if (!panel_) return;
   panel_->SetFather(this);
   panel_->SetFatherCommand(this);
   panel_->Initialize(-1);

@@ -96,6 +96,8 @@ void QARPrtCreateTrimPanel::BuildFirstField() {
                                 : context == 4 ? Text("Volume2", "Volume2")
                                                : Text("Body2ToOperate", "#Body 2");
   first_ = new QARZVNUISelector(parent_, "SelectBody1", kFieldStyle);
+  firstLabel_ = new QARDlgLabel(parent_, "LabSelectBody1");
+  if (!first_ || !firstLabel_) return;
   if (context == 4 && creationFlag_ == 0) {
     for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
                              "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu", kSwapItem})
@@ -103,7 +105,6 @@ void QARPrtCreateTrimPanel::BuildFirstField() {
     AddAnalyseNotificationCB(nullptr, QARPrtSwapOperandNotification::ClassName(),
                              &QARPrtCreateTrimPanel::SendSwapOperand, nullptr);
   }
-  firstLabel_ = new QARDlgLabel(parent_, "LabSelectBody1");
   firstLabel_->SetTitle(text);
   if (!feature_) {
     first_->SetSelect();
@@ -125,6 +126,7 @@ void QARPrtCreateTrimPanel::BuildSecondField() {
   const bool volume = GetContextType() == 4;
   second_ = new QARZVNUISelector(parent_, "SelectBody2", kFieldStyle);
   secondLabel_ = new QARDlgLabel(parent_, "LabSelectBody2");
+  if (!second_ || !secondLabel_) return;
   secondLabel_->SetTitle(volume ? Text("Volume1", "Volume1") : Text("Body2ToOperate", "#Body 2"));
   if (feature_) {
     if (const QARIBooleanOperation_var operation{feature_.get()})
@@ -146,11 +148,11 @@ void QARPrtCreateTrimPanel::BuildSecondField() {
 
 void QARPrtCreateTrimPanel::BuildFaceFields() {
   remove_ = new QARZVNUISelectorMulti(parent_, "SelectFaceRemove", kFieldStyle);
-  remove_->SetTitle(Text("FacesToRemove", "Faces to remove"));
   removeLabel_ = new QARDlgLabel(parent_, "LabSelectFaceRemove");
   keep_ = new QARZVNUISelectorMulti(parent_, "SelectFaceKeep", kFieldStyle);
-  keep_->SetTitle(Text("FacesToKeep", "Faces to keep"));
   keepLabel_ = new QARDlgLabel(parent_, "LabSelectFaceKeep");
+  if (remove_) remove_->SetTitle(Text("FacesToRemove", "Faces to remove"));
+  if (keep_) keep_->SetTitle(Text("FacesToKeep", "Faces to keep"));
   if (!feature_) {
     Sensitive(remove_, false);
     Sensitive(keep_, false);
@@ -162,10 +164,11 @@ void QARPrtCreateTrimPanel::BuildFaceFields() {
 
 void QARPrtCreateTrimPanel::Layout() {
   auto* window = dynamic_cast<QARDlgWindow*>(parent_);
-  if (!window) return;
+  if (!window || !first_ || !remove_ || !keep_) return;
   if (GetContextType() == 4) {
     auto* frame = new QARDlgFrame(parent_, "Frame1", kFieldStyle);
     auto* icon = new QARDlgLabel(parent_, "_LabFeatureIcon");
+    if (!frame || !icon) return;
     icon->SetIconName("I_TrimVolume");
     new QARDlgLabel(frame, "labIcon");
     window->SetVerticalAttachment(0, QARDlgTopOrLeft, {icon, firstLabel_, secondLabel_, removeLabel_, keepLabel_});
@@ -196,6 +199,7 @@ void QARPrtCreateTrimPanel::Layout() {
 // fields their reference notification.
 void QARPrtCreateTrimPanel::Subscribe() {
   using P = QARPrtCreateTrimPanel;
+  if (!first_ || !remove_ || !keep_) return;
   const char* click = QARZVNUISelector::GetActivateNotification();
   const bool create = creationFlag_ == 1;
   if (GetContextType() != 1) {

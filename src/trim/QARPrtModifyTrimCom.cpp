@@ -178,9 +178,12 @@ void QARPrtModifyTrimCom::BuildGraph() {
     if (IsVidDisplayRequired()) {
       BuildVidPanel();
     } else {
+      // A window that cannot be made leaves the command without a panel.
       panel_ = new QARPrtCreateTrimPanel(IsVolumeFeature() ? "TrimPanelVolume" : "TrimPanel", createMode_, panelStyle_);
-      panel_->SetFather(this);
-      panel_->SetFatherCommand(this);
+      if (panel_) {
+        panel_->SetFather(this);
+        panel_->SetFatherCommand(this);
+      }
     }
     if (createMode_ == 0 && feature_) RecordGraphicProperties(feature_);
     AcceptFieldNotifications();

@@ -921,6 +921,7 @@ QARUserEventDriver::Scene TrimmedPart() {
     auto* boxBody = dynamic_cast<QARBody*>(box->GetObject("Body"));
     const QARIFeaturize_var top(QARBRepDecode(box, boxBody ? boxBody->FindCell("Top") : nullptr, boxBody).get());
     if (const QARITrim_var faces{trim}; faces && top) faces->AddFaceToRemove(top->Featurize(), QARISpecObject_var());
+    trim->Update();
     scene.pickables.push_back({trim, {}});
     scene.updatable.push_back(trim);
   }
