@@ -155,7 +155,9 @@ bool QARPrtCreateTrimCom::CheckTrimPlace(const QARISpecObject_var& toolFather) {
   QARIMmiOrderingServices* ordering = nullptr;
   QARMmiImplementServicesAccess::CreateMmiOrderingServices(&ordering);
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
-  if (services && toolBody_ && services->Compare(feature_.get(), toolBody_.get(), 1, false, nullptr) == 0) return true;
+  // The trim stands in linear order when what it trims with comes before it.
+  const QARISpecObject_var operand = IsInVolumeContext() ? cuttingVolume_ : toolBody_;
+  if (services && operand && services->Compare(operand.get(), feature_.get(), 1, false, nullptr) == 0) return true;
   QARISpecObject_var ordered = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
   while (ordered && !QARMecModServices::IsAnOGS(ordered.get())) ordered = FatherOf(ordered);
   if (IsInPartContext() && ordered && QARMecModServices::IsAnOGS(toolFather.get()) &&

@@ -146,7 +146,8 @@ bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const QARISpecObject_var& pick)
   QARIMmiOrderingServices* ordering = nullptr;
   QARMmiImplementServicesAccess::CreateMmiOrderingServices(&ordering);
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
-  if (services && services->Compare(feature_.get(), pick.get(), 1, false, nullptr) == 0) return true;
+  // The trim stands in linear order when the body it trims with comes before it.
+  if (services && services->Compare(pick.get(), feature_.get(), 1, false, nullptr) == 0) return true;
   QARISpecObject_var set = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
   while (set && !QARMecModServices::IsAnOGS(set.get())) set = FatherOf(set);
   const QARISpecObject_var pickFather = FatherOf(pick);
