@@ -10,10 +10,6 @@
 namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
-    // The feature areas.
-    "trim",
-    // Their widget panels.
-    "trim widget panel",
 };
 
 inline bool IsPending(std::string_view area) {

@@ -39,6 +39,7 @@
 #include "qar/features/sweep.h"
 #include "qar/features/thicksurface.h"
 #include "qar/features/thread.h"
+#include "qar/features/trim.h"
 #include "qar/knowledge.h"
 #include "qar/layout.h"
 #include "qar/settings.h"
@@ -906,6 +907,39 @@ QARUserEventDriver::Scene BooleanPart() {
   return scene;
 }
 
+// The sample part with a third body trimmed into the main body, a face of each operand listed, and
+// a remove lump of the third body, as their commands leave them, so that both edits are played;
+// the second body is left for the trim commands to take.
+QARUserEventDriver::Scene TrimmedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* body = QARAddTestFeature(part, "Body", "Body.3");
+  QARSpecObject* box = QARSceneBuilder::AddBox("Pad.4", body, 10.0, 10.0, 10.0);
+  const QARIPrtTrimFactory_var factory(part);
+  const QARListValQARISpecObject_var none;
+  const QARISpecObject_var main = QARIPrtPart_var(part)->GetMainTool();
+  if (QARSpecObject* trim =
+          factory ? Made(factory->CreateTrim(main, QARISpecObject_var(body), none, none, 0, 0, 0, 0), "Trim.1")
+                  : nullptr) {
+    auto* boxBody = dynamic_cast<QARBody*>(box->GetObject("Body"));
+    const QARIFeaturize_var top(QARBRepDecode(box, boxBody ? boxBody->FindCell("Top") : nullptr, boxBody).get());
+    if (const QARITrim_var faces{trim}; faces && top) faces->AddFaceToRemove(top->Featurize(), QARISpecObject_var());
+    trim->Update();
+    scene.pickables.push_back({trim, {}});
+    scene.updatable.push_back(trim);
+  }
+  if (QARSpecObject* lumps =
+          factory ? Made(factory->CreateTrim(QARISpecObject_var(body), QARISpecObject_var(), none, none, 0, 0, 0, 0),
+                         "RemoveLump.1")
+                  : nullptr) {
+    scene.pickables.push_back({lumps, {}});
+    scene.updatable.push_back(lumps);
+  }
+  scene.pickables.push_back({body, {}});
+  scene.pickables.push_back({box, {"Top", "Bottom", "Front"}});
+  return scene;
+}
+
 // The sample part with what the small commands around bodies work on: a box beside the pad, both
 // giving and taking semantic attributes; an assemble with a colour mode of its own and a generative
 // copy; and a second body that publishes technological results, one of them deleted.
@@ -1051,6 +1085,8 @@ const std::vector<SceneKind>& Scenes() {
       {"close surface part", &CloseSurfacePart, 3, {"CloseSurface.1"}},
       // Its edit: the box beside the pad.
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
+      // Its edits: the trim of the third body and its remove lump.
+      {"trimmed part", &TrimmedPart, 3, {"Trim.1", "RemoveLump.1"}},
       // Its edits: the mirror of the pad and the mirror of the current solid.
       {"mirrored part", &MirroredPart, 3, {"Mirror.1", "Mirror.2"}},
       // Its edits: a hole and the tap the analyses find.

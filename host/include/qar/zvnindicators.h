@@ -53,6 +53,9 @@ class QARZVNUIRep : public QARCommand {
   const QARFeatureIndicatorRecord* GetRecord(int i) const;
   // The name of the notification class a user's activation of the label sends.
   static const char* GetActivateNotificationName() { return QARZVNUIRepActivateNotification::ClassName(); }
+  // Whether the view draws the label (1, the default) or leaves it out for now (0).
+  void SetVisibility(int visible) { visible_ = visible != 0; }
+  int GetVisibility() const { return visible_ ? 1 : 0; }
   // What the view does when the user activates the label: it tells its father.
   void UserActivates();
   // The labels alive in the session, in the order they were made.
@@ -65,4 +68,5 @@ class QARZVNUIRep : public QARCommand {
     QARFeatureIndicatorRecord record;
   };
   std::vector<Entry> entries_;
+  bool visible_ = true;
 };

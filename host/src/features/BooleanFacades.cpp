@@ -13,7 +13,6 @@
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtBooleanFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIBooleanOperation, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARITrim, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDeleteBooleanInContext, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekAdd, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekRemove, QARBaseUnknown)
@@ -29,8 +28,8 @@ const bool booleanFamiliesDeclared = [] {
   QARDeclareFeatureFamily("Remove", "BooleanOperation", "remove", {{"Linear", 1}, {"Polarity", PrtRemove}});
   QARDeclareFeatureFamily("Intersect", "BooleanOperation", "intersect", {{"Linear", 1}});
   QARDeclareFeatureFamily("Assemble", "BooleanOperation", "assemble", {{"Linear", 1}});
-  QARDeclareFeatureFamily("UnionTrim", "BooleanOperation", "trim", {{"Linear", 1}});
-  QARDeclareFeatureFamily("RemoveLump", "BooleanOperation", "removeLump", {{"Linear", 1}});
+  QARDeclareFeatureFamily("UnionTrim", "Trim", "trim", {{"Linear", 1}});
+  QARDeclareFeatureFamily("RemoveLump", "Trim", "removeLump", {{"Linear", 1}});
   return true;
 }();
 
@@ -174,6 +173,15 @@ const QARFacadeRegistration<BooleanOperationFacade, QARIBooleanOperation> boolea
 class PrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> {
   QAR_DECLARE_CLASS(PrtBooleanOperationFacade)
  public:
+  QARISpecObject_var GetTrimObject() override { return GetOperatedBody(); }
+  HRESULT SetTrimObject(const QARISpecObject_var& object) override {
+    QARSpecObject* second = specOf(object);
+    if (!second || second == &Spec() || isVolume(second) != isVolume(&Spec())) return E_INVALIDARG;
+    takeSecondOperand(Spec(), second, 1);
+    return S_OK;
+  }
+  QARISpecObject_var GetCuttingVolume() override { return QARISpecObject_var(Spec().GetObject("FirstOperand")); }
+  HRESULT SetCuttingVolume(const QARISpecObject_var& volume) override { return SetFirstOperand(volume); }
   QARISpecObject_var GetOperatedBody() override { return QARISpecObject_var(Spec().GetObject("OperatedBody")); }
   HRESULT SetFirstOperand(const QARISpecObject_var& operand) override {
     QARSpecObject* first = specOf(operand);
@@ -195,12 +203,6 @@ class PrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> 
 QAR_IMPLEMENT_CLASS(PrtBooleanOperationFacade, QARIPrtBooleanOperation, TypeOfClass_CodeExtension, "BooleanOperation",
                     "QARHost")
 const QARFacadeRegistration<PrtBooleanOperationFacade, QARIPrtBooleanOperation> prtBooleanRegistration;
-
-class TrimFacade : public QARSpecFacade<QARITrim> {
-  QAR_DECLARE_CLASS(TrimFacade)
-};
-QAR_IMPLEMENT_CLASS(TrimFacade, QARITrim, TypeOfClass_CodeExtension, "UnionTrim", "QARHost")
-const QARFacadeRegistration<TrimFacade, QARITrim> trimRegistration{"RemoveLump"};
 
 #define QAR_BOOLEAN_AUTOMATION(Interface, Facade, LateType)                              \
   class Facade : public QARSpecFacade<Interface> {                                       \

@@ -7,6 +7,12 @@
 
 QARSpecObject* QARInsertFactoryFeature(QARSpecObject& part, const char* lateType);
 
+namespace qar_prism_facades {
+// Whether a test made the factories refuse this creation (QARPrtFactoryControl); it takes one
+// refusal.
+bool refuseThisCreation();
+}  // namespace qar_prism_facades
+
 // A new functional feature of lateType in body, named after its kind's count in the part, after
 // the part's current feature when that feature lies in the body, else at the body's start, and
 // made current (null when body is in no part).

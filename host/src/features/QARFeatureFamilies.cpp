@@ -65,6 +65,7 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("FunctionalFaceFillet", "FunctionalFillet", "functionalFaceFillet");
   QARDeclareFeatureFamily("FunctionalTritangentFillet", "FunctionalFillet", "functionalTritangentFillet");
   QARDeclareFeatureFamily("BooleanOperation", "ShapeFeature", "booleanOperation");
+  QARDeclareFeatureFamily("Trim", "BooleanOperation", "trim", {{"Linear", 1}});
   QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
   QARDeclareFeatureFamily("PointOnEdge", "GSMFeature", "pointOnEdge");
   QARDeclareFeatureFamily("GSMPoint", "GSMFeature", "point", {{"Behavior", QARMfBehaviorWire}});

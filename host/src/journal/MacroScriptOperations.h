@@ -336,6 +336,8 @@ void AddSewingOperations(std::map<std::string, Operation>& table);
 void AddCloseSurfaceOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptTrims.cpp
+void AddTrimOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp
 void AddPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptCircPatterns.cpp

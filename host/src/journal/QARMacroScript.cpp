@@ -81,6 +81,7 @@ const std::map<std::string, Operation>& Operations() {
     AddSewingOperations(table);
     AddCloseSurfaceOperations(table);
     AddBooleanOperations(table);
+    AddTrimOperations(table);
     return table;
   }();
   return operations;

@@ -17,10 +17,11 @@
 
 #include "qar/features/facades.h"
 #include "qar/features/spec.h"
+#include "qar/features/trim.h"
 #include "qar/objectmodeler.h"
 
 // The operations of the feature library's replacement ("RemoveOperation"...): the late type each
-// name turns a boolean into; the trim kinds answer QARITrim.
+// name turns a boolean into; the trim kinds answer QARITrim (qar/features/trim.h).
 inline constexpr char strAddOperation[] = "AddOperation";
 inline constexpr char strRemoveOperation[] = "RemoveOperation";
 inline constexpr char strIntersectOperation[] = "IntersectOperation";
@@ -68,11 +69,6 @@ using QARIBooleanOperation_var = QARHandle<QARIBooleanOperation>;
   X(Int, GetNoSimplificationMode, SetNoSimplificationMode, "NoSimplification")
 QAR_DECLARE_FACADE_INTERFACE(QARIBooleanSimplification, QARIBooleanSimplification_MEMBERS)
 
-// A trim or remove-lump operation, what the replacement makes of a boolean for the trim kinds.
-class QARITrim : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARITrim)
-};
-using QARITrim_var = QARHandle<QARITrim>;
 
 // The feature library's services around the boolean operations.
 // True when object lies below container in the tree.

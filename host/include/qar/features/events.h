@@ -111,6 +111,18 @@ class QARIModelEvents : public QARBaseUnknown {
 };
 using QARIModelEvents_var = QARHandle<QARIModelEvents>;
 
+// The part's delivery of its model events to the views: mode 1 (the default) delivers them as they
+// come, 0 keeps them back while a command shows a temporary display of its own; the flush delivers
+// what was kept back. A state of the session, not of the model. The part answers it.
+class QARIMuiPartModelEventManagement : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMuiPartModelEventManagement)
+ public:
+  virtual int GetModelEventMode() = 0;
+  virtual HRESULT SetModelEventMode(int mode) = 0;
+  virtual HRESULT FlushModelEvents() = 0;
+};
+using QARIMuiPartModelEventManagement_var = QARHandle<QARIMuiPartModelEventManagement>;
+
 // Asks the views of an object to redraw it.
 class QARIRedrawEvent : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIRedrawEvent)

@@ -147,6 +147,14 @@ class QARIPrtBooleanOperation : public QARBaseUnknown {
   // Exchanges the two operands of a volume operation; E_FAIL for an operation between bodies,
   // whose first operand lies in the body that holds it.
   virtual HRESULT SwapOperands() = 0;
+  // The operands as a trim names them: the trim object is the body (or volume) the operation
+  // brings in, null for a remove lump; the cutting volume is the first operand. The setters answer
+  // E_INVALIDARG as SetFirstOperand does, and for a trim object of the other kind (a volume given
+  // to a trim between bodies, a body to a volume trim).
+  virtual QARISpecObject_var GetTrimObject() = 0;
+  virtual HRESULT SetTrimObject(const QARISpecObject_var& object) = 0;
+  virtual QARISpecObject_var GetCuttingVolume() = 0;
+  virtual HRESULT SetCuttingVolume(const QARISpecObject_var& volume) = 0;
 };
 using QARIPrtBooleanOperation_var = QARHandle<QARIPrtBooleanOperation>;
 

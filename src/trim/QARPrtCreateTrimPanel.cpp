@@ -1,0 +1,394 @@
+// The trim classic panel: its controls by context, what it shows of the feature, the notifications
+// its fields send and the face-list requests it hands to the trim definition command.
+#include "trim/QARPrtCreateTrimPanel.h"
+
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/features/boolean.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/features/trim.h"
+#include "qar/path.h"
+#include "qar/zvnselector.h"
+#include "trim/QARPrtModifyTrimCom.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTrimPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARDlgStyle kFieldStyle = 0xc0000;
+constexpr QARDlgStyle kDefaultButton = 0x400;
+constexpr const char* kCatalog = "QARPrtCreateTrimPanel";
+constexpr const char* kSwapItem = "QARPrtBoolSwapOperandsCtxMenu";
+
+void Clear(QARZVNUISelector* field) {
+  if (field) field->ClearSelect();
+}
+
+void Sensitive(QARDialog* control, bool on) {
+  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
+}
+
+QARPrtModifyTrimCom* TrimCommandOf(QARCommand* father) { return dynamic_cast<QARPrtModifyTrimCom*>(father); }
+
+}  // namespace
+
+QARPrtCreateTrimPanel::QARPrtCreateTrimPanel(const QARString& name, int creationFlag, int style)
+    : QARPrtDialog(name, static_cast<QARDlgStyle>(style), 0, 0), creationFlag_(creationFlag) {
+  SetDefaultButton(kDefaultButton);
+  if (name == "TrimPanelVolume") SetContext(4);
+  parent_ = GetMainFrame();
+}
+
+QARPrtCreateTrimPanel::~QARPrtCreateTrimPanel() { feature_ = nullptr; }
+
+QARString QARPrtCreateTrimPanel::GetResourceFilename(int index) const {
+  if (index < 1) return "QARPrtCreateTrimPanel";
+  if (index == 1) return "QARPrtDialog";
+  return QARFrmDialog::GetResourceFilename(index - 2);
+}
+
+QARUnicodeString QARPrtCreateTrimPanel::Text(const char* key, const char* otherwise) const {
+  QARUnicodeString text;
+  if (!GetResourceValueFromKey(key, text)) text = otherwise;
+  return text;
+}
+
+void QARPrtCreateTrimPanel::Initialize(int context) {
+  if (IsBuilt()) return;
+  if (context == -1) {
+    SetContext(0);
+    Build();
+  } else {
+    SetContext(context);
+    if (!feature_ && context == 4) Build();
+    if (feature_) {
+      const QARIMf3DBehavior2_var behavior(feature_.get());
+      if (behavior && SUCCEEDED(behavior->IsAVolume())) SetContext(4);
+      Build();
+    }
+  }
+  SetVisibility(QARDlgShow);
+}
+
+void QARPrtCreateTrimPanel::Build() {
+  if (!parent_ || IsBuilt()) return;
+  const int context = GetContextType();
+  SetTitle(QARUnicodeString(Text(context == 0 || context == 4 ? "TrimTitle" : "RemoveLumpTitle", "Trim Definition")));
+  BuildFirstField();
+  if (context == 0 || context == 4) BuildSecondField();
+  BuildFaceFields();
+  Layout();
+  Subscribe();
+  if (creationFlag_ == 0)
+    for (QARZVNUISelector* field :
+         {static_cast<QARZVNUISelector*>(remove_), static_cast<QARZVNUISelector*>(keep_), first_, second_})
+      Clear(field);
+}
+
+void QARPrtCreateTrimPanel::BuildFirstField() {
+  const int context = GetContextType();
+  const QARUnicodeString text = context == 0   ? Text("Body1ToOperate", "#Body 1")
+                                : context == 4 ? Text("Volume2", "Volume2")
+                                               : Text("Body2ToOperate", "#Body 2");
+  first_ = new QARZVNUISelector(parent_, "SelectBody1", kFieldStyle);
+  firstLabel_ = new QARDlgLabel(parent_, "LabSelectBody1");
+  if (!first_ || !firstLabel_) return;
+  if (context == 4 && creationFlag_ == 0) {
+    for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
+                             "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu", kSwapItem})
+      first_->SetContextualItem(item, "");
+    AddAnalyseNotificationCB(nullptr, QARPrtSwapOperandNotification::ClassName(),
+                             &QARPrtCreateTrimPanel::SendSwapOperand, nullptr);
+  }
+  firstLabel_->SetTitle(text);
+  if (!feature_) {
+    first_->SetSelect();
+  } else if (context == 4) {
+    QARISpecObject_var cutting;
+    if (const QARIBooleanOperation_var operation{feature_.get()}) cutting = operation->GetFirstOperand();
+    if (const QARISlaveGeometry_var slave{cutting.get()})
+      if (QARISpecObject_var master = slave->GetMasterElement()) cutting = master;
+    first_->SetFeature(cutting.get(), QARUnicodeString());
+  } else {
+    if (const QARIMechanicalFeature_var mechanical{feature_.get()})
+      first_->SetFeature(mechanical->GetOwningTool().get(), QARUnicodeString());
+    Sensitive(firstLabel_, false);
+  }
+  if (context != 4 && !first_->IsSelected()) Sensitive(first_, false);
+}
+
+void QARPrtCreateTrimPanel::BuildSecondField() {
+  const bool volume = GetContextType() == 4;
+  second_ = new QARZVNUISelector(parent_, "SelectBody2", kFieldStyle);
+  secondLabel_ = new QARDlgLabel(parent_, "LabSelectBody2");
+  if (!second_ || !secondLabel_) return;
+  secondLabel_->SetTitle(volume ? Text("Volume1", "Volume1") : Text("Body2ToOperate", "#Body 2"));
+  if (feature_) {
+    if (const QARIBooleanOperation_var operation{feature_.get()})
+      second_->SetFeature(operation->GetSecondOperand().get(), QARUnicodeString());
+    return;
+  }
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARPathElement* path = editor ? &editor->GetUIActiveObject() : nullptr;
+  if (volume) {
+    auto found = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIMfTriDimResult::ClassName()) : nullptr);
+    const QARIMf3DBehavior2_var behavior(found.get());
+    if (behavior && SUCCEEDED(behavior->IsAVolume())) second_->SetFeature(found.get(), QARUnicodeString());
+    return;
+  }
+  auto part = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIPrtPart::ClassName()) : nullptr);
+  if (const QARIPrtPart_var prtPart{part.get()})
+    second_->SetFeature(prtPart->GetCurrentFeature().get(), QARUnicodeString());
+}
+
+void QARPrtCreateTrimPanel::BuildFaceFields() {
+  remove_ = new QARZVNUISelectorMulti(parent_, "SelectFaceRemove", kFieldStyle);
+  removeLabel_ = new QARDlgLabel(parent_, "LabSelectFaceRemove");
+  keep_ = new QARZVNUISelectorMulti(parent_, "SelectFaceKeep", kFieldStyle);
+  keepLabel_ = new QARDlgLabel(parent_, "LabSelectFaceKeep");
+  if (remove_) remove_->SetTitle(Text("FacesToRemove", "Faces to remove"));
+  if (keep_) keep_->SetTitle(Text("FacesToKeep", "Faces to keep"));
+  if (!feature_) {
+    Sensitive(remove_, false);
+    Sensitive(keep_, false);
+    return;
+  }
+  FillRemoveList();
+  FillKeepList();
+}
+
+void QARPrtCreateTrimPanel::Layout() {
+  auto* window = dynamic_cast<QARDlgWindow*>(parent_);
+  if (!window || !first_ || !remove_ || !keep_) return;
+  if (GetContextType() == 4) {
+    auto* frame = new QARDlgFrame(parent_, "Frame1", kFieldStyle);
+    auto* icon = new QARDlgLabel(parent_, "_LabFeatureIcon");
+    if (!frame || !icon) return;
+    icon->SetIconName("I_TrimVolume");
+    new QARDlgLabel(frame, "labIcon");
+    window->SetVerticalAttachment(0, QARDlgTopOrLeft, {icon, firstLabel_, secondLabel_, removeLabel_, keepLabel_});
+    window->SetVerticalAttachment(1, QARDlgTopOrLeft, {frame, first_, second_, remove_, keep_});
+    window->SetHorizontalAttachment(0, QARDlgCenter, {icon, frame});
+    window->SetHorizontalAttachment(1, QARDlgCenter, {firstLabel_, first_});
+    window->SetHorizontalAttachment(2, QARDlgCenter, {secondLabel_, second_});
+    window->SetHorizontalAttachment(3, QARDlgCenter, {removeLabel_, remove_});
+    window->SetHorizontalAttachment(4, QARDlgCenter, {keepLabel_, keep_});
+  } else if (second_) {
+    window->SetVerticalAttachment(0, QARDlgTopOrLeft, {secondLabel_, firstLabel_, removeLabel_, keepLabel_});
+    window->SetVerticalAttachment(1, QARDlgTopOrLeft, {second_, first_, remove_, keep_});
+    window->SetHorizontalAttachment(0, QARDlgCenter, {secondLabel_, second_});
+    window->SetHorizontalAttachment(1, QARDlgCenter, {firstLabel_, first_});
+    window->SetHorizontalAttachment(2, QARDlgCenter, {removeLabel_, remove_});
+    window->SetHorizontalAttachment(3, QARDlgCenter, {keepLabel_, keep_});
+  } else {
+    window->SetVerticalAttachment(0, QARDlgTopOrLeft, {firstLabel_, removeLabel_, keepLabel_});
+    window->SetVerticalAttachment(1, QARDlgTopOrLeft, {first_, remove_, keep_});
+    window->SetHorizontalAttachment(0, QARDlgCenter, {firstLabel_, first_});
+    window->SetHorizontalAttachment(1, QARDlgCenter, {removeLabel_, remove_});
+    window->SetHorizontalAttachment(2, QARDlgCenter, {keepLabel_, keep_});
+  }
+  window->SetVerticalAttachment(2, QARDlgRightOrBottom, {first_, second_, remove_, keep_});
+}
+
+// Each field sends its request once: the operand fields their selection notification, the face
+// fields their reference notification.
+void QARPrtCreateTrimPanel::Subscribe() {
+  using P = QARPrtCreateTrimPanel;
+  if (!first_ || !remove_ || !keep_) return;
+  const char* click = QARZVNUISelector::GetActivateNotification();
+  const bool create = creationFlag_ == 1;
+  if (GetContextType() != 1) {
+    if (second_)
+      AddAnalyseNotificationCB(second_, click, create ? &P::SendSelectElement : &P::SendSelectElementEdit, nullptr);
+    AddAnalyseNotificationCB(first_, click, create ? &P::SendSelectSecondElement : &P::SendSelectSecondElementEdit,
+                             nullptr);
+  }
+  if (GetContextType() != 1 || feature_) {
+    AddAnalyseNotificationCB(remove_, click, &P::SendReference1, nullptr);
+    AddAnalyseNotificationCB(keep_, click, &P::SendReference2, nullptr);
+  }
+  AddAnalyseNotificationCB(remove_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveFacesRemoved, nullptr);
+  AddAnalyseNotificationCB(remove_, QARZVNUIReplaceNotification::ClassName(), &P::RemoveFaceReplaced, nullptr);
+  AddAnalyseNotificationCB(remove_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::RemoveListClosed, nullptr);
+  AddAnalyseNotificationCB(keep_, QARZVNUIRemoveNotification::ClassName(), &P::KeepFacesRemoved, nullptr);
+  AddAnalyseNotificationCB(keep_, QARZVNUIReplaceNotification::ClassName(), &P::KeepFaceReplaced, nullptr);
+  AddAnalyseNotificationCB(keep_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::KeepListClosed, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the commands show in the fields
+// ---------------------------------------------------------------------------------------------
+void QARPrtCreateTrimPanel::SetFirstElement(const QARISpecObject_var& element, int select) {
+  if (GetContextType() != 4 || !first_) return;
+  first_->ClearSelect();
+  if (element)
+    first_->SetFeature(element.get(), QARUnicodeString());
+  else if (select)
+    first_->SetSelect();
+}
+
+void QARPrtCreateTrimPanel::SetSecondElement(const QARISpecObject_var& element, int select) {
+  if (GetContextType() != 4 || !second_) return;
+  second_->ClearSelect();
+  if (element)
+    second_->SetFeature(element.get(), QARUnicodeString());
+  else if (select)
+    second_->SetSelect();
+}
+
+void QARPrtCreateTrimPanel::ShowSecondElement(const QARISpecObject_var& element) {
+  if (!second_) return;
+  second_->ClearSelect();
+  second_->SetFeature(element.get(), QARUnicodeString());
+}
+
+void QARPrtCreateTrimPanel::Fill(QARZVNUISelectorMulti* field, bool remove) {
+  const QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
+  if (!field || !feature_) return;
+  QARListValQARISpecObject_var faces;
+  if (command) {
+    faces = command->SideFaces(remove);
+  } else if (const QARITrim_var trim{feature_.get()}) {
+    QARListValQARISpecObject_var byAdjacency;
+    trim->GetFaces(remove ? PrtRemoveFaces : PrtKeepFaces, faces);
+    trim->GetFaces(remove ? PrtRemoveByAdjacentFaces : PrtKeepByAdjacentFaces, byAdjacency);
+    faces.Append(byAdjacency);
+  }
+  if (faces.Size() == 0) return;
+  field->RemoveAllFeatures();
+  for (int i = 1; i <= faces.Size(); ++i) field->AddFeature(faces[i], QARUnicodeString());
+}
+
+void QARPrtCreateTrimPanel::FillRemoveList() { Fill(remove_, true); }
+
+void QARPrtCreateTrimPanel::FillKeepList() { Fill(keep_, false); }
+
+int QARPrtCreateTrimPanel::RemoveFrom(QARZVNUISelectorMulti* field, const QARISpecObject_var& face) {
+  if (!field) return 0;
+  int removed = 0;
+  for (int i = 1; i <= field->GetFeatureCount() && !removed; ++i)
+    if (field->GetFeature(i).get() == face.get()) {
+      field->RemoveFeature(face);
+      removed = 1;
+    }
+  field->SetSelect();
+  return removed;
+}
+
+int QARPrtCreateTrimPanel::RemoveFromRemoveList(const QARISpecObject_var& face) { return RemoveFrom(remove_, face); }
+
+int QARPrtCreateTrimPanel::RemoveFromKeepList(const QARISpecObject_var& face) { return RemoveFrom(keep_, face); }
+
+void QARPrtCreateTrimPanel::ClearRemoveSelection() { Clear(remove_); }
+
+void QARPrtCreateTrimPanel::ClearKeepSelection() { Clear(keep_); }
+
+void QARPrtCreateTrimPanel::ClearAllSelections() {
+  for (QARZVNUISelector* field :
+       {first_, second_, static_cast<QARZVNUISelector*>(remove_), static_cast<QARZVNUISelector*>(keep_)})
+    Clear(field);
+}
+
+// The faces the check reports leave the fields whatever the check answered: a face the feature
+// gave up never stays listed in the panel.
+void QARPrtCreateTrimPanel::CheckPanelFaceLists(QARListValQARISpecObject_var& removed,
+                                                QARListValQARISpecObject_var& kept) {
+  if (const QARIPrtTrim_var check{feature_.get()}) check->CheckFaceLists(removed, kept);
+  int lines = 0;
+  for (int i = 1; i <= removed.Size(); ++i) lines += RemoveFromRemoveList(removed[i]);
+  for (int i = 1; i <= kept.Size(); ++i) lines += RemoveFromKeepList(kept[i]);
+  if (lines > 0) ManageWarningOKPanel("Warning Panel", QARMsgCatalog::BuildMessage(kCatalog, "Faces"));
+  ClearRemoveSelection();
+  ClearKeepSelection();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Callbacks
+// ---------------------------------------------------------------------------------------------
+void QARPrtCreateTrimPanel::SendNotificationFor(QARNotification* notification, QARZVNUISelector* a, QARZVNUISelector* b,
+                                                QARZVNUISelector* c, bool clearFirst) {
+  if (clearFirst)
+    for (QARZVNUISelector* field : {a, b, c}) Clear(field);
+  _Send(notification);
+  if (!clearFirst)
+    for (QARZVNUISelector* field : {a, b, c}) Clear(field);
+}
+
+void QARPrtCreateTrimPanel::SendSelectElement(QARCommand*, QARNotification*, void*) {
+  SendNotificationFor(new QARPrtSelectElementNotification, keep_, remove_, first_, true);
+}
+
+void QARPrtCreateTrimPanel::SendSelectElementEdit(QARCommand*, QARNotification*, void*) {
+  SendNotificationFor(new QARPrtSelectElementEditNotification, keep_, remove_, first_, true);
+}
+
+void QARPrtCreateTrimPanel::SendSelectSecondElement(QARCommand*, QARNotification*, void*) {
+  SendNotificationFor(new QARPrtSelectSecondElementNotification, keep_, remove_, second_, true);
+}
+
+void QARPrtCreateTrimPanel::SendSelectSecondElementEdit(QARCommand*, QARNotification*, void*) {
+  SendNotificationFor(new QARPrtSelectSecondElementEditNotification, keep_, remove_, second_, true);
+}
+
+void QARPrtCreateTrimPanel::SendReference1(QARCommand*, QARNotification*, void*) {
+  SendNotificationFor(new QARPrtReference1Notification, keep_, first_, second_, false);
+}
+
+void QARPrtCreateTrimPanel::SendReference2(QARCommand*, QARNotification*, void*) {
+  SendNotificationFor(new QARPrtReference2Notification, remove_, first_, second_, false);
+}
+
+void QARPrtCreateTrimPanel::SendSwapOperand(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtSwapOperandNotificationForCom);
+}
+
+void QARPrtCreateTrimPanel::RemoveFacesRemoved(QARCommand*, QARNotification* notification, void*) {
+  auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
+  if (!removal || !command) return;
+  const QARListValQARISpecObject_var faces = removal->GetSpecsToRemove();
+  for (int i = 1; i <= faces.Size(); ++i) {
+    command->WithdrawFaceFromList(faces[i], "Remove");
+    RemoveFromRemoveList(faces[i]);
+  }
+}
+
+void QARPrtCreateTrimPanel::KeepFacesRemoved(QARCommand*, QARNotification* notification, void*) {
+  auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
+  if (!removal || !command) return;
+  const QARListValQARISpecObject_var faces = removal->GetSpecsToRemove();
+  for (int i = 1; i <= faces.Size(); ++i) {
+    command->WithdrawFaceFromList(faces[i], "Keep");
+    RemoveFromKeepList(faces[i]);
+  }
+}
+
+void QARPrtCreateTrimPanel::RemoveFaceReplaced(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
+  if (!command || !remove_) return;
+  const QARListValQARISpecObject_var selected = remove_->GetSelectedFeatures();
+  if (selected.Size() == 1) command->SetFaceToReplace(selected[1], "Remove");
+  ClearRemoveSelection();
+}
+
+void QARPrtCreateTrimPanel::KeepFaceReplaced(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand());
+  if (!command || !keep_) return;
+  const QARListValQARISpecObject_var selected = keep_->GetSelectedFeatures();
+  if (selected.Size() == 1) command->SetFaceToReplace(selected[1], "Keep");
+  ClearKeepSelection();
+}
+
+void QARPrtCreateTrimPanel::RemoveListClosed(QARCommand*, QARNotification*, void*) {
+  if (QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand())) command->ClearFaceToReplace(1);
+}
+
+void QARPrtCreateTrimPanel::KeepListClosed(QARCommand*, QARNotification*, void*) {
+  if (QARPrtModifyTrimCom* command = TrimCommandOf(GetFatherCommand())) command->ClearFaceToReplace(2);
+}

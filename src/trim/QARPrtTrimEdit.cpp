@@ -1,0 +1,14 @@
+#include "trim/QARPrtTrimEdit.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/features/shape.h"
+#include "trim/QARPrtEditTrimCom.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtTrimEdit, QARExtIEdit, TypeOfClass_DataExtension, "Trim")
+
+QARCommand* QARPrtTrimEdit::Activate(QARPathElement*) {
+  const QARISpecObject_var feature(GetImpl());
+  const QARIMf3DBehavior2_var behavior(feature.get());
+  const int context = behavior && SUCCEEDED(behavior->IsAVolume()) ? 4 : 0;
+  return new QARPrtEditTrimCom(feature, context);
+}

@@ -1,0 +1,77 @@
+#include "trim/TrimFaceLists.h"
+
+#include <cstring>
+#include <vector>
+
+#include "qar/features/trim.h"
+
+namespace {
+
+std::vector<QARCell*> CellsOf(QARBaseUnknown* face) {
+  std::vector<QARCell*> cells;
+  QARListValQARBaseUnknown_var accesses;
+  if (const QARIMfBRep_var brep{face}) brep->GetBRepElements(accesses);
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
+      cells.push_back(access->GetCell());
+  return cells;
+}
+
+}  // namespace
+
+QARListValQARISpecObject_var TrimFaceLists::Faces(const QARISpecObject_var& trim, const char* list) {
+  QARListValQARISpecObject_var faces;
+  if (const QARITrim_var faceLists{trim.get()}) faceLists->GetFaces(list, faces);
+  return faces;
+}
+
+int TrimFaceLists::PositionOf(const QARISpecObject_var& trim, const char* list, QARBaseUnknown* face,
+                              QARBaseUnknown* adjacent) {
+  if (!face) return 0;
+  const QARListValQARISpecObject_var faces = Faces(trim, list);
+  const char* parallel = ParallelOf(list);
+  const QARListValQARISpecObject_var others = parallel ? Faces(trim, parallel) : QARListValQARISpecObject_var();
+  for (int i = 1; i <= faces.Size(); ++i) {
+    if (!SameFace(faces[i].get(), face)) continue;
+    if (!parallel || (adjacent && i <= others.Size() && SameFace(others[i].get(), adjacent))) return i;
+  }
+  return 0;
+}
+
+const char* TrimFaceLists::ParallelOf(const char* list) {
+  if (std::strcmp(list, PrtRemoveByAdjacentFaces) == 0) return PrtAdjacentForRemoveFaces;
+  if (std::strcmp(list, PrtKeepByAdjacentFaces) == 0) return PrtAdjacentForKeepFaces;
+  return nullptr;
+}
+
+bool TrimFaceLists::IsRemoveList(const char* list) {
+  return std::strcmp(list, PrtRemoveFaces) == 0 || std::strcmp(list, PrtRemoveByAdjacentFaces) == 0;
+}
+
+QARCell* TrimFaceLists::FirstCellOf(QARBaseUnknown* face, QARBody** body) {
+  QARListValQARBaseUnknown_var accesses;
+  if (const QARIMfBRep_var brep{face}) brep->GetBRepElements(accesses);
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell()) {
+      if (body) *body = access->GetBody();
+      return access->GetCell();
+    }
+  return nullptr;
+}
+
+bool TrimFaceLists::SameFace(QARBaseUnknown* first, QARBaseUnknown* second) {
+  if (!first || !second) return false;
+  if (first == second) return true;
+  const std::vector<QARCell*> cells = CellsOf(first);
+  return !cells.empty() && cells == CellsOf(second);
+}
+
+OrvekReference_var TrimFaceLists::ReferenceOf(const QARISpecObject_var& element) {
+  QARListValQARBaseUnknown_var cells;
+  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
+  const QARIBRepAccess_var access(cells.Size() == 1 ? cells[1].get() : nullptr);
+  if (!access || !access->GetCell()) return GetReferenceFromSpec(element.get());
+  const QARIBRepAccess_var made =
+      QARBRepDecode(element->GetFeatContainer().get(), access->GetCell(), access->GetBody());
+  return GetReferenceFromSpec(made ? static_cast<QARBaseUnknown*>(made.get()) : element.get());
+}

@@ -1,0 +1,28 @@
+// What the trim's commands and panels read of a trim's face lists: the faces a list holds, where a
+// face (or a face with its adjacent face) stands in one, the cells a listed face designates, and
+// the reference a macro names a listed face by.
+#pragma once
+
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/features/spec.h"
+
+class TrimFaceLists {
+ public:
+  // The entries of the list of that key (one of the six keys of qar/features/trim.h).
+  static QARListValQARISpecObject_var Faces(const QARISpecObject_var& trim, const char* list);
+  // The 1-based position of face in the list, 0 when it is not there; for a by-adjacency list the
+  // adjacent face at that position must be adjacent as well.
+  static int PositionOf(const QARISpecObject_var& trim, const char* list, QARBaseUnknown* face,
+                        QARBaseUnknown* adjacent = nullptr);
+  // The list beside a by-adjacency list, null for a plain list.
+  static const char* ParallelOf(const char* list);
+  static bool IsRemoveList(const char* list);
+  // The first cell a face designates and the body that holds it; null without a B-rep.
+  static QARCell* FirstCellOf(QARBaseUnknown* face, QARBody** body = nullptr);
+  // Whether two elements designate the same cells.
+  static bool SameFace(QARBaseUnknown* first, QARBaseUnknown* second);
+  // The reference a macro names a face by: the cell it designates in the result of the feature
+  // that made the cell, as a pick of it reads; any other element by itself.
+  static OrvekReference_var ReferenceOf(const QARISpecObject_var& element);
+};
