@@ -17,6 +17,7 @@
 #include "qar/kstselectors.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARSceneBuilder.h"
 
 namespace {
 
@@ -157,6 +158,35 @@ TEST_F(DraftAngleTypeScenario, TheClearRequestOfThePointsFieldRemovesEveryPoint)
   EXPECT_TRUE(command_->GetPointHandles().empty());
   EXPECT_EQ(points->GetFeatureCount(), 0);
   EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// The variable switch gives up the second form before the faces are handed again: when the faces
+// then refuse a variable angle, the draft is back to a constant angle in the first form.
+TEST_F(DraftAngleTypeScenario, ARefusedVariableSwitchLeavesTheFirstForm) {
+  QARSetVidDisplayRequired(true);
+  QARSpecObject* cylinder = QARSceneBuilder::AddCylinder("Cylinder", box.body, {150, 25, 0}, 10.0, 30.0);
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(cylinder));
+  auto* launcher = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftStandardCreateCom"));
+  ASSERT_TRUE(launcher);
+  auto* definition = dynamic_cast<QARPrtVidDraftModifyCom*>(launcher->GetDefinitionCommand());
+  ASSERT_TRUE(definition);
+  user->PickCell("face", "Lateral", "Cylinder");
+  auto* neutral =
+      dynamic_cast<QARKstVidMultiSelector*>(definition->GetWidget()->RetrieveSypNamedObject("NeutralSelector"));
+  ASSERT_TRUE(neutral && neutral->ClickEditor());
+  user->PickCell("face", "Bottom", "Cylinder");
+  user->Select("ComboDraftForm", "1");
+  ASSERT_EQ(Draft()->GetMode(1), 3);
+  user->Click("VariableDraft");
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp7"));
+  EXPECT_EQ(Draft()->GetAngleMode(), 0);
+  EXPECT_EQ(Draft()->GetMode(1), 0);
+  EXPECT_EQ(Labels(QARIDraft_var(Draft())->GetFaces()), Strings{"Lateral"});
   user->Cancel();
 }
 
