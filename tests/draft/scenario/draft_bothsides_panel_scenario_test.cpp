@@ -133,3 +133,29 @@ TEST_F(DraftBothSidesPanelScenario, AReplacementTakesOneSelectedFaceOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A limiting element removed from its list leaves the list showing what the draft keeps.
+TEST_F(DraftBothSidesPanelScenario, ARemovedLimitingElementLeavesTheList) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(ThreeFaces());
+  user->Select("LimitingSelectorList/Editor", "0");
+  user->PickCell("face", "Top");
+  user->PickCell("face", "Right");
+  auto* limiting = Find<QARZVNUISelectorMulti>("LimitingSelectorList");
+  ASSERT_TRUE(limiting);
+  ASSERT_EQ(limiting->GetFeatureCount(), 2);
+  ASSERT_TRUE(limiting->PushBag());
+  int line = 0;
+  limiting->GetZVNSelectorList()->SetSelect(&line, 1);
+  ASSERT_TRUE(limiting->RemoveSelected());
+  QARListValQARISpecObject_var kept;
+  std::vector<int> orientations;
+  Draft()->GetLimitingElements(kept, orientations);
+  EXPECT_EQ(Labels(kept), Strings{"Right"});
+  EXPECT_EQ(limiting->GetFeatureCount(), 1);
+  user->Cancel();
+}
+
+}  // namespace
