@@ -82,8 +82,10 @@ bool QARPrtDraftModifyCom::ActVariableType(void*) {
   const int mode = sides->GetMode(1);
   SetAngleMode(1);
   _Variable = 1;
-  if (!TakeFacesAsVariable()) return true;
+  // A variable angle has one form: the second form and the reflect line go before the faces are
+  // handed again, and stay gone when the faces refuse the variable angle.
   if (mode == 1 || mode == 3) SetSideMode(0);
+  if (!TakeFacesAsVariable()) return true;
   _DraftType = kVariable;
   SetPanelFacesToDraft(_Draft->GetFaces());
   if (mode == 0 && IsDraftDefined()) ShowError(DraftMessage(0x20005, "PrtDraftInp5"));
