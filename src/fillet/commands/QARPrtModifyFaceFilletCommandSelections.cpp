@@ -295,17 +295,16 @@ void QARPrtModifyFaceFilletCommand::TakeCurve(QARFeatureImportAgent* agent, bool
   if (!prt || !curve) return;
   const QARISpecObject_var current = holdCurve ? prt->GetHoldCurve() : prt->GetSpine();
   if (!IsSameObject(current.get(), curve.get())) {
-    // Only a change is written, so that the macro replays what the fillet became.
     if (holdCurve) {
       prt->SetHoldCurve(curve);
       SetHoldCurveFieldDialogVid(curve);
-      WriteEntry("Add_HoldCurve", curve, true);
     } else {
       prt->SetSpine(curve);
       SetSpineFieldDialogVid(curve);
-      WriteEntry("Add_Spine", curve, true);
     }
   }
+  // The curve picked again is written too: the macro says what the user gave.
+  WriteEntry(holdCurve ? "Add_HoldCurve" : "Add_Spine", curve, true);
   if (filletPanel_) {
     const bool other = holdCurve ? prt->GetSpine() != nullptr : prt->GetHoldCurve() != nullptr;
     if (other)

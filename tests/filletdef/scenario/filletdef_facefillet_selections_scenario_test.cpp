@@ -272,4 +272,33 @@ TEST_F(FaceFilletSelectionsScenario, ARefusedEdgeToKeepIsNamedAndTheNextEdgeIsTa
   EXPECT_EQ(Options()->GetKeepEdges().Size(), 1);
 }
 
+// Every pick of a curve in its field is written, the same curve again included; the fillet keeps
+// the curve and the pair stays whole.
+TEST_F(FaceFilletSelectionsScenario, EveryPickOfTheHoldCurveOrTheSpineIsJournaled) {
+  struct Case {
+    const char* field;
+    const char* curve;
+    const char* entry;
+  };
+  for (const Case& c : {Case{"_HoldSelectFrameFrame", "Line.1", "faceFillet1.Add_HoldCurve ref("},
+                        Case{"_CurveselectFrame", "Line.2", "faceFillet1.Add_Spine ref("}}) {
+    SCOPED_TRACE(c.field);
+    TearDown();
+    SetUp();
+    Start();
+    PickFace("Top");
+    PickFace("Front");
+    PickHoldCurveAndSpine();
+    ClickField(c.field);
+    const size_t before = Edits().size();
+    user.Pick(c.curve);
+    const Lines edits = Edits();
+    ASSERT_EQ(edits.size(), before + 1);
+    EXPECT_EQ(edits.back().rfind(c.entry, 0), 0u) << edits.back();
+    EXPECT_EQ(QARSpecObject::From(Options()->GetHoldCurve().get()), box.part->FindByName("Line.1"));
+    EXPECT_EQ(QARSpecObject::From(Options()->GetSpine().get()), box.part->FindByName("Line.2"));
+    EXPECT_EQ(Button(QARDlgWndBtnOK), QARDlgEnable);
+  }
+}
+
 }  // namespace
