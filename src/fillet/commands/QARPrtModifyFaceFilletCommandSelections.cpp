@@ -586,6 +586,24 @@ void QARPrtModifyFaceFilletCommand::PropagateFillet() {
   if (QARDlgDialog* panel = GiveMyPanel()) panel->SetOKSensitivity(ready ? QARDlgEnable : QARDlgDisable);
   if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, ready);
   ManagePREVIEWSensitivity(ready ? 1 : 0);
+  DrawKeepEdges(prt ? prt->GetKeepEdges() : QARListValQARISpecObject_var());
+}
+
+void QARPrtModifyFaceFilletCommand::DrawKeepEdges(const QARListValQARISpecObject_var& keep) {
+  if (keep.Size() == 0) {
+    Remove3DRepFromISO(secondRep_);
+    secondRep_ = nullptr;
+    return;
+  }
+  // The kept edges are shown as far as they go on by tangency; a failure leaves them undrawn.
+  if (QARError* error = QARXHContext::Catch([&] {
+        const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+        QARListPtrQARCell filled;
+        QARListPtrQARCell kept =
+            PropagateSpecs(keep, QARPrtEdgePropagationTangency, container.get(), filled, GetFillet());
+        CreateListEdgeForISO(&secondRep_, kept, filled, 255, 0, 255, 2, 2);
+      }))
+    error->Flush();
 }
 
 void QARPrtModifyFaceFilletCommand::UpdateReferenceElementInCaseUnresolved() {

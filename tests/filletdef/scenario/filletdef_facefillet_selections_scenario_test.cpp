@@ -301,4 +301,25 @@ TEST_F(FaceFilletSelectionsScenario, EveryPickOfTheHoldCurveOrTheSpineIsJournale
   }
 }
 
+// The edges to keep are drawn in the 3D view in magenta while the fillet keeps them: each pick,
+// withdrawal and the clearing of the hold curve redraws them.
+TEST_F(FaceFilletSelectionsScenario, TheEdgesToKeepAreDrawnWhileTheFilletKeepsThem) {
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  PickHoldCurveAndSpine();
+  EXPECT_TRUE(QAREdgesDrawn(255, 0, 255).empty());
+  ClickField("KeepEdgeFrameMulti");
+  user.PickCell("edge", "Top/Left", "Pad.1");
+  EXPECT_EQ(QAREdgesDrawn(255, 0, 255).size(), 1u);
+  user.PickCell("edge", "Top/Right", "Pad.1");
+  EXPECT_EQ(QAREdgesDrawn(255, 0, 255).size(), 2u);
+  user.PickCell("edge", "Top/Left", "Pad.1");  // withdrawn
+  EXPECT_EQ(QAREdgesDrawn(255, 0, 255).size(), 1u);
+  ClickField("_HoldSelectFrameFrame");
+  ClearCurrentField();
+  EXPECT_EQ(Options()->GetKeepEdges().Size(), 0);
+  EXPECT_TRUE(QAREdgesDrawn(255, 0, 255).empty());
+}
+
 }  // namespace
