@@ -16,9 +16,11 @@
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -206,6 +208,74 @@ TEST_F(FaceFilletWidgetScenario, TheOptionalParametersOpenAsTheFilletAndTheStore
     user.Cancel();
     QARSetSoftwareRecordLevelForVidPanelKst(-1, 0);
   }
+}
+
+// The faces field's clear item empties the field and its menu; the next pick fills it again.
+TEST_F(FaceFilletWidgetScenario, ClearingTheFacesLeavesTheFieldEmptyWithoutAMenu) {
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  ASSERT_TRUE(Faces()->ClickEditor());
+  // What the field's remove menu item sends.
+  auto* field = static_cast<QARCommand*>(Widget()->RetrieveSypNamedObject("FacesToFilletSelector"));
+  field->SendNotification(field, new QARZVNUISelectorRemoveNotification());
+  EXPECT_FALSE(QARIFaceFillet_var(Fillet())->GetFirstFace() || QARIFaceFillet_var(Fillet())->GetSecondFace());
+  EXPECT_EQ(FaceRows(), Lines{});
+  EXPECT_TRUE(Faces()->GetContextualMenu().IsEmpty());
+  PickFace("Left");
+  EXPECT_EQ(FaceRows(), Lines{"Face"});
+}
+
+// A remove click on the hold curve's or the spine's indicator reaches the command as a click on
+// the field followed by its removal: the curve goes, the other one stays.
+TEST_F(FaceFilletWidgetScenario, AnIndicatorRemoveClickSelectsTheFieldThenClearsIt) {
+  struct Case {
+    const char* selector;
+    const char* notification;
+    bool holdCurveLeft;
+    bool spineLeft;
+  };
+  for (const Case& c : {Case{"HoldCurveSelector", "QARPrtFilletHoldCurveNotification", false, true},
+                        Case{"SpineSelector", "QARPrtFilletSpineNotification", true, false}}) {
+    SCOPED_TRACE(c.selector);
+    TearDown();
+    SetUp();
+    Start();
+    PickFace("Top");
+    PickFace("Front");
+    ASSERT_TRUE(Named<QARKstVidSelector>("HoldCurveSelector")->ClickEditor());
+    user.Pick("Line.1");
+    user.Pick("Line.2");
+    const size_t before = QARGetRecords(QARRecordKind::NotificationSent).size();
+    ASSERT_TRUE(Named<QARKstVidSelector>(c.selector)->ClickIndicatorRemoveButton());
+    Lines sent;
+    const auto records = QARGetRecords(QARRecordKind::NotificationSent);
+    for (size_t i = before; i < records.size(); ++i) sent.push_back(records[i].name);
+    EXPECT_EQ(sent, (Lines{c.notification, "QARZVNUISelectorRemoveNotification"}));
+    EXPECT_EQ(Options()->GetHoldCurve() != nullptr, c.holdCurveLeft);
+    EXPECT_EQ(Options()->GetSpine() != nullptr, c.spineLeft);
+    EXPECT_FALSE(Named<QARKstVidSelector>(c.selector)->GetFeatureInSelector());
+  }
+}
+
+// A conic fillet opens with the hold curve and spine fields, their labels included, disabled;
+// the near point stays available.
+TEST_F(FaceFilletWidgetScenario, AConicFilletOpensWithTheCurveFieldsAndTheirLabelsDisabled) {
+  MakeTopFrontFillet(false);
+  Options()->SetConic(1);
+  ASSERT_TRUE(user.Edit("FaceFillet.1"));
+  for (const char* name : {"HoldCurveSelector", "SpineSelector"}) {
+    auto* control = Named<QARVidCtl>(name);
+    ASSERT_TRUE(control) << name;
+    EXPECT_EQ(control->GetEnableFlag(), 0) << name;
+  }
+  for (const char* name : {"HoldCurveLabel", "SpineLabel"}) {
+    auto* label = Named<QARVidGPLabel>(name);
+    ASSERT_TRUE(label) << name;
+    EXPECT_EQ(label->GetEnableFlag(), 0) << name;
+  }
+  EXPECT_EQ(Named<QARVidCtl>("NearPointSelector")->GetEnableFlag(), 1);
+  EXPECT_EQ(Named<QARVidGPLabel>("NearPointLabel")->GetEnableFlag(), 1);
 }
 
 }  // namespace
