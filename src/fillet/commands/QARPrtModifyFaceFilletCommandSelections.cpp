@@ -256,8 +256,11 @@ bool QARPrtModifyFaceFilletCommand::ActClearFaceSelection(void*) {
     faces->SetFirstFace(nullptr);
     faces->SetSecondFace(nullptr);
   }
-  RemoveFaceToFilletFieldDialogVid(1);
-  RemoveFaceToFilletFieldDialogVid(2);
+  if (filletPanel_) {
+    filletPanel_->RemoveFaceToFilletField(1);
+    filletPanel_->RemoveFaceToFilletField(2);
+  }
+  if (faceFilletWidget_) faceFilletWidget_->ClearFaceToFilletField();
   PropagateFillet();
   clearFacesAgent_->InitializeAcquisition();
   ResetSupportWhenFaceless();

@@ -210,18 +210,20 @@ TEST_F(FaceFilletWidgetScenario, TheOptionalParametersOpenAsTheFilletAndTheStore
   }
 }
 
-// The faces field's clear item empties the field and its menu; the next pick fills it again.
+// The faces field's clear item empties the field, closes its list and takes its menu away; the
+// next pick fills it again.
 TEST_F(FaceFilletWidgetScenario, ClearingTheFacesLeavesTheFieldEmptyWithoutAMenu) {
   Start();
   PickFace("Top");
   PickFace("Front");
-  ASSERT_TRUE(Faces()->ClickEditor());
+  ASSERT_TRUE(Faces()->OpenList());
   // What the field's remove menu item sends.
   auto* field = static_cast<QARCommand*>(Widget()->RetrieveSypNamedObject("FacesToFilletSelector"));
   field->SendNotification(field, new QARZVNUISelectorRemoveNotification());
   EXPECT_FALSE(QARIFaceFillet_var(Fillet())->GetFirstFace() || QARIFaceFillet_var(Fillet())->GetSecondFace());
   EXPECT_EQ(FaceRows(), Lines{});
   EXPECT_TRUE(Faces()->GetContextualMenu().IsEmpty());
+  EXPECT_EQ(Faces()->GetPopUpListVisibility(), 0) << "the emptied list closes";
   PickFace("Left");
   EXPECT_EQ(FaceRows(), Lines{"Face"});
 }
