@@ -322,4 +322,25 @@ TEST_F(FaceFilletSelectionsScenario, TheEdgesToKeepAreDrawnWhileTheFilletKeepsTh
   EXPECT_TRUE(QAREdgesDrawn(255, 0, 255).empty());
 }
 
+// The radius can be typed only while neither curve is set: the hold curve makes it read-only at
+// once, and it is editable again when both curves are cleared.
+TEST_F(FaceFilletSelectionsScenario, TheRadiusIsReadOnlyWhileACurveIsSet) {
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  const QARIQvoParm_var radius = Options()->GetRadiusParameter();
+  ASSERT_TRUE(radius);
+  EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessEditable);
+  ClickField("_HoldSelectFrameFrame");
+  user.Pick("Line.1");
+  EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessReadOnly);
+  user.Pick("Line.2");
+  ClickField("_HoldSelectFrameFrame");
+  ClearCurrentField();
+  EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessReadOnly) << "the spine still drives it";
+  ClickField("_CurveselectFrame");
+  ClearCurrentField();
+  EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessEditable);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/records.h"
@@ -278,6 +279,21 @@ TEST_F(FaceFilletWidgetScenario, AConicFilletOpensWithTheCurveFieldsAndTheirLabe
   }
   EXPECT_EQ(Named<QARVidCtl>("NearPointSelector")->GetEnableFlag(), 1);
   EXPECT_EQ(Named<QARVidGPLabel>("NearPointLabel")->GetEnableFlag(), 1);
+}
+
+// With the widget panel too, a curve set makes the radius parameter read-only at once.
+TEST_F(FaceFilletWidgetScenario, TheRadiusIsReadOnlyWhileACurveIsSet) {
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  const QARIQvoParm_var radius = Options()->GetRadiusParameter();
+  ASSERT_TRUE(radius);
+  EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessEditable);
+  ASSERT_TRUE(Named<QARKstVidSelector>("SpineSelector")->ClickEditor());
+  user.Pick("Line.2");
+  EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessReadOnly);
+  ASSERT_TRUE(Named<QARKstVidSelector>("SpineSelector")->ClickIndicatorRemoveButton());
+  EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessEditable);
 }
 
 }  // namespace
