@@ -296,4 +296,21 @@ TEST_F(FaceFilletWidgetScenario, TheRadiusIsReadOnlyWhileACurveIsSet) {
   EXPECT_EQ(radius->GetUserAccessMode(), QARParmAccessEditable);
 }
 
+// Without the near-point option the near point field reaches nothing: the command stays where it
+// is and a vertex picked gives no near point.
+TEST_F(FaceFilletWidgetScenario, WithoutTheNearPointOptionItsFieldReachesNothing) {
+  prt_face_fillet_near_point = 0;
+  Start();
+  PickFace("Top");
+  PickFace("Front");
+  const std::string state = Definition()->GetCurrentState()->GetName();
+  auto* near = Named<QARKstVidSelector>("NearPointSelector");
+  ASSERT_TRUE(near);
+  near->ClickEditor();
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), state);
+  user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+  EXPECT_FALSE(Options()->GetNearPoint());
+  EXPECT_FALSE(near->GetFeatureInSelector());
+}
+
 }  // namespace
