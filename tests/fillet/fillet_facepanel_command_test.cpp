@@ -57,15 +57,22 @@ class FilletFacePanelCommandTest : public FilletScenarioTest {
 };
 
 // The faces, edges to keep and limiting elements chosen in their list panels go to the face-face
-// command: the chosen ones leave the fillet (faces without an entry, the pick that fills a place
-// writing it; edges to keep and limiting elements journaled); the only one chosen for replacement is
+// command: the chosen ones leave the fillet, journaled; the only one chosen for replacement is
 // replaced by the next pick; the close button ends a replacement, so the next pick adds.
 TEST_F(FilletFacePanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand) {
   using enum FilletListAction;
   using Case = FilletListPanelCase;
   const std::vector<Case> cases = {
-      {"ObjectFrame", kRemove, {0, 1}, {"", ""}, {}},
-      {"ObjectFrame", kReplace, {1}, {"Top", "Left"}, {"faceFillet1.put_SecondFace ref(reference3)"}},
+      {"ObjectFrame",
+       kRemove,
+       {0, 1},
+       {"", ""},
+       {"faceFillet1.put_SecondFace Nothing", "faceFillet1.put_FirstFace Nothing"}},
+      {"ObjectFrame",
+       kReplace,
+       {1},
+       {"Top", "Left"},
+       {"faceFillet1.put_SecondFace Nothing", "faceFillet1.put_SecondFace ref(reference3)"}},
       {"ObjectFrame", kReplace, {0, 1}, {"Top", "Front"}, {}},
       {"KeepEdgeFrameMulti",
        kRemove,

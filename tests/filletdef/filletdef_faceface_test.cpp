@@ -642,9 +642,9 @@ TEST_P(FaceFilletBothPanelsTest, TheConicChoiceIsJournaledAndKeptInEitherPanel) 
   QARSetVidDisplayRequired(false);
 }
 
-// The faces field's remove menu item empties both places at once without an entry; the macro
-// replays to the faces picked afterwards, whose picks write each place.
-TEST_P(FaceFilletBothPanelsTest, ClearingTheFacesFieldEmptiesBothPlacesAndReplaysToTheFacesPickedAfter) {
+// The faces field's remove menu item empties both places at once; the macro says so and replays to the
+// faces picked afterwards.
+TEST_P(FaceFilletBothPanelsTest, ClearingTheFacesFieldEmptiesBothPlacesJournalsEachAndReplays) {
   const bool widget = GetParam();
   StartOnTopAndFront(widget);
   QARCommand* field = widget ? static_cast<QARCommand*>(Widget()->RetrieveSypNamedObject("FacesToFilletSelector"))
@@ -659,6 +659,7 @@ TEST_P(FaceFilletBothPanelsTest, ClearingTheFacesFieldEmptiesBothPlacesAndReplay
   user.OK();
   EXPECT_EQ(Edits(),
             (Lines{"faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)",
+                   "faceFillet1.put_FirstFace Nothing", "faceFillet1.put_SecondFace Nothing",
                    "faceFillet1.put_FirstFace ref(reference3)", "faceFillet1.put_SecondFace ref(reference4)"}));
   EXPECT_EQ(ShownErrorKeys(), Lines{});
   QARTestBoxPart fresh{};
@@ -745,7 +746,7 @@ TEST_F(FaceFilletWidgetTest, TheFacesFieldFollowsThePicksAndItsRemoveButtonWithd
   ASSERT_TRUE(Faces()->ClickRemoveButton(first));
   EXPECT_FALSE(FaceFilletCommandTest::Faces()->GetFirstFace());
   EXPECT_EQ(FaceRows(), Lines{"Face"});
-  EXPECT_EQ(Edits().size(), 2u);  // a removal writes nothing; the pick that fills the place will
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_FirstFace Nothing");
 }
 
 TEST_F(FaceFilletWidgetTest, TheKeptEdgesAreOfferedWithTheHoldCurveOnlyAndEachStateFocusesItsSelector) {

@@ -186,13 +186,15 @@ bool QARPrtModifyFaceFilletCommand::ActRsur(void*) {
       CheckPickedElement(picked.get(), "PrtFilletInp36", 0x20036, "PrtFilletInp37", 0x20037);
     const QARISpecObject_var made = Featurized(face);
     if (!made) return;
-    // The place freed for the replacement is written by the pick that fills it: the macro's
-    // setters name the face of each place, so the freeing itself needs no entry.
+    // Each place freed is written, so that the macro replays the fillet whatever ends the command.
     if (faceToReplace_) {
-      if (SameDesignation(faces->GetFirstFace(), faceToReplace_))
+      if (SameDesignation(faces->GetFirstFace(), faceToReplace_)) {
         faces->SetFirstFace(nullptr);
-      else if (SameDesignation(faces->GetSecondFace(), faceToReplace_))
+        SetFace1(nullptr);
+      } else if (SameDesignation(faces->GetSecondFace(), faceToReplace_)) {
         faces->SetSecondFace(nullptr);
+        SetFace2(nullptr);
+      }
     }
     faceToReplace_ = nullptr;
     bool removed = true;
@@ -234,11 +236,13 @@ int QARPrtModifyFaceFilletCommand::RemoveFace(const QARListValQARISpecObject_var
   QARIFaceFillet_var faces(GetFillet().get());
   if (!faces || !list) return 0;
   for (int i = list->Size(); i >= 1; --i) {
-    // No entry: OK needs both places filled, and the pick that fills a freed place writes it.
-    if (SameDesignation(faces->GetFirstFace(), (*list)[i]))
+    if (SameDesignation(faces->GetFirstFace(), (*list)[i])) {
       faces->SetFirstFace(nullptr);
-    else if (SameDesignation(faces->GetSecondFace(), (*list)[i]))
+      SetFace1(nullptr);
+    } else if (SameDesignation(faces->GetSecondFace(), (*list)[i])) {
       faces->SetSecondFace(nullptr);
+      SetFace2(nullptr);
+    }
   }
   const bool faceless = !faces->GetFirstFace() && !faces->GetSecondFace() &&
                         (IsInShapeContext() || IsInVolumeContext() || IsInFunctionalContext());
@@ -251,10 +255,13 @@ void QARPrtModifyFaceFilletCommand::ReplaceFace(const QARISpecObject_var& face) 
 
 bool QARPrtModifyFaceFilletCommand::ActClearFaceSelection(void*) {
   QARIFaceFillet_var faces(GetFillet().get());
-  // As for a removal, the picks that fill the places again write them.
-  if (faces) {
+  if (faces && faces->GetFirstFace()) {
     faces->SetFirstFace(nullptr);
+    SetFace1(nullptr);
+  }
+  if (faces && faces->GetSecondFace()) {
     faces->SetSecondFace(nullptr);
+    SetFace2(nullptr);
   }
   if (filletPanel_) {
     filletPanel_->RemoveFaceToFilletField(1);

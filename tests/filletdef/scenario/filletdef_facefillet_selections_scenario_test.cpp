@@ -137,15 +137,19 @@ TEST_F(FaceFilletSelectionsScenario, AFaceSelectionMadeBeforeTheStartIsTakenWhen
   }
 }
 
-// The faces list's replace button names the face that the next pick takes the place of.
+// The faces list's replace button names the face that the next pick takes the place of; the freed
+// place is written too, so that the macro gives the fillet its faces however the command ends.
 TEST_F(FaceFilletSelectionsScenario, TheNextPickAfterAReplaceTakesThePlaceOfTheChosenFace) {
   struct Case {
     int place;
     Lines faces;
-    std::string lastEdit;
+    Lines lastEdits;
   };
-  for (const Case& c : {Case{0, {"Left", "Front"}, "faceFillet1.put_FirstFace ref(reference3)"},
-                        Case{1, {"Top", "Left"}, "faceFillet1.put_SecondFace ref(reference3)"}}) {
+  for (const Case& c :
+       {Case{0, {"Left", "Front"}, {"faceFillet1.put_FirstFace Nothing", "faceFillet1.put_FirstFace ref(reference3)"}},
+        Case{1,
+             {"Top", "Left"},
+             {"faceFillet1.put_SecondFace Nothing", "faceFillet1.put_SecondFace ref(reference3)"}}}) {
     SCOPED_TRACE(c.place);
     TearDown();
     SetUp();
@@ -158,8 +162,9 @@ TEST_F(FaceFilletSelectionsScenario, TheNextPickAfterAReplaceTakesThePlaceOfTheC
     ClickField("ObjectFrame");
     PickFace("Left");
     EXPECT_EQ(FaceLabels(), c.faces);
-    EXPECT_EQ(Edits().size(), 3u) << ::testing::PrintToString(Edits());
-    EXPECT_EQ(Edits().back(), c.lastEdit);
+    const Lines edits = Edits();
+    ASSERT_EQ(edits.size(), 4u) << ::testing::PrintToString(edits);
+    EXPECT_EQ(Lines(edits.begin() + 2, edits.end()), c.lastEdits);
     EXPECT_EQ(Button(QARDlgWndBtnOK), QARDlgEnable);
     // The replacement is spent: picking another face now adds nothing, both places being taken.
     PickFace("Right");
@@ -167,8 +172,9 @@ TEST_F(FaceFilletSelectionsScenario, TheNextPickAfterAReplaceTakesThePlaceOfTheC
   }
 }
 
-// A face removed through the faces list leaves the fillet without a journal entry; OK goes off.
-TEST_F(FaceFilletSelectionsScenario, AFaceRemovedFromTheFacesListLeavesTheFilletUnjournaled) {
+// A face removed through the faces list leaves the fillet, written so that the macro replays the
+// fillet whatever ends the command; OK goes off until the place is filled again.
+TEST_F(FaceFilletSelectionsScenario, AFaceRemovedFromTheFacesListLeavesTheFilletAndIsJournaled) {
   Start();
   PickFace("Top");
   PickFace("Front");
@@ -176,7 +182,7 @@ TEST_F(FaceFilletSelectionsScenario, AFaceRemovedFromTheFacesListLeavesTheFillet
   ASSERT_TRUE(faces);
   ASSERT_TRUE(faces->RemoveSelected());
   EXPECT_EQ(FaceLabels(), (Lines{"", "Front"}));
-  EXPECT_EQ(Edits().size(), 2u) << ::testing::PrintToString(Edits());
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_FirstFace Nothing") << ::testing::PrintToString(Edits());
   EXPECT_EQ(Button(QARDlgWndBtnOK), QARDlgDisable);
   EXPECT_EQ(Button(QARDlgWndBtnPreview), QARDlgDisable);
   PickFace("Left");  // the first free place takes the next face
@@ -184,8 +190,8 @@ TEST_F(FaceFilletSelectionsScenario, AFaceRemovedFromTheFacesListLeavesTheFillet
   EXPECT_EQ(Button(QARDlgWndBtnOK), QARDlgEnable);
 }
 
-// The clear item of the faces field empties both places, and writes no entry.
-TEST_F(FaceFilletSelectionsScenario, ClearingTheFacesFieldEmptiesBothPlacesWithoutAJournalEntry) {
+// The clear item of the faces field empties both places, each written.
+TEST_F(FaceFilletSelectionsScenario, ClearingTheFacesFieldEmptiesBothPlacesAndJournalsEach) {
   Start();
   PickFace("Top");
   PickFace("Front");
@@ -193,7 +199,10 @@ TEST_F(FaceFilletSelectionsScenario, ClearingTheFacesFieldEmptiesBothPlacesWitho
   ASSERT_EQ(State(), "ObjectState");
   ClearCurrentField();
   EXPECT_EQ(FaceLabels(), (Lines{"", ""}));
-  EXPECT_EQ(Edits().size(), 2u);
+  const Lines edits = Edits();
+  ASSERT_EQ(edits.size(), 4u);
+  EXPECT_EQ(Lines(edits.begin() + 2, edits.end()),
+            (Lines{"faceFillet1.put_FirstFace Nothing", "faceFillet1.put_SecondFace Nothing"}));
   EXPECT_EQ(Button(QARDlgWndBtnOK), QARDlgDisable);
   PickFace("Left");
   EXPECT_EQ(FaceLabels(), (Lines{"Left", ""}));
