@@ -297,11 +297,13 @@ TEST_F(FaceFilletCommandTest, AHoldCurveAsksForItsSpineAndBothDriveTheRadius) {
   EXPECT_EQ(QARSpecObject::From(Options()->GetSpine().get()), box.part->FindByName("Line.2"));
   EXPECT_TRUE(OKEnabled());
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SpineState"));
-  user.Pick("Line.2");  // the same spine again: nothing more is written
+  user.Pick("Line.2");  // the same spine again: written again, the fillet unchanged
+  EXPECT_EQ(QARSpecObject::From(Options()->GetSpine().get()), box.part->FindByName("Line.2"));
   const Lines edits = Edits();
-  ASSERT_EQ(edits.size(), 4u);
+  ASSERT_EQ(edits.size(), 5u);
   EXPECT_EQ(edits[2].rfind("faceFillet1.Add_HoldCurve ref(", 0), 0u) << edits[2];
   EXPECT_EQ(edits[3].rfind("faceFillet1.Add_Spine ref(", 0), 0u) << edits[3];
+  EXPECT_EQ(edits[4], edits[3]);
 }
 
 TEST_F(FaceFilletCommandTest, ClearingTheHoldCurveWithdrawsTheEdgesToKeepAndJournalsEach) {

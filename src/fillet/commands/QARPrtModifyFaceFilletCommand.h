@@ -175,6 +175,8 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The shape fillet takes the panel's ends relimitation and trim choice unless it is a volume.
   void WriteShapeOptions();
   void PropagateFillet();
+  // Draws the edges to keep, or takes their drawing away when there are none.
+  void DrawKeepEdges(const QARListValQARISpecObject_var& keep);
   void UpdateMode();
   void UpdateReferenceElementInCaseUnresolved();
   void CreateDimensions();

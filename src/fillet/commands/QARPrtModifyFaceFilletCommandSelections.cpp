@@ -186,6 +186,7 @@ bool QARPrtModifyFaceFilletCommand::ActRsur(void*) {
       CheckPickedElement(picked.get(), "PrtFilletInp36", 0x20036, "PrtFilletInp37", 0x20037);
     const QARISpecObject_var made = Featurized(face);
     if (!made) return;
+    // Each place freed is written, so that the macro replays the fillet whatever ends the command.
     if (faceToReplace_) {
       if (SameDesignation(faces->GetFirstFace(), faceToReplace_)) {
         faces->SetFirstFace(nullptr);
@@ -262,8 +263,11 @@ bool QARPrtModifyFaceFilletCommand::ActClearFaceSelection(void*) {
     faces->SetSecondFace(nullptr);
     SetFace2(nullptr);
   }
-  RemoveFaceToFilletFieldDialogVid(1);
-  RemoveFaceToFilletFieldDialogVid(2);
+  if (filletPanel_) {
+    filletPanel_->RemoveFaceToFilletField(1);
+    filletPanel_->RemoveFaceToFilletField(2);
+  }
+  if (faceFilletWidget_) faceFilletWidget_->ClearFaceToFilletField();
   PropagateFillet();
   clearFacesAgent_->InitializeAcquisition();
   ResetSupportWhenFaceless();
@@ -301,17 +305,16 @@ void QARPrtModifyFaceFilletCommand::TakeCurve(QARFeatureImportAgent* agent, bool
   if (!prt || !curve) return;
   const QARISpecObject_var current = holdCurve ? prt->GetHoldCurve() : prt->GetSpine();
   if (!IsSameObject(current.get(), curve.get())) {
-    // Only a change is written, so that the macro replays what the fillet became.
     if (holdCurve) {
       prt->SetHoldCurve(curve);
       SetHoldCurveFieldDialogVid(curve);
-      WriteEntry("Add_HoldCurve", curve, true);
     } else {
       prt->SetSpine(curve);
       SetSpineFieldDialogVid(curve);
-      WriteEntry("Add_Spine", curve, true);
     }
   }
+  // The curve picked again is written too: the macro says what the user gave.
+  WriteEntry(holdCurve ? "Add_HoldCurve" : "Add_Spine", curve, true);
   if (filletPanel_) {
     const bool other = holdCurve ? prt->GetSpine() != nullptr : prt->GetHoldCurve() != nullptr;
     if (other)
@@ -593,6 +596,24 @@ void QARPrtModifyFaceFilletCommand::PropagateFillet() {
   if (QARDlgDialog* panel = GiveMyPanel()) panel->SetOKSensitivity(ready ? QARDlgEnable : QARDlgDisable);
   if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, ready);
   ManagePREVIEWSensitivity(ready ? 1 : 0);
+  DrawKeepEdges(prt ? prt->GetKeepEdges() : QARListValQARISpecObject_var());
+}
+
+void QARPrtModifyFaceFilletCommand::DrawKeepEdges(const QARListValQARISpecObject_var& keep) {
+  if (keep.Size() == 0) {
+    Remove3DRepFromISO(secondRep_);
+    secondRep_ = nullptr;
+    return;
+  }
+  // The kept edges are shown as far as they go on by tangency; a failure leaves them undrawn.
+  if (QARError* error = QARXHContext::Catch([&] {
+        const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+        QARListPtrQARCell filled;
+        QARListPtrQARCell kept =
+            PropagateSpecs(keep, QARPrtEdgePropagationTangency, container.get(), filled, GetFillet());
+        CreateListEdgeForISO(&secondRep_, kept, filled, 255, 0, 255, 2, 2);
+      }))
+    error->Flush();
 }
 
 void QARPrtModifyFaceFilletCommand::UpdateReferenceElementInCaseUnresolved() {
