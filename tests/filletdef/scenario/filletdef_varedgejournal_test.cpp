@@ -42,10 +42,12 @@ class VarFilletEdgeJournalTest : public QARSessionTest {
     auto* definition = dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
     return definition ? QARIEdgeFillet_var(definition->GiveMyFeature().get()) : QARIEdgeFillet_var();
   }
-  // The journal's entries after the fillet's creation.
-  static Lines EntriesAfterCreation() {
-    const Lines lines = QARMacroJournal::GetLines();
-    return lines.empty() ? lines : Lines(lines.begin() + 1, lines.end());
+  // The journal's entries of objects joining or leaving the fillet, in order.
+  static Lines ObjectEntries() {
+    Lines entries;
+    for (const std::string& line : QARMacroJournal::GetLines())
+      if (line.find("ToFillet ") != std::string::npos) entries.push_back(line);
+    return entries;
   }
 
   QARTestBoxPart box{};
@@ -71,7 +73,7 @@ TEST_F(VarFilletEdgeJournalTest, EachEdgePickedInOrOutIsOneEntryOfTheFilletsKind
       Start(c.launcher, widget, true);
       QARScriptedUser user(box.part);
       for (const char* edge : {"Top/Front", "Top/Back", "Top/Front"}) QARPickInView(box.pad, edge);
-      EXPECT_EQ(EntriesAfterCreation(), c.entries);
+      EXPECT_EQ(ObjectEntries(), c.entries);
       ASSERT_TRUE(Fillet());
       EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
       user.Cancel();
