@@ -65,6 +65,8 @@ TEST_F(VarFilletKeepEdgesTest, AnEdgeToKeepPickedTwiceJoinsAndLeavesJournaledOnT
       QARPickInView(box.pad, "Front/Right");
       ASSERT_TRUE(Fillet());
       EXPECT_EQ(Fillet()->GetKeepEdges().Size(), 1);
+      // A fillet given an edge to keep keeps its edges from then on.
+      EXPECT_EQ(QARIEdgeFillet_var(Fillet().get())->GetKeepEdgeMode(), 1);
       QARPickInView(box.pad, "Front/Right");
       EXPECT_EQ(Fillet()->GetKeepEdges().Size(), 0);
       const std::string receiver = c.receiver;
