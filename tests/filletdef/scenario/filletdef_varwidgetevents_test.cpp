@@ -34,16 +34,16 @@ class VarFilletWidgetEventsTest : public QARSessionTest {
     QARSetVidDisplayRequired(false);
     QARSessionTest::TearDown();
   }
-  // A box in the current editor, the journal recording, the variable fillet started in context with
-  // the widget panel, and the edge "Top/Front" picked.
-  QARScriptedUser OpenOnOneEdge(const char* context = "PART") {
+  // A box in the current editor, the journal recording, the fillet's launcher (the variable one
+  // unless told) started in context with the widget panel, and the edge "Top/Front" picked.
+  QARScriptedUser OpenOnOneEdge(const char* context = "PART", const char* launcher = "QARPrtCreateVarFilletCommand") {
     QARSetVidDisplayRequired(true);
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
     QARMacroJournal::StartRecording();
     QARScriptedUser user(box.part);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
+    auto* made =
+        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>(context)));
     EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
     EXPECT_TRUE(Widget());
     QARPickInView(box.pad, "Top/Front");
