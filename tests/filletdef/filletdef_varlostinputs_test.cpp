@@ -2,7 +2,8 @@
 // generation: each kind of lost input (edges, faces, edges to keep, limiting faces, limiting
 // points, vertex points, inputs the last update found sick) leaves the fillet with one message
 // saying how many; Cancel gives the fillet back as it was, OK keeps the repair. An intersection
-// fillet whose edges tangency would take asks first, then still tells what else was lost.
+// fillet whose edges tangency would take asks about them, and that question is then the one
+// message: what else was lost leaves all the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,7 +162,7 @@ TEST_F(VarFilletLostInputsTest, EachLostInputLeavesTheEditedFilletWithItsMessage
   }
 }
 
-TEST_F(VarFilletLostInputsTest, TheIntersectionEdgesQuestionComesFirstAndWhatElseWasLostIsStillTold) {
+TEST_F(VarFilletLostInputsTest, TheIntersectionEdgesQuestionIsTheOnlyMessageAndWhatElseWasLostStillLeaves) {
   const int keptBlendCorner = prt_blend_corner;
   prt_blend_corner = 1;
   struct Case {
@@ -172,8 +173,8 @@ TEST_F(VarFilletLostInputsTest, TheIntersectionEdgesQuestionComesFirstAndWhatEls
     Lines windows;
   };
   const Case cases[] = {
-      {true, true, 0, 3, {"IntersectionEdgeWarning", "PrtFilletInp16"}},
-      {false, true, 8, 1, {"IntersectionEdgeWarning", "PrtFilletInp16"}},
+      {true, true, 0, 3, {"IntersectionEdgeWarning"}},
+      {false, true, 8, 1, {"IntersectionEdgeWarning"}},
       {false, false, 8, 1, {"IntersectionEdgeWarning"}},
   };
   for (const Case& c : cases) {
@@ -206,9 +207,9 @@ TEST_F(VarFilletLostInputsTest, TheIntersectionEdgesQuestionComesFirstAndWhatEls
       ASSERT_TRUE(Definition());
       const Lines keys = ShownErrorKeys();
       EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(windowsBefore), keys.end()), c.windows);
-      if (c.edgeLost) {
-        EXPECT_NE(QARShownMessages().back().find("1 edge(s)"), std::string::npos);
-      }
+      // The lost edge has left the fillet all the same.
+      EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges())[0], "Top/Front");
+      EXPECT_EQ(KeepEdgeCount(fillet), 0);
       EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetPropagation(), c.propagation);
       int intersections = 0;
       const QARListValQARISpecObject_var held = QARIEdgeFillet_var(fillet)->GetEdges();

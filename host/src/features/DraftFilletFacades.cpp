@@ -388,6 +388,8 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   HRESULT SetRadiusType(int type) override { return KeepingRibbons(qar_facade::Int::Set(Spec(), "RadiusType", type)); }
   int GetPropagation() override { return Spec().GetInteger("Propagation"); }
   HRESULT SetPropagation(int propagation) override { return qar_facade::Int::Set(Spec(), "Propagation", propagation); }
+  int GetKeepEdgeMode() override { return Spec().GetInteger("KeepEdgeMode"); }
+  HRESULT SetKeepEdgeMode(int on) override { return qar_facade::Int::Set(Spec(), "KeepEdgeMode", on); }
   int GetTrimRibbon() override { return Spec().GetInteger("TrimRibbon"); }
   HRESULT SetTrimRibbon(int on) override { return qar_facade::Int::Set(Spec(), "TrimRibbon", on); }
   int GetCircle() override { return Spec().GetInteger("Circle"); }

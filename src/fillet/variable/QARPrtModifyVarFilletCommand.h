@@ -290,7 +290,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void WithdrawLostVariationPoints(LostInputs& lost, const QARListValQARBaseUnknown_var& sick);
   // Asks about the intersection edges a tangency propagation would take: Yes gives the fillet the
   // tangency propagation, journaled; otherwise they leave the fillet, journaled, as the question says.
-  void ConfirmIntersectionEdges();
+  // Whether intersection edges were asked about.
+  bool ConfirmIntersectionEdges();
   // "PrtFilletInp20", "PrtFilletInp16", "PrtFilletInp19" or "PrtFilletInp8" by the radius kind and
   // what was lost, "PrtFilletInp40" for limiting points or blends only; null when nothing was.
   QARPrtFilletInputError* LostInputsReport(const LostInputs& lost, bool blendBroken);

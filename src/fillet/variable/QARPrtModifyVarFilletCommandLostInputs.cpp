@@ -59,8 +59,13 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
   if (lost.objects.Size() > 0) StoreOldRadiusValues(lost.objects);
   WithdrawLostObjects(lost.objects, WithdrawMethod());
   WithdrawLostVariationPoints(lost, sick);
-  // The question tells the user about the intersection edges it takes off: they are no lost input.
-  ConfirmIntersectionEdges();
+  // The question about the intersection edges is then the one message the user gets: whatever else
+  // was lost has already left the fillet.
+  if (ConfirmIntersectionEdges()) {
+    WithdrawLostKeepEdges(lost.kept);
+    SetKeepEdgeListVidDialog();
+    return nullptr;
+  }
   return LostInputsReport(lost, blendBroken);
 }
 
@@ -170,21 +175,22 @@ void QARPrtModifyVarFilletCommand::WithdrawLostVariationPoints(LostInputs& lost,
   }
 }
 
-void QARPrtModifyVarFilletCommand::ConfirmIntersectionEdges() {
+bool QARPrtModifyVarFilletCommand::ConfirmIntersectionEdges() {
   const QARListValQARISpecObject_var taken = IntersectionEdgesTangencyWouldTake();
-  if (taken.Size() == 0) return;
+  if (taken.Size() == 0) return false;
   QARIEdgeFillet_var edge(GetFillet().get());
   if (ConfirmTangencyForIntersectionEdges()) {
     edge->SetPropagation(0);
     JournalPropagation(0);
     int tangency = 0;
     SetDialogVidComboCurrentPropagation(tangency);
-    return;
+    return true;
   }
   for (int i = 1; i <= taken.Size(); ++i) RemoveAssociatedPointsOnEdges(taken[i]);
   WithdrawBlendsOfObjects(taken);
   edge->RemoveEdges(taken);
   JournalObjects(WithdrawMethod(), taken, false);
+  return true;
 }
 
 QARPrtFilletInputError* QARPrtModifyVarFilletCommand::LostInputsReport(const LostInputs& lost, bool blendBroken) {

@@ -38,6 +38,10 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
   } catch (QARError* error) {
     ManageError(error);
   }
+  // A fillet given edges to keep keeps them from then on.
+  if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get());
+      edge && fillet && fillet->GetKeepEdges().Size() > 0 && edge->GetKeepEdgeMode() == 0)
+    edge->SetKeepEdgeMode(1);
   keepEdgeSelectionAgent_->InitializeAcquisition();
   PropagateFillet();
   RestoreDimensionHighlight();

@@ -120,6 +120,9 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // Whether the ribbons of a tangency propagation are trimmed ("TrimRibbon", 0 or 1).
   virtual int GetTrimRibbon() = 0;
   virtual HRESULT SetTrimRibbon(int on) = 0;
+  // Whether the fillet keeps the edges of its list of edges to keep ("KeepEdgeMode", 0 or 1).
+  virtual int GetKeepEdgeMode() = 0;
+  virtual HRESULT SetKeepEdgeMode(int on) = 0;
   // A circle fillet ("Circle", 0 or 1) sweeps its section along the spine ("Spine").
   virtual int GetCircle() = 0;
   virtual HRESULT SetCircle(int on) = 0;
