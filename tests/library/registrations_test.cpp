@@ -276,7 +276,9 @@ TEST_F(RegistrationsTest, LibraryCountsAreThoseOfTheBuiltAreas) {
   EXPECT_EQ(counts.extensions, BuiltRows(Extensions()));
   EXPECT_EQ(counts.creationsByName, BuiltRows(CreationsByName()));
   if (!kPendingAreas.empty()) return;
-  EXPECT_EQ(counts.namedCreations, 113u);
+  // The loader's own table, and the three fillet definition commands the fillet launchers make by
+  // class name.
+  EXPECT_EQ(counts.namedCreations, 115u);
   EXPECT_EQ(counts.extensions, 127u);
   EXPECT_EQ(counts.creationsByName, 30u);
   EXPECT_EQ(counts.classIdentifiers + QARClassDictionary::Get().GetCounts("QARTechResultInterfaces").classIdentifiers,
