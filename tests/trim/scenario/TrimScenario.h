@@ -490,16 +490,19 @@ class TrimScene : public QARSessionTest {
   }
   // A face of a feature's result (a featurized face, or its B-rep access) as "Owner/Label"; the
   // object's own name for anything else.
-  static std::string FaceName(QARSpecObject* face) {
+  // A journal argument naming a cell is the B-rep access itself, named the same way.
+  static std::string FaceName(QARBaseUnknown* face) {
     if (!face) return "<null>";
+    if (const QARIBRepAccess_var access{face}; access && access->GetCell())
+      return Name(QARSpecObject::From(access->GetSpecObject().get())) + "/" + access->GetCell()->GetLabel();
     QARListValQARBaseUnknown_var cells;
-    if (QARIMfBRep_var brep{static_cast<QARBaseUnknown*>(face)}) brep->GetBRepElements(cells);
+    if (QARIMfBRep_var brep{face}) brep->GetBRepElements(cells);
     for (int c = 1; c <= cells.Size(); ++c)
       if (QARIBRepAccess_var access{cells[c].get()}; access && access->GetCell()) {
         QARSpecObject* owner = QARSpecObject::From(access->GetSpecObject().get());
         return Name(owner) + "/" + access->GetCell()->GetLabel();
       }
-    return Name(face);
+    return Name(QARSpecObject::From(face));
   }
 
   // ---- Journal and messages -----------------------------------------------------------------------
@@ -518,11 +521,16 @@ class TrimScene : public QARSessionTest {
     QARCallTrac2* item = ItemOf(method, n);
     return item ? QARSpecObject::From(item->GetReturnedObject()) : nullptr;
   }
-  static QARSpecObject* ArgumentOf(const char* method, size_t position, int n = 1) {
+  // The element the n-th call of method was given at a 1-based argument position: a reference
+  // argument stands for the element it names (the feature, or the B-rep access of a cell).
+  static QARBaseUnknown* ArgumentOf(const char* method, size_t position, int n = 1) {
     QARCallTrac2* item = ItemOf(method, n);
     if (!item || position == 0 || item->GetArguments().size() < position) return nullptr;
     const auto* object = std::get_if<QARBaseUnknown_var>(&item->GetArguments()[position - 1]);
-    return object ? QARSpecObject::From(object->get()) : nullptr;
+    QARBaseUnknown* element = object ? object->get() : nullptr;
+    if (auto* reference = dynamic_cast<OrvekReference*>(element)) element = reference->GetReferencedObject();
+    if (QARSpecObject* spec = QARSpecObject::From(element)) return spec;
+    return element;
   }
   static size_t ArgumentCountOf(const char* method, int n = 1) {
     QARCallTrac2* item = ItemOf(method, n);
