@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -309,31 +310,34 @@ class TrimScene : public QARSessionTest {
   // A part trim made through the user's acts: the trim started, body picked in the tree (the
   // in-work body is trimmed with it), the faces listed, OK. The new trim.
   QARSpecObject* MakePartTrim(QARSpecObject* body, const Strings& facesToRemove = {}, const Strings& facesToKeep = {}) {
+    const std::vector<QARSpecObject*> before = Trims();
     Start(kCreateTrim);
     user->Pick(Name(body));
     ListFaces(facesToRemove, facesToKeep);
     user->OK();
     EXPECT_FALSE(Running()) << "OK ends the trim creation";
-    return LastTrim();
+    return TrimNotIn(before);
   }
   // A volume trim made through the user's acts: Volume.1 picked to trim, Volume.2 to cut, OK.
   QARSpecObject* MakeVolumeTrim() {
+    const std::vector<QARSpecObject*> before = Trims();
     Start(kCreateTrim);
     user->Pick("Volume.1");
     user->Pick("Volume.2");
     user->OK();
     EXPECT_FALSE(Running()) << "OK ends the trim creation";
-    return LastTrim();
+    return TrimNotIn(before);
   }
   // A remove lump made through the user's acts on body, with its faces, OK.
   QARSpecObject* MakeRemoveLump(QARSpecObject* body, const Strings& facesToRemove = {},
                                 const Strings& facesToKeep = {}) {
+    const std::vector<QARSpecObject*> before = Trims();
     Start(kCreateRemoveLump);
     user->Pick(Name(body));
     ListFaces(facesToRemove, facesToKeep);
     user->OK();
     EXPECT_FALSE(Running()) << "OK ends the remove-lump creation";
-    return LastTrim();
+    return TrimNotIn(before);
   }
 
   // ---- What the user acts on ---------------------------------------------------------------------
@@ -480,6 +484,12 @@ class TrimScene : public QARSessionTest {
   QARSpecObject* LastTrim() const {
     const std::vector<QARSpecObject*> trims = Trims();
     return trims.empty() ? nullptr : trims.back();
+  }
+  // The trim of the part that is not among before (the one a creation just made); null if none is.
+  QARSpecObject* TrimNotIn(const std::vector<QARSpecObject*>& before) const {
+    for (QARSpecObject* trim : Trims())
+      if (std::find(before.begin(), before.end(), trim) == before.end()) return trim;
+    return nullptr;
   }
   std::string Fingerprint() const { return QARModelFingerprint(part); }
   // Whether the view shows the object (a body, a volume or a feature).
