@@ -33,6 +33,8 @@ QARPrtCreateRemLumpCom::QARPrtCreateRemLumpCom() : QARPrtCreateCom(QARCommandMod
   warningAgent_ = new QARDialogAgent("warningAgent", 0, QARCommandModeUndefined);
   if (QARApplicationFrame* frame = QARApplicationFrame::GetFrame())
     warningPanel_ = new QARFrmNotify(frame->GetMainWindow(), "WarningPanel", kWarningStyle);
+  // The window lies on the main window; its OK climbs to this command, whose agent waits for it.
+  if (warningPanel_) warningPanel_->SetFather(this);
   SetRepeatMode(0);
 }
 

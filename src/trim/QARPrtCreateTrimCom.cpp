@@ -83,6 +83,8 @@ QARPrtCreateTrimCom::QARPrtCreateTrimCom() : QARPrtCreateCom(QARCommandModeExclu
   CreateAgents();
   if (QARApplicationFrame* frame = QARApplicationFrame::GetFrame())
     warningPanel_ = new QARFrmNotify(frame->GetMainWindow(), "WarningPanel", kWarningStyle);
+  // The window lies on the main window; its OK climbs to this command, whose agent waits for it.
+  if (warningPanel_) warningPanel_->SetFather(this);
   const QARIPrtPart_var part(GetPart());
   const QARISpecObject_var inWork = part ? part->GetInWorkObject() : QARISpecObject_var();
   int context = 0;

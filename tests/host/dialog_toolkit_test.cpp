@@ -64,7 +64,6 @@ class PanelOwner : public QARCommand {
   QARDlgTabPage *page1, *page2;
   std::vector<std::string> heard;
 
- private:
   void Listen(QARCommand* sender, const char* className) {
     AddAnalyseNotificationCB(sender, className, &PanelOwner::Heard, nullptr);
   }
@@ -141,6 +140,33 @@ TEST_F(DialogTest, AnInsensitiveControlOrButtonTakesNoActionAndSendsNothing) {
   EXPECT_FALSE(owner->radio1->Click());  // already checked: no change
   EXPECT_EQ(owner->combo->GetSelect(), -1);
   EXPECT_TRUE(owner->heard.empty());
+}
+
+TEST_F(DialogTest, ANotifyWindowShownWithoutBlockingTakesTheUsersOKOnlyWhileShownWithAnOKButton) {
+  struct Case {
+    const char* name;
+    QARDlgStyle style;
+    int visibility;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"shown with OK", QARDlgNfyOKButton, QARDlgShow, true},
+      {"hidden", QARDlgNfyOKButton, QARDlgHide, false},
+      {"asking Yes or No", QARDlgNfyYesNoButtons, QARDlgShow, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    owner->heard.clear();
+    auto* notify = new QARFrmNotify(QARApplicationFrame::GetFrame()->GetMainWindow(), "Warning", c.style);
+    notify->SetFather(owner);
+    owner->Listen(notify, "QARDlgDiaOKNotification");
+    notify->SetVisibility(c.visibility);
+    EXPECT_EQ(notify->PushOK(), c.taken);
+    EXPECT_EQ(owner->heard,
+              c.taken ? std::vector<std::string>{"Warning:QARDlgDiaOKNotification"} : std::vector<std::string>{});
+    notify->RequestDelayedDestruction();
+    QARProcessDelayedDestructions();
+  }
 }
 
 TEST_F(DialogTest, AControlInAnInsensitiveFrameTakesNoActionUntilTheFrameIsSensitiveAgain) {

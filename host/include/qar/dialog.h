@@ -140,6 +140,11 @@ class QARDlgNotify : public QARDialog {
   // call is recorded (see QARDlgModalRecords).
   int DisplayBlocked(const QARUnicodeString& text, const QARUnicodeString& title);
 
+  // The user presses OK in the window shown without blocking: sends QARDlgDiaOKNotification.
+  // Answers false, and nothing is sent, when the window is hidden, has no OK button or the user
+  // cannot act on it.
+  bool PushOK();
+
  private:
   QARUnicodeString text_;
 };

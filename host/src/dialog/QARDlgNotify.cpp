@@ -1,5 +1,5 @@
-// Notify windows: a text with OK, or Yes and No, shown blocking; the answer comes from the test's
-// queue and each showing is recorded.
+// Notify windows: a text with OK, or Yes and No, shown blocking (the answer comes from the test's
+// queue and each showing is recorded), or shown without blocking until the user presses its OK.
 #include "ToolkitSession.h"
 #include "qar/dialog.h"
 #include "qar/records.h"
@@ -19,6 +19,12 @@ int QARDlgNotify::DisplayBlocked(const QARUnicodeString& text, const QARUnicodeS
   shown.answer = answer;
   QARRecordEvent(std::move(shown));
   return answer;
+}
+
+bool QARDlgNotify::PushOK() {
+  if (GetVisibility() != QARDlgShow || (GetStyle() & QARDlgNfyOKButton) == 0 || !IsUserActionAllowed()) return false;
+  Notify(new QARDlgDiaOKNotification);
+  return true;
 }
 
 QARFrmNotify::QARFrmNotify(QARCommand* parent, const char* name, QARDlgStyle style)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -309,31 +310,34 @@ class TrimScene : public QARSessionTest {
   // A part trim made through the user's acts: the trim started, body picked in the tree (the
   // in-work body is trimmed with it), the faces listed, OK. The new trim.
   QARSpecObject* MakePartTrim(QARSpecObject* body, const Strings& facesToRemove = {}, const Strings& facesToKeep = {}) {
+    const std::vector<QARSpecObject*> before = Trims();
     Start(kCreateTrim);
     user->Pick(Name(body));
     ListFaces(facesToRemove, facesToKeep);
     user->OK();
     EXPECT_FALSE(Running()) << "OK ends the trim creation";
-    return LastTrim();
+    return TrimNotIn(before);
   }
   // A volume trim made through the user's acts: Volume.1 picked to trim, Volume.2 to cut, OK.
   QARSpecObject* MakeVolumeTrim() {
+    const std::vector<QARSpecObject*> before = Trims();
     Start(kCreateTrim);
     user->Pick("Volume.1");
     user->Pick("Volume.2");
     user->OK();
     EXPECT_FALSE(Running()) << "OK ends the trim creation";
-    return LastTrim();
+    return TrimNotIn(before);
   }
   // A remove lump made through the user's acts on body, with its faces, OK.
   QARSpecObject* MakeRemoveLump(QARSpecObject* body, const Strings& facesToRemove = {},
                                 const Strings& facesToKeep = {}) {
+    const std::vector<QARSpecObject*> before = Trims();
     Start(kCreateRemoveLump);
     user->Pick(Name(body));
     ListFaces(facesToRemove, facesToKeep);
     user->OK();
     EXPECT_FALSE(Running()) << "OK ends the remove-lump creation";
-    return LastTrim();
+    return TrimNotIn(before);
   }
 
   // ---- What the user acts on ---------------------------------------------------------------------
@@ -481,6 +485,12 @@ class TrimScene : public QARSessionTest {
     const std::vector<QARSpecObject*> trims = Trims();
     return trims.empty() ? nullptr : trims.back();
   }
+  // The trim of the part that is not among before (the one a creation just made); null if none is.
+  QARSpecObject* TrimNotIn(const std::vector<QARSpecObject*>& before) const {
+    for (QARSpecObject* trim : Trims())
+      if (std::find(before.begin(), before.end(), trim) == before.end()) return trim;
+    return nullptr;
+  }
   std::string Fingerprint() const { return QARModelFingerprint(part); }
   // Whether the view shows the object (a body, a volume or a feature).
   static bool Shown(QARSpecObject* object) {
@@ -490,16 +500,19 @@ class TrimScene : public QARSessionTest {
   }
   // A face of a feature's result (a featurized face, or its B-rep access) as "Owner/Label"; the
   // object's own name for anything else.
-  static std::string FaceName(QARSpecObject* face) {
+  // A journal argument naming a cell is the B-rep access itself, named the same way.
+  static std::string FaceName(QARBaseUnknown* face) {
     if (!face) return "<null>";
+    if (const QARIBRepAccess_var access{face}; access && access->GetCell())
+      return Name(QARSpecObject::From(access->GetSpecObject().get())) + "/" + access->GetCell()->GetLabel();
     QARListValQARBaseUnknown_var cells;
-    if (QARIMfBRep_var brep{static_cast<QARBaseUnknown*>(face)}) brep->GetBRepElements(cells);
+    if (QARIMfBRep_var brep{face}) brep->GetBRepElements(cells);
     for (int c = 1; c <= cells.Size(); ++c)
       if (QARIBRepAccess_var access{cells[c].get()}; access && access->GetCell()) {
         QARSpecObject* owner = QARSpecObject::From(access->GetSpecObject().get());
         return Name(owner) + "/" + access->GetCell()->GetLabel();
       }
-    return Name(face);
+    return Name(QARSpecObject::From(face));
   }
 
   // ---- Journal and messages -----------------------------------------------------------------------
@@ -518,11 +531,16 @@ class TrimScene : public QARSessionTest {
     QARCallTrac2* item = ItemOf(method, n);
     return item ? QARSpecObject::From(item->GetReturnedObject()) : nullptr;
   }
-  static QARSpecObject* ArgumentOf(const char* method, size_t position, int n = 1) {
+  // The element the n-th call of method was given at a 1-based argument position: a reference
+  // argument stands for the element it names (the feature, or the B-rep access of a cell).
+  static QARBaseUnknown* ArgumentOf(const char* method, size_t position, int n = 1) {
     QARCallTrac2* item = ItemOf(method, n);
     if (!item || position == 0 || item->GetArguments().size() < position) return nullptr;
     const auto* object = std::get_if<QARBaseUnknown_var>(&item->GetArguments()[position - 1]);
-    return object ? QARSpecObject::From(object->get()) : nullptr;
+    QARBaseUnknown* element = object ? object->get() : nullptr;
+    if (auto* reference = dynamic_cast<OrvekReference*>(element)) element = reference->GetReferencedObject();
+    if (QARSpecObject* spec = QARSpecObject::From(element)) return spec;
+    return element;
   }
   static size_t ArgumentCountOf(const char* method, int n = 1) {
     QARCallTrac2* item = ItemOf(method, n);

@@ -17,8 +17,7 @@ using TrimEditScenarioTest = TrimScenarioTest;
 
 constexpr std::array<int, 3> kNoColour{-1, -1, -1};
 
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimEditScenarioTest, DISABLED_AnEditShowsTheTrimsBodiesAndListsAndJournalsOnlyWhatChanges) {
+TEST_P(TrimEditScenarioTest, AnEditShowsTheTrimsBodiesAndListsAndJournalsOnlyWhatChanges) {
   QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"}, {"Pad.2/Lateral"});
   ASSERT_NE(trim, nullptr);
   const int mark = JournalMark();
@@ -66,8 +65,7 @@ TEST_P(TrimEditScenarioTest, CancelOfAnEditGivesThePartBackAsItWas) {
 }
 
 // The body trimmed with is changed by its field and journaled on the trim.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimEditScenarioTest, DISABLED_TheBodyTrimmedWithIsChangedByItsFieldAndJournaled) {
+TEST_P(TrimEditScenarioTest, TheBodyTrimmedWithIsChangedByItsFieldAndJournaled) {
   QARSpecObject* trim = MakePartTrim(body2);
   ASSERT_NE(trim, nullptr);
   Edit(trim);
@@ -291,8 +289,7 @@ TEST_P(TrimEditScenarioTest, AnEntryOffTheTrimsBodiesIsWithdrawnAtStartUpAndRepo
 
 // An entry listed with its adjacent face is withdrawn with its pair from the list's remove
 // button: the pair leaves the trim and the macro withdraws the pair.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimEditScenarioTest, DISABLED_AnEntryListedWithItsAdjacentFaceIsWithdrawnWithItsPair) {
+TEST_P(TrimEditScenarioTest, AnEntryListedWithItsAdjacentFaceIsWithdrawnWithItsPair) {
   const struct {
     bool keep;
     const TrimField* field;

@@ -17,8 +17,7 @@ using TrimFacesScenarioTest = TrimScenarioTest;
 
 constexpr std::array<int, 3> kNoColour{-1, -1, -1};
 
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimFacesScenarioTest, DISABLED_FacesPickedToRemoveAndToKeepAreListedJournaledInOrderAndKeptByTheTrim) {
+TEST_P(TrimFacesScenarioTest, FacesPickedToRemoveAndToKeepAreListedJournaledInOrderAndKeptByTheTrim) {
   Start(kCreateTrim);
   user->Pick("Body.2");
   ASSERT_EQ(InnerState(), "IntermediateState");
@@ -62,8 +61,7 @@ TEST_P(TrimFacesScenarioTest, DISABLED_FacesPickedToRemoveAndToKeepAreListedJour
 
 // A face that stands in a list, picked again on either side, only leaves its list: it is withdrawn
 // and journaled so, and nothing is added.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimFacesScenarioTest, DISABLED_AListedFacePickedAgainOnEitherSideIsWithdrawnAndNothingIsAdded) {
+TEST_P(TrimFacesScenarioTest, AListedFacePickedAgainOnEitherSideIsWithdrawnAndNothingIsAdded) {
   const struct {
     const char* name;
     const TrimField* first;
@@ -97,8 +95,7 @@ TEST_P(TrimFacesScenarioTest, DISABLED_AListedFacePickedAgainOnEitherSideIsWithd
 }
 
 // The list's remove button takes out the face it is pressed on, and the macro withdraws it.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimFacesScenarioTest, DISABLED_TheRemoveButtonOfAListWithdrawsThatFaceAndJournalsIt) {
+TEST_P(TrimFacesScenarioTest, TheRemoveButtonOfAListWithdrawsThatFaceAndJournalsIt) {
   const struct {
     const TrimField* field;
     const char* withdrawn;
@@ -131,8 +128,7 @@ TEST_P(TrimFacesScenarioTest, DISABLED_TheRemoveButtonOfAListWithdrawsThatFaceAn
 
 // After the replace button of a listed face, the next face picked on that side takes its place:
 // the old face is withdrawn and journaled so before the new one is added.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimFacesScenarioTest, DISABLED_AFacePickedAfterTheReplaceButtonTakesThePlaceOfTheOldOne) {
+TEST_P(TrimFacesScenarioTest, AFacePickedAfterTheReplaceButtonTakesThePlaceOfTheOldOne) {
   const struct {
     const TrimField* field;
     const char* added;

@@ -25,8 +25,7 @@ class TrimVolumeScenarioTest : public TrimScenarioTest {
   }
 };
 
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimVolumeScenarioTest, DISABLED_TheVolumeToTrimThenTheCuttingVolumeMakeTheTrimJournaledWithBothVolumes) {
+TEST_P(TrimVolumeScenarioTest, TheVolumeToTrimThenTheCuttingVolumeMakeTheTrimJournaledWithBothVolumes) {
   ASSERT_NE(Start(kCreateTrim), nullptr);
   // Working in a geometrical set, the command asks for volumes: the volume to trim first. Nothing
   // can be validated yet.
@@ -75,8 +74,7 @@ TEST_P(TrimVolumeScenarioTest, DISABLED_TheVolumeToTrimThenTheCuttingVolumeMakeT
 
 // The cutting volume may come first: its field clicked, the cutting volume picked, then the
 // volume to trim; the trim is the same.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimVolumeScenarioTest, DISABLED_TheCuttingVolumeFirstThenTheVolumeToTrimMakeTheSameTrim) {
+TEST_P(TrimVolumeScenarioTest, TheCuttingVolumeFirstThenTheVolumeToTrimMakeTheSameTrim) {
   Start(kCreateTrim);
   ClickField(kSecondField);
   EXPECT_EQ(State(), "CuttingVolume");
@@ -97,8 +95,7 @@ TEST_P(TrimVolumeScenarioTest, DISABLED_TheCuttingVolumeFirstThenTheVolumeToTrim
 
 // The volume already chosen cannot be the other operand: the user is told, the first choice stays
 // and the next volume picked makes the trim.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimVolumeScenarioTest, DISABLED_TheSameVolumePickedForBothOperandsIsRefusedAndTheFirstChoiceStays) {
+TEST_P(TrimVolumeScenarioTest, TheSameVolumePickedForBothOperandsIsRefusedAndTheFirstChoiceStays) {
   Start(kCreateTrim);
   user->Pick("Volume.1");
   user->Pick("Volume.1");
@@ -194,8 +191,7 @@ TEST_P(TrimVolumeScenarioTest, WithDatumCreationOnTheSecondVolumeAsksAndOnlyYesM
 
 // In the definition panel the user changes the cutting volume by its field; the volume trimmed, or
 // the cutting volume itself, picked there is refused without a word.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimVolumeScenarioTest, DISABLED_TheCuttingVolumeIsChangedByItsFieldAndAnOperandPickedAgainIsRefused) {
+TEST_P(TrimVolumeScenarioTest, TheCuttingVolumeIsChangedByItsFieldAndAnOperandPickedAgainIsRefused) {
   Start(kCreateTrim);
   user->Pick("Volume.1");
   user->Pick("Volume.2");
@@ -225,8 +221,7 @@ TEST_P(TrimVolumeScenarioTest, DISABLED_TheCuttingVolumeIsChangedByItsFieldAndAn
 }
 
 // The volume trimmed is changed by its own field.
-// The Part journals each element argument as the reference GetReferenceFromSpec gives, not the element.
-TEST_P(TrimVolumeScenarioTest, DISABLED_TheVolumeTrimmedIsChangedByItsFieldAndJournaled) {
+TEST_P(TrimVolumeScenarioTest, TheVolumeTrimmedIsChangedByItsFieldAndJournaled) {
   Start(kCreateTrim);
   user->Pick("Volume.1");
   user->Pick("Volume.2");
