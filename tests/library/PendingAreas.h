@@ -9,8 +9,7 @@
 
 namespace registrations {
 
-inline const std::vector<std::string_view> kPendingAreas = {
-};
+inline const std::vector<std::string_view> kPendingAreas = {};
 
 inline bool IsPending(std::string_view area) {
   return std::find(kPendingAreas.begin(), kPendingAreas.end(), area) != kPendingAreas.end();

@@ -161,7 +161,8 @@ class QARPrtSewingFacade : public QARSpecFacade<QARIPrtSewing> {
   }
   HRESULT GetFacesToRemove(QARListValQARISpecObject_var& faces) override {
     faces = QARListValQARISpecObject_var();
-    for (const auto& held : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces()) faces.Append(QARISpecObject_var(held.get()));
+    for (const auto& held : CellIndexedFaces(Spec(), kFaces, kFaceCells).Faces())
+      faces.Append(QARISpecObject_var(held.get()));
     return S_OK;
   }
   int GetFacesToRemoveCount() override { return CellIndexedFaces(Spec(), kFaces, kFaceCells).Count(); }
@@ -171,7 +172,8 @@ class QARPrtSewingFacade : public QARSpecFacade<QARIPrtSewing> {
   QARISpecObject_var FindFaceToRemove(QARPathElement* path) override {
     auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
     const QARIBRepAccess_var brep(access.get());
-    return QARISpecObject_var(CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
+    return QARISpecObject_var(
+        CellIndexedFaces(Spec(), kFaces, kFaceCells).FindByCell(brep ? brep->GetCell() : nullptr));
   }
   int GetSewingType() override { return Spec().GetInteger("SewingType"); }
 };

@@ -69,7 +69,6 @@ using QARIBooleanOperation_var = QARHandle<QARIBooleanOperation>;
   X(Int, GetNoSimplificationMode, SetNoSimplificationMode, "NoSimplification")
 QAR_DECLARE_FACADE_INTERFACE(QARIBooleanSimplification, QARIBooleanSimplification_MEMBERS)
 
-
 // The feature library's services around the boolean operations.
 // True when object lies below container in the tree.
 bool IsAggregatedBy(const QARISpecObject_var& object, const QARISpecObject_var& container);
