@@ -304,6 +304,7 @@ void QARPrtCreateTrimCom::RepointToOperation(QARFeatureImportAgent* agent) {
 
 // The answer of a check that meets a host error is a refusal: no trim is made on operands the
 // check could not read.
+// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
 bool QARPrtCreateTrimCom::CheckToolBody(void*) {
   try {
     QARSpecObject* part = SpecOf(GetPart());
@@ -494,6 +495,7 @@ bool QARPrtCreateTrimCom::AcceptCuttingVolume(void*) { return AcceptVolume(false
 
 // A host error while a volume is taken refuses it: the condition that would create the trim with
 // it answers false.
+// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
 bool QARPrtCreateTrimCom::AcceptVolume(bool support) {
   QARFeatureImportAgent* agent = support ? supportVolumeAgent_ : cuttingVolumeAgent_;
   QARDialogAgent* ownField = support ? supportFieldAgent_ : cuttingFieldAgent_;

@@ -71,6 +71,7 @@ bool QARPrtCreateTrimCom::AskYesNoWarning(const char* key) {
 }
 
 // A creation whose operands could not be taken is refused: no trim is made with a missing operand.
+// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
 bool QARPrtCreateTrimCom::CreateTrim(void*) {
   TrimCreationJournal journal;
   QARListValQARISpecObject_var hidden;

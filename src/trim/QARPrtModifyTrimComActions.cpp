@@ -278,6 +278,7 @@ bool QARPrtModifyTrimCom::ClearHighlight(void*) {
 // ---------------------------------------------------------------------------------------------
 // Face picks
 // ---------------------------------------------------------------------------------------------
+// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
 bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
   const bool keep = data != nullptr;
   QARPathElementAgent* faceAgent = keep ? keepFaceAgent_ : removeFaceAgent_;

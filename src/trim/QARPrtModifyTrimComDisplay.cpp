@@ -189,12 +189,11 @@ void QARPrtModifyTrimCom::BuildVidPanel() {
   FillVidOperandFields(volumeFlag, trimKind_);
   if (!vidWidget_) return;
   if (QARIPrtBooleanOperation_var(feature_.get())) {
-    if (volumeFlag == 1) {
+    // A volume trim and a remove lump show what they trim with in the second field.
+    if (volumeFlag == 1 || trimKind_ == 2) {
       vidWidget_->SetSecondField(GetTrimObject());
-    } else if (trimKind_ != 2) {
-      vidWidget_->SetFirstField(GetTrimObject());
     } else {
-      vidWidget_->SetSecondField(GetTrimObject());
+      vidWidget_->SetFirstField(GetTrimObject());
     }
   }
   vidWidget_->ManageFieldNoFocus(3, 1);

@@ -71,7 +71,7 @@ int QARPrtModifyTrimCom::CheckFaceList(const char* list, const QARISpecObject_va
         parallel ? TrimFaceLists::Faces(feature_, parallel) : QARListValQARISpecObject_var();
     const bool remove = TrimFaceLists::IsRemoveList(list);
     for (int i = faces.Size(); i >= 1; --i) {
-      const QARISpecObject_var face = faces[i];
+      const QARISpecObject_var& face = faces[i];
       const QARISpecObject_var pair = parallel && i <= adjacent.Size() ? adjacent[i] : QARISpecObject_var();
       bool adjacencyFailed = false;
       if (pair && QARIMfBRep_var(pair.get())) {
