@@ -58,7 +58,7 @@ HRESULT QARPrtDynamicSectioningCmd::ComputePosition(const QARBaseUnknown_var& el
   QARBaseUnknown* shape = spec ? static_cast<QARBaseUnknown*>(spec.get()) : surface.get();
   const QARElementarySurface_var elementary(shape);
   const QARHandle<QARPlane> geometricPlane(shape);
-  // A line: the specification's own, or the edge's when it is straight.
+  // A line: the line feature's own, or the edge's when it is straight.
   QARHandle<QARLine> line(spec ? static_cast<QARBaseUnknown*>(spec.get()) : edge.get());
 
   bool placed = false;

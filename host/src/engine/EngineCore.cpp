@@ -264,17 +264,17 @@ QARCommand* EngineCore::Innermost() const {
   return command;
 }
 
-QARDialogAgent* EngineCore::Pick(QARPathElement* path, QARNotification* event) {
+QARDialogAgent* EngineCore::OfferToRunningAgents(
+    QARPathElement* path, const std::function<bool(QARStateCommand&, QARPathElementAgent&, QARPathElement*)>& take) {
   if (!path) return nullptr;
   QARDialogAgent* taker = nullptr;
-  Post([this, &taker, p = QARHandle<QARPathElement>(path), e = QARHandle<QARNotification>(event)] {
+  Post([this, &taker, &take, p = QARHandle<QARPathElement>(path)] {
     QARStateCommand* sc = AsStateCommand(Innermost());
     while (sc && sc->IsRunning() && !sc->deactivated_ && sc->current_) {
       for (QARDialogAgent* agent : sc->current_->GetDialogAgents()) {
         auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
-        if (pathAgent && pathAgent->TakePick(p.get())) {
+        if (pathAgent && take(*sc, *pathAgent, p.get())) {
           taker = pathAgent;
-          sc->ValueAgents({pathAgent}, e.get());
           return;
         }
       }
@@ -284,26 +284,24 @@ QARDialogAgent* EngineCore::Pick(QARPathElement* path, QARNotification* event) {
   return taker;
 }
 
-QARDialogAgent* EngineCore::Preselect(QARPathElement* path, QARNotification* event) {
-  if (!path) return nullptr;
-  QARDialogAgent* taker = nullptr;
-  Post([this, &taker, p = QARHandle<QARPathElement>(path), e = QARHandle<QARNotification>(event)] {
-    QARStateCommand* sc = AsStateCommand(Innermost());
-    while (sc && sc->IsRunning() && !sc->deactivated_ && sc->current_) {
-      for (QARDialogAgent* agent : sc->current_->GetDialogAgents()) {
-        auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
-        if (pathAgent && pathAgent->TakePrevaluation(p.get())) {
-          taker = pathAgent;
-          pathAgent->KeepNotification(e.get());
-          sc->NoteValued(pathAgent, e.get());
-          sc->ProcessTries(1);
-          return;
-        }
-      }
-      sc = sc->runningIn_;
-    }
+QARDialogAgent* EngineCore::Pick(QARPathElement* path, QARNotification* event) {
+  const QARHandle<QARNotification> e(event);
+  return OfferToRunningAgents(path, [&e](QARStateCommand& sc, QARPathElementAgent& agent, QARPathElement* p) {
+    if (!agent.TakePick(p)) return false;
+    sc.ValueAgents({&agent}, e.get());
+    return true;
   });
-  return taker;
+}
+
+QARDialogAgent* EngineCore::Preselect(QARPathElement* path, QARNotification* event) {
+  const QARHandle<QARNotification> e(event);
+  return OfferToRunningAgents(path, [&e](QARStateCommand& sc, QARPathElementAgent& agent, QARPathElement* p) {
+    if (!agent.TakePrevaluation(p)) return false;
+    agent.KeepNotification(e.get());
+    sc.NoteValued(&agent, e.get());
+    sc.ProcessTries(1);
+    return true;
+  });
 }
 
 void EngineCore::Escape() {

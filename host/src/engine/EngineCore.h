@@ -50,6 +50,10 @@ class EngineCore {
   QARDialogAgent* Pick(QARPathElement* path, QARNotification* event = nullptr);
   // The cursor over path: the first prevaluation agent that takes it is prevalued.
   QARDialogAgent* Preselect(QARPathElement* path, QARNotification* event);
+  // Offers path, at the engine's turn, to the path agents of the innermost running command's current
+  // state, then of the commands it runs in: the first one take answers true for is the taker.
+  QARDialogAgent* OfferToRunningAgents(
+      QARPathElement* path, const std::function<bool(QARStateCommand&, QARPathElementAgent&, QARPathElement*)>& take);
   void Escape();
 
   void RecordFault(const QARStateCommand& command, int transitions);
