@@ -7,6 +7,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/dialoghelp.h"
 #include "qar/editor.h"
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
@@ -106,6 +107,7 @@ void QARPrtCreateTrimPanel::BuildFirstField() {
                              &QARPrtCreateTrimPanel::SendSwapOperand, nullptr);
   }
   firstLabel_->SetTitle(text);
+  SetOperandLongHelp(first_, firstLabel_, text);
   if (!feature_) {
     first_->SetSelect();
   } else if (context == 4) {
@@ -127,7 +129,9 @@ void QARPrtCreateTrimPanel::BuildSecondField() {
   second_ = new QARZVNUISelector(parent_, "SelectBody2", kFieldStyle);
   secondLabel_ = new QARDlgLabel(parent_, "LabSelectBody2");
   if (!second_ || !secondLabel_) return;
-  secondLabel_->SetTitle(volume ? Text("Volume1", "Volume1") : Text("Body2ToOperate", "#Body 2"));
+  const QARUnicodeString text = volume ? Text("Volume1", "Volume1") : Text("Body2ToOperate", "#Body 2");
+  secondLabel_->SetTitle(text);
+  SetOperandLongHelp(second_, secondLabel_, text);
   if (feature_) {
     if (const QARIBooleanOperation_var operation{feature_.get()})
       second_->SetFeature(operation->GetSecondOperand().get(), QARUnicodeString());
@@ -144,6 +148,15 @@ void QARPrtCreateTrimPanel::BuildSecondField() {
   auto part = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIPrtPart::ClassName()) : nullptr);
   if (const QARIPrtPart_var prtPart{part.get()})
     second_->SetFeature(prtPart->GetCurrentFeature().get(), QARUnicodeString());
+}
+
+// The help of an operand field and its label says what the field takes, a body or a volume; the
+// field's title stands in when the catalog has no help.
+void QARPrtCreateTrimPanel::SetOperandLongHelp(QARDialog* field, QARDialog* label,
+                                               const QARUnicodeString& title) const {
+  QARUnicodeString help;
+  if (!GetResourceValueFromKey(GetContextType() == 4 ? "Volume.LongHelp" : "Body.LongHelp", help)) help = title;
+  for (QARDialog* control : {field, label}) QARDlgSetLongHelp(control, help);
 }
 
 void QARPrtCreateTrimPanel::BuildFaceFields() {

@@ -8,6 +8,7 @@
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/spec.h"
 
+class QARDialog;
 class QARDlgLabel;
 class QARZVNUISelector;
 class QARZVNUISelectorMulti;
@@ -59,6 +60,7 @@ class QARPrtCreateTrimPanel : public QARPrtDialog {
   void BuildFirstField();
   void BuildSecondField();
   void BuildFaceFields();
+  void SetOperandLongHelp(QARDialog* field, QARDialog* label, const QARUnicodeString& title) const;
   void Layout();
   void Subscribe();
   void SendNotificationFor(QARNotification* notification, QARZVNUISelector* a, QARZVNUISelector* b, QARZVNUISelector* c,

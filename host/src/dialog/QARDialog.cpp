@@ -1,16 +1,23 @@
 // Dialogs of the toolkit: the dialog tree and who owns a window, the resource chain and its texts,
-// and their allocation, which a test can make fail once.
+// the long help of each window, and their allocation, which a test can make fail once.
 #include <algorithm>
+#include <map>
 #include <new>
 
 #include "ToolkitSession.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/dialoghelp.h"
 #include "qar/records.h"
 
 QAR_IMPLEMENT_CLASS(QARDialog, QARCommand, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 namespace {
+
+std::map<const QARDialog*, QARUnicodeString>& LongHelps() {
+  static std::map<const QARDialog*, QARUnicodeString> helps;
+  return helps;
+}
 
 void Erase(std::vector<QARDialog*>& list, QARDialog* dialog) {
   list.erase(std::remove(list.begin(), list.end(), dialog), list.end());
@@ -43,6 +50,16 @@ QARDialog::~QARDialog() {
   dialogChildren_.clear();
   for (QARDialog* child : owned) child->Release();
   LeaveDialogParent();
+  LongHelps().erase(this);
+}
+
+void QARDlgSetLongHelp(QARDialog* dialog, const QARUnicodeString& help) {
+  if (dialog) LongHelps()[dialog] = help;
+}
+
+QARUnicodeString QARDlgGetLongHelp(const QARDialog* dialog) {
+  const auto found = LongHelps().find(dialog);
+  return found == LongHelps().end() ? QARUnicodeString() : found->second;
 }
 
 void QARDialog::LeaveDialogParent() {
