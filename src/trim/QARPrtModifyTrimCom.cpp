@@ -325,6 +325,8 @@ QARStatusChangeRC QARPrtModifyTrimCom::Activate(QARCommand* cmd, QARNotification
         static_cast<QARDialogAgent*>(keepFaceAgent_), static_cast<QARDialogAgent*>(trimObject_),
         cuttingObjStateTransAgent_, static_cast<QARDialogAgent*>(trimmingVolume_), trimObjStateTransAgent_})
     Rearm(agent);
+  if (feature_)
+    if (const QARIPrtManagement_var management{part_.get()}) management->SetDefinedFeature(feature_.get());
   return QARPrtModifyCmd::Activate(cmd, notification);
 }
 

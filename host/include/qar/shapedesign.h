@@ -25,13 +25,18 @@ class QARIZVNMultiSel : public QARBaseUnknown {
 };
 using QARIZVNMultiSel_var = QARHandle<QARIZVNMultiSel>;
 
-// The feature management of a part: which datum a conversion (or a position import) made first.
-// The part answers it; the datum last given is the one it holds (E_INVALIDARG for none).
+// The feature management of a part: which datum a conversion (or a position import) made first,
+// and the feature a definition command works on, which the command hands over when it is
+// activated. The part answers it; the datum or feature last given is the one it holds
+// (E_INVALIDARG for none). The first datum is part of the model; the defined feature is not: the
+// part keeps it for the session only, so that a journal played again gives the same part.
 class QARIPrtManagement : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtManagement)
  public:
   virtual HRESULT SetFirstDatum(QARISpecObject* datum) = 0;
   virtual QARISpecObject_var GetFirstDatum() = 0;
+  virtual HRESULT SetDefinedFeature(QARISpecObject* feature) = 0;
+  virtual QARISpecObject_var GetDefinedFeature() = 0;
 };
 using QARIPrtManagement_var = QARHandle<QARIPrtManagement>;
 

@@ -1,8 +1,11 @@
 // Position import: the positioning set an imported feature carries, the transformations of its
 // import and their rerouting onto the part, and the part's feature management that hears of it.
+#include <map>
+
 #include "qar/features/facades.h"
 #include "qar/features/part.h"
 #include "qar/features/scaling.h"
+#include "qar/objectmodeler.h"
 #include "qar/shapedesign.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIMmiPositioningSet, QARBaseUnknown)
@@ -94,6 +97,24 @@ class QARPartManagementFacade : public QARSpecFacade<QARIPrtManagement> {
     return S_OK;
   }
   QARISpecObject_var GetFirstDatum() override { return QARISpecObject_var(Spec().GetObject(kFirstDatum)); }
+  HRESULT SetDefinedFeature(QARISpecObject* feature) override {
+    if (!feature) return E_INVALIDARG;
+    DefinedFeatures()[&Spec()] = QARISpecObject_var(feature);
+    return S_OK;
+  }
+  QARISpecObject_var GetDefinedFeature() override {
+    const auto found = DefinedFeatures().find(&Spec());
+    return found == DefinedFeatures().end() ? QARISpecObject_var() : found->second;
+  }
+
+ private:
+  // Kept beside the parts, never written in them, and forgotten with the session.
+  static std::map<const QARSpecObject*, QARISpecObject_var>& DefinedFeatures() {
+    static std::map<const QARSpecObject*, QARISpecObject_var> features;
+    static const bool forgotten = (QARAddSessionResetHook([] { DefinedFeatures().clear(); }), true);
+    (void)forgotten;
+    return features;
+  }
 };
 QAR_IMPLEMENT_CLASS(QARPartManagementFacade, QARIPrtManagement, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<QARPartManagementFacade, QARIPrtManagement> partManagementRegistration;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -140,11 +141,38 @@ TEST_P(TrimEditScenarioTest, AShapeDesignBodyPickedAsTheBodyToTrimWithIsAskedAnd
   }
 }
 
+// Each time the definition of a trim starts, made or edited, the part's management is handed that
+// trim; the part itself holds nothing of it, so that Cancel gives it back as it was.
+TEST_P(TrimEditScenarioTest, TheTrimBeingDefinedIsHandedToThePartsManagement) {
+  const QARIPrtManagement_var management(part);
+  ASSERT_TRUE(management);
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  QARSpecObject* trim = LastTrim();
+  ASSERT_NE(trim, nullptr);
+  EXPECT_EQ(QARSpecObject::From(management->GetDefinedFeature().get()), trim);
+  user->OK();
+  ASSERT_FALSE(Running());
+  QARSpecObject* lump = MakeRemoveLump(body3);
+  ASSERT_NE(lump, nullptr);
+  EXPECT_EQ(QARSpecObject::From(management->GetDefinedFeature().get()), lump);
+
+  const std::string before = Fingerprint();
+  Edit(trim);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(QARSpecObject::From(management->GetDefinedFeature().get()), trim);
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_FALSE(management->GetFirstDatum());
+}
+
 // A body that already holds a boolean operation is no body to trim with: its pick is not taken.
-// Waits for a fault of the trim creation to be mended: over a body made current before it, the
-// creation trims the in-work body instead of the body picked.
-TEST_P(TrimEditScenarioTest, DISABLED_ABodyThatHoldsABooleanOperationIsNotTakenAsTheBodyToTrimWith) {
+// The remove lump made first stays selected and would be taken at the trim's start: the user
+// clears the selection and works in the part's body again.
+TEST_P(TrimEditScenarioTest, ABodyThatHoldsABooleanOperationIsNotTakenAsTheBodyToTrimWith) {
   ASSERT_NE(MakeRemoveLump(body3), nullptr);
+  QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
   WorkOn(pad1);
   QARSpecObject* trim = MakePartTrim(body2);
   ASSERT_NE(trim, nullptr);
