@@ -304,7 +304,6 @@ void QARPrtCreateTrimCom::RepointToOperation(QARFeatureImportAgent* agent) {
 
 // The answer of a check that meets a host error is a refusal: no trim is made on operands the
 // check could not read.
-// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
 bool QARPrtCreateTrimCom::CheckToolBody(void*) {
   try {
     QARSpecObject* part = SpecOf(GetPart());
@@ -313,71 +312,9 @@ bool QARPrtCreateTrimCom::CheckToolBody(void*) {
     const QARISpecObject_var main = prtPart->GetMainTool();
     RepointToOperation(reoToolAgent_);
     toolBody_ = QARISpecObject_var(reoToolAgent_->GetElementValue());
-    const QARIMechanicalTool_var picked(toolBody_.get());
-    if (toolBody_ && main && toolBody_.get() == main.get()) {
-      Rearm(reoToolAgent_);
-      ShowElementWarning(main, "WarningMessage");
-      return false;
-    }
-    if (!picked || !picked->GetResultFeature()) {
-      Rearm(reoToolAgent_);
-      ShowElementWarning(toolBody_, "WarningMessage");
-      return false;
-    }
-    if (!InPart(toolBody_, part)) {
-      ShowElementWarning(toolBody_, "WarningMessage");
-      return false;
-    }
-    const QARISpecObject_var inWork = prtPart->GetInWorkObject();
-    if (inWork) {
-      QARISpecObject_var tool = QARIMechanicalTool_var(inWork.get()) ? inWork : FatherOf(inWork);
-      if (!QARIMechanicalTool_var(tool.get())) tool = nullptr;
-      QARISpecObject_var father = tool;
-      if (tool)
-        if (QARISpecObject_var above = QARIMechanicalTool_var(tool.get())->GetMechanicalFatherTool()) father = above;
-      if (father && (IsAggregatedBy(father, toolBody_) || IsAggregatedBy(toolBody_, father))) {
-        ManageError(new QARPrtBooleanInputError(0x200021, "PrtBooleanInp21", "QARPrtErrorMsg"));
-        EndWithUndo();
-        return false;
-      }
-      const bool usable = tool && ShapeBodyOf(tool) && inWork.get() != toolBody_.get() && tool.get() != toolBody_.get();
-      if (usable) {
-        targetBody_ = inWork;
-        TakeLocation(inWork);
-        return true;
-      }
-    }
-    // No usable in-work body: the bodies of the part that no operation inserts decide.
-    QARListValQARISpecObject_var tools;
-    prtPart->GetTools(tools);
-    int bodies = 0;
-    for (int i = 1; i <= tools.Size(); ++i)
-      if (const QARIMechanicalTool_var tool{tools[i].get()}; tool && !tool->GetBooleanOperationOfSolidTool()) ++bodies;
-    const bool direct = bodies == 2 && InPart(toolBody_, part);
-    if (!direct && bodies < 3) {
-      if (bodies < 2) {
-        Rearm(reoToolAgent_);
-        ShowElementWarning(main, "WarningMessage");
-        return false;
-      }
-      return true;
-    }
-    if (!direct) {
-      SetInWorkObject(toolBody_);
-      MakeLocationPanel();
-      ShowWidgetPanel(false);
-      return true;
-    }
-    targetBody_ = ShapeBodyOf(main);
-    AdjustTargetBody(targetBody_);
-    if (!targetBody_) {
-      Rearm(reoToolAgent_);
-      ShowImpossibleAfterWarning(toolBody_, main, "ImposibleAfter");
-      return false;
-    }
-    TakeLocation(main);
-    SetInWorkObject(targetBody_);
-    return true;
+    if (!IsToolBodyEligible(main, part)) return false;
+    if (const std::optional<bool> answer = AnswerFromInWorkBody(prtPart->GetInWorkObject())) return *answer;
+    return AnswerFromBodyCount(prtPart, main);
   } catch (QARError* error) {
     ManageError(error);
     toolBody_ = nullptr;
@@ -385,6 +322,84 @@ bool QARPrtCreateTrimCom::CheckToolBody(void*) {
     Rearm(reoToolAgent_);
     return false;
   }
+}
+
+// A body trims with another one of the part: neither the main body nor a body without result.
+bool QARPrtCreateTrimCom::IsToolBodyEligible(const QARISpecObject_var& main, QARSpecObject* part) {
+  const QARIMechanicalTool_var picked(toolBody_.get());
+  if (toolBody_ && main && toolBody_.get() == main.get()) {
+    Rearm(reoToolAgent_);
+    ShowElementWarning(main, "WarningMessage");
+    return false;
+  }
+  if (!picked || !picked->GetResultFeature()) {
+    Rearm(reoToolAgent_);
+    ShowElementWarning(toolBody_, "WarningMessage");
+    return false;
+  }
+  if (!InPart(toolBody_, part)) {
+    ShowElementWarning(toolBody_, "WarningMessage");
+    return false;
+  }
+  return true;
+}
+
+// The in-work body, when it is another body with a result, is the body to trim; one that holds
+// the picked body or lies in it ends the creation. No answer when the in-work object gives no
+// usable body.
+std::optional<bool> QARPrtCreateTrimCom::AnswerFromInWorkBody(const QARISpecObject_var& inWork) {
+  if (!inWork) return std::nullopt;
+  QARISpecObject_var tool = QARIMechanicalTool_var(inWork.get()) ? inWork : FatherOf(inWork);
+  if (!QARIMechanicalTool_var(tool.get())) tool = nullptr;
+  QARISpecObject_var father = tool;
+  if (tool)
+    if (QARISpecObject_var above = QARIMechanicalTool_var(tool.get())->GetMechanicalFatherTool()) father = above;
+  if (father && (IsAggregatedBy(father, toolBody_) || IsAggregatedBy(toolBody_, father))) {
+    ManageError(new QARPrtBooleanInputError(0x200021, "PrtBooleanInp21", "QARPrtErrorMsg"));
+    EndWithUndo();
+    return false;
+  }
+  if (!tool || !ShapeBodyOf(tool) || inWork.get() == toolBody_.get() || tool.get() == toolBody_.get())
+    return std::nullopt;
+  targetBody_ = inWork;
+  TakeLocation(inWork);
+  return true;
+}
+
+// The bodies of the part that no operation inserts decide: with two, the main body is the body
+// to trim; with more, the user picks where the trim goes; with fewer there is nothing to trim.
+bool QARPrtCreateTrimCom::AnswerFromBodyCount(const QARIPrtPart_var& part, const QARISpecObject_var& main) {
+  QARListValQARISpecObject_var tools;
+  part->GetTools(tools);
+  int bodies = 0;
+  for (int i = 1; i <= tools.Size(); ++i)
+    if (const QARIMechanicalTool_var tool{tools[i].get()}; tool && !tool->GetBooleanOperationOfSolidTool()) ++bodies;
+  const bool direct = bodies == 2 && InPart(toolBody_, SpecOf(GetPart()));
+  if (direct) return TakeMainBodyAsTarget(main);
+  if (bodies < 2) {
+    Rearm(reoToolAgent_);
+    ShowElementWarning(main, "WarningMessage");
+    return false;
+  }
+  if (bodies >= 3) {
+    SetInWorkObject(toolBody_);
+    MakeLocationPanel();
+    ShowWidgetPanel(false);
+  }
+  return true;
+}
+
+bool QARPrtCreateTrimCom::TakeMainBodyAsTarget(const QARISpecObject_var& main) {
+  targetBody_ = ShapeBodyOf(main);
+  AdjustTargetBody(targetBody_);
+  if (!targetBody_) {
+    Rearm(reoToolAgent_);
+    ShowImpossibleAfterWarning(toolBody_, main, "ImposibleAfter");
+    return false;
+  }
+  TakeLocation(main);
+  SetInWorkObject(targetBody_);
+  return true;
 }
 
 bool QARPrtCreateTrimCom::IsToolBodyLost(void*) { return toolBody_ && !InPart(toolBody_, SpecOf(GetPart())); }
@@ -494,81 +509,87 @@ bool QARPrtCreateTrimCom::AcceptSupportVolume(void*) { return AcceptVolume(true)
 bool QARPrtCreateTrimCom::AcceptCuttingVolume(void*) { return AcceptVolume(false); }
 
 // A host error while a volume is taken refuses it: the condition that would create the trim with
-// it answers false.
-// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
+// it answers false. A No to the datum question ends the command: the volume is not taken.
 bool QARPrtCreateTrimCom::AcceptVolume(bool support) {
   QARFeatureImportAgent* agent = support ? supportVolumeAgent_ : cuttingVolumeAgent_;
-  QARDialogAgent* ownField = support ? supportFieldAgent_ : cuttingFieldAgent_;
-  QARDialogAgent* otherField = support ? cuttingFieldAgent_ : supportFieldAgent_;
-  QARISpecObject_var& taken = support ? supportVolume_ : cuttingVolume_;
-  const QARISpecObject_var& other = support ? cuttingVolume_ : supportVolume_;
   if (!agent) return false;
-  if (other) AskDatumWarning();
+  if ((support ? cuttingVolume_ : supportVolume_) && !AskDatumWarning()) return false;
   try {
     const QARIPrtPart_var part(GetPart());
     if (!part || !agent->IsOutputSet()) return false;
-    const QARISpecObject_var main = part->GetMainTool();
     const QARISpecObject_var volume(agent->GetElementValue());
-    auto refuse = [&](bool withCancel) {
-      Rearm(agent);
-      Rearm(ownField);
-      Rearm(otherField);
-      if (withCancel) Rearm(cancelAgent_);
-    };
-    if (QARIMf3DBehavior2_var(volume.get()) && !IsVolume(volume.get())) {
-      refuse(true);
-      ShowElementWarning(main, "WarningMessage");
-      return false;
-    }
-    if (main && volume.get() == main.get()) {
-      refuse(support);
-      ShowElementWarning(main, "WarningMessage");
-      return false;
-    }
-    if (!InPart(volume, SpecOf(GetPart()))) {
-      refuse(support);
-      ShowElementWarning(volume, "WarningMessage");
-      return false;
-    }
-    if (other && volume.get() == other.get()) {
-      refuse(support);
-      ManageError(new QARPrtBooleanInputError(0x20009, "PrtBooleanInp9", "QARPrtErrorMsg"));
-      return false;
-    }
-    if (support) {
-      if (panel_) panel_->SetFirstElement(volume, 0);
-      if (vidWidget_) vidWidget_->SetFirstField(volume);
-    } else {
-      if (panel_) panel_->SetSecondElement(volume, 0);
-      if (vidWidget_) vidWidget_->SetSecondField(volume);
-    }
-    taken = volume;
-    PlaceInWorkObjectAfterVolumes(cuttingVolume_, supportVolume_);
-    Rearm(agent);
-    Rearm(ownField);
-    if (!other) {
-      if (support) {
-        if (panel_) panel_->SetSecondElement(QARISpecObject_var(), 1);
-        if (vidWidget_) {
-          vidWidget_->SetSecondField(QARISpecObject_var());
-          vidWidget_->ManageFieldFocus(1, 0);
-          vidWidget_->ManageFieldFocus(2, 1);
-        }
-      } else {
-        if (panel_) panel_->SetFirstElement(QARISpecObject_var(), 1);
-        if (vidWidget_) {
-          vidWidget_->SetFirstField(QARISpecObject_var());
-          vidWidget_->ManageFieldFocus(1, 1);
-          vidWidget_->ManageFieldFocus(2, 0);
-        }
-      }
-    }
+    if (!IsVolumeEligible(volume, part->GetMainTool(), support)) return false;
+    TakeVolume(volume, support);
     return true;
   } catch (QARError* error) {
     ManageError(error);
-    taken = nullptr;
+    (support ? supportVolume_ : cuttingVolume_) = nullptr;
     return false;
   }
+}
+
+// A volume of this part other than the main body and the volume already taken for the other role;
+// a refusal re-arms the picks and says why.
+bool QARPrtCreateTrimCom::IsVolumeEligible(const QARISpecObject_var& volume, const QARISpecObject_var& main,
+                                           bool support) {
+  const QARISpecObject_var& other = support ? cuttingVolume_ : supportVolume_;
+  auto refuse = [&](bool withCancel) {
+    Rearm(support ? supportVolumeAgent_ : cuttingVolumeAgent_);
+    Rearm(supportFieldAgent_);
+    Rearm(cuttingFieldAgent_);
+    if (withCancel) Rearm(cancelAgent_);
+  };
+  if (QARIMf3DBehavior2_var(volume.get()) && !IsVolume(volume.get())) {
+    refuse(true);
+    ShowElementWarning(main, "WarningMessage");
+    return false;
+  }
+  if (main && volume.get() == main.get()) {
+    refuse(support);
+    ShowElementWarning(main, "WarningMessage");
+    return false;
+  }
+  if (!InPart(volume, SpecOf(GetPart()))) {
+    refuse(support);
+    ShowElementWarning(volume, "WarningMessage");
+    return false;
+  }
+  if (other && volume.get() == other.get()) {
+    refuse(support);
+    ManageError(new QARPrtBooleanInputError(0x20009, "PrtBooleanInp9", "QARPrtErrorMsg"));
+    return false;
+  }
+  return true;
+}
+
+// The volume shows in its field and keeps the in-work object after it; while the other volume is
+// missing, its field takes the next pick.
+void QARPrtCreateTrimCom::TakeVolume(const QARISpecObject_var& volume, bool support) {
+  ShowVolume(volume, support, 0);
+  (support ? supportVolume_ : cuttingVolume_) = volume;
+  PlaceInWorkObjectAfterVolumes(cuttingVolume_, supportVolume_);
+  Rearm(support ? supportVolumeAgent_ : cuttingVolumeAgent_);
+  Rearm(support ? supportFieldAgent_ : cuttingFieldAgent_);
+  if (support ? cuttingVolume_ : supportVolume_) return;
+  ShowVolume(QARISpecObject_var(), !support, 1);
+  FocusVolumeField(!support);
+}
+
+// The support volume shows in the first field, the cutting volume in the second.
+void QARPrtCreateTrimCom::ShowVolume(const QARISpecObject_var& volume, bool support, int select) {
+  if (support) {
+    if (panel_) panel_->SetFirstElement(volume, select);
+    if (vidWidget_) vidWidget_->SetFirstField(volume);
+  } else {
+    if (panel_) panel_->SetSecondElement(volume, select);
+    if (vidWidget_) vidWidget_->SetSecondField(volume);
+  }
+}
+
+void QARPrtCreateTrimCom::FocusVolumeField(bool support) {
+  if (!vidWidget_) return;
+  vidWidget_->ManageFieldFocus(1, support ? 1 : 0);
+  vidWidget_->ManageFieldFocus(2, support ? 0 : 1);
 }
 
 bool QARPrtCreateTrimCom::HasSupportVolume(void*) { return static_cast<bool>(supportVolume_); }
@@ -577,23 +598,15 @@ bool QARPrtCreateTrimCom::HasCuttingVolume(void*) { return static_cast<bool>(cut
 
 bool QARPrtCreateTrimCom::ClearSupportField(void*) {
   Rearm(supportFieldAgent_);
-  if (panel_) panel_->SetFirstElement(QARISpecObject_var(), 0);
-  if (vidWidget_) {
-    vidWidget_->SetFirstField(QARISpecObject_var());
-    vidWidget_->ManageFieldFocus(1, 1);
-    vidWidget_->ManageFieldFocus(2, 0);
-  }
+  ShowVolume(QARISpecObject_var(), true, 0);
+  FocusVolumeField(true);
   return true;
 }
 
 bool QARPrtCreateTrimCom::ClearCuttingField(void*) {
   Rearm(cuttingFieldAgent_);
-  if (panel_) panel_->SetSecondElement(QARISpecObject_var(), 0);
-  if (vidWidget_) {
-    vidWidget_->SetSecondField(QARISpecObject_var());
-    vidWidget_->ManageFieldFocus(1, 0);
-    vidWidget_->ManageFieldFocus(2, 1);
-  }
+  ShowVolume(QARISpecObject_var(), false, 0);
+  FocusVolumeField(false);
   return true;
 }
 

@@ -8,6 +8,8 @@
 // the mixed-selection test that the definition command asks too.
 #pragma once
 
+#include <optional>
+
 #include "framework/commands/QARPrtCreateCom.h"
 #include "qar/features/part.h"
 #include "qar/features/spec.h"
@@ -22,6 +24,7 @@ class QARPrtCreateTrimPanel;
 class QARPrtModifyTrimCom;
 class QARPrtTrimPanelVid;
 class QARPrtTrimPanelVidWidget;
+class TrimCreationJournal;
 
 class QARPrtCreateTrimCom : public QARPrtCreateCom {
   QAR_DECLARE_CLASS(QARPrtCreateTrimCom)
@@ -59,11 +62,19 @@ class QARPrtCreateTrimCom : public QARPrtCreateCom {
   void EndWithUndo();
 
   bool CheckToolBody(void* data);
+  bool IsToolBodyEligible(const QARISpecObject_var& main, QARSpecObject* part);
+  std::optional<bool> AnswerFromInWorkBody(const QARISpecObject_var& inWork);
+  bool AnswerFromBodyCount(const QARIPrtPart_var& part, const QARISpecObject_var& main);
+  bool TakeMainBodyAsTarget(const QARISpecObject_var& main);
   bool IsToolBodyLost(void* data);
   bool AcceptLocation(void* data);
   bool AcceptSupportVolume(void* data);
   bool AcceptCuttingVolume(void* data);
   bool AcceptVolume(bool support);
+  bool IsVolumeEligible(const QARISpecObject_var& volume, const QARISpecObject_var& main, bool support);
+  void TakeVolume(const QARISpecObject_var& volume, bool support);
+  void ShowVolume(const QARISpecObject_var& volume, bool support, int select);
+  void FocusVolumeField(bool support);
   bool ClearSupportField(void* data);
   bool ClearCuttingField(void* data);
   bool HasSupportVolume(void* data);
@@ -72,6 +83,9 @@ class QARPrtCreateTrimCom : public QARPrtCreateCom {
   bool ResetAfterCancel(void* data);
   bool HideWarning(void* data);
   bool CreateTrim(void* data);
+  bool MakeTrimFeature(TrimCreationJournal& journal);
+  void HideVolumesInPlainSet(QARListValQARISpecObject_var& hidden);
+  void HandOverAndUpdate();
   bool IsSupportVolumeValid(QARDialogAgent* agent, void* data);
   bool IsCuttingVolumeValid(QARDialogAgent* agent, void* data);
   bool IsVolumeValid(QARFeatureImportAgent* agent, QARDialogAgent* otherField);
@@ -90,7 +104,9 @@ class QARPrtCreateTrimCom : public QARPrtCreateCom {
   void CloseWidgetPanel();
 
   // Warnings and the place check of the new trim.
-  void AskDatumWarning();
+  // Whether the user goes on after the datum question (asked only with datum creation on); a No
+  // ends the command with its changes undone.
+  bool AskDatumWarning();
   void ShowElementWarning(const QARISpecObject_var& element, const char* key);
   void ShowImpossibleAfterWarning(const QARISpecObject_var& first, const QARISpecObject_var& second, const char* key);
   void ShowWarning(const QARUnicodeString& text);

@@ -71,68 +71,20 @@ bool QARPrtCreateTrimCom::AskYesNoWarning(const char* key) {
 }
 
 // A creation whose operands could not be taken is refused: no trim is made with a missing operand.
-// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
 bool QARPrtCreateTrimCom::CreateTrim(void*) {
   TrimCreationJournal journal;
   QARListValQARISpecObject_var hidden;
   const bool volume = IsInVolumeContext();
   if (volume ? (!supportVolume_ || !cuttingVolume_) : (!targetBody_ || !toolBody_)) return false;
   try {
-    const QARISpecObject_var part(GetPart());
-    const QARIPrtPart_var prtPart(part);
     const QARISpecObject_var toolFather = volume ? QARISpecObject_var() : FatherOf(toolBody_);
     const QARIDescendants_var toolSiblings(toolFather.get());
     const int toolPosition = toolSiblings ? toolSiblings->GetPosition(toolBody_.get()) : 0;
-    const QARIPrtTrimFactory_var factory(part.get());
-    const QARListValQARISpecObject_var none;
-    if (volume) {
-      journal.OpenOnVolumes(part, supportVolume_, cuttingVolume_);
-      if (factory) feature_ = factory->CreateTrim(supportVolume_, cuttingVolume_, none, none, 0, 0, 0, 0);
-    } else {
-      journal.OpenOnBody(part, QARISpecObject_var(speedLocationAgent_->GetElementValue()), toolBody_);
-      if (!prt_boolean_warning_no && CheckMixedSelection(prtPart, targetBody_, toolBody_) == S_OK &&
-          !AskYesNoWarning("WarningMixedSelection")) {
-        journal.Drop();
-        EndWithUndo();
-        return false;
-      }
-      if (factory) feature_ = factory->CreateTrim(targetBody_, toolBody_, none, none, 0, 0, 0, 0);
-    }
-    if (!feature_) {
-      journal.Drop();
-      (new QARPrtTrimInputError(0, "PrtTrimNoFactory", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-    }
+    if (!MakeTrimFeature(journal)) return false;
     journal.Close(feature_);
-    if (volume) {
-      if (panel_) {
-        panel_->SetVisibility(QARDlgHide);
-        panel_->RequestDelayedDestruction();
-        panel_ = nullptr;
-      }
-      CloseWidgetPanel();
-    }
-    if (const QARIZVNTool_var set{FatherOf(feature_).get()}; set && set->GetType() == 0)
-      for (const QARISpecObject_var& input : {supportVolume_, cuttingVolume_})
-        if (input) {
-          Show(input, false);
-          hidden.Append(input);
-        }
-    modifyCom_->SetFeature(feature_);
-    if (const QARIRedrawEvent_var redraw{part.get()}) redraw->RaiseRedrawEvent();
-    if (const QARIPrtManageFeatBuild_var build{feature_.get()}) {
-      auto manager = QARPrtOperatorManager_var::Adopt(new QARPrtOperatorManager(nullptr));
-      build->SetOperatorManager(manager.get());
-    }
-    feature_->Update();
-    const QARIUpdateError_var updateError(feature_.get());
-    if (!updateError || !updateError->IsInError()) {
-      QARIPrtUIShapeUtilities* utilities = nullptr;
-      if (SUCCEEDED(QARCreateQARIPrtUIShapeUtilities(&utilities)) && utilities) {
-        utilities->ManageFeatureInsertion(feature_.get(), 1, nullptr, 0);
-        utilities->SetShowNoShowForInputs(feature_.get(), 1, nullptr);
-        utilities->Release();
-      }
-    }
+    if (volume) ClosePanels();
+    HideVolumesInPlainSet(hidden);
+    HandOverAndUpdate();
     if (!CheckTrimPlace(toolFather)) return false;
     if (!volume && toolSiblings && toolPosition > 0 && toolSiblings->GetPosition(toolBody_.get()) != toolPosition)
       toolSiblings->AddChild(toolBody_.get(), toolPosition);
@@ -145,6 +97,64 @@ bool QARPrtCreateTrimCom::CreateTrim(void*) {
     ManageError(error);
     return false;
   }
+}
+
+// The trim made by the part's factory on the two operands, its journal entries opened; a mixed
+// pair of bodies asks first, and a No ends the command with nothing made. A part without factory
+// makes none: that is a host error.
+bool QARPrtCreateTrimCom::MakeTrimFeature(TrimCreationJournal& journal) {
+  const QARISpecObject_var part(GetPart());
+  const QARIPrtTrimFactory_var factory(part.get());
+  const QARListValQARISpecObject_var none;
+  if (IsInVolumeContext()) {
+    journal.OpenOnVolumes(part, supportVolume_, cuttingVolume_);
+    if (factory) feature_ = factory->CreateTrim(supportVolume_, cuttingVolume_, none, none, 0, 0, 0, 0);
+  } else {
+    journal.OpenOnBody(part, QARISpecObject_var(speedLocationAgent_->GetElementValue()), toolBody_);
+    if (!prt_boolean_warning_no && CheckMixedSelection(QARIPrtPart_var(part.get()), targetBody_, toolBody_) == S_OK &&
+        !AskYesNoWarning("WarningMixedSelection")) {
+      journal.Drop();
+      EndWithUndo();
+      return false;
+    }
+    if (factory) feature_ = factory->CreateTrim(targetBody_, toolBody_, none, none, 0, 0, 0, 0);
+  }
+  if (!feature_) {
+    journal.Drop();
+    (new QARPrtTrimInputError(0, "PrtTrimNoFactory", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  }
+  return true;
+}
+
+// A trim in a plain geometrical set leaves its input volumes out of view; hidden lists them, to be
+// shown again should the creation fail.
+void QARPrtCreateTrimCom::HideVolumesInPlainSet(QARListValQARISpecObject_var& hidden) {
+  const QARIZVNTool_var set(FatherOf(feature_).get());
+  if (!set || set->GetType() != 0) return;
+  for (const QARISpecObject_var& input : {supportVolume_, cuttingVolume_})
+    if (input) {
+      Show(input, false);
+      hidden.Append(input);
+    }
+}
+
+// The definition command takes the new trim, which is built once and, built well, placed among
+// its inputs as the host places a new feature.
+void QARPrtCreateTrimCom::HandOverAndUpdate() {
+  modifyCom_->SetFeature(feature_);
+  if (const QARIRedrawEvent_var redraw{GetPart().get()}) redraw->RaiseRedrawEvent();
+  if (const QARIPrtManageFeatBuild_var build{feature_.get()}) {
+    auto manager = QARPrtOperatorManager_var::Adopt(new QARPrtOperatorManager(nullptr));
+    build->SetOperatorManager(manager.get());
+  }
+  feature_->Update();
+  const QARIUpdateError_var updateError(feature_.get());
+  if (updateError && updateError->IsInError()) return;
+  QARIPrtUIShapeUtilities* utilities = nullptr;
+  if (FAILED(QARCreateQARIPrtUIShapeUtilities(&utilities)) || !utilities) return;
+  utilities->ManageFeatureInsertion(feature_.get(), 1, nullptr, 0);
+  utilities->SetShowNoShowForInputs(feature_.get(), 1, nullptr);
+  utilities->Release();
 }
 
 // A trim that lands in a hybrid body or an ordered set after the body it trims with asks the user
@@ -176,17 +186,19 @@ bool QARPrtCreateTrimCom::CheckTrimPlace(const QARISpecObject_var& toolFather) {
   return true;
 }
 
-void QARPrtCreateTrimCom::AskDatumWarning() {
+bool QARPrtCreateTrimCom::AskDatumWarning() {
   QARIMmiPartInfrastructurePreferencesAtt* preferences = nullptr;
   if (FAILED(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
                                      QARIMmiPartInfrastructurePreferencesAtt::ClassId(),
                                      reinterpret_cast<void**>(&preferences))) ||
       !preferences)
-    return;
+    return true;
   const auto held = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(preferences);
   int value = 0;
-  if (SUCCEEDED(held->GetDatumCreation(value)) && (value == 1 || value == 2) && !AskYesNoWarning("DatumWarning"))
-    EndWithUndo();
+  if (FAILED(held->GetDatumCreation(value)) || (value != 1 && value != 2) || AskYesNoWarning("DatumWarning"))
+    return true;
+  EndWithUndo();
+  return false;
 }
 
 void QARPrtCreateTrimCom::ShowWarning(const QARUnicodeString& text) {

@@ -138,7 +138,10 @@ class QARPrtModifyTrimCom : public QARPrtModifyCmd {
     QARISpecObject_var adjacent;
   };
   bool ResolvePickedFace(QARPathElement* path, PickedFace& picked);
+  bool WithdrawFromAnyList(const PickedFace& picked, bool keep);
   int WithdrawIfListed(const PickedFace& picked, const char* list);
+  void RecordPickedFace(const PickedFace& picked, bool keep);
+  void ReplaceMarkedFace(const QARISpecObject_var& face, bool keep);
   void JournalFace(bool add, const char* kind, const QARISpecObject_var& face, const QARISpecObject_var& adjacent);
 
   // The face lists and their display.

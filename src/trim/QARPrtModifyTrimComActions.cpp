@@ -46,6 +46,16 @@ void EmptySets(QARHSO* hso, QARPSO* pso) {
   if (pso) pso->Empty();
 }
 
+// Whether a picked face's name stands for several faces that continue each other smoothly, all
+// of its smooth set: the user may mean any of them, or all.
+bool NamesSeveralFaces(QARBaseUnknown* face) {
+  QARListPtrQARCell namesakes;
+  QARListPtrQARCell smooth;
+  QARTrimTopology::NamesakesOf(face, namesakes);
+  QARTrimTopology::FacesOf(face, smooth);
+  return namesakes.Size() >= 3 && namesakes.Size() == smooth.Size();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -278,12 +288,10 @@ bool QARPrtModifyTrimCom::ClearHighlight(void*) {
 // ---------------------------------------------------------------------------------------------
 // Face picks
 // ---------------------------------------------------------------------------------------------
-// NOLINTNEXTLINE(readability-function-size): the checks run in the order the questions come; to be split.
 bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
   const bool keep = data != nullptr;
   QARPathElementAgent* faceAgent = keep ? keepFaceAgent_ : removeFaceAgent_;
   QARDialogAgent* panelAgent = keep ? keepPanelAgent_ : removePanelAgent_;
-  const char* kind = keep ? "KEEP" : "REMOVE";
   try {
     QARPathElement* path = faceAgent ? faceAgent->GetValue() : nullptr;
     auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
@@ -296,46 +304,8 @@ bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
         return false;
       }
       RefreshFaceLists(0, 0, 0);
-      bool listed = false;
-      for (const char* list : {PrtRemoveByAdjacentFaces, PrtRemoveFaces, PrtKeepByAdjacentFaces, PrtKeepFaces}) {
-        if (WithdrawIfListed(picked, list) == 0) continue;
-        listed = true;
-        const bool removeList = TrimFaceLists::IsRemoveList(list);
-        if (panel_ && keep == removeList) removeList ? panel_->ClearRemoveSelection() : panel_->ClearKeepSelection();
-        break;
-      }
-      if (!listed) {
-        if (IsUnionTrimOperation()) {
-          QARBody* body = nullptr;
-          QARCell* cell = TrimFaceLists::FirstCellOf(picked.face.get(), &body);
-          const QARBaseUnknown_var key =
-              picked.adjacent ? QARBaseUnknown_var(picked.adjacent.get()) : QARBaseUnknown_var(picked.face.get());
-          AddFaceIndicator(keep, picked.face, key, cell);
-        }
-        const QARITrim_var trim(feature_.get());
-        if (trim)
-          keep ? trim->AddFaceToKeep(picked.face, picked.adjacent)
-               : trim->AddFaceToRemove(picked.face, picked.adjacent);
-        if (panel_) keep ? panel_->FillKeepList() : panel_->FillRemoveList();
-        if (keep) pickedFace_ = QARBaseUnknown_var(picked.face.get());
-        QARISpecObject_var& toReplace = keep ? faceToReplaceInKeepList_ : faceToReplaceInRemoveList_;
-        if (toReplace) {
-          const QARISpecObject_var old = toReplace;
-          if (vidWidget_)
-            keep ? vidWidget_->ReplaceFourthFieldElement(old, picked.face)
-                 : vidWidget_->ReplaceThirdFieldElement(old, picked.face);
-          if (IsUnionTrimOperation()) keep ? DropKeepLabel(old) : DropRemoveLabel(old);
-          // An entry by adjacency goes with its adjacent face, as the macro says.
-          const QARISpecObject_var oldAdjacent = AdjacentOf(old, !keep);
-          if (trim) keep ? trim->WithdrawFaceToKeep(old, oldAdjacent) : trim->WithdrawFaceToRemove(old, oldAdjacent);
-          if (panel_) keep ? panel_->RemoveFromKeepList(old) : panel_->RemoveFromRemoveList(old);
-          QARPrtTrimAuto(feature_).WithdrawFace(old, oldAdjacent, kind);
-          toReplace = nullptr;
-        }
-        RefreshVidRemoveField();
-        RefreshVidKeepField();
-        QARPrtTrimAuto(feature_).AddFace(picked.face, picked.adjacent, kind);
-      }
+      // A pick of a listed face takes it out of its list.
+      if (!WithdrawFromAnyList(picked, keep)) RecordPickedFace(picked, keep);
       RefreshFaceLists(1, 1, 0);
       EmptySets(GetHSO(), GetPSO());
     }
@@ -357,6 +327,56 @@ bool QARPrtModifyTrimCom::AddPickedFace(void* data) {
   }
 }
 
+// Whether the face stood in one of the four lists, which it has now left; a face picked on one
+// side that stood on the other clears that side's selection in the panel.
+bool QARPrtModifyTrimCom::WithdrawFromAnyList(const PickedFace& picked, bool keep) {
+  for (const char* list : {PrtRemoveByAdjacentFaces, PrtRemoveFaces, PrtKeepByAdjacentFaces, PrtKeepFaces}) {
+    if (WithdrawIfListed(picked, list) == 0) continue;
+    const bool removeList = TrimFaceLists::IsRemoveList(list);
+    if (panel_ && keep == removeList) removeList ? panel_->ClearRemoveSelection() : panel_->ClearKeepSelection();
+    return true;
+  }
+  return false;
+}
+
+// A face new to the lists goes on its side: labelled, in the feature, in the panel and in the
+// journal, in the place of the face marked for replacement when there is one.
+void QARPrtModifyTrimCom::RecordPickedFace(const PickedFace& picked, bool keep) {
+  const char* kind = keep ? "KEEP" : "REMOVE";
+  if (IsUnionTrimOperation()) {
+    QARBody* body = nullptr;
+    QARCell* cell = TrimFaceLists::FirstCellOf(picked.face.get(), &body);
+    const QARBaseUnknown_var key =
+        picked.adjacent ? QARBaseUnknown_var(picked.adjacent.get()) : QARBaseUnknown_var(picked.face.get());
+    AddFaceIndicator(keep, picked.face, key, cell);
+  }
+  if (const QARITrim_var trim{feature_.get()})
+    keep ? trim->AddFaceToKeep(picked.face, picked.adjacent) : trim->AddFaceToRemove(picked.face, picked.adjacent);
+  if (panel_) keep ? panel_->FillKeepList() : panel_->FillRemoveList();
+  if (keep) pickedFace_ = QARBaseUnknown_var(picked.face.get());
+  ReplaceMarkedFace(picked.face, keep);
+  RefreshVidRemoveField();
+  RefreshVidKeepField();
+  QARPrtTrimAuto(feature_).AddFace(picked.face, picked.adjacent, kind);
+}
+
+// The face marked by a list's replace button leaves that list once the new face is in.
+void QARPrtModifyTrimCom::ReplaceMarkedFace(const QARISpecObject_var& face, bool keep) {
+  QARISpecObject_var& toReplace = keep ? faceToReplaceInKeepList_ : faceToReplaceInRemoveList_;
+  if (!toReplace) return;
+  const QARISpecObject_var old = toReplace;
+  if (vidWidget_)
+    keep ? vidWidget_->ReplaceFourthFieldElement(old, face) : vidWidget_->ReplaceThirdFieldElement(old, face);
+  if (IsUnionTrimOperation()) keep ? DropKeepLabel(old) : DropRemoveLabel(old);
+  // An entry by adjacency goes with its adjacent face, as the macro says.
+  const QARISpecObject_var oldAdjacent = AdjacentOf(old, !keep);
+  if (const QARITrim_var trim{feature_.get()})
+    keep ? trim->WithdrawFaceToKeep(old, oldAdjacent) : trim->WithdrawFaceToRemove(old, oldAdjacent);
+  if (panel_) keep ? panel_->RemoveFromKeepList(old) : panel_->RemoveFromRemoveList(old);
+  QARPrtTrimAuto(feature_).WithdrawFace(old, oldAdjacent, keep ? "KEEP" : "REMOVE");
+  toReplace = nullptr;
+}
+
 // The face to record for a pick: a face of an operand as it is; a face picked elsewhere (on the
 // trim's own result) stands for the one operand face it matches, by adjacency when it stands for
 // several faces there.
@@ -364,6 +384,7 @@ bool QARPrtModifyTrimCom::ResolvePickedFace(QARPathElement* path, PickedFace& pi
   auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
   const QARIFeaturize_var featurize(surface.get());
   if (!featurize) return false;
+  if (NamesSeveralFaces(surface.get()) && ManageWarningYesNo("QARPrtErrorMsg", "PrtTrimInp6") != 0) return false;
   const QARISpecObject_var cutting = GetCuttingVolume();
   const QARISpecObject_var trimObject = GetTrimObject();
   if (QARTrimTopology::LiesOn(surface.get(), cutting) || QARTrimTopology::LiesOn(surface.get(), trimObject)) {

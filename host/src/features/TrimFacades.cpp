@@ -58,6 +58,11 @@ std::vector<QARCell*> cellsOf(QARBaseUnknown* face) {
   return CellsOf(QARISpecObject_var(face));
 }
 
+QARFace* firstFaceOf(QARBaseUnknown* face) {
+  const std::vector<QARCell*> cells = cellsOf(face);
+  return cells.empty() ? nullptr : dynamic_cast<QARFace*>(cells.front());
+}
+
 QARISpecObject_var featurized(QARBaseUnknown* container, QARCell* cell, QARBody* body) {
   const QARIBRepAccess_var access = QARBRepDecode(container, cell, body);
   const QARIFeaturize_var featurize(access.get());
@@ -169,8 +174,7 @@ void QARTrimTopology::MatchesOn(QARBaseUnknown* face, const QARISpecObject_var& 
 
 void QARTrimTopology::FacesOf(QARBaseUnknown* face, QARListPtrQARCell& faces) {
   faces.RemoveAll();
-  const std::vector<QARCell*> cells = cellsOf(face);
-  auto* first = cells.empty() ? nullptr : dynamic_cast<QARFace*>(cells.front());
+  QARFace* first = firstFaceOf(face);
   QARBody* body = first ? first->GetBody() : nullptr;
   if (!body) return;
   QARListPtrQARFace seeds;
@@ -178,6 +182,15 @@ void QARTrimTopology::FacesOf(QARBaseUnknown* face, QARListPtrQARCell& faces) {
   QARListPtrQARFace reached;
   body->GetPropagation(seeds, reached);
   for (int i = 1; i <= reached.Size(); ++i) faces.Append(reached[i]);
+}
+
+void QARTrimTopology::NamesakesOf(QARBaseUnknown* face, QARListPtrQARCell& faces) {
+  faces.RemoveAll();
+  QARFace* first = firstFaceOf(face);
+  QARBody* body = first ? first->GetBody() : nullptr;
+  if (!body) return;
+  for (const auto& candidate : body->GetFaces())
+    if (candidate->GetLabel() == first->GetLabel()) faces.Append(candidate.get());
 }
 
 QARISpecObject_var QARTrimTopology::NearestFace(const QARListPtrQARCell& faces, const QARISpecObject_var& operand) {

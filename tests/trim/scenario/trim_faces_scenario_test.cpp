@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/brep.h"
+#include "qar/mathematics.h"
 #include "qar/zvnindicators.h"
 
 namespace {
@@ -279,6 +281,64 @@ TEST_P(TrimFacesScenarioTest, WithTheUnionTrimDisplayAPickedFaceIsLabelledAndIts
   Edit(LastTrim());
   EXPECT_TRUE(ShownIn(kRemoveField).empty());
   user->Cancel();
+}
+
+// A body "Body.5" holding the solid "Solid.5", whose result is a strip of three faces in one
+// plane, each named "Top", that continue each other across two seams: the name of any of them
+// stands for the three faces of its smooth set.
+QARSpecObject* AddBodyOfThreeTops(QARSpecObject* part) {
+  auto* strip = new QARBody;
+  QARVertex* front[4];
+  QARVertex* back[4];
+  QAREdge* across[4];
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    front[i] = strip->AddVertex(QARMathPoint(10.0 * i, 0, 50), ("Front." + n).c_str());
+    back[i] = strip->AddVertex(QARMathPoint(10.0 * i, 10, 50), ("Back." + n).c_str());
+    across[i] = strip->AddLine(front[i], back[i], ("Across." + n).c_str());
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    QAREdge* frontEdge = strip->AddLine(front[i], front[i + 1], ("Top/Front." + n).c_str());
+    QAREdge* backEdge = strip->AddLine(back[i], back[i + 1], ("Top/Back." + n).c_str());
+    strip->AddFace(
+        new QARPlane(QARMathPlane(QARMathPoint(10.0 * i, 0, 50), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))),
+        {frontEdge, backEdge, across[i], across[i + 1]}, "Top");
+  }
+  QARSpecObject* body = QARAddTestFeature(part, "Body", "Body.5");
+  auto solid = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Solid.5"));
+  solid->SetAttribute("Body", QARBaseUnknown_var::Adopt(strip));
+  body->InsertChild(solid.get());
+  QARSceneBuilder::SetUpToDate(part);
+  return body;
+}
+
+// A face whose name stands for as many faces as continue it smoothly, three of them, may not be the
+// face the user means: the pick asks first, and only Yes lists and journals it.
+TEST_P(TrimFacesScenarioTest, AFaceNamedLikeItsWholeSmoothSetIsListedOnlyWhenTheUserAnswersYes) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    MakeScene(Scene::Bodies);
+    ASSERT_NE(AddBodyOfThreeTops(part), nullptr);
+    WorkOn(pad1);
+    Start(kCreateTrim);
+    user->Pick("Body.5");
+    ASSERT_NE(LastTrim(), nullptr);
+    ClickField(kRemoveField);
+    const int mark = JournalMark();
+    QARScriptedUser::Answer(yes);
+    PickFace("Solid.5/Top");
+    EXPECT_EQ(ShownKeys(), Strings{"PrtTrimInp6"});
+    EXPECT_EQ(FacesShownIn(kRemoveField), yes ? Strings{"Solid.5/Top"} : Strings{});
+    EXPECT_EQ(TrimCalls(mark), yes ? Strings{"AddFaceToRemove"} : Strings{});
+    // Refused or taken, the field goes on taking faces; a face with a name of its own asks nothing.
+    ClickField(kRemoveField);
+    PickFace("Pad.1/Front");
+    EXPECT_EQ(TimesShown("PrtTrimInp6"), 1);
+    EXPECT_EQ(FacesShownIn(kRemoveField).back(), "Pad.1/Front");
+    user->OK();
+    EXPECT_FALSE(Running());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFacesScenarioTest,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -152,11 +153,15 @@ TEST_P(TrimVolumeScenarioTest, CancelBeforeOrAfterTheTrimIsMadeLeavesThePartAsIt
 }
 
 // With datum creation on (1 or 2), the second volume asks whether to go on; No ends the command at
-// once with nothing made or journaled, and the command is gone (another one starts). Off, nothing
-// is asked.
-// Waits for a fault of the volume trim creation to be mended: after Yes to the datum question the
-// volume picked is lost and no trim is made.
-TEST_P(TrimVolumeScenarioTest, DISABLED_WithDatumCreationOnTheSecondVolumeAsksAndOnlyYesMakesTheTrim) {
+// once with nothing made or journaled, and the command is gone (another one starts); Yes makes the
+// trim without history: the trim is journaled, and what the set holds is a datum of its result.
+// Off, nothing is asked and the trim stays.
+TEST_P(TrimVolumeScenarioTest, WithDatumCreationOnTheSecondVolumeAsksAndOnlyYesMakesTheTrim) {
+  auto datumsInSet = [this] {
+    int count = 0;
+    for (const auto& child : volumes->GetChildren()) count += child->IsSubTypeOf(QARVolumeDatumType) ? 1 : 0;
+    return count;
+  };
   const struct {
     int datumCreation;
     bool yes;
@@ -177,7 +182,9 @@ TEST_P(TrimVolumeScenarioTest, DISABLED_WithDatumCreationOnTheSecondVolumeAsksAn
     user->Pick("Volume.2");
     EXPECT_EQ(ShownKeysOtherThan("LinearityWarning"), c.asked ? Strings{"DatumWarning"} : Strings{});
     if (c.yes || !c.asked) {
-      EXPECT_EQ(Trims().size(), 1u);
+      EXPECT_EQ(TrimCalls(), Strings{"AddNewVolumeTrim"});
+      EXPECT_EQ(Trims().size(), c.asked ? 0u : 1u);
+      EXPECT_EQ(datumsInSet(), c.asked ? 1 : 0);
       EXPECT_EQ(State(), "ModifState");
       user->OK();
       EXPECT_FALSE(Running());

@@ -110,6 +110,9 @@ class QARTrimTopology {
   // The cells of the faces a face stands for in its body: its smooth propagation (its own cell
   // alone when no edge of it meets another face smoothly). Empty for no face.
   static void FacesOf(QARBaseUnknown* face, QARListPtrQARCell& faces);
+  // The faces of a face's body that carry the label of its first cell: the faces its name stands
+  // for (the face alone when its name is its own). Empty for no face.
+  static void NamesakesOf(QARBaseUnknown* face, QARListPtrQARCell& faces);
   // The face of operand's result nearest to the faces (by their points), featurized; null when
   // operand has no face.
   static QARISpecObject_var NearestFace(const QARListPtrQARCell& faces, const QARISpecObject_var& operand);
