@@ -108,8 +108,10 @@ void QARPrtModifyTriFilletCommand::AcceptNotifications() {
   accept(partingAgent_, {QARPrtLimitingElementNotification::ClassName()});
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
   axisRevAgent_->SetRepeatMode(1);
-  clearPartingAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
-  clearPartingAgent_->AcceptOnNotify(nullptr, QARKstClearAllLimitingEltNotificationCtx::ClassName());
+  // The limiting elements are cleared by a removal from the classic list, or by the clear-all item
+  // of the widget's list.
+  clearPartingAgent_->AcceptOnNotify(nullptr, filletPanel_ ? QARZVNUISelectorRemoveNotification::ClassName()
+                                                           : QARKstClearAllLimitingEltNotificationCtx::ClassName());
   clearFacesAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
 }
 
