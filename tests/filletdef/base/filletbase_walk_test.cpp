@@ -33,6 +33,7 @@
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -263,6 +264,29 @@ TEST_F(FilletBaseWalkTest, APlanarFacePickedAgainLeavesTheLimitingElementsAndOnc
   }
 }
 
+// Of the faces picked in the limiting field, a planar face limits the fillet; a curved face is not
+// taken, and nothing is said.
+TEST_F(FilletBaseWalkTest, OnlyAPlanarFaceIsTakenAsALimitingFace) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARSpecObject* cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", box.body, {200, 0, 0}, 10.0, 20.0);
+    ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand"));
+    QARPickInView(cylinder, "TopCircle");
+    ASSERT_TRUE(Fillet());
+    QARScriptedUser user(box.part);
+    ClickField(user, widget, "PartingObjectFrame", "LimitingEltSelector");
+    ASSERT_EQ(State(), "PartingState");
+    QARPickInView(cylinder, "Lateral");
+    EXPECT_TRUE(LimitingSides(Fillet()).empty());
+    EXPECT_EQ(ShownArrows(), 0);
+    QARPickInView(cylinder, "Bottom");
+    EXPECT_EQ(LimitingSides(Fillet()), std::vector<int>{0});
+    EXPECT_EQ(State(), "PartingState");
+    EXPECT_TRUE(ShownErrorKeys().empty());
+  }
+}
+
 // The context item that clears every limiting element removes those the widget lists and empties
 // the highlight; sent while the classic panel is shown, it only empties the highlight.
 TEST_F(FilletBaseWalkTest, TheClearAllLimitingItemEmptiesTheWidgetsListAndOnlyTheHighlightOfTheClassicPanel) {
@@ -465,6 +489,24 @@ TEST_F(FilletBaseWalkTest, TheTritangentCommandClearsItsLimitingElementsOnTheNot
     EXPECT_EQ(LimitingSides(Fillet()).size(), c.left);
     EXPECT_EQ(ShownArrows(), static_cast<int>(c.left));
   }
+}
+
+// The widget's remove button with no face chosen takes no face away and writes nothing.
+TEST_F(FilletBaseWalkTest, TheTritangentWidgetsRemoveButtonWithNoFaceChosenChangesNothing) {
+  Renew(true);
+  ASSERT_TRUE(StartLauncher("QARPrtCreateTriFilletCommand"));
+  Pick("Top");
+  Pick("Bottom");
+  const QARITritangentFillet_var fillet(Fillet());
+  ASSERT_TRUE(fillet && fillet->GetFirstSupport() && fillet->GetSecondSupport());
+  const Lines before = Journal();
+  auto* faces = Named<QARKstVidMultiSelector>("FacesToFilletSelector");
+  ASSERT_TRUE(faces);
+  faces->ClickRemoveButton(QARRawCollint());
+  EXPECT_TRUE(fillet->GetFirstSupport() && fillet->GetSecondSupport());
+  EXPECT_EQ(faces->GetObjectList().Size(), 2);
+  EXPECT_EQ(Journal(), before);
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 // While the command runs the face to remove is shown in its own colour; OK and Cancel show it as
