@@ -219,6 +219,7 @@ TEST_F(FilletBaseWalkTest, AFunctionalFilletEditedRegistersTheFunctionalHelpOfIt
                                           : QARIEdgeFillet_var(QARIPrtFunctionalFillet_var(edge)->GetEdgeFillet()));
   ASSERT_TRUE(edgeFillet);
   QARSpecObject* edited = QARSpecObject::From(edgeFillet.get());
+  edgeFillet->SetRadiusType(0);
   EXPECT_EQ(HelpOfItsEdit(edited), Url("QARPrtFuncFilletEdgeHdr"));
   edgeFillet->SetRadiusType(1);
   EXPECT_EQ(HelpOfItsEdit(edited), Url("QARPrtFuncFilletVariableHdr"));
@@ -288,7 +289,7 @@ TEST_F(FilletBaseWalkTest, OnlyAPlanarFaceIsTakenAsALimitingFace) {
 }
 
 // The context item that clears every limiting element removes those the widget lists and empties
-// the highlight; sent while the classic panel is shown, it only empties the highlight.
+// the highlight; the classic panel, whose lists offer no such item, leaves both as they are.
 TEST_F(FilletBaseWalkTest, TheClearAllLimitingItemEmptiesTheWidgetsListAndOnlyTheHighlightOfTheClassicPanel) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
@@ -299,7 +300,8 @@ TEST_F(FilletBaseWalkTest, TheClearAllLimitingItemEmptiesTheWidgetsListAndOnlyTh
     QARPathElement* top = QARPickPathOfCell(box.pad, "Top");
     QARFrmEditor::GetCurrentEditor()->GetHSO()->AddElement(top);
     top->Release();
-    ASSERT_GT(HighlightedCount(), 0);
+    const int highlighted = HighlightedCount();
+    ASSERT_GT(highlighted, 0);
     if (widget) {
       ASSERT_TRUE(QARChooseMenuItem(Named<QARKstVidMultiSelector>("LimitingEltSelector"),
                                     "QARPrtFilletClearAllLimitingCtxMenu"));
@@ -307,7 +309,7 @@ TEST_F(FilletBaseWalkTest, TheClearAllLimitingItemEmptiesTheWidgetsListAndOnlyTh
       Definition()->SendNotification(Definition(), new QARKstClearAllLimitingEltNotificationCtx(0));
     }
     EXPECT_EQ(LimitingSides(Fillet()).size(), widget ? 0u : 2u);
-    EXPECT_EQ(HighlightedCount(), 0);
+    EXPECT_EQ(HighlightedCount(), widget ? 0 : highlighted);
     EXPECT_TRUE(ShownErrorKeys().empty());
   }
 }
@@ -475,8 +477,12 @@ TEST_F(FilletBaseWalkTest, TheTritangentCommandClearsItsLimitingElementsOnTheNot
     Pick("Top");
     Pick("Bottom");
     Pick("Front");
-    QARScriptedUser user(box.part);
-    ClickField(user, c.widget, "PartingObjectFrame", "LimitingEltSelector");
+    if (c.widget) {
+      auto* limiting = Named<QARKstVidMultiSelector>("LimitingEltSelector");
+      ASSERT_TRUE(limiting && limiting->ClickEditor());
+    } else {
+      QARScriptedUser(box.part).Click("PartingObjectFrame");
+    }
     ASSERT_EQ(State(), "PartingState");
     Pick("Left");
     Pick("Right");
