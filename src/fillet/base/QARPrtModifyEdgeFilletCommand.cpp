@@ -3,6 +3,7 @@
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
+#include "fillet/services/PlanarFacePick.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -64,8 +65,9 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
   for (QARPathElementAgent* agent : {partingAgentPoint_, partingAgentZeroDim_}) {
     agent->SetBehavior(kPickBehaviour);
     agent->SetRepeatMode(1);
-    agent->SetFilter(Filter(&QARPrtModifyEdgeFilletCommand::_IsValidSelectionPartingPoint));
   }
+  for (QARPathElementAgent* agent : {partingAgentPoint_, partingAgentZeroDim_, partingAgentRsur_})
+    agent->SetFilter(Filter(&QARPrtModifyEdgeFilletCommand::_IsValidSelectionPartingPoint));
   if (IsInShapeContext() || IsInVolumeContext() || (IsInPartContext() && force_old_filter_C1 == 0))
     userFilterListener_ = new QARPrtUserFilterToolbarListener(this);
   AddAnalyseNotificationCB(nullptr, QARPrtConicNotification::ClassName(), &QARPrtModifyEdgeFilletCommand::JournalConic,
@@ -298,6 +300,12 @@ bool QARPrtModifyEdgeFilletCommand::_IsValidSelectionPartingPoint(QARDialogAgent
   // Fillets made before the seventh level know no shape-design point but those on a curve. An
   // edge stands for a point on it, which the propagations 4 and 7, whose objects are features
   // rather than edges, cannot place.
+  if (agent == partingAgentRsur_) {
+    QARListPtrQARFace faces;
+    const bool planar = QARIsPlanarFacePick(agent, faces);
+    Reinitialize(faces);
+    return planar;
+  }
   if (agent == partingAgentPoint_)
     return (QARIZVNPointOnCurve_var(point) && level < 7) || (QARIZVNPoint_var(point) && level >= 7) ||
            QARIFVertex_var(point) ||

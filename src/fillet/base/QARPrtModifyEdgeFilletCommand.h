@@ -229,8 +229,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The clear-all of the limiting list: every limiting element leaves the fillet with its arrow
   // and handle, and the limiting agents are armed again. True.
   bool ClearSelectionPartingList(void* data);
-  // The condition of the limiting point agents: an edge, standing for a point on it, is refused
-  // while the fillet's propagation is 4 or 7.
+  // The condition of the limiting agents: an edge, standing for a point on it, is refused while
+  // the fillet's propagation is 4 or 7; a face limits the fillet only when it is planar.
   bool _IsValidSelectionPartingPoint(QARDialogAgent* agent, void* data);
   // A feature was edited from a context menu: the arrows are made again on what the fillet's
   // limiting elements now are, the panel's lists left as they are. True.

@@ -8,6 +8,7 @@
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/services/FilletElementCells.h"
+#include "fillet/vid/QARPrtFilletPanelVidWidget.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -191,12 +192,19 @@ void QARPrtModifyEdgeFilletCommand::CreateRepManipulator(QARPrtFilletMultiAxis* 
 }
 
 void QARPrtModifyEdgeFilletCommand::DisplayPointLimiting(unsigned char show) {
+  // Both panels list the limiting elements again from the fillet: a point whose handle was
+  // clicked away leaves neither list with its row.
+  if (show && masterVidWidget_) masterVidWidget_->ClearLimitingElementObject();
   RebuildArrows(-1);
-  if (!show || !filletPanel_) return;
-  filletPanel_->ClearLimitingList();
+  if (!show) return;
+  if (filletPanel_) filletPanel_->ClearLimitingList();
   QARIFillet_var fillet(GetFillet().get());
   const QARListValQARBaseUnknown_var limits = fillet ? fillet->GetLimitingElements() : QARListValQARBaseUnknown_var();
-  for (int i = 1; i <= limits.Size(); ++i) filletPanel_->AddLimitingElement(QARISpecObject_var(limits[i].get()));
+  for (int i = 1; i <= limits.Size(); ++i) {
+    QARISpecObject_var limit(limits[i].get());
+    if (filletPanel_) filletPanel_->AddLimitingElement(limit);
+    if (masterVidWidget_) masterVidWidget_->AddLimitingObject(limit);
+  }
 }
 
 HRESULT QARPrtModifyEdgeFilletCommand::ComputeParting() {

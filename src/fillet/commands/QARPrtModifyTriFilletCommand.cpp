@@ -4,6 +4,7 @@
 
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/panels/QARPrtCreateTriFilletPanel.h"
+#include "fillet/services/PlanarFacePick.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -108,8 +109,10 @@ void QARPrtModifyTriFilletCommand::AcceptNotifications() {
   accept(partingAgent_, {QARPrtLimitingElementNotification::ClassName()});
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
   axisRevAgent_->SetRepeatMode(1);
-  clearPartingAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
-  clearPartingAgent_->AcceptOnNotify(nullptr, QARKstClearAllLimitingEltNotificationCtx::ClassName());
+  // The limiting elements are cleared by a removal from the classic list, or by the clear-all item
+  // of the widget's list.
+  clearPartingAgent_->AcceptOnNotify(nullptr, filletPanel_ ? QARZVNUISelectorRemoveNotification::ClassName()
+                                                           : QARKstClearAllLimitingEltNotificationCtx::ClassName());
   clearFacesAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
 }
 
@@ -137,12 +140,8 @@ void QARPrtModifyTriFilletCommand::ArmSelectionAgents() {
 }
 
 bool QARPrtModifyTriFilletCommand::_IsValidSelectionParting(QARDialogAgent* agent, void*) {
-  auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
-  QARIRSur_var face(picker ? picker->GetElementValue() : nullptr);
   QARListPtrQARFace faces;
-  if (!face || FAILED(face->GetFaces(faces))) return false;
-  bool planar = faces.Size() > 0;
-  for (int i = 1; i <= faces.Size(); ++i) planar = planar && dynamic_cast<QARPlane*>(faces[i]->GetSurface());
+  const bool planar = QARIsPlanarFacePick(agent, faces);
   Reinitialize(faces);
   return planar;
 }

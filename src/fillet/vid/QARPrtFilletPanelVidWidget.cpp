@@ -358,8 +358,12 @@ void QARPrtFilletPanelVidWidget::ClearLimitingElementObject() {
 }
 
 void QARPrtFilletPanelVidWidget::AddLimitingObject(QARISpecObject_var& element) {
-  // Numbered by its place, so that points re-added one by one after a clear read 1, 2, 3...
-  if (limitingSelector_) AddNumberedLimiting(element, limitingSelector_->GetObjectList().Size() + 1);
+  // Numbered by its place, so that points re-added one by one after a clear read 1, 2, 3...; the
+  // list holds an element again, so its menu offers to clear them all.
+  if (limitingSelector_) {
+    AddNumberedLimiting(element, limitingSelector_->GetObjectList().Size() + 1);
+    limitingSelector_->SetContextualMenu(LimitingMenu(true));
+  }
   HideFlagForLimitingPointOnEdge();
 }
 
