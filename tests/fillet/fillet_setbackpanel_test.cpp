@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FilletHandleFixture.h"
+#include "SetBackPanelFixture.h"
 #include "fillet/panels/QARPrtSetBackPanel.h"
 #include "fillet/services/BlendCornerServices.h"
 #include "notifications/QARPrtNotifications.h"
@@ -19,52 +19,6 @@
 #include "qar/zvnselector.h"
 
 namespace {
-
-using Texts = std::vector<std::string>;
-
-class FilletSetBackPanelTest : public FilletPanelTest<QARPrtSetBackPanel> {
- protected:
-  void SetUp() override {
-    FilletPanelTest::SetUp();
-    saved = prt_create_by_vertex;
-    prt_create_by_vertex = 1;
-    fillet = EdgeFillet({"Top/Front"}, 3.0);
-    chamfer = QARISpecObject_var(QARAddTestFeature(box.body, "Chamfer", "Chamfer.1"));
-    owner->feature = fillet;
-  }
-  void TearDown() override {
-    Close();
-    prt_create_by_vertex = saved;
-    fillet = nullptr;
-    chamfer = nullptr;
-    FilletPanelTest::TearDown();
-  }
-  // The panel on blend (1-based) of feature, owned as kind says.
-  void Open(const QARISpecObject_var& feature, int blend, const char* kind = "FilletCom") {
-    const QARListValQARISpecObject_var blends = QARIPrtChamfer_var(feature) ? QARIPrtChamfer_var(feature)->GetBlends()
-                                                                            : QARIEdgeFillet_var(feature)->GetBlends();
-    Adopt(new QARPrtSetBackPanel("SetBackPanel", 0, blends[blend], kind))->Build();
-  }
-  QARDlgMultiList* List() const { return panel->GetRowList(); }
-  Texts Column(int column) const {
-    Texts texts;
-    for (int line = 0; line < List()->GetLineCount(); ++line)
-      texts.push_back(List()->GetColumnItem(column, line).str());
-    return texts;
-  }
-  // The distance of row (1-based) of the fillet.
-  QARIQvoParm_var Distance(int row) const {
-    QARListValQARIQvoParm_var distances;
-    QARISpecObject_var feature = fillet;
-    CollectBlendCorners(feature, distances);
-    return distances[row];
-  }
-  int Followers(int row) const { return QARIParmEvents_var(Distance(row))->GetDispatcher()->GetCallbackCount(); }
-
-  int saved = 0;
-  QARISpecObject_var fillet;
-  QARISpecObject_var chamfer;
-};
 
 // Corners of other setback counts than three label exactly their own rows.
 TEST_F(FilletSetBackPanelTest, EverySetbackOfEveryCornerIsARowLabelledWithItsCorner) {
@@ -174,9 +128,9 @@ TEST_F(FilletSetBackPanelTest, TheCurrentRowFollowsItsValueAndOnlyItsDistanceIsF
   ASSERT_TRUE(panel->GetValueEditor()->TypeValue(7.0));
   EXPECT_EQ(Column(2), (Texts{"1mm", "2mm", "7mm"}));
 
-  QARIQvoParm_var kept = Distance(1);
-  panel->UpdateValueColumn(1, kept, 0);
-  EXPECT_EQ(kept.get(), Distance(1).get());  // the caller's handle is left as it was
+  QARIQvoParm_var given = Distance(1);
+  panel->UpdateValueColumn(1, given, 0);
+  EXPECT_EQ(given.get(), Distance(3).get());  // the handle ends holding the last row's parameter
 
   Close();
   EXPECT_EQ(Followers(3), 0);

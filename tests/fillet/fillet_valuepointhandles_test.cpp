@@ -186,7 +186,7 @@ TEST_F(FilletValuePointHandlesTest, ASetbackHandleGoesToTheSetbacksPointOnItsEdg
   }
 }
 
-TEST_F(FilletValuePointHandlesTest, ASetbackHandleWhosePointCannotBeFoundStaysWhereItWas) {
+TEST_F(FilletValuePointHandlesTest, ASetbackHandleWhosePointCannotBeFoundGoesToTheOriginAndAsksToBeHidden) {
   struct Case {
     const char* what;
     bool chamfer;      // the blend belongs to a chamfer, not to an edge fillet
@@ -204,7 +204,7 @@ TEST_F(FilletValuePointHandlesTest, ASetbackHandleWhosePointCannotBeFoundStaysWh
     auto* handle = Made<QARPrtSetbackPointManipulator>(setback, DistanceOf(setback), 0);
     handle->SetPosition(before);
     EXPECT_FALSE(handle->UpdateFromParm());
-    EXPECT_TRUE(handle->GetPosition().DistanceTo(before) < 1e-9);
+    EXPECT_TRUE(handle->GetPosition().DistanceTo(QARMathPoint(0, 0, 0)) < 1e-9);
     handle->Release();
   }
 }

@@ -13,18 +13,22 @@ void QARPrtSetbackPointManipulator::ActivateCB(QARCommand*, QARNotification*, vo
 }
 
 bool QARPrtSetbackPointManipulator::UpdateFromParm() {
+  // A setback whose point cannot be found or placed puts the handle at the origin; the answer
+  // tells the caller to keep it hidden there.
+  QARMathPoint at(0, 0, 0);
   const QARISpecObject_var element = GetElement();
   const QARISpecObject_var blend = element ? element->GetFather() : nullptr;
   const QARIPrtEdgeFillet_var fillet(blend ? blend->GetFather() : nullptr);
   const QARIMfPointOnEdge_var point = fillet ? fillet->GetSetBackPointOnEdge(element) : nullptr;
-  if (!point) return false;
-  QARMathPoint at;
-  try {
-    if (FAILED(point->Evaluate(at))) return false;
-  } catch (QARError* error) {
-    error->Flush();
-    return false;
+  bool placed = false;
+  if (point) {
+    try {
+      placed = SUCCEEDED(point->Evaluate(at));
+    } catch (QARError* error) {
+      error->Flush();
+    }
   }
+  if (!placed) at = QARMathPoint(0, 0, 0);
   SetPosition(at);
-  return true;
+  return placed;
 }

@@ -14,7 +14,7 @@ class QARPrtSetbackPointManipulator : public QARPrtFilletValuePointManipulator {
 
   // Moves the handle to the point that marks the setback on its edge, as the setback's edge
   // fillet (the father of its blend) places it. When the point cannot be found or placed, the
-  // handle stays where it was and the answer is false: the caller keeps it hidden rather than
+  // handle goes to the origin and the answer is false: the caller keeps it hidden rather than
   // showing it at a place that means nothing.
   bool UpdateFromParm();
 };

@@ -112,13 +112,16 @@ void QARPrtValuesTablePanel::UpdateNumberColumn(int mode, int row) {
   }
 }
 
-// Mode 1 reads each row's own parameter: the caller's handle is not the panel's to overwrite.
+// Mode 1 takes each row's parameter in turn into the caller's handle, which ends holding the last
+// row's.
 void QARPrtValuesTablePanel::UpdateValueColumn(int mode, QARIQvoParm_var& parameter, int row) {
   if (!multiList_) return;
   if (mode == 1) {
     const int count = RowCount();
-    for (int i = 1; i <= count; ++i)
-      multiList_->SetColumnItem(kValueColumn, ValueText(ParameterOfRow(i)), i - 1, kReplace);
+    for (int i = 1; i <= count; ++i) {
+      parameter = ParameterOfRow(i);
+      multiList_->SetColumnItem(kValueColumn, ValueText(parameter), i - 1, kReplace);
+    }
   } else if (mode == 2 && row >= 1) {
     multiList_->SetColumnItem(kValueColumn, ValueText(parameter), row - 1, kReplace);
   }
@@ -160,6 +163,8 @@ void QARPrtValuesTablePanel::SetSelectMultipleRows(const QARRawCollint& rows) {
   std::vector<int> lines;
   for (int i = 1; i <= rows.Size(); ++i) lines.push_back(rows[i] - 1);
   multiList_->SetSelect(lines.data(), static_cast<int>(lines.size()), 0);
+  // The row that was current loses its mark, as under the user's selection: one row alone is
+  // marked as the current one.
   if (currentRow_ >= 1) markedRow_ = currentRow_;
   MakeCurrent(rows[rows.Size()]);
 }
