@@ -120,12 +120,19 @@ void QARPrtDressUpValuesPanelVidWidget::RetrievePointRows(Rows& rows) const {
   const QARIEdgeFillet_var fillet(feature_);
   if (!fillet) return;
   const QARListValQARISpecObject_var points = fillet->GetVariationPoints();
-  const bool byElement = fillet->GetVariationPointKind() == kElementVariation;
+  const bool byElement = HasValuePerElement();
   for (int i = 1; i <= points.Size(); ++i) {
     rows.parameters.Append(fillet->GetPointValueParameter(i));
     if (!byElement) rows.objects.Append(points[i]);
   }
   if (byElement) rows.objects = fillet->GetEdges();
+  rows.count = byElement ? rows.objects.Size() : points.Size();
+}
+
+bool QARPrtDressUpValuesPanelVidWidget::HasValuePerElement() const {
+  if (!QARIEdgeFillet_var(feature_)) return false;
+  const QARIPrtEdgeFillet_var prt(feature_);
+  return prt && prt->GetVariationType() == kElementVariation;
 }
 
 void QARPrtDressUpValuesPanelVidWidget::RetrieveSetBackRows(Rows& rows) const {
@@ -148,6 +155,7 @@ void QARPrtDressUpValuesPanelVidWidget::RetrieveSetBackRows(Rows& rows) const {
     rows.objects.Append(point);
     rows.parameters.Append(distance);
   }
+  rows.count = rows.parameters.Size();
 }
 
 void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
@@ -156,7 +164,7 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
   auto title = [&](int i) { return titled ? columnTitles_[i] : QARUnicodeString(); };
   Rows rows;
   RetrieveListComponents(rows);
-  const int count = rows.parameters.Size();
+  const int count = rows.count;
   const bool labelled = tableKind_ == kSetBacks && rows.labels.Size() == count;
   table_->SetWidgetListSize(
       QARMathPoint2Df{kListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight});
@@ -180,7 +188,7 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
         selector->SetText(labelled ? rows.labels[i] : QARUnicodeString(), 0, 0);
       }
     }
-    const QARIQvoParm_var& parameter = rows.parameters[i];
+    const QARIQvoParm_var parameter = rows.parameters.IsValidPosition(i) ? rows.parameters[i] : nullptr;
     InitializeVidFrameParameter(this, parameter.get(),
                                 static_cast<QARVidCtl*>(table_->AddParameterInColumn(kValueColumn)), "Param_Value",
                                 QARQvo::QARQvoNoLabel);
@@ -260,7 +268,7 @@ void QARPrtDressUpValuesPanelVidWidget::ResetPreviousSelectedLines() {
 
 QARISpecObject_var QARPrtDressUpValuesPanelVidWidget::ObjectOfRow(int row) const {
   const QARIEdgeFillet_var fillet(tableKind_ == kPointValues ? feature_ : nullptr);
-  if (fillet && fillet->GetVariationPointKind() == kElementVariation) {
+  if (fillet && HasValuePerElement()) {
     const QARListValQARISpecObject_var points = fillet->GetVariationPoints();
     return points.IsValidPosition(row) ? points[row] : nullptr;
   }

@@ -81,6 +81,7 @@ class QARPrtDressUpValuesPanelVidWidget : public QARKstMasterPanelVidWidget {
     QARListValQARISpecObject_var objects;
     QARListValQARIQvoParm_var parameters;
     QARListValQARUnicodeString labels;
+    int count = 0;  // one row per point, per element of an n-values fillet, or per setback
   };
   void Init();
   void InitializeDressUpValuesList();
@@ -93,6 +94,8 @@ class QARPrtDressUpValuesPanelVidWidget : public QARKstMasterPanelVidWidget {
   void RetrieveSetBackRows(Rows& rows) const;
   // The geometric object of row: the fillet's point for a variation of kind 2, else the selector's.
   QARISpecObject_var ObjectOfRow(int row) const;
+  // Whether the feature is an n-values edge fillet: one value per element, not per point.
+  bool HasValuePerElement() const;
   // Moves the "*" and the current item to the current row and sets the buttons.
   void ShowCurrentRow();
 
