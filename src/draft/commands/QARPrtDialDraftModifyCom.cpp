@@ -18,6 +18,8 @@ QARPrtDialDraftModifyCom::QARPrtDialDraftModifyCom(int createFlag, int draftType
   else
     panel_ = new QARPrtDraftPanel("DraftPanel", draftType, contextCode);
   panel_->SetFatherCommand(this);
+  // The classic limiting field takes planar faces only; the widget's takes any face.
+  Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
   ConfigureAgents();
 }
 
@@ -505,5 +507,5 @@ void QARPrtDialDraftModifyCom::SetPanelAddRemoveOption(int option) {
 }
 
 void QARPrtDialDraftModifyCom::UpdatePanelAddRemoveVisibility() {
-  if (panel_) panel_->SetAddRemoveSensitivity(IsSimpleStandardDraft() ? QARDlgEnable : QARDlgDisable);
+  if (panel_) panel_->SetAddRemoveSensitivity(IsAddRemoveAllowed() ? QARDlgEnable : QARDlgDisable);
 }

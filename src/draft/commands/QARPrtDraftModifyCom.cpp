@@ -95,6 +95,7 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
     arrow->RequestDelayedDestruction();
   }
   _LimitingArrows.clear();
+  UnwatchDraftAngle();
   ReleasePointHandles();
   if (_Arrow) _Arrow->RequestDelayedDestruction();
   _Arrow = nullptr;
@@ -153,7 +154,6 @@ void QARPrtDraftModifyCom::ConfigurePickAgents() {
   for (const char* type : {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult",
                            "QARIRSur", "QARGraphicElementIntersection"})
     PullDir->AddOrderedElementType(type);
-  Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
   Point->SetElementType("QARIBRepAccess");
   Point->AddElementType("QARPoint");
   Point->AddElementType("QARPlane");
@@ -177,7 +177,10 @@ QARISpecObject_var QARPrtDraftModifyCom::GiveMyFeatureForPreviewVisu() { return 
 
 void QARPrtDraftModifyCom::SetDraft(QARIDraft_var draft) {
   // Letting the draft go ends the handles on its points.
-  if (!draft) ReleasePointHandles();
+  if (!draft) {
+    UnwatchDraftAngle();
+    ReleasePointHandles();
+  }
   _Draft = draft;
   SetPanelDraft(QARISpecObject_var(draft));
   if (_Arrow) _Arrow->SetDraft(QARISpecObject_var(draft), CurrentSide());
@@ -391,6 +394,7 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
     UpdateLightPreview(false);
   }
   if (_DraftType == kStandard || _DraftType == kBothSides) UpdatePanelFormFromMode(0);
+  if (_Variable == 0) WatchDraftAngle();
   SetPanelDraftAngle(_Draft->GetAngleParameter(1));
   if (IsInShapeContext() || IsInFunctionalContext()) ShowReferenceElement();
   if (IsInFunctionalContext()) HandBackFunctionalElement();

@@ -97,6 +97,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   virtual bool SwitchToReflectLineDraft(void*) { return false; }
   virtual void UpdatePanelFormFromMode(int) {}
   virtual void UpdatePanelTypeSensitivity() {}
+  // In the volume and the shape context, a draft without support takes the one of the picked face.
+  virtual void ManageVolumeSupport(QARPathElement* path);
   virtual void SetPanelReferenceElement(QARISpecObject_var) {}
   // 0 cone, 1 square.
   virtual int GetPanelDraftForm() { return 0; }
@@ -179,9 +181,6 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // Whether the add and remove material choice is offered: a standard draft, not square, whose
   // parting is an element.
   bool IsAddRemoveAllowed();
-  // The classic panel's test of the same choice: a standard draft, not square, whose parting does
-  // not split it into two sides.
-  bool IsSimpleStandardDraft();
 
   // ---- Variable-angle points and their handles ------------------------------------------------
   void InitVariableMode();
@@ -204,6 +203,10 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // The handles of the points that the draft held before a change and holds no more go.
   void RemoveOrphanPoints(const QARListValQARISpecObject_var& before);
   void OnAngleParmChanged();
+  // A constant draft follows the changes of its angle; the subscription ends with the constant
+  // angle or when the command lets the draft go.
+  void WatchDraftAngle();
+  void UnwatchDraftAngle();
   void FillPanelPoints(const QARListValQARISpecObject_var& points);
   // The dimension of the current point's angle, shown in the highlighted set in place of the one
   // shown before; hiding takes it out again.
@@ -323,6 +326,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* _ModeTypeAgent = nullptr;
   QARDialogAgent* _ModeAcq = nullptr;
   std::vector<QARPrtDraftParmActivator*> _PointHandles;
+  QARIQvoParm_var _AngleParameter;  // the angle of side 1 watched, with its subscription
+  unsigned _AngleCallback = 0;
   QARBaseUnknown_var _AngleDimension;
   std::vector<QARPrtFilletMultiAxis*> _LimitingArrows;
   QARISpecObject_var _PendingLimiting;
@@ -368,6 +373,10 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // In the shape and functional contexts the panel shows what the draft works on: the feature of
   // its first face to draft, else its input shape.
   void ShowReferenceElement();
+  // A volume, shape or functional draft that no face holds any more lets its support go.
+  void InitReferenceElement();
+  // Whether the face "RsurSupport" holds is the first face of side 1's neutral element.
+  bool IsNeutralFacePicked();
   // In the functional context: the functional draft's element goes back to the functional
   // design, and a draft made inside another command is hidden again at OK.
   void HandBackFunctionalElement();

@@ -1,8 +1,10 @@
 // The draft definition command: the faces to draft, picked one by one or pre-selected, taken back,
 // cleared, or found from the neutral element; and the refusal of faces another draft made.
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -55,14 +57,30 @@ bool QARPrtDraftModifyCom::IsNewFaceToDraft(void*) {
   QARPathElement* path = RsurSupport->GetValue();
   QARIRSur_var picked(path ? path->FindElement(QARIRSur::ClassId()) : nullptr);
   if (!picked || !_Draft) return true;
-  const QARListValQARISpecObject_var faces = _Draft->GetFaces();
-  for (int i = 1; i <= faces.Size(); ++i)
-    for (const QARIRSur_var& cell : FaceCellsOf(faces[i]))
-      if (cell->IsSameAs(picked.get(), 5)) {
-        _FaceToRemove = faces[i];
-        return false;
-      }
-  return true;
+  try {
+    const QARListValQARISpecObject_var faces = _Draft->GetFaces();
+    for (int i = 1; i <= faces.Size(); ++i)
+      for (const QARIRSur_var& cell : FaceCellsOf(faces[i]))
+        if (cell->IsSameAs(picked.get(), 5)) {
+          _FaceToRemove = faces[i];
+          return false;
+        }
+    // The faces come from the neutral face: picking it goes the way of a face taken back.
+    const QARIPrtDraft_var sides = Sides();
+    return !(sides && sides->GetSelectionByNeutral() == 1 && IsNeutralFacePicked());
+  } catch (QARError* error) {
+    error->Release();
+    return false;
+  }
+}
+
+bool QARPrtDraftModifyCom::IsNeutralFacePicked() {
+  QARPathElement* path = RsurSupport->GetValue();
+  const QARIBRepAccess_var picked(path ? path->FindElement(QARIRSur::ClassId()) : nullptr);
+  const std::vector<QARIRSur_var> cells = FaceCellsOf(_Draft ? _Draft->GetNeutralElement() : QARISpecObject_var());
+  if (!picked || cells.empty()) return false;
+  const QARIBRepAccess_var neutral(cells.front().get());
+  return neutral && neutral->GetCell() && neutral->GetCell() == picked->GetCell();
 }
 
 bool QARPrtDraftModifyCom::IsDirectFaceSelection(void*) {
@@ -106,6 +124,32 @@ bool QARPrtDraftModifyCom::IsPropagationDrafted(QARPathElement* picked) {
 // ---------------------------------------------------------------------------------------------
 // Adding faces
 // ---------------------------------------------------------------------------------------------
+void QARPrtDraftModifyCom::ManageVolumeSupport(QARPathElement* path) {
+  if (!path || !(IsInVolumeContext() || IsInShapeContext())) return;
+  QARIBRepAccess_var picked(path->FindElement(QARIRSur::ClassId()));
+  if (!picked) return;
+  // A support the draft has stays: the creation gave it, or an earlier pick.
+  if (const QARIShapeInOutAccess_var inOut{_Draft}; inOut && inOut->GetInputShape()) return;
+  if (!QARIMf3DBehavior_var(picked->GetSpecObject())) return;
+  const QARISpecObject_var support = UpdateResultIn(QARISpecObject_var(_Draft), picked);
+  if (!support) return;
+  SetPanelReferenceElement(support);
+  LogReferenceCall(support.get(), "SetVolumeSupport", 1);
+}
+
+void QARPrtDraftModifyCom::InitReferenceElement() {
+  if (!_Draft || !(IsInVolumeContext() || IsInShapeContext() || IsInFunctionalContext())) return;
+  if (_Draft->GetFaces().Size() > 0) return;
+  if (const QARIPrtDraft_var sides = Sides()) {
+    const QARListValQARISpecObject_var neutrals = sides->GetNeutralElements(1);
+    for (int i = 1; i <= neutrals.Size(); ++i)
+      if (QARIMfBRep_var(neutrals[i])) return;
+  }
+  if (QARIMfBRep_var(_Draft->GetPartingElement())) return;
+  ResetFeatureSupport(QARISpecObject_var(_Draft), 0);
+  SetPanelReferenceElement(QARISpecObject_var());
+}
+
 // The steps a picked and a pre-selected face share: the body check, the refusal of faces another
 // draft made, the featurization. The face is added to added; false when it was refused.
 bool QARPrtDraftModifyCom::AddPickedFace(QARPathElement* path, QARListValQARISpecObject_var& added) {
@@ -138,6 +182,7 @@ bool QARPrtDraftModifyCom::ActAddFace(void*) {
       RsurSupport->InitializeAcquisition();
       return true;
     }
+    ManageVolumeSupport(path);
     if (sides && sides->GetSelectionByNeutral() == 1) {
       RsurSupport->InitializeAcquisition();
       UpdateOKSensitivity();

@@ -110,11 +110,6 @@ bool QARPrtDraftModifyCom::IsAddRemoveAllowed() {
   return !sides || (IsStandardCone() && sides->GetPartingOption() == 0);
 }
 
-bool QARPrtDraftModifyCom::IsSimpleStandardDraft() {
-  QARIPrtDraft_var sides = Sides();
-  return !sides || (IsStandardCone() && sides->GetBothSidesOption() == 0);
-}
-
 bool QARPrtDraftModifyCom::IsStandardCone() {
   QARIPrtDraft_var sides = Sides();
   return _DraftType == kStandard && sides && sides->GetMode(1) != kSquareMode;

@@ -175,6 +175,8 @@ void QARPrtDraftModifyCom::SetPointHandlesState(int state) {
 }
 
 void QARPrtDraftModifyCom::RemoveVariablePoints(const QARListValQARISpecObject_var& points) {
+  // A point the panel chose for replacement may be among those going: the next pick adds.
+  _PendingPoint = nullptr;
   QARIPrtDraft_var sides = Sides();
   if (!sides || points.Size() == 0) return;
   for (int i = points.Size(); i >= 1; --i) {
@@ -246,6 +248,20 @@ void QARPrtDraftModifyCom::OnAngleParmChanged() {
   }
   ResetPreviewVisu();
   RefreshAfterChange();
+}
+
+void QARPrtDraftModifyCom::WatchDraftAngle() {
+  UnwatchDraftAngle();
+  _AngleParameter = _Draft ? _Draft->GetAngleParameter(1) : QARIQvoParm_var();
+  if (QARIParmEvents_var events{_AngleParameter}; events && events->GetDispatcher())
+    _AngleCallback = events->GetDispatcher()->AddCallback([this](QARNotification*) { OnAngleParmChanged(); });
+}
+
+void QARPrtDraftModifyCom::UnwatchDraftAngle() {
+  if (QARIParmEvents_var events{_AngleParameter}; events && events->GetDispatcher() && _AngleCallback != 0)
+    events->GetDispatcher()->RemoveCallback(_AngleCallback);
+  _AngleCallback = 0;
+  _AngleParameter = QARIQvoParm_var();
 }
 
 void QARPrtDraftModifyCom::FillPanelPoints(const QARListValQARISpecObject_var& points) {

@@ -7,6 +7,7 @@
 #include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "draft/handles/QARPrtDraftInvertor.h"
+#include "qar/features/update.h"
 #include "qar/selection.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -49,6 +50,7 @@ bool QARPrtDraftModifyCom::IsDraftComplete() {
 }
 
 void QARPrtDraftModifyCom::UpdateOKSensitivity() {
+  if (IsInVolumeContext() || IsInFunctionalContext()) InitReferenceElement();
   const bool complete = IsDraftComplete();
   SetPanelOKSensitivity(complete);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
@@ -152,6 +154,8 @@ bool QARPrtDraftModifyCom::UpdateOKAction(void* data) {
 
 QARStatusChangeRC QARPrtDraftModifyCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   QARStatusChangeRC rc;
+  // What Cancel gives back to the angle is no change of the user's.
+  UnwatchDraftAngle();
   if (_Draft) {
     ClearInputHighlights();
     if (_Arrow) {
@@ -160,6 +164,8 @@ QARStatusChangeRC QARPrtDraftModifyCom::Cancel(QARCommand* cmd, QARNotification*
     }
     auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
     QARISpecObject_var feature(_Draft);
+    // The draft goes back as it was: an error its previews left goes with them.
+    if (QARIUpdateError_var updateError{feature}) updateError->ResetUpdateError();
     if ((IsInVolumeContext() || IsInShapeContext()) && GetMode() == 0 && cancel && cancel->GetType() != 2)
       RestoreGraphicProperties(feature);
     rc = QARPrtModifyDressupFeatureCmd::Cancel(cmd, notification);

@@ -4,6 +4,7 @@
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/algoconfig.h"
 #include "qar/path.h"
 #include "qar/settings.h"
 
@@ -11,6 +12,14 @@ namespace {
 
 // A limiting arrow's side is 1 while the draft's orientation of its element is reversed.
 int ArrowSideOf(int orientation) { return orientation < 0 ? 1 : 0; }
+
+// The arrows of a draft built since its bifurcation modification stand on the faces' own sides.
+int ArrowLevelOf(const QARIDraft_var& draft) {
+  QARMfAlgoConfig* configuration = QARMfAlgoConfigServices::GetConfiguration(QARISpecObject_var(draft).get());
+  const int level = configuration ? configuration->GetModificationLevel("ModifDraftBifurcation") : 0;
+  if (configuration) configuration->Release();
+  return level >= 5 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -195,11 +204,12 @@ void QARPrtDraftModifyCom::BuildLimitingArrows() {
     int index = -1;
     if (FindLimitingElement(unresolved[i], index)) sides->RemoveLimitingElement(index);
   }
-  sides->GetLimitingElements(elements, orientations);
+  if (FAILED(sides->GetLimitingElements(elements, orientations))) return;
+  const int level = ArrowLevelOf(_Draft);
   for (int i = 1; i <= elements.Size(); ++i) {
     SetPanelLimitingElements(elements[i]);
     auto* arrow = new QARPrtFilletMultiAxis(this);
-    arrow->SetConfiguration(elements[i], 0);
+    arrow->SetConfiguration(elements[i], level);
     arrow->SetElement(elements[i]);
     arrow->SetOpposite(ArrowSideOf(orientations[i - 1]));
     arrow->SetVisibility(1);

@@ -55,6 +55,7 @@ bool QARPrtDraftModifyCom::ActConstantType(void*) {
     ShowError(DraftMessage(0x20005, "PrtDraftInp5"));
     SetAngleMode(0);
     _Variable = 0;
+    WatchDraftAngle();
     SetPanelFacesToDraft(_Draft->GetFaces());
   } else {
     ShowError(DraftMessage(0x20006, "PrtDraftInp6"));
@@ -82,6 +83,7 @@ bool QARPrtDraftModifyCom::ActVariableType(void*) {
   const int mode = sides->GetMode(1);
   SetAngleMode(1);
   _Variable = 1;
+  UnwatchDraftAngle();
   // A variable angle has one form: the second form and the reflect line go before the faces are
   // handed again, and stay gone when the faces refuse the variable angle.
   if (mode == 1 || mode == 3) SetSideMode(0);
@@ -112,6 +114,7 @@ bool QARPrtDraftModifyCom::TakeFacesAsVariable() {
     RemoveAllVariablePoints();
     SetAngleMode(0);
     _Variable = 0;
+    WatchDraftAngle();
     SetPanelFacesToDraft(_Draft->GetFaces());
     ShowError(error);
     SetPanelDraftType(1);

@@ -11,5 +11,5 @@ QARPrtDraftReflectCreateCom::QARPrtDraftReflectCreateCom(const char* context) : 
 }
 
 const char* QARPrtDraftReflectCreateCom::GetResourceFilename(int level) const {
-  return level == 0 ? "QARPrtDraftReflectCreateCom" : QARPrtDraftCreateCom::GetResourceFilename(level - 1);
+  return level <= 0 ? "QARPrtDraftReflectCreateCom" : QARPrtDraftCreateCom::GetResourceFilename(level - 1);
 }

@@ -11,5 +11,5 @@ QARPrtDraftStandardCreateCom::QARPrtDraftStandardCreateCom(const char* context) 
 }
 
 const char* QARPrtDraftStandardCreateCom::GetResourceFilename(int level) const {
-  return level == 0 ? "QARPrtDraftStandardCreateCom" : QARPrtDraftCreateCom::GetResourceFilename(level - 1);
+  return level <= 0 ? "QARPrtDraftStandardCreateCom" : QARPrtDraftCreateCom::GetResourceFilename(level - 1);
 }

@@ -11,5 +11,5 @@ QARPrtDraftVariableCreateCom::QARPrtDraftVariableCreateCom(const char* context) 
 }
 
 const char* QARPrtDraftVariableCreateCom::GetResourceFilename(int level) const {
-  return level == 0 ? "QARPrtDraftVariableCreateCom" : QARPrtDraftCreateCom::GetResourceFilename(level - 1);
+  return level <= 0 ? "QARPrtDraftVariableCreateCom" : QARPrtDraftCreateCom::GetResourceFilename(level - 1);
 }
