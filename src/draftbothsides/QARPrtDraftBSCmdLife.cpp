@@ -13,6 +13,7 @@
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/privatefactory.h"
+#include "qar/features/update.h"
 #include "qar/knowledge.h"
 #include "qar/notification.h"
 #include "qar/statecommand.h"
@@ -202,6 +203,8 @@ QARStatusChangeRC QARPrtDraftBSCmd::Cancel(QARCommand* cmd, QARNotification* not
   RemoveAngleCallback();
   HighlightAll(0);
   ResetPreviewVisu();
+  // What a failed update left displayed goes with the command.
+  if (draft_) DeleteTopoBody(QARIUpdateError_var(QARISpecObject_var(draft_)).get(), nullptr);
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
       cancel && static_cast<int>(cancel->GetType()) == 1)
     ExecuteUndoAtEnd();

@@ -163,7 +163,9 @@ void QARPrtDraftBSPanel::BuildToleranceEditor() {
     tolerance = toleranceLiteral_;
   }
   if (!tolerance) return;
-  // The scratch length gets its bounds and step; the draft's own tolerance keeps its own.
+  // The scratch length gets its bounds and step; the draft's own tolerance keeps its own: a range
+  // put on the feature's parameter would stay in the model, which a replay of the journal does
+  // not rebuild.
   const QARIPrtContainer_var container(QARISpecObject_var(draft_)->GetFeatContainer().get());
   const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
   if (toleranceLiteral_ && factory) {

@@ -14,11 +14,10 @@ void QARPrtDraftBSPanel::RefreshPicture(int neutral, int code) {
   UpdatePictureColors();
 }
 
-// A missing pulling direction is named too: the picture is there to say what is still to pick.
+// The pulling direction is never missing: without an element the draft still has its direction.
 void QARPrtDraftBSPanel::UpdatePictureColors() {
   std::vector<int> missing;
   if (partingField_ && !partingField_->GetShownElement()) missing.push_back(DraftBSPartingInput);
-  if (pullDirField_ && !pullDirField_->GetShownElement()) missing.push_back(DraftBSPullingDirInput);
   if (sides_[0].neutrals && sides_[0].neutrals->GetFeatureCount() == 0) missing.push_back(DraftBSNeutrals1Input);
   if (sides_[1].neutrals && sides_[1].neutrals->GetFeatureCount() == 0) missing.push_back(DraftBSNeutrals2Input);
   if (helpFrame_) helpFrame_->SetTextColors(missing);

@@ -120,12 +120,12 @@ TEST_F(DraftBSPanelTest, OKAndPreviewWaitForTheInputsThatTheModeNeeds) {
   EXPECT_TRUE(OkEnabled());
 }
 
-// The picture names the inputs: red while missing, the pulling direction included, the angles
-// always green.
+// The picture names the inputs: red while missing; the pulling direction, which the draft always
+// has as a direction, and the angles always green.
 TEST_F(DraftBSPanelTest, TheHelpPictureMarksTheMissingInputsInRed) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Picture(),
-            "NlsTextAngleId:g NlsTextPartingElemId:r NlsTextPullingDirId:r NlsTextNeutral1Id:r NlsTextNeutral2Id:r ");
+            "NlsTextAngleId:g NlsTextPartingElemId:r NlsTextPullingDirId:g NlsTextNeutral1Id:r NlsTextNeutral2Id:r ");
   user->PickCell("face", "Top");
   user->PickCell("face", "Bottom");
   ASSERT_TRUE(Draft()->GetPullingDirectionElement(1)) << "the planar neutral face gives the pulling direction";
@@ -134,7 +134,7 @@ TEST_F(DraftBSPanelTest, TheHelpPictureMarksTheMissingInputsInRed) {
   ASSERT_EQ(command->RemoveElement(Draft()->GetPullingDirectionElement(1), DraftBSPullingDirField, 1), S_OK);
   ClickField("MainPullDirSel");
   EXPECT_EQ(Picture(),
-            "NlsTextAngleId:g NlsTextPartingElemId:g NlsTextPullingDirId:r NlsTextNeutral1Id:g NlsTextNeutral2Id:r ");
+            "NlsTextAngleId:g NlsTextPartingElemId:g NlsTextPullingDirId:g NlsTextNeutral1Id:g NlsTextNeutral2Id:r ");
   user->Select("MethodCombo", "Independent");
   EXPECT_EQ(Picture().find("NlsTextAngle1Id:g NlsTextAngle2Id:g"), 0u) << Picture();
   user->Select("TabContainer", "MoreTabPage");
