@@ -539,7 +539,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The panel's propagation, in the shape context its ends relimitation and trim mode, and its
   // variation law written into the fillet and journaled, at every run.
   void WritePanelOptions();
-  // The law given written into the fillet, journaled for a variable radius.
+  // The law given written into a variable radius, journaled.
   void WriteVariationLaw(int law);
   // One entry per object: method on the fillet's automation object, with the object's reference
   // and, when withValue, the panel's current value.

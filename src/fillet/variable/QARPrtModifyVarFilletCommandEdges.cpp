@@ -209,10 +209,11 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
 
 void QARPrtModifyVarFilletCommand::WriteVariationLaw(int law) {
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge) return;
+  // Only a variable radius follows a law between its points, and only for it is the law journaled:
+  // a law written into a constant radius would make its replay another fillet.
+  if (!edge || edge->GetRadiusType() != 1) return;
   edge->SetVariationLaw(law);
-  // Only a variable radius follows a law between its points: the journal names it for that kind.
-  if (edge->GetRadiusType() == 1) JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
+  JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
 }
 
 void QARPrtModifyVarFilletCommand::ReplaceFilletElt(const QARISpecObject_var& object) {

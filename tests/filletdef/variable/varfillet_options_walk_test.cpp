@@ -1,7 +1,7 @@
 // The variable fillet's options and radius model walked as a user drives them in either panel: the
 // propagation and the variation law written and journaled at every pick and every choice, the
 // fillet type refused while edges are kept, the G1 ribbon setting made when the fillet lacks it,
-// the law of a constant radius kept without a journal entry, and the last point taken away.
+// the law of a constant radius not journaled, and the last point taken away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,8 +94,8 @@ TEST_F(VarFilletOptionsWalkTest, APropagationOrALawChosenAgainIsJournaledAgain) 
   }
 }
 
-// A law chosen for a constant radius is kept by the fillet but journaled for no kind.
-TEST_F(VarFilletOptionsWalkTest, ALawChosenForAConstantRadiusIsWrittenWithoutAJournalEntry) {
+// A law chosen for a constant radius is not journaled: only a variable radius follows a law.
+TEST_F(VarFilletOptionsWalkTest, ALawChosenForAConstantRadiusIsNotJournaled) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew(widget);
