@@ -149,27 +149,31 @@ TEST_F(FilletEdgePanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand
        kRemove,
        {0, 1},
        {},
+       // Each run writes the panel's propagation and law back, journaled.
        {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)",
-        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}},
+        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1"}},
       {kVariable,
        "ObjectFrameMulti",
        kReplace,
        {1},
        {"Top/Front", "Bottom/Front"},
-       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)",
-        "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}},
+       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}},
       {kVariable,
        "ObjectFrameMulti",
        kReplace,
        {0, 1},
        {"Top/Front", "Top/Left", "Bottom/Front"},
-       {"varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}},
+       {"varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.put_FilletVariation 1",
+        "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}},
       {kConstant,
        "ObjectFrameMulti",
        kClose,
        {0},
        {"Top/Front", "Top/Left", "Bottom/Front"},
-       {"constRadEdgeFillet1.AddObjectToFillet ref(reference3)"}},
+       {"constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.AddObjectToFillet ref(reference3)"}},
       {kVariable,
        "RelimitObjectFrameMulti",
        kRemove,
@@ -416,8 +420,9 @@ TEST_F(FilletEdgePanelCommandTest, ABlendByVertexIsMadeOnceChosenFromTheMenuUnti
     User().PickCell("vertex", "Top/Front/Left", "Pad.1");
     EXPECT_EQ(Labels(QARIEdgeFillet_var(Feature())->GetEdges()), (Lines{"Top/Front", "Top/Left", "Front/Left"}))
         << trace;
-    // Its three edges, and the setback value that makes the blend when one is made.
-    EXPECT_EQ(JournalSince(before).size(), 3U + static_cast<size_t>(c.blends)) << trace;
+    // Its three edges, the panel's propagation and law, and the setback value that makes the
+    // blend when one is made.
+    EXPECT_EQ(JournalSince(before).size(), 5U + static_cast<size_t>(c.blends)) << trace;
     EXPECT_EQ(QARIEdgeFillet_var(Feature())->GetBlendCount(), c.blends) << trace;
     CancelAll();
   }

@@ -117,9 +117,12 @@ TEST_F(VarFilletBlendTest, AVertexPickedInTheBlendFieldBringsItsEdgesJournaledAn
   // the setback value that made the blend.
   EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
   const Lines journal = Journal();
-  ASSERT_EQ(journal.size(), journaled + 3);
+  // The panel's propagation and law are journaled too, after the edges.
+  ASSERT_EQ(journal.size(), journaled + 5);
   for (size_t i = journaled; i < journaled + 2; ++i)
     EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[i];
+  EXPECT_EQ(journal[journaled + 2], "varRadEdgeFillet1.put_EdgePropagation 1");
+  EXPECT_EQ(journal[journaled + 3], "varRadEdgeFillet1.put_FilletVariation 1");
   EXPECT_EQ(journal.back().rfind("varRadEdgeFillet1.put_SetBackValue ", 0), 0u) << journal.back();
   EXPECT_EQ(Fillet()->GetBlendCount(), 1);
   EXPECT_EQ(BlendField(), 1);

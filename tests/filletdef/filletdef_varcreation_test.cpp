@@ -120,7 +120,11 @@ TEST_F(VarFilletCreationTest, InTheC1ModeAPickedEdgeJoinsAsAC1IntersectionEdgeAn
       EXPECT_NE(Journal().back().find(".AddEdgeToFillet ref("), std::string::npos) << Journal().back();
       Pick("Top/Front");
       EXPECT_EQ(Kinds(), Lines{});
-      EXPECT_NE(Journal().back().find(".WithdrawEdgeToFillet ref("), std::string::npos) << Journal().back();
+      // The withdrawal, then the panel's propagation and law journaled after it.
+      const Lines journal = Journal();
+      ASSERT_GE(journal.size(), 3u);
+      EXPECT_NE(journal[journal.size() - 3].find(".WithdrawEdgeToFillet ref("), std::string::npos)
+          << journal[journal.size() - 3];
       EXPECT_TRUE(ShownErrorKeys().empty());
       QARScriptedUser(box.part).Cancel();
     }

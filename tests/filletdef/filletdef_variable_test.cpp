@@ -83,10 +83,13 @@ TEST_F(VarFilletCommandTest, PickedEdgesJoinTheFilletJournaledEdgeByEdgeAndOKKee
   QARScriptedUser(box.part).OK();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(launcher));
   EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
-  EXPECT_EQ(Journal(), (Lines{"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)",
-                              // The value is the fillet's radius, the session's default.
-                              "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2",
-                              "varRadEdgeFillet1.AddEdgeToFillet ref(reference2), 2"}));
+  EXPECT_EQ(Journal(),
+            (Lines{"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)",
+                   // Each pick journals the panel's propagation and law, then its edge;
+                   // the value is the fillet's radius, the session's default.
+                   "varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.put_FilletVariation 1",
+                   "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2", "varRadEdgeFillet1.put_EdgePropagation 1",
+                   "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.AddEdgeToFillet ref(reference2), 2"}));
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
@@ -101,18 +104,20 @@ TEST_F(VarFilletCommandTest, PickingAnEdgeAgainWithdrawsItAndClearingEmptiesTheF
       {"QARPrtCreateVarFilletCommand",
        {"Top/Front", "Top/Left", "Top/Front"},
        {"Top/Left"},
-       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1"}},
       {"QARPrtCreateVarFilletCommand",
        {"Top/Front", "Top/Left", "Clear"},
        {},
        {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)",
-        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}},
+        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1"}},
       // The fillet launcher's constant fillet journals its objects without a value.
       {"QARPrtCreateFilletCommand",
        {"Top/Front", "Top/Front"},
        {},
        {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
-        "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)"}},
+        "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_EdgePropagation 1"}},
   };
   for (const Case& c : cases) {
     QARMacroJournal::StartRecording();
@@ -165,8 +170,11 @@ TEST_F(VarFilletCommandTest, AnEdgeChosenForReplacementInTheEdgesFieldLeavesForT
   Pick("Bottom/Back");
   EXPECT_EQ(Edges(), (Lines{"Top/Left", "Bottom/Back"}));
   const Lines journal = Journal();
-  EXPECT_EQ(Lines(journal.end() - 2, journal.end()), (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)",
-                                                            "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}));
+  // The withdrawal and the pick each journal the panel's propagation and law after it.
+  EXPECT_EQ(Lines(journal.end() - 6, journal.end()),
+            (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
+                   "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.put_EdgePropagation 1",
+                   "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}));
 }
 
 TEST_F(VarFilletCommandTest, ThePreselectionIsTakenAtStartAndEmptied) {

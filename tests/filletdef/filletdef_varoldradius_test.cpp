@@ -156,11 +156,14 @@ TEST_F(VarFilletOldRadiusTest, TheEdgePickedInPlaceOfALostOneGetsItsPointsValues
     for (const std::string& line : journal)
       if (line.find("AddImposedVertex") != std::string::npos) imposed.push_back(line);
     ASSERT_EQ(imposed.size(), 4u);
-    // The edit's start withdraws the lost edge and its two points before the pick adds the new edge.
-    ASSERT_GE(journal.size(), 4u);
+    // The edit's start withdraws the lost edge and its two points before the pick journals the
+    // panel's propagation and law and adds the new edge.
+    ASSERT_GE(journal.size(), 6u);
     EXPECT_EQ(journal[0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << journal[0];
     for (size_t i : {1u, 2u}) EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.WithdrawImposedVertex ", 0), 0u);
-    EXPECT_EQ(journal[3].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[3];
+    EXPECT_EQ(journal[3], "varRadEdgeFillet1.put_EdgePropagation 1");
+    EXPECT_EQ(journal[4], "varRadEdgeFillet1.put_FilletVariation 1");
+    EXPECT_EQ(journal[5].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[5];
     KeepJournal(journal);
     // The journal rebuilds the same points on a new part where the edge was lost the same way.
     const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
@@ -319,9 +322,11 @@ TEST_F(VarFilletOldRadiusTest, ASavedPointTheNewEdgeCannotCarryGivesItsValueToTh
     EXPECT_EQ(Points(QARSpecObject::From(fillet.get())), (Lines{"0 Top/Back 6.000000", "100 Top/Back 6.000000"}));
     EXPECT_EQ(Definition()->GetPointHandles().Size(), 2);
     const Lines lines = JournalFrom(first);
-    ASSERT_EQ(lines.size(), 4u);
+    // The pick journals the panel's propagation and law between the withdrawal and the addition.
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[2].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[1], "varRadEdgeFillet1.put_EdgePropagation 1");
+    EXPECT_EQ(lines[4].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[4];
     QARScriptedUser(box.part).Cancel();
     KeepJournal(lines);
     QARSpecObject::From(fillet.get())->SetUpdateState(true, nullptr);

@@ -188,14 +188,30 @@ TEST_F(VarFilletPropagationTest, TheToolbarSettingGivesThePropagationOfTheFillet
     Lines journaled;  // after the pick of the edge
   };
   const Case cases[] = {
-      {"part, variable radius", "PART", false, false, 0, {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+      // Each withdrawal writes the panel's propagation and law back, journaled, then the toolbar's
+      // change journals the propagation once more.
+      {"part, variable radius",
+       "PART",
+       false,
+       false,
+       0,
+       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.put_EdgePropagation 1"}},
       {"shape design, C1 edges one by one",
        "SHAPE",
        true,
        true,
        1,
-       {"varRadEdgeFillet1.put_EdgePropagation 0", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
-      {"shape design, C1 edges", "SHAPE", true, false, 0, {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+       {"varRadEdgeFillet1.put_EdgePropagation 0", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)",
+        "varRadEdgeFillet1.put_EdgePropagation 0", "varRadEdgeFillet1.put_FilletVariation 1",
+        "varRadEdgeFillet1.put_EdgePropagation 0", "varRadEdgeFillet1.put_EdgePropagation 0"}},
+      {"shape design, C1 edges",
+       "SHAPE",
+       true,
+       false,
+       0,
+       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.put_EdgePropagation 1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -287,10 +303,13 @@ TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOf
     EXPECT_EQ(c1, 0);
     const Lines journal = Journal();
     const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
-    ASSERT_EQ(made.size(), 3u);
+    // The withdrawal writes the panel's propagation and law back, journaled, before the edge joins.
+    ASSERT_EQ(made.size(), 5u);
     EXPECT_EQ(made[0], "varRadEdgeFillet1.put_EdgePropagation 0");
     EXPECT_EQ(made[1].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << made[1];
-    EXPECT_EQ(made[2].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << made[2];
+    EXPECT_EQ(made[2], "varRadEdgeFillet1.put_EdgePropagation 0");
+    EXPECT_EQ(made[3], "varRadEdgeFillet1.put_FilletVariation 1");
+    EXPECT_EQ(made[4].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << made[4];
     KeepJournal(journal);
     user.Cancel();
     filter->SwitchOffC1IntersectEdgeSelection(true);

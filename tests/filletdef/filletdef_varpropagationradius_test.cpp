@@ -48,7 +48,8 @@ TEST_F(VarFilletPropagationRadiusTest, AnEdgePropagationShowsTheConstantRadiusIn
     EXPECT_TRUE(Panel()->GetRadiusParameter() == radius);
     EXPECT_TRUE(Panel()->GetCurrentValueParm() == radius);
   }
-  EXPECT_EQ(Count(QARMacroJournal::GetLines(), "put_EdgePropagation"), 2);
+  // The pick journals the panel's propagation too, then each choice.
+  EXPECT_EQ(Count(QARMacroJournal::GetLines(), "put_EdgePropagation"), 3);
 }
 
 }  // namespace

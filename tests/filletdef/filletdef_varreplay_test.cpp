@@ -6,6 +6,7 @@
 // with the same settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -155,7 +156,8 @@ TEST_F(VarFilletReplayTest, AVariableKindStoredByARefusedPointPickIsReplayed) {
   }
   ASSERT_EQ(journals.size(), 2u);
   EXPECT_EQ(journals[1], journals[0]);
-  EXPECT_EQ(journals[0].size(), 3u);
+  // The creation, the pick's propagation, law and edge, then the kind the refused pick stored.
+  EXPECT_EQ(journals[0].size(), 5u);
   EXPECT_EQ(journals[0].back(), "varRadEdgeFillet1.put_VariationType 1");
 }
 
@@ -179,8 +181,10 @@ TEST_F(VarFilletReplayTest, SeveralValuesSwitchedToAVariableRadiusAreReplayed) {
   EXPECT_EQ(journals[1], journals[0]);
   EXPECT_EQ(journals[0],
             (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
-                   "constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_RadiusType 2",
-                   "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()"}));
+                   "constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
+                   "constRadEdgeFillet1.put_RadiusType 2", "constRadEdgeFillet1.put_EdgePropagation 1",
+                   "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()",
+                   "constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.put_FilletVariation 1"}));
 }
 
 // The trim ribbon is journaled each time the user changes it, in either panel and by the older
@@ -206,8 +210,17 @@ TEST_F(VarFilletReplayTest, TheTrimRibbonIsJournaledAsItChangesAndReplayed) {
   }
   ASSERT_EQ(journals.size(), 3u);
   EXPECT_EQ(journals[1], journals[0]);
-  EXPECT_EQ(journals[2], journals[0]);
-  EXPECT_EQ(Lines(journals[0].begin() + 2, journals[0].end()),
+  // The older command journals the same lines but its propagation, which it journals when it
+  // changes.
+  const auto withoutPropagation = [](Lines lines) {
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(),
+                       [](const std::string& line) { return line.find("put_EdgePropagation") != std::string::npos; }),
+        lines.end());
+    return lines;
+  };
+  EXPECT_EQ(withoutPropagation(journals[2]), withoutPropagation(journals[0]));
+  EXPECT_EQ(Lines(journals[0].begin() + 3, journals[0].end()),
             (Lines{"constRadEdgeFillet1.put_TrimRibbon 1", "constRadEdgeFillet1.put_TrimRibbon 0",
                    "constRadEdgeFillet1.put_TrimRibbon 1"}));
 }

@@ -193,10 +193,12 @@ TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndRep
     user.OK();
     EXPECT_EQ(ShownErrorKeys(), Lines{});
     EXPECT_EQ(Replayed(box.part), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
-    EXPECT_EQ(Journal(),
-              (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
-                     "constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_Conic 1",
-                     "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()"}));
+    EXPECT_EQ(
+        Journal(),
+        (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
+               "constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
+               "constRadEdgeFillet1.put_Conic 1", "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()",
+               "constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.put_FilletVariation 1"}));
     KeepJournal();
   });
 }
@@ -209,11 +211,15 @@ TEST_F(VarFilletSwitchTest, SeveralValuesAndTheChordalLengthAreJournaledOnTheFil
   QARPickInView(box.pad, "Top/Front");
   for (const Control& control : {kVariable, kChordal, kSeveral, kConstant}) user.Click(control.classic);
   const Lines all = QARMacroJournal::GetLines();
+  // Each switch's run journals the panel's propagation, and the law for a variable radius.
   EXPECT_EQ(
-      Lines(all.begin() + 2, all.end()),
-      (Lines{"constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()", "constRadEdgeFillet1.put_Chordal 1",
-             "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToConstFilletType()",
-             "constRadEdgeFillet1.put_RadiusType 2", "constRadEdgeFillet1.put_RadiusType 0"}));
+      Lines(all.begin() + 3, all.end()),
+      (Lines{"constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()",
+             "constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.put_FilletVariation 1",
+             "constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.put_FilletVariation 1",
+             "constRadEdgeFillet1.put_Chordal 1", "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToConstFilletType()",
+             "constRadEdgeFillet1.put_RadiusType 2", "constRadEdgeFillet1.put_EdgePropagation 1",
+             "constRadEdgeFillet1.put_RadiusType 0", "constRadEdgeFillet1.put_EdgePropagation 1"}));
 }
 
 TEST_F(VarFilletSwitchTest, TheSwitchesAreJournaledWithTheFilletUnderItsNewKind) {

@@ -819,10 +819,14 @@ TEST_F(VarFilletWidgetTest, TheVariationComboShowsTheFilletsOwnLawFromTheStart) 
     EXPECT_EQ(Child<QARVidCtlSimpleCombo>("VariationModeCombo")->GetSelectedIndex(), expected);
     QARPickInView(box.pad, "Top/Back");
     EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetVariationLaw(), expected);
+    // The pick journals the law the fillet keeps, so that a replay keeps it too.
     const Lines journal = QARMacroJournal::GetLines();
     ASSERT_GT(journal.size(), before);
+    const std::string law = std::string("varRadEdgeFillet1.put_FilletVariation ") + (expected == 1 ? "0" : "1");
     for (size_t i = before; i < journal.size(); ++i)
-      EXPECT_EQ(journal[i].find("put_FilletVariation"), std::string::npos) << journal[i];
+      if (journal[i].find("put_FilletVariation") != std::string::npos) {
+        EXPECT_EQ(journal[i], law);
+      }
     QARScriptedUser(box.part).OK();
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
@@ -1165,8 +1169,13 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
       EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
       const Lines keys = ShownErrorKeys();
       EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{"FilletPropagation"});
+      // The withdrawal writes the panel's propagation and law back, then the change is applied
+      // again, each journaled.
+      Lines expected = turn.journal;
+      expected.insert(expected.end(), {turn.journal[0], "varRadEdgeFillet1.put_FilletVariation 1", turn.journal[0]});
       const Lines journal = QARMacroJournal::GetLines();
-      EXPECT_EQ(Lines(journal.end() - 2, journal.end()), turn.journal);
+      ASSERT_GE(journal.size(), expected.size());
+      EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(expected.size()), journal.end()), expected);
     }
     user.Cancel();
   }
@@ -1261,7 +1270,12 @@ TEST_F(VarFilletWidgetTest, AnEdgeRemovedThroughEitherPanelsListIsJournaledAndNo
     }
     EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
     EXPECT_EQ(RedEdges(), 1);
-    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)");
+    // The withdrawal, then the panel's propagation and law written back, journaled.
+    const Lines tail = QARMacroJournal::GetLines();
+    ASSERT_GE(tail.size(), 3u);
+    EXPECT_EQ(Lines(tail.end() - 3, tail.end()),
+              (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)",
+                     "varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.put_FilletVariation 1"}));
     journals.push_back(QARMacroJournal::GetLines());
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
@@ -1403,7 +1417,8 @@ TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElemen
        EdgeWithdrawn,
        1,
        {"varRadEdgeFillet1.WithdrawLimitingElement ref(pointOnEdge1)",
-        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
+        "varRadEdgeFillet1.put_FilletVariation 1"}},
   };
   const auto listed = [] { return Child<QARKstVidMultiSelector>("LimitingEltSelector")->GetObjectList().Size(); };
   const auto limits = [] { return QARIFillet_var(Fillet().get())->GetLimitingElements().Size(); };

@@ -166,9 +166,13 @@ TEST_F(VarFilletWithdrawalTest, AValuesTableOpenDuringAWithdrawalIsMadeAgainOnTh
     EXPECT_EQ(ValuesRows(), w.pointsLeft);
     for (int i = 1; i <= w.pointsLeft; ++i) EXPECT_EQ(fillet->GetPointValueParameter(i)->GetRealValue(), 6.0) << i;
   }
-  EXPECT_EQ(JournalSince(Journal().size() - 3), (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference3)",
-                                                       "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
-                                                       "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}));
+  // Each withdrawal writes the panel's propagation and law back, journaled.
+  EXPECT_EQ(
+      JournalSince(Journal().size() - 7),
+      (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference3)", "varRadEdgeFillet1.put_EdgePropagation 1",
+             "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
+             "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)", "varRadEdgeFillet1.put_EdgePropagation 1",
+             "varRadEdgeFillet1.put_FilletVariation 1"}));
   ASSERT_TRUE(ValuesCommand()->PushOKButton());
   ASSERT_EQ(Definition(), definition);
   QARTestBoxPart fresh;
@@ -215,7 +219,8 @@ TEST_F(VarFilletWithdrawalTest, ABlendOnAnEdgeWithdrawnThroughTheFieldGoesWithIt
     EXPECT_EQ(Labels(fillet->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
     EXPECT_EQ(fillet->GetBlendCount(), 0);
     const Lines written = JournalSince(mark);
-    ASSERT_EQ(written.size(), 2u);
+    // The variable command writes the panel's propagation and law back after the withdrawal.
+    ASSERT_EQ(written.size(), c.older ? 2u : 4u);
     EXPECT_EQ(written[0], journal + ".WithdrawBlend 1");
     EXPECT_EQ(written[1].rfind(c.withdrawal, 0), 0u) << written[1];
     QARTestBoxPart fresh;
@@ -232,9 +237,9 @@ TEST_F(VarFilletWithdrawalTest, ABlendOnAnEdgeWithdrawnThroughTheFieldGoesWithIt
 }
 
 // The panel's propagation, variation law and, in a shape design, trim mode are written back into
-// the fillet at a withdrawal: a fillet changed behind the command's back takes them again,
-// journaled; one that holds them already journals the withdrawal alone.
-TEST_F(VarFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackJournaledOnlyWhenTheyDiffer) {
+// the fillet at a withdrawal: the propagation and the law are journaled at every withdrawal, the
+// trim mode when the fillet was changed behind the command's back.
+TEST_F(VarFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackAndJournalsThePropagationAndTheLaw) {
   for (const OptionsCase& c : kOptionsCases) {
     std::vector<Lines> journals;
     for (const bool widget : {false, true}) {
@@ -259,11 +264,11 @@ TEST_F(VarFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackJournaledOn
       const bool trimWritten = std::string(c.context) == "SHAPE";
       EXPECT_EQ(QARIFillet_var(Fillet().get())->GetTrimSupport(),
                 trimWritten || !c.changedBehind ? had.trim : 1 - had.trim);
-      Lines expected{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"};
-      Lines back = WrittenBack("varRadEdgeFillet1", c, had);
-      if (c.changedBehind)
-        back.insert(back.begin() + 1, "varRadEdgeFillet1.put_FilletVariation " + std::to_string(law == 1 ? 0 : 1));
-      expected.insert(expected.end(), back.begin(), back.end());
+      Lines expected{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)",
+                     "varRadEdgeFillet1.put_EdgePropagation " + std::to_string(had.propagation == 0 ? 1 : 0)};
+      if (c.changedBehind && std::string(c.context) == "SHAPE")
+        expected.push_back("varRadEdgeFillet1.put_FilletTrimSupport " + std::to_string(had.trim));
+      expected.push_back("varRadEdgeFillet1.put_FilletVariation " + std::to_string(law == 1 ? 0 : 1));
       EXPECT_EQ(JournalSince(mark), expected);
       QARTestBoxPart fresh;
       const QARIEdgeFillet_var replayed = OKAndReplay(box.part, fresh);

@@ -132,6 +132,12 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // errors are shown, not returned.
   bool ActCreateFillet(void* data);
   void Journal(const char* method, const QARListValQARISpecObject_var& objects);
+  // With the blend corners offered, a fillet in the intersection propagation or under the toolbar's
+  // intersection-edge selection takes the intersection edges it builds from the picked edges.
+  bool TakesIntersectionEdges(int propagation) const;
+  // The intersection edge the fillet builds from a picked edge, the fillet and its panel put in
+  // the intersection propagation; null for a pick that is no edge.
+  QARISpecObject_var IntersectionEdgeOfPick(QARPathElement* path);
   // The classic panel's propagation written into the fillet, journaled, when the fillet has another.
   void WritePanelPropagation();
   void RefreshObjectsField();

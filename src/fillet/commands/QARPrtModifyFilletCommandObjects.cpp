@@ -4,6 +4,8 @@
 // of the objects the propagation does not fillet.
 #include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -17,6 +19,13 @@
 
 bool QARPrtModifyFilletCommand::ActObject(void*) {
   const QARIEdgeFillet_var edge(GetFillet().get());
+  // The object chosen for replacement in the objects field leaves before the pick takes its place.
+  if (edge && filletEltToReplace_) {
+    QARListValQARISpecObject_var replaced;
+    replaced.Append(filletEltToReplace_);
+    filletEltToReplace_ = nullptr;
+    RemoveFilletElts(replaced);
+  }
   const int heldBefore = edge ? edge->GetEdges().Size() : 0;
   bool inputTaken = false;
   try {
@@ -56,14 +65,17 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
   }
   try {
     const QARListValQARISpecObject_var objects = edge->GetEdges();
+    const bool intersections = TakesIntersectionEdges(edge->GetPropagation());
     QARListValQARISpecObject_var added;
     QARListValQARISpecObject_var withdrawn;
     for (QARPathElement* path : selectedPaths_) {
-      if (const int at = IndexOfPick(path, objects)) {
+      // The intersection edges the fillet builds are never withdrawn by a pick of their edge.
+      if (const int at = intersections ? 0 : IndexOfPick(path, objects)) {
         withdrawn.Append(objects[at]);
         continue;
       }
-      if (QARISpecObject_var feature = FeatureToAdd(path)) added.Append(feature);
+      QARISpecObject_var feature = intersections ? IntersectionEdgeOfPick(path) : FeatureToAdd(path);
+      if (feature) added.Append(feature);
     }
     if (added.Size() > 0) {
       edge->AddEdges(added);
@@ -77,6 +89,27 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
   RefreshObjectsField();
   ReleaseSelectedPaths();
   return true;
+}
+
+bool QARPrtModifyFilletCommand::TakesIntersectionEdges(int propagation) const {
+  if (!prt_blend_corner) return false;
+  const bool toolbar = userFilterListener_ &&
+                       userFilterListener_->GetIntersectionMode() == QARPrtUserFilterToolbarListener::IntersectionEdges;
+  return toolbar || propagation == 8;
+}
+
+QARISpecObject_var QARPrtModifyFilletCommand::IntersectionEdgeOfPick(QARPathElement* path) {
+  // A face is no object of a fillet that follows intersection edges.
+  if (!path->FindElement("QARIREdge")) return nullptr;
+  // The pick is checked as any edge before the fillet takes the intersection propagation.
+  CheckPickToAdd(path);
+  QARIEdgeFillet_var(GetFillet().get())->SetPropagation(8);
+  if (filletPanel_) {
+    filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
+    int intersection = 8;
+    filletPanel_->SetComboCurrentPropagation(intersection);
+  }
+  return FeatureToAdd(path, MfFeaturizeIntersection | MfTemporaryBody);
 }
 
 void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARISpecObject_var& objects) {

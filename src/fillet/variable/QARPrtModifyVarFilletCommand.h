@@ -536,9 +536,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Toggles each path of selectedPaths_ in the fillet, writes the panel's options into it,
   // journals what joined and left it and refreshes the panel; errors are shown, not returned.
   bool ActCreateVarFillet(void* data);
-  // The panel's propagation and variation law (journaled) and, in the shape context, its ends
-  // relimitation and trim mode written into the fillet.
+  // The panel's propagation, in the shape context its ends relimitation and trim mode, and its
+  // variation law written into the fillet and journaled, at every run.
   void WritePanelOptions();
+  // The law given written into a variable radius, journaled.
+  void WriteVariationLaw(int law);
   // One entry per object: method on the fillet's automation object, with the object's reference
   // and, when withValue, the panel's current value.
   // The journal method of a withdrawal: that of the fillet's radius kind.

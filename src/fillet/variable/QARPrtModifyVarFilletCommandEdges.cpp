@@ -198,18 +198,22 @@ QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::SharpEdgesToAdd(
 void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
-  // A value the fillet already has is no change: neither written again nor journaled.
-  if (const int propagation = GetDialogVidCurrentPropagation(); propagation != edge->GetPropagation()) {
-    edge->SetPropagation(propagation);
-    JournalPropagation(propagation);
-  }
-  // Only a variable radius follows a law between its points.
-  if (const int law = GetDialogVidCurrentVariationMode();
-      edge->GetRadiusType() == 1 && law != edge->GetVariationLaw()) {
-    edge->SetVariationLaw(law);
-    JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
-  }
+  // Every run writes and journals what the panel shows, changed or not, so that a replay of any
+  // of the runs ends with the fillet's options as the user left them.
+  const int propagation = GetDialogVidCurrentPropagation();
+  edge->SetPropagation(propagation);
+  JournalPropagation(propagation);
   WriteShapeDesignOptions();
+  WriteVariationLaw(GetDialogVidCurrentVariationMode());
+}
+
+void QARPrtModifyVarFilletCommand::WriteVariationLaw(int law) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  // Only a variable radius follows a law between its points, and only for it is the law journaled:
+  // a law written into a constant radius would make its replay another fillet.
+  if (!edge || edge->GetRadiusType() != 1) return;
+  edge->SetVariationLaw(law);
+  JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
 }
 
 void QARPrtModifyVarFilletCommand::ReplaceFilletElt(const QARISpecObject_var& object) {

@@ -126,10 +126,8 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   const int propagation = GetDialogVidCurrentPropagation();
   const int radiusKind = edge->GetRadiusType();
   ShowRadiusForPropagation(radiusKind, propagation, false);
-  if (propagation != old) {
-    edge->SetPropagation(propagation);
-    JournalPropagation(propagation);
-  }
+  edge->SetPropagation(propagation);
+  JournalPropagation(propagation);
   ShowRadiusForPropagation(radiusKind, propagation, true);
   if (propagation == 1 && old != 1 && (prt_blend_corner || prt_ZIV)) ConvertToMinimalPropagation();
   ManagePointHighlight(QARListValQARISpecObject_var());
@@ -149,12 +147,7 @@ void QARPrtModifyVarFilletCommand::JournalPropagation(int propagation) {
 
 bool QARPrtModifyVarFilletCommand::ActVariation(void*) {
   variationModeAgent_->InitializeAcquisition();
-  QARIEdgeFillet_var edge(GetFillet().get());
-  // Only a variable radius follows a law between its points.
-  if (!edge || edge->GetRadiusType() != 1) return true;
-  const int law = GetDialogVidCurrentVariationMode();
-  if (law == edge->GetVariationLaw()) return true;
-  edge->SetVariationLaw(law);
-  JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
+  WriteVariationLaw(GetDialogVidCurrentVariationMode());
+  ManagePREVIEWSensitivity(1);
   return true;
 }
