@@ -9,10 +9,10 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
-#include "qar/features/functional.h"
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/threadanalysis.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "threadanalysis/QARPrtThreadAnalysisAxisAgent.h"
@@ -173,10 +173,10 @@ void QARPrtModifyThreadAnalysisCom::AnalyzeThreadTap() {
 // The functional molding holes come first among the holes. Each is counted once as a tap among
 // them: the instance tap base makes up the rest of its instances.
 void QARPrtModifyThreadAnalysisCom::AnalyzeMoldingHoles(QARListValQARISpecObject_var& holes) {
-  const QARIPrtFunctionalRVQServices_var functional =
-      QARIPrtFunctionalRVQServices_var::Adopt(QARCreateQARIPrtFunctionalRVQServices());
-  if (!functional) return;
-  functional->GetFunctionalMoldingHoles(QARBaseUnknown_var(GetPart().get()), holes);
+  QARIPrtFunctionalRVQServices* made = nullptr;
+  if (FAILED(QARCreateQARIPrtFunctionalRVQServices(&made)) || !made) return;
+  const QARIPrtFunctionalRVQServices_var functional = QARIPrtFunctionalRVQServices_var::Adopt(made);
+  functional->GetFunctionalMoldingHoles(GetPart().get(), holes);
   AnalyzeFQYHoleServices(holes, instanceCounts_, instanceTransformations_);
   const int instances = static_cast<int>(instanceTransformations_.size());
   if (instances <= 0) return;

@@ -1,46 +1,36 @@
-// The functional design's molding services: the tapped holes of the part's functional holes, which
-// the mold repeats at the offsets each functional hole holds.
-#include "qar/features/functional.h"
+// The functional molding holes of a part, as the functional services of the product context give
+// them: the tapped holes made inside its functional holes.
 #include "qar/features/hole.h"
-
-QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalRVQServices, QARBaseUnknown)
+#include "qar/services.h"
 
 namespace {
 
+bool IsTapped(const QARISpecObject_var& hole) {
+  const QARIPrtThreadStandard_var standard(hole.get());
+  double diameter = 0.0;
+  int kind = -1;
+  return standard && SUCCEEDED(standard->GetThreadAnalysisValues(diameter, kind)) && kind == 1;
+}
+
 void CollectMoldingHoles(QARSpecObject& object, QARListValQARISpecObject_var& holes) {
   for (const QARHandle<QARSpecObject>& child : object.GetChildren()) {
-    if (child->IsSubTypeOf("FunctionalHole")) {
-      const QARIPrtFunctionalHole_var functional(child.get());
-      const QARISpecObject_var hole = functional ? functional->GetHole() : QARISpecObject_var();
-      const QARIPrtThreadStandard_var standard(hole.get());
-      double diameter = 0.0;
-      int kind = -1;
-      if (standard && SUCCEEDED(standard->GetThreadAnalysisValues(diameter, kind)) && kind == 1) holes.Append(hole);
+    if (!child->IsSubTypeOf("FunctionalHole")) {
+      CollectMoldingHoles(*child, holes);
       continue;
     }
-    CollectMoldingHoles(*child, holes);
+    const QARIPrtFunctionalHole_var functional(child.get());
+    const QARISpecObject_var hole = functional ? functional->GetHole() : QARISpecObject_var();
+    const QARSpecObject* made = QARSpecObject::From(hole.get());
+    if (made && made->GetFatherObject() == child.get() && IsTapped(hole)) holes.Append(hole);
   }
 }
 
 }  // namespace
 
-namespace qar_functional_molding {
-
-class QARPrtFunctionalRVQServices : public QARIPrtFunctionalRVQServices {
-  QAR_DECLARE_CLASS(QARPrtFunctionalRVQServices)
- public:
-  HRESULT GetFunctionalMoldingHoles(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& holes) override {
-    QARSpecObject* spec = QARSpecObject::From(part.get());
-    if (!spec) return E_FAIL;
-    CollectMoldingHoles(*spec, holes);
-    return S_OK;
-  }
-};
-QAR_IMPLEMENT_CLASS(QARPrtFunctionalRVQServices, QARIPrtFunctionalRVQServices, TypeOfClass_Implementation, "QARNull",
-                    "QARHost")
-
-}  // namespace qar_functional_molding
-
-QARIPrtFunctionalRVQServices* QARCreateQARIPrtFunctionalRVQServices() {
-  return new qar_functional_molding::QARPrtFunctionalRVQServices;
+HRESULT QARIPrtFunctionalRVQServices::GetFunctionalMoldingHoles(QARBaseUnknown* part,
+                                                                QARListValQARISpecObject_var& holes) {
+  QARSpecObject* spec = QARSpecObject::From(part);
+  if (!spec) return E_FAIL;
+  CollectMoldingHoles(*spec, holes);
+  return S_OK;
 }

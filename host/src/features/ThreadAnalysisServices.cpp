@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 #include "qar/features/facades.h"
 #include "qar/features/functional.h"
@@ -29,15 +30,10 @@ bool componentRefused = false;
 
 const bool resetHooked = (QARAddSessionResetHook(&QARPrtThreadAnalysisControl::Reset), true);
 
-// The molding holes are the functional services' to give: the holes' search leaves them out.
-enum class FunctionalHoles { Kept, LeftOut };
-
-void CollectThreadStandards(QARSpecObject& object, QARListValQARISpecObject_var& holes,
-                            FunctionalHoles functional = FunctionalHoles::Kept) {
+void CollectThreadStandards(QARSpecObject& object, QARListValQARISpecObject_var& holes) {
   for (const QARHandle<QARSpecObject>& child : object.GetChildren()) {
-    if (functional == FunctionalHoles::LeftOut && child->IsSubTypeOf("FunctionalHole")) continue;
     if (QARIPrtThreadStandard_var(child.get())) holes.Append(QARISpecObject_var(child.get()));
-    CollectThreadStandards(*child, holes, functional);
+    CollectThreadStandards(*child, holes);
   }
 }
 
@@ -111,7 +107,7 @@ class QARPrtThreadAnalysisServices : public QARIPrtThreadAnalysisServices {
     QARSpecObject* spec = QARSpecObject::From(part.get());
     if (!spec) return E_FAIL;
     ++holeServicesCount;
-    CollectThreadStandards(*spec, holes, FunctionalHoles::LeftOut);
+    CollectThreadStandards(*spec, holes);
     return S_OK;
   }
   HRESULT GetPatterns(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& patterns) override {
@@ -223,8 +219,10 @@ HRESULT AnalyzeHoleThreadServices(const QARListValQARISpecObject_var& holes, QAR
                                   int& taps, int& threads) {
   double diameter = 0.0;
   int kind = 0;
+  std::unordered_set<const QARBaseUnknown*> seen;
+  for (int i = 1; i <= found.Size(); ++i) seen.insert(found[i].get());
   for (int i = 1; i <= holes.Size(); ++i) {
-    if (!ValuesOf(holes[i].get(), diameter, kind)) continue;
+    if (!seen.insert(holes[i].get()).second || !ValuesOf(holes[i].get(), diameter, kind)) continue;
     found.Append(holes[i]);
     ++(kind == 1 ? taps : threads);
   }

@@ -9,15 +9,35 @@
 
 #include "ThreadAnalysisScenario.h"
 #include "qar/features/bodyops.h"
-#include "qar/features/functional.h"
 #include "qar/features/pattern.h"
+#include "qar/services.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
+// The functional services of a product context, whose molds repeat functional holes.
+class MoldContext : public QARIPrtFunctionalRVQServices {
+ public:
+  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
+    *holder = nullptr;
+    return E_FAIL;
+  }
+  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var& blocking, int& needed) override {
+    blocking.RemoveAll();
+    needed = 0;
+    return S_OK;
+  }
+  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
+};
+
 class ThreadAnalysisInstancesTest : public ThreadAnalysisScenarioTest {
  protected:
+  // A session in a product context: its functional services give the molding holes.
+  void OpenInAProductContext() {
+    Open(Scene::BlockOnly);
+    QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new MoldContext; });
+  }
   // Hole.1 (tap D8 at x 20) repeated three times along x by RectPattern.1, 25 apart.
   void AddPatternOfFirstHole() {
     QARIPrtPatternCreationFactory_var factory(part);
@@ -145,7 +165,7 @@ TEST_P(ThreadAnalysisInstancesTest, TheFiltersKeepOrDropThePatternInstancesWithT
 // A molding hole repeated three times is counted, labelled and drawn at each instance; one that is
 // not repeated, once.
 TEST_P(ThreadAnalysisInstancesTest, AMoldingHoleIsCountedLabelledAndDrawnAtEachOfItsInstances) {
-  Open(Scene::BlockOnly);
+  OpenInAProductContext();
   AddMoldingHole("Hole.1", 20, 8.0, {30, 0, 0, 60, 0, 0});
   AddMoldingHole("Hole.2", 90, 12.0, {});
   const std::string before = QARModelFingerprint(part);
@@ -165,7 +185,7 @@ TEST_P(ThreadAnalysisInstancesTest, AMoldingHoleIsCountedLabelledAndDrawnAtEachO
 // A molding hole the filters drop takes its instances along: the hole kept is drawn where it
 // stands, not at the instances of the one dropped.
 TEST_P(ThreadAnalysisInstancesTest, AMoldingHoleTheFiltersDropTakesItsInstancesAlong) {
-  Open(Scene::BlockOnly);
+  OpenInAProductContext();
   AddMoldingHole("Hole.1", 20, 8.0, {30, 0, 0, 60, 0, 0});
   AddMoldingHole("Hole.2", 90, 12.0, {});
   Start(WithGeometry());
@@ -174,6 +194,17 @@ TEST_P(ThreadAnalysisInstancesTest, AMoldingHoleTheFiltersDropTakesItsInstancesA
   EXPECT_EQ(Labels(), (Strings{"Hole.2 Tap D12"}));
   EXPECT_EQ(LabelXs("Hole.2 Tap D12"), (std::vector<double>{90}));
   EXPECT_EQ(ShownBodies(), 1);
+}
+
+// Outside a product context no mold repeats the functional holes: each of their tapped holes is
+// one tap.
+TEST_P(ThreadAnalysisInstancesTest, WithoutAProductContextAFunctionalHolesTapIsCountedOnce) {
+  Open(Scene::BlockOnly);
+  AddMoldingHole("Hole.1", 20, 8.0, {30, 0, 0, 60, 0, 0});
+  Start(WithGeometry());
+  EXPECT_EQ(Counts(), (Strings{"0", "1"}));
+  ApplyAnalysis();
+  EXPECT_EQ(LabelXs("Hole.1 Tap D8"), (std::vector<double>{20}));
 }
 
 // The thread results a body publishes are threads and taps of their own.

@@ -3,8 +3,6 @@
 // set). Objects of the late types "FunctionalSet" and "FunctionalBody" answer these interfaces.
 #pragma once
 
-#include "qar/features/spec.h"
-#include "qar/lists.h"
 #include "qar/objectmodeler.h"
 
 // Answered by functional sets and functional bodies.
@@ -25,17 +23,3 @@ class QARIPrtFunctionalSpecification : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtFunctionalSpecification)
 };
 using QARIPrtFunctionalSpecification_var = QARHandle<QARIPrtFunctionalSpecification>;
-
-// The functional design's molding services (QARCreateQARIPrtFunctionalRVQServices, one reference
-// for the caller): the part's functional molding holes, the holes of its functional holes that are
-// tapped. A functional hole is repeated by the mold at the offsets of its double list
-// "InstanceOffsets" (three coordinates for each instance past its own place); one without is made
-// once.
-class QARIPrtFunctionalRVQServices : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIPrtFunctionalRVQServices)
- public:
-  // The molding holes (the holes, not their functional holes), depth first, appended to holes.
-  virtual HRESULT GetFunctionalMoldingHoles(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& holes) = 0;
-};
-using QARIPrtFunctionalRVQServices_var = QARHandle<QARIPrtFunctionalRVQServices>;
-QARIPrtFunctionalRVQServices* QARCreateQARIPrtFunctionalRVQServices();

@@ -26,8 +26,7 @@ class QARIPrtThreadAnalysisServices : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtThreadAnalysisServices)
  public:
   // The part's holes and threads (the features that answer QARIPrtThreadStandard), depth first in
-  // its tree, appended to holes; the holes of functional holes are the functional services' to give
-  // (qar/features/functional.h) and are left out.
+  // its tree, appended to holes.
   virtual HRESULT GetHoles(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& holes) = 0;
   // The part's patterns (QARIPrtPattern), depth first, appended to patterns.
   virtual HRESULT GetPatterns(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& patterns) = 0;
@@ -38,7 +37,8 @@ class QARIPrtThreadAnalysisServices : public QARBaseUnknown {
 using QARIPrtThreadAnalysisServices_var = QARHandle<QARIPrtThreadAnalysisServices>;
 
 // Appends to found each of holes that is a thread or a tap (QARIPrtThreadStandard's
-// GetThreadAnalysisValues) and adds 1 to threads or taps for each.
+// GetThreadAnalysisValues) and adds 1 to threads or taps for each; a hole listed twice (a molding
+// hole the functional services gave before the analysis services found it again) counts once.
 HRESULT AnalyzeHoleThreadServices(const QARListValQARISpecObject_var& holes, QARListValQARISpecObject_var& found,
                                   int& taps, int& threads);
 
@@ -55,10 +55,10 @@ HRESULT AnalyzePatternServices(const QARListValQARISpecObject_var& patterns, QAR
                                QARListValQARBaseUnknown_var& references, int& taps, int& threads,
                                const QARListValQARISpecObject_var& found);
 
-// The instances of the functional molding holes of holes (the holes the functional services gave),
-// hole after hole: for each hole, its number of instances to counts, or -1 for a hole that is not
-// repeated, and the transformation of each of its instances, its own place first, to
-// transformations.
+// The instances of the functional molding holes of holes (the holes the functional services gave,
+// qar/services.h), hole after hole: for each hole, its number of instances to counts, or -1 for a
+// hole that is not repeated, and the transformation of each of its instances, its own place first,
+// to transformations.
 HRESULT AnalyzeFQYHoleServices(const QARListValQARISpecObject_var& holes, std::vector<int>& counts,
                                QARThreadAnalysisTransformations& transformations);
 
