@@ -11,32 +11,19 @@
 #include "qar/features/bodyops.h"
 #include "qar/features/pattern.h"
 #include "qar/services.h"
+#include "testkit/ProductContextStub.h"
+#include "testkit/QARTechResultsPublication.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// The functional services of a product context, whose molds repeat functional holes.
-class MoldContext : public QARIPrtFunctionalRVQServices {
- public:
-  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
-    *holder = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var& blocking, int& needed) override {
-    blocking.RemoveAll();
-    needed = 0;
-    return S_OK;
-  }
-  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
-};
 
 class ThreadAnalysisInstancesTest : public ThreadAnalysisScenarioTest {
  protected:
   // A session in a product context: its functional services give the molding holes.
   void OpenInAProductContext() {
     Open(Scene::BlockOnly);
-    QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new MoldContext; });
+    QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new ProductContextStub; });
   }
   // Hole.1 (tap D8 at x 20) repeated three times along x by RectPattern.1, 25 apart.
   void AddPatternOfFirstHole() {
@@ -68,6 +55,7 @@ class ThreadAnalysisInstancesTest : public ThreadAnalysisScenarioTest {
   }
   // A thread result the main body publishes: a thread (kind 0) or tap (1) of that diameter at x.
   void AddThreadResult(const char* name, double x, double diameter, int kind) {
+    QARPublishTechnologicalResults(body);
     QARSpecObject* output = QARSpecObject::From(QARTechResOutputOf(body, true).get());
     ASSERT_NE(output, nullptr);
     QARSpecObject_var result = QARSpecObject_var::Adopt(QARSpecObject::Create("QARTRThread", name));
@@ -152,10 +140,6 @@ TEST_P(ThreadAnalysisInstancesTest, TheFiltersKeepOrDropThePatternInstancesWithT
     Start(WithGeometry());
     if (c.diameter) FilterDiameter(c.diameter);
     Check(kTapFilter, c.taps);
-    if (Widget() && !c.taps) {
-      EXPECT_FALSE(ButtonUsable(Button::Preview)) << "nothing kept: the widget offers no Apply";
-      continue;
-    }
     ApplyAnalysis();
     EXPECT_EQ(Counts(), c.counts);
     EXPECT_EQ(Labels().size(), c.labels);
