@@ -9,7 +9,9 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
+#include "qar/commandheader.h"
 #include "qar/dialog.h"
+#include "qar/dlgmenus.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/analysis.h"
 #include "qar/features/events.h"
@@ -102,6 +104,12 @@ void QARPrtHoleAnalysisPanelDlg::Initialize() {
   if (!list_) return;
   using P = QARPrtHoleAnalysisPanelDlg;
   AddAnalyseNotificationCB(list_, QARDlgMultiList::GetListSelectNotification(), &P::OnListSelect, nullptr);
+  AddAnalyseNotificationCB(centerItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnContextualItem,
+                           reinterpret_cast<void*>(1));
+  AddAnalyseNotificationCB(reframeItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnContextualItem,
+                           reinterpret_cast<void*>(2));
+  AddAnalyseNotificationCB(menu_, QARDlgContextualMenu::GetVisibilityNotification(), &P::OnListSelect,
+                           reinterpret_cast<void*>(3));
   AddAnalyseNotificationCB(diameter_.box, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnClickDiameterChkBx,
                            nullptr);
   AddAnalyseNotificationCB(depth_.box, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnClickDepthChkBx, nullptr);
@@ -187,6 +195,29 @@ void QARPrtHoleAnalysisPanelDlg::BuildList(QARDlgFrame* main) {
   list_->SetColumnTextWidth(0, 9);
   list_->SetColumnTextWidth(1, 11);
   list_->SetSensitivity(QARDlgDisable);
+  BuildContextualMenu();
+}
+
+// The two view items take their title and icon from the workbench's headers of the same role.
+void QARPrtHoleAnalysisPanelDlg::BuildContextualMenu() {
+  menu_ = new QARDlgContextualMenu(list_, "ContextualMenu");
+  centerItem_ = new QARDlgPushItem(menu_, "CenterGraphItem");
+  reframeItem_ = new QARDlgPushItem(menu_, "ReframeOnItem");
+  const std::pair<QARDlgPushItem*, const char*> items[] = {{centerItem_, "CenterGraph"},
+                                                           {reframeItem_, "ReframeOnHSO"}};
+  for (const auto& [item, role] : items) {
+    if (QARCommandHeader* header = QARCommandHeader::GetHeaderFromList(role)) {
+      item->SetTitle(header->GetTitle());
+      item->SetIconName(header->GetIconName());
+    }
+  }
+}
+
+void QARPrtHoleAnalysisPanelDlg::SetMenuSensitive(bool sensitive) {
+  const QARDlgSensitivity value = sensitive ? QARDlgEnable : QARDlgDisable;
+  if (sensitive && menu_) menu_->SetSensitivity(value);
+  for (QARDlgPushItem* item : {centerItem_, reframeItem_})
+    if (item) item->SetSensitivity(value);
 }
 
 HRESULT QARPrtHoleAnalysisPanelDlg::SetAnalysisVisibility(unsigned long visibility) {
@@ -239,18 +270,31 @@ HRESULT QARPrtHoleAnalysisPanelDlg::GetAllFiltersStatus(QARRawCollint& types, QA
   return S_OK;
 }
 
-void QARPrtHoleAnalysisPanelDlg::OnListSelect(QARCommand*, QARNotification*, void*) {
+void QARPrtHoleAnalysisPanelDlg::OnListSelect(QARCommand*, QARNotification*, void* data) {
   if (!list_) return;
   std::vector<int> lines(static_cast<size_t>(list_->GetSelectCount()));
   list_->GetSelect(lines.data(), static_cast<int>(lines.size()));
+  // The current line, 1-based: the last one selected, or the one under the contextual menu.
+  int current = lines.empty() ? 0 : lines.back() + 1;
+  if (data && menu_) current = menu_->GetLineUnder() + 1;
   auto* notification = new QARPrtHoleAnalysisListSelectionNotif;
   for (const int line : lines)
     if (line + 1 <= rows_.Size()) notification->_SelectedRows.Append(rows_[line + 1]);
-  if (lines.empty() || notification->_SelectedRows.Size() == 0) {
+  const bool currentSelected = std::find(lines.begin(), lines.end(), current - 1) != lines.end();
+  if (current < 1 || notification->_SelectedRows.Size() == 0 || !currentSelected) {
     notification->Release();
+    SetMenuSensitive(false);
     return;
   }
+  SetMenuSensitive(true);
   SendNotification(this, father_, notification);
+}
+
+void QARPrtHoleAnalysisPanelDlg::OnContextualItem(QARCommand*, QARNotification*, void* which) {
+  const auto item = reinterpret_cast<intptr_t>(which);
+  const char* role = item == 1 ? "CenterGraph" : item == 2 ? "ReframeOnHSO" : nullptr;
+  if (!role) return;
+  if (QARCommandHeader* header = QARCommandHeader::GetHeaderFromList(role)) header->StartCommand();
 }
 
 void QARPrtHoleAnalysisPanelDlg::OnClickDiameterChkBx(QARCommand*, QARNotification*, void*) { SwitchRange(diameter_); }

@@ -17,6 +17,9 @@ class QARDlgMultiList;
 class QARQvoParamFrame;
 class QARZVNUIMultiList;
 
+class QARDlgContextualMenu;
+class QARDlgPushItem;
+
 class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   QAR_DECLARE_CLASS(QARPrtHoleAnalysisPanelDlg)
  public:
@@ -37,7 +40,12 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
                               QARListValQARIQvoParm_var& depth);
 
   // ---- Callbacks -------------------------------------------------------------------------------
+  // data 0: a click in the list; otherwise the contextual menu was opened or closed, on the line
+  // under it.
   void OnListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // which 1: the workbench centres the view on the rows selected ("CenterGraph"); 2: it reframes
+  // on them ("ReframeOnHSO").
+  void OnContextualItem(QARCommand* sender, QARNotification* notification, void* which);
   void OnClickDiameterChkBx(QARCommand* sender, QARNotification* notification, void* data);
   void OnClickDepthChkBx(QARCommand* sender, QARNotification* notification, void* data);
 
@@ -58,6 +66,8 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   void BuildRange(QARDlgFrame* frame, int row, const char* box, const char* minimum, const char* label,
                   const char* maximum, Range& range);
   void BuildList(QARDlgFrame* main);
+  void BuildContextualMenu();
+  void SetMenuSensitive(bool sensitive);
   void SwitchRange(Range& range);
   static void FollowMinimum(Range& range);
   QARUnicodeString Message(const char* key, const char* fallback = "") const;
@@ -72,6 +82,9 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   Range depth_;
   QARZVNUIMultiList* listContainer_ = nullptr;
   QARDlgMultiList* list_ = nullptr;
+  QARDlgContextualMenu* menu_ = nullptr;
+  QARDlgPushItem* centerItem_ = nullptr;
+  QARDlgPushItem* reframeItem_ = nullptr;
   QARRawCollPV rows_;  // the record of each row, the command's
 };
 

@@ -2,6 +2,7 @@
 // library finds, the filters and counts, the refresh of what is shown, OK, Apply and Cancel.
 #include "threadanalysis/QARPrtModifyThreadAnalysisCom.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -11,6 +12,7 @@
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/threadanalysis.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "threadanalysis/QARPrtThreadAnalysisAxisAgent.h"
@@ -149,14 +151,37 @@ void QARPrtModifyThreadAnalysisCom::AnalyzeThreadTap() {
                           uselessTaps_, uselessThreads_);
     }
   } else {
-    QARListValQARISpecObject_var holes;
+    QARListValQARISpecObject_var holes, patterns, results;
+    bool hasResults = false;
     const QARBaseUnknown_var made = QARBaseUnknown_var::Adopt(
         part ? QARClassDictionary::Get().CreateByName("QAREPrtThreadAnalysisServices") : nullptr);
-    if (const QARIPrtThreadAnalysisServices_var services{made.get()})
-      services->GetHoles(QARBaseUnknown_var(part.get()), holes);
+    if (const QARIPrtThreadAnalysisServices_var services{made.get()}) {
+      AnalyzeMoldingHoles(holes);
+      const QARBaseUnknown_var from(part.get());
+      services->GetHoles(from, holes);
+      services->GetPatterns(from, patterns);
+      hasResults = services->GetTechResults(from, results) == S_OK;
+    }
     AnalyzeHoleThreadServices(holes, found_, taps_, threads_);
+    AnalyzePatternServices(patterns, patternInstances_, patternTransformations_, patternReferences_, taps_, threads_,
+                           found_);
+    if (hasResults) AnalyzeTRServices(results, techResults_, taps_, threads_);
   }
   if (prt_thanalysis_new_ui) recount_ = 0;
+}
+
+// The functional molding holes come first among the holes. Each is counted once as a tap among
+// them: the instance tap base makes up the rest of its instances.
+void QARPrtModifyThreadAnalysisCom::AnalyzeMoldingHoles(QARListValQARISpecObject_var& holes) {
+  QARIPrtFunctionalRVQServices* made = nullptr;
+  if (FAILED(QARCreateQARIPrtFunctionalRVQServices(&made)) || !made) return;
+  const QARIPrtFunctionalRVQServices_var functional = QARIPrtFunctionalRVQServices_var::Adopt(made);
+  functional->GetFunctionalMoldingHoles(GetPart().get(), holes);
+  AnalyzeFQYHoleServices(holes, instanceCounts_, instanceTransformations_);
+  const int instances = static_cast<int>(instanceTransformations_.size());
+  if (instances <= 0) return;
+  const auto unrepeated = static_cast<int>(std::count(instanceCounts_.begin(), instanceCounts_.end(), -1));
+  taps_ = instanceTapBase_ = unrepeated + instances - holes.Size() + taps_;
 }
 
 QARPrtModifyThreadAnalysisCom::Filters QARPrtModifyThreadAnalysisCom::ReadFilters() const {
@@ -188,12 +213,32 @@ void QARPrtModifyThreadAnalysisCom::FilterThreadTap(double& filterDiameter) {
   QARToleranceServices services;
   services.SetContext(GetPart().get());
   const double tolerance = services.GetTolerance();
-  for (int i = 1; i <= found_.Size(); ++i) {
-    const QARIPrtThreadStandard_var standard(found_[i].get());
+  if (recount_ && instanceTapBase_ > 0) taps_ = instanceTapBase_;
+  auto passes = [&](QARBaseUnknown* item) {
+    const QARIPrtThreadStandard_var standard(item);
     double diameter = 0.0;
     int kind = -1;
-    if (!standard || FAILED(standard->GetThreadAnalysisValues(diameter, kind))) continue;
-    if (Passes(filters, filterDiameter, tolerance, diameter, kind, taps_, threads_)) retained_.Append(found_[i]);
+    return standard && SUCCEEDED(standard->GetThreadAnalysisValues(diameter, kind)) &&
+           Passes(filters, filterDiameter, tolerance, diameter, kind, taps_, threads_);
+  };
+  for (int i = 1; i <= found_.Size(); ++i) {
+    if (!passes(found_[i].get())) continue;
+    retained_.Append(found_[i]);
+    retainedFoundRanks_.push_back(i);
+  }
+  for (int i = 1; i <= patternInstances_.Size(); ++i) {
+    if (!passes(patternInstances_[i].get())) continue;
+    retainedPatternInstances_.Append(patternInstances_[i]);
+    retainedPatternReferences_.Append(patternReferences_[i]);
+    retainedPatternTransformations_.push_back(patternTransformations_[i - 1].get());
+  }
+  for (int i = 1; i <= techResults_.Size(); ++i) {
+    const QARIPrtTechResThread_var result(techResults_[i].get());
+    double diameter = 0.0;
+    int kind = -1;
+    if (result && SUCCEEDED(result->GetThreadValues(diameter, kind)) &&
+        Passes(filters, filterDiameter, tolerance, diameter, kind, taps_, threads_))
+      retainedTechResults_.Append(techResults_[i]);
   }
   auto readPropagated = [](const QARBaseUnknown_var& item, double& diameter, int& kind) {
     const QARIPrtTechResToPropagateThread_var result(item.get());
@@ -250,6 +295,11 @@ void QARPrtModifyThreadAnalysisCom::RefreshAnalysis() {
   }
   if (recount_) taps_ = threads_ = uselessTaps_ = uselessThreads_ = 0;
   retained_.RemoveAll();
+  retainedPatternInstances_.RemoveAll();
+  retainedPatternReferences_.RemoveAll();
+  retainedPatternTransformations_.clear();
+  retainedTechResults_.RemoveAll();
+  retainedFoundRanks_.clear();
   retainedPropagated_.RemoveAll();
   geometryAgent_->SetVisibility(0);
   labelAgent_->SetVisibility(0);
@@ -266,9 +316,9 @@ void QARPrtModifyThreadAnalysisCom::RefreshAnalysis() {
     choices_->GetShowGeometryStatus(geometry);
     if (prt_thread_symbolic_view) choices_->GetShowSymbolicView(symbolic);
   }
+  if (!instanceTransformations_.empty()) GiveRetainedInstances();
   if (geometry || permanent) {
-    geometryAgent_->SetFeatures(retained_);
-    geometryAgent_->SetPropagatedResults(retainedPropagated_);
+    GiveRetained(*geometryAgent_);
     if (!permanent) {
       geometryAgent_->SetVisibility(1);
       geometryAgent_->OnModify();
@@ -277,8 +327,7 @@ void QARPrtModifyThreadAnalysisCom::RefreshAnalysis() {
   if (prt_thread_symbolic_view && !textureApplied_) ApplyTexture(symbolic);
   if (prt_thread_analysis_geom && permanent) CreatePermanentGeometry();
   if (values) {
-    labelAgent_->SetFeatures(retained_);
-    labelAgent_->SetPropagatedResults(retainedPropagated_);
+    GiveRetained(*labelAgent_);
     labelAgent_->SetVisibility(1);
     labelAgent_->OnModify();
   }
@@ -286,10 +335,35 @@ void QARPrtModifyThreadAnalysisCom::RefreshAnalysis() {
   if (choices_) choices_->RefreshProgressBar(total);
 }
 
-// The texture goes to the items the filters kept: the retained features, else the features of the
-// retained propagated results.
+// The agents read a molding hole's instances at its rank among the retained features: a hole the
+// filters dropped takes its instances along, so that no other hole is drawn at them.
+void QARPrtModifyThreadAnalysisCom::GiveRetainedInstances() {
+  std::vector<size_t> firsts(1, 0);  // per found molding hole, the rank of its first instance
+  for (const int count : instanceCounts_) firsts.push_back(firsts.back() + (count == -1 ? 0 : count));
+  std::vector<const QARMathTransformation*> instances;
+  std::vector<int> counts;
+  for (const int rank : retainedFoundRanks_) {
+    const auto hole = static_cast<size_t>(rank - 1);
+    if (hole >= instanceCounts_.size()) break;
+    counts.push_back(instanceCounts_[hole]);
+    for (size_t j = firsts[hole]; j < firsts[hole + 1] && j < instanceTransformations_.size(); ++j)
+      instances.push_back(instanceTransformations_[j].get());
+  }
+  geometryAgent_->SetInstances(instances, counts);
+  labelAgent_->SetInstances(instances, counts);
+}
+
+void QARPrtModifyThreadAnalysisCom::GiveRetained(QARPrtThreadAnalysisAgent& agent) const {
+  agent.SetFeatures(retained_);
+  agent.SetTechResults(retainedTechResults_);
+  agent.SetPatterns(retainedPatternInstances_, retainedPatternTransformations_, retainedPatternReferences_);
+  agent.SetPropagatedResults(retainedPropagated_);
+}
+
+// The texture goes to the items the filters kept: the retained features, else the retained
+// technological results, else the features of the retained propagated results.
 void QARPrtModifyThreadAnalysisCom::ApplyTexture(int symbolic) {
-  QARListValQARISpecObject_var textured = retained_;
+  QARListValQARISpecObject_var textured = retained_.Size() > 0 ? retained_ : retainedTechResults_;
   if (textured.Size() == 0) {
     for (int i = 1; i <= retainedPropagated_.Size(); ++i) {
       const QARIPrtTechResToPropagateThread_var result(retainedPropagated_[i].get());
@@ -311,6 +385,16 @@ void QARPrtModifyThreadAnalysisCom::ApplyTexture(int symbolic) {
 void QARPrtModifyThreadAnalysisCom::ClearAnalysisLists() {
   found_.RemoveAll();
   retained_.RemoveAll();
+  patternInstances_.RemoveAll();
+  retainedPatternInstances_.RemoveAll();
+  patternReferences_.RemoveAll();
+  retainedPatternReferences_.RemoveAll();
+  retainedPatternTransformations_.clear();
+  patternTransformations_.clear();
+  techResults_.RemoveAll();
+  retainedTechResults_.RemoveAll();
+  instanceCounts_.clear();
+  instanceTransformations_.clear();
   propagatedFeatures_.RemoveAll();
   validPropagated_.RemoveAll();
   retainedPropagated_.RemoveAll();

@@ -1,17 +1,22 @@
 // QARPrtModifyThreadAnalysisCom: the thread and tap analysis, a definition command without a
-// feature. When it starts it asks the feature library for the threads and taps of the part and
-// counts them; each Apply (or the OK labelled Apply of a panel without Preview) filters them by the
+// feature. When it starts it asks the feature library for the threads and taps of the part (with
+// the instances of patterned ones and of functional molding holes, and the thread technological
+// results) and counts them; each Apply (or the OK labelled Apply of a panel without Preview) filters them by the
 // panel's choices, counts them again, shows their labels and their thread geometry, gives the
 // threaded holes their symbolic texture, or stores the geometry in a geometrical set of its own at
 // the end of the part. It journals nothing; OK keeps the set and the texture, Cancel takes them
 // back.
 #pragma once
 
+#include <vector>
+
 #include "analysis/QARPrtAnalysisCmd.h"
 #include "qar/features/spec.h"
+#include "qar/features/threadanalysis.h"
 #include "qar/lists.h"
 #include "qar/sypevents.h"
 
+class QARPrtThreadAnalysisAgent;
 class QARPrtThreadAnalysisAxisAgent;
 class QARPrtThreadAnalysisPanel;
 class QARPrtThreadAnalysisPanelVid;
@@ -61,6 +66,7 @@ class QARPrtModifyThreadAnalysisCom : public QARPrtAnalysisCmd {
   };
 
   void AnalyzeThreadTap();
+  void AnalyzeMoldingHoles(QARListValQARISpecObject_var& holes);
   void FilterThreadTap(double& diameter);
   Filters ReadFilters() const;
   // Whether an item of that kind and diameter passes, counted when it does.
@@ -69,6 +75,9 @@ class QARPrtModifyThreadAnalysisCom : public QARPrtAnalysisCmd {
   // The diameter typed in the panel; false when the diameter filter is on and the text is no number.
   bool TypedDiameter(double& diameter) const;
   void ApplyTexture(int symbolic);
+  // The retained items given to an agent before it is shown.
+  void GiveRetained(QARPrtThreadAnalysisAgent& agent) const;
+  void GiveRetainedInstances();
   void CreatePermanentGeometry();
   void RemovePermanentGeometry();
   void RemoveLeftoverSets(const QARUnicodeString& name);
@@ -83,6 +92,7 @@ class QARPrtModifyThreadAnalysisCom : public QARPrtAnalysisCmd {
   int taps_ = 0;
   int threads_ = 0;
   int uselessTaps_ = 0;
+  int instanceTapBase_ = 0;
   int geometryCreated_ = 0;
   double lastFilterDiameter_ = 0.0;
   int textureApplied_ = 0;
@@ -90,10 +100,19 @@ class QARPrtModifyThreadAnalysisCom : public QARPrtAnalysisCmd {
   unsigned char recount_ = 1;
   QARListValQARISpecObject_var found_;
   QARListValQARISpecObject_var retained_;
+  std::vector<int> retainedFoundRanks_;  // of each retained feature, its rank among the found ones
+  QARListValQARISpecObject_var patternInstances_;
+  QARListValQARISpecObject_var retainedPatternInstances_;
+  QARListValQARISpecObject_var techResults_;
+  QARListValQARISpecObject_var retainedTechResults_;
   QARListValQARISpecObject_var propagatedFeatures_;
   QARListValQARBaseUnknown_var validPropagated_;
   QARListValQARBaseUnknown_var retainedPropagated_;
   QARListValQARBaseUnknown_var uselessPropagated_;
+  std::vector<int> instanceCounts_;  // per molding hole, its number of instances or -1
+  QARThreadAnalysisTransformations patternTransformations_;
+  std::vector<const QARMathTransformation*> retainedPatternTransformations_;  // patternTransformations_'s
+  QARThreadAnalysisTransformations instanceTransformations_;
   QARPrtThreadAnalysisResultAgent* geometryAgent_ = nullptr;  // owned
   QARPrtThreadAnalysisAxisAgent* labelAgent_ = nullptr;       // owned
   QARPrtThreadAnalysisPanel* panel_ = nullptr;                // owned
@@ -101,4 +120,6 @@ class QARPrtModifyThreadAnalysisCom : public QARPrtAnalysisCmd {
   QARPrtThreadAnalysisPanelVidWidget* widget_ = nullptr;      // the dialog's, not owned
   ThreadAnalysisChoices* choices_ = nullptr;                  // the panel shown, either generation
   QARISpecObject_var permanentSet_;
+  QARListValQARBaseUnknown_var patternReferences_;
+  QARListValQARBaseUnknown_var retainedPatternReferences_;
 };

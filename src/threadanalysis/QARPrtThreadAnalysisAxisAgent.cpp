@@ -26,6 +26,9 @@ QARPrtThreadAnalysisAxisAgent::~QARPrtThreadAnalysisAxisAgent() = default;
 QAR3DRep* QARPrtThreadAnalysisAxisAgent::BuildSpec3DRep() {
   int showGeometry = 0;
   if (Panel()) Panel()->GetShowGeometryStatus(showGeometry);
+  auto progress = [&](int position) {
+    if (!showGeometry) ReportProgress(position);
+  };
   auto* rep = new QAR3DCustomRep;
   const QARListValQARISpecObject_var& features = Features();
   for (int i = 1; i <= features.Size(); ++i) {
@@ -33,15 +36,35 @@ QAR3DRep* QARPrtThreadAnalysisAxisAgent::BuildSpec3DRep() {
     QARMathPoint point;
     QARMathVector direction(1, 0, 0);
     DefineThreadAnalysisLabelPosition(features[i], handle, point, direction);
+    direction = Normalised(direction);
     QARUnicodeString text;
     DefineThreadAnalysisLabel(features[i], handle, handle, text);
-    CreateTextLeader(point, Normalised(direction), text, rep);
-    if (!showGeometry) ReportProgress(i);
+    int first = 0, last = 0;
+    if (InstanceRange(i, first, last)) {
+      // A molding hole is labelled at each of its instances.
+      for (int j = first; j <= last; ++j) {
+        CreateTextLeader(*Instance(j) * point, direction, text, rep);
+        progress(j);
+      }
+      continue;
+    }
+    CreateTextLeader(point, direction, text, rep);
+    progress(i);
+  }
+  const QARListValQARISpecObject_var& instances = PatternInstances();
+  for (int k = 1; k <= instances.Size(); ++k) {
+    CreatePatternTextRepAnalysis(instances[k], PatternReferences()[k], PatternTransformations()[k - 1], rep);
+    progress(features.Size() + k);
+  }
+  const QARListValQARISpecObject_var& results = TechResults();
+  for (int k = 1; k <= results.Size(); ++k) {
+    CreateTRTextRepAnalysis(results[k], rep);
+    progress(k);
   }
   const QARListValQARBaseUnknown_var& propagated = Propagated();
   for (int k = 1; k <= propagated.Size(); ++k) {
     CreateTRTPTextRepAnalysis(propagated[k], rep);
-    if (!showGeometry) ReportProgress(k);
+    progress(k);
   }
   return rep;
 }

@@ -21,15 +21,25 @@ int KindOf(const QARISpecObject_var& feature) {
 
 }  // namespace
 
-QARBody_var QARPrtThreadAnalysisResultAgent::Made::Find(QARBaseUnknown* item) const {
-  const auto found = ranks.find(item);
+QARBody_var QARPrtThreadAnalysisResultAgent::Made::Find(const void* key) const {
+  const auto found = ranks.find(key);
   return found == ranks.end() ? QARBody_var() : bodies[found->second];
 }
 
-void QARPrtThreadAnalysisResultAgent::Made::Add(QARBaseUnknown* item, const QARBody_var& body) {
-  ranks.emplace(item, items.size());
+void QARPrtThreadAnalysisResultAgent::Made::Add(const void* key, QARBaseUnknown* item, const QARBody_var& body) {
+  ranks.emplace(key, items.size());
   items.emplace_back(item);
   bodies.push_back(body);
+}
+
+QARBody_var QARPrtThreadAnalysisResultAgent::Made::Obtain(const void* key, QARBaseUnknown* item, bool keep,
+                                                          const std::function<HRESULT(QARBody_var&)>& make) {
+  if (keep)
+    if (QARBody_var known = Find(key)) return known;
+  QARBody_var body;
+  if (FAILED(make(body)) || !body) return QARBody_var();
+  if (keep) Add(key, item, body);
+  return body;
 }
 
 void QARPrtThreadAnalysisResultAgent::Made::Remove() {
@@ -62,19 +72,29 @@ void QARPrtThreadAnalysisResultAgent::CreatePermanentGeometry(const QARISpecObje
 // factory would outlive the analysis.
 void QARPrtThreadAnalysisResultAgent::ResetGeometry() {
   features_.Remove();
+  patterns_.Remove();
+  techResults_.Remove();
   propagated_.Remove();
+}
+
+void QARPrtThreadAnalysisResultAgent::Target::Take(const QARBody_var& body, int kind) const {
+  if (mode == Display)
+    Represent(body.get(), kind, bag);
+  else
+    AddBodyToSet(body, factory, set);
 }
 
 void QARPrtThreadAnalysisResultAgent::BuildGeometry(Mode mode, const QARISpecObject_var& set,
                                                     const QARBaseUnknown_var& factory, QAR3DBagRep* bag) {
-  const QARListValQARISpecObject_var& features = Features();
-  for (int i = 1; i <= features.Size(); ++i) {
-    const QARBody_var body = FeatureBody(features[i], mode);
-    if (mode == Display)
-      Represent(body.get(), KindOf(features[i]), bag);
-    else
-      AddBodyToSet(body, factory, set);
-    ReportProgress(i);
+  const Target target{mode, set, factory, bag};
+  const int features = BuildFeatures(target, BuildPatternInstances(target));
+  const QARListValQARISpecObject_var& results = TechResults();
+  for (int k = 1; k <= results.Size(); ++k) {
+    double diameter = 0.0;
+    int kind = 0;
+    if (const QARIPrtTechResThread_var thread{results[k].get()}) thread->GetThreadValues(diameter, kind);
+    target.Take(TechResultBody(results[k], mode), kind);
+    ReportProgress(features + k);
   }
   const QARListValQARBaseUnknown_var& propagated = Propagated();
   for (int k = 1; k <= propagated.Size(); ++k) {
@@ -85,19 +105,68 @@ void QARPrtThreadAnalysisResultAgent::BuildGeometry(Mode mode, const QARISpecObj
       bag->AddChild(itemBag.get());
     else if (mode == Permanent)
       AddBodyToSet(body, factory, set);
-    ReportProgress(features.Size() + k);
+    ReportProgress(features + k);
   }
+}
+
+// The instances of the patterns, drawn only when each has its transformation; answers the number
+// of instances.
+int QARPrtThreadAnalysisResultAgent::BuildPatternInstances(const Target& target) {
+  const QARListValQARISpecObject_var& instances = PatternInstances();
+  const std::vector<const QARMathTransformation*>& transformations = PatternTransformations();
+  if (static_cast<size_t>(instances.Size()) != transformations.size()) return instances.Size();
+  for (int i = 1; i <= instances.Size(); ++i) {
+    target.Take(InstanceBody(instances[i], transformations[i - 1], target.mode), KindOf(instances[i]));
+    ReportProgress(i);
+  }
+  return instances.Size();
+}
+
+// The features after the pattern instances, from position on; a molding hole is drawn at each of
+// its instances, by a body made for each and taken out of the factory once shown. Answers the last
+// position.
+int QARPrtThreadAnalysisResultAgent::BuildFeatures(const Target& target, int position) {
+  const QARListValQARISpecObject_var& features = Features();
+  for (int i = 1; i <= features.Size(); ++i) {
+    const int kind = KindOf(features[i]);
+    int first = 0, last = 0;
+    if (!InstanceRange(i, first, last)) {
+      target.Take(FeatureBody(features[i], target.mode), kind);
+      ReportProgress(++position);
+      continue;
+    }
+    for (int j = first; j <= last; ++j) {
+      QARBody_var body;
+      ComputeThreadAnalysisInstanceBody(features[i], *Instance(j), target.mode, body);
+      target.Take(body, kind);
+      if (target.mode == Display)
+        if (const QARILifeCycleObject_var life{body.get()}) life->remove();
+      ReportProgress(++position);
+    }
+  }
+  return position;
 }
 
 // A body of the permanent geometry becomes the set's: it is made for it and never taken back with
 // the bodies shown.
 QARBody_var QARPrtThreadAnalysisResultAgent::FeatureBody(const QARISpecObject_var& feature, Mode mode) {
-  if (mode == Display)
-    if (QARBody_var known = features_.Find(feature.get())) return known;
-  QARBody_var body;
-  if (FAILED(ComputeThreadAnalysisBody(feature, mode, body)) || !body) return QARBody_var();
-  if (mode == Display) features_.Add(feature.get(), body);
-  return body;
+  return features_.Obtain(feature.get(), feature.get(), mode == Display,
+                          [&](QARBody_var& body) { return ComputeThreadAnalysisBody(feature, mode, body); });
+}
+
+QARBody_var QARPrtThreadAnalysisResultAgent::InstanceBody(const QARISpecObject_var& instance,
+                                                          const QARMathTransformation* transformation, Mode mode) {
+  if (!transformation) return QARBody_var();
+  return patterns_.Obtain(transformation, instance.get(), mode == Display, [&](QARBody_var& body) {
+    return ComputeThreadAnalysisInstanceBody(instance, *transformation, mode, body);
+  });
+}
+
+QARBody_var QARPrtThreadAnalysisResultAgent::TechResultBody(const QARISpecObject_var& result, Mode mode) {
+  const QARIPrtTechResThreadRepresentation_var representation(result.get());
+  if (!representation) return QARBody_var();
+  return techResults_.Obtain(result.get(), result.get(), mode == Display,
+                             [&](QARBody_var& body) { return representation->ComputeThreadBody(mode, body); });
 }
 
 QARBody_var QARPrtThreadAnalysisResultAgent::PropagatedBody(const QARBaseUnknown_var& result, Mode mode,
@@ -113,7 +182,7 @@ QARBody_var QARPrtThreadAnalysisResultAgent::PropagatedBody(const QARBaseUnknown
   int made = 0;
   QARBody_var body;
   CreateTRTPGeometryRepAnalysis(result, made, itemBag, mode, body);
-  if (made && body && mode == Display) propagated_.Add(result.get(), body);
+  if (made && body && mode == Display) propagated_.Add(result.get(), result.get(), body);
   return body;
 }
 

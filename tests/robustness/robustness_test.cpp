@@ -93,8 +93,8 @@ bool HasNoPanelToEndByOK(const std::string& gap) {
 }
 
 // The thread and tap analysis, played without the switches of its permanent geometry and symbolic
-// view: its OK is labelled Apply and keeps the panel open, counting again; its Cancel, labelled
-// Close, ends it.
+// view, has no OK ending: its OK, labelled Apply, answers the OK update with false and keeps the
+// panel open, counting again; only its Cancel, labelled Close, ends it.
 bool EndsByCloseWithoutItsSwitches(const std::string& gap) {
   return gap == "QARPrtCreateThreadAnalysisCom was never ended by OK";
 }

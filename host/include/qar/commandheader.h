@@ -6,6 +6,8 @@
 #include "qar/objectmodeler.h"
 #include "qar/strings.h"
 
+class QARCommand;
+
 class QARCommandHeader : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARCommandHeader)
  public:
@@ -23,6 +25,18 @@ class QARCommandHeader : public QARBaseUnknown {
   // The state of a check header (a mode the user switches on and off, "QARFormvaneDatumMode").
   void SetChecked(bool checked) { checked_ = checked; }
   bool IsChecked() const { return checked_; }
+  // What the header shows, its title and icon, as the workbench declared them.
+  void SetTitle(const QARUnicodeString& title) { title_ = title; }
+  const QARUnicodeString& GetTitle() const { return title_; }
+  void SetIconName(const QARString& icon) { icon_ = icon; }
+  const QARString& GetIconName() const { return icon_; }
+  // The command the header starts, by its dictionary class name (none: a view operation of the
+  // workbench, which this host only counts).
+  void SetCommandClass(const char* className) { commandClass_ = className ? className : ""; }
+  // The header starts its command, when it is available: answers the command started (null when
+  // none is made); each start is counted, for tests.
+  QARCommand* StartCommand();
+  int GetStartCount() const { return starts_; }
 
  protected:
   explicit QARCommandHeader(const char* name) : name_(name) {}
@@ -33,6 +47,10 @@ class QARCommandHeader : public QARBaseUnknown {
   QARString name_;
   bool available_ = true;
   bool checked_ = false;
+  QARUnicodeString title_;
+  QARString icon_;
+  QARString commandClass_;
+  int starts_ = 0;
 };
 
 // A header that switches a selection mode of the workbench on and off ("USMHGeometry": the

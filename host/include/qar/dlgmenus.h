@@ -18,6 +18,18 @@ class QARDlgContextualMenu : public QARDialog {
   // The menu a right-click on control opens: the contextual menu named name among its children
   // (a field's, an editor's), null when it offers none.
   static QARDlgContextualMenu* Of(const QARDialog* control, const char* name);
+  // The user opens the menu by a right-click on line (0-based) of the list it belongs to (-1: on
+  // no line), or closes it: each sends the visibility notification.
+  static const char* GetVisibilityNotification() { return "QARDlgMenuVisibilityNotification"; }
+  bool Open(int line = -1);
+  void Close();
+  bool IsOpen() const { return open_; }
+  // The line the menu was opened on, -1 for none.
+  int GetLineUnder() const { return line_; }
+
+ private:
+  bool open_ = false;
+  int line_ = -1;
 };
 
 // An item that does something when chosen: sends QARDlgMenuIActivateNotification.
@@ -65,6 +77,9 @@ class QARDlgCheckItem : public QARDialog {
 
 class QARDlgChkItemModifyNotification : public QARNotification {
   QAR_DECLARE_CLASS(QARDlgChkItemModifyNotification)
+};
+class QARDlgMenuVisibilityNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARDlgMenuVisibilityNotification)
 };
 class QARDlgMenuIActivateNotification : public QARNotification {
   QAR_DECLARE_CLASS(QARDlgMenuIActivateNotification)

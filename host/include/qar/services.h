@@ -60,6 +60,12 @@ class QARIPrtFunctionalRVQServices : public QARBaseUnknown {
   virtual HRESULT Upgrade(QARBaseUnknown* feature) = 0;
   // isBody 1 when path leads to a functional body of the product context, else 0.
   virtual HRESULT IsFunctionalBody(QARPathElement* path, int& isBody);
+  // The part's functional molding holes, the tapped holes made inside its functional holes
+  // ("FunctionalHole", holding its hole as its child), depth first, appended to holes. The mold
+  // repeats a functional hole at the offsets of its double list "InstanceOffsets" (three
+  // coordinates for each instance past its own place); one without is made once. Every component
+  // answers so unless it says otherwise.
+  virtual HRESULT GetFunctionalMoldingHoles(QARBaseUnknown* part, QARListValQARISpecObject_var& holes);
 };
 using QARIPrtFunctionalRVQServices_var = QARHandle<QARIPrtFunctionalRVQServices>;
 

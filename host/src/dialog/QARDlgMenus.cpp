@@ -8,6 +8,7 @@ QAR_IMPLEMENT_CLASS(QARDlgCheckItem, QARDialog, TypeOfClass_Implementation, "QAR
 QAR_IMPLEMENT_CLASS(QARDlgChkItemModifyNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgMenuIActivateNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgRadItemModifyNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARDlgMenuVisibilityNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 bool QARDlgContextualMenu::Choose(const char* name) {
   if (!IsUserActionAllowed()) return false;
@@ -22,6 +23,20 @@ bool QARDlgContextualMenu::Choose(const char* name) {
 
 QARDlgContextualMenu* QARDlgContextualMenu::Of(const QARDialog* control, const char* name) {
   return control && name ? dynamic_cast<QARDlgContextualMenu*>(control->FindDialog(name)) : nullptr;
+}
+
+bool QARDlgContextualMenu::Open(int line) {
+  if (!IsUserActionAllowed()) return false;
+  open_ = true;
+  line_ = line;
+  Notify(new QARDlgMenuVisibilityNotification);
+  return true;
+}
+
+void QARDlgContextualMenu::Close() {
+  if (!open_) return;
+  open_ = false;
+  Notify(new QARDlgMenuVisibilityNotification);
 }
 
 bool QARDlgPushItem::Choose() {

@@ -1,13 +1,17 @@
 // The thread and tap analysis services: the threads and threaded holes of a part, found depth
-// first in its tree, their propagated technological results, their labels and the bodies of their
-// threaded faces.
+// first in its tree, the instances of its patterned and molded ones, its thread technological
+// results, their propagated technological results, their labels and the bodies of their threaded
+// faces.
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 #include "qar/features/facades.h"
+#include "qar/features/functional.h"
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
+#include "qar/features/pattern.h"
 #include "qar/features/thread.h"
 #include "qar/features/threadanalysis.h"
 #include "qar/objectmodeler.h"
@@ -15,6 +19,8 @@
 QAR_IMPLEMENT_INTERFACE(QARIPrtThreadAnalysisServices, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtTechResToPropagateThread, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtThreadAnalysisInPart, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtTechResThread, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtTechResThreadRepresentation, QARBaseUnknown)
 QAR_IMPLEMENT_FACADE(QARIPrtThreadAnalysisSet, QARIPrtThreadAnalysisSet_MEMBERS, "GeometricalSet")
 
 namespace {
@@ -31,6 +37,18 @@ void CollectThreadStandards(QARSpecObject& object, QARListValQARISpecObject_var&
   }
 }
 
+void CollectOfType(QARSpecObject& object, const char* type, QARListValQARISpecObject_var& found) {
+  for (const QARHandle<QARSpecObject>& child : object.GetChildren()) {
+    if (child->IsSubTypeOf(type)) found.Append(QARISpecObject_var(child.get()));
+    CollectOfType(*child, type, found);
+  }
+}
+
+QARMathVector VectorAttribute(const QARSpecObject& object, const char* key) {
+  const std::vector<double> values = object.GetDoubleList(key);
+  return values.size() == 3 ? QARMathVector(values[0], values[1], values[2]) : QARMathVector();
+}
+
 bool ValuesOf(QARBaseUnknown* item, double& diameter, int& kind) {
   const QARIPrtThreadStandard_var standard(item);
   return standard && SUCCEEDED(standard->GetThreadAnalysisValues(diameter, kind)) && (kind == 0 || kind == 1);
@@ -43,6 +61,13 @@ QARGeoFactory_var FactoryOf(QARSpecObject& feature) {
 
 QARMathPointf Pointf(const QARMathPoint& point) {
   return {static_cast<float>(point.GetX()), static_cast<float>(point.GetY()), static_cast<float>(point.GetZ())};
+}
+
+// An item's label: its name, kind and diameter ("Thread.1 Thread D20").
+QARUnicodeString LabelText(QARISpecObject& item, int kind, double diameter) {
+  char value[64] = {};
+  std::snprintf(value, sizeof value, " D%g", diameter);
+  return QARUnicodeString((item.GetName().str() + (kind == 1 ? " Tap" : " Thread") + value).c_str());
 }
 
 // Where the thread of an item starts and the way it runs.
@@ -85,9 +110,53 @@ class QARPrtThreadAnalysisServices : public QARIPrtThreadAnalysisServices {
     CollectThreadStandards(*spec, holes);
     return S_OK;
   }
+  HRESULT GetPatterns(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& patterns) override {
+    QARSpecObject* spec = QARSpecObject::From(part.get());
+    if (!spec) return E_FAIL;
+    CollectOfType(*spec, "Pattern", patterns);
+    return S_OK;
+  }
+  HRESULT GetTechResults(const QARBaseUnknown_var& part, QARListValQARISpecObject_var& results) override {
+    QARSpecObject* spec = QARSpecObject::From(part.get());
+    if (!spec) return E_FAIL;
+    QARListValQARISpecObject_var outputs;
+    CollectOfType(*spec, "TechResOutput", outputs);
+    if (outputs.Size() == 0) return S_FALSE;
+    for (int i = 1; i <= outputs.Size(); ++i)
+      CollectOfType(*QARSpecObject::From(outputs[i].get()), "QARTRThread", results);
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(QARPrtThreadAnalysisServices, QARIPrtThreadAnalysisServices, TypeOfClass_Implementation, "QARNull",
                     "QARHost")
+
+class QARPrtTechResThreadFacade : public QARSpecFacade<QARIPrtTechResThread> {
+  QAR_DECLARE_CLASS(QARPrtTechResThreadFacade)
+ public:
+  HRESULT GetThreadValues(double& diameter, int& kind) override {
+    if (!Spec().HasAttribute("Diameter")) return E_FAIL;
+    diameter = Spec().GetDouble("Diameter");
+    kind = Spec().GetInteger("Kind");
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtTechResThreadFacade, QARIPrtTechResThread, TypeOfClass_CodeExtension, "QARTRThread",
+                    "QARHost")
+
+class QARPrtTechResThreadRepresentationFacade : public QARSpecFacade<QARIPrtTechResThreadRepresentation> {
+  QAR_DECLARE_CLASS(QARPrtTechResThreadRepresentationFacade)
+ public:
+  HRESULT GetThreadPlacement(QARMathPoint& origin, QARMathVector& axis) override {
+    axis = VectorAttribute(Spec(), "Axis");
+    if (axis.SquareNorm() == 0.0) return E_FAIL;
+    const QARMathVector at = VectorAttribute(Spec(), "Origin");
+    origin = QARMathPoint(at.GetX(), at.GetY(), at.GetZ());
+    return S_OK;
+  }
+  HRESULT ComputeThreadBody(int mode, QARBody_var& body) override;
+};
+QAR_IMPLEMENT_CLASS(QARPrtTechResThreadRepresentationFacade, QARIPrtTechResThreadRepresentation,
+                    TypeOfClass_CodeExtension, "QARTRThread", "QARHost")
 
 class QARPrtThreadAnalysisInPartFacade : public QARSpecFacade<QARIPrtThreadAnalysisInPart> {
   QAR_DECLARE_CLASS(QARPrtThreadAnalysisInPartFacade)
@@ -116,6 +185,10 @@ using qar_thread_analysis::QARPrtPropagatedThreadResult;
 
 const QARFacadeRegistration<qar_thread_analysis::QARPrtThreadAnalysisInPartFacade, QARIPrtThreadAnalysisInPart>
     inPartRegistration;
+const QARFacadeRegistration<qar_thread_analysis::QARPrtTechResThreadFacade, QARIPrtTechResThread> techResRegistration;
+const QARFacadeRegistration<qar_thread_analysis::QARPrtTechResThreadRepresentationFacade,
+                            QARIPrtTechResThreadRepresentation>
+    techResRepresentationRegistration;
 
 struct ServicesRegistration {
   ServicesRegistration() {
@@ -146,9 +219,92 @@ HRESULT AnalyzeHoleThreadServices(const QARListValQARISpecObject_var& holes, QAR
                                   int& taps, int& threads) {
   double diameter = 0.0;
   int kind = 0;
+  std::unordered_set<const QARBaseUnknown*> seen;
+  for (int i = 1; i <= found.Size(); ++i) seen.insert(found[i].get());
   for (int i = 1; i <= holes.Size(); ++i) {
-    if (!ValuesOf(holes[i].get(), diameter, kind)) continue;
+    if (!seen.insert(holes[i].get()).second || !ValuesOf(holes[i].get(), diameter, kind)) continue;
     found.Append(holes[i]);
+    ++(kind == 1 ? taps : threads);
+  }
+  return S_OK;
+}
+
+namespace {
+
+bool Contains(const QARListValQARISpecObject_var& list, QARBaseUnknown* item) {
+  for (int i = 1; i <= list.Size(); ++i)
+    if (list[i].get() == item) return true;
+  return false;
+}
+
+// What moves a pattern's item to position k: the grid's vector after the position's own rotation.
+bool PositionTransformation(QARIPrtPattern& pattern, QARMathGridOfVectors* grid, int k,
+                            QARMathTransformation& transformation) {
+  int i = 0, j = 0;
+  if (FAILED(pattern.GetPositionIndices(k, i, j))) return false;
+  QARMathTransformation own;
+  if (!pattern.GetInstanceTransformation(i, j, own)) own = QARMathTransformation();
+  const bool inGrid = grid && i >= 0 && j >= 0 && i < grid->GetFirstSize() && j < grid->GetSecondSize();
+  transformation = QARMathTransformation(inGrid ? grid->GetVector(i, j) : QARMathVector()) * own;
+  return true;
+}
+
+}  // namespace
+
+HRESULT AnalyzePatternServices(const QARListValQARISpecObject_var& patterns, QARListValQARISpecObject_var& instances,
+                               QARThreadAnalysisTransformations& transformations,
+                               QARListValQARBaseUnknown_var& references, int& taps, int& threads,
+                               const QARListValQARISpecObject_var& found) {
+  double diameter = 0.0;
+  int kind = 0;
+  for (int p = 1; p <= patterns.Size(); ++p) {
+    const QARIPrtPattern_var pattern(patterns[p].get());
+    if (!pattern) continue;
+    const QARListValQARISpecObject_var items = pattern->GetItems();
+    const std::unique_ptr<QARMathGridOfVectors> grid(pattern->GetGridOfVectors());
+    for (int n = 1; n <= items.Size(); ++n) {
+      if (!Contains(found, items[n].get()) || !ValuesOf(items[n].get(), diameter, kind)) continue;
+      QARMathTransformation transformation;
+      for (int k = 1; PositionTransformation(*pattern, grid.get(), k, transformation); ++k) {
+        if (transformation.IsIdentity()) continue;
+        instances.Append(items[n]);
+        transformations.push_back(std::make_unique<QARMathTransformation>(transformation));
+        references.Append(QARBaseUnknown_var(patterns[p].get()));
+        ++(kind == 1 ? taps : threads);
+      }
+    }
+  }
+  return S_OK;
+}
+
+HRESULT AnalyzeFQYHoleServices(const QARListValQARISpecObject_var& holes, std::vector<int>& counts,
+                               QARThreadAnalysisTransformations& transformations) {
+  for (int i = 1; i <= holes.Size(); ++i) {
+    const QARSpecObject* hole = QARSpecObject::From(holes[i].get());
+    const QARSpecObject* functional = hole ? hole->GetFatherObject() : nullptr;
+    const std::vector<double> offsets =
+        functional ? functional->GetDoubleList("InstanceOffsets") : std::vector<double>();
+    if (offsets.size() < 3) {
+      counts.push_back(-1);
+      continue;
+    }
+    counts.push_back(static_cast<int>(offsets.size() / 3) + 1);
+    transformations.push_back(std::make_unique<QARMathTransformation>());
+    for (size_t k = 0; k + 2 < offsets.size(); k += 3)
+      transformations.push_back(
+          std::make_unique<QARMathTransformation>(QARMathVector(offsets[k], offsets[k + 1], offsets[k + 2])));
+  }
+  return S_OK;
+}
+
+HRESULT AnalyzeTRServices(const QARListValQARISpecObject_var& results, QARListValQARISpecObject_var& found, int& taps,
+                          int& threads) {
+  for (int i = 1; i <= results.Size(); ++i) {
+    const QARIPrtTechResThread_var result(results[i].get());
+    double diameter = 0.0;
+    int kind = -1;
+    if (!result || FAILED(result->GetThreadValues(diameter, kind)) || (kind != 0 && kind != 1)) continue;
+    found.Append(results[i]);
     ++(kind == 1 ? taps : threads);
   }
   return S_OK;
@@ -190,9 +346,7 @@ HRESULT DefineThreadAnalysisLabel(const QARISpecObject_var& feature, const QARBa
   double diameter = 0.0;
   int kind = 0;
   if (!feature || !ValuesOf(feature.get(), diameter, kind)) return E_FAIL;
-  char value[64] = {};
-  std::snprintf(value, sizeof value, " D%g", diameter);
-  text = QARUnicodeString((feature->GetName().str() + (kind == 1 ? " Tap" : " Thread") + value).c_str());
+  text = LabelText(*feature, kind, diameter);
   return S_OK;
 }
 
@@ -222,7 +376,39 @@ HRESULT CreateTRTPTextRepAnalysis(const QARBaseUnknown_var& result, QAR3DCustomR
   return CreateTextLeader(point, direction, text, rep);
 }
 
-HRESULT ComputeThreadAnalysisBody(const QARISpecObject_var& feature, int, QARBody_var& body) {
+HRESULT CreatePatternTextRepAnalysis(const QARISpecObject_var& instance, const QARBaseUnknown_var& reference,
+                                     const QARMathTransformation* transformation, QAR3DCustomRep* rep) {
+  QARBaseUnknown_var handle;
+  QARMathPoint point;
+  QARMathVector direction(1, 0, 0);
+  QARUnicodeString text;
+  if (!transformation || FAILED(DefineThreadAnalysisLabelPosition(instance, handle, point, direction)) ||
+      FAILED(DefineThreadAnalysisLabel(instance, handle, handle, text)))
+    return E_FAIL;
+  if (const QARISpecObject_var pattern{reference.get()})
+    text = QARUnicodeString((text.str() + " in " + pattern->GetName().str()).c_str());
+  return CreateTextLeader(*transformation * point, *transformation * direction, text, rep);
+}
+
+HRESULT CreateTRTextRepAnalysis(const QARISpecObject_var& result, QAR3DCustomRep* rep) {
+  const QARIPrtTechResThread_var thread(result.get());
+  const QARIPrtTechResThreadRepresentation_var placed(result.get());
+  double diameter = 0.0;
+  int kind = 0;
+  QARMathPoint origin;
+  QARMathVector axis;
+  if (!thread || !placed || FAILED(thread->GetThreadValues(diameter, kind)) ||
+      FAILED(placed->GetThreadPlacement(origin, axis)))
+    return E_FAIL;
+  return CreateTextLeader(origin, (1.0 / axis.Norm()) * axis, LabelText(*result, kind, diameter), rep);
+}
+
+HRESULT ComputeThreadAnalysisBody(const QARISpecObject_var& feature, int mode, QARBody_var& body) {
+  return ComputeThreadAnalysisInstanceBody(feature, QARMathTransformation(), mode, body);
+}
+
+HRESULT ComputeThreadAnalysisInstanceBody(const QARISpecObject_var& feature,
+                                          const QARMathTransformation& transformation, int, QARBody_var& body) {
   QARSpecObject* spec = QARSpecObject::From(feature.get());
   double diameter = 0.0;
   int kind = 0;
@@ -230,7 +416,21 @@ HRESULT ComputeThreadAnalysisBody(const QARISpecObject_var& feature, int, QARBod
   QARMathVector direction;
   if (!spec || !ValuesOf(spec, diameter, kind) || !PlacementOf(feature, origin, direction)) return E_FAIL;
   const double depth = spec->GetDouble(QARIPrtThread_var(spec) ? "Depth" : "ThreadDepth");
-  body = CylinderBody(*spec, origin, direction, diameter, depth > 0.0 ? depth : diameter);
+  body = CylinderBody(*spec, transformation * origin, transformation * direction, diameter,
+                      depth > 0.0 ? depth : diameter);
+  return body ? S_OK : E_FAIL;
+}
+
+HRESULT qar_thread_analysis::QARPrtTechResThreadRepresentationFacade::ComputeThreadBody(int, QARBody_var& body) {
+  double diameter = 0.0;
+  int kind = 0;
+  QARMathPoint origin;
+  QARMathVector axis;
+  if (FAILED(QARIPrtTechResThread_var(&Spec())->GetThreadValues(diameter, kind)) ||
+      FAILED(GetThreadPlacement(origin, axis)))
+    return E_FAIL;
+  const double depth = Spec().GetDouble("Depth");
+  body = CylinderBody(Spec(), origin, axis, diameter, depth > 0.0 ? depth : diameter);
   return body ? S_OK : E_FAIL;
 }
 

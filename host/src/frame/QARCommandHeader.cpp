@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "qar/commandheader.h"
+#include "qar/engine.h"
 
 QAR_IMPLEMENT_CLASS(QARCommandHeader, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARAfrSelectionModeHeader, QARCommandHeader, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -41,4 +42,11 @@ QARCommandHeader* QARCommandHeader::GetHeaderFromList(const QARString& name, int
   for (const auto& header : headers())
     if (header->name_ == name) return header.get();
   return nullptr;
+}
+
+QARCommand* QARCommandHeader::StartCommand() {
+  if (!available_) return nullptr;
+  ++starts_;
+  if (commandClass_.GetLengthInChar() == 0) return nullptr;
+  return QARCommandSelector::Get().StartCommand(commandClass_.CastToCharPtr());
 }

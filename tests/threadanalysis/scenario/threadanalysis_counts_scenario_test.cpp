@@ -226,8 +226,9 @@ TEST_P(ThreadAnalysisCountsTest, TheNewerClassicLayoutEmptiesTheDiameterWhenItsB
   }
 }
 
-// The panel opens with Cancel disabled while a Preview is offered and nothing changes the part.
-TEST_P(ThreadAnalysisCountsTest, DISABLED_APartWithoutThreadOrTapCountsNothingAndOffersNoApply) {
+// With a Preview offered, Cancel waits for an option that changes the part: the user ends the
+// analysis by OK.
+TEST_P(ThreadAnalysisCountsTest, APartWithoutThreadOrTapCountsNothingAndOffersNoApply) {
   Open(Scene::BlockOnly);
   Start(WithGeometry());
   EXPECT_EQ(Counts(), (Strings{"0", "0"}));
@@ -236,13 +237,14 @@ TEST_P(ThreadAnalysisCountsTest, DISABLED_APartWithoutThreadOrTapCountsNothingAn
   }
   EXPECT_TRUE(Labels().empty());
   EXPECT_EQ(ShownBodies(), -1);
-  Close();
+  EXPECT_FALSE(ButtonUsable(Button::Cancel)) << "nothing of the part changed";
+  user->OK();
   EXPECT_FALSE(Running());
 }
 
-// A diameter that is no number: the analysis keeps running and shows counts, without a crash.
-// The panel opens with Cancel disabled while a Preview is offered and nothing changes the part.
-TEST_P(ThreadAnalysisCountsTest, DISABLED_ADiameterThatIsNoNumberLeavesTheAnalysisRunningWithItsCounts) {
+// A diameter that is no number: the analysis keeps running and shows counts, without a crash; the
+// user ends it by OK (Cancel waits for an option that changes the part) and the part is as it was.
+TEST_P(ThreadAnalysisCountsTest, ADiameterThatIsNoNumberLeavesTheAnalysisRunningWithItsCounts) {
   const std::string before = QARModelFingerprint(part);
   Start(WithGeometry());
   FilterDiameter("twelve");
@@ -253,7 +255,7 @@ TEST_P(ThreadAnalysisCountsTest, DISABLED_ADiameterThatIsNoNumberLeavesTheAnalys
     EXPECT_FALSE(count.empty());
     EXPECT_EQ(count.find_first_not_of("0123456789"), std::string::npos);
   }
-  Close();
+  user->OK();
   EXPECT_FALSE(Running());
   EXPECT_EQ(QARModelFingerprint(part), before);
 }
