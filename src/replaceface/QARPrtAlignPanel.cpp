@@ -146,6 +146,10 @@ void QARPrtAlignPanel::ShowFaces(int count) {
   ShowListInField(*faces_, count, [this](int position) { return feature_->GetFaceToRemove(position); });
 }
 
+void QARPrtAlignPanel::FaceTakenOut(const QARISpecObject_var& face) {
+  if (faces_ && face) faces_->RemoveFeature(face);
+}
+
 void QARPrtAlignPanel::GetFacesToRemoveList(QARListValQARISpecObject_var& faces) const {
   for (int i = 1; i <= chosen_.Size(); ++i) faces.Append(chosen_[i]);
 }

@@ -29,6 +29,9 @@ class QARPrtAlignPanel : public QARPrtDialog {
   // keeps the marks.
   void UpdateSelectors(int focus);
   void GetFacesToRemoveList(QARListValQARISpecObject_var& faces) const;
+  // A face the feature no longer lists leaves the faces field alone, so that the next refresh
+  // finds the field as the feature holds it.
+  void FaceTakenOut(const QARISpecObject_var& face);
   void GetFaceToReplace(QARISpecObject_var& face) const { face = faceToReplace_; }
 
   QARZVNUISelector* GetSurfaceField() const { return surface_; }

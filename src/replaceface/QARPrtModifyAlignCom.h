@@ -6,6 +6,8 @@
 // classic panel's notifications.
 #pragma once
 
+#include <unordered_map>
+
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/replaceface.h"
 #include "qar/lists.h"
@@ -84,6 +86,7 @@ class QARPrtModifyAlignCom : public QARPrtModifyCmd {
   void UpdateSideArrow();
   void HighlightFacesToRemove(int on);
   void ColourFaces(int on, QARListValQARISpecObject_var faces);
+  bool UncolourFaceAlone(const QARISpecObject_var& face);
   void HighlightReplacingSurface(int on);
   void SetTemporaryColor(int on, int red, int green, int blue, QARListPtrQARBaseUnknown& faces);
   void DecodeFacesInPreviousShape(const QARISpecObject_var& feature, QARListPtrQARFace& faces,
@@ -97,6 +100,9 @@ class QARPrtModifyAlignCom : public QARPrtModifyCmd {
   void JournalFacesPickedBefore();
 
   QARListPtrQARBaseUnknown highlight_;
+  // The cells of the faces coloured as faces to remove, each with the number of listed faces on it:
+  // a face taken out whose propagation reaches no other listed face loses its colour alone.
+  std::unordered_map<const QARFace*, int> colouredCells_;
   QARIPrtAlign_var feature_;
   QARDialogAgent* okAgent_ = nullptr;      // "OKAgent"
   QARDialogAgent* cancelAgent_ = nullptr;  // "CancelAgent"

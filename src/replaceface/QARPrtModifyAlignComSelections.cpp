@@ -183,11 +183,21 @@ void QARPrtModifyAlignCom::AddOrToggleFaceToRemove(QARPathElement* path) {
   const QARISpecObject_var listed = feature_->FindFaceToRemove(path);
   const QARIMfBRep_var brep(listed);
   if (listed && (!brep || SUCCEEDED(brep->IsAvailable()))) {
-    HighlightFacesToRemove(0);
-    if (SUCCEEDED(feature_->RemoveFaceToRemove(listed)) && journal && creationJournaled_ == 1)
-      journal->DeleteRemoveFace(listed);
+    const bool alone = UncolourFaceAlone(listed);
+    if (!alone) HighlightFacesToRemove(0);
+    if (SUCCEEDED(feature_->RemoveFaceToRemove(listed))) {
+      if (journal && creationJournaled_ == 1) journal->DeleteRemoveFace(listed);
+      if (panel_) panel_->FaceTakenOut(listed);
+    }
     HighlightReplacingSurface(1);
-    HighlightFacesToRemove(1);
+    if (!alone) {
+      HighlightFacesToRemove(1);
+    } else {
+      // The highlight the whole list's colouring leaves: the picked surface alone.
+      if (QARHSO* hso = GetHSO()) hso->Empty();
+      if (QARPSO* pso = GetPSO()) pso->Empty();
+      QARHandle<QARPathElement>::Adopt(AddInHSO(pickedSurface_.get()));
+    }
     return;
   }
   QARISpecObject_var toReplace;
@@ -302,7 +312,32 @@ void QARPrtModifyAlignCom::HighlightFacesToRemove(int on) {
   if (!feature_) return;
   if (QARHSO* hso = GetHSO()) hso->Empty();
   if (QARPSO* pso = GetPSO()) pso->Empty();
+  colouredCells_.clear();
   ColourFaces(on, FacesToRemove());
+  if (on == 0) colouredCells_.clear();
+}
+
+// The face's colour taken off alone when its propagation reaches no other listed face, so that a
+// face taken out costs the same however many are listed; answers false, the colours untouched,
+// when the whole list must be coloured again.
+bool QARPrtModifyAlignCom::UncolourFaceAlone(const QARISpecObject_var& face) {
+  QARListValQARISpecObject_var one;
+  one.Append(face);
+  QARListPtrQARFace cells;
+  GetFacesFromSpec(one, cells);
+  QARListPtrQARFace propagated;
+  GetPropagatedFaces(QARISpecObject_var(feature_.get()), cells, propagated);
+  std::unordered_map<const QARFace*, int> others;
+  for (int i = 1; i <= cells.Size(); ++i) ++others[cells[i]];
+  bool alone = cells.Size() > 0;
+  for (int i = 1; i <= propagated.Size() && alone; ++i) {
+    const auto it = colouredCells_.find(propagated[i]);
+    const int own = others.contains(propagated[i]) ? others[propagated[i]] : 0;
+    alone = it == colouredCells_.end() || it->second <= own;
+  }
+  Reinitialize(cells);
+  if (alone) ColourFaces(0, one);
+  return alone;
 }
 
 // The faces' colour and that of the faces they reach, on or off; switched off, the highlight is
@@ -315,6 +350,13 @@ void QARPrtModifyAlignCom::ColourFaces(int on, QARListValQARISpecObject_var face
   QARListPtrQARFace cells;
   QARListPtrQARFace propagated;
   GetFacesFromSpec(faces, cells);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    if (on == 1) {
+      ++colouredCells_[cells[i]];
+    } else if (const auto it = colouredCells_.find(cells[i]); it != colouredCells_.end() && --it->second <= 0) {
+      colouredCells_.erase(it);
+    }
+  }
   GetPropagatedFaces(QARISpecObject_var(feature_.get()), cells, propagated);
   QARListPtrQARBaseUnknown decoded;
   DecodeFacesInPreviousShape(QARISpecObject_var(feature_.get()), propagated, decoded);

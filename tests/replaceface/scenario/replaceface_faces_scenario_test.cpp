@@ -148,6 +148,65 @@ TEST_P(ReplaceFaceFacesTest, AFaceOfTheBodyPickedAsTheSurfaceHasTheSurfacesColou
   EXPECT_EQ(ColourOf("Top"), kNoColour);
 }
 
+// A pad whose top is two faces meeting flat along one edge, beside a front face meeting it at
+// a sharp edge: a top face listed colours its neighbour too, by propagation.
+QARBody* TwoFlatTopsBody() {
+  auto* body = new QARBody;
+  const auto at = [body](double x, double y, double z, const char* label) {
+    return body->AddVertex(QARMathPoint(x, y, z), label);
+  };
+  QARVertex* const v0 = at(0, 0, 10, "V0");
+  QARVertex* const v1 = at(50, 0, 10, "V1");
+  QARVertex* const v2 = at(100, 0, 10, "V2");
+  QARVertex* const v3 = at(100, 50, 10, "V3");
+  QARVertex* const v4 = at(50, 50, 10, "V4");
+  QARVertex* const v5 = at(0, 50, 10, "V5");
+  QARVertex* const v6 = at(0, 0, 0, "V6");
+  QARVertex* const v7 = at(50, 0, 0, "V7");
+  QAREdge* const flat = body->AddLine(v1, v4, "Flat");
+  QAREdge* const sharp = body->AddLine(v0, v1, "Sharp");
+  const QARMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  body->AddFace(new QARPlane(QARMathPlane(QARMathPoint(0, 0, 10), x, y)),
+                {sharp, flat, body->AddLine(v4, v5, "E45"), body->AddLine(v5, v0, "E50")}, "TopA");
+  body->AddFace(new QARPlane(QARMathPlane(QARMathPoint(50, 0, 10), x, y)),
+                {body->AddLine(v1, v2, "E12"), body->AddLine(v2, v3, "E23"), body->AddLine(v3, v4, "E34"), flat},
+                "TopB");
+  body->AddFace(new QARPlane(QARMathPlane(QARMathPoint(0, 0, 0), x, z)),
+                {body->AddLine(v0, v6, "E06"), body->AddLine(v6, v7, "E67"), body->AddLine(v7, v1, "E71"), sharp},
+                "Front");
+  return body;
+}
+
+// A face taken off loses its colour unless another listed face still reaches it by propagation;
+// the faces left keep theirs.
+TEST_P(ReplaceFaceFacesTest, AFaceTakenOffKeepsTheColourAListedNeighbourPropagatesToIt) {
+  box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(TwoFlatTopsBody()));
+  const struct Step {
+    const char* face;
+    Strings held;
+    Strings coloured;
+  } steps[] = {{"TopA", {"TopA"}, {"TopA", "TopB"}},
+               {"Front", {"TopA", "Front"}, {"TopA", "TopB", "Front"}},
+               {"TopB", {"TopA", "Front", "TopB"}, {"TopA", "TopB", "Front"}},
+               {"TopA", {"Front", "TopB"}, {"TopA", "TopB", "Front"}},
+               {"Front", {"TopB"}, {"TopA", "TopB"}},
+               {"TopB", {}, {}}};
+  Start();
+  user->Pick("Surface.1");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string("pick of ") + step.face);
+    PickFace(step.face);
+    EXPECT_EQ(Faces(), step.held);
+    EXPECT_EQ(ShownFaces(), step.held);
+    for (const char* face : {"TopA", "TopB", "Front"}) {
+      const bool coloured = std::find(step.coloured.begin(), step.coloured.end(), face) != step.coloured.end();
+      EXPECT_EQ(ColourOf(face), coloured ? kFacesColour : kNoColour) << face;
+    }
+  }
+  EXPECT_TRUE(Highlighted("Surface.1"));
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, ReplaceFaceFacesTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 
