@@ -273,6 +273,7 @@ int QARPrtBoolCom::RunUpdate(QARISpecObject_var, int, int) {
     update->SetUpdateAll(updateAll);
     update->SetUpdateAction(QARUpdateActionUpdate);
     update->SetElement(feature_.get());
+    bool stopped = false;
     if (const QARIInterrupt_var interrupt{feature_.get()}) {
       QARIProgressTaskUI* rawTask = nullptr;
       interrupt->GetProgressTaskUI(&rawTask);
@@ -282,14 +283,16 @@ int QARPrtBoolCom::RunUpdate(QARISpecObject_var, int, int) {
         task->SetValue(1);
       }
       if (previewDone_ == 1) update->SetDestroyOldReport(0);
-      update->Run();
+      stopped = FAILED(update->Run());
       interrupt->SetProgressTaskUI(nullptr);
       if (task && task->IsInterrupted()) SetUpdateFailureStatus(true);
     } else {
-      update->Run();
+      stopped = FAILED(update->Run());
     }
-    int status = 3;
     const bool inError = update->IsElementInError(1) != 0;
+    // An update stopped by the error of an operand's feature leaves that feature in error, which
+    // only the report tells the user.
+    int status = stopped && !inError ? 1 : 3;
     if (inError) {
       if (previewDone_ == 1 || creationMode_ == 1) status = 1;
       for (int i = 1; i <= hiddenFeatures_.Size(); ++i) SetShowNoShowForFeature(hiddenFeatures_[i], 0);

@@ -1,6 +1,8 @@
 // The three pattern creation commands started by their dictionary names on the sample part: the
 // pattern each makes of the selection with its defaults, the journal of its creation, the
 // definition panel it opens in either generation, and what OK and Cancel leave.
+#include <functional>
+#include <iterator>
 #include <regex>
 
 #include "CreationCommandScene.h"
@@ -106,15 +108,26 @@ TEST_P(PatternCreationCommandTest, CancelLeavesThePartAndTheJournalAsTheyWere) {
 }
 
 // A creation whose part makes no pattern of the selected pad waits for another item; another
-// command that interrupts it leaves nothing highlighted.
+// command that interrupts it leaves nothing highlighted. The part either has no pattern factory,
+// or its factory makes nothing.
 TEST_P(PatternCreationCommandTest, ACreationThatMadeNoPatternLeavesNothingHighlightedWhenInterrupted) {
-  sample.part->SwitchInterface("QARIPrtPatternCreationFactory", false);
-  Select({"Pad.1"});
-  user->Start(TheKind().command);
-  EXPECT_TRUE(Patterns().empty());
-  user->Start("QARPrtModifyTriFilletCommand");
-  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), 0);
-  EXPECT_TRUE(Patterns().empty());
+  const std::function<void()> partMakesNoPattern[] = {
+      [this] { sample.part->SwitchInterface("QARIPrtPatternCreationFactory", false); },
+      [] { QARPrtFactoryControl::RefuseNextCreations(1); }};
+  for (size_t way = 0; way < std::size(partMakesNoPattern); ++way) {
+    SCOPED_TRACE("way " + std::to_string(way));
+    Select({"Pad.1"});
+    partMakesNoPattern[way]();
+    user->Start(TheKind().command);
+    EXPECT_TRUE(Patterns().empty());
+    user->Start("QARPrtModifyTriFilletCommand");
+    EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), 0);
+    EXPECT_TRUE(Patterns().empty());
+    for (int guard = 0; guard < 4 && !QARCommandSelector::Get().GetRunningCommands().empty(); ++guard)
+      QARCommandSelector::Get().CancelInnermostCommand();
+    sample.part->SwitchInterface("QARIPrtPatternCreationFactory", true);
+    QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
+  }
 }
 
 // With the journal off the command works the same and writes nothing.

@@ -345,16 +345,10 @@ struct KnownFault {
   const char* command;  // the command played, or null for any
 };
 const KnownFault kKnownFaults[] = {
-    {"an OK whose update stops on a feature other than its own (the hole's creation, the face removal, thick "
-     "surface, replace face and close surface edits) leaves that feature in error without a message",
-     R"(^a feature is left in error and no message was shown$)", nullptr, nullptr},
     {"a sketch-based creation started over a preselected surface of the shape design makes its feature where the "
      "journal does not",
      R"(^the journal of the OK (does not replay: Orvek(Dimension|Pad|Pocket|Shaft|Groove|Limit)\.[A-Za-z_]+: the receiver is not in the part|replays to another model: under Part1 \[Part\]( up to date)?, '_CurrentFeature = (Pad|Pocket|Shaft|Groove)\.[0-9]+ ))",
      "preselected", nullptr},
-    {"a rectangular pattern creation over a preselected item, whose factory made nothing, leaves the item "
-     "highlighted when another command interrupts it",
-     R"(^after interrupted, the highlight holds )", "preselected", "QARPrtCreateRectangularPatternCommand"},
     // The shape design's fillets leave an edge they refuse (of a solid body, or not sharp)
     // highlighted for the user to see, also once the command has ended: that is how they are
     // meant to tell which edge was refused, so this stays counted apart.

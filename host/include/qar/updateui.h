@@ -53,6 +53,7 @@ class QARUpdateUI : public QARBaseUnknown {
   int reportMode_ = 3;
   bool ran_ = false;
   bool reported_ = false;
+  bool stopped_ = false;  // the last run stopped on an error, of the element or of what it builds on
   QARUnicodeString diagnostic_;
 };
 
@@ -62,7 +63,7 @@ struct QARUpdateReport {
   int reportMode;
   int updateAll;
   int destroyOldReport;
-  bool inError;
+  bool inError;                 // the report holds an error: the element's, or the one its update stopped on
   QARUnicodeString diagnostic;  // of the error the update raised, empty when none
 };
 // The reports made in this session, in order.

@@ -39,12 +39,14 @@ HRESULT QARUpdateUI::Run() {
   if (!element || action_ != QARUpdateActionUpdate) return E_INVALIDARG;
   ran_ = true;
   reported_ = false;
+  stopped_ = false;
   diagnostic_ = QARUnicodeString();
   try {
     element->Update();
   } catch (QARError* error) {
     if (auto* updateError = dynamic_cast<QARMfErrUpdate*>(error)) diagnostic_ = updateError->GetDiagnostic();
     error->Flush();
+    stopped_ = true;
     return E_FAIL;
   }
   return S_OK;
@@ -56,7 +58,7 @@ HRESULT QARUpdateUI::CreateReport() {
   if (!ran_) return E_FAIL;
   QARSpecObject* element = QARSpecObject::From(element_.get());
   session().reports.push_back({element ? element->GetName().str() : std::string(), reportMode_, updateAll_,
-                               destroyOldReport_, IsElementInError(1) != 0, diagnostic_});
+                               destroyOldReport_, stopped_ || IsElementInError(1) != 0, diagnostic_});
   reported_ = true;
   return S_OK;
 }

@@ -434,6 +434,7 @@ int QARPrtPanelCmd::RunUpdate(QARISpecObject_var, int, int) {
   QARISpecObject_var feature = GiveMyFeature();
   update->SetUpdateAction(QARUpdateActionUpdate);
   update->SetElement(feature.get());
+  bool stopped = false;
   if (QARIInterrupt_var interrupt(feature.get()); interrupt) {
     QARIProgressTaskUI* rawTask = nullptr;
     interrupt->GetProgressTaskUI(&rawTask);
@@ -443,13 +444,17 @@ int QARPrtPanelCmd::RunUpdate(QARISpecObject_var, int, int) {
       task->SetValue(1);
     }
     // Without a progress task the update still runs: it just cannot be interrupted.
-    update->Run();
+    stopped = FAILED(update->Run());
     interrupt->SetProgressTaskUI(nullptr);
     updateInterrupted_ = task && task->IsInterrupted();
   } else {
-    update->Run();
+    stopped = FAILED(update->Run());
   }
-  update->SetReportMode(GetMode() != 0 && update->IsElementInError(1) ? 1 : 3);
+  // An update that stops on the error of what the feature builds on leaves that feature in error,
+  // not this one, so neither the OK nor the command's own display of its error speaks of it: the
+  // report shows it to the user, in an edit too.
+  const bool inError = update->IsElementInError(1) != 0;
+  update->SetReportMode((GetMode() != 0 && inError) || (stopped && !inError) ? 1 : 3);
   update->CreateReport();
   update = nullptr;
 

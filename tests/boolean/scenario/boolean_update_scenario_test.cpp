@@ -66,6 +66,25 @@ TEST_P(BooleanUpdateScenarioTest, DISABLED_AFailedUpdateIsReportedAsFailedAndSho
   ExpectNoSuccessReportedUnbuilt(feature);
 }
 
+// An Apply whose update stops on the pad of the body operated on leaves the pad in error, not the
+// boolean: the user is shown the error the update stopped on.
+TEST_P(BooleanUpdateScenarioTest, AnApplyWhoseUpdateStopsOnThePadOperatedOnShowsItsError) {
+  Start(kAdd.name);
+  user->Pick("Body.2");
+  pad1->NotifyModified();
+  QARMfUpdateControl::FailNextUpdates(pad1, QARUnicodeString("The pad cannot be built."));
+  const size_t reports = QARGetUpdateReports().size();
+  user->Apply();
+  ASSERT_NE(pad1->GetUpdateError(), nullptr);
+  std::vector<std::string> shown;
+  for (size_t i = reports; i < QARGetUpdateReports().size(); ++i)
+    if (const QARUpdateReport& report = QARGetUpdateReports()[i]; report.reportMode == 1 && report.inError)
+      shown.push_back(report.diagnostic.str());
+  EXPECT_FALSE(shown.empty());
+  for (const std::string& diagnostic : shown) EXPECT_EQ(diagnostic, "The pad cannot be built.");
+  user->Cancel();
+}
+
 // However the update runs (with the progress of an interruptible feature or without), OK never
 // tells the user a boolean was updated when it was not.
 TEST_P(BooleanUpdateScenarioTest, OKNeverReportsAnUpdateThatDidNotRun) {

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "RemoveFaceScenario.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/update.h"
+#include "qar/updateui.h"
 #include "qar/vidcontrols.h"
 #include "qar/zvnindicators.h"
 
@@ -200,6 +203,24 @@ TEST_P(RemoveFaceCompletionTest, InAnEditAFailedUpdateAsksNothingEvenWithTheEnha
   EXPECT_FALSE(WindowShown("Extract Geometry"));
   EXPECT_TRUE(Told("<cannot remove Front>"));
   EXPECT_FALSE(Inactive(Feature()));
+}
+
+// An edit whose update stops on the pad the faces are removed from leaves the pad in error: the
+// user is shown the update's error, as for an error of the feature itself.
+TEST_P(RemoveFaceCompletionTest, InAnEditAnUpdateThatStopsOnThePadShowsTheUserItsError) {
+  MakeRemoveFace({"Top"}, {});
+  Edit();
+  PickFace("Front");
+  QARMfUpdateControl::FailNextUpdates(Named("Pad.1"), QARUnicodeString("<the pad cannot be built>"));
+  const size_t reports = QARGetUpdateReports().size();
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Named("Pad.1")->GetUpdateError());
+  std::vector<std::string> shown;
+  for (size_t i = reports; i < QARGetUpdateReports().size(); ++i)
+    if (const QARUpdateReport& report = QARGetUpdateReports()[i]; report.reportMode == 1 && report.inError)
+      shown.push_back(report.element + ": " + report.diagnostic.str());
+  EXPECT_EQ(shown, std::vector<std::string>{Feature()->GetName().str() + ": <the pad cannot be built>"});
 }
 
 // An edited feature whose last update failed shows a numbered error mark on each face in error;
