@@ -255,7 +255,14 @@ void QARPrtDraftPanel::OnPointsReplace(QARCommand* sender, QARNotification*, voi
 void QARPrtDraftPanel::OnPointsRemove(QARCommand*, QARNotification* notification, void*) {
   auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
   if (!command || !notification) return;
-  command->RemoveVariablePoints(Removed(notification));
+  const QARListValQARISpecObject_var removed = Removed(notification);
+  command->RemoveVariablePoints(removed);
+  // The command refreshes no list of the panel: the field would go on showing the points gone.
+  QARListValQARISpecObject_var kept;
+  for (int i = 1; i <= shownPoints_.Size(); ++i)
+    if (removed.Locate(shownPoints_[i]) < 1) kept.Append(shownPoints_[i]);
+  shownPoints_ = kept;
+  ShowElements(points_, shownPoints_);
   LabelLastFreePoint();
 }
 

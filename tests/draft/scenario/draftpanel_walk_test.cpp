@@ -170,4 +170,29 @@ TEST_F(DraftPanelWalk, OnlyOneSelectedPointIsTakenForReplacement) {
   }
 }
 
+// The points removed with the list panel's remove button go from the draft with their handles,
+// the last first, each journaled; the field keeps the point left.
+TEST_F(DraftPanelWalk, ThePointsRemovedFromTheListGoWithTheirHandles) {
+  QARPrtDialDraftModifyCom* command = StartWithThreePoints();
+  ASSERT_TRUE(command);
+  QARIPrtDraft_var draft = Draft();
+  const QARListValQARISpecObject_var before = draft->GetVariablePoints();
+  ASSERT_EQ(before.Size(), 3);
+  auto* points = Find<QARZVNUISelectorMulti>("PointFrame");
+  ASSERT_TRUE(points && points->PushBag());
+  SelectLines(*points->GetZVNSelectorList(), {0, 2});
+  const size_t journaled = Journal().size();
+  ASSERT_TRUE(points->RemoveSelected());
+  const QARListValQARISpecObject_var after = draft->GetVariablePoints();
+  ASSERT_EQ(after.Size(), 1);
+  EXPECT_EQ(after[1].get(), before[2].get());
+  ASSERT_EQ(command->GetPointHandles().size(), 1u);
+  EXPECT_EQ(command->GetPointHandles()[0]->GetPoint().get(), before[2].get());
+  EXPECT_EQ(points->GetFeatureCount(), 1);
+  const Names lines = Journal();
+  ASSERT_EQ(lines.size(), journaled + 2);
+  for (size_t i = journaled; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("draft1.RemoveVariablePoint ref(", 0), 0u);
+  user->Cancel();
+}
+
 }  // namespace
