@@ -159,14 +159,24 @@ void QARPrtDraftModifyCom::RemoveUnresolvedNeutralElements() {
   QARIPrtDraft_var sides = Sides();
   if (!sides) return;
   const int sideCount = _DraftType == kBothSides ? 2 : 1;
+  // The warning goes once a neutral element was looked at, unless the last one looked at was its
+  // side's only one and is gone: that side has none left.
+  bool examined = false;
+  bool lastLeftItsSideEmpty = false;
   for (int side = 1; side <= sideCount; ++side) {
+    const QARListValQARISpecObject_var neutrals = sides->GetNeutralElements(side);
     QARListValQARISpecObject_var unresolved;
-    CollectUnresolvedElements(sides->GetNeutralElements(side), unresolved);
+    CollectUnresolvedElements(neutrals, unresolved);
     if (unresolved.Size() > 0) sides->RemoveNeutralElements(unresolved, side);
     for (int i = 1; i <= unresolved.Size(); ++i) RemovePanelNeutralElement(unresolved[i], side);
     if (_DraftType == kBothSides) UpdatePanelNeutralSide(side);
+    if (neutrals.Size() > 0) {
+      examined = true;
+      lastLeftItsSideEmpty = neutrals.Size() == 1 && unresolved.Size() == 1;
+    }
   }
   UpdatePanelNeutral();
+  if (examined && !lastLeftItsSideEmpty) SetPanelNeutralOption(false, CurrentSide());
   SetPanelNeutralPropagation(sides->GetNeutralPropagation(1));
 }
 

@@ -878,22 +878,16 @@ void QARPrtDraftBothSidesPanel::OnTabSelect(QARCommand*, QARNotification*, void*
   if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->UpdatePullDirArrow();
 }
 
-namespace {
-
-// The entries a list panel's remove button took out, empty for another notification.
-QARListValQARISpecObject_var Removed(QARNotification* notification) {
+QARListValQARISpecObject_var QARPrtDraftBothSidesPanel::Removed(QARNotification* notification) {
   const auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
   return removal ? removal->GetSpecsToRemove() : QARListValQARISpecObject_var();
 }
 
-// The one entry selected in the sender's list panel, null unless exactly one is.
-QARISpecObject_var OnlySelected(QARCommand* sender) {
+QARISpecObject_var QARPrtDraftBothSidesPanel::OnlySelected(QARCommand* sender) {
   const auto* field = dynamic_cast<QARZVNUISelectorMulti*>(sender);
   const QARListValQARISpecObject_var selected = field ? field->GetSelectedFeatures() : QARListValQARISpecObject_var();
   return selected.Size() == 1 ? selected[1] : QARISpecObject_var();
 }
-
-}  // namespace
 
 void QARPrtDraftBothSidesPanel::OnFacesRemove(QARCommand*, QARNotification* notification, void*) {
   auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());

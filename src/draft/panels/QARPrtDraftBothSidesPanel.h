@@ -176,6 +176,10 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
     QARDlgMultiList* variableTable = nullptr;
   };
   static void ShowElements(Field& field, const QARListValQARISpecObject_var& elements);
+  // The entries a list panel's remove button took out, empty for another notification.
+  static QARListValQARISpecObject_var Removed(QARNotification* notification);
+  // The one entry selected in the sender's list panel, null unless exactly one is.
+  static QARISpecObject_var OnlySelected(QARCommand* sender);
   // The contextual menus of the fields: the planes (and the operations) of the parting field, the
   // same with the removal for the fields of planes, the removal alone, the lines and planes of a
   // pulling direction, the surfaces and planes that can be made on the spot (with the removal), the

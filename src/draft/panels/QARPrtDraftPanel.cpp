@@ -1,10 +1,14 @@
 // The classic draft panel for side 1.
 #include "draft/panels/QARPrtDraftPanel.h"
 
+#include "draft/commands/QARPrtDraftModifyCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/features/draft.h"
+#include "qar/features/draftfillet.h"
+#include "qar/settings.h"
 #include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftPanel, QARPrtDraftBothSidesPanel, TypeOfClass_Implementation, "QARNull")
@@ -152,9 +156,8 @@ void QARPrtDraftPanel::ShowVariableMode() {
       QARUnicodeString title("Point Elements");
       GetResourceValueFromKey("PanelMutliPointElements", title);
       points_.list->SetTitle(title);
-      AddAnalyseNotificationCB(points_.list, QARDlgSelectorList::GetListSelectNotification(),
-                               &QARPrtDraftPanel::OnPointsListSelect, nullptr);
     }
+    ConnectPointsField();
     if (points_.selector)
       points_.selector->Set3DLabelText(
           QARMsgCatalog::BuildMessage("QARPrtDraftPanel", "FrmRoot.FrmMain.FrameMain1.PointLabel.Title"));
@@ -183,20 +186,98 @@ void QARPrtDraftPanel::ShowVariableMode() {
   ShowModeFigure(false);
 }
 
+void QARPrtDraftPanel::ConnectPointsField() {
+  if (points_.list) {
+    for (const char* notification :
+         {QARDlgSelectorList::GetListSelectNotification(), QARDlgSelectorList::GetListClickNotification()})
+      AddAnalyseNotificationCB(points_.list, notification, &QARPrtDraftPanel::OnPointsListSelect, nullptr);
+  }
+  if (!points_.selector) return;
+  const std::pair<const char*, void (QARPrtDraftPanel::*)(QARCommand*, QARNotification*, void*)> wirings[] = {
+      {QARZVNUIRemoveNotification::ClassName(), &QARPrtDraftPanel::OnPointsRemove},
+      {QARZVNUIReplaceNotification::ClassName(), &QARPrtDraftPanel::OnPointsReplace},
+      {QARZVNUIPushCloseButtonNotification::ClassName(), &QARPrtDraftPanel::OnPointsListClose},
+      {QARZVNUIPushBagButtonNotification::ClassName(), &QARPrtDraftPanel::OnPointsBagButton}};
+  for (const auto& [notification, callback] : wirings)
+    AddAnalyseNotificationCB(points_.selector, notification, callback, nullptr);
+  if (QARDlgSelectorList* elements = points_.selector->GetZVNSelectorList())
+    AddAnalyseNotificationCB(elements, QARDlgSelectorList::GetListSelectNotification(),
+                             &QARPrtDraftPanel::UpdatePointHandles, nullptr);
+}
+
 void QARPrtDraftPanel::AddPoint(QARISpecObject_var element) {
   if (!points_.selector) return;
   shownPoints_.Append(element);
   ShowElements(points_, shownPoints_);
+  if (prt_ui_modification && !QARIMfPointOnEdge_var(element)) Manage3DLabel(element, points_.selector);
 }
 
 void QARPrtDraftPanel::DeletePoints() {
   if (!points_.selector) return;
   shownPoints_ = QARListValQARISpecObject_var();
   ShowElements(points_, shownPoints_);
+  if (prt_ui_modification) points_.selector->Remove3DLabel();
 }
 
 void QARPrtDraftPanel::OnPointsListSelect(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtObjectNotification());
+  FocusPoints();
+  RefreshPointHandlesFromList();
+}
+
+void QARPrtDraftPanel::UpdatePointHandles(QARCommand*, QARNotification*, void*) { RefreshPointHandlesFromList(); }
+
+void QARPrtDraftPanel::RefreshPointHandlesFromList() {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (!command) return;
+  QARListValQARISpecObject_var selected;
+  if (bagOpened_ && points_.selector) {
+    if (!points_.selector->GetZVNSelectorList()) return;
+    selected = points_.selector->GetSelectedFeatures();
+    // An emptied selection leaves the handles as they are.
+    if (selected.Size() == 0) return;
+  }
+  command->RefreshPointHandles(selected);
+}
+
+void QARPrtDraftPanel::OnPointsBagButton(QARCommand*, QARNotification*, void*) { bagOpened_ = true; }
+
+void QARPrtDraftPanel::OnPointsListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetPointToReplace();
+  bagOpened_ = false;
+}
+
+void QARPrtDraftPanel::OnPointsReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var point = OnlySelected(sender); command && point) command->SetPointToReplace(point);
+}
+
+void QARPrtDraftPanel::OnPointsRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (!command || !notification) return;
+  const QARListValQARISpecObject_var removed = Removed(notification);
+  command->RemoveVariablePoints(removed);
+  // The command refreshes no list of the panel: the field would go on showing the points gone.
+  QARListValQARISpecObject_var kept;
+  for (int i = 1; i <= shownPoints_.Size(); ++i)
+    if (removed.Locate(shownPoints_[i]) < 1) kept.Append(shownPoints_[i]);
+  shownPoints_ = kept;
+  ShowElements(points_, shownPoints_);
+  LabelLastFreePoint();
+}
+
+void QARPrtDraftPanel::LabelLastFreePoint() {
+  const QARIPrtDraft_var sides(draft_);
+  const QARListValQARISpecObject_var points = sides ? sides->GetVariablePoints() : QARListValQARISpecObject_var();
+  if (points.Size() == 0 || !points_.selector) return;
+  for (int i = points.Size(); i >= 1; --i) {
+    const bool onEdge = static_cast<bool>(QARIMfPointOnEdge_var(points[i]));
+    if (prt_ui_modification && !onEdge) {
+      Manage3DLabel(points[i], points_.selector);
+      return;
+    }
+    if (i == 1 && onEdge) points_.selector->Remove3DLabel();
+  }
 }
 
 void QARPrtDraftPanel::ClearFieldFocus() {
@@ -205,6 +286,20 @@ void QARPrtDraftPanel::ClearFieldFocus() {
   ClearPointsFocus();
   for (Field* field : {&limiting_, &parting_})
     if (field->selector) field->selector->ClearSelect();
+}
+
+void QARPrtDraftPanel::ShowNeutralIcon() {
+  if (!neutralFrame_ || !side1_.neutralIcon) return;
+  // Shown twice, the warning still stands once in the row.
+  neutralFrame_->RemoveAlongHorizontalTab(side1_.neutralIcon, 0);
+  neutralFrame_->InsertAlongHorizontalTab(side1_.neutralIcon, side1_.neutral.selector, QARDlgInsertBefore);
+  side1_.neutralIcon->SetVisibility(QARDlgShow);
+}
+
+void QARPrtDraftPanel::HideNeutralIcon() {
+  if (!neutralFrame_ || !side1_.neutralIcon) return;
+  neutralFrame_->RemoveAlongHorizontalTab(side1_.neutralIcon);
+  side1_.neutralIcon->SetVisibility(QARDlgHide);
 }
 
 void QARPrtDraftPanel::FocusNeutral() {

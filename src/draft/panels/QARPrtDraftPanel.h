@@ -37,8 +37,16 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   void DeletePoints();
   // A radio clicked: the command is told the type, the layout follows.
   void OnDraftTypeRadio(QARCommand* sender, QARNotification* notification, void* data);
-  // A click in the points field asks for the points.
+  // A click in the points field asks for the points, takes the focus and shows the handles.
   void OnPointsListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // The list panel of the points field: the points removed go from the draft, the one point chosen
+  // is the one the next pick replaces, and closing the panel forgets it. While the panel was opened
+  // by its bag button, the handles of the points selected in it are marked.
+  void OnPointsRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPointsReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPointsListClose(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPointsBagButton(QARCommand* sender, QARNotification* notification, void* data);
+  void UpdatePointHandles(QARCommand* sender, QARNotification* notification, void* data);
 
   // The form combo of standard and variable drafts, the material combo, and the reference
   // element shown (never picked) in the shape, volume and functional contexts.
@@ -66,6 +74,10 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   // The selection focus also leaves the neutral (standard and variable drafts), points, parting
   // and limiting fields; it is given to the neutral or the points field.
   void ClearFieldFocus() override;
+  // The warning beside the neutral field takes its place in the field's row while side 1 has no
+  // neutral element, and leaves the row otherwise.
+  void ShowNeutralIcon() override;
+  void HideNeutralIcon() override;
   void FocusNeutral();
   void FocusPoints();
   void ClearPointsFocus();
@@ -90,6 +102,11 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   // The 3D labels of the fields, from the panel's catalog.
   void Set3DLabelTexts();
   void ShowModeFigure(bool constant);
+  void ConnectPointsField();
+  void RefreshPointHandlesFromList();
+  // The points field's 3D label goes to the last point of the draft that is not on an edge; when the
+  // walk ends on a point on an edge, the label goes away.
+  void LabelLastFreePoint();
   // The combo's lines from the panel's texts (the default text before a key that is not found).
   void FillCombo(QARDlgCombo* combo, std::initializer_list<std::pair<const char*, const char*>> lines);
 
@@ -130,4 +147,5 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   QARDlgRadioButton* variableRadio_ = nullptr;
   Field points_;
   QARListValQARISpecObject_var shownPoints_;
+  bool bagOpened_ = false;
 };
