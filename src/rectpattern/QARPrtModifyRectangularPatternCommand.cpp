@@ -9,6 +9,7 @@
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/kst.h"
 #include "qar/selection.h"
@@ -127,6 +128,8 @@ void QARPrtModifyRectangularPatternCommand::ConfigurePickAgents() {
   lineDirectionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
   lineDirectionAgent_->SetElementType("QARLine");
   lineDirectionAgent_->AddElementType("QARIMfMonoDimResult");
+  // A straight edge of a solid is a line direction too; the platform gives it as an edge.
+  lineDirectionAgent_->AddElementType(QARIREdgeAccess::ClassName());
   using Self = QARPrtModifyRectangularPatternCommand;
   lineDirectionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
   lineDirectionAgent_->SetFilter(Filter(&Self::_IsLinear));

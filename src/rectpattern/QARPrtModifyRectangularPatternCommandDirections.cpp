@@ -20,11 +20,18 @@ namespace {
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
-// Whether a reference can give a direction its line: a line, a straight edge.
+// Whether a featurized edge gives a direction its line: every edge it designates is straight.
 bool GivesALine(const QARISpecObject_var& reference) {
-  if (!reference || QARHandle<QARPlane>(reference)) return false;
+  const QARIMfBRep_var brep(reference);
+  if (!brep) return false;
+  QARListValQARBaseUnknown_var cells;
+  brep->GetBRepElements(cells);
   QARMathVector direction;
-  return SUCCEEDED(QARGetElementDirection(reference.get(), direction));
+  for (int i = 1; i <= cells.Size(); ++i) {
+    const QARIREdge_var edge(cells[i].get());
+    if (!edge || FAILED(edge->GetStraightDirection(direction))) return false;
+  }
+  return cells.Size() > 0;
 }
 
 // A direction taken away is journalled with the part's null reference ("Nothing").

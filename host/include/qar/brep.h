@@ -501,6 +501,9 @@ class QARIREdge : public QARBaseUnknown {
   virtual QARISpecObject_var GetFeature() = 0;
   // Appends its edges, each with a reference for the caller.
   virtual HRESULT GetEdges(QARListPtrQAREdge& edges) = 0;
+  // A straight edge's direction (its line's), as a command that takes "a line or a straight edge"
+  // asks for it; E_FAIL, leaving direction as it is, for a curved edge.
+  virtual HRESULT GetStraightDirection(QARMathVector& direction) = 0;
 };
 using QARIREdge_var = QARHandle<QARIREdge>;
 

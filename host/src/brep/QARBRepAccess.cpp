@@ -142,6 +142,13 @@ class QARBRepREdge : public QARBRepAccessExtension<QARIREdge> {
     edges.Append(edge);
     return S_OK;
   }
+  HRESULT GetStraightDirection(QARMathVector& direction) override {
+    const auto* edge = static_cast<QAREdge*>(Access().GetCell());
+    const auto* line = dynamic_cast<const QARLine*>(edge->GetCurve());
+    if (!line) return E_FAIL;
+    direction = line->GetMathLine().GetDirection();
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(QARBRepREdge, QARIREdge, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
 const QARFacadeRegistration<QARBRepREdge, QARIREdge> redgeRegistration;

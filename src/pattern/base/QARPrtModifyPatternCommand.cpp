@@ -198,7 +198,14 @@ bool QARPrtModifyPatternCommand::_IsLinear(QARDialogAgent* agent, void*) {
   QARPathElement* path = pathAgent ? pathAgent->GetValue() : nullptr;
   if (!path) return false;
   const QARBaseUnknown_var mono = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
-  if (!mono) return true;
+  if (!mono) {
+    // An edge stays an edge to the platform, not a line: a direction agent that takes edges takes
+    // only straight ones, as it takes only line geometry.
+    const QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIREdge::ClassName()));
+    const QARIREdge_var edge(found.get());
+    QARMathVector direction;
+    return !edge || SUCCEEDED(edge->GetStraightDirection(direction));
+  }
   const QARISpecObject_var feature(mono.get());
   QARSpecObject* spec = QARSpecObject::From(feature.get());
   QARBody* body = spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "RectPatternScenario.h"
+#include "qar/brep.h"
+#include "qar/undo.h"
 
 namespace {
 
@@ -145,9 +147,7 @@ TEST_P(RectPatternDirectionsScenarioTest, APlaneGivesBothDirectionsUntilALineTak
   user->Cancel();
 }
 
-// Fails: a picked edge of a solid matches none of the direction agent's element types, so the
-// direction action never runs.
-TEST_P(RectPatternDirectionsScenarioTest, DISABLED_AnEdgeOfThePadIsTakenAsALineDirection) {
+TEST_P(RectPatternDirectionsScenarioTest, AnEdgeOfThePadIsTakenAsALineDirection) {
   WithoutReferences();
   OpenEdit();
   const size_t mark = Journal().size();
@@ -162,6 +162,82 @@ TEST_P(RectPatternDirectionsScenarioTest, DISABLED_AnEdgeOfThePadIsTakenAsALineD
   EXPECT_TRUE(ShownKeys().empty());
   user->Cancel();
   EXPECT_EQ(Reference(1), nullptr);
+}
+
+// A curved edge gives no line: the direction agent does not take it, and the direction, its field
+// and the journal stay as they were.
+TEST_P(RectPatternDirectionsScenarioTest, ACurvedEdgeIsNotTakenAsALineDirection) {
+  OpenEdit();
+  const size_t mark = Journal().size();
+  ShowPage(1);
+  user->Click(ReferenceFieldName(1));
+  user->PickCell("edge", "TopCircle", "Boss");
+  EXPECT_EQ(Reference(1), Named("Line.X"));
+  EXPECT_EQ(ShownReference(1), Named("Line.X"));
+  EXPECT_TRUE(ArrowShown(1));
+  EXPECT_EQ(ArrowDirection(1), (std::array<double, 3>{1.0, 0.0, 0.0}));
+  EXPECT_TRUE(MethodsSince(mark).empty());
+  EXPECT_TRUE(EditRunning());
+  // The field still waits for a line: a straight edge picked next is taken.
+  user->PickCell("edge", "Top/Front", "Pad.1");
+  EXPECT_NE(Reference(1), Named("Line.X"));
+  EXPECT_EQ(MethodsSince(mark), std::vector<std::string>{"SetFirstDirection"});
+  user->Cancel();
+  EXPECT_EQ(Reference(1), Named("Line.X"));
+}
+
+// A straight edge taken as a direction is reversed by its arrow like a line; the macro of the edit,
+// played again on the pattern as it was, gives the pattern the same edge, reversed.
+TEST_P(RectPatternDirectionsScenarioTest, AStraightEdgeReversedByItsArrowIsJournaledAndReplayed) {
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  OpenEdit();
+  ShowPage(2);
+  user->Click(ReferenceFieldName(2));
+  user->PickCell("edge", "Top/Left", "Pad.1");
+  ASSERT_NE(Reference(2), Named("Line.Y"));
+  ASSERT_NE(Reference(2), nullptr);
+  const std::array<double, 3> along = ArrowDirection(2);
+  EXPECT_EQ(std::abs(along[1]), 1.0);
+  const size_t mark = Journal().size();
+  ASSERT_TRUE(Arrow(2)->Click());
+  EXPECT_FALSE(Orientation(2));
+  EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"put_SecondOrientation False"});
+  EXPECT_EQ(ArrowDirection(2), (std::array<double, 3>{-along[0], -along[1], -along[2]}));
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  const QARMathVector made = Rect()->GetSecondDirection();
+  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(undo);
+  ASSERT_EQ(Reference(2), Named("Line.Y"));
+  ASSERT_TRUE(Orientation(2));
+  EXPECT_EQ(script.Replay(box.part), "");
+  const QARIMfBRep_var edge(Rect()->GetSecondDirectionReference());
+  ASSERT_TRUE(edge);
+  EXPECT_EQ(edge->GetSupport().get(), QARISpecObject_var(box.pad).get());
+  EXPECT_FALSE(Orientation(2));
+  const QARMathVector replayed = Rect()->GetSecondDirection();
+  EXPECT_NEAR(replayed.GetX(), made.GetX(), 1e-9);
+  EXPECT_NEAR(replayed.GetY(), made.GetY(), 1e-9);
+  EXPECT_NEAR(replayed.GetZ(), made.GetZ(), 1e-9);
+}
+
+// Without a journal the edge is taken all the same.
+TEST_P(RectPatternDirectionsScenarioTest, AnEdgeIsTakenWithTheJournalOff) {
+  QARMacroJournal::StopRecording();
+  const size_t mark = Journal().size();
+  OpenEdit();
+  ShowPage(1);
+  user->Click(ReferenceFieldName(1));
+  user->PickCell("edge", "Top/Front", "Pad.1");
+  ASSERT_NE(Reference(1), nullptr);
+  EXPECT_NE(Reference(1), Named("Line.X"));
+  EXPECT_EQ(ShownReference(1), Reference(1));
+  EXPECT_TRUE(ArrowShown(1));
+  EXPECT_EQ(Journal().size(), mark);
+  user->OK();
+  EXPECT_TRUE(QARIMfBRep_var(Rect()->GetFirstDirectionReference()));
 }
 
 // The reference picked last for a direction is the one highlighted in the view.
