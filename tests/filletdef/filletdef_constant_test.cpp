@@ -93,9 +93,12 @@ TEST_F(ConstFilletCommandTest, TheSwitchBuildsTheOlderCommandWhosePicksJoinTheFi
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(launcher));
   EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
   const Lines journal = Journal();
-  ASSERT_GE(journal.size(), 2u);
-  EXPECT_EQ(Lines(journal.end() - 2, journal.end()), (Lines{"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
-                                                            "constRadEdgeFillet1.AddObjectToFillet ref(reference2)"}));
+  // Each pick journals its object, then the panel's propagation.
+  ASSERT_GE(journal.size(), 4u);
+  EXPECT_EQ(
+      Lines(journal.end() - 4, journal.end()),
+      (Lines{"constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_EdgePropagation 1",
+             "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_EdgePropagation 1"}));
   // A success shows no error.
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
@@ -109,15 +112,15 @@ TEST_F(ConstFilletCommandTest, EveryWithdrawalIsJournaledAndThePanelFollows) {
   const std::vector<Case> cases = {
       {{"Top/Front", "Top/Left", "Top/Front"},
        {"Top/Left"},
-       {"constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)"}},
+       {"constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_EdgePropagation 1"}},
       {{"Top/Front", "Top/Front", "Top/Front"},
        {"Top/Front"},
-       {"constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)",
-        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)"}},
+       {"constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_EdgePropagation 1",
+        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_EdgePropagation 1"}},
       {{"Top/Front", "Top/Left", "Clear"},
        {},
        {"constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)",
-        "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference2)"}},
+        "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_EdgePropagation 1"}},
   };
   for (const Case& c : cases) {
     QARMacroJournal::StartRecording();
@@ -150,7 +153,10 @@ TEST_F(ConstFilletCommandTest, ASmoothEdgeIsRefusedWithItsKeyAndNothingOfThatPic
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp1"});
   EXPECT_EQ(Objects(), Lines{"Top/Front/Left"});
   EXPECT_EQ(ObjectsField(), Lines{"Top/Front/Left"});
-  EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.AddObjectToFillet ref(reference1)");
+  const Lines journal = Journal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(Lines(journal.end() - 2, journal.end()), (Lines{"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
+                                                            "constRadEdgeFillet1.put_EdgePropagation 1"}));
   // A face with a sharp edge is taken as it stands.
   QARPickInView(seamed, "TopLeft");
   EXPECT_EQ(Objects(), (Lines{"Top/Front/Left", "TopLeft"}));
@@ -192,7 +198,8 @@ TEST_F(ConstFilletCommandTest, AChosenPropagationIsWrittenAndJournaledAndLeaving
        {1, 0},
        0,
        {},
-       {"constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)"},
+       {"constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)",
+        "constRadEdgeFillet1.put_EdgePropagation 1"},
        {"TangencyPropagation"}},
   };
   for (const Case& c : cases) {
@@ -234,7 +241,11 @@ TEST_F(ConstFilletCommandTest, EditingAFilletShowsItsObjectsAPickWithdrawsOneAnd
   EXPECT_EQ(ObjectsField(), (Lines{"Top/Front", "Top/Left"}));
   Pick("Top/Front");
   EXPECT_EQ(Objects(), Lines{"Top/Left"});
-  EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)");
+  const Lines journal = Journal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(Lines(journal.end() - 2, journal.end()),
+            (Lines{"constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)",
+                   "constRadEdgeFillet1.put_EdgePropagation 1"}));
   EXPECT_TRUE(ShownErrorKeys().empty());
   QARScriptedUser(box.part).Cancel();
   EXPECT_FALSE(Definition());
@@ -498,9 +509,10 @@ TEST_F(ConstFilletCommandTest, MinimalPropagationOutOfTheIntersectionModeTakesIt
   EXPECT_EQ(ShownErrorKeys(), Lines{"InterToMinPropagation"});
   const Lines journal = Journal();
   EXPECT_EQ(
-      Lines(journal.end() - 3, journal.end()),
+      Lines(journal.end() - 4, journal.end()),
       (Lines{"constRadEdgeFillet1.put_EdgePropagation 0", "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)",
-             "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference2)"}));
+             "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference2)",
+             "constRadEdgeFillet1.put_EdgePropagation 0"}));
   prt_blend_corner = keptBlendCorner;
 }
 

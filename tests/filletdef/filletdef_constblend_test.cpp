@@ -184,9 +184,10 @@ TEST_F(ConstFilletBlendTest, AnEdgePickedAgainLeavesWithItsBlendJournaledAndRepl
   EXPECT_EQ(Fillet()->GetBlendCount(), 0);
   EXPECT_EQ(BlendField(), 0);
   const Lines journal = JournalSince(before);
-  ASSERT_EQ(journal.size(), 2u);
+  ASSERT_EQ(journal.size(), 3u);
   EXPECT_EQ(journal[0], "constRadEdgeFillet1.WithdrawBlend 1");
   EXPECT_EQ(journal[1].rfind("constRadEdgeFillet1.WithdrawObjectToFillet ref(", 0), 0u) << journal[1];
+  EXPECT_EQ(journal[2], "constRadEdgeFillet1.put_EdgePropagation 1");
   EXPECT_TRUE(ShownErrorKeys().empty());
   QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
   user.OK();

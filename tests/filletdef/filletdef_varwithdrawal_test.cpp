@@ -88,10 +88,10 @@ Options ChangeBehind(const QARIEdgeFillet_var& fillet) {
 
 // What a withdrawal journals after the withdrawal lines: the propagation and, in a shape design,
 // the trim mode written back when they were changed behind the command's back.
+// The propagation is journaled at every withdrawal, the trim mode when the fillet had another.
 Lines WrittenBack(const char* fillet, const OptionsCase& c, const Options& had) {
-  if (!c.changedBehind) return {};
   Lines lines{std::string(fillet) + ".put_EdgePropagation " + std::to_string(had.propagation == 0 ? 1 : 0)};
-  if (std::string(c.context) == "SHAPE")
+  if (c.changedBehind && std::string(c.context) == "SHAPE")
     lines.push_back(std::string(fillet) + ".put_FilletTrimSupport " + std::to_string(had.trim));
   return lines;
 }
@@ -219,8 +219,9 @@ TEST_F(VarFilletWithdrawalTest, ABlendOnAnEdgeWithdrawnThroughTheFieldGoesWithIt
     EXPECT_EQ(Labels(fillet->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
     EXPECT_EQ(fillet->GetBlendCount(), 0);
     const Lines written = JournalSince(mark);
-    // The variable command writes the panel's propagation and law back after the withdrawal.
-    ASSERT_EQ(written.size(), c.older ? 2u : 4u);
+    // Both commands write the panel's propagation back after the withdrawal, the variable one its
+    // law too.
+    ASSERT_EQ(written.size(), c.older ? 3u : 4u);
     EXPECT_EQ(written[0], journal + ".WithdrawBlend 1");
     EXPECT_EQ(written[1].rfind(c.withdrawal, 0), 0u) << written[1];
     QARTestBoxPart fresh;
@@ -285,8 +286,9 @@ TEST_F(VarFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackAndJournals
 class ConstFilletWithdrawalTest : public OlderFilletCommandTest {};
 
 // The older constant-radius command writes its panel's propagation and, in a shape design, trim
-// mode back at a withdrawal as the variable one does: journaled only when the fillet had another.
-TEST_F(ConstFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackJournaledOnlyWhenTheyDiffer) {
+// mode back at a withdrawal as the variable one does: the propagation journaled at every withdrawal,
+// the trim mode when the fillet had another.
+TEST_F(ConstFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackAndJournalsThePropagation) {
   for (const OptionsCase& c : kOptionsCases) {
     SCOPED_TRACE(std::string(c.context) + (c.changedBehind ? " changed" : " untouched"));
     Renew();

@@ -268,15 +268,16 @@ TEST_F(BlendReplayScenarioTest, EachBlendChangeInEitherPanelIsJournaledAndReplay
       {"a blend made at a picked vertex",
        [](QARScriptedUser& user, bool widget) { BlendAtVertex(user, widget, "Top/Back/Left"); },
        {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
-        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_SetBackValue 4"}},
+        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_EdgePropagation 1",
+        "constRadEdgeFillet1.put_SetBackValue 4"}},
       {"a blend made, then the first removed",
        [](QARScriptedUser& user, bool widget) {
          BlendAtVertex(user, widget, "Top/Back/Left");
          OnFirstBlend<QARPrtRemoveBlendNotification>(widget);
        },
        {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
-        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_SetBackValue 4",
-        "constRadEdgeFillet1.WithdrawBlend 1"}},
+        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_EdgePropagation 1",
+        "constRadEdgeFillet1.put_SetBackValue 4", "constRadEdgeFillet1.WithdrawBlend 1"}},
       {"an edge picked again, withdrawn with its blend",
        [](QARScriptedUser& user, bool widget) {
          if (widget) {
@@ -286,7 +287,8 @@ TEST_F(BlendReplayScenarioTest, EachBlendChangeInEitherPanelIsJournaledAndReplay
          }
          user.PickCell("edge", "Front/Left", "Pad.1");
        },
-       {"constRadEdgeFillet1.WithdrawBlend 1", "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)"}},
+       {"constRadEdgeFillet1.WithdrawBlend 1", "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)",
+        "constRadEdgeFillet1.put_EdgePropagation 1"}},
       {"the setbacks made relative",
        [](QARScriptedUser& user, bool widget) { RelativeSetback(user, widget); },
        {"constRadEdgeFillet1.put_RelativeSetback 1"}},
@@ -349,9 +351,11 @@ TEST_F(BlendReplayScenarioTest, DistancesAppliedInTheCornerSetbackCommandReplayO
       made = Distances(part);
     });
     EXPECT_EQ(made, c.distances);
-    ASSERT_GE(journal.size(), 3u);
-    EXPECT_EQ(journal[2], "constRadEdgeFillet1.put_SetBackValue 4");
-    for (size_t i = 3; i < journal.size(); ++i)
+    // The vertex brings its edges, the panel's propagation and the setback, then each distance.
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_EQ(journal[2], "constRadEdgeFillet1.put_EdgePropagation 1");
+    EXPECT_EQ(journal[3], "constRadEdgeFillet1.put_SetBackValue 4");
+    for (size_t i = 4; i < journal.size(); ++i)
       EXPECT_EQ(journal[i].substr(journal[i].find('.')), ".put_Value 1") << journal[i];
     EXPECT_EQ(Replayed([&made](QARSpecObject* part) { EXPECT_EQ(Distances(part), made); }), "");
   }

@@ -138,7 +138,11 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The intersection edge the fillet builds from a picked edge, the fillet and its panel put in
   // the intersection propagation; null for a pick that is no edge.
   QARISpecObject_var IntersectionEdgeOfPick(QARPathElement* path);
-  // The classic panel's propagation written into the fillet, journaled, when the fillet has another.
+  // The objects taken out of the fillet with their blends, one journal entry each.
+  void WithdrawObjects(const QARListValQARISpecObject_var& objects);
+  // The classic panel's propagation and, in the shape context, its ends relimitation and trim
+  // mode written into the fillet and journaled, at every run.
+  void WritePanelOptions();
   void WritePanelPropagation();
   void RefreshObjectsField();
 

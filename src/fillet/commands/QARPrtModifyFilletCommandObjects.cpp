@@ -81,7 +81,8 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
       edge->AddEdges(added);
       Journal("AddObjectToFillet", added);
     }
-    if (withdrawn.Size() > 0) RemoveFilletElts(withdrawn);
+    if (withdrawn.Size() > 0) WithdrawObjects(withdrawn);
+    WritePanelOptions();
     ActCreateDimensions(nullptr);
   } catch (QARError* error) {
     ManageError(error);

@@ -6,20 +6,29 @@
 #include "qar/features/draftfillet.h"
 
 void QARPrtModifyFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  WithdrawObjects(objects);
+  WritePanelOptions();
+  ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
+  PropagateFillet();
+}
+
+void QARPrtModifyFilletCommand::WithdrawObjects(const QARListValQARISpecObject_var& objects) {
   WithdrawBlendsOfObjects(objects);
   Journal("WithdrawObjectToFillet", objects);
   QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
+}
+
+void QARPrtModifyFilletCommand::WritePanelOptions() {
   WritePanelPropagation();
   WriteShapeDesignOptions();
-  ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
-  PropagateFillet();
 }
 
 void QARPrtModifyFilletCommand::WritePanelPropagation() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge || !filletPanel_) return;
-  if (const int chosen = filletPanel_->GetCurrentPropagation(); chosen != edge->GetPropagation()) {
-    edge->SetPropagation(chosen);
-    SetPropagation(chosen);
-  }
+  // Every run writes and journals what the panel shows, changed or not, so that a replay of any
+  // of the runs ends with the fillet's propagation as the user left it.
+  const int chosen = filletPanel_->GetCurrentPropagation();
+  edge->SetPropagation(chosen);
+  SetPropagation(chosen);
 }

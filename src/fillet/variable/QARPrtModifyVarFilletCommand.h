@@ -361,6 +361,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
   // journaled otherwise; a circle cleared takes the spine away.
   void CheckFilletType(QARCommand* sender, QARNotification* notification, void* data);
+  // Whether the fillet has edges to keep, which no other fillet type takes.
+  bool KeepsEdges() const;
   // The sharp-edge removal checked or cleared: the panel's lines follow.
   bool ActActivateInternalSharpEdge(void* data);
   // The panel's sharp-edge removal written into the fillet and journaled.

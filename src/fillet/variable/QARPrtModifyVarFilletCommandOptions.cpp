@@ -122,8 +122,15 @@ bool QARPrtModifyVarFilletCommand::ActTrimType(void* data) {
 
 bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
   filletTypeAgent_->InitializeAcquisition();
+  // A type refused because the fillet keeps edges changed nothing there is to propagate.
+  if (KeepsEdges()) return true;
   PropagateFillet();
   return true;
+}
+
+bool QARPrtModifyVarFilletCommand::KeepsEdges() const {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  return prt && prt->GetKeepEdges().Size() > 0;
 }
 
 // Heard whatever state the command is in, also while a command stacked on it runs, so that the
@@ -133,7 +140,7 @@ void QARPrtModifyVarFilletCommand::CheckFilletType(QARCommand*, QARNotification*
   if (!edge) return;
   try {
     // A circle fillet keeps no edge: the circle the panel wrote is taken back with the refusal.
-    if (QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() > 0) {
+    if (KeepsEdges()) {
       if (edge->GetCircle() == 1) edge->SetCircle(0);
       (new QARPrtInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
     }
