@@ -22,8 +22,10 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 KEEP_DAYS = 30
@@ -43,6 +45,20 @@ def version(command):
     return subprocess.run(command, capture_output=True, text=True, check=False).stdout
 
 
+def without_precompiled_headers(arguments):
+    """The compile command as the unit's own includes make it: the build reads the standard headers
+    from a precompiled form first, which tidy must not lean on (nor read: clang cannot read GCC's)."""
+    kept, skip = [], False
+    for index, argument in enumerate(arguments):
+        if skip:
+            skip = False
+        elif argument == "-include" and index + 1 < len(arguments) and arguments[index + 1].endswith("cmake_pch.hxx"):
+            skip = True
+        elif argument != "-Winvalid-pch":
+            kept.append(argument)
+    return kept
+
+
 def preprocessing_command(arguments):
     kept, skip = [], False
     for argument in arguments:
@@ -59,7 +75,7 @@ class Unit:
     def __init__(self, entry, root):
         self.file = entry["file"]
         self.directory = entry["directory"]
-        self.arguments = entry.get("arguments") or shlex.split(entry["command"])
+        self.arguments = without_precompiled_headers(entry.get("arguments") or shlex.split(entry["command"]))
         self.root = root
 
     def key(self, common):
@@ -76,14 +92,14 @@ class Unit:
         return digest.hexdigest()
 
 
-def check(unit, build, header_filter, common, folder):
+def check(unit, database, header_filter, common, folder):
     """Answers (status, output, from the cache)."""
     key = unit.key(common)
     entry = os.path.join(folder, key[:2], key) if key else None
     if entry and os.path.exists(entry):
         os.utime(entry)
         return 0, "", True
-    done = subprocess.run(["clang-tidy", "-p", build, "-quiet", "-header-filter", header_filter, unit.file],
+    done = subprocess.run(["clang-tidy", "-p", database, "-quiet", "-header-filter", header_filter, unit.file],
                           capture_output=True, text=True, check=False)
     output = done.stdout + done.stderr
     clean = done.returncode == 0 and not re.search(r":\d+:\d+: (warning|error):", output)
@@ -107,6 +123,11 @@ def main():
     build, root, scope, jobs = sys.argv[1], os.path.realpath(sys.argv[2]), sys.argv[3], int(sys.argv[4])
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as database:
         units = [Unit(entry, root) for entry in json.load(database) if re.match(scope, entry["file"])]
+    # clang-tidy reads the units' commands from a database of its own, without the precompiled headers.
+    tidy_database = tempfile.mkdtemp(prefix="velmor-tidy-")
+    with open(os.path.join(tidy_database, "compile_commands.json"), "w", encoding="utf-8") as database:
+        json.dump([{"directory": unit.directory, "file": unit.file, "arguments": unit.arguments} for unit in units],
+                  database)
     # clang-tidy reads the .clang-tidy files of a unit's folder and of the folders above it.
     folders = set()
     for unit in units:
@@ -126,13 +147,14 @@ def main():
     folder = cache_folder()
     status, cached = 0, 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        results = pool.map(lambda unit: check(unit, build, scope, common.digest(), folder), units)
+        results = pool.map(lambda unit: check(unit, tidy_database, scope, common.digest(), folder), units)
         for unit_status, output, from_cache in results:
             cached += from_cache
             if output and unit_status != 0:
                 sys.stdout.write(output)
             if unit_status != 0 and status == 0:
                 status = unit_status
+    shutil.rmtree(tidy_database)
     prune(folder)
     print(f"tidy: {len(units)} units, {cached} clean in the cache ({folder}), {len(units) - cached} checked",
           file=sys.stderr)

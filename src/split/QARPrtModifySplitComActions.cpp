@@ -224,7 +224,7 @@ void QARPrtModifySplitCom::ForceConfig(const QARISplit_var& feature) {
   if (!TQZ_SPLIT_R10) ManageError(new QARPrtInputError(0x20003, "PrtSplitInp3", "QARPrtErrorMsg"));
   const QARISpecAttrAccess_var access(feature);
   if (!access) return;
-  const std::string name = std::string("CreationLevel.") + ModifSplit1;
+  const std::string name = QARMfAlgoConfigServices::CreationLevelAttribute(ModifSplit1);
   QARSpecAttrKey key = access->GetAttrKey(name.c_str());
   if (key.IsNull()) key = access->CreateAttribute(name.c_str(), QARAttrKindInteger);
   access->SetInteger(key, 3);

@@ -132,7 +132,7 @@ TEST_F(SewingClassicLayoutTest, TheDeviationModeIsLockedBelowLevel104) {
     Open();
     const QARIPrtFactory_var factory(box.part);
     QARSpecObject* made = QARSpecObject::From(factory->CreateSewSurface(QARISpecObject_var(topSurface), 0).get());
-    made->SetAttribute(std::string("CreationLevel.") + ModifSewing1, level);
+    made->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifSewing1), level);
     QARSetVidDisplayRequired(false);
     command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(made->GetName().str()));
     ASSERT_TRUE(command);

@@ -5,6 +5,7 @@
 
 #include "ThicknessScenario.h"
 #include "qar/dialog.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "thickness/QARPrtCreateThickPanel.h"
@@ -18,7 +19,7 @@ class ThicknessNewerTest : public ThicknessScenarioTest {
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
     const QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreateThickness(QARListValQARISpecObject_var(), 2.0);
     QARSpecObject* feature = QARSpecObject::From(made.get());
-    feature->SetAttribute(std::string("CreationLevel.") + ModifThicknessID, level);
+    feature->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifThicknessID), level);
     feature->Update();
     return dynamic_cast<QARPrtModifyThickCom*>(user->Edit(feature->GetName().str()));
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ThicknessScenario.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/draft.h"
 #include "qar/features/part.h"
 #include "testkit/QARSceneBuilder.h"
@@ -66,7 +67,7 @@ TEST_F(ThicknessPropagationTest, ThePropagationSwitchedOffUncoloursWhatItHadReac
   QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
   const QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreateThickness(QARListValQARISpecObject_var(), 2.0);
   QARSpecObject* feature = QARSpecObject::From(made.get());
-  feature->SetAttribute(std::string("CreationLevel.") + ModifThicknessID, 110);
+  feature->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifThicknessID), 110);
   feature->Update();
   ASSERT_NE(user->Edit(feature->GetName().str()), nullptr);
   user->Check("TanProp", true);

@@ -11,6 +11,7 @@
 
 #include "ThicknessScenario.h"
 #include "qar/dlgmultilist.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/draft.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
@@ -45,7 +46,7 @@ class ThicknessTableTest : public ThicknessScenarioTest {
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
     const QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreateThickness(QARListValQARISpecObject_var(), 2.0);
     QARSpecObject* feature = QARSpecObject::From(made.get());
-    feature->SetAttribute(std::string("CreationLevel.") + ModifThicknessID, 110);
+    feature->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifThicknessID), 110);
     feature->Update();
     ASSERT_NE(user->Edit(feature->GetName().str()), nullptr);
   }

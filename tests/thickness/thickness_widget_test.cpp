@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ThicknessScenario.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/draft.h"
 #include "qar/features/part.h"
 #include "qar/kstselectors.h"
@@ -27,7 +28,7 @@ class ThicknessWidgetTest : public ThicknessScenarioTest {
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
     const QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreateThickness(QARListValQARISpecObject_var(), 2.0);
     QARSpecObject* feature = QARSpecObject::From(made.get());
-    feature->SetAttribute(std::string("CreationLevel.") + ModifThicknessID, level);
+    feature->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifThicknessID), level);
     feature->Update();
     QARSetVidDisplayRequired(true);
     return dynamic_cast<QARPrtModifyThickCom*>(user->Edit(feature->GetName().str()));

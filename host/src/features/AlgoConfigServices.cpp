@@ -19,36 +19,32 @@ int QARMfAlgoConfig::GetModificationLevel(const char* modification) const {
   return own != levels_.end() ? own->second : level_;
 }
 
+std::string QARMfAlgoConfigServices::CreationLevelAttribute(const char* modification) {
+  return std::string("CreationLevel.") + modification;
+}
+
 QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* feature) {
   const QARSpecObject* spec = feature ? QARSpecObject::From(feature->GetImpl()) : nullptr;
   if (!spec) return nullptr;
   const int level = spec->GetInteger("CreationLevel", QARMfCurrentModificationLevel);
   if (level <= 0) return nullptr;
   std::map<std::string, int> levels;
-  const std::string chamfer = std::string("CreationLevel.") + QARModifChamfer;
-  const int chamferDefault = level == QARMfCurrentModificationLevel ? QARModifChamferCurrentLevel : level;
-  levels[QARModifChamfer] = spec->GetInteger(chamfer, chamferDefault);
-  // The fillets' modification has a numbering of its own, as the chamfer's has.
-  const std::string fillet = std::string("CreationLevel.") + QARModifFillet;
-  const int filletDefault = level == QARMfCurrentModificationLevel ? QARModifFilletCurrentLevel : level;
-  levels[QARModifFillet] = spec->GetInteger(fillet, filletDefault);
-  const std::string polarity = std::string("CreationLevel.") + QARModifNewPolarity1;
-  const int polarityDefault = level == QARMfCurrentModificationLevel ? QARModifNewPolarity1CurrentLevel : level;
-  levels[QARModifNewPolarity1] = spec->GetInteger(polarity, polarityDefault);
-  const std::string removeFace = std::string("CreationLevel.") + QARModifRemoveFaceId;
-  const int removeFaceDefault = level == QARMfCurrentModificationLevel ? QARModifRemoveFaceIdCurrentLevel : level;
-  levels[QARModifRemoveFaceId] = spec->GetInteger(removeFace, removeFaceDefault);
-  // The split's two modifications, the defeaturing's and the thick surface's are numbered on their own too.
-  for (const auto& [own, current] : {std::pair<const char*, int>{ModifSplit1, QARModifSplit1CurrentLevel},
+  // The chamfer's, the fillets', the polarity's, the face removal's, the split's two, the
+  // defeaturing's and the thick surface's modifications each have a numbering of their own.
+  for (const auto& [own, current] : {std::pair<const char*, int>{QARModifChamfer, QARModifChamferCurrentLevel},
+                                     {QARModifFillet, QARModifFilletCurrentLevel},
+                                     {QARModifNewPolarity1, QARModifNewPolarity1CurrentLevel},
+                                     {QARModifRemoveFaceId, QARModifRemoveFaceIdCurrentLevel},
+                                     {ModifSplit1, QARModifSplit1CurrentLevel},
                                      {ModifPartitioning, QARModifPartitioningCurrentLevel},
                                      {ModifDefeaturing, QARModifDefeaturingCurrentLevel},
                                      {ModifThickSurface1, QARModifThickSurface1CurrentLevel}})
     levels[own] =
-        spec->GetInteger(std::string("CreationLevel.") + own, level == QARMfCurrentModificationLevel ? current : level);
+        spec->GetInteger(CreationLevelAttribute(own), level == QARMfCurrentModificationLevel ? current : level);
   // The shell's, the thickness's and the sewing's modifications stand at the feature's level unless
   // the feature was made at a level of their own.
   for (const char* own : {ModifShellId, ModifThicknessID, ModifSewing1})
-    if (const int ownLevel = spec->GetInteger(std::string("CreationLevel.") + own, -1); ownLevel >= 0)
+    if (const int ownLevel = spec->GetInteger(CreationLevelAttribute(own), -1); ownLevel >= 0)
       levels[own] = ownLevel;
   return new QARMfAlgoConfig(level, std::move(levels));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FactoryInsertion.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/defeaturing.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
@@ -221,7 +222,7 @@ QARISpecObject_var QARInsertDefeaturing(QARSpecObject& part, bool volumeContext)
   }
   const int level = control().nextLevel;
   if (level == 0) feature->SetAttribute("CreationLevel", 0);
-  feature->SetAttribute(std::string("CreationLevel.") + ModifDefeaturing,
+  feature->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifDefeaturing),
                         level < 0 ? QARModifDefeaturingCurrentLevel : level);
   return QARISpecObject_var(feature);
 }

@@ -7,6 +7,7 @@
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
 #include "qar/faultygeometry.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/facades.h"
 #include "qar/features/part.h"
 #include "qar/features/sewing.h"
@@ -89,7 +90,7 @@ QARISpecObject_var QARInsertSewSurface(QARSpecObject& part, const QARISpecObject
   if (surface) sewing->SetAttribute(kSurface, QARBaseUnknown_var(surface->GetImpl()));
   sewing->SetAttribute("SewingSide", 0);
   sewing->SetAttribute("DeviationMode", static_cast<int>(QARSewingDeviationAuto));
-  sewing->SetAttribute(std::string("CreationLevel.") + ModifSewing1, QARModifSewing1CurrentLevel);
+  sewing->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifSewing1), QARModifSewing1CurrentLevel);
   // The maximum deviation starts at a tenth of the part's tolerance, as a macro finds it.
   const QARIPrtContainer_var container(&part);
   const QARGeoFactory_var geometry = container ? container->GetGeoFactory() : QARGeoFactory_var();

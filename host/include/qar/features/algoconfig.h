@@ -47,6 +47,8 @@ class QARMfAlgoConfigServices {
   // made at the current level, at the feature's level otherwise.
   // "ModifFillet1" (fillet.h) is such a modification too.
   static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
+  // The name of the integer a feature keeps the level of one such modification in.
+  static std::string CreationLevelAttribute(const char* modification);
 };
 
 // The host's recorder of user sessions. While it captures a session, commands keep with the
