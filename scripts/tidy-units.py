@@ -45,6 +45,12 @@ def version(command):
     return subprocess.run(command, capture_output=True, text=True, check=False).stdout
 
 
+# What the build adds to a unit for its precompiled headers besides their inclusion: the check of
+# the precompiled form, and the warnings GCC 12 gets wrong with it (which clang does not all know).
+PRECOMPILED_HEADER_FLAGS = {"-Winvalid-pch", "-Wno-array-bounds", "-Wno-stringop-overflow", "-Wno-stringop-overread",
+                            "-Wno-restrict"}
+
+
 def without_precompiled_headers(arguments):
     """The compile command as the unit's own includes make it: the build reads the standard headers
     from a precompiled form first, which tidy must not lean on (nor read: clang cannot read GCC's)."""
@@ -54,7 +60,7 @@ def without_precompiled_headers(arguments):
             skip = False
         elif argument == "-include" and index + 1 < len(arguments) and arguments[index + 1].endswith("cmake_pch.hxx"):
             skip = True
-        elif argument != "-Winvalid-pch":
+        elif argument not in PRECOMPILED_HEADER_FLAGS:
             kept.append(argument)
     return kept
 
