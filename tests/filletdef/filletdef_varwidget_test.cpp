@@ -822,10 +822,10 @@ TEST_F(VarFilletWidgetTest, TheVariationComboShowsTheFilletsOwnLawFromTheStart) 
     // The pick journals the law the fillet keeps, so that a replay keeps it too.
     const Lines journal = QARMacroJournal::GetLines();
     ASSERT_GT(journal.size(), before);
-    const std::string law = std::string("varRadEdgeFillet1.put_FilletVariation ") + (expected == 1 ? "0" : "1");
+    const std::string lawLine = std::string("varRadEdgeFillet1.put_FilletVariation ") + (expected == 1 ? "0" : "1");
     for (size_t i = before; i < journal.size(); ++i)
       if (journal[i].find("put_FilletVariation") != std::string::npos) {
-        EXPECT_EQ(journal[i], law);
+        EXPECT_EQ(journal[i], lawLine);
       }
     QARScriptedUser(box.part).OK();
     EXPECT_EQ(ShownErrorKeys(), Lines{});

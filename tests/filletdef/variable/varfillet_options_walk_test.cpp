@@ -25,8 +25,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-inline constexpr Control kPropagationCombo{"PropagationCombo", "PropagModeCombo"};
-inline constexpr Control kVariationCombo{"VariationCombo", "VariationModeCombo"};
 inline constexpr Control kG1Check{"G1_Button", "G1_Ribbon"};
 
 class VarFilletOptionsWalkTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
