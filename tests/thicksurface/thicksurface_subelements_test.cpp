@@ -100,7 +100,8 @@ TEST_F(ThickSurfaceSubElementsTest, AFeatureBelowLevel15OffersNoFacesOfTheirOwn)
   StartThickSurface(false);
   PickSkin();
   user->OK();
-  QARSpecObject::From(Feature().get())->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifThickSurface1), 14);
+  QARSpecObject::From(Feature().get())
+      ->SetAttribute(QARMfAlgoConfigServices::CreationLevelAttribute(ModifThickSurface1), 14);
   auto* edit = dynamic_cast<QARPrtModifyOffsetCom*>(user->Edit(QARIAlias_var(Feature().get())->GetAlias().str()));
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->Level(), 14);

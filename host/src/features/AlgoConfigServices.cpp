@@ -44,8 +44,7 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   // The shell's, the thickness's and the sewing's modifications stand at the feature's level unless
   // the feature was made at a level of their own.
   for (const char* own : {ModifShellId, ModifThicknessID, ModifSewing1})
-    if (const int ownLevel = spec->GetInteger(CreationLevelAttribute(own), -1); ownLevel >= 0)
-      levels[own] = ownLevel;
+    if (const int ownLevel = spec->GetInteger(CreationLevelAttribute(own), -1); ownLevel >= 0) levels[own] = ownLevel;
   return new QARMfAlgoConfig(level, std::move(levels));
 }
 
