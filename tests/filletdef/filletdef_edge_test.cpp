@@ -132,23 +132,26 @@ TEST_F(EdgeFilletDefinitionTest, OKAsksWhatTheUpdateStatusCallsForAndOnlyAGivenA
   }
 }
 
-TEST_F(EdgeFilletDefinitionTest, TheCompatibilityModeFollowsTheFilletAlsoOnceTheModelFlagIsSet) {
-  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
-  QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
-  TestEdgeFilletDefinition* command = Edit(fillet);
-  ASSERT_TRUE(command);
-  const int plain = command->CheckCompatibilityMode();
-  EXPECT_EQ(plain & 0x80, 0);
-  EXPECT_EQ(plain & 0x800, 0);
-
-  QARIPrtEdgeFilletStatus_var(fillet)->SetModelFlag(1);
-  EXPECT_EQ(command->CheckCompatibilityMode(), plain | 0x808);
-  // A change of the fillet after the first look reaches the panels.
-  QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(1);
-  EXPECT_EQ(command->CheckCompatibilityMode(), plain | 0x808 | 0x80);
-  EXPECT_EQ(command->CompatibilityMode(), plain | 0x808 | 0x80);
-  QARIPrtEdgeFillet_var(fillet)->SetChordal(1);
-  EXPECT_EQ(command->CheckCompatibilityMode(), plain | 0x800 | 0x80 | 0x2);
+// A fillet of the current model has its mode computed at every look; one of the older model keeps
+// the mode of its first look, with the propagated bit added when it is neither chordal nor variable.
+TEST_F(EdgeFilletDefinitionTest, TheCompatibilityModeFollowsTheFilletUnlessItIsOfTheOlderModel) {
+  for (const int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
+    QARIPrtEdgeFilletStatus_var(fillet)->SetModelFlag(flag);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    const int first = command->CheckCompatibilityMode();
+    EXPECT_EQ(first & 0x80, 0);
+    EXPECT_EQ(first & 0x808, flag ? 0x808 : 0);
+    QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(1);
+    EXPECT_EQ(command->CheckCompatibilityMode(), flag ? first : first | 0x80);
+    QARIPrtEdgeFillet_var(fillet)->SetChordal(1);
+    EXPECT_EQ(command->CheckCompatibilityMode(), flag ? first : first | 0x80 | 0x2);
+    EXPECT_EQ(command->CompatibilityMode(), command->CheckCompatibilityMode());
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+  }
 }
 
 // The bits the panels read of the fillet's model: in the part context an intersection-edge

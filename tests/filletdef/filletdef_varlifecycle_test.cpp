@@ -282,7 +282,7 @@ TEST_F(VarFilletLifecycleTest, ClearingThePartingElementOffersThePreviewAgain) {
 // field: neither takes edges to keep, and the command goes back to the edges to fillet, in either
 // panel generation.
 TEST_F(VarFilletLifecycleTest, AConicOrAChordalLengthChosenWhileEdgesToKeepArePickedGoesBackToTheEdges) {
-  const Control chordal{"pChordButton", "ChordalBtn"};
+  const Control chordal{"pChordButton", "ChordalVarBtn"};
   ForEachCaseInBothPanels("conic", "chordal", [&](bool conic, bool widget) {
     QARScriptedUser user = StartOnTopFront(widget);
     ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kKeepEdgesField.classic, kKeepEdgesField.widget));

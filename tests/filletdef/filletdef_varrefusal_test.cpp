@@ -102,7 +102,7 @@ TEST_F(VarFilletRefusalTest, TheEdgesToKeepFieldOfAChordalOrConicFilletEntersNoS
     Control undo;  // back to a radius without conic section
   };
   const Case cases[] = {
-      {"chordal length", {"pChordButton", "ChordalBtn"}, false, {"pRadButton", "RadiusBtn"}},
+      {"chordal length", {"pChordButton", "ChordalVarBtn"}, false, {"pRadButton", "RadiusVarBtn"}},
       {"conic section", {"Conic", "ConicParmCheck"}, true, {"Conic", "ConicParmCheck"}},
   };
   for (const Case& c : cases) {

@@ -254,7 +254,8 @@ int QARPrtModifyEdgeFilletCommand::GetModelCurrentMode() {
   if (prt && prt->GetConicMode() != 0) mode |= 0x40;
   if (status && status->GetVertexBlendFlag() != 0) mode |= 0x4000;
   if (edge && static_cast<unsigned>(edge->GetPropagation()) > 1) mode |= 0x8;
-  if (edge && edge->GetSpine()) mode |= 0x20;
+  // A circle fillet tells from the moment its mode is set, before the user picks its spine.
+  if (edge && edge->GetCircle() == 1) mode |= 0x20;
   if (edge) mode |= ObjectsMode(edge->GetEdges());
   if (edge && edge->GetBlendCount() > 0) mode |= 0x400;
   if (type == 0) mode |= 0x2000;
@@ -284,10 +285,12 @@ bool QARPrtModifyEdgeFilletCommand::HoldsAFace(const QARListValQARISpecObject_va
 }
 
 int QARPrtModifyEdgeFilletCommand::CheckCompatibilityMode() {
-  // Computed from the fillet at every call: the panels follow what the user changed since.
-  const int mode = GetModelCurrentMode();
   QARIPrtEdgeFilletStatus_var status(GetFillet().get());
-  if (!status || status->GetModelFlag() == 0) return compatibilityMode_ = mode;
+  if (!status || status->GetModelFlag() == 0) return compatibilityMode_ = GetModelCurrentMode();
+  // A fillet of the older model keeps, while the command runs, the options of its first look: the
+  // panels lock its kind as it was then.
+  if (compatibilityMode_ != 0) return compatibilityMode_;
+  const int mode = GetModelCurrentMode();
   return compatibilityMode_ = (mode & (0x2 | 0x4)) ? (mode | 0x800) : (mode | 0x808);
 }
 

@@ -223,9 +223,15 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeWidget() {
   AddEventHandlers();
 }
 
+// A fillet made by the variable-radius launcher answers the variable radius kind while it still
+// stores the constant variation type, until the user chooses a kind: it is a variable fillet, whose
+// rows, chordal choice and focus are those of the variable row.
 int QARPrtEdgeFilletPanelVidWidget::VariationType() const {
   const QARIPrtEdgeFillet_var prt(feature_);
-  return prt && QARIEdgeFillet_var(feature_) ? prt->GetVariationType() : 0;
+  const QARIEdgeFillet_var edge(feature_);
+  if (!prt || !edge) return 0;
+  const int stored = prt->GetVariationType();
+  return stored == kConstant && edge->GetRadiusType() == kVariable ? kVariable : stored;
 }
 
 // ---- Frames ------------------------------------------------------------------------------------------

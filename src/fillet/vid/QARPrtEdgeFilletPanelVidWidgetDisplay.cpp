@@ -164,7 +164,7 @@ void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
   const QARIEdgeFillet_var edge(feature_);
   const QARIPrtEdgeFillet_var prt(feature_);
   if (!edge || !prt || !radiusLabel_ || !chordalLabel_ || !currentRadiusLabel_ || !currentChordalLabel_) return;
-  const int variation = prt->GetVariationType();
+  const int variation = VariationType();
   QARVidGPLabel* radius = radiusLabel_;
   QARVidGPLabel* chordal = chordalLabel_;
   std::vector<QARVidGPLabel*> hidden;

@@ -160,8 +160,8 @@ TEST_F(VarFilletWalkTest, APointChosenForReplacementInTheWidgetIsHighlightedAlon
 // the number takes, and the radius gives the names back; the values stay, and a parameter of
 // another name keeps it.
 TEST_F(VarFilletWalkTest, TheChordalLengthRenamesThePointsRadiusParametersByTheirNumberAndKeepsTheirValues) {
-  const Control chordal{"pChordButton", "ChordalBtn"};
-  const Control radius{"pRadButton", "RadiusBtn"};
+  const Control chordal{"pChordButton", "ChordalVarBtn"};
+  const Control radius{"pRadButton", "RadiusVarBtn"};
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     QARScriptedUser user = OpenOnPoints(widget);
