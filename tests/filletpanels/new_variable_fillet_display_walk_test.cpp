@@ -135,6 +135,10 @@ TEST_F(NewVariableFilletDisplayTest, ANewVariableFilletShowsTheVariableRowFromTh
     EXPECT_EQ(Visibility({"ChordalBtn", "ChordalVarBtn"}),
               (Shown{{"ChordalBtn", std::string(c.chordalButton) == "ChordalBtn"},
                      {"ChordalVarBtn", std::string(c.chordalButton) == "ChordalVarBtn"}}));
+    // The value typed goes to the editor of the row shown.
+    const bool variable = std::string(c.chordalButton) == "ChordalVarBtn";
+    EXPECT_EQ(Child("CurrentRadiusParm")->HasFocus(), variable ? 1 : 0);
+    EXPECT_EQ(Child("EdgeFilletRadiusParm")->HasFocus(), variable ? 0 : 1);
     CancelAll();
   }
 }
@@ -152,6 +156,8 @@ TEST_F(NewVariableFilletDisplayTest, TheCircleCheckGreysTheKindsACircleFilletCan
   ASSERT_EQ(Sensitivity(radios)["pConstButton"], true);
   user.Check("CircleFillet", true);
   EXPECT_EQ(QARIEdgeFillet_var(Fillet())->GetCircle(), 1);
+  EXPECT_EQ(Sensitivity({"CircleFillet", "SpineObjectFrame"}),
+            (Shown{{"CircleFillet", true}, {"SpineObjectFrame", true}}));
   EXPECT_EQ(Sensitivity(radios), (Shown{{"pVarButton", true},
                                         {"pConstButton", false},
                                         {"pPiecesButton", false},
