@@ -19,7 +19,6 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
-#include "qar/shapedesign.h"
 #include "qar/sketch.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"

@@ -16,7 +16,6 @@
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
-#include "qar/shapedesign.h"
 #include "qar/sketch.h"
 #include "thickening/ExtractGeometryQuestion.h"
 #include "thickening/ExtractedGeometrySet.h"
