@@ -22,10 +22,8 @@
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
-#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/selection.h"
-#include "qar/shapedesign.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "thickening/ExtractedGeometrySet.h"
@@ -312,7 +310,7 @@ void QARPrtModifyCloseCom::ExtractOnError() {
     update->ResetUpdateError();
   }
   try {
-    if (const QARIMechanicalProperties_var properties{feature_.get()}) properties->InActivate();
+    ExtractedGeometrySet::KeepDeactivated(feature_);
     QARPrtPanelCmd::OkAction(nullptr);
   } catch (QARError* error) {
     error->Flush();
@@ -325,23 +323,8 @@ void QARPrtModifyCloseCom::ExtractErrorGeometry() {
     const std::vector<QARBody_var> bodies = QARGetErrorGeometry(feature_);
     if (bodies.empty()) return;
     ExtractedGeometrySet set(feature_);
-    const QARIPrtContainer_var container(feature_->GetFeatContainer().get());
-    const QARGeoFactory_var geometry = container ? container->GetGeoFactory() : QARGeoFactory_var();
-    const QARIZVNFactory_var datums(container ? container->GetPart().get() : nullptr);
-    if (!geometry || !datums) return;
-    for (const QARBody_var& body : bodies) {
-      auto made = QARBody_var::Adopt(geometry->CreateBody(1, "Unknown", 0, 0));
-      for (const QARHandle<QARDomain>& domain : body->GetDomains()) geometry->AddDomain(made.get(), *body, *domain, 3);
-      const QARISpecObject_var datum = datums->CreateSurfaceDatum();
-      const QARIGeometricalElement_var element(datum.get());
-      if (!element) continue;
-      QARListValQARBaseUnknown_var result;
-      result.Append(QARBaseUnknown_var(made.get()));
-      element->SetResult(result);
-      if (const QARIGraphicProperties_var colour{datum.get()}) colour->SetColor(128, 0, 128);
-      set.Append(datum);
-      datum->Update();
-    }
+    int rank = 0;
+    for (const QARBody_var& body : bodies) set.AppendErrorBodyDatum(*body, ++rank);
   } catch (QARError* error) {
     ManageError(error);
   }

@@ -19,7 +19,6 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
-#include "qar/shapedesign.h"
 #include "qar/sketch.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
@@ -430,13 +429,8 @@ void QARPrtModifyShellCom::ExtractGeometry() {
     if (const QARISpecObject_var duplicate = ExtractedGeometrySet::Featurized(element, InputOf(), MfDuplicateFeature))
       element = duplicate;
     ExtractedGeometrySet set(shell_);
-    const QARIZVNFactory_var factory(set.IsMade() && element ? GetPart().get() : nullptr);
-    const QARISpecObject_var extract =
-        factory ? factory->CreateSolidExtract(element.get(), shell->GetPropagateFacesToRemove() ? 2 : 3) : nullptr;
+    const QARISpecObject_var extract = set.AppendSolidExtract(element, shell->GetPropagateFacesToRemove() ? 2 : 3);
     if (!extract) return;
-    set.Append(extract);
-    if (const QARIZVNExtractSolide_var solid{extract.get()}) solid->SetSolidOption(1);
-    extract->Update();
     const double thicknesses[2] = {shell->GetDefaultOutsideThickness(), shell->GetDefaultInsideThickness()};
     for (int side : {0, 1})
       if (thicknesses[side] != 0.0)

@@ -5,6 +5,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/update.h"
+#include "thickening/ExtractedGeometrySet.h"
 
 bool ExtractGeometryQuestion::Accepted(QARPrtModifyCmd& command, const QARISpecObject_var& feature,
                                        const char* catalog) {
@@ -14,6 +15,6 @@ bool ExtractGeometryQuestion::Accepted(QARPrtModifyCmd& command, const QARISpecO
     message = QARUnicodeString(error->GetDiagnostic().str() + "\n" + message.str());
   if (command.ManageErrorMessageYesNo("Extract Geometry", message) != 3) return false;
   if (update) update->ResetUpdateError();
-  if (const QARIMechanicalProperties_var properties{feature.get()}) properties->InActivate();
+  ExtractedGeometrySet::KeepDeactivated(feature);
   return true;
 }

@@ -16,7 +16,6 @@
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
-#include "qar/shapedesign.h"
 #include "qar/sketch.h"
 #include "thickening/ExtractGeometryQuestion.h"
 #include "thickening/ExtractedGeometrySet.h"
@@ -351,11 +350,8 @@ void QARPrtModifyThickCom::ExtractGeometry() {
     const QARISpecObject_var feature = GiveMyFeature();
     const QARISpecObject_var faceFeature = ExtractedGeometrySet::Featurized(face, SupportOf(), MfNoDuplicateFeature);
     ExtractedGeometrySet set(feature);
-    const QARIZVNFactory_var factory(set.IsMade() && faceFeature ? GetPart().get() : nullptr);
-    const QARISpecObject_var surface = factory ? factory->CreateSurfaceOfFace(faceFeature.get(), 2) : nullptr;
+    const QARISpecObject_var surface = set.AppendSurfaceOfFace(faceFeature, 2);
     if (!surface) return;
-    set.Append(surface);
-    surface->Update();
     set.AppendOffset(surface, thick->GetDefaultThickness(), 1, smoothing, deviation, thick->GetRegularization());
   } catch (QARError* error) {
     ManageError(error);

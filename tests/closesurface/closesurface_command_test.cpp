@@ -110,7 +110,8 @@ TEST_P(CloseSurfaceCommandTest, AnOKWithNothingToCloseIsRefusedWithItsReason) {
 }
 
 // An OK whose update the host cannot run (its update command cannot be made) ends as one whose
-// update ran: an object to close without a face is refused by the update as it would be then.
+// update ran: an object to close without a face is refused by the update as it would be then (the
+// extraction it offers refused, so that the feature stays as its update left it).
 TEST_P(CloseSurfaceCommandTest, AnOKWhoseUpdateCannotRunEndsAsOneWhoseUpdateRan) {
   std::map<bool, std::pair<bool, bool>> outcomes;
   for (const bool updateUI : {true, false}) {
@@ -119,6 +120,7 @@ TEST_P(CloseSurfaceCommandTest, AnOKWhoseUpdateCannotRunEndsAsOneWhoseUpdateRan)
     StartClose(nullptr, GetParam());
     user->Pick("Surface.Wire");
     if (!updateUI) QARUpdateUI::FailNextCreation();
+    QARScriptedUser::Answer(false);
     user->OK();
     const QARIClose_var closing = Closing();
     ASSERT_TRUE(closing);

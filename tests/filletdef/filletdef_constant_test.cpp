@@ -424,9 +424,12 @@ TEST_F(ConstFilletCommandTest, AnEditedFeatureFilletStartsInTheFeaturesStateAndO
   const int keptZIV = prt_ZIV;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.propagation * 100 + c.blendCorner * 10 + c.ziv);
+    // The fillet's own edge is picked as itself: with the blend corners, tangency in a part would
+    // pick it as a C1 intersection edge.
+    prt_blend_corner = 0;
+    QARSpecObject* fillet = MadeFillet(c.propagation, c.kinds);
     prt_blend_corner = c.blendCorner;
     prt_ZIV = c.ziv;
-    QARSpecObject* fillet = MadeFillet(c.propagation, c.kinds);
     const size_t journalBefore = Journal().size();
     Edit(fillet);
     ASSERT_TRUE(Definition());
@@ -461,7 +464,6 @@ TEST_F(ConstFilletCommandTest, OKMakesTheFilletsRadiusTheOneTheNextFilletStartsW
 
 TEST_F(ConstFilletCommandTest, AnIntersectionFilletWhoseEdgesTangencyWouldTakeAsksAndFollowsTheAnswer) {
   const int keptBlendCorner = prt_blend_corner;
-  prt_blend_corner = 1;
   struct Case {
     bool yes;
     int propagation;
@@ -469,7 +471,11 @@ TEST_F(ConstFilletCommandTest, AnIntersectionFilletWhoseEdgesTangencyWouldTakeAs
   };
   for (const Case& c : {Case{true, 0, 2}, Case{false, 8, 1}}) {
     SCOPED_TRACE(c.yes);
+    // The fillet's own edge is picked as itself, not as the C1 intersection edge that tangency in
+    // a part picks with the blend corners.
+    prt_blend_corner = 0;
     QARSpecObject* fillet = MadeFillet(8, {1, 2, 3});
+    prt_blend_corner = 1;
     const size_t messagesBefore = QARShownMessages().size();
     const size_t windowsBefore = ShownErrorKeys().size();
     const size_t journalBefore = Journal().size();
@@ -498,10 +504,12 @@ TEST_F(ConstFilletCommandTest, AnIntersectionFilletWhoseEdgesTangencyWouldTakeAs
 
 TEST_F(ConstFilletCommandTest, MinimalPropagationOutOfTheIntersectionModeTakesItsObjectsOffWithAWarning) {
   const int keptBlendCorner = prt_blend_corner;
-  prt_blend_corner = 1;
   Start();
+  // The edges are picked as themselves, not as the C1 intersection edges that tangency in a part
+  // picks with the blend corners.
   Pick("Top/Front");
   Pick("Top/Left");
+  prt_blend_corner = 1;
   Fillet()->SetPropagation(8);
   QARScriptedUser(box.part).Select("PropagationCombo", "1");
   EXPECT_EQ(Fillet()->GetPropagation(), 1);

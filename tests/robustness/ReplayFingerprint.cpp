@@ -133,7 +133,10 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
       if (Unrebuilt(owners)) continue;
       // A profile edited by another command's OK on the way needs its update as that edition
       // left it, which the replay does not make either.
-      if (updateStopped || (profileDefined && match[3] == "Profile"))
+      // A geometrical set has no result of its own: the extraction that makes one builds what it
+      // puts in it, the replay's closing update of the part builds the set too.
+      if (updateStopped || (profileDefined && match[3] == "Profile") || match[3] == "GeometricalSet" ||
+          match[3] == "OrderedGeometricalSet")
         line = std::string(match[1]) + std::string(match[2]) + " [" + std::string(match[3]) + "]";
     }
     out << line << "\n";

@@ -28,6 +28,9 @@
 //   again; the replayed part's made features take the names they had;
 // - after a host fault that stopped an update, whether each feature is built: the OK may leave a
 //   feature to update or in error, the replayed macro ends with the part built;
+// - whether a geometrical set is built: it has no result of its own, and the extraction of a
+//   feature's geometry builds what it puts in the set it makes, not the set, which the replay's
+//   closing update of the part builds;
 // - a defeaturing, its filters and the part's current feature when it is one: the defeaturing
 //   commands write nothing to the journal;
 // - a profile's elements ("Elements") once the profile definition command's OK kept them: that

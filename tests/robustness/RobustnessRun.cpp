@@ -369,10 +369,6 @@ const KnownFault kKnownFaults[] = {
     // only end and keeps the resets it made, as it keeps what else was done meanwhile.
     {"the reset of deleted technological results ends only by Escape, which keeps what was done",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", nullptr, "QARPrtTechResResetDeletedTRCmd"},
-    {"the thick surface's extraction after a failed update (the feature deactivated, its offsets in a set of their "
-     "own) is not journaled",
-     R"(^the journal of the OK replays to another model: under ThickSurface\.[0-9]+ \[ThickSurface\]( up to date)?, 'Inactive = 1)",
-     nullptr, nullptr},
     {"a dimension dragged while insert in a new body waits after a refused feature is kept by its Escape",
      R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged",
      "QARPrtInsertInNewBodyCom"},

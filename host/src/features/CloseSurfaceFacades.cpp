@@ -20,8 +20,14 @@ constexpr const char* kSurface = "Surface";
 constexpr const char* kMark = "ExtractionMark";
 
 // An object without a face (a wire, say) closes nothing: its edges are the faulty geometry, marked
-// for extraction.
+// for extraction. A deactivated close surface closes nothing, so it builds and nothing of it is in
+// error: the geometry its last failure left goes, with the mark.
 QARMfErrUpdate* CheckClosing(QARSpecObject& closing) {
+  if (closing.GetInteger("Inactive") != 0) {
+    QARSetErrorGeometry(closing, {});
+    closing.EraseAttribute(kMark);
+    return nullptr;
+  }
   const QARISpecObject_var surface(closing.GetObject(kSurface));
   const QARBody_var body = QARSurfaceBodyOf(surface);
   const char* diagnostic = nullptr;

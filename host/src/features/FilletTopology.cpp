@@ -55,7 +55,15 @@ bool DesignatesOtherThanStraightEdges(QARSpecObject* object) {
   });
 }
 
+int& failingOrientations() {
+  static int count = 0;
+  return count;
+}
+const bool orientationsResetHooked = (QARAddSessionResetHook([] { failingOrientations() = 0; }), true);
+
 }  // namespace
+
+void QARFailNextIntersectionEdgeOrientations(int count) { failingOrientations() = count; }
 
 HRESULT CheckSameBodyAndLinearity(const QARISpecObject_var& fillet, QARListValQARISpecObject_var& offBody,
                                   QARListValQARISpecObject_var& notLinear) {
@@ -78,6 +86,10 @@ HRESULT CheckSameBodyAndLinearity(const QARISpecObject_var& fillet, QARListValQA
 }
 
 HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge, QARListPtrQARCell& cells) {
+  if (failingOrientations() > 0) {
+    --failingOrientations();
+    Lost("IntersectionEdgeLost");
+  }
   bool any = false;
   for (QARCell* cell : DesignatedCells(IntersectionEdgeOf(intersectionEdge))) {
     if (cell->GetDimension() != 1) continue;

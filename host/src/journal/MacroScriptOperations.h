@@ -334,6 +334,8 @@ void AddReplaceFaceOperations(std::map<std::string, Operation>& table);
 void AddSewingOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptCloseSurfaces.cpp
 void AddCloseSurfaceOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptExtractions.cpp
+void AddExtractionOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptBooleans.cpp
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptTrims.cpp

@@ -80,6 +80,7 @@ const std::map<std::string, Operation>& Operations() {
     AddReplaceFaceOperations(table);
     AddSewingOperations(table);
     AddCloseSurfaceOperations(table);
+    AddExtractionOperations(table);
     AddBooleanOperations(table);
     AddTrimOperations(table);
     return table;

@@ -132,12 +132,27 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // errors are shown, not returned.
   bool ActCreateFillet(void* data);
   void Journal(const char* method, const QARListValQARISpecObject_var& objects);
-  // With the blend corners offered, a fillet in the intersection propagation or under the toolbar's
-  // intersection-edge selection takes the intersection edges it builds from the picked edges.
-  bool TakesIntersectionEdges(int propagation) const;
+  // What a run makes of the picked edges: the edges themselves; with the blend corners offered, the
+  // intersection edges the fillet builds (in the intersection propagation or under the toolbar's
+  // intersection-edge selection), or the C1 intersection edges made on them (under the toolbar's C1
+  // selection, or under tangency in the part and functional contexts).
+  enum class PickedEdges { Themselves, IntersectionEdges, C1IntersectionEdges };
+  PickedEdges PickedEdgesFor(int propagation) const;
+  // The fillet's objects a pick can find again and withdraw: the intersection edges that what the
+  // run makes of picked edges would not be are left out.
+  QARListValQARISpecObject_var ObjectsToToggle(PickedEdges made, int propagation) const;
+  // The object a new pick adds, refused with its input error; null for a pick that adds nothing.
+  QARISpecObject_var ObjectOfPick(QARPathElement* path, PickedEdges made);
   // The intersection edge the fillet builds from a picked edge, the fillet and its panel put in
   // the intersection propagation; null for a pick that is no edge.
   QARISpecObject_var IntersectionEdgeOfPick(QARPathElement* path);
+  // The C1 intersection edge made on a picked edge, standing for the meeting itself and hanging on
+  // no element; a face picked is featurized as itself.
+  QARISpecObject_var C1IntersectionEdgeOfPick(QARPathElement* path);
+  // The new intersection edges oriented in their order. The first that cannot be is left out, the
+  // error shown, and the rest join as they are; a shape-design or volume fillet that held nothing
+  // before (firstObjects) is left without its input body then.
+  void OrientNewIntersectionEdges(QARListValQARISpecObject_var& added, bool firstObjects);
   // The objects taken out of the fillet with their blends, one journal entry each.
   void WithdrawObjects(const QARListValQARISpecObject_var& objects);
   // The classic panel's propagation and, in the shape context, its ends relimitation and trim

@@ -63,25 +63,29 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
     ReleaseSelectedPaths();
     return true;
   }
+  bool withdrew = false;
   try {
-    const QARListValQARISpecObject_var objects = edge->GetEdges();
-    const bool intersections = TakesIntersectionEdges(edge->GetPropagation());
+    const int propagation = edge->GetPropagation();
+    const PickedEdges made = PickedEdgesFor(propagation);
+    const QARListValQARISpecObject_var objects = ObjectsToToggle(made, propagation);
+    const bool firstObjects = edge->GetEdges().Size() == 0;
     QARListValQARISpecObject_var added;
     QARListValQARISpecObject_var withdrawn;
     for (QARPathElement* path : selectedPaths_) {
       // The intersection edges the fillet builds are never withdrawn by a pick of their edge.
-      if (const int at = intersections ? 0 : IndexOfPick(path, objects)) {
+      if (const int at = made == PickedEdges::IntersectionEdges ? 0 : IndexOfPick(path, objects)) {
         withdrawn.Append(objects[at]);
         continue;
       }
-      QARISpecObject_var feature = intersections ? IntersectionEdgeOfPick(path) : FeatureToAdd(path);
-      if (feature) added.Append(feature);
+      if (QARISpecObject_var feature = ObjectOfPick(path, made)) added.Append(feature);
     }
+    if (added.Size() > 0 && prt_blend_corner && propagation == 0) OrientNewIntersectionEdges(added, firstObjects);
     if (added.Size() > 0) {
       edge->AddEdges(added);
       Journal("AddObjectToFillet", added);
     }
     if (withdrawn.Size() > 0) WithdrawObjects(withdrawn);
+    withdrew = withdrawn.Size() > 0;
     WritePanelOptions();
     ActCreateDimensions(nullptr);
   } catch (QARError* error) {
@@ -89,28 +93,9 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
   }
   RefreshObjectsField();
   ReleaseSelectedPaths();
+  // The preview shown still holds what left the fillet.
+  if (withdrew) ManagePREVIEWSensitivity(1);
   return true;
-}
-
-bool QARPrtModifyFilletCommand::TakesIntersectionEdges(int propagation) const {
-  if (!prt_blend_corner) return false;
-  const bool toolbar = userFilterListener_ &&
-                       userFilterListener_->GetIntersectionMode() == QARPrtUserFilterToolbarListener::IntersectionEdges;
-  return toolbar || propagation == 8;
-}
-
-QARISpecObject_var QARPrtModifyFilletCommand::IntersectionEdgeOfPick(QARPathElement* path) {
-  // A face is no object of a fillet that follows intersection edges.
-  if (!path->FindElement("QARIREdge")) return nullptr;
-  // The pick is checked as any edge before the fillet takes the intersection propagation.
-  CheckPickToAdd(path);
-  QARIEdgeFillet_var(GetFillet().get())->SetPropagation(8);
-  if (filletPanel_) {
-    filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
-    int intersection = 8;
-    filletPanel_->SetComboCurrentPropagation(intersection);
-  }
-  return FeatureToAdd(path, MfFeaturizeIntersection | MfTemporaryBody);
 }
 
 void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARISpecObject_var& objects) {

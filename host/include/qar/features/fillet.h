@@ -275,6 +275,10 @@ QARIBRepAccess_var GetBRepUnderPoint(const QARISpecObject_var& fillet, const QAR
 // in its order, appended to cells (no references are added). Raises a QARError
 // ("IntersectionEdgeLost") when the object is no intersection edge or designates no edge cell.
 HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge, QARListPtrQARCell& cells);
+// The next count orientations of intersection edges fail as the feature library's do when it
+// cannot orient an edge where the features meet: GetIntersectionEdgesOriented raises its QARError
+// ("IntersectionEdgeLost") for them, whatever edge it is given. The session's reset forgets it.
+void QARFailNextIntersectionEdgeOrientations(int count);
 // The initial edge of an intersection edge: a new edge feature ("MfREdge") designating the cells
 // the intersection edge was featurized on, on the same support. Raises a QARError
 // ("IntersectionEdgeLost") when the object is no intersection edge or designates no cell.
