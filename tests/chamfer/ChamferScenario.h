@@ -25,10 +25,7 @@ class ChamferScenarioTest : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    OpenNewBox();
   }
   void TearDown() override {
     QARSetVidDisplayRequired(false);
@@ -89,4 +86,8 @@ class ChamferScenarioTest : public QARSessionTest {
 
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;
+
+ private:
+  // A new box in an open editor, recorded, with its user.
+  void OpenNewBox();
 };
