@@ -2,13 +2,13 @@
 // activation, deactivation, Cancel and destruction, and the widget's events.
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 
+#include "circpattern/CircPatternTrace.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
-#include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -28,8 +28,6 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800810;
 constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr uint64_t kCommandBehavior = 0x4000;
-
-void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 // A dialog agent to make: where it is kept, its name and the notification it accepts.
 struct MadeAgent {
@@ -153,7 +151,7 @@ void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
 }
 
 QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
-  Trace("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
   for (QARDialogAgent** agent : {&accItem_, &accCurr_, &accRef_, &accUpdate_, &number1_, &number2_, &step1_, &step2_,
                                  &length1_, &length2_, &invert1_, &invert2_, &numberU_, &numberV_, &rotateXY_}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
@@ -418,7 +416,7 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  Trace("QARPrtModifyCircularPatternCommand::Desactivate");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::Desactivate");
   EmptyISO();
   SwitchLengthStates(1, 0);
   bool show = false;
@@ -428,7 +426,7 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cm
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  Trace("QARPrtModifyCircularPatternCommand::Cancel");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::Cancel");
   ReleaseArrows(arrow1_, arrow2_, true);
   RemoveSites();
   EmptyISO();

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <memory>
 
+#include "circpattern/CircPatternTrace.h"
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "pattern/base/PatternSoftwareLevel.h"
-#include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -28,8 +28,6 @@
 #include "qar/widgets.h"
 
 namespace {
-
-void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 constexpr int kUnequalSpacing = 4;
 constexpr double kFullTurn = 360.0;
@@ -132,7 +130,7 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
       QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::PushButtonOK: NULL_var==hCircPattern");
       return;
     }
-    Trace("PushButtonOK");
+    TraceCircPattern("PushButtonOK");
     const QARISpecObject_var item = circ->GetItem();
     const bool axis = circ->GetAxialReference() != nullptr;
     RemoveSites();
@@ -265,7 +263,7 @@ void QARPrtModifyCircularPatternCommand::SetSites() {
 }
 
 bool QARPrtModifyCircularPatternCommand::UpdatePreview(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::UpdatePreview");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::UpdatePreview");
   keepSiteStates_ = false;
   PushButtonOK(nullptr);
   Rearm({accUpdate_});
@@ -285,7 +283,7 @@ void QARPrtModifyCircularPatternCommand::WarnOfMultiOccurence(const char* title)
   if (s == 0.0) return;
   const double perTurn = kFullTurn / s;
   if (circ->GetAngularCount() * s > kFullTurn && perTurn - std::trunc(perTurn) == 0.0) {
-    Trace(title);
+    TraceCircPattern(title);
     ManageWarningOK("QARPrtModifyCircularPatternCommand", "MultiOccurence");
   }
 }

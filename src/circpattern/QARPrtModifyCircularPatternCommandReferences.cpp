@@ -3,11 +3,11 @@
 // objects to pattern or the current solid.
 #include <cmath>
 
+#include "circpattern/CircPatternTrace.h"
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/commands/FeatureJournalEntry.h"
-#include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -21,8 +21,6 @@
 #include "qar/trace.h"
 
 namespace {
-
-void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 // Whether a reference gives the pattern a straight axis: a line, a straight edge.
 bool GivesALine(const QARISpecObject_var& reference) {
@@ -99,7 +97,7 @@ void QARPrtModifyCircularPatternCommand::TakeAxialReference(const QARISpecObject
 // The axis and the centre
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActDir");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActDir");
   try {
     EmptyISO();
     QARPathElement* path = directionAgent_ ? directionAgent_->GetValue() : nullptr;
@@ -138,7 +136,7 @@ bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActSupport");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActSupport");
   try {
     if (!QARFrmEditor::GetCurrentEditor() || !QARICircPatt_var(pattern_)) return false;
     DoAddInHSO(highlightedReference_, supportAgent_);
@@ -173,12 +171,12 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActPt");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActPt");
   try {
     if (!QARFrmEditor::GetCurrentEditor()) return false;
     QARPathElement* path = anchorAgent_ ? anchorAgent_->GetValue() : nullptr;
     if (!path) return false;
-    Trace("A QARPathElement");
+    TraceCircPattern("A QARPathElement");
     QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARPoint"));
     QARISpecObject_var center(found.get());
     // A vertex is turned into a point feature first.
@@ -187,7 +185,7 @@ bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
       if (const QARIFeaturize_var featurize{vertex.get()}) center = featurize->Featurize();
     }
     if (center) {
-      Trace("Origin point found");
+      TraceCircPattern("Origin point found");
       QARICircPatt_var(pattern_)->SetRotationCenter(center);
       JournalCircEntry(pattern_, "SetRotationCenter", [&center](QARICallTrac2* item) {
         item->SetObjectArgument(1, GetReferenceFromSpec(center.get()), 1, 1);
@@ -216,7 +214,7 @@ bool QARPrtModifyCircularPatternCommand::ActErrorSelectionPt(void*) {
 // Orientations, rotation and arrows
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyCircularPatternCommand::ActInvert1(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActInvert1");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActInvert1");
   Rearm({invert1_});
   const QARICircPatt_var circ(pattern_);
   if (!circ) return true;
@@ -229,7 +227,7 @@ bool QARPrtModifyCircularPatternCommand::ActInvert1(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActInvert2(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActInvert2");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActInvert2");
   Rearm({invert2_});
   const QARICircPatt_var circ(pattern_);
   if (!circ) return true;
@@ -243,13 +241,13 @@ bool QARPrtModifyCircularPatternCommand::ActInvert2(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActAxisRev2(void* data) {
-  Trace("QARPrtModifyCircularPatternCommand::ActAxisRev2");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActAxisRev2");
   Rearm({axisRev2_});
   return ActInvert2(data);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActRotateXY(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActRotateXY");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActRotateXY");
   Rearm({rotateXY_});
   PushButtonOK(nullptr);
   UpdateManipulator();
@@ -304,7 +302,7 @@ void QARPrtModifyCircularPatternCommand::ManageManipulatorDisplayIfStackCmd(bool
 // Objects to pattern
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyCircularPatternCommand::ActItem(void* data) {
-  Trace("QARPrtModifyCircularPatternCommand::ActItem");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActItem");
   const bool answer = QARPrtModifyPatternCommand::ActItem(data);
   Rearm({accItem_});
   MoveArrowsToItem();
@@ -313,7 +311,7 @@ bool QARPrtModifyCircularPatternCommand::ActItem(void* data) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActCurrentSolid(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActCurrentSolid");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActCurrentSolid");
   const QARIPrtPattern_var pattern(pattern_);
   const QARICircPatt_var circ(pattern_);
   if (!pattern || !circ) return false;

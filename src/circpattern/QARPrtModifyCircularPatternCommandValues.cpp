@@ -3,12 +3,12 @@
 // in step with the instance count, and the dimensions of those spacings.
 #include <string>
 
+#include "circpattern/CircPatternTrace.h"
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/commands/FeatureJournalEntry.h"
-#include "pattern/edit/PatternModuleTrace.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -18,8 +18,6 @@
 #include "qar/path.h"
 
 namespace {
-
-void Trace(const std::string& line) { GetPatternModuleTrace().TraPutLN(line.c_str()); }
 
 // The most instances a pattern builds: past it the counts would overflow what a grid of handles,
 // a preview and the feature's instance numbering can hold.
@@ -47,7 +45,7 @@ bool QARPrtModifyCircularPatternCommand::TakesCount(int d, int n) const {
 void QARPrtModifyCircularPatternCommand::RefuseDerivation(const char* key) { ShowInputError(key, false); }
 
 bool QARPrtModifyCircularPatternCommand::NumberChanged(int d) {
-  Trace(std::string("QARPrtModifyCircularPatternCommand::ActNumber") + (d == 1 ? "1" : "2"));
+  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActNumber") + (d == 1 ? "1" : "2"));
   const QARICircPatt_var circ(pattern_);
   const int n = PanelNumber(d);
   Rearm({d == 1 ? number1_ : number2_});
@@ -77,7 +75,7 @@ bool QARPrtModifyCircularPatternCommand::ActNumber1(void*) { return NumberChange
 bool QARPrtModifyCircularPatternCommand::ActNumber2(void*) { return NumberChanged(2); }
 
 bool QARPrtModifyCircularPatternCommand::ActStep1(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActStep1");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActStep1");
   Rearm({step1_});
   KeepStatesRule();
   PushButtonOK(nullptr);
@@ -86,7 +84,7 @@ bool QARPrtModifyCircularPatternCommand::ActStep1(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActStep2(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActStep2");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActStep2");
   Rearm({step2_});
   KeepStatesRule();
   PushButtonOK(nullptr);
@@ -95,7 +93,7 @@ bool QARPrtModifyCircularPatternCommand::ActStep2(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
-  Trace(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
+  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
   Rearm({d == 1 ? length1_ : length2_});
   KeepStatesRule();
   // The length's editor leaves it to the command: a macro replays the length, then the spacing
@@ -116,9 +114,9 @@ bool QARPrtModifyCircularPatternCommand::ActLength1(void*) { return LengthChange
 bool QARPrtModifyCircularPatternCommand::ActLength2(void*) { return LengthChanged(2); }
 
 bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActNumberU");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActNumberU");
   const int row = PanelRow(1);
-  Trace("NumberU =" + std::to_string(row));
+  TraceCircPattern("NumberU =" + std::to_string(row));
   const QARIPrtPattern_var common(pattern_);
   const QARICircPatt_var circ(pattern_);
   if (common && common->GetListFlag() && row > (circ ? circ->GetCircleCount() : 0))
@@ -130,9 +128,9 @@ bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActNumberV(void*) {
-  Trace("QARPrtModifyCircularPatternCommand::ActNumberV");
+  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActNumberV");
   const int row = PanelRow(2);
-  Trace("NumberV =" + std::to_string(row));
+  TraceCircPattern("NumberV =" + std::to_string(row));
   const QARIPrtPattern_var common(pattern_);
   const QARICircPatt_var circ(pattern_);
   if (common && common->GetListFlag() && row > (circ ? circ->GetAngularCount() : 0))
@@ -236,7 +234,7 @@ bool QARPrtModifyCircularPatternCommand::ActRemoveAngularSpacingList(void*) {
 }
 
 bool QARPrtModifyCircularPatternCommand::ActCreateDimensions(void*) {
-  Trace("Dimensions if possible ");
+  TraceCircPattern("Dimensions if possible ");
   const QARIPrtPart_var part = GetPart();
   if (!part) return false;
   const QARIDimProvider_var provider = PartDimProvider(part);

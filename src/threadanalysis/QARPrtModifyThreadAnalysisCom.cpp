@@ -240,34 +240,26 @@ void QARPrtModifyThreadAnalysisCom::FilterThreadTap(double& filterDiameter) {
         Passes(filters, filterDiameter, tolerance, diameter, kind, taps_, threads_))
       retainedTechResults_.Append(techResults_[i]);
   }
-  auto readPropagated = [](const QARBaseUnknown_var& item, double& diameter, int& kind) {
-    const QARIPrtTechResToPropagateThread_var result(item.get());
-    double depth = 0.0;
-    QARISpecObject_var feature;
-    return result && SUCCEEDED(result->GetThreadData(diameter, depth, feature, kind));
+  // The propagated results the kinds kept let through, counted on their own counters.
+  auto retainPropagated = [&](const QARListValQARBaseUnknown_var& items, const Filters& kept, int& taps, int& threads) {
+    if (!kept.taps && !kept.threads) return;
+    for (int i = 1; i <= items.Size(); ++i) {
+      const QARIPrtTechResToPropagateThread_var result(items[i].get());
+      double diameter = 0.0;
+      double depth = 0.0;
+      int kind = -1;
+      QARISpecObject_var feature;
+      if (result && SUCCEEDED(result->GetThreadData(diameter, depth, feature, kind)) &&
+          Passes(kept, filterDiameter, tolerance, diameter, kind, taps, threads))
+        retainedPropagated_.Append(items[i]);
+    }
   };
-  if (filters.uselessTaps || filters.uselessThreads) {
-    Filters useless;
-    useless.diameter = filters.diameter;
-    useless.threads = filters.uselessThreads;
-    useless.taps = filters.uselessTaps;
-    for (int i = 1; i <= uselessPropagated_.Size(); ++i) {
-      double diameter = 0.0;
-      int kind = -1;
-      if (readPropagated(uselessPropagated_[i], diameter, kind) &&
-          Passes(useless, filterDiameter, tolerance, diameter, kind, uselessTaps_, uselessThreads_))
-        retainedPropagated_.Append(uselessPropagated_[i]);
-    }
-  }
-  if (filters.taps || filters.threads) {
-    for (int i = 1; i <= validPropagated_.Size(); ++i) {
-      double diameter = 0.0;
-      int kind = -1;
-      if (readPropagated(validPropagated_[i], diameter, kind) &&
-          Passes(filters, filterDiameter, tolerance, diameter, kind, taps_, threads_))
-        retainedPropagated_.Append(validPropagated_[i]);
-    }
-  }
+  Filters useless;
+  useless.diameter = filters.diameter;
+  useless.threads = filters.uselessThreads;
+  useless.taps = filters.uselessTaps;
+  retainPropagated(uselessPropagated_, useless, uselessTaps_, uselessThreads_);
+  retainPropagated(validPropagated_, filters, taps_, threads_);
 }
 
 bool QARPrtModifyThreadAnalysisCom::TypedDiameter(double& diameter) const {

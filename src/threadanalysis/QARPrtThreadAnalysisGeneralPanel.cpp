@@ -2,15 +2,13 @@
 // setters and the diameter editor that follows its box.
 #include "threadanalysis/QARPrtThreadAnalysisGeneralPanel.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/dialog.h"
 #include "qar/features/hole.h"
 #include "qar/settings.h"
+#include "threadanalysis/ThreadAnalysisDiameterText.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThreadAnalysisGeneralPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -217,16 +215,9 @@ bool QARPrtThreadAnalysisGeneralPanel::GetShowSymbolicEnableFlag() {
   return box && box->GetSensitivity() != QARDlgDisable;
 }
 
-// The whole text must be a finite number: "12mm" or "twelve" leaves the value as it was.
 bool QARPrtThreadAnalysisGeneralPanel::ReadFilterDiameterValue(double& value) {
   const auto* editor = dynamic_cast<QARDlgEditor*>(FindDialog("EditorDiam"));
-  if (!editor) return false;
-  const std::string text = editor->GetText().str();
-  char* end = nullptr;
-  const double read = std::strtod(text.c_str(), &end);
-  if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(read)) return false;
-  value = read;
-  return true;
+  return editor && ReadDiameterText(editor->GetText().str(), value);
 }
 
 void QARPrtThreadAnalysisGeneralPanel::SetFilterDiameterStatus(int& status) {
@@ -237,10 +228,7 @@ void QARPrtThreadAnalysisGeneralPanel::SetFilterDiameterStatus(int& status) {
 
 void QARPrtThreadAnalysisGeneralPanel::SetFilterDiameterValue(const double& value) {
   auto* editor = dynamic_cast<QARDlgEditor*>(FindDialog("EditorDiam"));
-  if (!editor) return;
-  char text[64] = {};
-  std::snprintf(text, sizeof text, "%g", value);
-  editor->SetText(QARUnicodeString(text));
+  if (editor) editor->SetText(DiameterText(value));
 }
 
 void QARPrtThreadAnalysisGeneralPanel::SetCount(const char* label, int count) {

@@ -2,9 +2,6 @@
 // states, the events it raises and the filter-change flag.
 #include "threadanalysis/QARPrtThreadAnalysisPanelVidWidget.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -13,6 +10,7 @@
 #include "qar/catalogs.h"
 #include "qar/features/hole.h"
 #include "qar/settings.h"
+#include "threadanalysis/ThreadAnalysisDiameterText.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtThreadAnalysisPanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThreadAnalysisPanelVidWidget, QARPrtOnModifyChkVisuGeoEvent)
@@ -208,15 +206,8 @@ void QARPrtThreadAnalysisPanelVidWidget::EnableDiameterEditor(bool on) {
   if (on) diameter_->SetEditMode(kEditMode);
 }
 
-// The whole text must be a finite number: "12mm" or "twelve" leaves the value as it was.
 bool QARPrtThreadAnalysisPanelVidWidget::ReadFilterDiameterValue(double& value) {
-  if (!diameter_) return false;
-  const std::string text = diameter_->GetText().str();
-  char* end = nullptr;
-  const double read = std::strtod(text.c_str(), &end);
-  if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(read)) return false;
-  value = read;
-  return true;
+  return diameter_ && ReadDiameterText(diameter_->GetText().str(), value);
 }
 
 void QARPrtThreadAnalysisPanelVidWidget::SetFilterDiameterStatus(int& status) {
@@ -225,10 +216,7 @@ void QARPrtThreadAnalysisPanelVidWidget::SetFilterDiameterStatus(int& status) {
 }
 
 void QARPrtThreadAnalysisPanelVidWidget::SetFilterDiameterValue(double& value) {
-  if (!diameter_) return;
-  char text[64] = {};
-  std::snprintf(text, sizeof text, "%g", value);
-  diameter_->SetText(QARUnicodeString(text));
+  if (diameter_) diameter_->SetText(DiameterText(value));
 }
 
 void QARPrtThreadAnalysisPanelVidWidget::Refresh(int taps, int threads, int uselessTaps, int uselessThreads) {

@@ -71,11 +71,15 @@ void ChamferScenarioTest::ClickCornerField(QARPrtModifyChamferCommand* definitio
 void ChamferScenarioTest::Restart(bool widget) {
   user.reset();
   QARResetSession();
+  OpenNewBox();
+  QARSetVidDisplayRequired(widget);
+}
+
+void ChamferScenarioTest::OpenNewBox() {
   box = QARBuildBoxPart();
   QARFrmEditor::OpenEditor(box.part);
   QARMacroJournal::StartRecording();
   user = std::make_unique<QARScriptedUser>(box.part);
-  QARSetVidDisplayRequired(widget);
 }
 
 void ChamferScenarioTest::Play(QARPrtModifyChamferCommand* definition, const Act& act, bool widget) {

@@ -1,5 +1,6 @@
 // What the chamfer scenarios share: the box part in an open editor, a recording journal, the user,
-// the chamfer the creation made and the definition command running on it.
+// the chamfer the creation made and the definition command running on it, with the controls of its
+// widget.
 #pragma once
 
 #include <memory>
@@ -7,10 +8,12 @@
 #include <vector>
 
 #include "chamfer/QARPrtCreateChamferCommand.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "qar/editor.h"
 #include "qar/features/chamfer.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
@@ -22,10 +25,7 @@ class ChamferScenarioTest : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    OpenNewBox();
   }
   void TearDown() override {
     QARSetVidDisplayRequired(false);
@@ -41,6 +41,19 @@ class ChamferScenarioTest : public QARSessionTest {
   static void ClickObjectField(QARPrtModifyChamferCommand* definition);
   // A click in the corner list of the panel's corner part.
   static void ClickCornerField(QARPrtModifyChamferCommand* definition);
+  // The widget of a definition shown with the widget panel, and its controls by name; null when
+  // there is none.
+  static QARPrtCreateChamferPanelVidWidget* WidgetOf(QARPrtModifyChamferCommand* definition) {
+    return definition ? definition->GetWidget() : nullptr;
+  }
+  template <class Control>
+  static Control* Child(QARPrtModifyChamferCommand* definition, const char* name) {
+    QARPrtCreateChamferPanelVidWidget* widget = WidgetOf(definition);
+    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  static QARKstVidMultiSelector* List(QARPrtModifyChamferCommand* definition, const char* name) {
+    return Child<QARKstVidMultiSelector>(definition, name);
+  }
   // The chamfers of the main body, in order.
   std::vector<QARSpecObject*> Chamfers() const {
     std::vector<QARSpecObject*> chamfers;
@@ -73,4 +86,8 @@ class ChamferScenarioTest : public QARSessionTest {
 
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;
+
+ private:
+  // A new box in an open editor, recorded, with its user.
+  void OpenNewBox();
 };

@@ -42,17 +42,6 @@ class ChamferWidgetTest : public ChamferScenarioTest {
     prt_chamfer_corner_cap = savedCornerCap;
     ChamferScenarioTest::TearDown();
   }
-  static Widget* WidgetOf(QARPrtModifyChamferCommand* definition) {
-    return definition ? definition->GetWidget() : nullptr;
-  }
-  template <class Control>
-  static Control* Child(QARPrtModifyChamferCommand* definition, const char* name) {
-    Widget* widget = WidgetOf(definition);
-    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
-  }
-  static QARKstVidMultiSelector* List(QARPrtModifyChamferCommand* definition, const char* name) {
-    return Child<QARKstVidMultiSelector>(definition, name);
-  }
   static Strings MenuItems(const QARKstVidSelectorBase* selector) {
     Strings items;
     for (const auto& entry : selector->GetContextualMenu().GetItems()) items.push_back(entry.second);

@@ -1,6 +1,10 @@
 #include "DraftScenario.h"
 
+#include <gtest/gtest.h>
+
+#include "draft/commands/QARPrtVidDraftModifyCom.h"
 #include "qar/brep.h"
+#include "qar/kstselectors.h"
 
 std::vector<std::string> DraftScenarioTest::Labels(const QARListValQARISpecObject_var& elements) {
   std::vector<std::string> labels;
@@ -11,4 +15,26 @@ std::vector<std::string> DraftScenarioTest::Labels(const QARListValQARISpecObjec
       if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
   }
   return labels;
+}
+
+QARPrtDraftModifyCom* DraftScenarioTest::Running() {
+  for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+    if (auto* definition = dynamic_cast<QARPrtDraftModifyCom*>(command)) return definition;
+  return nullptr;
+}
+
+QARPrtDraftPanelVidWidget* DraftScenarioTest::WidgetOf(QARPrtDraftModifyCom* definition) {
+  auto* widget = dynamic_cast<QARPrtVidDraftModifyCom*>(definition);
+  return widget ? widget->GetWidget() : nullptr;
+}
+
+void DraftScenarioTest::ClickField(QARPrtDraftModifyCom* definition, const char* classic, const char* widgetName,
+                                   bool widget) {
+  if (!widget) return user->Select(std::string(classic) + "/Editor", "0");
+  if (auto* multi = Child<QARKstVidMultiSelector>(definition, widgetName)) {
+    EXPECT_TRUE(multi->ClickEditor()) << widgetName;
+  } else {
+    auto* single = Child<QARKstVidSelector>(definition, widgetName);
+    EXPECT_TRUE(single && single->ClickEditor()) << widgetName;
+  }
 }

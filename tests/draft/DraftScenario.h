@@ -1,5 +1,5 @@
 // What the draft scenarios share: the box part in an open editor, a recording journal, the user,
-// and the draft the creation made.
+// the draft the creation made, and the definition command running with the controls of its widget.
 #pragma once
 
 #include <algorithm>
@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "draft/vid/QARPrtDraftPanelVidWidget.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
+#include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -22,23 +25,45 @@ class DraftScenarioTest : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    OpenNewBox();
   }
   void TearDown() override {
+    QARSetVidDisplayRequired(false);
     user.reset();
     QARSessionTest::TearDown();
   }
+  // A fresh session on a fresh box, recorded, with the panel generation asked.
+  void Restart(bool widget = false) {
+    user.reset();
+    QARResetSession();
+    OpenNewBox();
+    QARSetVidDisplayRequired(widget);
+  }
+
+  // The draft definition command that runs now, inside the creation or the edit.
+  static QARPrtDraftModifyCom* Running();
+  // The widget of a definition command shown with the widget panel, or null.
+  static QARPrtDraftPanelVidWidget* WidgetOf(QARPrtDraftModifyCom* definition);
+  template <class Control>
+  static Control* Child(QARPrtDraftModifyCom* definition, const char* name) {
+    QARPrtDraftPanelVidWidget* widget = WidgetOf(definition);
+    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  // The click in a field that asks for its element: the classic field's editor, or the widget's
+  // selector, a list or a single field.
+  void ClickField(QARPrtDraftModifyCom* definition, const char* classic, const char* widgetName, bool widget);
 
   // Draft.1 of the front face about the bottom face, made with the classic panel and validated.
   void MakeFrontDraft() {
     user->Start("QARPrtDraftStandardCreateCom");
-    user->PickCell("face", "Front");
-    user->Select("NeutralCont/Editor", "0");
-    user->PickCell("face", "Bottom");
+    PickFrontAboutBottom();
     user->OK();
+  }
+  // The front face picked, drafted about the bottom face, in the panel the definition shows.
+  void PickFrontAboutBottom(QARPrtDraftModifyCom* definition = nullptr, bool widget = false) {
+    user->PickCell("face", "Front");
+    ClickField(definition, "NeutralCont", "NeutralSelector", widget);
+    user->PickCell("face", "Bottom");
   }
   // The drafts of the main body, in order.
   std::vector<QARSpecObject*> Drafts() const {
@@ -57,4 +82,12 @@ class DraftScenarioTest : public QARSessionTest {
 
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;
+
+ private:
+  void OpenNewBox() {
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
 };

@@ -50,32 +50,9 @@ Act Pick(const char* face) { return {Gesture::Pick, "", "", face}; }
 
 class DraftWidgetCommandTest : public DraftScenarioTest {
  protected:
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    DraftScenarioTest::TearDown();
-  }
-  // A fresh session on a fresh box, with the panel generation asked.
-  void Restart(bool widget) {
-    user.reset();
-    QARResetSession();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-    QARSetVidDisplayRequired(widget);
-  }
   static QARPrtDraftModifyCom* Definition(QARCommand* creation) {
     auto* launcher = dynamic_cast<QARPrtDraftCreateCom*>(creation);
     return launcher ? launcher->GetDefinitionCommand() : nullptr;
-  }
-  static QARPrtDraftPanelVidWidget* WidgetOf(QARPrtDraftModifyCom* definition) {
-    auto* widget = dynamic_cast<QARPrtVidDraftModifyCom*>(definition);
-    return widget ? widget->GetWidget() : nullptr;
-  }
-  template <class Control>
-  static Control* Child(QARPrtDraftModifyCom* definition, const char* name) {
-    QARPrtDraftPanelVidWidget* widget = WidgetOf(definition);
-    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
   }
   void Play(QARPrtDraftModifyCom* definition, const Act& act, bool widget) {
     const std::string control = widget ? act.widget : act.classic;
@@ -84,14 +61,7 @@ class DraftWidgetCommandTest : public DraftScenarioTest {
         user->PickCell("face", act.value);
         return;
       case Gesture::Field:
-        if (!widget) return user->Select(control + "/Editor", "0");
-        if (auto* multi = Child<QARKstVidMultiSelector>(definition, act.widget)) {
-          ASSERT_TRUE(multi->ClickEditor()) << act.widget;
-        } else {
-          auto* single = Child<QARKstVidSelector>(definition, act.widget);
-          ASSERT_TRUE(single && single->ClickEditor()) << act.widget;
-        }
-        return;
+        return ClickField(definition, act.classic, act.widget, widget);
       case Gesture::Toggle: {
         const bool on = std::string(act.value) == "on";
         // The neutral propagation is a combo of the classic panel, a button of the widget.
@@ -126,12 +96,6 @@ class DraftWidgetCommandTest : public DraftScenarioTest {
     else
       user->Cancel();
     return Result();
-  }
-  // The draft definition command that runs now, inside the creation or the edit.
-  static QARPrtDraftModifyCom* Running() {
-    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
-      if (auto* definition = dynamic_cast<QARPrtDraftModifyCom*>(command)) return definition;
-    return nullptr;
   }
   // Draft.1 of the front face about the bottom face, made with the classic panel in a new session.
   std::string MakeClassicDraft() {

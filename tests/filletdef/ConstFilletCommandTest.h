@@ -40,9 +40,10 @@
 
 class ConstFilletCommandTest : public OlderFilletCommandTest {
  protected:
-  static QARCommand* Start() {
+  // The launcher started as the host starts it in a context.
+  static QARCommand* Start(const char* context = "PART") {
     auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
+        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>(context)));
     return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
   }
   static Lines Objects() { return FilletEdges(); }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/kstselectors.h"
 #include "qar/widgets.h"
@@ -16,7 +15,7 @@ inline void ClickPanelField(QARScriptedUser& user, bool widget, const char* clas
   if (!widget) return user.Click(classic);
   QARPrtModifyCmd* running = QARPrtModifyCmd::GetCurrent();
   QARVidFraDialog* panel = running ? running->GiveMyVidPanel() : nullptr;
-  auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  auto* shown = panel ? dynamic_cast<QARVidCtl*>(panel->GetApplicativeWidget()) : nullptr;
   auto* field = shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject(selector)) : nullptr;
   ASSERT_TRUE(field && field->ClickEditor()) << selector;
 }

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "qar/brep.h"
+#include "qar/errors.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
+#include "qar/features/spec.h"
 
 namespace {
 
@@ -71,9 +73,12 @@ std::vector<QAREdge*> Continuations(const QAREdge& edge) {
 
 }  // namespace
 
-QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, int type, QARBaseUnknown*,
-                                 QARListPtrQARCell& filled, const QARISpecObject_var&,
-                                 const QARListValQARISpecObject_var& keepEdges) {
+namespace {
+
+constexpr const char* kFailsPropagation = "FailsPropagation";
+
+QARListPtrQARCell Propagate(const QARListValQARISpecObject_var& objects, int type, QARListPtrQARCell& filled,
+                            const QARListValQARISpecObject_var& keepEdges) {
   const std::vector<QAREdge*> kept = EdgesOf(keepEdges);
   std::vector<QAREdge*> seeds;
   for (QAREdge* edge : EdgesOf(objects))
@@ -91,6 +96,22 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
   return answer;
 }
 
+}  // namespace
+
+void QARPropagationControl::FailPropagationsFrom(const QARISpecObject_var& object) {
+  if (QARSpecObject* spec = QARSpecObject::From(object.get())) spec->SetAttribute(kFailsPropagation, 1);
+}
+
+QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, int type, QARBaseUnknown*,
+                                 QARListPtrQARCell& filled, const QARISpecObject_var&,
+                                 const QARListValQARISpecObject_var& keepEdges) {
+  for (int i = 1; i <= objects.Size(); ++i)
+    if (const QARSpecObject* spec = QARSpecObject::From(objects[i].get());
+        spec && spec->GetInteger(kFailsPropagation) != 0)
+      (new QARError("PropagationFailed", "QARHost"))->Throw(__FILE__, __LINE__);
+  return Propagate(objects, type, filled, keepEdges);
+}
+
 QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element) {
   QARIEdgeFillet_var edge(fillet.get());
   const QARCell* cell = element ? element->GetCell() : nullptr;
@@ -103,7 +124,7 @@ QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARI
     QARListValQARISpecObject_var one;
     one.Append(objects[i]);
     QARListPtrQARCell filled;
-    QARListPtrQARCell ribbon = PropagateSpecs(one, edge->GetPropagation(), nullptr, filled, fillet, keep);
+    QARListPtrQARCell ribbon = Propagate(one, edge->GetPropagation(), filled, keep);
     for (int c = 1; c <= filled.Size(); ++c) ribbon.Append(filled[c]);
     for (int c = 1; c <= ribbon.Size(); ++c)
       if (ribbon[c] == cell) return objects[i];

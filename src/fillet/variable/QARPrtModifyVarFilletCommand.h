@@ -400,8 +400,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The propagation lines the panels offer for the fillet's context.
   void RefreshPropagationLines();
   // The fillet's objects propagated by the panel's propagation, its edges to keep left out; filled
-  // receives the edges the propagation adds. A failure of the modeler gives no edge.
-  QARListPtrQARCell PropagatedObjects(const QARListValQARISpecObject_var& keep, QARListPtrQARCell& filled);
+  // receives the edges the propagation adds. None when the modeler failed, filled then left empty.
+  std::optional<QARListPtrQARCell> PropagatedObjects(const QARListValQARISpecObject_var& keep,
+                                                     QARListPtrQARCell& filled);
   // The fillet type offered while edges are kept; the sharp-edge removal offered only without them.
   void OfferOptionsForKeepEdges(bool keeping);
   // The highlighted set holds the fillet's limiting elements, the blend paths, the points' highlights

@@ -158,7 +158,7 @@ int QARPrtModifyVarFilletCommand::GetPSOEdge(const QARIREdge_var& edge) {
   const QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!prt || !edge) return 0;
   QARListPtrQARCell filled;
-  const QARListPtrQARCell propagated = PropagatedObjects(prt->GetKeepEdges(), filled);
+  const QARListPtrQARCell propagated = PropagatedObjects(prt->GetKeepEdges(), filled).value_or(QARListPtrQARCell());
   QARListPtrQAREdge cells;
   edge->GetEdges(cells);
   int found = 0;

@@ -33,17 +33,19 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
       const QARListValQARISpecObject_var keep = prt->GetKeepEdges();
       OfferOptionsForKeepEdges(keep.Size() > 0);
       QARListPtrQARCell filled;
-      QARListPtrQARCell propagated = PropagatedObjects(keep, filled);
+      std::optional<QARListPtrQARCell> propagated = PropagatedObjects(keep, filled);
+      QARListPtrQARCell drawn = propagated.value_or(QARListPtrQARCell());
       RefillHighlightedSet();
       // An empty propagation draws nothing: the edges of a former propagation do not stay shown.
-      CreateListEdgeForISO(&firstRep_, propagated, filled, 255, 0, 0, 2, 2);
+      CreateListEdgeForISO(&firstRep_, drawn, filled, 255, 0, 0, 2, 2);
       // A fillet stored as of a variable radius is made only through its points.
       const bool waitsForPoint =
           edge->GetRadiusType() == 1 && prt->GetVariationType() != 0 && edge->GetVariationPoints().Size() == 0;
       // A fillet of the intersection edges of features is made from its features, whatever edges
       // it held before they were chosen.
       const bool ofFeatures = edge->GetPropagation() >= 2 && prt->GetSelectedFeatures().Size() > 0;
-      ready = (propagated.Size() > 0 || ofFeatures) && !waitsForPoint;
+      // A propagation the modeler could not make says nothing against the fillet: its update will.
+      ready = (!propagated || propagated->Size() > 0 || ofFeatures) && !waitsForPoint;
       DrawKeepEdges(keep);
       RefreshIndicators();
     } catch (QARError* error) {
@@ -57,19 +59,18 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
   if (ready) SetOKAndPreviewSensitivity(*ready);
 }
 
-QARListPtrQARCell QARPrtModifyVarFilletCommand::PropagatedObjects(const QARListValQARISpecObject_var& keep,
-                                                                  QARListPtrQARCell& filled) {
+std::optional<QARListPtrQARCell> QARPrtModifyVarFilletCommand::PropagatedObjects(
+    const QARListValQARISpecObject_var& keep, QARListPtrQARCell& filled) {
   QARListPtrQARCell propagated;
   const QARListValQARISpecObject_var objects = QARIPrtEdgeFillet_var(GetFillet().get())->GetObjects();
   const int propagation = GetDialogVidCurrentPropagation();
-  // A propagation the modeler cannot make leaves no edge shown; OK stays offered.
   if (QARError* error = QARXHContext::Catch([&] {
         const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
         propagated = PropagateSpecs(objects, propagation, container.get(), filled, GetFillet(), keep);
       })) {
     error->Flush();
     filled = QARListPtrQARCell();
-    return QARListPtrQARCell();
+    return std::nullopt;
   }
   return propagated;
 }

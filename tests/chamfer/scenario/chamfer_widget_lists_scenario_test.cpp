@@ -23,33 +23,36 @@ namespace {
 using Strings = std::vector<std::string>;
 using Widget = QARPrtCreateChamferPanelVidWidget;
 
-class ChamferWidgetListsScenarioTest : public ChamferScenarioTest {
+// The creation started with the widget panel, in the context given (the part's by default).
+class ChamferWidgetStartTest : public ChamferScenarioTest {
  protected:
-  void SetUp() override {
-    ChamferScenarioTest::SetUp();
+  void StartWithWidget(const char* context = nullptr) {
     QARSetVidDisplayRequired(true);
-    definition = StartCreation();
+    definition = StartCreation(context);
     ASSERT_TRUE(definition);
     ASSERT_TRUE(definition->GetWidget());
-  }
-  template <class Control>
-  Control* Child(const char* name) const {
-    return dynamic_cast<Control*>(definition->GetWidget()->RetrieveSypNamedObject(name));
-  }
-  QARKstVidMultiSelector* List(const char* name) const { return Child<QARKstVidMultiSelector>(name); }
-  static QARRawCollint Positions(std::initializer_list<int> positions) {
-    QARRawCollint all;
-    for (int position : positions) all.Append(position);
-    return all;
   }
 
   QARPrtModifyChamferCommand* definition = nullptr;
 };
 
+class ChamferWidgetListsScenarioTest : public ChamferWidgetStartTest {
+ protected:
+  void SetUp() override {
+    ChamferWidgetStartTest::SetUp();
+    StartWithWidget();
+  }
+  static QARRawCollint Positions(std::initializer_list<int> positions) {
+    QARRawCollint all;
+    for (int position : positions) all.Append(position);
+    return all;
+  }
+};
+
 // The hold-curve list's replace button keeps its curve for the next pick whether or not its list
 // is open: the curve picked next replaces it.
 TEST_F(ChamferWidgetListsScenarioTest, TheHoldCurveReplaceButtonReplacesWithTheListClosed) {
-  QARKstVidMultiSelector* curves = List("HoldCurveMultiSelSyp");
+  QARKstVidMultiSelector* curves = List(definition, "HoldCurveMultiSelSyp");
   ASSERT_TRUE(curves);
   user->PickCell("edge", "Top/Front");
   user->Select("ModelComboSyp", "4");
@@ -70,7 +73,7 @@ TEST_F(ChamferWidgetListsScenarioTest, TheHoldCurveReplaceButtonReplacesWithTheL
 // A clear request empties only the list that has the focus; with the corner list focused or no
 // list focused it changes nothing.
 TEST_F(ChamferWidgetListsScenarioTest, AClearRequestReachesOnlyTheFocusedObjectsOrHoldCurves) {
-  QARKstVidMultiSelector* objects = List("Obj2ChamfMultiSelSyp");
+  QARKstVidMultiSelector* objects = List(definition, "Obj2ChamfMultiSelSyp");
   user->PickCell("edge", "Top/Front");
   user->PickCell("edge", "Top/Back");
   const size_t journaled = Journal().size();
@@ -92,8 +95,8 @@ TEST_F(ChamferWidgetListsScenarioTest, AClearRequestReachesOnlyTheFocusedObjects
 // The corner cap is checked on a chamfer that does not set it; a click turns it off on the
 // chamfer. The symmetric-extent button shows the chamfer's flag and a click sets it.
 TEST_F(ChamferWidgetListsScenarioTest, TheCornerCapAndSymmetricExtentShowAndSetTheChamfer) {
-  auto* cap = Child<QARVidCtlCheckBox>("CornercapBtnSyp");
-  auto* symmetric = Child<QARVidCtlButton>("SymmetricExtentBtnSyp");
+  auto* cap = Child<QARVidCtlCheckBox>(definition, "CornercapBtnSyp");
+  auto* symmetric = Child<QARVidCtlButton>(definition, "SymmetricExtentBtnSyp");
   ASSERT_TRUE(cap && symmetric);
   user->PickCell("edge", "Top/Front");
   EXPECT_EQ(cap->GetCheckState(), QARVidChecked);
@@ -114,7 +117,7 @@ TEST_F(ChamferWidgetListsScenarioTest, TheCornerCapAndSymmetricExtentShowAndSetT
 // closed when it was closed; a refresh of the support in the part context touches only the
 // propagation.
 TEST_F(ChamferWidgetListsScenarioTest, ARefreshKeepsTheListOpenOrClosedAndTouchesOnlyItsFrame) {
-  QARKstVidMultiSelector* objects = List("Obj2ChamfMultiSelSyp");
+  QARKstVidMultiSelector* objects = List(definition, "Obj2ChamfMultiSelSyp");
   Widget* widget = definition->GetWidget();
   user->PickCell("edge", "Top/Front");
   ASSERT_TRUE(objects->OpenList());
@@ -125,8 +128,8 @@ TEST_F(ChamferWidgetListsScenarioTest, ARefreshKeepsTheListOpenOrClosedAndTouche
   widget->UpdateVidWidget(Widget::UpdateObjects);
   EXPECT_EQ(objects->GetPopUpListVisibility(), 0);
 
-  auto* mode = Child<QARVidCtlSimpleCombo>("ModelComboSyp");
-  auto* propagation = Child<QARVidCtlSimpleCombo>("PropagationComboSyp");
+  auto* mode = Child<QARVidCtlSimpleCombo>(definition, "ModelComboSyp");
+  auto* propagation = Child<QARVidCtlSimpleCombo>(definition, "PropagationComboSyp");
   const int line = mode->GetSelectedIndex();
   Chamfer()->SetMode(line == 0 ? 0 : 1);
   Chamfer()->SetPropagation(1);
@@ -138,24 +141,17 @@ TEST_F(ChamferWidgetListsScenarioTest, ARefreshKeepsTheListOpenOrClosedAndTouche
 
 // In the shape context the support field shows the chamfer's support with the element entries;
 // the trim box tells the trim (checked: trimmed, mode 0) and the extremities line is the chamfer's.
-class ChamferShapeWidgetScenarioTest : public ChamferScenarioTest {
+class ChamferShapeWidgetScenarioTest : public ChamferWidgetStartTest {
  protected:
   void SetUp() override {
-    ChamferScenarioTest::SetUp();
-    QARSetVidDisplayRequired(true);
-    definition = StartCreation("SHAPE");
-    ASSERT_TRUE(definition && definition->GetWidget());
+    ChamferWidgetStartTest::SetUp();
+    StartWithWidget("SHAPE");
   }
-  template <class Control>
-  Control* Child(const char* name) const {
-    return dynamic_cast<Control*>(definition->GetWidget()->RetrieveSypNamedObject(name));
-  }
-  QARPrtModifyChamferCommand* definition = nullptr;
 };
 
 TEST_F(ChamferShapeWidgetScenarioTest, TheSupportTrimAndExtremitiesShowAndSetTheChamfer) {
   user->PickCell("edge", "Top/Front");
-  auto* support = Child<QARKstVidSelector>("SupportSelectorSyp");
+  auto* support = Child<QARKstVidSelector>(definition, "SupportSelectorSyp");
   ASSERT_TRUE(support);
   EXPECT_TRUE(support->GetVisibleFlag());
   Strings menu;
@@ -165,7 +161,7 @@ TEST_F(ChamferShapeWidgetScenarioTest, TheSupportTrimAndExtremitiesShowAndSetThe
     EXPECT_EQ(menu, (Strings{"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
                              "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"}));
   }
-  auto* trim = Child<QARVidCtlCheckBox>("TrimSupportBtnSyp");
+  auto* trim = Child<QARVidCtlCheckBox>(definition, "TrimSupportBtnSyp");
   ASSERT_TRUE(trim);
   for (bool on : {true, false}) {
     SCOPED_TRACE(on);

@@ -29,59 +29,21 @@ using Strings = std::vector<std::string>;
 
 class DraftDefinitionWalk : public DraftScenarioTest {
  protected:
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    DraftScenarioTest::TearDown();
-  }
   QARPrtDraftModifyCom* Start(const char* command, bool widget, const char* context = nullptr) {
     QARSetVidDisplayRequired(widget);
     auto* creation =
         dynamic_cast<QARPrtDraftCreateCom*>(context ? user->Start(command, context) : user->Start(command));
     return creation ? creation->GetDefinitionCommand() : nullptr;
   }
-  static QARPrtDraftPanelVidWidget* WidgetOf(QARPrtDraftModifyCom* command) {
-    auto* widget = dynamic_cast<QARPrtVidDraftModifyCom*>(command);
-    return widget ? widget->GetWidget() : nullptr;
-  }
-  template <class Control>
-  static Control* Child(QARPrtDraftModifyCom* command, const char* name) {
-    QARPrtDraftPanelVidWidget* widget = WidgetOf(command);
-    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
-  }
-  // The front face picked, drafted about the bottom face.
-  void PickFrontAboutBottom(QARPrtDraftModifyCom* command, bool widget) {
-    user->PickCell("face", "Front");
-    ClickNeutralField(command, widget);
-    user->PickCell("face", "Bottom");
-  }
   // The preview flags the draft's preview reads: main, full, points, explicit.
   static std::vector<int> Flags(const QARPrtDraftModifyCom* command) {
     return {command->GetPreviewMainFlag(), command->GetPreviewFullFlag(), command->GetPreviewPointsFlag(),
             command->GetPreviewExplicitFlag()};
   }
-  // The click that asks for the neutral element, in either panel.
-  void ClickNeutralField(QARPrtDraftModifyCom* command, bool widget) {
-    if (!widget) return user->Select("NeutralCont/Editor", "0");
-    if (auto* multi = Child<QARKstVidMultiSelector>(command, "NeutralSelector")) {
-      EXPECT_TRUE(multi->ClickEditor());
-    } else {
-      auto* single = Child<QARKstVidSelector>(command, "NeutralSelector");
-      EXPECT_TRUE(single && single->ClickEditor());
-    }
-  }
   static size_t CountContaining(const std::string& text) {
     const Strings lines = Journal();
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                              [&](const std::string& line) { return line.find(text) != line.npos; }));
-  }
-  // A new session on a new box, recorded.
-  void Fresh() {
-    user.reset();
-    QARResetSession();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
   }
   // The ordered set "Volumes" holding the volume "Volume.1" (a cylinder apart from the box), made
   // the current feature so that a new draft starts without support.
@@ -120,7 +82,7 @@ class DraftDefinitionWalk : public DraftScenarioTest {
 TEST_F(DraftDefinitionWalk, TheFirstFaceOfAVolumeDraftGivesItsSupportUntilTheLastFaceGoes) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    Fresh();
+    Restart();
     QARSpecObject* volume = AddVolumesAndMakeTheSetCurrent();
     QARSetVidDisplayRequired(widget);
     auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(
@@ -253,7 +215,7 @@ TEST_F(DraftDefinitionWalk, OKWaitsForFacesAndANeutralElementUnlessTheModeNeedsN
       ASSERT_TRUE(command);
       user->PickCell("face", "Front");
       if (c.neutral) {
-        ClickNeutralField(command, widget);
+        ClickField(command, "NeutralCont", "NeutralSelector", widget);
         user->PickCell("face", "Bottom");
       }
       EXPECT_EQ(command->PREVIEWAllowed(), c.defined);
@@ -322,7 +284,7 @@ TEST_F(DraftDefinitionWalk, TheWidgetsLimitingListRemovesAndReplacesItsEntries) 
 TEST_F(DraftDefinitionWalk, CancelForgetsTheErrorAFailedOKLeft) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    Fresh();
+    Restart();
     QARSetVidDisplayRequired(false);
     MakeFrontDraft();
     ASSERT_TRUE(Draft());
@@ -393,7 +355,7 @@ TEST_F(DraftDefinitionWalk, TheEditsLimitingArrowsFollowTheDraftsBifurcationLeve
   for (const bool widget : {false, true}) {
     for (const auto& [level, z] : std::vector<std::pair<int, double>>{{4, -1.0}, {5, 1.0}}) {
       SCOPED_TRACE(std::to_string(level) + (widget ? " widget" : " classic"));
-      Fresh();
+      Restart();
       QARPrtDraftModifyCom* creation = Start("QARPrtDraftStandardCreateCom", false);
       ASSERT_TRUE(creation);
       PickFrontAboutBottom(creation, false);

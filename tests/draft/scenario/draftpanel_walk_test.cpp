@@ -22,11 +22,7 @@ using Names = std::vector<std::string>;
 
 class DraftPanelWalk : public DraftScenarioTest {
  protected:
-  static QARPrtDialDraftModifyCom* Command() {
-    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
-      if (auto* classic = dynamic_cast<QARPrtDialDraftModifyCom*>(command)) return classic;
-    return nullptr;
-  }
+  static QARPrtDialDraftModifyCom* Command() { return dynamic_cast<QARPrtDialDraftModifyCom*>(Running()); }
   template <class Control>
   static Control* Find(const char* name) {
     QARPrtDialDraftModifyCom* command = Command();
@@ -48,9 +44,7 @@ class DraftPanelWalk : public DraftScenarioTest {
   // vertex of the top edge, the points field in use.
   QARPrtDialDraftModifyCom* StartWithThreePoints() {
     user->Start("QARPrtDraftVariableCreateCom");
-    user->PickCell("face", "Front");
-    user->Select("NeutralCont/Editor", "0");
-    user->PickCell("face", "Bottom");
+    PickFrontAboutBottom();
     user->Select("PointFrame/Editor", "0");
     user->PickCell("vertex", "Top/Front/Left");
     return Command();

@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "../FunctionalSupportServices.h"
+#include "../LostInputScene.h"
 #include "../VarFilletLauncherFixture.h"
 #include "fillet/commands/QARPrtModifyTriFilletCommand.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
@@ -78,12 +80,7 @@ class FilletBaseWalkTest : public FilletLauncherTest {
       QARSetSessionMessage("PartConfigurationHelpForCommands", header + ".WebHelp", header.c_str());
   }
   static Lines Url(const char* header) { return {std::string(":HelpRsc::WHURL:") + header}; }
-  QARISpecObject_var Featurized(const char* label) const {
-    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
-    QARISpecObject_var made = QARIFeaturize_var(cell->GetLeafElement())->Featurize(MfTemporaryBody);
-    cell->Release();
-    return made;
-  }
+  QARISpecObject_var Featurized(const char* label) const { return FeatureOf(box.pad, label); }
   // The side arrows the running command shows.
   static int ShownArrows() {
     QARProcessDelayedDestructions();
@@ -151,6 +148,12 @@ class FilletBaseWalkTest : public FilletLauncherTest {
     QARScriptedUser user(box.part);
     ClickField(user, widget, "PartingObjectFrame", "LimitingEltSelector");
     ASSERT_EQ(State(), "PartingState");
+  }
+  // The tritangent launcher started in a new session of the panel asked, the faces given picked.
+  void StartTritangent(bool widget, std::initializer_list<const char*> faces = {}) {
+    Renew(widget);
+    ASSERT_TRUE(StartLauncher("QARPrtCreateTriFilletCommand"));
+    for (const char* face : faces) Pick(face);
   }
 };
 
@@ -452,8 +455,7 @@ TEST_F(FilletBaseWalkTest, TheTritangentCommandTakesItsFieldClicksFromThePanelSh
       {false, true, "RemoveState"}, {false, false, "ObjectState"}, {true, false, "RemoveState"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.widget ? "widget" : "classic") + (c.fromPanel ? ", from the panel" : ", from itself"));
-    Renew(c.widget);
-    ASSERT_TRUE(StartLauncher("QARPrtCreateTriFilletCommand"));
+    StartTritangent(c.widget);
     ASSERT_EQ(State(), "ObjectState");
     QARCommand* sender = c.fromPanel ? static_cast<QARCommand*>(Definition()->GiveMyPanel()) : Definition();
     sender->SendNotification(sender, new QARPrtSelectElementNotification());
@@ -472,17 +474,9 @@ TEST_F(FilletBaseWalkTest, TheTritangentCommandClearsItsLimitingElementsOnTheNot
   const std::vector<Case> cases = {{false, false, 0}, {false, true, 2}, {true, true, 0}, {true, false, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.widget ? "widget" : "classic") + (c.clearAllItem ? ", clear-all item" : ", removal"));
-    Renew(c.widget);
-    ASSERT_TRUE(StartLauncher("QARPrtCreateTriFilletCommand"));
-    Pick("Top");
-    Pick("Bottom");
-    Pick("Front");
-    if (c.widget) {
-      auto* limiting = Named<QARKstVidMultiSelector>("LimitingEltSelector");
-      ASSERT_TRUE(limiting && limiting->ClickEditor());
-    } else {
-      QARScriptedUser(box.part).Click("PartingObjectFrame");
-    }
+    StartTritangent(c.widget, {"Top", "Bottom", "Front"});
+    QARScriptedUser user(box.part);
+    ClickField(user, c.widget, "PartingObjectFrame", "LimitingEltSelector");
     ASSERT_EQ(State(), "PartingState");
     Pick("Left");
     Pick("Right");
@@ -499,10 +493,7 @@ TEST_F(FilletBaseWalkTest, TheTritangentCommandClearsItsLimitingElementsOnTheNot
 
 // The widget's remove button with no face chosen takes no face away and writes nothing.
 TEST_F(FilletBaseWalkTest, TheTritangentWidgetsRemoveButtonWithNoFaceChosenChangesNothing) {
-  Renew(true);
-  ASSERT_TRUE(StartLauncher("QARPrtCreateTriFilletCommand"));
-  Pick("Top");
-  Pick("Bottom");
+  StartTritangent(true, {"Top", "Bottom"});
   const QARITritangentFillet_var fillet(Fillet());
   ASSERT_TRUE(fillet && fillet->GetFirstSupport() && fillet->GetSecondSupport());
   const Lines before = Journal();
@@ -520,11 +511,7 @@ TEST_F(FilletBaseWalkTest, TheTritangentWidgetsRemoveButtonWithNoFaceChosenChang
 TEST_F(FilletBaseWalkTest, TheFaceToRemoveIsColouredWhileTheCommandRunsAndShownAsItWasAfterOKOrCancel) {
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
-    Renew(false);
-    ASSERT_TRUE(StartLauncher("QARPrtCreateTriFilletCommand"));
-    Pick("Top");
-    Pick("Bottom");
-    Pick("Front");
+    StartTritangent(false, {"Top", "Bottom", "Front"});
     QARScriptedUser user(box.part);
     const QARITritangentFillet_var fillet(Fillet());
     ASSERT_TRUE(fillet && fillet->GetFaceToRemove());

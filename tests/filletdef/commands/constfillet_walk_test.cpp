@@ -29,11 +29,6 @@ using Lines = std::vector<std::string>;
 
 class ConstFilletWalkTest : public ConstFilletCommandTest {
  protected:
-  static QARCommand* StartIn(const char* context) {
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>(context)));
-    return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
-  }
   static QARDlgCombo* PropagationCombo() {
     return dynamic_cast<QARDlgCombo*>(Definition()->GiveMyPanel()->FindDialog("PropagationCombo"));
   }
@@ -75,7 +70,7 @@ TEST_F(ConstFilletWalkTest, TheEndsRelimitationIsTakenInTheShapeDesignContextOnl
   for (const Case& c : {Case{"PART", false}, Case{"SHAPE", true}}) {
     SCOPED_TRACE(c.context);
     QARMacroJournal::StartRecording();
-    ASSERT_TRUE(StartIn(c.context));
+    ASSERT_TRUE(Start(c.context));
     ASSERT_TRUE(Definition());
     Pick("Top/Front");
     const std::string state = State();
@@ -117,7 +112,7 @@ TEST_F(ConstFilletWalkTest, InTheIntersectionModeAnEdgeJoinsAsAnIntersectionEdge
   const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
   ASSERT_TRUE(filter);
   filter->SwitchOnIntersectEdgeSelection(2, true);
-  ASSERT_TRUE(StartIn("SHAPE"));
+  ASSERT_TRUE(Start("SHAPE"));
   ASSERT_TRUE(Definition());
   const size_t mark = Journal().size();
   Pick("Top/Front");
@@ -141,7 +136,7 @@ TEST_F(ConstFilletWalkTest, InTheIntersectionModeAnEdgeJoinsAsAnIntersectionEdge
 // In the shape-design context a propagation change only writes and journals the propagation: the
 // objects of an intersection fillet stay, and nothing is said.
 TEST_F(ConstFilletWalkTest, InTheShapeDesignContextAPropagationChangeOnlyWritesAndJournalsIt) {
-  ASSERT_TRUE(StartIn("SHAPE"));
+  ASSERT_TRUE(Start("SHAPE"));
   ASSERT_TRUE(Definition());
   Pick("Top/Front");
   Pick("Top/Left");
@@ -177,7 +172,7 @@ TEST_F(ConstFilletWalkTest, ClearingTheEdgesToKeepWithdrawsEachWithItsOwnEntry) 
 // In the shape-design context, the last object picked again leaves the fillet without support
 // and empties the support field.
 TEST_F(ConstFilletWalkTest, TheLastObjectLeavingTakesTheSupportAway) {
-  ASSERT_TRUE(StartIn("SHAPE"));
+  ASSERT_TRUE(Start("SHAPE"));
   ASSERT_TRUE(Definition());
   Pick("Top/Front");
   ASSERT_TRUE(ShownSupportOf(Definition(), false));
@@ -203,7 +198,7 @@ TEST_F(ConstFilletWalkTest, TheToolbarsSettingAtStartChoosesThePropagationShownA
     ASSERT_TRUE(filter);
     if (c.setting == 1) filter->SwitchOnIntersectEdgeSelection(2, true);
     if (c.setting == 2) filter->SwitchOnC1IntersectEdgeSelection(2, true);
-    ASSERT_TRUE(StartIn("SHAPE"));
+    ASSERT_TRUE(Start("SHAPE"));
     ASSERT_TRUE(Definition());
     ASSERT_TRUE(PropagationCombo());
     EXPECT_EQ(PropagationCombo()->GetSelect(), c.line);

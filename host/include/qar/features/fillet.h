@@ -222,6 +222,14 @@ enum QARPrtEdgePropagationType : int {
 QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, int type, QARBaseUnknown* container,
                                  QARListPtrQARCell& filled, const QARISpecObject_var& feature,
                                  const QARListValQARISpecObject_var& keepEdges = QARListValQARISpecObject_var());
+// What a test makes the edge propagation do.
+class QARPropagationControl {
+ public:
+  // From now on every PropagateSpecs whose objects hold object raises a host error
+  // ("PropagationFailed"), as the modeler does on a topology it cannot walk. The ribbons
+  // GetRibbonForBrep finds are not touched.
+  static void FailPropagationsFrom(const QARISpecObject_var& object);
+};
 // The feature library's ribbon of fillet (an edge fillet) along element, an access to an edge: the
 // object to fillet whose ribbon (the edges its propagation by the fillet's propagation goes along,
 // its edges to keep left out) holds the edge's cell; null when none does, or for another element.
