@@ -41,6 +41,21 @@ using Lines = std::vector<std::string>;
 using Menu = std::vector<std::pair<std::string, std::string>>;
 
 const Menu kRemoveMenu = {{"", "QARZVNRemoveMenu"}};
+// The plane items, then the operations and the sweep, of the limiting list of a face-face or
+// tritangent fillet.
+const Menu kLimitingOfFaces = {{"QARZVNWireframeCategory", "QARZVNPlaneMenu"},
+                               {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
+                               {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},
+                               {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
+                               {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"},
+                               {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
+                               {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"},
+                               {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"},
+                               {"QARZVNOperationsCategory", "QARZVNExtrapolMenu"},
+                               {"QARZVNOperationsCategory", "QARZVNAssembleMenu"},
+                               {"QARZVNOperationsCategory", "QARZVNExtractMenu"},
+                               {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
+                               {"QARZVNSurfacesCategory", "QARZVNSweepMenu"}};
 const Menu kListItems = {{"", "QARZVNCenterGraphMenu"},     {"", "QARZVNReframeOnHSOMenu"},
                          {"", "QARZVNSwapHideShowMenu"},    {"", "QARZVNOpenPropertyMenu"},
                          {"", "QARZVNOtherSelectionsMenu"}, {"", "QARZVNRemoveMenu"}};
@@ -124,11 +139,6 @@ class TriFilletWidgetWalkTest : public FilletWidgetWalkTest {
  protected:
   void SetUp() override {
     FilletWidgetWalkTest::SetUp();
-    // The face-face fillet's limiting list offers the plane and surface creations alone; the
-    // tritangent's offers the same, as the user sees it in either panel.
-    Start("QARPrtCreateFaceFilletCommand");
-    planesAndSurfaces = MenuOf("LimitingEltSelector");
-    QARScriptedUser(box.part).Cancel();
     Start("QARPrtCreateTriFilletCommand");
   }
   static QARITritangentFillet_var Fillet() {
@@ -137,12 +147,6 @@ class TriFilletWidgetWalkTest : public FilletWidgetWalkTest {
   static QARKstVidMultiSelector* Faces() { return List("FacesToFilletSelector"); }
   static QARKstVidSelector* FaceToRemove() { return Field("FacesToRemoveSelector"); }
   static QARKstVidMultiSelector* Limiting() { return List("LimitingEltSelector"); }
-  // The faces to fillet and the face to remove picked: Top, Bottom, then Front.
-  void PickTheThreeFaces() const {
-    for (const char* face : {"Top", "Bottom", "Front"}) PickFace(face);
-  }
-
-  Menu planesAndSurfaces;
 };
 
 // The panel's own texts, and the part context's fields: no support, no trim, no ends.
@@ -156,8 +160,7 @@ TEST_F(TriFilletWidgetWalkTest, ThePanelShowsItsTextsAndThePartContextHidesTheSu
   EXPECT_EQ(FaceToRemove()->GetTooltipShortHelp().str(), "Select the face the fillet replaces");
   for (const char* hidden : {"SupportSelector", "SupportLabel", "TrimSupportCheck", "EndsFilletCombo"})
     EXPECT_FALSE(Shown(hidden)) << hidden;
-  EXPECT_FALSE(planesAndSurfaces.empty());
-  EXPECT_EQ(MenuOf("LimitingEltSelector"), planesAndSurfaces);
+  EXPECT_EQ(MenuOf("LimitingEltSelector"), kLimitingOfFaces);
 }
 
 // Each face set is listed with the flag of its place; the remove item is offered while the list
@@ -213,24 +216,24 @@ TEST_F(TriFilletWidgetWalkTest, EachStepFocusesItsFieldAndClosesTheOtherPopUpLis
 // The limiting faces are numbered in their flags; the list offers the clear-all item once filled,
 // and that item, chosen, reaches the command through the panel and empties the fillet's limits.
 TEST_F(TriFilletWidgetWalkTest, TheLimitingListsClearAllItemReachesTheCommandThroughThePanel) {
-  PickTheThreeFaces();
+  for (const char* face : {"Top", "Bottom", "Front"}) PickFace(face);
   ASSERT_TRUE(Limiting()->ClickEditor());
   PickFace("Left");
   PickFace("Right");
   EXPECT_EQ(Flags("LimitingEltSelector"), (Lines{"Limiting element 1", "Limiting element 2"}));
-  EXPECT_EQ(MenuOf("LimitingEltSelector"), Plus(planesAndSurfaces, {{"", "QARPrtFilletClearAllLimitingCtxMenu"}}));
+  EXPECT_EQ(MenuOf("LimitingEltSelector"), Plus(kLimitingOfFaces, {{"", "QARPrtFilletClearAllLimitingCtxMenu"}}));
   const size_t mark = JournalSize();
   ASSERT_TRUE(QARChooseMenuItem(Limiting(), "QARPrtFilletClearAllLimitingCtxMenu"));
   EXPECT_EQ(JournalSince(mark).size(), 2U);
   EXPECT_EQ(QARIFillet_var(Definition()->GiveMyFeature())->GetLimitingElements().Size(), 0);
   EXPECT_EQ(Limiting()->GetObjectList().Size(), 0);
-  EXPECT_EQ(MenuOf("LimitingEltSelector"), planesAndSurfaces);
+  EXPECT_EQ(MenuOf("LimitingEltSelector"), kLimitingOfFaces);
 }
 
 // The 3D flags of the fields are shown while the command is active and hidden while another
 // command runs over it.
 TEST_F(TriFilletWidgetWalkTest, TheFieldsFlagsFollowTheCommandsActivation) {
-  PickTheThreeFaces();
+  for (const char* face : {"Top", "Bottom", "Front"}) PickFace(face);
   EXPECT_EQ(FaceToRemove()->GetIndicatorVisibility(), 1);
   EXPECT_EQ(Faces()->GetIndicatorVisibility(), 1);
   QARStackedCommand::StartOverRunning();
