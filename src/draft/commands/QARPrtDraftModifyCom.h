@@ -417,6 +417,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var FindPointSupportEdge(const QARIBRepAccess_var& edge);
   // A new point on the place's edge, added to the draft with the panel's angle and its handle.
   void AddPointAt(const PointPlace& place);
+  // A new point at an end of the neutral curve (first: its first end) on the edge under it; null
+  // where the modeler cannot put one there.
+  QARISpecObject_var MakeEndPoint(const QARIBRepAccess_var& endEdge, const QARMathPoint& end, bool first);
+  // The draft takes a new point with the panel's angle; its handle stands at position.
+  void TakePoint(const QARISpecObject_var& point, const QARMathPoint& position);
   // The pulling-direction element a picked path designates, made a feature here; null when the
   // pick is a feature of its own.
   QARISpecObject_var FeaturizePulledElement(QARPathElement* path);
