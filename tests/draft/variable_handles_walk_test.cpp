@@ -15,8 +15,12 @@
 #include "qar/brep.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/hole.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
+#include "qar/selection.h"
+#include "qar/widgets.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -39,6 +43,10 @@ struct HeldPoint {
 
 class VariableHandlesWalk : public DraftScenarioTest {
  protected:
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    DraftScenarioTest::TearDown();
+  }
   QARBody* Box() const { return dynamic_cast<QARBody*>(box.pad->GetObject("Body")); }
   QARListPtrQARCell Cells(const std::vector<const char*>& labels) const {
     QARListPtrQARCell cells;
@@ -142,6 +150,129 @@ void VariableHandlesWalk::CheckEnds(const HeldPoint& c, const std::vector<QARMat
         QARSpecObject::From(QARSpecObject::From(points[static_cast<int>(i) + 2].get())->GetObject("Edge")) == heldEdge;
     EXPECT_EQ(shares, c.newPointsShareTheHeldEdge);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A pick on an edge that a chain of the draft's points runs through puts the new point on that
+// chain, where the pointer met the edge.
+TEST_F(VariableHandlesWalk, APickedEdgeOfAChainThatCarriesAPointTakesItsPointOnThatChain) {
+  auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
+  ASSERT_TRUE(creation);
+  user->PickCell("face", "Front");
+  QARIPrtDraft_var draft = Draft();
+  const QARISpecObject_var held =
+      Hold(draft, {"a current chain", {"Bottom/Right", "Bottom/Front"}, Left::Current, {}, false});
+  ASSERT_TRUE(held);
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  const int before = draft->GetVariablePoints().Size();
+
+  user->Select("PointFrame/Editor", "0");
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Bottom/Front"));
+  auto met =
+      QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(QARMathPoint(30.0, 0.2, -0.1)));
+  path->AddChildElement(met.get());
+  QARCommandSelector::Get().OfferPick(path.get());
+
+  const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+  ASSERT_EQ(points.Size(), before + 1);
+  const QARIMfPointOnEdge_var picked(points[points.Size()]);
+  ASSERT_TRUE(picked);
+  QARMathPoint at;
+  ASSERT_EQ(picked->Evaluate(at), S_OK);
+  EXPECT_LT(at.DistanceTo(QARMathPoint(30.0, 0.0, 0.0)), 1e-6);
+  EXPECT_EQ(picked->GetSupport().get(), QARIMfPointOnEdge_var(held)->GetSupport().get());
+  EXPECT_LT(creation->GetDefinitionCommand()->GetPointHandles().back()->GetPosition().DistanceTo(at), 1e-6);
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
+}
+
+// The command follows the angle of side 1 while it edits a constant draft, and stops following it
+// when it lets the draft go, also when the user made the draft variable meanwhile: a later change
+// of the angle no longer reaches it.
+TEST_F(VariableHandlesWalk, LettingTheDraftGoEndsTheFollowingOfItsAngle) {
+  MakeFrontDraft();
+  user->Start("QARPrtDraftVariableCreateCom");
+  user->PickCell("face", "Back");
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->OK();
+  ASSERT_EQ(Drafts().size(), 2u);
+  struct Case {
+    const char* name;
+    size_t draft;
+    bool widget;
+    bool madeVariable;
+    int followed;  // while edited
+  };
+  for (const Case& c :
+       {Case{"Draft.1", 0, false, false, 1}, Case{"Draft.1", 0, true, false, 1}, Case{"Draft.1", 0, false, true, 1},
+        Case{"Draft.2", 1, false, false, 0}, Case{"Draft.2", 1, true, false, 0}}) {
+    SCOPED_TRACE(std::string(c.name) + (c.widget ? " in the widget panel" : " in the classic panel") +
+                 (c.madeVariable ? ", made variable" : ""));
+    QARSetVidDisplayRequired(c.widget);
+    QARIDraft_var draft(Drafts()[c.draft]);
+    QARIParmEvents_var events(draft->GetAngleParameter(1));
+    ASSERT_TRUE(events);
+    const int followers = events->GetDispatcher()->GetCallbackCount();
+    user->Edit(c.name);
+    EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers + c.followed);
+    if (c.madeVariable) {
+      user->Click("DraftVariableButton");
+      EXPECT_EQ(QARIPrtDraft_var(draft)->GetAngleMode(), 1);
+    }
+    user->Cancel();
+    EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers);
+    draft->GetAngleParameter(1)->Valuate(8.0);
+    EXPECT_TRUE(QARShownMessages().empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A draft may hold a vertex itself as a point, as an older session left it. Picking that vertex
+// again in the points field makes the point the current one, and the handles marked are those of
+// the points on edges only: the vertex's handle stays unmarked, as the other handles do.
+TEST_F(VariableHandlesWalk, OnlyTheHandlesOfPointsOnEdgesAreMarked) {
+  user->Start("QARPrtDraftVariableCreateCom");
+  user->PickCell("face", "Front");
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->OK();
+  QARIPrtDraft_var draft = Draft();
+  QARCell* corner = Box()->FindCell("Bottom/Front/Left");
+  QARListValQARISpecObject_var atCorner;
+  const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+  for (int i = 1; i <= points.Size(); ++i)
+    if (QARMathPoint at;
+        QARIMfPointOnEdge_var(points[i])->Evaluate(at) == S_OK && at.DistanceTo(corner->GetPoint()) < 1e-9)
+      atCorner.Append(points[i]);
+  ASSERT_EQ(atCorner.Size(), 1);
+  draft->RemoveVariablePoints(atCorner);
+  const QARIFeaturize_var featurize(QARBRepDecode(box.part, corner, Box()).get());
+  ASSERT_TRUE(featurize);
+  const QARISpecObject_var vertex = featurize->Featurize(MfNoDuplicateFeature);
+  ASSERT_TRUE(vertex);
+  draft->AddVariablePoint(vertex, 5.0);
+
+  user->Edit("Draft.1");
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_TRUE(command);
+  ASSERT_EQ(command->GetPointHandles().size(), 2u);
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("vertex", "Bottom/Front/Left");
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 2) << "the vertex is held already";
+  for (QARPrtDraftParmActivator* handle : command->GetPointHandles()) {
+    EXPECT_EQ(handle->IsPrehighlighted(), 0);
+    EXPECT_EQ(handle->GetVisibility(), 1);
+  }
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
 }
 
 }  // namespace

@@ -215,8 +215,10 @@ void QARPrtDraftModifyCom::HideAngleDimension() {
   _AngleDimension = QARBaseUnknown_var();
 }
 
+// A handle on a point that is no point on an edge (a vertex an older session held) stays as it is.
 void QARPrtDraftModifyCom::RefreshPointHandles(const QARListValQARISpecObject_var& points) {
   for (QARPrtDraftParmActivator* handle : _PointHandles) {
+    if (!QARIMfPointOnEdge_var(handle->GetPoint())) continue;
     handle->Prehighlight(Holds(points, handle->GetPoint()) ? 1 : 0);
     handle->SetVisibility(1);
     handle->Refresh();
