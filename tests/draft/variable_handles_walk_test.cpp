@@ -12,6 +12,7 @@
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "draft/handles/QARPrtDraftParmActivator.h"
 #include "draft/launchers/QARPrtDraftCreateCom.h"
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
 #include "qar/brep.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
@@ -273,6 +274,33 @@ TEST_F(VariableHandlesWalk, OnlyTheHandlesOfPointsOnEdgesAreMarked) {
   }
   EXPECT_TRUE(QARShownMessages().empty());
   user->Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// A fitted draft on both sides keeps one angle for its two sides: the angle typed for side 1 shows
+// as side 2's in the classic panel. Independent sides keep their own angles.
+TEST_F(VariableHandlesWalk, AFittedDraftOnBothSidesShowsSideOnesAngleAsSideTwos) {
+  struct Case {
+    std::vector<const char*> types;
+    int mode;
+    double secondAngle;
+  };
+  for (const Case& c : {Case{{"BoutonUpStandard"}, 3, 7.0}, Case{{"BoutonUpStandard", "BoutonDownStandard"}, 2, 5.0}}) {
+    SCOPED_TRACE(c.mode);
+    auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftBothSidesCreateCom"));
+    ASSERT_TRUE(creation);
+    for (const char* type : c.types) user->Check(type, true);
+    ASSERT_EQ(Draft()->GetBothSidesMode(), c.mode);
+    auto* panel = dynamic_cast<QARPrtDraftBothSidesPanel*>(creation->GetDefinitionCommand()->GiveMyPanel());
+    ASSERT_TRUE(panel);
+    user->Type("Angle", "7");
+    EXPECT_NEAR(panel->GetAngleValue(1), 7.0, 1e-9);
+    EXPECT_NEAR(panel->GetAngleValue(2), c.secondAngle, 1e-9);
+    user->Cancel();
+  }
 }
 
 }  // namespace

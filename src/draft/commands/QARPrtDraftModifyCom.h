@@ -79,6 +79,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   virtual void RemovePanelLimitingElement(QARISpecObject_var, int) {}
   virtual void SetPanelLimitingElements(QARISpecObject_var) {}
   virtual double GetPanelAngleValue() { return 0.0; }
+  // The angle of side 1 changed.
+  virtual void ApplyPanelAngle() {}
   virtual void SetPanelDraftAngle(QARIQvoParm_var) {}
   virtual void SetPanelPartingElement() {}
   virtual void RemovePanelPartingElement() {}

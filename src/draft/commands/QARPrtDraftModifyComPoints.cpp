@@ -328,9 +328,12 @@ void QARPrtDraftModifyCom::RemoveOrphanPoints(const QARListValQARISpecObject_var
 
 // An angle changed through a handle or the panel: a variable draft's next default is that angle.
 void QARPrtDraftModifyCom::OnAngleParmChanged() {
-  if (Sides() && Sides()->GetAngleMode() == 1) {
-    _DefaultAngle = GetPanelAngleValue();
-    _StoreAngleFlag = 1;
+  if (QARIPrtDraft_var sides = Sides()) {
+    ApplyPanelAngle();
+    if (sides->GetAngleMode() == 1) {
+      _DefaultAngle = GetPanelAngleValue();
+      _StoreAngleFlag = 1;
+    }
   }
   ResetPreviewVisu();
   RefreshAfterChange();
