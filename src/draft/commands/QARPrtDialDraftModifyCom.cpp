@@ -392,6 +392,12 @@ void QARPrtDialDraftModifyCom::UpdatePanelPoints(QARISpecObject_var element) {
 
 double QARPrtDialDraftModifyCom::GetPanelAngleValue() { return panel_ ? panel_->GetAngleValue(1) : 0.0; }
 
+void QARPrtDialDraftModifyCom::ApplyPanelAngle() {
+  constexpr int kFitted = 3;
+  QARIPrtDraft_var sides = Sides();
+  if (panel_ && sides && sides->GetBothSidesMode() == kFitted) panel_->SetAngleValue(panel_->GetAngleValue(1), 2);
+}
+
 void QARPrtDialDraftModifyCom::SetPanelDraftAngle(QARIQvoParm_var parameter) {
   if (panel_) panel_->SetDraftAngleParameter(parameter);
 }

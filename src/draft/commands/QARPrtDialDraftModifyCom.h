@@ -32,6 +32,8 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   bool RefreshPanel() override;
   void SetPanelDraft(QARISpecObject_var draft) override;
   void SetPanelNeutralOption(bool warn, int side) override;
+  // A fitted draft on both sides shows side 1's angle as side 2's.
+  void ApplyPanelAngle() override;
   void SetPanelPullDirElement(QARISpecObject_var element, int side) override;
   void SetPanelPullDirState(bool valid, int side) override;
 

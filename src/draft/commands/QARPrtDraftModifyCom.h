@@ -79,6 +79,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   virtual void RemovePanelLimitingElement(QARISpecObject_var, int) {}
   virtual void SetPanelLimitingElements(QARISpecObject_var) {}
   virtual double GetPanelAngleValue() { return 0.0; }
+  // The angle of side 1 changed.
+  virtual void ApplyPanelAngle() {}
   virtual void SetPanelDraftAngle(QARIQvoParm_var) {}
   virtual void SetPanelPartingElement() {}
   virtual void RemovePanelPartingElement() {}
@@ -417,6 +419,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var FindPointSupportEdge(const QARIBRepAccess_var& edge);
   // A new point on the place's edge, added to the draft with the panel's angle and its handle.
   void AddPointAt(const PointPlace& place);
+  // A new point at an end of the neutral curve (first: its first end) on the edge under it; null
+  // where the modeler cannot put one there.
+  QARISpecObject_var MakeEndPoint(const QARIBRepAccess_var& endEdge, const QARMathPoint& end, bool first);
+  // The draft takes a new point with the panel's angle; its handle stands at position.
+  void TakePoint(const QARISpecObject_var& point, const QARMathPoint& position);
   // The pulling-direction element a picked path designates, made a feature here; null when the
   // pick is a feature of its own.
   QARISpecObject_var FeaturizePulledElement(QARPathElement* path);

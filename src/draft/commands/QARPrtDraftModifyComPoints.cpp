@@ -1,6 +1,7 @@
 // The draft definition command: the points of a variable-angle draft, each with its angle
 // parameter and its handle.
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
@@ -51,6 +52,58 @@ QARIBRepAccess_var AccessOfEdge(const QARListValQARBaseUnknown_var& accesses, co
   for (int i = 1; i <= accesses.Size(); ++i)
     if (QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell() == edge) return access;
   return QARIBRepAccess_var();
+}
+
+// The accesses to the cells an edge feature designates.
+QARListValQARBaseUnknown_var CellsOf(const QARISpecObject_var& edge) {
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep{edge}) brep->GetBRepElements(accesses);
+  return accesses;
+}
+
+// An old point or edge makes the modeler raise one of its internal errors where it cannot answer;
+// such an error only means that the answer is not to be had.
+bool IsModelerInternalError(QARError* error, std::initializer_list<const char*> classes) {
+  return std::any_of(classes.begin(), classes.end(), [error](const char* name) { return error->IsAKindOf(name); });
+}
+
+// A point's place reckoned along the chain of its edge's cells, as the draft places it, where the
+// modeler cannot evaluate the point; false without an edge cell to reckon along.
+bool ReckonAlongSupport(const QARIMfPointOnEdge_var& onEdge, QARMathPoint& position) {
+  const QARISpecObject_var support = onEdge->GetSupport();
+  const double length = QARMfPointOnEdgeServices::GetChainLength(support);
+  const QARSpecObject* spec = QARSpecObject::From(onEdge.get());
+  const QARIQvoParm_var distance(spec ? spec->GetObject("Distance") : nullptr);
+  if (!distance || length <= 0.0) return false;
+  const double along = std::clamp(distance->GetRealValue(), 0.0, length);
+  position = QARMfPointOnEdgeServices::PointOnChain(support, spec->GetInteger("FromEnd") == 1 ? length - along : along);
+  return true;
+}
+
+// Where a point the draft holds lies, read to know which ends of the neutral curve carry one.
+// reckoned tells that the modeler could not give the place of a point its older modeler made, or
+// of a point on a chain with a single end, so that the draft reckoned it.
+bool HeldPointPosition(const QARISpecObject_var& point, QARMathPoint& position, bool& reckoned) {
+  const QARIMfPointOnEdge_var onEdge(point);
+  if (!onEdge) return PositionOf(point, position);
+  try {
+    return SUCCEEDED(onEdge->Evaluate(position));
+  } catch (QARError* error) {
+    if (!IsModelerInternalError(error, {"QARMfErrInternalError", "QARReportInternalError", "QARBasicTopInputError"}))
+      throw;
+    error->Flush();
+  }
+  const QARISpecObject_var support = onEdge->GetSupport();
+  const QARListValQARBaseUnknown_var cells = CellsOf(support);
+  const bool singleEnd = QARMfPointOnEdgeServices::GetPointRefusal(support) == QARMfPointOnEdgeServices::SingleEnd;
+  const bool older = cells.Size() > 0 && QARGetBRepVersion(point.get()) < QARGetModelerBRepVersion();
+  if (!singleEnd && !older) return false;
+  reckoned = true;
+  return ReckonAlongSupport(onEdge, position);
+}
+
+bool Designates(const QARISpecObject_var& edge, const QARCell* cell) {
+  return AccessOfEdge(CellsOf(edge), dynamic_cast<const QAREdge*>(cell)) != nullptr;
 }
 
 bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
@@ -162,8 +215,10 @@ void QARPrtDraftModifyCom::HideAngleDimension() {
   _AngleDimension = QARBaseUnknown_var();
 }
 
+// A handle on a point that is no point on an edge (a vertex an older session held) stays as it is.
 void QARPrtDraftModifyCom::RefreshPointHandles(const QARListValQARISpecObject_var& points) {
   for (QARPrtDraftParmActivator* handle : _PointHandles) {
+    if (!QARIMfPointOnEdge_var(handle->GetPoint())) continue;
     handle->Prehighlight(Holds(points, handle->GetPoint()) ? 1 : 0);
     handle->SetVisibility(1);
     handle->Refresh();
@@ -213,21 +268,52 @@ void QARPrtDraftModifyCom::UpdateVariableHandles() {
     QARPrtHybridTopoServices::GetEdgesLimits(edges, 1, GetPart(), 0, 0, ends, endEdges);
     if (ends.empty() || endEdges.Size() == 0) return;
     const size_t kept = ends.size() == 2 && endEdges.Size() == 2 ? 2 : 1;
+    std::vector<bool> carried(kept, false);
+    const QARListValQARISpecObject_var held = sides->GetVariablePoints();
+    for (int i = 1; i <= held.Size(); ++i) {
+      bool reckoned = false;
+      QARMathPoint at;
+      const bool placed = HeldPointPosition(held[i], at, reckoned);
+      // A point the draft could only reckon stands for the first end: no second point goes there.
+      if (reckoned) carried[0] = true;
+      for (size_t e = 0; placed && e < kept; ++e)
+        if (at.DistanceTo(ends[e]) <= LengthTolerance()) carried[e] = true;
+    }
     for (size_t e = 0; e < kept; ++e) {
-      const QARListValQARISpecObject_var held = sides->GetVariablePoints();
-      bool carried = false;
-      for (int i = 1; i <= held.Size() && !carried; ++i)
-        if (QARMathPoint at; PositionOf(held[i], at)) carried = at.DistanceTo(ends[e]) <= LengthTolerance();
       const auto* edge = dynamic_cast<const QAREdge*>(endEdges[static_cast<int>(e) + 1]);
-      if (carried || !edge) continue;
-      const bool atStart =
-          edge->GetStartVertex() && edge->GetStartVertex()->GetPoint().DistanceTo(ends[e]) <= LengthTolerance();
-      PointPlace place{FindPointSupportEdge(AccessOfEdge(accesses, edge)), atStart ? 0.0 : edge->GetLength(), ends[e]};
-      if (place.edge) AddPointAt(place);
+      if (carried[e] || !edge) continue;
+      if (const QARISpecObject_var point = MakeEndPoint(AccessOfEdge(accesses, edge), ends[e], e == 0))
+        TakePoint(point, ends[e]);
     }
   } catch (QARError* error) {
     ShowError(error);
   }
+}
+
+QARISpecObject_var QARPrtDraftModifyCom::MakeEndPoint(const QARIBRepAccess_var& endEdge, const QARMathPoint& end,
+                                                      bool first) {
+  const QARISpecObject_var edge = FindPointSupportEdge(endEdge);
+  if (!edge) return QARISpecObject_var();
+  const double along = QARMfPointOnEdgeServices::ProjectOnChain(edge, end);
+  if (QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(_Draft, edge, along)) return point;
+  switch (QARMfPointOnEdgeServices::GetPointRefusal(edge)) {
+    case QARMfPointOnEdgeServices::NoRefusal:
+      throw new QARPrtDraftInputError(0x200016, "PrtDraftInp16", "QARPrtErrorMsg");
+    case QARMfPointOnEdgeServices::SingleEnd: {
+      // A chain with a single end carries no point at its ends: the first end of the neutral
+      // curve takes its point on its own edge cell; the second end goes without.
+      if (!first) return QARISpecObject_var();
+      const QARIFeaturize_var featurize(endEdge.get());
+      const QARISpecObject_var cell = featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
+      return cell ? QARMfPointOnEdgeServices::CreatePointOnEdge(_Draft, cell,
+                                                                QARMfPointOnEdgeServices::ProjectOnChain(cell, end))
+                  : QARISpecObject_var();
+    }
+    case QARMfPointOnEdgeServices::OlderModeler:
+      break;
+  }
+  // The multi-cell edge of an older modeler takes no point at its ends.
+  return QARISpecObject_var();
 }
 
 void QARPrtDraftModifyCom::RemoveOrphanPoints(const QARListValQARISpecObject_var& before) {
@@ -242,9 +328,12 @@ void QARPrtDraftModifyCom::RemoveOrphanPoints(const QARListValQARISpecObject_var
 
 // An angle changed through a handle or the panel: a variable draft's next default is that angle.
 void QARPrtDraftModifyCom::OnAngleParmChanged() {
-  if (Sides() && Sides()->GetAngleMode() == 1) {
-    _DefaultAngle = GetPanelAngleValue();
-    _StoreAngleFlag = 1;
+  if (QARIPrtDraft_var sides = Sides()) {
+    ApplyPanelAngle();
+    if (sides->GetAngleMode() == 1) {
+      _DefaultAngle = GetPanelAngleValue();
+      _StoreAngleFlag = 1;
+    }
   }
   ResetPreviewVisu();
   RefreshAfterChange();
@@ -305,7 +394,7 @@ QARISpecObject_var QARPrtDraftModifyCom::FindPointSupportEdge(const QARIBRepAcce
     const QARIMfPointOnEdge_var onEdge(points[i]);
     QARSpecObject* spec = onEdge ? QARSpecObject::From(points[i].get()) : nullptr;
     QARISpecObject_var support(spec ? spec->GetObject("Edge") : nullptr);
-    if (support && CellOf(support) == cell) return support;
+    if (support && Designates(support, cell)) return support;
   }
   QARIFeaturize_var featurize(edge.get());
   return featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
@@ -336,6 +425,9 @@ bool QARPrtDraftModifyCom::FindPointPlace(QARPathElement* path, PointPlace& plac
     point->GetCoordinates(place.position);
   }
   if (!place.edge) ProjectOnNeutralCurve(place);
+  // The edge feature of several cells that a point already on it lends is measured along its chain.
+  if (place.edge && CellsOf(place.edge).Size() > 1)
+    place.along = QARMfPointOnEdgeServices::ProjectOnChain(place.edge, place.position);
   return place.edge != nullptr;
 }
 
@@ -411,17 +503,21 @@ bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
 }
 
 void QARPrtDraftModifyCom::AddPointAt(const PointPlace& place) {
-  QARIPrtDraft_var sides = Sides();
   const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(_Draft, place.edge, place.along);
   if (!point) {
     QARError* error = CheckEdgeChain(place.edge);
     throw error ? error : new QARPrtDraftInputError(0x200016, "PrtDraftInp16", "QARPrtErrorMsg");
   }
+  TakePoint(point, place.position);
+}
+
+void QARPrtDraftModifyCom::TakePoint(const QARISpecObject_var& point, const QARMathPoint& at) {
+  QARIPrtDraft_var sides = Sides();
   UpdatePanelPoints(point);
   const double angle = GetPanelAngleValue();
   QARIQvoParm_var parameter = sides->AddVariablePoint(point, angle);
   LogPointCall(point, angle);
-  QARMathPoint position = place.position;
+  QARMathPoint position = at;
   PositionOf(point, position);
   CreateParmHandle(position.GetX(), position.GetY(), position.GetZ(), parameter, point)->SetVisibility(1);
   SetPanelOKSensitivity(true);
