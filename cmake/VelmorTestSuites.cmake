@@ -1,0 +1,18 @@
+# One CTest test per GoogleTest suite of a test executable, found once the executable is built.
+# A process of its own for each test cost more than most tests (a fifth of a second each to load
+# the sanitizer build's libraries, for tests that run in a few milliseconds); a suite's tests share
+# a fixture and run in one process, and the suites still run side by side. A failing test is named
+# in its suite's output.
+set(VELMOR_LIST_TEST_SUITES ${CMAKE_CURRENT_LIST_DIR}/VelmorListTestSuites.cmake)
+
+function(velmor_discover_test_suites target)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${target}> -D OUTPUT=${suites_file}
+                             -P ${VELMOR_LIST_TEST_SUITES}
+                     BYPRODUCTS ${suites_file} VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include_file} "if(EXISTS [==[${suites_file}]==])\n  include([==[${suites_file}]==])\n"
+                             "else()\n  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
