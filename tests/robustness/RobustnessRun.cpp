@@ -355,9 +355,6 @@ const KnownFault kKnownFaults[] = {
     {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
      "highlighted",
      R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
-    {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
-     R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
-     nullptr, nullptr},
     // The commands that wait for a pick without a panel and keep what was done on their Escape (the
     // technological-result commands, insert in a new body after a refused feature) keep a dimension
     // the user dragged in the view meanwhile. That is what they are meant to do: neither undoes on
