@@ -345,10 +345,6 @@ struct KnownFault {
   const char* command;  // the command played, or null for any
 };
 const KnownFault kKnownFaults[] = {
-    {"a sketch-based creation started over a preselected surface of the shape design makes its feature where the "
-     "journal does not",
-     R"(^the journal of the OK (does not replay: Orvek(Dimension|Pad|Pocket|Shaft|Groove|Limit)\.[A-Za-z_]+: the receiver is not in the part|replays to another model: under Part1 \[Part\]( up to date)?, '_CurrentFeature = (Pad|Pocket|Shaft|Groove)\.[0-9]+ ))",
-     "preselected", nullptr},
     // The shape design's fillets leave an edge they refuse (of a solid body, or not sharp)
     // highlighted for the user to see, also once the command has ended: that is how they are
     // meant to tell which edge was refused, so this stays counted apart.
