@@ -67,8 +67,8 @@ class QARPrtCreatePrismCom : public SketchBasedCreationCommand {
   // The sketch or planar test of an element the agent took; throws the sketch input error of the
   // code the prism's test gave.
   void CheckProfileValidity(QARFeatureImportAgent* agent, bool planar);
-  // The creation entry (see FillCreationEntry); another profile hands the item back unfilled and
-  // answers null.
+  // The creation entry (see FillCreationEntry); an entry it cannot fill (a drafted-filleted prism
+  // of another profile than a sketch) is handed back unfilled, and the answer is null.
   static QARHandle<QARICallTrac2> OpenCreationEntry(QARISpecObject_var& part, QARISpecObject_var& profile,
                                                     const char* method, const char* fromReference);
   // Its second argument, the prism's first length, and its result, the prism as resultInterface;

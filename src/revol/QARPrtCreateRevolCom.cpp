@@ -153,7 +153,6 @@ bool QARPrtCreateRevolCom::ActCreate(void*) {
 
 QARISpecObject_var QARPrtCreateRevolCom::CreateJournaledRevol(QARISpecObject_var& part, QARISpecObject_var& profile,
                                                               const RevolKind& kind) {
-  // Another profile (a skin, a surface) leaves the entry with its result only.
   QARICallTrac2_var entry = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (entry) FillCreationEntry(entry, part, profile, kind.method, kind.fromReference, 2);
   QARIPrtFactory_var factory(part ? part->GetFeatContainer() : QARBaseUnknown_var());

@@ -52,6 +52,10 @@ void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
     const bool noResult = body && !body->GetBodyOUT() && GetContext() != 5;
     const QARIMechanicalProperties_var properties(item);
     if (noResult || (properties && properties->IsInactive())) {
+      // A pattern of a list starts its list from this item too: without it the pattern leaves the
+      // list and copies the current solid, which is what the line below makes a recorded macro do.
+      if (const QARIPrtPattern_var common{pattern_}; common && common->IsListMode())
+        QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
       if (const QARISpecAttrAccess_var access{pattern_})
         access->SetSpecObject(QARKeySetVelmor::GetKeyUserPatternItem(), nullptr);
       // The pattern copies the current solid from now on: a recorded macro does the same.

@@ -345,19 +345,12 @@ struct KnownFault {
   const char* command;  // the command played, or null for any
 };
 const KnownFault kKnownFaults[] = {
-    {"a sketch-based creation started over a preselected surface of the shape design makes its feature where the "
-     "journal does not",
-     R"(^the journal of the OK (does not replay: Orvek(Dimension|Pad|Pocket|Shaft|Groove|Limit)\.[A-Za-z_]+: the receiver is not in the part|replays to another model: under Part1 \[Part\]( up to date)?, '_CurrentFeature = (Pad|Pocket|Shaft|Groove)\.[0-9]+ ))",
-     "preselected", nullptr},
     // The shape design's fillets leave an edge they refuse (of a solid body, or not sharp)
     // highlighted for the user to see, also once the command has ended: that is how they are
     // meant to tell which edge was refused, so this stays counted apart.
     {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
      "highlighted",
      R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
-    {"an item a pattern's open objects list takes puts the pattern into list mode, which the journal does not write",
-     R"(^the journal of the OK replays to another model: under (User|Rect|Circ)Pattern\.[0-9]+ \[[A-Za-z]+\]( up to date)?, '[^']*(Items = \[|ListMode = 1))",
-     nullptr, nullptr},
     // The commands that wait for a pick without a panel and keep what was done on their Escape (the
     // technological-result commands, insert in a new body after a refused feature) keep a dimension
     // the user dragged in the view meanwhile. That is what they are meant to do: neither undoes on

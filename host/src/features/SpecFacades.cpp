@@ -115,6 +115,12 @@ class QARSpecAttrAccessFacade : public QARSpecFacade<QARISpecAttrAccess> {
     return QARBaseUnknown_var(Spec().GetObject(key.str()));
   }
   HRESULT SetSpecObject(const QARSpecAttrKey& key, QARBaseUnknown* value, int, int) override {
+    // No object empties the attribute, as the features' own setters empty theirs: an attribute
+    // emptied either way is the same to whoever reads it, the model's comparisons too.
+    if (!value && !key.IsNull()) {
+      Spec().EraseAttribute(key.str());
+      return S_OK;
+    }
     return Write(key, QARBaseUnknown_var(value));
   }
 

@@ -200,7 +200,9 @@ bool SketchBasedCreationCommand::FillCreationEntry(QARICallTrac2* entry, QARISpe
   if (OrvekSketch_var sketch(profile); sketch) {
     argument = QARBaseUnknown_var(sketch.get());
     name = method;
-  } else if (fromReference && (!profile || QARIPrtMonoDimPlanarResult_var(profile))) {
+  } else if (fromReference) {
+    // Any profile but a sketch goes by its reference, a surface of the shape design too: without
+    // an entry a recorded macro would never make the feature its later lines name.
     argument = profile ? QARBaseUnknown_var(GetReferenceFromSpec(profile.get()).get())
                        : QARBaseUnknown_var(OrvekPart_var(part)->GetNullReference().get());
     name = fromReference;

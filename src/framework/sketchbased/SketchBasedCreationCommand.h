@@ -75,8 +75,8 @@ class SketchBasedCreationCommand : public QARPrtCreateCom {
   static int FirstFeatureValue(const QARISpecObject_var& element);
 
   // The creation entry on the part's shape factory with count parameters: the profile as first
-  // argument, a sketch as it is under method, a planar element (or no profile) by its reference
-  // under fromReference when given. Answers false, leaving entry unfilled, for another profile.
+  // argument, a sketch as it is under method, any other profile (or none) by its reference under
+  // fromReference when given. Answers false, leaving entry unfilled, without fromReference.
   static bool FillCreationEntry(QARICallTrac2* entry, QARISpecObject_var& part, QARISpecObject_var& profile,
                                 const char* method, const char* fromReference, int count);
   // The entry's result, feature as resultInterface at position; then the entry is inserted.

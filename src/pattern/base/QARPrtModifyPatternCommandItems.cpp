@@ -178,18 +178,22 @@ void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* it
       object->SetItemToCopy(item);
       continue;
     }
+    const bool listed = pattern->IsListMode();
+    bool leaveList = false;
     if ((context_ == 1 || context_ == 4) && !object->GetListTest()) {
       object->RemoveFromList(item, true);
-    } else if (context_ == 0 && pattern->IsListMode() && object->GetItemList().Size() == 2) {
-      if (itemToReplace_) {
+    } else if (context_ == 0 && listed && object->GetItemList().Size() == 2) {
+      if (itemToReplace_)
         pattern->ToggleItem(item);
-        QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
-      } else {
+      else
         object->RemoveFromList(item, true);
-      }
+      leaveList = itemToReplace_ != nullptr;
     } else {
       pattern->ToggleItem(item);
     }
+    // An item taken out of a list is, for a recorded macro, picked again there, which takes it out.
+    if (listed) JournalItemToCopy(item);
+    if (leaveList) LeaveListOfItems(pattern_);
     RemoveItemImpactFeat(item);
   }
   // One item left, a feature of the part: it stays the item to copy, with the warning, and both
@@ -198,7 +202,7 @@ void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* it
   if (remaining.Size() == 1 && context_ == 0 && QARIShapeFeatureProperties_var(remaining[1]) &&
       !QARIMultiPrism_var(remaining[1])) {
     ManageWarningOK("QARPrtErrorMsg", "PrtPattInp11");
-    if (pattern->IsListMode()) QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+    if (pattern->IsListMode()) LeaveListOfItems(pattern_);
     object->SetItemToCopy(remaining[1]);
     if (QARPrtCreatePatternPanel* panel = GetPatternPanel()) panel->SetItemName(pattern->GetItemToCopy());
     if (QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget()) widget->SetItemName(pattern->GetItemToCopy());

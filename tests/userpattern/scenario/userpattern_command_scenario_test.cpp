@@ -1,5 +1,7 @@
 // How the user pattern's command takes what reaches it, with either panel: an object to copy that
-// has no shape or is inactive is reported when the edit opens and the command goes on; the widget
+// has no shape or is inactive is reported when the edit opens and the command goes on (a pattern of
+// a list it starts leaves the list, as its journal replays); objects taken out of a list are
+// journaled; the widget
 // panel's notifications come from any sender while the classic panel's come from the panel alone,
 // and a step notification reaches neither; the current solid cannot replace a list of objects.
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include "UserPatternScenario.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/shape.h"
+#include "qar/undo.h"
 
 namespace {
 
@@ -29,6 +32,86 @@ TEST_P(UserPatternCommandScenarioTest, AnObjectWithoutShapeOrInactiveIsReported)
     user->Cancel();
     EXPECT_FALSE(EditRunning());
   }
+}
+
+// A pattern of a list whose first object has no shape, or is inactive, leaves its list with the
+// report: it copies the current solid until the user picks an object, and the journal of the edit,
+// replayed on the pattern as the edit found it, makes the same pattern.
+TEST_P(UserPatternCommandScenarioTest, AListWhoseFirstObjectHasNoShapeIsLeftAsTheJournalReplaysIt) {
+  for (const bool inactive : {false, true}) {
+    SCOPED_TRACE(inactive ? "inactive" : "no shape");
+    MakeScene(true);
+    const QARIPrtPattern_var common(pattern);
+    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 1);
+    common->ToggleItem(QARISpecObject_var(Named("Boss.1")));
+    ASSERT_EQ(common->GetItems().Size(), 2);
+    if (inactive)
+      QARIMechanicalProperties_var(box.pad)->InActivate();
+    else
+      QARIGeometricalElement_var(box.pad)->ResetResult();
+    const int before = QARMacroJournal::GetItemCount();
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    OpenEdit();
+    EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp1"});
+    EXPECT_FALSE(common->IsListMode());
+    EXPECT_FALSE(common->GetItemToCopy());
+    EXPECT_TRUE(ShownItems().empty());
+    EXPECT_FALSE(OKSensitive());
+    user->Click(ObjectsFieldName());
+    user->Pick("Boss.1");
+    ASSERT_TRUE(OKSensitive());
+    user->OK();
+    ASSERT_FALSE(EditRunning());
+    EXPECT_FALSE(common->IsListMode());
+    EXPECT_EQ(common->GetItemToCopy().get(), QARISpecObject_var(Named("Boss.1")).get());
+    const std::string made = QARModelFingerprint(pattern);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+    QARMacroJournal::StopRecording();
+    QARUndoLog::Get().RollbackTo(mark);
+    ASSERT_TRUE(common->IsListMode());
+    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(QARModelFingerprint(pattern), made);
+  }
+}
+
+// Objects taken out of the list of objects again, with the objects field's remove, are journaled:
+// the edit's journal, replayed on the pattern as the edit found it, makes the same pattern.
+TEST_P(UserPatternCommandScenarioTest, AnObjectRemovedFromTheListIsRemovedByTheReplayToo) {
+  const QARIPrtPattern_var common(pattern);
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  const std::string found = QARModelFingerprint(pattern);
+  OpenEdit();
+  QARZVNUISelectorMulti* classic = Widget() ? nullptr : ClassicControl<QARZVNUISelectorMulti>("FraItem");
+  user->Click(ObjectsFieldName());
+  if (classic) {
+    ASSERT_TRUE(classic->PushBag());
+  }
+  user->Pick("Boss.1");
+  ASSERT_EQ(ShownItems(), NamedList({"Pad.1", "Boss.1"}));
+  if (classic) {
+    ASSERT_TRUE(classic->GetZVNSelectorList()->SelectLine(0));
+    ASSERT_TRUE(classic->RemoveSelected());
+    if (classic->IsListPanelOpen()) classic->PushClose();
+  } else {
+    auto* field = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
+    ASSERT_NE(field, nullptr);
+    QARRawCollint first;
+    first.Append(1);
+    ASSERT_TRUE(field->ClickRemoveButton(first));
+  }
+  EXPECT_EQ(ShownItems(), NamedList({"Boss.1"}));
+  user->OK();
+  ASSERT_FALSE(EditRunning());
+  const std::string made = QARModelFingerprint(pattern);
+  ASSERT_NE(made, found);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_EQ(QARModelFingerprint(pattern), found);
+  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(QARModelFingerprint(pattern), made);
+  EXPECT_EQ(common->GetItems().Size(), 1);
 }
 
 // A notification of the anchor field sent by another than the panel: the widget's command takes it
