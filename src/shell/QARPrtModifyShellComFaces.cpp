@@ -162,16 +162,18 @@ void QARPrtModifyShellCom::AddPickedFace(int kind, QARPathElement* path, const Q
   if (faceToReplace_) WithdrawFaceToReplace(1);
   if (otherFaceToReplace_) WithdrawFaceToReplace(2);
   const QARISpecObject_var face = FeaturizePickOnInput(shell_, path);
+  // The shell refuses a face it already lists (one selected twice before the command): nothing
+  // was added, so nothing is shown and nothing is journaled, or the macro would not replay.
   if (kind == 2 && face) {
     double thicknesses[2] = {1.0, 0.0};
     NewOtherFaceThicknesses(shell, others, thicknesses);
-    shell->AddFaceWithDifferentThickness(face, thicknesses[0], thicknesses[1]);
+    if (FAILED(shell->AddFaceWithDifferentThickness(face, thicknesses[0], thicknesses[1]))) return;
     if (panel_) panel_->UpdateOtherFaces();
     ShowNewOtherFaceInWidget();
     ShowThicknessParameters(3, QARIQvoParm_var());
     JournalFace("AddFaceWithDifferentThickness", face, thicknesses);
   } else if (face) {
-    shell->AddFaceToRemove(face);
+    if (FAILED(shell->AddFaceToRemove(face))) return;
     if (panel_) panel_->SetFacesToRemove("");
     ShowThicknessParameters(2, QARIQvoParm_var());
     JournalFace("AddFaceToRemove", face);

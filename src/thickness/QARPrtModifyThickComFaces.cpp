@@ -155,14 +155,16 @@ void QARPrtModifyThickCom::AddPickedFace(int kind, QARPathElement* path, const Q
     (new QARPrtThicknessInputError(0x20003, "PrtThicknessInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   }
   const QARISpecObject_var face = FeaturizePickOnInput(GiveMyFeature(), path);
+  // The feature refuses a face it already lists (one selected twice before the command): nothing
+  // was added, so no row, no dimension and no journal line, or the macro would not replay.
   if (face && kind == 1) {
-    thick->AddFaceToThicken(face);
+    if (FAILED(thick->AddFaceToThicken(face))) return;
     if (panel_) panel_->UpdateDefaultFaces("Face");
     ShowThicknessParameter(2, QARIQvoParm_var());
     Journal("AddFaceToThicken", face);
   } else if (face) {
     double value = NewOtherFaceThickness(thick, others);
-    thick->AddFaceWithDifferentThickness(face, value);
+    if (FAILED(thick->AddFaceWithDifferentThickness(face, value))) return;
     if (widget_) {
       QARISpecObject_var last;
       QARIQvoParm_var parameter;

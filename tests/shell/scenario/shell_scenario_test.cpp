@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draft.h"
+#include "qar/features/shell.h"
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -68,6 +70,18 @@ const std::set<std::string> kShellMethods{"AddNewShell",
                                           "SetVolumeSupport"};
 
 Strings ShownKeys() { return QARShownMessageKeys(); }
+
+// The macro of the session replayed on the fresh box that open makes: it plays whole and makes the
+// part the user made.
+void ExpectTheMacroReplaysToThePartMade(const QARTestBoxPart& box, const std::function<void()>& open) {
+  QARSceneBuilder::SetUpToDate(box.part);
+  const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  open();
+  EXPECT_EQ(script.Replay(box.part), "");
+  QARSceneBuilder::SetUpToDate(box.part);
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
+}
 template <class Kind>
 Kind* WidgetChild(const std::string& name) {
   return QARWidgetControl<Kind>(name);
@@ -369,6 +383,22 @@ TEST_P(ShellScenarioTest, FacesSelectedBeforeTheCommandBecomeFacesToRemove) {
   EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
 }
 
+// A face selected twice before the command is one face to remove: the shell holds it once, the
+// journal adds it once, and the macro of the OK replays to the same shell.
+TEST_P(ShellScenarioTest, AFaceSelectedTwiceBeforeTheCommandIsAddedOnceAndTheMacroReplays) {
+  QARPreselectInView(box.pad, "Top");
+  QARPreselectInView(box.pad, "Top");
+  QARPreselectInView(box.pad, "Front");
+  Start();
+  EXPECT_EQ(ShellCalls(), (Strings{"AddNewShell", "AddFaceToRemove", "AddFaceToRemove"}));
+  EXPECT_EQ(FacesToRemoveShown(), 2);
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  ASSERT_EQ(Shells().size(), 1u);
+  EXPECT_EQ(QARIShell_var(Shells().front())->GetFacesToRemoveCount(), 2);
+  ExpectTheMacroReplaysToThePartMade(box, [this] { Open(); });
+}
+
 // While the host records without granting the newer shell layout, a new face with its own
 // thicknesses copies the shell's default thicknesses, then those of the last such face, whatever
 // the panel's editors of the next face hold.
@@ -617,13 +647,7 @@ TEST_F(ShellGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
     user->OK();
     QARSetVidDisplayRequired(false);
     journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    Open();
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
+    ExpectTheMacroReplaysToThePartMade(box, [this] { Open(); });
   }
   EXPECT_EQ(journals[0], journals[1]);
 }

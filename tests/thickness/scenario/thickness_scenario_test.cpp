@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/features/draft.h"
+#include "qar/features/shell.h"
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -60,6 +62,21 @@ const char* kRecordName = "PartThickness_TQZVersion";
 const char* kLevelKey = "CreationLevel.ModifThicknessID";
 
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
+
+// The macro of the session replayed on the fresh box that open makes: it plays whole and makes the
+// part the user made, once the fresh part is given what the test gave the first one outside the
+// journal (givenOutside, when there was such a thing).
+void ExpectTheMacroReplaysToThePartMade(const QARTestBoxPart& box, const std::function<void()>& open,
+                                        const std::function<void()>& givenOutside = {}) {
+  QARSceneBuilder::SetUpToDate(box.part);
+  const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  open();
+  EXPECT_EQ(script.Replay(box.part), "");
+  if (givenOutside) givenOutside();
+  QARSceneBuilder::SetUpToDate(box.part);
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
+}
 
 class ThicknessScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -323,6 +340,52 @@ TEST_P(ThicknessScenarioTest, FacesSelectedBeforeTheCommandAreThickened) {
   EXPECT_EQ(DefaultFacesShown(), 2);
 }
 
+// A face selected twice before the command is one face: a face to thicken for a new thickness
+// with the older panels, a face with its own thickness for a thickness of the newer panels being
+// edited. The thickness holds it once, the panel shows it once, the journal adds it once, and the
+// macro of the OK replays to the same thickness.
+TEST_P(ThicknessScenarioTest, AFaceSelectedTwiceBeforeTheCommandIsAddedOnceAndTheMacroReplays) {
+  struct Case {
+    const char* name;
+    bool newer;
+    const char* added;
+  };
+  const Case cases[] = {
+      {"new thickness, older panels", false, "AddFaceToThicken"},
+      {"thickness edited, newer panels", true, "AddFaceWithDifferentThickness"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    QARSpecObject* edited = c.newer ? MadeThickness({"Back"}, 110) : nullptr;
+    if (!c.newer) OlderPanels();
+    const int mark = QARMacroJournal::GetItemCount() + 1;
+    QARPreselectInView(box.pad, "Top");
+    QARPreselectInView(box.pad, "Top");
+    QARPreselectInView(box.pad, "Front");
+    if (edited)
+      Edit(edited);
+    else
+      Start();
+    Strings expected = c.newer ? Strings{} : Strings{"AddNewThickness"};
+    expected.insert(expected.end(), 2, c.added);
+    EXPECT_EQ(Calls(mark), expected);
+    EXPECT_EQ(c.newer ? OtherRowsShown() : DefaultFacesShown(), 2);
+    EXPECT_TRUE(QARShownMessageKeys().empty());
+    user->OK();
+    QARPrtRecordServices::SetRecordMode(false);
+    ASSERT_EQ(Thicknesses().size(), 1u);
+    const QARIThick_var thick(Thicknesses().front());
+    EXPECT_EQ(c.newer ? thick->GetOtherThicknessFacesCount() : thick->GetFacesToThickenCount(), 2);
+    // The level of the edited thickness was given to it here, not by a journaled gesture.
+    ExpectTheMacroReplaysToThePartMade(
+        box, [this] { Open(); },
+        [this, &c] {
+          if (c.newer && !Thicknesses().empty()) Thicknesses().front()->SetAttribute(kLevelKey, 110);
+        });
+  }
+}
+
 // A new face with its own thickness takes the thickness of the panel's editor of the next face.
 TEST_P(ThicknessScenarioTest, AFaceWithItsOwnThicknessTakesTheThicknessTypedForIt) {
   OlderPanels();
@@ -555,13 +618,7 @@ TEST_F(ThicknessGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
     QARSetVidDisplayRequired(false);
     QARPrtRecordServices::SetRecordMode(false);
     journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    Open();
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
+    ExpectTheMacroReplaysToThePartMade(box, [this] { Open(); });
   }
   EXPECT_EQ(journals[0], journals[1]);
 }
