@@ -101,7 +101,7 @@ TEST(UserPatternOverlapsCostTest, TheCheckGrowsWithTheNumberOfPositionsNotItsSqu
     }
     // The fastest of a few rounds: a busy machine slows some rounds, never speeds one up.
     double fastest = std::numeric_limits<double>::max();
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 25; ++round) {
       const auto start = std::chrono::steady_clock::now();
       EXPECT_EQ(PositionOverlaps::Find(elements).Size(), 0);
       fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
