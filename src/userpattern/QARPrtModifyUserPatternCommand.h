@@ -121,9 +121,9 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   // Labels the coinciding points and axis systems among elements (which keeps one of each) and
   // answers whether there were any.
   bool LabelOverlaps(QARListValQARISpecObject_var& elements);
-  // "AddFeatureToLocatePositions" with element on the pattern.
-  void JournalPosition(const QARISpecObject_var& element);
-  void JournalAnchor(const QARISpecObject_var& anchor);
+  // method with element's reference (Nothing for none) on the pattern: a position element, the
+  // anchor, the step.
+  void JournalReference(const char* method, const QARISpecObject_var& element);
   // What an element that gives no position does: "PrtPattInp9", the fields refreshed.
   bool RefuseEmptyPosition();
   void ShowPositions(const QARListValQARISpecObject_var& positions, bool replaceSet);

@@ -31,10 +31,11 @@ QARBaseUnknown_var AnchorIn(QARPathElement* path) {
 
 }  // namespace
 
-void QARPrtModifyUserPatternCommand::JournalAnchor(const QARISpecObject_var& anchor) {
-  WriteFeatureEntry(
-      ActiveJournalItem().get(), "put_AnchorPoint", OrvekPattern::ClassName(), OrvekPattern_var(pattern_).get(),
-      [&anchor](QARICallTrac2* entry) { entry->SetObjectArgument(1, GetReferenceFromSpec(anchor.get()).get(), 1, 1); });
+void QARPrtModifyUserPatternCommand::JournalReference(const char* method, const QARISpecObject_var& element) {
+  WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekPattern::ClassName(), OrvekPattern_var(pattern_).get(),
+                    [&element](QARICallTrac2* entry) {
+                      entry->SetObjectArgument(1, GetReferenceFromSpec(element.get()).get(), 1, 1);
+                    });
 }
 
 bool QARPrtModifyUserPatternCommand::ActAnchor(void*) {
@@ -70,7 +71,7 @@ bool QARPrtModifyUserPatternCommand::ActAnchor(void*) {
     if (const QARIUserPatt_var user{pattern_}) {
       user->SetAnchor(anchor);
       ReadReferencePoint();
-      JournalAnchor(anchor);
+      JournalReference("put_AnchorPoint", anchor);
       PushButtonOK(nullptr);
       Rearm({anchorAgent_, accAnch_});
       PanelsFocusPositions();
@@ -91,7 +92,7 @@ bool QARPrtModifyUserPatternCommand::ActInFourthState(void*) {
     PanelsSetAnchorName(QARISpecObject_var());
     user->SetAnchor(QARISpecObject_var());
     ReadReferencePoint();
-    JournalAnchor(QARISpecObject_var());
+    JournalReference("put_AnchorPoint", QARISpecObject_var());
     PushButtonOK(nullptr);
   }
   Rearm({anchorAgent_, accAnch_, accItem_, accPos_, accClearAnch_});
@@ -101,7 +102,11 @@ bool QARPrtModifyUserPatternCommand::ActInFourthState(void*) {
 bool QARPrtModifyUserPatternCommand::ActStepElt(void*) {
   Trace("QARPrtModifyUserPatternCommand::ActStepElt");
   const QARISpecObject_var step(stepAgent_ ? stepAgent_->GetElementValue() : nullptr);
-  if (const QARIUserPatt_var user{pattern_}) user->SetStep(step);
+  if (const QARIUserPatt_var user{pattern_}) {
+    user->SetStep(step);
+    // The pattern keeps the step: a recorded macro without it would rebuild another pattern.
+    JournalReference("put_Step", step);
+  }
   if (panel_) panel_->SetStepEltName(step);
   PushButtonOK(nullptr);
   Rearm({stepAgent_, accStep_});

@@ -3,7 +3,6 @@
 // the list handed to the pattern, and the removal and replacement of positions.
 #include <cmath>
 
-#include "framework/commands/FeatureJournalEntry.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -106,13 +105,6 @@ int QARPrtModifyUserPatternCommand::CountPositions(const QARListValQARISpecObjec
   return count;
 }
 
-void QARPrtModifyUserPatternCommand::JournalPosition(const QARISpecObject_var& element) {
-  WriteFeatureEntry(ActiveJournalItem().get(), "AddFeatureToLocatePositions", OrvekPattern::ClassName(),
-                    OrvekPattern_var(pattern_).get(), [&element](QARICallTrac2* entry) {
-                      entry->SetObjectArgument(1, GetReferenceFromSpec(element.get()).get(), 1, 1);
-                    });
-}
-
 bool QARPrtModifyUserPatternCommand::RefuseEmptyPosition() {
   const QARIUserPatt_var user(pattern_);
   ShowPositions(user ? user->GetPositions() : QARListValQARISpecObject_var(), false);
@@ -196,12 +188,12 @@ bool QARPrtModifyUserPatternCommand::TakePick(PickedPositions& pick) {
     if (elements.Size() == 0) return false;
     for (int k = 1; k <= elements.Size(); ++k)
       if (IsActive(elements[k].get())) pick.elements.Append(elements[k]);
-    JournalPosition(spec);
+    JournalReference("AddFeatureToLocatePositions", spec);
     return true;
   }
   if (points.Size() == 0) return false;
   ValuateCount(points.Size() + 1);
-  JournalPosition(spec);
+  JournalReference("AddFeatureToLocatePositions", spec);
   return true;
 }
 
@@ -218,7 +210,7 @@ bool QARPrtModifyUserPatternCommand::TakeSubElement(PickedPositions& pick) {
   if (!pick.spec) return false;
   const QARIUserPatt_var user(pattern_);
   ValuateCount((user ? user->GetCurrentCount() : 1) + 1);
-  JournalPosition(pick.spec);
+  JournalReference("AddFeatureToLocatePositions", pick.spec);
   // The feature made of the sub-element is the position the journal names.
   pick.elements.Append(pick.spec);
   pick.recount = false;

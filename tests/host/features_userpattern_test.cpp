@@ -133,14 +133,15 @@ TEST(FeatureIndicatorTest, TheInformationKindHasItsIconColourAndSizes) {
   EXPECT_DOUBLE_EQ(record.frameSize, 25.0);
 }
 
-TEST_F(UserPatternHostTest, TheJournalOfPositionsAndAnchorReplaysThePattern) {
+TEST_F(UserPatternHostTest, TheJournalOfPositionsAnchorAndStepReplaysThePattern) {
   QARSpecObject* a = Point("A", 150, 25, 10);
   QARSpecObject* anchor = Point("Anchor", 0, 0, 0);
+  QARSpecObject* step = Point("Step", 10, 0, 0);
   QARMacroJournal::StartRecording();
   const int before = QARMacroJournal::GetItemCount();
   const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
-  for (const auto& [method, element] :
-       {std::pair{"AddFeatureToLocatePositions", a}, std::pair{"put_AnchorPoint", anchor}}) {
+  for (const auto& [method, element] : {std::pair{"AddFeatureToLocatePositions", a},
+                                        std::pair{"put_AnchorPoint", anchor}, std::pair{"put_Step", step}}) {
     QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
     ASSERT_TRUE(item);
     item->SetMethod(method, 0);
@@ -155,6 +156,7 @@ TEST_F(UserPatternHostTest, TheJournalOfPositionsAndAnchorReplaysThePattern) {
   EXPECT_EQ(script.Replay(box.part), "");
   ASSERT_EQ(user->GetPositions().Size(), 1);
   EXPECT_EQ(user->GetAnchor().get(), QARISpecObject_var(anchor).get());
+  EXPECT_EQ(user->GetStep().get(), QARISpecObject_var(step).get());
   // The count follows the position: the item and the point.
   EXPECT_EQ(user->GetInstanceCountParameter()->GetIntegerValue(), 2);
 }

@@ -1,5 +1,5 @@
 // The replay of the user patterns' entries: a position element taken in or out (or, without 3D
-// positions, made the only one) with the instance count that follows, and the anchor.
+// positions, made the only one) with the instance count that follows, the anchor and the step.
 #include <map>
 #include <string>
 
@@ -28,11 +28,14 @@ void AddUserPatternOperations(std::map<std::string, Operation>& table) {
         const QARIQvoParm_var count = user->GetInstanceCountParameter();
         return count ? count->Valuate(user->CountPositionInstances() + 1) : S_OK;
       });
-  // Nothing removes the anchor.
-  table[common + "put_AnchorPoint"] =
-      FeatureWrite<QARIUserPatt>([](QARIUserPatt* user, const Player& p, const QARMacroScript::Call& c) {
-        return user->SetAnchor(p.Spec(Argument(c, 0)));
-      });
+  // The anchor and the step, each an element; Nothing removes it.
+  using ElementWrite = HRESULT (QARIUserPatt::*)(const QARISpecObject_var&);
+  for (const auto& [method, write] : {std::pair<const char*, ElementWrite>{"put_AnchorPoint", &QARIUserPatt::SetAnchor},
+                                      {"put_Step", &QARIUserPatt::SetStep}})
+    table[common + method] =
+        FeatureWrite<QARIUserPatt>([write = write](QARIUserPatt* user, const Player& p, const QARMacroScript::Call& c) {
+          return (user->*write)(p.Spec(Argument(c, 0)));
+        });
 }
 
 }  // namespace qar_macro_script
