@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "PatternLaidInstances.h"
 #include "qar/brep.h"
 #include "qar/features/pattern.h"
 #include "qar/features/prism.h"
@@ -144,6 +145,7 @@ QARMathGridOfVectors* CircPatternLayout::Grid() const {
   QARMathDirection axis, u, v;
   if (!Frame(origin, axis, u, v)) return nullptr;
   const int circles = Count(1), instances = Count(2);
+  if (!qar_pattern_laid_instances::LaysOut(circles, instances)) return nullptr;
   auto* grid = new QARMathGridOfVectors(circles, instances);
   const QARMathPoint item = ItemPosition();
   const QARMathVector toItem = item - origin;

@@ -30,6 +30,7 @@ class CircPatternLayout {
   double AngleOf(int j) const;
   // The turn (degrees) of every other circle of a staggered pattern, 0 for one that is not.
   double StaggerStep() const;
+  // Null without an axial reference, or for more instances than the host lays out.
   QARMathGridOfVectors* Grid() const;
 
  private:

@@ -1,7 +1,6 @@
 // Patterns: their late types, the common view of a rectangular pattern with its pattern object,
 // grid and site, the rectangular view with its unequal spacings, the part's factory of patterns,
 // the pattern services and the automation objects.
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "CircPatternLayout.h"
 #include "FactoryInsertion.h"
 #include "PatternItems.h"
+#include "PatternLaidInstances.h"
 #include "UserPatternDefinition.h"
 #include "qar/brep.h"
 #include "qar/features/events.h"
@@ -32,9 +32,6 @@ QAR_IMPLEMENT_INTERFACE(OrvekPattern, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekRectPattern, QARBaseUnknown)
 
 namespace qar_pattern_facades {
-
-// The most instances the host lays out for one pattern, as many as a user may ask of a pattern.
-constexpr long long kMostInstancesLaidOut = 1000000;
 
 const bool familiesDeclared = [] {
   QARDeclareFeatureFamily(QARPatternType, "ShapeFeature", "pattern", {{"PreviewMode", 1}});
@@ -116,7 +113,7 @@ class RectPatternData {
   QARMathGridOfVectors* Grid() const {
     if (!Reference(1) && !Reference(2)) return nullptr;
     const int n1 = Count(1) > 0 ? Count(1) : 0, n2 = Count(2) > 0 ? Count(2) : 0;
-    if (static_cast<long long>(std::max(n1, 1)) * std::max(n2, 1) > kMostInstancesLaidOut) return nullptr;
+    if (!qar_pattern_laid_instances::LaysOut(n1, n2)) return nullptr;
     auto grid = std::make_unique<QARMathGridOfVectors>(n1, n2);
     QARMathVector d1 = Direction(1), d2 = Direction(2);
     if (!Along(1)) d1 = -d1;
