@@ -248,6 +248,17 @@ TEST_F(PatternHostTest, ACountTooLargeToLayOutGivesNoGrid) {
   EXPECT_EQ(Grid()->GetFirstSize(), 4);
 }
 
+// The positions of such a pattern are still numbered: the product of its counts is past an
+// integer's range, and a position within it is found in its row and column.
+TEST_F(PatternHostTest, ThePositionsOfCountsPastAnIntegersProductAreNumbered) {
+  ASSERT_EQ(rect()->GetCountParameter(1)->Valuate(2147483647.0), S_OK);
+  ASSERT_EQ(rect()->GetCountParameter(2)->Valuate(3.0), S_OK);
+  int i = -1, j = -1;
+  ASSERT_EQ(QARIPrtPattern_var(pattern)->GetPositionIndices(2147483647, i, j), S_OK);
+  EXPECT_EQ(i, 2147483646);
+  EXPECT_EQ(j, 0);
+}
+
 // A staggered pattern shifts every other row along the stagger kind's direction by its step, or
 // by half the second spacing with the half step; the item's own row never moves.
 struct StaggerCase {

@@ -2,6 +2,7 @@
 // grid and site, the rectangular view with its unequal spacings, the part's factory of patterns,
 // the pattern services and the automation objects.
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -277,7 +278,8 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   bool GetInstanceTransformation(int, int, QARMathTransformation&) override { return false; }
   HRESULT GetPositionIndices(int k, int& i, int& j) override {
     const int n1 = LaidCount(Spec(), 1), n2 = LaidCount(Spec(), 2);
-    if (k < 1 || n1 < 1 || k > n1 * n2) return E_FAIL;
+    // The product in 64 bits: two counts a user may type near the integer's limit overflow an int.
+    if (k < 1 || n1 < 1 || k > static_cast<std::int64_t>(n1) * n2) return E_FAIL;
     i = (k - 1) % n1;
     j = (k - 1) / n1;
     return S_OK;
