@@ -66,6 +66,33 @@ TEST_F(ProfileRestoreTest, RemovingTheSelectedLinesAndCancellingGivesTheProfileB
     }
 }
 
+// The list is rebuilt over the element left in it: that one too comes back as it was.
+TEST_F(ProfileRestoreTest, RemovingOneOfTwoLinesAndCancellingGivesTheModelBackExactly) {
+  for (const ModeCase& c : kModes)
+    for (const bool escape : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (escape ? ", Escape" : ", Cancel"));
+      SetUp();
+      FillProfile(c.mode);
+      const std::vector<std::string> before = Elements();
+      const std::string model = QARModelFingerprint(box.part);
+      Start();
+
+      ClickLine(0);
+      ASSERT_TRUE(Panel()->GetRemoveButton()->Push());
+      ASSERT_EQ(Elements(), std::vector<std::string>(before.begin() + 1, before.end()));
+
+      if (escape)
+        QARCommandSelector::Get().CancelInnermostCommand();
+      else
+        ASSERT_TRUE(Panel()->PushCancel());
+
+      EXPECT_EQ(Elements(), before);
+      EXPECT_EQ(QARModelFingerprint(box.part), model);
+      EXPECT_FALSE(IsRunning(command));
+      TearDown();
+    }
+}
+
 TEST_F(ProfileRestoreTest, CancelTakesOutTheElementsAddedMeanwhile) {
   Start();
   PickEdge(box.sketch, "Line.1");
@@ -116,7 +143,8 @@ TEST_F(ProfileRestoreTest, CancelEndsWhenTheElementListCannotShrink) {
   ASSERT_TRUE(Panel()->PushCancel());
 
   EXPECT_FALSE(IsRunning(command));
-  EXPECT_EQ(Elements(), (std::vector<std::string>{"Sketch.2"}));
+  // The removal is taken back with the rest of the edition before the list is rebuilt.
+  EXPECT_EQ(Elements(), (std::vector<std::string>{"Sketch.1", "Sketch.2"}));
 }
 
 TEST_F(ProfileRestoreTest, RemoveWithNothingSelectedTakesTheCommandBackWithoutChange) {
