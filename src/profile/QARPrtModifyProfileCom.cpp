@@ -341,6 +341,10 @@ void QARPrtModifyProfileCom::SetOKEnabled(bool enabled) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyProfileCom::Activate(QARCommand* cmd, QARNotification* notification) {
+  // The edition begins once the command it runs over was set aside: what that one did then is its
+  // own and stays when the edition is taken back.
+  auto* start = dynamic_cast<QARStateActivateNotification*>(notification);
+  if (start && start->GetType() == QARActivateFirstStart) restoreMark_ = QARUndoLog::Get().GetMark();
   if (!profile_ || !GetPart()) return QARPrtPanelCmd::Activate(cmd, notification);
   try {
     if (!panelsInitialised_) {
