@@ -153,6 +153,7 @@ void QARPrtModifyProfileCom::KeepRestorePoint() {
   for (int i = 1; i <= ElementCount(); ++i) initialElements_.Append(ElementAt(i));
   const QARISpecObject_var profile(profile_.get());
   profileWasUpToDate_ = profile && profile->IsUpToDate();
+  restoreMark_ = QARUndoLog::Get().GetMark();
 }
 
 int QARPrtModifyProfileCom::GetSubElementMode() { return subElementMode; }
@@ -340,6 +341,10 @@ void QARPrtModifyProfileCom::SetOKEnabled(bool enabled) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyProfileCom::Activate(QARCommand* cmd, QARNotification* notification) {
+  // The edition begins once the command it runs over was set aside: what that one did then is its
+  // own and stays when the edition is taken back.
+  auto* start = dynamic_cast<QARStateActivateNotification*>(notification);
+  if (start && start->GetType() == QARActivateFirstStart) restoreMark_ = QARUndoLog::Get().GetMark();
   if (!profile_ || !GetPart()) return QARPrtPanelCmd::Activate(cmd, notification);
   try {
     if (!panelsInitialised_) {
@@ -391,6 +396,10 @@ bool QARPrtModifyProfileCom::OkAction(void*) {
 }
 
 bool QARPrtModifyProfileCom::CancelAction(void*) {
+  // The feature journaled each element as it was given one; the journal cannot take a line back,
+  // so the edition's changes are rolled back with their lines before the elements are given back,
+  // and what is confirmed later replays as it was made.
+  QARUndoLog::Get().RollbackTo(restoreMark_);
   QARIPrtProfile_var profile(profile_);
   if (panel_) panel_->SetSketchNULL();
   if (QARPrtProfilePanelVidWidget* widget = Widget()) widget->SetSketchNULL();
@@ -401,10 +410,6 @@ bool QARPrtModifyProfileCom::CancelAction(void*) {
           profile->RemoveElement(j);
           break;
         }
-  // A removed sketch goes back into the profile: it is no longer out of it. Its display was not
-  // touched by the removal, so hiding it here would not give the model back as it was.
-  for (int i = 1; i <= removedElements_.Size(); ++i)
-    if (QARIPrtSketch_var sketch = QARIPrtSketch_var(removedElements_[i])) sketch->SetOutOfProfile(0);
   if (QARBaseUnknown_var owner = ProfileOwner()) DispatchConstraintEvent(owner->GetImpl(), false);
   if (removedElements_.Size() > 0 && profile) {
     // A removal that leaves the count as it was would never end the loop.
@@ -422,6 +427,11 @@ bool QARPrtModifyProfileCom::CancelAction(void*) {
       }
     }
   }
+  // A sketch the list holds again is no longer out of the profile, though rebuilding the list took
+  // it out on the way. Its display was not touched by the removal, so hiding it here would not
+  // give the model back as it was.
+  for (int i = 1; i <= initialElements_.Size(); ++i)
+    if (QARIPrtSketch_var sketch = QARIPrtSketch_var(initialElements_[i])) sketch->SetOutOfProfile(0);
   NotifyProfileModified();
   // Rebuilding the element list is a change of the profile: built before, it is built again.
   const QARISpecObject_var rebuilt(profile_.get());

@@ -7,6 +7,7 @@
 #include "framework/commands/QARPrtModifyInternalFeatureCmd.h"
 #include "qar/agents.h"
 #include "qar/sketch.h"
+#include "qar/undo.h"
 
 class QARPrtProfilePanel;
 class QARPrtProfilePanelVid;
@@ -98,7 +99,8 @@ class QARPrtModifyProfileCom : public QARPrtModifyInternalFeatureCmd {
   void ToggleEdgeInElement(const QARISpecObject_var& element, QARBaseUnknown* edge);
   // Current element 0, preview shown, the sketch-based command's agents active.
   void ResetCurrentElement();
-  // What Cancel gives back: the elements the profile has now and whether it is built.
+  // What Cancel gives back: the elements the profile has now, whether it is built, and the place
+  // in the undo log past which the edition's changes, with the journal's lines, are taken back.
   void KeepRestorePoint();
   void AddToProfileList(const QARISpecObject_var& element);
   void NotifyProfileModified();
@@ -134,6 +136,7 @@ class QARPrtModifyProfileCom : public QARPrtModifyInternalFeatureCmd {
   unsigned profileCallback_ = 0;
   QARListValQARISpecObject_var initialElements_;
   bool profileWasUpToDate_ = false;
+  QARUndoLog::Mark restoreMark_ = 0;
   QARListValQARISpecObject_var addedElements_;
   QARListValQARISpecObject_var removedElements_;
   QARPrtProfilePanelVid* vidDialog_ = nullptr;

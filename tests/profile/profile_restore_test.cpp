@@ -3,12 +3,20 @@
 // changes refreshing together, and the end of the command leaving no subscription behind.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "profile_support.h"
 #include "qar/features/events.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace profiletest {
 namespace {
+
+struct ModeCase {
+  const char* name;
+  int mode;
+};
+const std::vector<ModeCase> kModes = {{"whole geometry", 0}, {"sub-elements", 1}};
 
 class ProfileRestoreTest : public ProfileTest {
  protected:
@@ -24,46 +32,56 @@ class ProfileRestoreTest : public ProfileTest {
     }
   }
   int Subscribers() const { return QARIModelEvents_var(profile)->GetDispatcher()->GetCallbackCount(); }
+
+  // In each mode, left by the panel's Cancel and by the user's Escape alike: the filled profile is
+  // edited by edit, and then the profile and the whole model are as they were before.
+  void EachEndingGivesTheModelBack(const std::function<void(const ModeCase&, const std::vector<std::string>&)>& edit) {
+    for (const ModeCase& c : kModes)
+      for (const bool escape : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + (escape ? ", Escape" : ", Cancel"));
+        SetUp();
+        FillProfile(c.mode);
+        const std::vector<std::string> before = Elements();
+        const std::string model = QARModelFingerprint(box.part);
+        Start();
+        edit(c, before);
+
+        if (escape)
+          QARCommandSelector::Get().CancelInnermostCommand();
+        else
+          ASSERT_TRUE(Panel()->PushCancel());
+
+        EXPECT_EQ(Elements(), before);
+        EXPECT_EQ(QARModelFingerprint(box.part), model);
+        EXPECT_FALSE(IsRunning(command));
+        TearDown();
+      }
+  }
 };
 
-struct ModeCase {
-  const char* name;
-  int mode;
-};
-const std::vector<ModeCase> kModes = {{"whole geometry", 0}, {"sub-elements", 1}};
-
-// The panel's Cancel and the user's Escape alike.
 TEST_F(ProfileRestoreTest, RemovingTheSelectedLinesAndCancellingGivesTheProfileBackExactly) {
-  for (const ModeCase& c : kModes)
-    for (const bool escape : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (escape ? ", Escape" : ", Cancel"));
-      SetUp();
-      FillProfile(c.mode);
-      const std::vector<std::string> before = Elements();
-      const std::string model = QARModelFingerprint(box.part);
-      Start();
-      ASSERT_EQ(QARPrtModifyProfileCom::GetSubElementMode(), c.mode);
+  EachEndingGivesTheModelBack([this](const ModeCase& c, const std::vector<std::string>&) {
+    ASSERT_EQ(QARPrtModifyProfileCom::GetSubElementMode(), c.mode);
 
-      ClickLine(0);
-      ASSERT_TRUE(Panel()->GetList()->AddLineToSelection(1));
-      ASSERT_TRUE(Panel()->GetRemoveButton()->Push());
+    ClickLine(0);
+    ASSERT_TRUE(Panel()->GetList()->AddLineToSelection(1));
+    ASSERT_TRUE(Panel()->GetRemoveButton()->Push());
 
-      EXPECT_TRUE(Elements().empty());
-      EXPECT_TRUE(Lines().empty());
-      EXPECT_EQ(Panel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
-      EXPECT_EQ(command->GetPreviewAgent()->GetVisibility(), 0);
-      EXPECT_EQ(State(), c.mode == 0 ? "ProfState" : "SubState");
+    EXPECT_TRUE(Elements().empty());
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(Panel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
+    EXPECT_EQ(command->GetPreviewAgent()->GetVisibility(), 0);
+    EXPECT_EQ(State(), c.mode == 0 ? "ProfState" : "SubState");
+  });
+}
 
-      if (escape)
-        QARCommandSelector::Get().CancelInnermostCommand();
-      else
-        ASSERT_TRUE(Panel()->PushCancel());
-
-      EXPECT_EQ(Elements(), before);
-      EXPECT_EQ(QARModelFingerprint(box.part), model);
-      EXPECT_FALSE(IsRunning(command));
-      TearDown();
-    }
+// The list is rebuilt over the element left in it: that one too comes back as it was.
+TEST_F(ProfileRestoreTest, RemovingOneOfTwoLinesAndCancellingGivesTheModelBackExactly) {
+  EachEndingGivesTheModelBack([this](const ModeCase&, const std::vector<std::string>& before) {
+    ClickLine(0);
+    ASSERT_TRUE(Panel()->GetRemoveButton()->Push());
+    ASSERT_EQ(Elements(), std::vector<std::string>(before.begin() + 1, before.end()));
+  });
 }
 
 TEST_F(ProfileRestoreTest, CancelTakesOutTheElementsAddedMeanwhile) {
@@ -116,7 +134,8 @@ TEST_F(ProfileRestoreTest, CancelEndsWhenTheElementListCannotShrink) {
   ASSERT_TRUE(Panel()->PushCancel());
 
   EXPECT_FALSE(IsRunning(command));
-  EXPECT_EQ(Elements(), (std::vector<std::string>{"Sketch.2"}));
+  // The removal is taken back with the rest of the edition before the list is rebuilt.
+  EXPECT_EQ(Elements(), (std::vector<std::string>{"Sketch.1", "Sketch.2"}));
 }
 
 TEST_F(ProfileRestoreTest, RemoveWithNothingSelectedTakesTheCommandBackWithoutChange) {
