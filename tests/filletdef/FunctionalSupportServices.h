@@ -15,6 +15,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/FunctionalElementStub.h"
+#include "testkit/ProductContextStub.h"
 #include "testkit/QARTestParts.h"
 
 struct FunctionalSupportScript {
@@ -61,17 +62,8 @@ class SupportDesignServices : public FunctionalElementStub<QARIPrtFunctionalFill
   }
 };
 
-class SupportProductServices : public QARIPrtFunctionalFilletRVQServices {
+class SupportProductServices : public ProductContextStubOf<QARIPrtFunctionalFilletRVQServices> {
  public:
-  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
-    *holder = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var&, int& needed) override {
-    needed = 0;
-    return S_OK;
-  }
-  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
   HRESULT IsProductElement(QARBaseUnknown*) override { return E_FAIL; }
   HRESULT ComputeSupport(QARBaseUnknown*, QARBaseUnknown*, QARISpecObject_var& support) override {
     support = QARISpecObject_var(SupportScript().support);

@@ -26,6 +26,7 @@
 #include "qar/zvninverse.h"
 #include "testkit/DefinitionCommandFixture.h"
 #include "testkit/FunctionalElementStub.h"
+#include "testkit/ProductContextStub.h"
 
 namespace spinetest {
 namespace {
@@ -289,17 +290,8 @@ std::set<QARBaseUnknown*>& PropagatingElements() {
   return elements;
 }
 
-class PropagationServices : public QARIPrtFunctionalShellPropagation {
+class PropagationServices : public ProductContextStubOf<QARIPrtFunctionalShellPropagation> {
  public:
-  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
-    *holder = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var&, int& needed) override {
-    needed = 0;
-    return S_OK;
-  }
-  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
   HRESULT IsPropagatedToShell(QARBaseUnknown* element) override {
     return PropagatingElements().count(element) ? S_OK : E_FAIL;
   }

@@ -19,6 +19,7 @@
 #include "qar/journal.h"
 #include "qar/settings.h"
 #include "qar/shellpropagation.h"
+#include "testkit/ProductContextStub.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -170,17 +171,8 @@ TEST_F(ConstFilletIntersectionWalkTest, InTheShapeDesignContextAFirstEdgeThatCan
 // ---------------------------------------------------------------------------------------------
 // The product context's functional services of the functional body also tell whether a dress-up
 // on an element spreads to the shell: one on the edge Top/Front does.
-class ShellPropagationQuery : public QARIPrtFunctionalShellPropagation {
+class ShellPropagationQuery : public ProductContextStubOf<QARIPrtFunctionalShellPropagation> {
  public:
-  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
-    *holder = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var&, int& needed) override {
-    needed = 0;
-    return S_OK;
-  }
-  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
   HRESULT IsPropagatedToShell(QARBaseUnknown* element) override {
     const QARIBRepAccess_var access(element);
     return access && std::string(access->GetCell()->GetLabel()) == "Top/Front" ? S_OK : E_FAIL;
