@@ -74,6 +74,22 @@ QARError* InWorkPositionError(const QARISpecObject_var& part, const QARISpecObje
   return nullptr;
 }
 
+bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& object, int* at) {
+  for (int i = 1; i <= list.Size(); ++i)
+    if (list[i].get() == object.get() || QARSpecObject::From(list[i].get()) == QARSpecObject::From(object.get())) {
+      if (at) *at = i;
+      return true;
+    }
+  return false;
+}
+
+QARListValQARISpecObject_var WithoutDuplicates(const QARListValQARISpecObject_var& list) {
+  QARListValQARISpecObject_var unique;
+  for (int i = 1; i <= list.Size(); ++i)
+    if (list[i] && !Holds(unique, list[i])) unique.Append(list[i]);
+  return unique;
+}
+
 QARError* InputError(const char* key, int id) { return new QARPrtInputError(id, key, kCatalog); }
 
 QARError* PatternError(const char* key, int id) { return new QARPrtPatternInputError(key, id, kCatalog); }

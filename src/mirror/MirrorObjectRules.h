@@ -1,7 +1,8 @@
 // What may be mirrored: the kinds of feature a mirror never takes, the transformation features it
 // takes only alone, the eligibility of an object (its shape classification), the place of a feature
-// against the part's in-work object, and the input errors these rules raise. The mirror commands
-// share them: the definition command of a mirror of objects and the creation command.
+// against the part's in-work object, an object listed once, and the input errors these rules
+// raise. The mirror commands share them: the definition command of a mirror of objects and the
+// creation command.
 #pragma once
 
 #include "qar/errors.h"
@@ -26,6 +27,12 @@ QARUnicodeString NameOf(const QARISpecObject_var& object);
 // "PrtInp3" when the object lies outside the in-work object's body and is not the in-work object,
 // "PrtInp4" when it lies after the in-work object in its body; null when it may be mirrored.
 QARError* InWorkPositionError(const QARISpecObject_var& part, const QARISpecObject_var& object);
+
+// Whether the list holds the object (through any of its interfaces), and at which position.
+bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& object, int* at = nullptr);
+// The list's objects, each once, in the order of their first occurrence: a user's list of objects
+// to mirror holds an object once, however many paths to it were selected.
+QARListValQARISpecObject_var WithoutDuplicates(const QARListValQARISpecObject_var& list);
 
 // The input errors of the rules, each a new error for the caller.
 QARError* InputError(const char* key, int id);

@@ -24,6 +24,8 @@ QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathEleme
   for (size_t i = 0; i < paths.size(); ++i)
     ExtractPath(paths[i], static_cast<int>(i) + 1, static_cast<int>(paths.size()), objects);
   preselectedObjects_.clear();
+  // An object preselected twice (two paths to it) is mirrored once, and so journaled once.
+  objects = WithoutDuplicates(objects);
   bool eligible = false;
   for (int i = 1; i <= objects.Size(); ++i)
     if (ShapeClassification(objects[i]) == 1) eligible = true;

@@ -27,22 +27,6 @@ namespace {
 constexpr int kOkButton = 2;
 constexpr int kPreviewButton = 128;
 
-bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& object, int* at = nullptr) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (list[i].get() == object.get() || QARSpecObject::From(list[i].get()) == QARSpecObject::From(object.get())) {
-      if (at) *at = i;
-      return true;
-    }
-  return false;
-}
-
-QARListValQARISpecObject_var WithoutDuplicates(const QARListValQARISpecObject_var& list) {
-  QARListValQARISpecObject_var unique;
-  for (int i = 1; i <= list.Size(); ++i)
-    if (list[i] && !Holds(unique, list[i])) unique.Append(list[i]);
-  return unique;
-}
-
 QARListValQARISpecObject_var Without(const QARListValQARISpecObject_var& list, int position) {
   QARListValQARISpecObject_var rest;
   for (int i = 1; i <= list.Size(); ++i)

@@ -366,9 +366,12 @@ void QARPrtModifyAlignCom::ColourFaces(int on, QARListValQARISpecObject_var face
 }
 
 void QARPrtModifyAlignCom::HighlightReplacingSurface(int on) {
-  if (!feature_) return;
+  // Switched off, the highlight is left empty also when the factory made no feature: the surface
+  // the user picked then would stay highlighted once the command has ended.
+  if (!feature_ && on == 1) return;
   if (QARHSO* hso = GetHSO()) hso->Empty();
   if (QARPSO* pso = GetPSO()) pso->Empty();
+  if (!feature_) return;
   const QARISpecObject_var surface = feature_->GetReplacingSurface();
   if (!surface) return;
   if (on == 1) QARHandle<QARPathElement>::Adopt(AddInHSO(surface.get()));

@@ -69,6 +69,44 @@ TEST_F(MirrorCreationTest, AMirrorMadeFromPreselectedObjectsIsJournaledAndPlayed
   ExpectReplayGivesTheSameModel();
 }
 
+// A list of objects to mirror holds each object once: one selected twice before the command (two
+// paths to it in the selection) is mirrored once and journaled once, so that the macro of the OK
+// makes the same mirror.
+TEST_F(MirrorCreationTest, AnObjectPreselectedTwiceIsMirroredAndJournaledOnce) {
+  struct Case {
+    std::vector<std::string> preselected;
+    std::vector<std::string> objects;
+    std::vector<std::string> journal;
+  };
+  const Case cases[] = {
+      {{"Pad.3", "Pad.3"},
+       {"Pad.3"},
+       {"mirror1 = part1.AddNewMirror(Nothing)", "mirror1.AddObjectToMirror pad1",
+        "mirror1.put_MirroringPlane ref(plane1)"}},
+      {{"Pad.3", "Pad.1", "Pad.3"},
+       {"Pad.3", "Pad.1"},
+       {"mirror1 = part1.AddNewMirror(Nothing)", "mirror1.AddObjectToMirror pad1", "mirror1.AddObjectToMirror pad2",
+        "mirror1.put_MirroringPlane ref(plane1)"}},
+  };
+  for (const Case& c : cases)
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.preselected.size() << " preselected, " << (widget ? "widget" : "classic"));
+      TearDown();
+      SetUp();
+      QARSetVidDisplayRequired(widget);
+      for (const std::string& name : c.preselected) QARPreselect(box.part->FindByName(name.c_str()));
+      ASSERT_NE(Start(), nullptr);
+      ASSERT_EQ(Mirrors().size(), 1u);
+      EXPECT_EQ(ObjectNames(), c.objects);
+      user->Pick("Plane.YZ");
+      user->Pick("Plane.YZ");
+      user->OK();
+      EXPECT_EQ(ObjectNames(), c.objects);
+      EXPECT_EQ(Journal(), c.journal);
+      ExpectReplayGivesTheSameModel();
+    }
+}
+
 TEST_F(MirrorCreationTest, CancelUndoesTheCreatedMirror) {
   const std::string before = QARModelFingerprint(box.part);
   ASSERT_NE(Start(), nullptr);

@@ -1,9 +1,14 @@
 // A replace face made by its dictionary name: its replacing surface, its faces to remove picked,
 // toggled and replaced, its side chosen with the split's arrows, the same journal in both panel
-// generations, the OK button that waits for both inputs, and Cancel.
+// generations, the OK button that waits for both inputs, and Cancel, also of a command whose
+// feature the factory could not make.
 #include <gtest/gtest.h>
 
 #include "ReplaceFaceTestScene.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/prism.h"
+#include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -116,6 +121,28 @@ TEST_P(ReplaceFaceCommandTest, CancelLeavesThePartAsItWas) {
   user->Cancel();
   EXPECT_FALSE(Feature());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// A replace face whose feature the factory could not make still highlights the surface the user
+// picks; whether the user cancels it or Escape ends it, nothing stays highlighted afterwards.
+TEST_P(ReplaceFaceCommandTest, WithoutAFeatureThePickedSurfaceIsNoLongerHighlightedOnceTheCommandEnds) {
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Cancel");
+    QARPrtFactoryControl::RefuseNextCreations();
+    Start(GetParam());
+    ASSERT_FALSE(Feature());
+    user->Pick("Surface.1");
+    QARHSO* highlight = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    EXPECT_EQ(highlight->GetSize(), 1);
+    if (escape)
+      QARCommandSelector::Get().CancelInnermostCommand();
+    else
+      user->Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    EXPECT_EQ(highlight->GetSize(), 0);
+    EXPECT_FALSE(Feature());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ReplaceFaceCommandTest, ::testing::Bool(),
