@@ -243,7 +243,10 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
     WriteHoleElement(hole_.get(), "put_BottomLimit", element);
     if (panel_) panel_->SetThreadLimitSelector(element);
     if (widget_) widget_->SetBottomThreadSelector(element);
-    if (QARIPrtHole_var hole{hole_.get()}) hole->ComputeThreadDepthFromBottomLimit();
+    // The thread depth the new bottom gives is journaled with it: a replay of the limit alone
+    // keeps the depth the thread had before.
+    if (QARIPrtHole_var hole{hole_.get()}; hole && SUCCEEDED(hole->ComputeThreadDepthFromBottomLimit()))
+      RecordParameter(hole_->GetThreadDepthParm());
     UpdateShapeAfterChange();
   });
   if (error) {

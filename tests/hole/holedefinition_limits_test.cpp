@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "HoleWidgetScenario.h"
 #include "hole/QARPrtModifyHolePanel.h"
@@ -11,8 +12,11 @@
 #include "qar/engine.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
+#include "qar/journal.h"
+#include "qar/objectmodeler.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -267,6 +271,48 @@ TEST_P(HoleThreadBottomTest, TheThreadsBottomPreviewsNothingAndItsPlaneFieldWait
   EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates);
   EXPECT_TRUE(ShownKeys().empty());
   user.Cancel();
+}
+
+// The thread depth a new bottom limit gives the thread is the user's, as a typed one would be: the
+// journal of the OK replays to the same hole, also when the hole's type changes after the pick.
+TEST_P(HoleThreadBottomTest, TheThreadDepthOfANewBottomLimitReplaysFromTheJournal) {
+  const bool widget = GetParam();
+  struct Case {
+    const char* name;
+    bool counterdrilled;  // the hole made counterdrilled after the pick
+  };
+  for (const Case& c : {Case{"same type", false}, Case{"counterdrilled after", true}}) {
+    SCOPED_TRACE(c.name);
+    QARResetSession();
+    sample = QARBuildSamplePart();
+    QARFrmEditor::OpenEditor(sample.part);
+    QARMacroJournal::StartRecording();
+    user = QARScriptedUser(sample.part);
+    Create(widget);
+    if (!widget) user.Type("FrmExtItems/Depth", "25");
+    user.Check(widget ? "HoleThreadBtn" : "ChkTh", true);
+    user.Select(widget ? "ComboHoleThreadDepth" : "ComboBottomType", widget ? "Up To Plane" : "UptoPlane");
+    const double before = Hole()->GetThreadDepth();
+    user.PickCell("face", "Bottom", "Pad.1");
+    ASSERT_NE(Hole()->GetThreadDepth(), before) << "the thread goes down to the pad's bottom face";
+    if (c.counterdrilled) {
+      if (widget)
+        user.Click("CDHoleBtn");
+      else
+        user.Select("ComboTyp", "Counterdrilled");
+    }
+    user.OK();
+    QARSetVidDisplayRequired(false);
+    QARSceneBuilder::SetUpToDate(sample.part);
+    const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
+    const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+    QARResetSession();
+    sample = QARBuildSamplePart();
+    QARFrmEditor::OpenEditor(sample.part);
+    EXPECT_EQ(script.Replay(sample.part), "");
+    QARSceneBuilder::SetUpToDate(sample.part);
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, HoleThreadBottomTest, testing::Bool(),

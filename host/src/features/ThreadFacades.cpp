@@ -169,6 +169,13 @@ Placement placementOf(QARSpecObject& spec) {
   return placement;
 }
 
+// The support's height from the limit face, as the modeler measures it: none where the limit face
+// never crosses the support's axis.
+double supportHeightOf(QARSpecObject& spec) {
+  const Placement placement = placementOf(spec);
+  return placement.valid ? placement.high : 0.0;
+}
+
 // The support's radius where the thread starts (at the axis's origin while there is no limit).
 double supportRadiusOf(QARSpecObject& spec) {
   const SupportGeometry support = supportOf(spec.GetObject("LateralFace"));
@@ -278,11 +285,12 @@ class ThreadFacade : public QARSpecFacade<QARIThread> {
     changed(Spec());
     return S_OK;
   }
-  // The support's diameter and height follow the faces, as the modeler measures them.
+  // The support's diameter and height follow the faces, as the modeler measures them; the height
+  // is measured once both faces are given, even when the limit face gives the support none.
   HRESULT Placed() {
     if (const double radius = supportRadiusOf(Spec()); radius > 0) valuate(Spec(), "SupportDiameter", 2 * radius);
-    if (const Placement placement = placementOf(Spec()); placement.valid)
-      valuate(Spec(), "SupportHeight", placement.high);
+    if (Spec().GetObject("LateralFace") && Spec().GetObject("LimitFace"))
+      valuate(Spec(), "SupportHeight", supportHeightOf(Spec()));
     dispatchOn<QARPrtModifyThreadPositionNotification>(Spec());
     return S_OK;
   }
@@ -323,9 +331,8 @@ class PrtThreadFacade : public QARSpecFacade<QARIPrtThread> {
   HRESULT SetSupportDiameter(double diameter) override { return valuate(Spec(), "SupportDiameter", diameter); }
   QARIQvoParm_var GetSupportDiameterParm() override { return parameterOf(Spec(), "SupportDiameter"); }
   HRESULT ComputeSupportHeight() override {
-    const Placement placement = placementOf(Spec());
-    computedHeight_ = placement.valid ? placement.high : 0.0;
-    return placement.valid ? S_OK : E_FAIL;
+    computedHeight_ = supportHeightOf(Spec());
+    return placementOf(Spec()).valid ? S_OK : E_FAIL;
   }
   double GetComputedSupportHeight() override { return computedHeight_; }
   HRESULT SetSupportHeight(double height) override { return valuate(Spec(), "SupportHeight", height); }

@@ -286,6 +286,45 @@ TEST_P(ThreadScenarioTest, ASupportOrALimitOfTheWrongShapeIsRefused) {
   }
 }
 
+// A limit face parallel to the shaft's axis gives the support no height, whatever height the limit
+// before it gave or the user typed; the journal, which writes the limit and not the height,
+// replays to the same model, in the creation and in the edit.
+TEST_P(ThreadScenarioTest, ALimitTheAxisNeverCrossesLeavesNoSupportHeightAndTheJournalReplays) {
+  struct Case {
+    const char* name;
+    bool edit;          // the limit replaced in the edit of the thread made before
+    const char* typed;  // the support's height typed before the limit is replaced (classic panel)
+  };
+  const Case cases[] = {{"creation", false, nullptr}, {"edit", true, nullptr}, {"height typed", false, "5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.typed && Widget()) continue;
+    Open();
+    StartOnShaft();
+    ASSERT_DOUBLE_EQ(PartThread()->GetSupportHeightParm()->GetRealValue(), 30.0);
+    if (c.edit) {
+      user->OK();
+      QARSetVidDisplayRequired(Widget());
+      ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
+    }
+    if (c.typed) user->Type("FrmThreadDepth", c.typed);
+    ClickField(kLimitFace);
+    user->PickCell("face", "Front", "Block");
+    user->OK();
+    QARSetVidDisplayRequired(false);
+    ASSERT_NE(Thread(), nullptr);
+    EXPECT_DOUBLE_EQ(PartThread()->GetSupportHeightParm()->GetRealValue(), 0.0);
+    QARSceneBuilder::SetUpToDate(part);
+    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
+    const QARMacroScript script = QARMacroScript::Capture(part, 1);
+    Open();
+    QARMacroJournal::StopRecording();
+    EXPECT_EQ(script.Replay(part), "");
+    QARSceneBuilder::SetUpToDate(part);
+    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Thread or tap, side, reversal, depth
 // ---------------------------------------------------------------------------------------------
