@@ -5,6 +5,8 @@
 #include "draft/commands/QARPrtVidDraftModifyCom.h"
 #include "qar/brep.h"
 #include "qar/kstselectors.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 
 std::vector<std::string> DraftScenarioTest::Labels(const QARListValQARISpecObject_var& elements) {
   std::vector<std::string> labels;
@@ -37,4 +39,14 @@ void DraftScenarioTest::ClickField(QARPrtDraftModifyCom* definition, const char*
     auto* single = Child<QARKstVidSelector>(definition, widgetName);
     EXPECT_TRUE(single && single->ClickEditor()) << widgetName;
   }
+}
+
+void DraftScenarioTest::ExpectJournalReplays() {
+  QARSceneBuilder::SetUpToDate(box.part);
+  const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  Restart();
+  EXPECT_EQ(script.Replay(box.part), "");
+  QARSceneBuilder::SetUpToDate(box.part);
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
 }

@@ -79,6 +79,9 @@ class DraftScenarioTest : public QARSessionTest {
   // The labels of the cells the draft's faces (or side 1's neutral elements) are made of.
   static std::vector<std::string> Labels(const QARListValQARISpecObject_var& elements);
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The session's journal replayed on a new box (the session restarts on it) must rebuild the
+  // model the session made.
+  void ExpectJournalReplays();
 
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;

@@ -392,10 +392,15 @@ void QARPrtDialDraftModifyCom::UpdatePanelPoints(QARISpecObject_var element) {
 
 double QARPrtDialDraftModifyCom::GetPanelAngleValue() { return panel_ ? panel_->GetAngleValue(1) : 0.0; }
 
+// In the fitted mode side 2 takes side 1's angle; journaled, since a replay has no panel to copy it.
 void QARPrtDialDraftModifyCom::ApplyPanelAngle() {
   constexpr int kFitted = 3;
   QARIPrtDraft_var sides = Sides();
-  if (panel_ && sides && sides->GetBothSidesMode() == kFitted) panel_->SetAngleValue(panel_->GetAngleValue(1), 2);
+  if (!panel_ || !sides || sides->GetBothSidesMode() != kFitted) return;
+  const double angle = panel_->GetAngleValue(1);
+  if (panel_->GetAngleValue(2) == angle) return;
+  panel_->SetAngleValue(angle, 2);
+  WriteDraftRealEntry(_Draft, panel_->GetAngleValue(2), "put_DraftAngle", 2);
 }
 
 void QARPrtDialDraftModifyCom::SetPanelDraftAngle(QARIQvoParm_var parameter) {

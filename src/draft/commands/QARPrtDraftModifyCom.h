@@ -443,6 +443,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // After a change of the neutral elements: a variable draft that held points and holds none
   // loses their handles, and the user is told ("PrtDraftInp11").
   void ReportLostPoints(int pointsBefore);
+  // The journal entry by which a replay takes element out of side's neutral elements.
+  void JournalNeutralRemoval(const QARISpecObject_var& element, int side);
   // The part's container, the input body and the feature the draft builds on.
   QARBaseUnknown_var DraftContainer() const;
   QARBody_var DraftBody() const;

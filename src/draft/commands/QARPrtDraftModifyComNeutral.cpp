@@ -36,11 +36,7 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
       // journaled again leaves the neutral faces.
       const QARISpecObject_var replaced = _PendingNeutralFace;
       _PendingNeutralFace = nullptr;
-      const QARListValQARISpecObject_var held = sides->GetNeutralElements(CurrentSide());
-      bool wasHeld = false;
-      for (int i = 1; i <= held.Size() && !wasHeld; ++i) wasHeld = SameElement(held[i], replaced);
       RemoveNeutralElement(replaced);
-      if (wasHeld && QARIMfBRep_var(replaced)) LogReferenceCall(replaced.get(), "put_NeutralElement", CurrentSide());
     }
     QARPathElement* path = Neutral->GetValue();
     CheckInputElement(path, true);
@@ -116,7 +112,9 @@ void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
   const int pointsBefore = sides->GetVariablePoints().Size();
   HideNeutralPropagation();
   RemovePanelNeutralElement(element, side);
+  const int heldBefore = sides->GetNeutralElements(side).Size();
   sides->RemoveNeutralElements(OneElement(element), side);
+  if (sides->GetNeutralElements(side).Size() < heldBefore) JournalNeutralRemoval(element, side);
   ReportLostPoints(pointsBefore);
   UpdateVariableHandles();
   UpdateDim();
@@ -132,6 +130,15 @@ void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
   UpdatePullDirArrow();
 }
 
+// A neutral face journaled again leaves the side's faces in a replay; any other element is the
+// side's only one, which no element at all replaces.
+void QARPrtDraftModifyCom::JournalNeutralRemoval(const QARISpecObject_var& element, int side) {
+  if (QARIMfBRep_var(element))
+    LogReferenceCall(element.get(), "put_NeutralElement", side);
+  else
+    LogNoElementCall("put_NeutralElement", side);
+}
+
 void QARPrtDraftModifyCom::ReportLostPoints(int pointsBefore) {
   QARIPrtDraft_var sides = Sides();
   if (!sides || pointsBefore == 0 || sides->GetVariablePoints().Size() > 0) return;
@@ -144,7 +151,10 @@ bool QARPrtDraftModifyCom::ClearNeutralElements(void*) {
   ClearSelectNeutralElts->InitializeAcquisition();
   if (!sides) return true;
   const int side = CurrentSide();
+  const bool held = sides->GetNeutralElements(side).Size() > 0;
   sides->SetNeutralElement(QARISpecObject_var(), side);
+  // Journaled, so that a replay clears the side too.
+  if (held) LogNoElementCall("put_NeutralElement", side);
   if (_DraftType == kBothSides)
     UpdatePanelNeutralSide(side);
   else

@@ -159,3 +159,25 @@ TEST_F(DraftBothSidesPanelScenario, ARemovedLimitingElementLeavesTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the fitted mode side 2 follows the angle typed for side 1, and the macro of the OK gives it
+// that angle too.
+TEST_F(DraftBothSidesPanelScenario, TheSecondSideFollowsATypedAngleInTheReplayToo) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(ThreeFaces());
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->Select("BoiteAOnglet", "PartingPage");
+  user->Check("PartingEqualNeutralCheckBtn", false);
+  user->Select("BoiteAOnglet", "Side1Page");
+  ASSERT_EQ(panel_->GetMode(), 3);
+  user->Type("Angle", "12deg");
+  EXPECT_DOUBLE_EQ(QARIDraft_var(Draft())->GetAngle(2), 12.0);
+  user->OK();
+  ASSERT_FALSE(Running());
+  ExpectJournalReplays();
+}
+
+}  // namespace
