@@ -15,6 +15,7 @@
 #include "qar/features/spec.h"
 #include "qar/features/trim.h"
 #include "qar/sypevents.h"
+#include "trim/TrimFaceLists.h"
 
 class QARDialogAgent;
 class QARFeatureImportAgent;
@@ -130,6 +131,9 @@ class QARPrtModifyTrimCom : public QARPrtModifyCmd {
   // What the operand changes share.
   bool AfterOperandChange(const QARISpecObject_var& pick, bool fromLabels);
   void DropObsoleteFaces(QARListValQARISpecObject_var& removed, QARListValQARISpecObject_var& kept);
+  // The faces the check of an operand change withdrew from the feature, journaled as withdrawals
+  // (each with the adjacent face it had in before, the side as it stood before the check).
+  void JournalDroppedFaces(const QARListValQARISpecObject_var& dropped, TrimFaceLists::Side before, bool remove);
   bool ConfirmTrimObjectPlace(const QARISpecObject_var& pick);
 
   // Face picks.

@@ -207,10 +207,16 @@ bool QARPrtModifyTrimCom::AfterOperandChange(const QARISpecObject_var& pick, boo
     build->SetOperatorManager(manager.get());
   }
   if (trim) trim->Prepare();
+  // The check withdraws from the feature the faces that lie on no operand now: the macro must
+  // withdraw them too, or its trim would keep faces this one lost.
+  const TrimFaceLists::Side removeBefore = TrimFaceLists::SideOf(feature_, true);
+  const TrimFaceLists::Side keepBefore = TrimFaceLists::SideOf(feature_, false);
   QARListValQARISpecObject_var removed;
   QARListValQARISpecObject_var kept;
   if (panel_) panel_->CheckPanelFaceLists(removed, kept);
   DropObsoleteFaces(removed, kept);
+  JournalDroppedFaces(removed, removeBefore, true);
+  JournalDroppedFaces(kept, keepBefore, false);
   if (IsUnionTrimOperation()) {
     RemoveUnionTrimPreview();
     SwitchLabels(0);
@@ -250,6 +256,15 @@ void QARPrtModifyTrimCom::DropObsoleteFaces(QARListValQARISpecObject_var& remove
   for (int i = 1; i <= kept.Size(); ++i) vidWidget_->RemoveFourthFieldElement(kept[i]);
   if (removed.Size() + kept.Size() > 0)
     ManageWarningOKPanel("Warning Panel", QARMsgCatalog::BuildMessage("QARPrtCreateTrimPanel", "Faces"));
+}
+
+void QARPrtModifyTrimCom::JournalDroppedFaces(const QARListValQARISpecObject_var& dropped, TrimFaceLists::Side before,
+                                              bool remove) {
+  QARPrtTrimAuto journal(feature_);
+  for (int i = 1; i <= dropped.Size(); ++i) {
+    const QARISpecObject_var adjacent = TrimFaceLists::TakeOut(before, dropped[i].get());
+    journal.WithdrawFace(dropped[i], adjacent, remove ? "REMOVE" : "KEEP");
+  }
 }
 
 bool QARPrtModifyTrimCom::CanSwapOperands(void*) { return AreOperandsVolumes() == S_OK; }

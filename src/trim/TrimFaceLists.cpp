@@ -38,6 +38,27 @@ int TrimFaceLists::PositionOf(const QARISpecObject_var& trim, const char* list, 
   return 0;
 }
 
+TrimFaceLists::Side TrimFaceLists::SideOf(const QARISpecObject_var& trim, bool remove) {
+  const char* pairs = remove ? PrtRemoveByAdjacentFaces : PrtKeepByAdjacentFaces;
+  return {Faces(trim, remove ? PrtRemoveFaces : PrtKeepFaces), Faces(trim, pairs), Faces(trim, ParallelOf(pairs))};
+}
+
+QARISpecObject_var TrimFaceLists::TakeOut(Side& side, QARBaseUnknown* face) {
+  for (int i = 1; i <= side.plain.Size(); ++i)
+    if (SameFace(side.plain[i].get(), face)) {
+      side.plain.RemovePosition(i);
+      return QARISpecObject_var();
+    }
+  for (int i = 1; i <= side.pairs.Size() && i <= side.adjacent.Size(); ++i)
+    if (SameFace(side.pairs[i].get(), face)) {
+      QARISpecObject_var adjacent = side.adjacent[i];
+      side.pairs.RemovePosition(i);
+      side.adjacent.RemovePosition(i);
+      return adjacent;
+    }
+  return QARISpecObject_var();
+}
+
 const char* TrimFaceLists::ParallelOf(const char* list) {
   if (std::strcmp(list, PrtRemoveByAdjacentFaces) == 0) return PrtAdjacentForRemoveFaces;
   if (std::strcmp(list, PrtKeepByAdjacentFaces) == 0) return PrtAdjacentForKeepFaces;

@@ -15,6 +15,18 @@ class TrimFaceLists {
   // adjacent face at that position must be adjacent as well.
   static int PositionOf(const QARISpecObject_var& trim, const char* list, QARBaseUnknown* face,
                         QARBaseUnknown* adjacent = nullptr);
+  // A side's entries (the remove or the keep side) as they stand: its plain list, its by-adjacency
+  // list and the adjacent faces beside that one.
+  struct Side {
+    QARListValQARISpecObject_var plain;
+    QARListValQARISpecObject_var pairs;
+    QARListValQARISpecObject_var adjacent;
+  };
+  static Side SideOf(const QARISpecObject_var& trim, bool remove);
+  // The adjacent face of a face taken out of side: null when it stood in the plain list, the face
+  // beside it when it stood in the by-adjacency list. The entry found leaves side, so that a face
+  // listed twice is found once each time.
+  static QARISpecObject_var TakeOut(Side& side, QARBaseUnknown* face);
   // The list beside a by-adjacency list, null for a plain list.
   static const char* ParallelOf(const char* list);
   static bool IsRemoveList(const char* list);

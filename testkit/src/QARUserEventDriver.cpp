@@ -104,8 +104,23 @@ std::vector<T*> OpenUnderRunningCommands() {
   return found;
 }
 
+// Whether a control lies in a window the host does not show: the panel of a command that a
+// command started over it hid, a sub-panel not opened yet. A user acts on none of its controls.
+bool IsInHiddenWindow(QARDialog* dialog) {
+  for (QARDialog* at = dialog; at; at = at->GetDialogParent())
+    if (dynamic_cast<QARDlgDialog*>(at) && at->GetVisibility() != QARDlgShow) return true;
+  return false;
+}
+
 // Every window and control open under the running commands.
 std::vector<QARDialog*> OpenDialogs() { return OpenUnderRunningCommands<QARDialog>(); }
+
+// The same, those of the windows not shown left out: what the user sees.
+std::vector<QARDialog*> ShownDialogs() {
+  std::vector<QARDialog*> dialogs = OpenDialogs();
+  std::erase_if(dialogs, IsInHiddenWindow);
+  return dialogs;
+}
 
 // The class of the state command nearest above each window and control open under the running
 // commands: the command whose panel it is, whichever command started that one.
@@ -438,7 +453,7 @@ void QARUserEventDriver::NoteSeenControls() {
     if (auto owner = owners.find(control); owner != owners.end()) panelOwners_[name] = owner->second;
   };
   // What the panels show now, looked at once for the whole step.
-  dialogs_ = OpenDialogs();
+  dialogs_ = ShownDialogs();
   controls_ = ActionableControls(dialogs_, &hiddenControls_);
   widgets_ = ActionableWidgets();
   for (QARDialog* dialog : controls_) note(dialog, dialog->GetName());

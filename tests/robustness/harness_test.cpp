@@ -342,3 +342,38 @@ TEST_F(HarnessTest, TheValuesCommandIsPlayedOverTheVariableFilletsEditInEitherPa
   }
   EXPECT_EQ(generations, (std::set<bool>{false, true}));
 }
+
+// A command started over another hides the other's classic panel: while the profile edition is
+// stacked on the sew surface's edit, the random user acts on none of the sewing panel's controls.
+TEST_F(HarnessTest, TheClassicPanelHiddenUnderAStackedProfileEditionIsLeftAlone) {
+  const robustness::SceneKind& sewing = *robustness::FindScene("sewing part");
+  const std::vector<std::string> sewingControls = {"TolerantModeCombo", "DevValueFr",        "FacesToRemove",
+                                                   "SurfaceToSew",      "IntersectCheckBtn", "SimplifyCheckBtn"};
+  int stackedSteps = 0;
+  for (uint32_t seed = 1; seed <= 120; ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence(sewing, "edit SewSurface.1", seed);
+    if (std::any_of(result.steps.begin(), result.steps.end(),
+                    [](const std::string& step) { return step.ends_with("(widget panels)"); }))
+      continue;
+    bool stacked = false;
+    for (const std::string& step : result.steps) {
+      if (step.starts_with("edit the profile of")) {
+        stacked = true;
+        continue;
+      }
+      if (!stacked) continue;
+      // Any step that may have ended the edition ends the watch: its buttons, its notifications.
+      const bool mayEnd = (step.find("ProfilePanel") != std::string::npos && !step.starts_with("preview")) ||
+                          step.find("ModifyProfile") != std::string::npos || step.ends_with("stacked command") ||
+                          step.starts_with("escape") || step.starts_with("undo");
+      if (mayEnd) {
+        stacked = false;
+        continue;
+      }
+      ++stackedSteps;
+      for (const std::string& control : sewingControls)
+        EXPECT_EQ(step.find(control), std::string::npos) << "seed " << seed << ": " << step;
+    }
+  }
+  EXPECT_GT(stackedSteps, 0);
+}

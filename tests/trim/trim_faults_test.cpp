@@ -93,7 +93,11 @@ TEST_P(TrimFaultsTest, FacesNoLongerOnAnOperandLeaveThePanelAfterTheTrimObjectCh
   else
     EXPECT_EQ(command->GetPanel()->GetRemoveField()->GetFeatureCount(), 0);
   EXPECT_EQ(ShownKeys(), Strings{"Faces"});
-  EXPECT_EQ(Journal().back(), "trim1.SetOperatedObject ref(body3)");
+  // The face the trim gave up leaves the journal after the new body, as it left the trim.
+  const Strings journal = Journal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(Strings(journal.end() - 2, journal.end()),
+            (Strings{"trim1.SetOperatedObject ref(body3)", "trim1.WithdrawFaceToRemove ref(pad1:Top)"}));
 }
 
 // The union trim shows its result see-through while it is defined; a Cancel after Apply gives the

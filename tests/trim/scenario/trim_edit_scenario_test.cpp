@@ -203,6 +203,40 @@ TEST_P(TrimEditScenarioTest, FacesOfTheBodyGivenUpLeaveThePanelWithOneWarning) {
   EXPECT_FALSE(Running());
 }
 
+// The faces the trim gives up with the body it trimmed with leave its journal too: the macro of
+// the creation and the edit makes the trim the user kept, not one that still lists them.
+TEST_P(TrimEditScenarioTest, FacesOfTheBodyGivenUpAreWithdrawnInTheJournalToo) {
+  QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"}, {"Pad.2/Lateral"});
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  const int mark = JournalMark();
+  ClickField(TrimObjectField());
+  user->Pick("Body.3");
+  user->OK();
+  ASSERT_FALSE(Running());
+  EXPECT_EQ(TrimCalls(mark), (Strings{"SetOperatedObject", "WithdrawFaceToKeep"}));
+  auto lists = [this](const char* list) {
+    Strings faces;
+    QARListValQARISpecObject_var listed;
+    if (const QARITrim_var made{LastTrim()}) made->GetFaces(list, listed);
+    for (int i = 1; i <= listed.Size(); ++i) faces.push_back(FaceName(listed[i].get()));
+    return faces;
+  };
+  const Strings removed = lists(PrtRemoveFaces);
+  EXPECT_EQ(removed, Strings{"Pad.1/Top"});
+  EXPECT_TRUE(lists(PrtKeepFaces).empty());
+  QARSceneBuilder::SetUpToDate(part);
+  const std::string made = QARModelFingerprintOfWhatWasMade(part);
+  const QARMacroScript script = QARMacroScript::Capture(part, 1);
+
+  MakeScene(Scene::Bodies);
+  EXPECT_EQ(script.Replay(part), "");
+  QARSceneBuilder::SetUpToDate(part);
+  EXPECT_EQ(lists(PrtRemoveFaces), removed);
+  EXPECT_TRUE(lists(PrtKeepFaces).empty());
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), made);
+}
+
 // Whether the union-trim display is on or not, an edit that ends leaves nothing of its own in the
 // view: no preview, no colour on the listed faces, nothing highlighted.
 TEST_P(TrimEditScenarioTest, AnEditThatEndsLeavesNothingOfItsOwnInTheView) {
