@@ -124,9 +124,12 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
   });
   table[variable + "put_EdgePropagation"] = propagation;
   table[constant + "put_EdgePropagation"] = propagation;
-  // The edges to keep of either radius kind, and the imposed points of a variable radius.
+  // The edges to keep of either radius kind, and the imposed points of a variable radius. A fillet
+  // given an edge to keep keeps its edges from then on, as the workbench's pick of one sets it.
   auto keep = FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
-    return f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));
+    const HRESULT added = f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));
+    if (QARIEdgeFillet_var edge{f}; SUCCEEDED(added) && edge && edge->GetKeepEdgeMode() == 0) edge->SetKeepEdgeMode(1);
+    return added;
   });
   auto release =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {

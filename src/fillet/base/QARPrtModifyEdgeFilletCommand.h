@@ -261,9 +261,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Refuses, with its key, a picked edge or face the fillet cannot take; changes nothing else.
   void CheckPickToAdd(QARPathElement* path);
   // The edge of access that picked designates joins the edges to keep (added, out of the
-  // highlight), or leaves them when it is kept already (added left null); false when the edge
-  // could not be made a feature. A pick the fillet refuses raises "PrtFilletInp34" in the part
-  // context, "PrtFilletInp35" in the others. The caller journals and refreshes the panel.
+  // highlight) and the fillet keeps its edges to keep from then on, or leaves them when it is kept
+  // already (added left null); false when the edge could not be made a feature. A pick the fillet
+  // refuses raises "PrtFilletInp34" in the part context, "PrtFilletInp35" in the others. The
+  // caller journals and refreshes the panel.
   bool ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access, QARISpecObject_var& added);
   // Whether an input of an edited fillet no longer designates a cell.
   static bool IsUnresolvedInput(const QARISpecObject_var& element);
