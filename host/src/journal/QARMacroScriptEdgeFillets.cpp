@@ -218,6 +218,9 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->WithdrawVariationPoint(p.Spec(Argument(c, 0)));
       });
+  // The points a constant fillet storing the variable kind holds.
+  for (const char* method : {"AddImposedVertex", "WithdrawImposedVertex"})
+    table[constant + method] = table[variable + method];
 }
 
 void AddFilletRadiusKindSwitches(std::map<std::string, Operation>& table) {
