@@ -25,17 +25,11 @@
 
 namespace {
 
-// A constant fillet of radius 2 on the three edges of the box's top front left corner, as the
-// part's factory makes it.
+// A constant fillet of radius 2 on the three edges of the box's top front left corner.
 QARSpecObject* CornerFillet(const QARTestBoxPart& part) {
-  const QARISpecObject_var made = QARIPrtFilletFactory_var(part.part)->CreateConstRadEdgeFillet(0);
-  QARIEdgeFillet_var edge(made.get());
-  edge->SetRadius(2.0);
-  QARListValQARISpecObject_var edges;
-  for (const char* label : {"Top/Front", "Top/Left", "Front/Left"}) edges.Append(FeatureOf(part.pad, label));
-  edge->AddEdges(edges);
-  QARIPrtEdgeFilletStatus_var(made.get())->SetUpdateStatus(0);
-  return QARSpecObject::From(made.get());
+  return ConstantFilletOn(
+      part, {FeatureOf(part.pad, "Top/Front"), FeatureOf(part.pad, "Top/Left"), FeatureOf(part.pad, "Front/Left")},
+      2.0);
 }
 
 // What the fillet holds, in one line.
