@@ -124,12 +124,9 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
   });
   table[variable + "put_EdgePropagation"] = propagation;
   table[constant + "put_EdgePropagation"] = propagation;
-  // The edges to keep of either radius kind, and the imposed points of a variable radius. A fillet
-  // given an edge to keep keeps its edges from then on, as the workbench's pick of one sets it.
+  // The edges to keep of either radius kind, and the imposed points of a variable radius.
   auto keep = FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
-    const HRESULT added = f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));
-    if (QARIEdgeFillet_var edge{f}; SUCCEEDED(added) && edge && edge->GetKeepEdgeMode() == 0) edge->SetKeepEdgeMode(1);
-    return added;
+    return f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));
   });
   auto release =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
@@ -204,6 +201,12 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
   });
   table[variable + "put_ImplicitMode"] = implicit;
   table[constant + "put_ImplicitMode"] = implicit;
+  // The flag that makes a fillet keep its edges to keep.
+  auto keepEdges = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    return f->SetKeepEdgeMode(IntegerOf(Argument(c, 0)));
+  });
+  table[variable + "put_KeepEdgeMode"] = keepEdges;
+  table[constant + "put_KeepEdgeMode"] = keepEdges;
   // The radius kind the fillet stores beside the one it answers, on either automation kind.
   table[variable + "put_VariationType"] =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {

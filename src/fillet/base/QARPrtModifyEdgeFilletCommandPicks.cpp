@@ -92,9 +92,6 @@ bool QARPrtModifyEdgeFilletCommand::ToggleKeepEdge(QARPathElement* picked, const
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(picked);
   one.Append(added);
   fillet->AddKeepEdges(one);
-  // A fillet given an edge to keep keeps its edges from then on, as its journaled AddEdgeToKeep
-  // makes it keep them in a replay.
-  if (QARIEdgeFillet_var edge{fillet.get()}; edge && edge->GetKeepEdgeMode() == 0) edge->SetKeepEdgeMode(1);
   return true;
 }
 

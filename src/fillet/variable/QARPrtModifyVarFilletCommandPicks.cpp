@@ -38,10 +38,13 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
   } catch (QARError* error) {
     ManageError(error);
   }
-  // A fillet given edges to keep keeps them from then on.
+  // A fillet given edges to keep keeps them from then on; the journal says so, since its edges
+  // to keep alone replay to a fillet that does not keep them.
   if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get());
-      edge && fillet && fillet->GetKeepEdges().Size() > 0 && edge->GetKeepEdgeMode() == 0)
+      edge && fillet && fillet->GetKeepEdges().Size() > 0 && edge->GetKeepEdgeMode() == 0) {
     edge->SetKeepEdgeMode(1);
+    JournalInteger("put_KeepEdgeMode", 1);
+  }
   keepEdgeSelectionAgent_->InitializeAcquisition();
   PropagateFillet();
   RestoreDimensionHighlight();

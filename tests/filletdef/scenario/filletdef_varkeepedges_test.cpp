@@ -112,12 +112,14 @@ TEST_F(VarFilletKeepEdgesTest, TheJournalOfAFilletGivenAnEdgeToKeepRebuildsItKee
       const QARIEdgeFillet_var kept(QARPrtModifyCmd::GetCurrent()->GiveMyFeature().get());
       ASSERT_TRUE(kept);
       user.OK();
-      EXPECT_EQ(kept->GetKeepEdgeMode(), 1);
+      // The older command sets no flag: its fillet and the replay both leave it off.
+      const int flag = c.older ? 0 : 1;
+      EXPECT_EQ(kept->GetKeepEdgeMode(), flag);
       QARTestBoxPart fresh;
       const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
       ASSERT_TRUE(replayed);
       EXPECT_EQ(QARIPrtEdgeFillet_var(replayed.get())->GetKeepEdges().Size(), 1);
-      EXPECT_EQ(replayed->GetKeepEdgeMode(), 1);
+      EXPECT_EQ(replayed->GetKeepEdgeMode(), flag);
     }
     TearDown();
     SetUp();
