@@ -1,6 +1,6 @@
-// The pieces of the scenes in which a variable fillet loses inputs, built the same on the test's
-// part and on the part its journal is replayed on: the feature of a cell, the fillet made by the
-// part's factory, and the cells a rebuild takes away.
+// The pieces of the scenes in which a fillet loses inputs or is edited, built the same on the
+// test's part and on the part its journal is replayed on: the feature of a cell, the variable and
+// constant fillets made by the part's factory, and the cells a rebuild takes away.
 #pragma once
 
 #include <initializer_list>
@@ -30,6 +30,20 @@ inline QARSpecObject* VariableFilletOn(const QARTestBoxPart& part, std::initiali
   for (const QARISpecObject_var& object : objects) edges.Append(object);
   edge->SetEdges(edges);
   edge->SetRadius(radius);
+  return QARSpecObject::From(made.get());
+}
+
+// A constant fillet of radius on the objects given, made in part by the part's factory and left up
+// to date as its definition command leaves it.
+inline QARSpecObject* ConstantFilletOn(const QARTestBoxPart& part, std::initializer_list<QARISpecObject_var> objects,
+                                       double radius) {
+  const QARISpecObject_var made = QARIPrtFilletFactory_var(part.part)->CreateConstRadEdgeFillet(0);
+  QARIEdgeFillet_var edge(made.get());
+  edge->SetRadius(radius);
+  QARListValQARISpecObject_var edges;
+  for (const QARISpecObject_var& object : objects) edges.Append(object);
+  edge->AddEdges(edges);
+  QARIPrtEdgeFilletStatus_var(made.get())->SetUpdateStatus(0);
   return QARSpecObject::From(made.get());
 }
 

@@ -282,13 +282,16 @@ TEST_F(VarFilletCommandTest, EdgesToKeepArePickedInTheirFieldToggledJournaledAnd
   ASSERT_TRUE(keepField);
   EXPECT_EQ(keepField->GetFeatureCount(), 1);
   const Lines journal = Journal();
-  EXPECT_EQ(Lines(journal.end() - 3, journal.end()),
-            (Lines{"varRadEdgeFillet1.AddEdgeToKeep ref(reference2)", "varRadEdgeFillet1.AddEdgeToKeep ref(reference3)",
+  // The first edge kept switches the fillet to keeping its edges, once.
+  EXPECT_EQ(Lines(journal.end() - 4, journal.end()),
+            (Lines{"varRadEdgeFillet1.AddEdgeToKeep ref(reference2)", "varRadEdgeFillet1.put_KeepEdgeMode 1",
+                   "varRadEdgeFillet1.AddEdgeToKeep ref(reference3)",
                    "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)"}));
   user.OK();
   QARSpecObject* replayed = Replayed();
   ASSERT_TRUE(replayed);
   EXPECT_EQ(Labels(QARIPrtEdgeFillet_var(replayed)->GetKeepEdges()), Lines{"Top/Back"});
+  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetKeepEdgeMode(), 1);
 }
 
 TEST_F(VarFilletCommandTest, TheClearAllOfTheKeepFieldWithdrawsEveryEdgeToKeepJournaled) {

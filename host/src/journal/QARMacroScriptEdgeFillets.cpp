@@ -201,6 +201,12 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
   });
   table[variable + "put_ImplicitMode"] = implicit;
   table[constant + "put_ImplicitMode"] = implicit;
+  // The flag that makes a fillet keep its edges to keep.
+  auto keepEdges = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    return f->SetKeepEdgeMode(IntegerOf(Argument(c, 0)));
+  });
+  table[variable + "put_KeepEdgeMode"] = keepEdges;
+  table[constant + "put_KeepEdgeMode"] = keepEdges;
   // The radius kind the fillet stores beside the one it answers, on either automation kind.
   table[variable + "put_VariationType"] =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
@@ -215,6 +221,9 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->WithdrawVariationPoint(p.Spec(Argument(c, 0)));
       });
+  // The points a constant fillet storing the variable kind holds.
+  for (const char* method : {"AddImposedVertex", "WithdrawImposedVertex"})
+    table[constant + method] = table[variable + method];
 }
 
 void AddFilletRadiusKindSwitches(std::map<std::string, Operation>& table) {

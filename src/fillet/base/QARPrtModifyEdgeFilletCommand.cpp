@@ -212,7 +212,9 @@ bool QARPrtModifyEdgeFilletCommand::UpdateOKAction(void* data) {
 }
 
 bool QARPrtModifyEdgeFilletCommand::UpdateKOAction(void* data) {
-  if (IsUpdateUnreported()) ShowUpdateError();
+  // The report of an edit's update is kept silently: there, as without an update object, the
+  // fillet's own error would otherwise never reach the user, whatever ends the command next.
+  if (IsUpdateUnreported() || GetMode() == 0) ShowUpdateError();
   return QARPrtModifyBaseFilletCommand::UpdateKOAction(data);
 }
 

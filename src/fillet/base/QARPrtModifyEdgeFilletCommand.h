@@ -39,7 +39,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet is updated at OK without the temporary setback parameter its setback editor held
   // as its child.
   bool UpdateOKAction(void* data) override;
-  // A refused OK whose update no report showed says why in the error panel.
+  // A refused OK whose update no report showed (none made, or an edit's, kept silently) says why
+  // in the error panel.
   bool UpdateKOAction(void* data) override;
   // A preview needs an object to fillet and a positive radius.
   bool PREVIEWAllowed() override;
@@ -261,9 +262,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Refuses, with its key, a picked edge or face the fillet cannot take; changes nothing else.
   void CheckPickToAdd(QARPathElement* path);
   // The edge of access that picked designates joins the edges to keep (added, out of the
-  // highlight), or leaves them when it is kept already (added left null); false when the edge
-  // could not be made a feature. A pick the fillet refuses raises "PrtFilletInp34" in the part
-  // context, "PrtFilletInp35" in the others. The caller journals and refreshes the panel.
+  // highlight) and the fillet keeps its edges to keep from then on, or leaves them when it is kept
+  // already (added left null); false when the edge could not be made a feature. A pick the fillet
+  // refuses raises "PrtFilletInp34" in the part context, "PrtFilletInp35" in the others. The
+  // caller journals and refreshes the panel.
   bool ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access, QARISpecObject_var& added);
   // Whether an input of an edited fillet no longer designates a cell.
   static bool IsUnresolvedInput(const QARISpecObject_var& element);

@@ -38,10 +38,13 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
   } catch (QARError* error) {
     ManageError(error);
   }
-  // A fillet given edges to keep keeps them from then on.
+  // A fillet given edges to keep keeps them from then on; the journal says so, since its edges
+  // to keep alone replay to a fillet that does not keep them.
   if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get());
-      edge && fillet && fillet->GetKeepEdges().Size() > 0 && edge->GetKeepEdgeMode() == 0)
+      edge && fillet && fillet->GetKeepEdges().Size() > 0 && edge->GetKeepEdgeMode() == 0) {
     edge->SetKeepEdgeMode(1);
+    JournalInteger("put_KeepEdgeMode", 1);
+  }
   keepEdgeSelectionAgent_->InitializeAcquisition();
   PropagateFillet();
   RestoreDimensionHighlight();
@@ -195,14 +198,17 @@ double QARPrtModifyVarFilletCommand::NewPointValue() {
 
 void QARPrtModifyVarFilletCommand::JournalPoint(const char* method, const QARISpecObject_var& point,
                                                 const double* value) {
-  // Only a variable-radius fillet answers its points in the journal, and a variable fillet turned
-  // constant that a point pick made store the variable kind again: it holds the point picked.
+  // Only a variable-radius fillet answers its points in the journal, and a constant one that a
+  // point pick made store the variable kind: it holds the point picked, journaled on its own
+  // automation kind (a variable fillet turned constant, or a fillet made constant), so that the
+  // replay holds it too.
   const QARIPrtEdgeFillet_var prt(GetFillet().get());
   const int kind = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType();
-  const bool heldByTurnedConstant =
-      kind == 0 && prt && prt->GetVariationType() == 1 && OrvekVarRadEdgeFillet_var(GetFillet().get());
-  if (kind != 1 && !heldByTurnedConstant) return;
+  const bool heldByConstant = kind == 0 && prt && prt->GetVariationType() == 1;
+  if (kind != 1 && !heldByConstant) return;
+  const bool variableInAutomation = kind == 1 || OrvekVarRadEdgeFillet_var(GetFillet().get());
   QARListValQARISpecObject_var one;
   one.Append(point);
-  JournalEachObject(OrvekVarRadEdgeFillet::ClassName(), method, one, value);
+  JournalEachObject(variableInAutomation ? OrvekVarRadEdgeFillet::ClassName() : OrvekConstRadEdgeFillet::ClassName(),
+                    method, one, value);
 }

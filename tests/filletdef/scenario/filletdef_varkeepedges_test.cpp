@@ -1,15 +1,18 @@
 // An edge picked in the edges-to-keep field joins the fillet's edges to keep and, picked again,
-// leaves them; each is one journal entry on the fillet's automation kind, in either panel.
+// leaves them; each is one journal entry on the fillet's automation kind, in either panel. The
+// fillet kept by OK is rebuilt by its journal with its edges kept.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../FilletReplay.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
 #include "qar/records.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
@@ -27,6 +30,7 @@ class VarFilletKeepEdgesTest : public QARSessionTest {
   void TearDown() override {
     while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
     QARSetVidDisplayRequired(false);
+    force_old_cst_fillet_cmd = 0;
     QARSessionTest::TearDown();
   }
   static QARIPrtEdgeFillet_var Fillet() {
@@ -77,6 +81,48 @@ TEST_F(VarFilletKeepEdgesTest, AnEdgeToKeepPickedTwiceJoinsAndLeavesJournaledOnT
       TearDown();
       SetUp();
     }
+  }
+}
+
+TEST_F(VarFilletKeepEdgesTest, TheJournalOfAFilletGivenAnEdgeToKeepRebuildsItKeepingItsEdges) {
+  struct Case {
+    const char* launcher;
+    bool older;  // the older constant-radius command, under its switch: classic panel only
+    bool widget;
+  };
+  for (const Case& c :
+       {Case{"QARPrtCreateFilletCommand", false, false}, Case{"QARPrtCreateFilletCommand", false, true},
+        Case{"QARPrtCreateVarFilletCommand", false, false}, Case{"QARPrtCreateVarFilletCommand", false, true},
+        Case{"QARPrtCreateFilletCommand", true, false}}) {
+    SCOPED_TRACE(std::string(c.launcher) + (c.older ? ", older" : "") + (c.widget ? ", widget" : ", classic"));
+    QARSetVidDisplayRequired(c.widget);
+    force_old_cst_fillet_cmd = c.older ? 1 : 0;
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    auto* made =
+        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(c.launcher, const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    QARScriptedUser user(box.part);
+    QARPickInView(box.pad, "Top/Front");
+    user.Click(c.widget ? "KeepEdgeSelector" : "RelimitObjectFrameMulti");
+    QARPickInView(box.pad, "Front/Right");
+    {
+      ASSERT_TRUE(QARPrtModifyCmd::GetCurrent());
+      const QARIEdgeFillet_var kept(QARPrtModifyCmd::GetCurrent()->GiveMyFeature().get());
+      ASSERT_TRUE(kept);
+      user.OK();
+      // The older command sets no flag: its fillet and the replay both leave it off.
+      const int flag = c.older ? 0 : 1;
+      EXPECT_EQ(kept->GetKeepEdgeMode(), flag);
+      QARTestBoxPart fresh;
+      const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
+      ASSERT_TRUE(replayed);
+      EXPECT_EQ(QARIPrtEdgeFillet_var(replayed.get())->GetKeepEdges().Size(), 1);
+      EXPECT_EQ(replayed->GetKeepEdgeMode(), flag);
+    }
+    TearDown();
+    SetUp();
   }
 }
 
