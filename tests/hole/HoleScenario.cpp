@@ -6,6 +6,8 @@
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/records.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
 
 void HoleScenarioTest::SetUp() {
@@ -72,4 +74,16 @@ QARDialog* HoleScenarioTest::PanelControl(const std::string& path) const {
     start = end + 1;
   }
   return found;
+}
+
+void HoleScenarioTest::ExpectJournalReplaysToThePartMade() {
+  QARSceneBuilder::SetUpToDate(sample.part);
+  const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  QARResetSession();
+  sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
+  EXPECT_EQ(script.Replay(sample.part), "");
+  QARSceneBuilder::SetUpToDate(sample.part);
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
 }

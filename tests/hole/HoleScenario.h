@@ -41,4 +41,8 @@ class HoleScenarioTest : public QARSessionTest {
   QARSamplePart sample{};
   QARScriptedUser user{nullptr};
   QARPrtCreateHoleCom* creation = nullptr;
+
+  // The session's macro, replayed on a fresh sample part open in its editor, plays whole and makes
+  // the part the user made; the fresh part is the fixture's sample from then on.
+  void ExpectJournalReplaysToThePartMade();
 };

@@ -303,15 +303,7 @@ TEST_P(HoleThreadBottomTest, TheThreadDepthOfANewBottomLimitReplaysFromTheJourna
     }
     user.OK();
     QARSetVidDisplayRequired(false);
-    QARSceneBuilder::SetUpToDate(sample.part);
-    const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
-    const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
-    QARResetSession();
-    sample = QARBuildSamplePart();
-    QARFrmEditor::OpenEditor(sample.part);
-    EXPECT_EQ(script.Replay(sample.part), "");
-    QARSceneBuilder::SetUpToDate(sample.part);
-    EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
+    ExpectJournalReplaysToThePartMade();
   }
 }
 

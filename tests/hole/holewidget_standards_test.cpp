@@ -458,15 +458,7 @@ TEST_F(HoleWidgetStandardTest, AJournalWithATypedDescriptionReplaysToTheSameHole
   ASSERT_NE(std::find_if(journal.begin(), journal.end(),
                          [](const std::string& line) { return line.find("put_Value \"D8\"") != std::string::npos; }),
             journal.end());
-  QARSceneBuilder::SetUpToDate(sample.part);
-  const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
-  QARResetSession();
-  sample = QARBuildSamplePart();
-  QARFrmEditor::OpenEditor(sample.part);
-  EXPECT_EQ(script.Replay(sample.part), "");
-  QARSceneBuilder::SetUpToDate(sample.part);
-  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
+  ExpectJournalReplaysToThePartMade();
 }
 
 // The thread description shows the row of the thread's standard whoever writes it: a standard
@@ -687,15 +679,7 @@ TEST_F(HoleWidgetStandardTest, TheThreadDescriptionOffersAndTakesOnlyTheRowsOfTh
   const QARINewHole_var hole(Hole());
   user.OK();
   EXPECT_DOUBLE_EQ(hole->GetThreadDiameter(), 16.0);
-  QARSceneBuilder::SetUpToDate(sample.part);
-  const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
-  QARResetSession();
-  sample = QARBuildSamplePart();
-  QARFrmEditor::OpenEditor(sample.part);
-  ASSERT_EQ(script.Replay(sample.part), "");
-  QARSceneBuilder::SetUpToDate(sample.part);
-  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
+  ExpectJournalReplaysToThePartMade();
 }
 
 }  // namespace

@@ -44,6 +44,22 @@ class VarFilletKeepEdgesTest : public QARSessionTest {
     return entries;
   }
 
+  // The launcher started on a fresh box with the journal recording, the box's top front edge
+  // picked to fillet, then its front right edge picked in the edges-to-keep field.
+  bool StartWithAnEdgeToKeep(const char* launcher, bool widget) {
+    QARSetVidDisplayRequired(widget);
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
+    if (!made || !QARCommandSelector::Get().StartCommand(made)) return false;
+    QARScriptedUser user(box.part);
+    QARPickInView(box.pad, "Top/Front");
+    user.Click(widget ? "KeepEdgeSelector" : "RelimitObjectFrameMulti");
+    QARPickInView(box.pad, "Front/Right");
+    return true;
+  }
+
   QARTestBoxPart box{};
 };
 
@@ -56,17 +72,8 @@ TEST_F(VarFilletKeepEdgesTest, AnEdgeToKeepPickedTwiceJoinsAndLeavesJournaledOnT
                         Case{"QARPrtCreateVarFilletCommand", "varRadEdgeFillet1"}}) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.launcher) + (widget ? ", widget" : ", classic"));
-      QARSetVidDisplayRequired(widget);
-      box = QARBuildBoxPart();
-      QARFrmEditor::OpenEditor(box.part);
-      QARMacroJournal::StartRecording();
-      auto* made =
-          dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(c.launcher, const_cast<char*>("PART")));
-      ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+      ASSERT_TRUE(StartWithAnEdgeToKeep(c.launcher, widget));
       QARScriptedUser user(box.part);
-      QARPickInView(box.pad, "Top/Front");
-      user.Click(widget ? "KeepEdgeSelector" : "RelimitObjectFrameMulti");
-      QARPickInView(box.pad, "Front/Right");
       ASSERT_TRUE(Fillet());
       EXPECT_EQ(Fillet()->GetKeepEdges().Size(), 1);
       // A fillet given an edge to keep keeps its edges from then on.
@@ -95,18 +102,9 @@ TEST_F(VarFilletKeepEdgesTest, TheJournalOfAFilletGivenAnEdgeToKeepRebuildsItKee
         Case{"QARPrtCreateVarFilletCommand", false, false}, Case{"QARPrtCreateVarFilletCommand", false, true},
         Case{"QARPrtCreateFilletCommand", true, false}}) {
     SCOPED_TRACE(std::string(c.launcher) + (c.older ? ", older" : "") + (c.widget ? ", widget" : ", classic"));
-    QARSetVidDisplayRequired(c.widget);
     force_old_cst_fillet_cmd = c.older ? 1 : 0;
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    auto* made =
-        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(c.launcher, const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    ASSERT_TRUE(StartWithAnEdgeToKeep(c.launcher, c.widget));
     QARScriptedUser user(box.part);
-    QARPickInView(box.pad, "Top/Front");
-    user.Click(c.widget ? "KeepEdgeSelector" : "RelimitObjectFrameMulti");
-    QARPickInView(box.pad, "Front/Right");
     {
       ASSERT_TRUE(QARPrtModifyCmd::GetCurrent());
       const QARIEdgeFillet_var kept(QARPrtModifyCmd::GetCurrent()->GiveMyFeature().get());
