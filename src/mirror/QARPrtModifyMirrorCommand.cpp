@@ -6,6 +6,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/MirrorJournal.h"
 #include "mirror/MirrorObjectRules.h"
+#include "mirror/MirrorUpdateReport.h"
 #include "mirror/MirroringElement.h"
 #include "mirror/QARPrtCreateMirrorPanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -90,6 +91,11 @@ bool QARPrtModifyMirrorCommand::UpdateOKAction(void* data) {
   const bool done = QARPrtModifyCmd::UpdateOKAction(data);
   if (done) EmptySO();
   return done;
+}
+
+bool QARPrtModifyMirrorCommand::UpdateKOAction(void* data) {
+  mirror_update::ShowUnreportedError(*this);
+  return QARPrtModifyCmd::UpdateKOAction(data);
 }
 
 void QARPrtModifyMirrorCommand::BuildGraph() {

@@ -9,6 +9,7 @@
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 #include "mirror/QARPrtMirrorPanelVid.h"
 #include "mirror/QARPrtMirrorPanelVidWidget.h"
+#include "mirror/MirrorUpdateReport.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -277,6 +278,11 @@ bool QARPrtModifyNewMirrorCommand::UpdateOKAction(void* data) {
   const bool run = !updateDone_ && lastOkValid_;
   updateDone_ = true;
   return run ? QARPrtModifyCmd::UpdateOKAction(data) : false;
+}
+
+bool QARPrtModifyNewMirrorCommand::UpdateKOAction(void* data) {
+  mirror_update::ShowUnreportedError(*this);
+  return QARPrtModifyCmd::UpdateKOAction(data);
 }
 
 bool QARPrtModifyNewMirrorCommand::PreviewAction(void* data) {
