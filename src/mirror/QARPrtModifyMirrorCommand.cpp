@@ -6,7 +6,6 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/MirrorJournal.h"
 #include "mirror/MirrorObjectRules.h"
-#include "mirror/MirrorUpdateReport.h"
 #include "mirror/MirroringElement.h"
 #include "mirror/QARPrtCreateMirrorPanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -94,7 +93,7 @@ bool QARPrtModifyMirrorCommand::UpdateOKAction(void* data) {
 }
 
 bool QARPrtModifyMirrorCommand::UpdateKOAction(void* data) {
-  mirror_update::ShowUnreportedError(*this);
+  ShowUnreportedUpdateError();
   return QARPrtModifyCmd::UpdateKOAction(data);
 }
 

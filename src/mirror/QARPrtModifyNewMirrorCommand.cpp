@@ -6,7 +6,6 @@
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "mirror/MirrorUpdateReport.h"
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 #include "mirror/QARPrtMirrorPanelVid.h"
 #include "mirror/QARPrtMirrorPanelVidWidget.h"
@@ -281,7 +280,7 @@ bool QARPrtModifyNewMirrorCommand::UpdateOKAction(void* data) {
 }
 
 bool QARPrtModifyNewMirrorCommand::UpdateKOAction(void* data) {
-  mirror_update::ShowUnreportedError(*this);
+  ShowUnreportedUpdateError();
   return QARPrtModifyCmd::UpdateKOAction(data);
 }
 

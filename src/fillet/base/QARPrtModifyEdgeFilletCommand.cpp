@@ -214,7 +214,7 @@ bool QARPrtModifyEdgeFilletCommand::UpdateOKAction(void* data) {
 bool QARPrtModifyEdgeFilletCommand::UpdateKOAction(void* data) {
   // The report of an edit's update is kept silently: there, as without an update object, the
   // fillet's own error would otherwise never reach the user, whatever ends the command next.
-  if (IsUpdateUnreported() || GetMode() == 0) ShowUpdateError();
+  ShowUnreportedUpdateError();
   return QARPrtModifyBaseFilletCommand::UpdateKOAction(data);
 }
 

@@ -76,6 +76,9 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   void ShowErrorMessage(const QARUnicodeString& message);
   // The error the feature's last update left, shown in the error panel; nothing without one.
   void ShowUpdateError();
+  // The same, when no report of the last update showed it: an edit keeps its update's report
+  // silent, and an update without an update object makes none, so a refused OK would say nothing.
+  void ShowUnreportedUpdateError();
   void ManageErrorOK(const QARString& catalog, const QARString& key);
   // Questions answer the button code (3 Yes, 4 No).
   int ManageErrorYesNo(const QARString& name, const QARString& catalog, const QARString& key);

@@ -91,6 +91,10 @@ void QARPrtModifyCmd::ShowUpdateError() {
     ShowErrorMessage(error->GetDiagnostic());
 }
 
+void QARPrtModifyCmd::ShowUnreportedUpdateError() {
+  if (IsUpdateUnreported() || GetMode() == 0) ShowUpdateError();
+}
+
 void QARPrtModifyCmd::ManageErrorOK(const QARString& catalog, const QARString& key) {
   auto* panel = new QARPrtErrorPanel("Error", kErrorOKStyle);
   if (!panel) return;
