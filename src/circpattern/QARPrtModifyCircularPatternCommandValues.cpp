@@ -14,7 +14,6 @@
 #include "qar/errors.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/part.h"
-#include "qar/paramframe.h"
 #include "qar/path.h"
 
 namespace {
@@ -96,16 +95,6 @@ bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
   TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
   Rearm({d == 1 ? length1_ : length2_});
   KeepStatesRule();
-  // The length's editor leaves it to the command: a macro replays the length, then the spacing
-  // and the count it gave (a complete crown's spacing is its relation's, which the macro makes
-  // again).
-  if (const QARICircPatt_var circ{pattern_}) {
-    for (const QARIQvoParm_var& parameter :
-         {d == 1 ? circ->GetCrownThicknessParameter() : circ->GetTotalAngleParameter(),
-          d == 1 ? circ->GetCircleSpacingParameter() : circ->GetAngularSpacingParameter(),
-          d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()})
-      if (parameter && !parameter->IsReadOnly()) QARQvoParamFrame::SaveInMacro(parameter.get());
-  }
   PushButtonOK(nullptr);
   return true;
 }

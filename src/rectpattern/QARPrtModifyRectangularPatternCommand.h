@@ -53,8 +53,10 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // A direction was switched to unequal spacing.
   bool ActUnequalSpacing();
   // Whether count n of direction d is one the pattern takes: one it can build, and not the last
-  // valid count a refusal is putting back. Only such a count derives the other values.
-  bool TakesCount(int d, int n) const;
+  // valid count a refusal is putting back. Only such a count derives the other values. One it
+  // cannot build is refused here at once (AcceptCount), so that the pattern never keeps it when the
+  // panel's event of the change does not reach the command.
+  bool TakeCount(int d, int n);
 
   // ---- The widget's events -----------------------------------------------------------------------
   void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);

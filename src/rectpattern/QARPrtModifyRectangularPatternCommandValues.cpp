@@ -41,8 +41,9 @@ bool QARPrtModifyRectangularPatternCommand::CanBuildCount(int d, int n) const {
   return static_cast<long long>(n) * (other > 0 ? other : 1) <= kMostInstances;
 }
 
-bool QARPrtModifyRectangularPatternCommand::TakesCount(int d, int n) const {
-  return !restoringCount_ && CanBuildCount(d, n);
+bool QARPrtModifyRectangularPatternCommand::TakeCount(int d, int n) {
+  if (restoringCount_) return false;
+  return CanBuildCount(d, n) || AcceptCount(d, n);
 }
 
 bool QARPrtModifyRectangularPatternCommand::AcceptCount(int d, int n) {

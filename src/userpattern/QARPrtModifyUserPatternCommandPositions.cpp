@@ -298,6 +298,16 @@ HRESULT QARPrtModifyUserPatternCommand::ModifyLocationEltsList(QARListValQARISpe
 
 void QARPrtModifyUserPatternCommand::RemovePosElems(QARListValQARISpecObject_var elements) {
   if (QARIPrtPattern_var(pattern_) && QARIMmiGeometricalSet_var(StoredSet())) RemoveAllLabels();
+  // Each position taken out is journaled as a pick of it again, which takes it out too: a recorded
+  // macro then removes it and recounts the instances as the panel did.
+  const QARIUserPatt_var user(pattern_);
+  const QARListValQARISpecObject_var positions = user ? user->GetPositions() : QARListValQARISpecObject_var();
+  for (int k = 1; k <= elements.Size(); ++k)
+    for (int n = 1; n <= positions.Size(); ++n)
+      if (elements[k] && positions[n].get() == elements[k].get()) {
+        JournalReference("AddFeatureToLocatePositions", elements[k]);
+        break;
+      }
   ModifyLocationEltsList(elements, true, QARISpecObject_var());
 }
 

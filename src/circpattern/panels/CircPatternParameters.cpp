@@ -281,7 +281,9 @@ void CircPatternParameters::Follow(const QARISpecObject_var& pattern, Parameter 
   const int d = DirectionOf(p);
   if (d == 0) return;
   if (ValueOf(p) == Rules::kCount && command && !command->TakesCount(d, IntegerOf(p))) return;
-  if (Derive(pattern, p, mode) || !command) return;
+  const bool derived = Derive(pattern, p, mode);
+  if (ValueOf(p) == Rules::kLength) JournalTypedLength(pattern, d);
+  if (derived || !command) return;
   // Mode 2 with no spacing holds no whole number of instances; the other modes divide by the
   // count (less one in mode 0).
   command->RefuseDerivation(Rules::DerivedBy(mode, ValueOf(p)) == Rules::kCount ? "PrtPattInp36" : "PrtPattInp35");
@@ -302,6 +304,16 @@ void CircPatternParameters::UpdateRowRanges() {
     }
     range->SetRange(lower, lowerKind, IntegerOf(count), upperKind);
   }
+}
+
+void CircPatternParameters::JournalTypedLength(const QARISpecObject_var& pattern, int d) {
+  const QARICircPatt_var circ(pattern);
+  if (!circ) return;
+  for (const QARIQvoParm_var& parameter :
+       {d == 1 ? circ->GetCrownThicknessParameter() : circ->GetTotalAngleParameter(),
+        d == 1 ? circ->GetCircleSpacingParameter() : circ->GetAngularSpacingParameter(),
+        d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()})
+    if (parameter && !parameter->IsReadOnly()) QARQvoParamFrame::SaveInMacro(parameter.get());
 }
 
 void CircPatternParameters::Write(Parameter p, double value) {

@@ -107,6 +107,10 @@ class CircPatternParameters {
  private:
   // p valued, the value journaled as the user's own so that a recorded macro writes it too.
   void Write(Parameter p, double value);
+  // A length typed in direction d journaled, then the spacing and the count it gave (a complete
+  // crown's spacing is its relation's, which the macro makes again): the length's editor leaves
+  // it to the panel, which journals it whether or not the command hears of the change.
+  static void JournalTypedLength(const QARISpecObject_var& pattern, int d);
 
   PatternParameterSet<Parameter, kParameters> parameters_;
   // The values last seen, so that a value written again as it was derives nothing.

@@ -97,8 +97,8 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
   // A count the command refuses, and the one its refusal puts back, change nothing else: the
   // spacing and length the user left stay as they were journaled.
   if (changed == Rules::kCount)
-    if (const auto* command = dynamic_cast<QARPrtModifyRectangularPatternCommand*>(QARPrtModifyCmd::GetCurrent());
-        command && !command->TakesCount(d, n))
+    if (auto* command = dynamic_cast<QARPrtModifyRectangularPatternCommand*>(QARPrtModifyCmd::GetCurrent());
+        command && !command->TakeCount(d, n))
       return false;
   const double s = StoredOf(Step(d));
   double l = StoredOf(Length(d));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "CircPatternScenario.h"
+#include "qar/undo.h"
+#include "qar/widgets.h"
 
 namespace {
 
@@ -140,6 +142,35 @@ INSTANTIATE_TEST_SUITE_P(Modes, CircPatternDerivationScenarioTest,
                            return QARTestCaseName({std::get<0>(info.param) == Generation::Widget ? "Widget" : "Classic",
                                                    std::get<1>(info.param).name});
                          });
+
+// A crown thickness typed is journaled by the panel itself: with the widget toolkit's events lost
+// on the way to the command, the macro of the OK, played again on the pattern as it was, still
+// gives the pattern the thickness and the spacing it derived.
+TEST_P(CircPatternValuesScenarioTest, ACrownThicknessTypedWhileThePanelsEventsAreLostIsJournaledAndReplays) {
+  CircSpec spec;
+  spec.crownMode = kCirclesAndCrownThickness;
+  spec.circles = 3;
+  MakeScene(spec);
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  OpenEdit();
+  ShowCrownPage();
+  QARVidSetEventFactoryAbsent(true);
+  Type(Value::CrownThickness, "30");
+  QARVidSetEventFactoryAbsent(false);
+  user->OK();
+  ASSERT_TRUE(Circ()->GetCrownThicknessParameter());
+  EXPECT_NEAR(Circ()->GetCrownThicknessParameter()->GetRealValue(), 30.0, 1e-9);
+  EXPECT_NEAR(CircleSpacing(), 15.0, 1e-9);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(undo);
+  ASSERT_NE(Circ()->GetCrownThicknessParameter()->GetRealValue(), 30.0);
+  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_NEAR(Circ()->GetCrownThicknessParameter()->GetRealValue(), 30.0, 1e-9);
+  EXPECT_NEAR(CircleSpacing(), 15.0, 1e-9);
+  EXPECT_EQ(Circles(), 3);
+}
 
 // Choosing an axial mode stores it in the pattern and journals it (1 for complete crown, 2 for
 // unequal spacing, 0 otherwise); the values it drives may be typed, the one it derives is shown only.

@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "RectPatternScenario.h"
+#include "qar/undo.h"
+#include "qar/widgets.h"
 
 namespace {
 
@@ -151,6 +153,40 @@ TEST_P(RectPatternValuesScenarioTest, ACountOfZeroANegativeOrAnOverflowingCountI
     EXPECT_EQ(PreviewOffsets(), preview);
     user->Cancel();
   }
+}
+
+// A count the grid cannot hold is refused as soon as it is typed, even when the widget toolkit
+// loses the panel's events: the pattern keeps its count, and the macro of the OK, played again on
+// the pattern as it was, gives the same pattern.
+TEST_P(RectPatternValuesScenarioTest, AnOverflowingCountTypedWhileThePanelsEventsAreLostIsRefusedAndReplays) {
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  OpenEdit();
+  const size_t shownBefore = ShownKeys().size();
+  QARVidSetEventFactoryAbsent(true);
+  try {
+    Type(Value::Count, 1, "1500000");
+  } catch (const ScriptFailure&) {
+    // An editor may refuse the value itself; what matters is what the pattern keeps.
+  }
+  QARVidSetEventFactoryAbsent(false);
+  const std::vector<std::string> keys = ShownKeys();
+  ASSERT_EQ(keys.size(), shownBefore + 1);
+  EXPECT_EQ(keys.back(), "PrtPattInp12");
+  EXPECT_EQ(Count(1), 3);
+  user->OK();
+  EXPECT_EQ(Count(1), 3);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(undo);
+  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(Count(1), 3);
+  const QARIParmManipulator_var range = Rect()->GetRowParameter(1)->GetManipulator();
+  ASSERT_TRUE(range);
+  double lower = 0.0, upper = 0.0;
+  int lowerKind = 0, upperKind = 0;
+  range->GetRange(lower, lowerKind, upper, upperKind);
+  EXPECT_EQ(upper, 3.0);
 }
 
 // One instance in one direction is a pattern along the other; one in both is reported.

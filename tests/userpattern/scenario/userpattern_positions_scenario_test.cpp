@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "UserPatternScenario.h"
+#include "qar/undo.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_P(UserPattern3DPositionsScenarioTest, APositionPickedAgainLeavesTheListAndC
 }
 
 // The remove button of the positions field takes one entry out, the count and the handles follow,
-// and the journal is left alone.
+// and the removal is journaled as a pick of the entry again, which takes it out in a replay.
 TEST_P(UserPattern3DPositionsScenarioTest, TheRemoveButtonTakesOnePositionOut) {
   OpenEdit();
   PickPosition("Points.2");
@@ -167,12 +168,38 @@ TEST_P(UserPattern3DPositionsScenarioTest, TheRemoveButtonTakesOnePositionOut) {
   EXPECT_EQ(SiteSpots(), kPoints2);
   EXPECT_EQ(PreviewSpots(), kPoints2);
   EXPECT_EQ(ShownCount(), 3);
-  EXPECT_TRUE(CallsSince(mark).empty());
+  EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"AddFeatureToLocatePositions ref(sketch#)"});
   EXPECT_TRUE(ShownKeys().empty());
   user->OK();
   const Stored stored = StoredInPattern();
   EXPECT_EQ(stored.positions, NamedList({"Points.2"}));
   EXPECT_EQ(stored.count, 3);
+}
+
+// A count typed, then a position removed: the count follows the positions left, and the macro of
+// the OK, played again on the pattern as it was, gives the same positions and count.
+TEST_P(UserPattern3DPositionsScenarioTest, APositionRemovedAfterACountTypedReplaysToTheSamePattern) {
+  OpenEdit();
+  PickPosition("Points.2");
+  user->OK();
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  const Stored found = StoredInPattern();
+  OpenEdit();
+  TypeCount(2147483647);
+  RemovePosition(1);
+  user->OK();
+  const Stored made = StoredInPattern();
+  EXPECT_EQ(made.positions, NamedList({"Points.2"}));
+  EXPECT_EQ(made.count, 3);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(undo);
+  ASSERT_EQ(StoredInPattern().positions, found.positions);
+  EXPECT_EQ(script.Replay(box.part), "");
+  const Stored replayed = StoredInPattern();
+  EXPECT_EQ(replayed.positions, made.positions);
+  EXPECT_EQ(replayed.count, made.count);
 }
 
 // The replace button designates an entry: the next element picked takes its place in one step.
