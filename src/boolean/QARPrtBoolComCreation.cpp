@@ -235,10 +235,12 @@ bool QARPrtBoolCom::OkAction(void* data) {
   return answer;
 }
 
-// The operations of a chain are left selected.
+// The operations of a chain still in the part are left selected.
 bool QARPrtBoolCom::UpdateOKAction(void* data) {
   if (booleanFeatures_.Size() >= 2)
     for (int i = 1; i <= booleanFeatures_.Size(); ++i) {
+      const QARSpecObject* spec = booleanFeatures_[i] ? QARSpecObject::From(booleanFeatures_[i].get()) : nullptr;
+      if (!spec || !spec->GetPartObject()) continue;
       QARPathElement* path = AddInCSO(booleanFeatures_[i].get());
       if (path) path->Release();
     }
