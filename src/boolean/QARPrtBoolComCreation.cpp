@@ -296,10 +296,10 @@ int QARPrtBoolCom::RunUpdate(QARISpecObject_var, int, int) {
     }
     const bool inError = update->IsElementInError(1) != 0;
     // An update stopped by the error of an operand's feature leaves that feature in error, which
-    // only the report tells the user.
-    int status = stopped && !inError ? 1 : 3;
+    // only the report tells the user; so does the operation's own error, which keeps the command
+    // running, in the edit as in the creation.
+    const int status = stopped || inError ? 1 : 3;
     if (inError) {
-      if (previewDone_ == 1 || creationMode_ == 1) status = 1;
       for (int i = 1; i <= hiddenFeatures_.Size(); ++i) SetShowNoShowForFeature(hiddenFeatures_[i], 0);
       hiddenFeatures_.RemoveAll();
     }
