@@ -132,6 +132,9 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   void CreateOrUpdateBoolean();
   void CreateMultipleBoolean();
   void UpdateExistingBoolean();
+  // Changes of an operation are journaled once a line made it: always in the edit command, after
+  // the creation's journal in the creation command.
+  bool JournalsChanges() const;
   QARISpecObject_var CreateOne(const QARIPrtBooleanFactory_var& factory, const QARISpecObject_var& target,
                                const QARISpecObject_var& operand, int linear, bool volume);
   void ApplyNoSimplification(const QARISpecObject_var& feature);
@@ -203,4 +206,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   // The creation entry of the journal, opened by SetOperandsForAutomation and inserted once by
   // ManageAutomation, one factory call per operation of a chain.
   std::vector<QARHandle<QARICallTrac2>> creationEntry_;
+  // The creation is in the journal: an OK again after a failed update does not write it twice,
+  // and what the user changes afterwards is journaled as on an existing operation.
+  bool creationJournaled_ = false;
 };

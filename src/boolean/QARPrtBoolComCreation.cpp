@@ -60,7 +60,7 @@ bool QARPrtBoolCom::ModifySimplificationMode(void*) {
   for (int i = 1; i <= booleanFeatures_.Size(); ++i)
     if (const QARIBooleanSimplification_var simplification{booleanFeatures_[i].get()}) {
       simplification->SetNoSimplificationMode(value);
-      if (creationMode_ == 0) JournalNoSimplification(booleanFeatures_[i]);
+      if (JournalsChanges()) JournalNoSimplification(booleanFeatures_[i]);
     }
   if (simplificationAgent_) simplificationAgent_->InitializeAcquisition();
   return true;
@@ -84,6 +84,8 @@ QARISpecObject_var QARPrtBoolCom::CreateOne(const QARIPrtBooleanFactory_var& fac
   }
   return nullptr;
 }
+
+bool QARPrtBoolCom::JournalsChanges() const { return creationMode_ == 0 || creationJournaled_; }
 
 void QARPrtBoolCom::CreateOrUpdateBoolean() {
   BooleanTraceScope trace("CreateOrUpdateBoolean");
@@ -116,8 +118,9 @@ void QARPrtBoolCom::UpdateExistingBoolean() {
   const QARISpecObject_var currentSecond = operation->GetSecondOperand();
   const QARUnicodeString lateType(feature_->GetType());
   // In the creation command the operation's creation is journaled at OK with the operands it
-  // has then: a change made after a Preview is not journaled on an operation no line made yet.
-  const bool journaled = creationMode_ == 0;
+  // has then: a change made after a Preview is not journaled on an operation no line made yet,
+  // one made after an OK whose update failed is.
+  const bool journaled = JournalsChanges();
   if (firstOperand_ && !Same(firstOperand_.get(), currentFirst.get())) {
     if (journaled)
       QARPrtBoolAuto(lateType, QARBaseUnknown_var(feature_.get())).SetOperatingVolume(firstOperand_, lateType);
@@ -213,7 +216,7 @@ bool QARPrtBoolCom::OkAction(void* data) {
   BooleanTraceScope trace("OkAction");
   previewDone_ = 0;
   const int n = secondOperands_.Size();
-  if (creationMode_ == 1) SetOperandsForAutomation();
+  if (creationMode_ == 1 && !creationJournaled_) SetOperandsForAutomation();
   if (n == 1)
     CreateOrUpdateBoolean();
   else if (n > 1 && booleanFeatures_.Size() == 0)
@@ -232,10 +235,12 @@ bool QARPrtBoolCom::OkAction(void* data) {
   return answer;
 }
 
-// The operations of a chain are left selected.
+// The operations of a chain still in the part are left selected.
 bool QARPrtBoolCom::UpdateOKAction(void* data) {
   if (booleanFeatures_.Size() >= 2)
     for (int i = 1; i <= booleanFeatures_.Size(); ++i) {
+      const QARSpecObject* spec = booleanFeatures_[i] ? QARSpecObject::From(booleanFeatures_[i].get()) : nullptr;
+      if (!spec || !spec->GetPartObject()) continue;
       QARPathElement* path = AddInCSO(booleanFeatures_[i].get());
       if (path) path->Release();
     }
@@ -291,10 +296,10 @@ int QARPrtBoolCom::RunUpdate(QARISpecObject_var, int, int) {
     }
     const bool inError = update->IsElementInError(1) != 0;
     // An update stopped by the error of an operand's feature leaves that feature in error, which
-    // only the report tells the user.
-    int status = stopped && !inError ? 1 : 3;
+    // only the report tells the user; so does the operation's own error, which keeps the command
+    // running, in the edit as in the creation.
+    const int status = stopped || inError ? 1 : 3;
     if (inError) {
-      if (previewDone_ == 1 || creationMode_ == 1) status = 1;
       for (int i = 1; i <= hiddenFeatures_.Size(); ++i) SetShowNoShowForFeature(hiddenFeatures_[i], 0);
       hiddenFeatures_.RemoveAll();
     }
@@ -447,8 +452,10 @@ void QARPrtBoolCom::ManageAutomation() {
     creationEntry_[i]->SetReturnedObject(volumeForm && operation != OpAssemble ? 4 : 2, object.get(), 0);
     entry.push_back(creationEntry_[i]);
   }
-  if (entry.size() > leading)
+  if (entry.size() > leading) {
     for (const auto& call : entry) QARIExecLogEnv::InsertLogItem(call.get());
+    creationJournaled_ = true;
+  }
   creationEntry_.clear();
   // A mode other than the one an operation is made with is journaled after its creation.
   for (int i = 1; i <= booleanFeatures_.Size(); ++i)

@@ -406,7 +406,9 @@ bool QARPrtCreateTrimCom::IsToolBodyLost(void*) { return toolBody_ && !InPart(to
 
 void QARPrtCreateTrimCom::TakeLocation(const QARISpecObject_var& element) {
   auto path = QARHandle<QARPathElement>::Adopt(PathTo(element));
-  // Valued by the command, it is tried once its state is entered.
+  // Valued by the command, it is tried once its state is entered; a location taken before, by a
+  // creation that failed, gives way to this one.
+  Rearm(speedLocationAgent_);
   if (path && speedLocationAgent_->TakePick(path.get())) speedLocationAgent_->Accept();
 }
 
@@ -453,7 +455,11 @@ bool QARPrtCreateTrimCom::AcceptLocation(void*) {
     ShowImpossibleAfterWarning(toolBody_, location, "ImposibleAfter");
     return false;
   }
-  if (locationAgent_->GetValue()) speedLocationAgent_->TakePick(locationAgent_->GetValue());
+  if (locationAgent_->GetValue()) {
+    // A location taken before, by a creation that failed, gives way to this one.
+    Rearm(speedLocationAgent_);
+    speedLocationAgent_->TakePick(locationAgent_->GetValue());
+  }
   SetInWorkObject(targetBody_);
   Rearm(locationAgent_);
   ClosePanels();

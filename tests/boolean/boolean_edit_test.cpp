@@ -130,6 +130,21 @@ TEST_P(BooleanEditTest, AFailedUpdateIsReportedAsAFailure) {
   QARMfUpdateControl::ClearFailures(add);
 }
 
+// The OK of an edit whose update fails keeps the command running: the user is shown why.
+TEST_P(BooleanEditTest, AnOKWhoseUpdateFailsShowsTheErrorAndKeepsTheEdit) {
+  QARSpecObject* add = MakeAdd();
+  ASSERT_NE(EditWith("Add.1", GetParam()), nullptr);
+  QARCommand* edit = QARCommandSelector::Get().GetInnermostCommand();
+  const size_t reports = QARGetUpdateReports().size();
+  QARMfUpdateControl::FailNextUpdates(add, "no result");
+  user->OK();
+  EXPECT_TRUE(QARCommandSelector::Get().IsRunning(edit));
+  ASSERT_GT(QARGetUpdateReports().size(), reports);
+  EXPECT_TRUE(QARGetUpdateReports().back().inError);
+  EXPECT_EQ(QARGetUpdateReports().back().reportMode, 1);
+  user->Cancel();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, BooleanEditTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Widget" : "Classic"; });
 

@@ -42,6 +42,12 @@ std::optional<int> ToolKindOf(const QARISpecObject_var& feature) {
   return tool->GetType();
 }
 
+// A feature cut or deleted while its command ran belongs to no part any more.
+bool IsInAPart(const QARISpecObject_var& feature) {
+  const QARSpecObject* spec = feature ? QARSpecObject::From(feature.get()) : nullptr;
+  return spec && spec->GetPartObject();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -493,7 +499,8 @@ bool QARPrtPanelCmd::UpdateOKAction(void* data) {
   if (QARFrmEditor* editor = GetEditor(); editor && savedUIActivePath_) editor->SetUIActiveObject(*savedUIActivePath_);
   DispatchConstraintEvent(StandInOf(feature).get(), false);
   QARMuiVisuManage::GetIt()->SetVisuMode(1);
-  if (feature)
+  // The feature is left selected, unless the user took it out of the part meanwhile.
+  if (IsInAPart(feature))
     if (QARPathElement* selected = AddInCSO(feature.get())) selected->Release();
 
   const bool answer = QARZVNUIStackStateCommand::UpdateOKAction(data);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BooleanScenario.h"
+#include "qar/ccp.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ TEST_P(BooleanEditScenarioTest, TheEditTakesNoMainBodyNorABodyInsideAnother) {
   QARSceneBuilder::AddCylinder("Pad.5", inner, QARMathPoint(50, 25, 40), 5.0, 10.0);
   QARSpecObject* feature = MadeInClassicPanel(*this, kAdd, "Body.2");
   ASSERT_NE(feature, nullptr);
+  QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
   Edit(feature);
   for (const char* picked : {"PartBody", "Body.5"}) {
     SCOPED_TRACE(picked);
@@ -226,6 +228,7 @@ TEST_P(BooleanEditScenarioTest, TheSimplificationChosenOnCreationIsWhatTheEditSh
 TEST_P(BooleanEditScenarioTest, TheSimplificationChangedInTheEditIsKept) {
   QARSpecObject* feature = MadeInClassicPanel(*this, kAdd, "Body.2");
   ASSERT_NE(feature, nullptr);
+  QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
   Edit(feature);
   ASSERT_TRUE(SimplifyChecked());
   user->Check(SimplifyBox(), false);
@@ -264,6 +267,23 @@ TEST_P(BooleanEditScenarioTest, TheSimplificationChangedAfterPreviewHoldsForEver
     EXPECT_FALSE(SimplifyChecked());
     user->Cancel();
   }
+}
+
+// The feature cut from the part while its edit runs is not left selected by the edit's OK: the
+// selection holds only what is still in the part.
+TEST_P(BooleanEditScenarioTest, AFeatureCutDuringItsEditIsNotLeftSelectedByOK) {
+  QARSpecObject* feature = MakeFromTree(kAdd, body3);
+  ASSERT_NE(feature, nullptr);
+  QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
+  Edit(feature);
+  ASSERT_TRUE(Running());
+  QARListValQARBaseUnknown_var cut;
+  cut.Append(QARBaseUnknown_var(feature));
+  QARUnicodeString message;
+  ASSERT_EQ(QARCutFeatures(cut, message), S_OK);
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, BooleanEditScenarioTest, testing::Values(Generation::Classic, Generation::Widget),

@@ -66,6 +66,37 @@ TEST_P(BooleanUpdateScenarioTest, DISABLED_AFailedUpdateIsReportedAsFailedAndSho
   ExpectNoSuccessReportedUnbuilt(feature);
 }
 
+// An OK whose update fails keeps the command; the OK that then succeeds adds nothing to the journal
+// the first one wrote: the macro makes the one operation the part has.
+TEST_P(BooleanUpdateScenarioTest, AnOKAgainAfterAFailedUpdateJournalsTheCreationOnce) {
+  for (const Operation& operation : kOperations) {
+    SCOPED_TRACE(operation.name);
+    MakeScene(Scene::ThreeBodies);
+    Start(operation.name);
+    user->Pick("Body.2");
+    user->Apply();
+    ASSERT_EQ(Booleans(operation.lateType).size(), 1u);
+    QARSpecObject* feature = Booleans(operation.lateType).front();
+    QARMfUpdateControl::FailNextUpdates(feature, QARUnicodeString("The operation cannot be built."));
+    user->OK();
+    ASSERT_TRUE(Running());
+    user->OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Booleans(operation.lateType), std::vector<QARSpecObject*>{feature});
+    EXPECT_EQ(BooleanCalls(), (Strings{"put_InWorkObject", operation.method}));
+
+    QARSetVidDisplayRequired(false);
+    QARSceneBuilder::SetUpToDate(part);
+    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
+    const QARMacroScript script = QARMacroScript::Capture(part, 1);
+    MakeScene(Scene::ThreeBodies);
+    EXPECT_EQ(script.Replay(part), "");
+    QARSceneBuilder::SetUpToDate(part);
+    EXPECT_EQ(Booleans(operation.lateType).size(), 1u);
+    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+  }
+}
+
 // An Apply whose update stops on the pad of the body operated on leaves the pad in error, not the
 // boolean: the user is shown the error the update stopped on.
 TEST_P(BooleanUpdateScenarioTest, AnApplyWhoseUpdateStopsOnThePadOperatedOnShowsItsError) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/features/prism.h"
 
 namespace {
 
@@ -282,6 +283,37 @@ TEST_P(TrimCreateScenarioTest, ALocationThatCannotTakeTheTrimIsRefusedAndTheNext
   EXPECT_EQ(ArgumentOf("AddNewTrim", 1), body2);
   user->OK();
   EXPECT_FALSE(Running());
+}
+
+// A trim the factory could not make in the in-work body is made where the user picks next; the
+// journal names that body as the in-work object, so that the macro makes the trim there too.
+TEST_P(TrimCreateScenarioTest, ATrimTheFactoryFailedIsMadeAtTheLocationPickedNextAndReplaysThere) {
+  WorkOn(pad3);
+  Start(kCreateTrim);
+  QARPrtFactoryControl::RefuseNextCreations();
+  user->Pick("Body.2");
+  EXPECT_TRUE(Trims().empty());
+  EXPECT_EQ(ShownKeys(), Strings{"PrtTrimNoFactory"});
+  EXPECT_TRUE(TrimCalls().empty());
+  user->Pick("Pad.1");
+  ASSERT_EQ(Trims().size(), 1u);
+  EXPECT_EQ(Trims().front()->GetFatherObject(), mainBody);
+  EXPECT_EQ(TrimCalls(), (Strings{"put_InWorkObject", "AddNewTrim"}));
+  EXPECT_EQ(ArgumentOf("put_InWorkObject", 1), mainBody);
+  user->OK();
+  ASSERT_FALSE(Running());
+
+  QARSetVidDisplayRequired(false);
+  QARSceneBuilder::SetUpToDate(part);
+  const std::string made = QARModelFingerprintOfWhatWasMade(part);
+  const QARMacroScript script = QARMacroScript::Capture(part, 1);
+  MakeScene(Scene::Bodies);
+  WorkOn(pad3);
+  EXPECT_EQ(script.Replay(part), "");
+  QARSceneBuilder::SetUpToDate(part);
+  ASSERT_EQ(Trims().size(), 1u);
+  EXPECT_EQ(Trims().front()->GetFatherObject(), mainBody);
+  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), made);
 }
 
 // A body holding the body the user works in cannot trim it: the user is told, the command ends at
