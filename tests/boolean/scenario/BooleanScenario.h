@@ -154,6 +154,17 @@ class BooleanScene : public QARSessionTest {
   bool Widget() const { return generation == Generation::Widget; }
 
   // A fresh session holding the scene, the editor open, the records on and the journal recording.
+  // The session's macro, replayed on a fresh three-body scene (the fixture's part from then on),
+  // plays whole and makes the part the user made.
+  void ExpectJournalReplaysOnAFreshScene() {
+    QARSceneBuilder::SetUpToDate(part);
+    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
+    const QARMacroScript script = QARMacroScript::Capture(part, 1);
+    MakeScene(Scene::ThreeBodies);
+    EXPECT_EQ(script.Replay(part), "");
+    QARSceneBuilder::SetUpToDate(part);
+    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+  }
   void MakeScene(Scene scene) {
     user.reset();
     command = nullptr;

@@ -130,15 +130,9 @@ TEST_P(BooleanCreateScenarioTest, AnOperatingBodyChangedAfterPreviewIsWhatOKMake
   EXPECT_TRUE(ShownKeys().empty());
 
   QARSetVidDisplayRequired(false);
-  QARSceneBuilder::SetUpToDate(part);
-  const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-  const QARMacroScript script = QARMacroScript::Capture(part, 1);
-  MakeScene(Scene::ThreeBodies);
-  EXPECT_EQ(script.Replay(part), "");
-  QARSceneBuilder::SetUpToDate(part);
+  ExpectJournalReplaysOnAFreshScene();
   ASSERT_EQ(Booleans("Add").size(), 1u);
   EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body3);
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
 }
 
 TEST_P(BooleanCreateScenarioTest, WithTheJournalOffTheFeatureIsTheSameAndNothingIsWritten) {
@@ -232,14 +226,8 @@ TEST_F(BooleanGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
       QARSetVidDisplayRequired(false);
       ASSERT_EQ(Booleans(operation.lateType).size(), 1u);
       journals[each == Generation::Widget ? 1 : 0] = Journal();
-      QARSceneBuilder::SetUpToDate(part);
-      const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-      const QARMacroScript script = QARMacroScript::Capture(part, 1);
-      MakeScene(Scene::ThreeBodies);
-      EXPECT_EQ(script.Replay(part), "");
-      QARSceneBuilder::SetUpToDate(part);
+      ExpectJournalReplaysOnAFreshScene();
       EXPECT_EQ(Booleans(operation.lateType).size(), 1u);
-      EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
     }
     EXPECT_EQ(journals[0], journals[1]);
   }

@@ -128,15 +128,9 @@ TEST_P(BooleanEditScenarioTest, DISABLED_TheMacroOfACreationAndAnEditReplaysToTh
     user->OK();
     ASSERT_EQ(BooleanModel::SecondOperandOf(feature), body3);
     QARSetVidDisplayRequired(false);
-    QARSceneBuilder::SetUpToDate(part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-    const QARMacroScript script = QARMacroScript::Capture(part, 1);
-    MakeScene(Scene::ThreeBodies);
-    EXPECT_EQ(script.Replay(part), "");
-    QARSceneBuilder::SetUpToDate(part);
+    ExpectJournalReplaysOnAFreshScene();
     ASSERT_EQ(Booleans(operation.lateType).size(), 1u);
     EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans(operation.lateType).front()), body3);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
   }
 }
 

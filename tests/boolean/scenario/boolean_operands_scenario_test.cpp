@@ -297,14 +297,8 @@ TEST_P(BooleanOperandsScenarioTest, TwoSelectedBodiesGiveAChainOfTwoFeaturesEach
   EXPECT_FALSE(selection->GetElementsDesignating(second).empty());
 
   QARSetVidDisplayRequired(false);
-  QARSceneBuilder::SetUpToDate(part);
-  const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-  const QARMacroScript script = QARMacroScript::Capture(part, 1);
-  MakeScene(Scene::ThreeBodies);
-  EXPECT_EQ(script.Replay(part), "");
-  QARSceneBuilder::SetUpToDate(part);
+  ExpectJournalReplaysOnAFreshScene();
   EXPECT_EQ(Booleans("Add").size(), 2u);
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, BooleanOperandsScenarioTest,

@@ -86,14 +86,8 @@ TEST_P(BooleanUpdateScenarioTest, AnOKAgainAfterAFailedUpdateJournalsTheCreation
     EXPECT_EQ(BooleanCalls(), (Strings{"put_InWorkObject", operation.method}));
 
     QARSetVidDisplayRequired(false);
-    QARSceneBuilder::SetUpToDate(part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-    const QARMacroScript script = QARMacroScript::Capture(part, 1);
-    MakeScene(Scene::ThreeBodies);
-    EXPECT_EQ(script.Replay(part), "");
-    QARSceneBuilder::SetUpToDate(part);
+    ExpectJournalReplaysOnAFreshScene();
     EXPECT_EQ(Booleans(operation.lateType).size(), 1u);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
   }
 }
 
