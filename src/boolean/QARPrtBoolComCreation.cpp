@@ -239,8 +239,7 @@ bool QARPrtBoolCom::OkAction(void* data) {
 bool QARPrtBoolCom::UpdateOKAction(void* data) {
   if (booleanFeatures_.Size() >= 2)
     for (int i = 1; i <= booleanFeatures_.Size(); ++i) {
-      const QARSpecObject* spec = booleanFeatures_[i] ? QARSpecObject::From(booleanFeatures_[i].get()) : nullptr;
-      if (!spec || !spec->GetPartObject()) continue;
+      if (!IsInAPart(booleanFeatures_[i])) continue;
       QARPathElement* path = AddInCSO(booleanFeatures_[i].get());
       if (path) path->Release();
     }

@@ -42,12 +42,6 @@ std::optional<int> ToolKindOf(const QARISpecObject_var& feature) {
   return tool->GetType();
 }
 
-// A feature cut or deleted while its command ran belongs to no part any more.
-bool IsInAPart(const QARISpecObject_var& feature) {
-  const QARSpecObject* spec = feature ? QARSpecObject::From(feature.get()) : nullptr;
-  return spec && spec->GetPartObject();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -488,6 +482,11 @@ void QARPrtPanelCmd::UpdateWithReroute() {
   // The reroute updates the whole part: a feature it leaves in error is shown to the user as the
   // feature's own update shows its error, else nothing would tell that the OK broke the part.
   update->SetReportMode(GetMode() != 0 && update->IsElementInError(1) ? 1 : 3);
+}
+
+bool QARPrtPanelCmd::IsInAPart(const QARISpecObject_var& feature) {
+  const QARSpecObject* spec = feature ? QARSpecObject::From(feature.get()) : nullptr;
+  return spec && spec->GetPartObject();
 }
 
 bool QARPrtPanelCmd::UpdateOKAction(void* data) {

@@ -79,6 +79,8 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
   virtual HRESULT SaveAsDefaultAction();
 
  protected:
+  // Whether the feature still belongs to a part: one cut or deleted while its command ran does not.
+  static bool IsInAPart(const QARISpecObject_var& feature);
   // The host's tests on a feature: its 3D behaviour says it is a solid, or a shape (a surface or
   // wireframe element); its shape properties say it works on the shape before it (contextual).
   static bool IsSolidFeature(QARBaseUnknown* feature);
