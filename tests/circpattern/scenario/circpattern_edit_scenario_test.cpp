@@ -5,6 +5,8 @@
 // write the same journal for the same acts; the edit works with the journal off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CircPatternScenario.h"
 
 namespace {
@@ -159,10 +161,12 @@ TEST_P(CircPatternEditScenarioTest, OKKeepsWhatWasTypedAndEndsTheCommand) {
   EXPECT_FALSE(ArrowShown(2));
 }
 
-// The journal of one edit, line by line: each act in order.
-// Disabled: the count typed derives the total angle, whose own change tells the command, which
-// journals the spacing and the count it leaves; the complete crown's full turn does the same.
-TEST_P(CircPatternEditScenarioTest, DISABLED_TheJournalFollowsTheActsInOrder) {
+// The journal of one edit follows the acts in order. The pattern's own calls come one per act:
+// the complete crown's mode, the rotation reversed, the radial alignment switched, the axis and
+// the centre it leaves empty. The values come before the crown: the count typed derives the total
+// angle, whose change journals the spacing (30) and the count (8) it goes with; the full turn of
+// the complete crown journals the count again.
+TEST_P(CircPatternEditScenarioTest, TheJournalFollowsTheActsInOrder) {
   OpenEdit();
   const size_t mark = Journal().size();
   Type(Value::Instances, "8");
@@ -171,11 +175,23 @@ TEST_P(CircPatternEditScenarioTest, DISABLED_TheJournalFollowsTheActsInOrder) {
   ToggleAlignment();
   PickAxis("Axis.Z2");
   user->OK();
-  const std::vector<std::string> expected = {"put_CircularPatternParameters 0", "put_Value 8",
-                                             "put_CircularPatternParameters 1", "put_RotationOrientation False",
-                                             "put_RadialAlignment False",       "SetRotationAxis ref(line#)",
+  std::vector<std::string> patternCalls;
+  std::vector<std::string> valuesBeforeCrown;
+  std::vector<std::string> valuesAfterCrown;
+  for (const std::string& call : CallsSince(mark)) {
+    if (call.rfind("put_Value ", 0) != 0)
+      patternCalls.push_back(call);
+    else
+      (patternCalls.empty() ? valuesBeforeCrown : valuesAfterCrown).push_back(call);
+  }
+  const std::vector<std::string> expected = {"put_CircularPatternParameters 1", "put_RotationOrientation False",
+                                             "put_RadialAlignment False", "SetRotationAxis ref(line#)",
                                              "SetRotationCenter Nothing"};
-  EXPECT_EQ(CallsSince(mark), expected);
+  EXPECT_EQ(patternCalls, expected);
+  const auto spacing = std::find(valuesBeforeCrown.begin(), valuesBeforeCrown.end(), "put_Value 30");
+  ASSERT_NE(spacing, valuesBeforeCrown.end());
+  EXPECT_NE(std::find(spacing, valuesBeforeCrown.end(), "put_Value 8"), valuesBeforeCrown.end());
+  EXPECT_NE(std::find(valuesAfterCrown.begin(), valuesAfterCrown.end(), "put_Value 8"), valuesAfterCrown.end());
 }
 
 TEST_P(CircPatternEditScenarioTest, TheEditWorksWithTheJournalOff) {

@@ -30,6 +30,15 @@ class CircPatternItemsScenarioTest : public CircPatternScenarioTest {
     for (int k = 1; k <= all.Size(); ++k) items.push_back(all[k].get());
     return items;
   }
+  // The objects field clicked for a selection of objects, with its list open: the classic field's
+  // bag button pushed as well (the widget's field needs nothing more).
+  void OpenObjectsList() {
+    user->Click(ObjectsFieldName());
+    if (Widget()) return;
+    auto* field = ClassicControl<QARZVNUISelectorMulti>(ObjectsFieldName().c_str());
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->PushBag());
+  }
   // The current solid asked for in the objects field's contextual menu.
   void ChooseCurrentSolid() {
     if (Widget()) {
@@ -61,11 +70,11 @@ TEST_P(CircPatternItemsScenarioTest, TheCurrentSolidTakesThePlaceOfTheItem) {
   EXPECT_EQ(Items(), std::vector<QARBaseUnknown*>{boss});
 }
 
-// Waits for the classic objects field to open the list on a click: the pattern base enters list
-// mode only once the list is open.
-TEST_P(CircPatternItemsScenarioTest, DISABLED_APatternOfAListRefusesTheCurrentSolidAndKeepsItsList) {
+// A second object picked while the objects' list is open (the classic field's bag button; the
+// widget's field is always open) makes a pattern of a list, which the current solid cannot replace.
+TEST_P(CircPatternItemsScenarioTest, APatternOfAListRefusesTheCurrentSolidAndKeepsItsList) {
   OpenEdit();
-  user->Click(ObjectsFieldName());
+  OpenObjectsList();
   user->Pick("Pad.1");
   ASSERT_EQ(Items().size(), 2u);
   ASSERT_TRUE(QARIPrtPattern_var(pattern)->GetListFlag());

@@ -158,9 +158,9 @@ TEST_P(PatternAnalysisTest, APartWithoutPatternsGivesZeroCountsAndAnEmptyTable) 
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
-// The widget dialog's buttons are Analyze and Close (code 32, its escape button, labelled CancelTitle): it has no
-// Cancel button.
-TEST_P(PatternAnalysisTest, DISABLED_ThePanelsTitleAndButtonsReadTheirCatalogs) {
+// The title and the buttons read the panel's catalog. The widget dialog's buttons are Analyze and
+// Close (its escape button, labelled CancelTitle): it has neither OK nor Cancel.
+TEST_P(PatternAnalysisTest, ThePanelsTitleAndButtonsReadTheirCatalogs) {
   const char* catalog = Widget() ? kWidgetCatalog : kClassicCatalog;
   QARSetSessionMessage(catalog, "PatternAnalysisTitle", "Patterns of the part");
   QARSetSessionMessage(catalog, "APPLYTitle", "Look again");
@@ -171,8 +171,9 @@ TEST_P(PatternAnalysisTest, DISABLED_ThePanelsTitleAndButtonsReadTheirCatalogs) 
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetTitle().str(), "Patterns of the part");
     EXPECT_EQ(panel->GetButtonLabel(QARVidButtonPreview).str(), "Look again");
-    EXPECT_EQ(panel->GetButtonLabel(QARVidButtonCancel).str(), "Done");
+    EXPECT_EQ(panel->GetButtonLabel(QARVidButtonClose).str(), "Done");
     EXPECT_FALSE(panel->HasButton(QARVidButtonOK)) << "Analyze and Close only";
+    EXPECT_FALSE(panel->HasButton(QARVidButtonCancel)) << "Analyze and Close only";
   } else {
     QARDlgDialog* panel = QARShownClassicPanel();
     ASSERT_NE(panel, nullptr);
@@ -225,15 +226,15 @@ TEST_P(PatternAnalysisTest, APickedClassicRowHighlightsItsPattern) {
 }
 
 // A click in an empty area of the widget's table clears what the editor selects and highlights.
-// The empty-area click empties the selection and the highlight; the case keeps the references of the two paths it adds,
-// which outlive it.
-TEST_P(PatternAnalysisTest, DISABLED_AClickInTheWidgetTablesEmptyAreaClearsTheSelectionAndTheHighlight) {
+TEST_P(PatternAnalysisTest, AClickInTheWidgetTablesEmptyAreaClearsTheSelectionAndTheHighlight) {
   if (!Widget()) GTEST_SKIP();
   Start();
   Analyze();
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
-  editor->GetHSO()->AddElement(QARPickPathOfFeature(sample.pad));
-  editor->GetCSO()->AddElement(QARPickPathOfFeature(sample.pad));
+  const auto highlighted = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(sample.pad));
+  const auto selected = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(sample.pad));
+  editor->GetHSO()->AddElement(highlighted.get());
+  editor->GetCSO()->AddElement(selected.get());
   ASSERT_NE(WidgetTable(), nullptr);
   ASSERT_TRUE(WidgetTable()->ClickEmptyArea());
   EXPECT_EQ(editor->GetHSO()->GetSize(), 0);

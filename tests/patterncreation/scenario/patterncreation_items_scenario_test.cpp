@@ -86,49 +86,45 @@ TEST_P(PatternItemsScenarioTest, TheNewPatternCopiesWhatTheRulesLetThroughAndEac
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, PatternItemsScenarioTest,
-    testing::Values(ItemsCase{"NothingSelected", Before::None, {}, {}, {}, nullptr},
-                    ItemsCase{"OneFeature", Before::None, {"Boss"}, {"Boss"}, {}, nullptr},
-                    ItemsCase{"TwoFeatures", Before::None, {"Pad.1", "Boss"}, {"Pad.1", "Boss"}, {}, nullptr},
-                    // A surface is no solid: refused once however many are picked.
-                    ItemsCase{"ASurface", Before::None, {"Surface.1"}, {}, {"PrtFilletInp14"}, nullptr},
-                    ItemsCase{"ASurfaceAmongFeatures",
-                              Before::None,
-                              {"Pad.1", "Surface.1", "Boss"},
-                              {"Pad.1", "Boss"},
-                              {"PrtFilletInp14"},
-                              nullptr},
-                    // A body with a result is copied whole; with another body or a feature it is refused.
-                    ItemsCase{"TheMainBody", Before::None, {"PartBody"}, {"PartBody"}, {}, nullptr},
-                    ItemsCase{"TwoBodies", Before::None, {"PartBody", "Body.2"}, {}, {"PrtPattInp5"}, "PartBody"},
-                    ItemsCase{"ABodyAndAFeature", Before::None, {"PartBody", "Pad.1"}, {}, {"PrtPattInp5"}, "PartBody"},
-                    // Where the feature stands against the in-work object.
-                    ItemsCase{"AFeatureOfAnotherBody", Before::None, {"Pad.2"}, {}, {"PrtInp3"}, nullptr},
-                    ItemsCase{"AFeatureAfterTheInWorkObject", Before::PadInWork, {"Boss"}, {}, {"PrtInp4"}, nullptr},
-                    ItemsCase{"ADeactivatedFeature", Before::BossInactive, {"Boss"}, {}, {"PrtPattInp5"}, "Boss"},
-                    // A pattern among several objects is left out; a pattern of a list cannot be patterned.
-                    ItemsCase{"APatternAmongFeatures",
-                              Before::PatternOfPad,
-                              {"Pad.1", "RectPattern.1"},
-                              {"Pad.1"},
-                              {"PrtPattInp5"},
-                              "RectPattern.1"},
-                    ItemsCase{
-                        "APatternOfAList", Before::ListPatternOfPad, {"RectPattern.1"}, {}, {"PrtPattInp17"}, nullptr},
-                    // A user-feature instance is patterned alone: with anything else nothing is kept.
-                    ItemsCase{"AUserFeatureWithAFeature",
-                              Before::UserFeature,
-                              {"Pad.1", "UserFeature.1"},
-                              {},
-                              {"PrtPattInp25"},
-                              nullptr}),
-    [](const testing::TestParamInfo<ItemsCase>& info) { return std::string(info.param.name); });
-
-// The rule that a list of several elements with no solid left ends in "PrtPattInp5" with an empty
-// name also shows its message after the surfaces' one.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Rules, PatternItemsScenarioTest,
-    testing::Values(ItemsCase{
-        "TwoSurfacesOneMessage", Before::None, {"Surface.1", "Surface.2"}, {}, {"PrtFilletInp14"}, nullptr}),
+    testing::Values(
+        ItemsCase{"NothingSelected", Before::None, {}, {}, {}, nullptr},
+        ItemsCase{"OneFeature", Before::None, {"Boss"}, {"Boss"}, {}, nullptr},
+        ItemsCase{"TwoFeatures", Before::None, {"Pad.1", "Boss"}, {"Pad.1", "Boss"}, {}, nullptr},
+        // A surface is no solid: refused once however many are picked.
+        ItemsCase{"ASurface", Before::None, {"Surface.1"}, {}, {"PrtFilletInp14"}, nullptr},
+        // With no solid left among several objects, the message of a list without
+        // solid (naming nothing) follows the surfaces' one.
+        ItemsCase{
+            "TwoSurfaces", Before::None, {"Surface.1", "Surface.2"}, {}, {"PrtFilletInp14", "PrtPattInp5"}, nullptr},
+        ItemsCase{"ASurfaceAmongFeatures",
+                  Before::None,
+                  {"Pad.1", "Surface.1", "Boss"},
+                  {"Pad.1", "Boss"},
+                  {"PrtFilletInp14"},
+                  nullptr},
+        // A body with a result is copied whole; with another body or a feature it is refused.
+        ItemsCase{"TheMainBody", Before::None, {"PartBody"}, {"PartBody"}, {}, nullptr},
+        ItemsCase{"TwoBodies", Before::None, {"PartBody", "Body.2"}, {}, {"PrtPattInp5"}, "PartBody"},
+        ItemsCase{"ABodyAndAFeature", Before::None, {"PartBody", "Pad.1"}, {}, {"PrtPattInp5"}, "PartBody"},
+        // Where the feature stands against the in-work object.
+        ItemsCase{"AFeatureOfAnotherBody", Before::None, {"Pad.2"}, {}, {"PrtInp3"}, nullptr},
+        ItemsCase{"AFeatureAfterTheInWorkObject", Before::PadInWork, {"Boss"}, {}, {"PrtInp4"}, nullptr},
+        ItemsCase{"ADeactivatedFeature", Before::BossInactive, {"Boss"}, {}, {"PrtPattInp5"}, "Boss"},
+        // A pattern among several objects is left out; a pattern of a list cannot be patterned.
+        ItemsCase{"APatternAmongFeatures",
+                  Before::PatternOfPad,
+                  {"Pad.1", "RectPattern.1"},
+                  {"Pad.1"},
+                  {"PrtPattInp5"},
+                  "RectPattern.1"},
+        ItemsCase{"APatternOfAList", Before::ListPatternOfPad, {"RectPattern.1"}, {}, {"PrtPattInp17"}, nullptr},
+        // A user-feature instance is patterned alone: with anything else nothing is kept.
+        ItemsCase{"AUserFeatureWithAFeature",
+                  Before::UserFeature,
+                  {"Pad.1", "UserFeature.1"},
+                  {},
+                  {"PrtPattInp25"},
+                  nullptr}),
     [](const testing::TestParamInfo<ItemsCase>& info) { return std::string(info.param.name); });
 
 // Every kind sorts its items by the same rules: a refused object is left out with its message,
