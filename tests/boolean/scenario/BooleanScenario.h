@@ -134,6 +134,9 @@ class BooleanScene : public QARSessionTest {
     ThreeBodies,    // PartBody (Pad.1), Body.2 (Pad.2), Body.3 (Pad.3); Pad.1 current
     TwoBodies,      // PartBody (Pad.1), Body.2 (Pad.2); Pad.1 current
     EmptyMainBody,  // PartBody holding nothing (current), Body.2 (Pad.2)
+    // ThreeBodies with a boss after Pad.1 in PartBody; Pad.1 current, so that an operation made
+    // there goes between the two and the main body does not rest on it.
+    ThreeBodiesAndABoss,
     // ThreeBodies and the ordered set "Volumes" under the part holding the volumes Volume.1,
     // Volume.2 and Volume.3; Volume.3 current, so that the commands work between volumes.
     Volumes,
@@ -153,19 +156,20 @@ class BooleanScene : public QARSessionTest {
  public:
   bool Widget() const { return generation == Generation::Widget; }
 
-  // A fresh session holding the scene, the editor open, the records on and the journal recording.
-  // The session's macro, replayed on a fresh three-body scene (the fixture's part from then on),
-  // plays whole and makes the part the user made.
+  // The session's macro, replayed on a fresh scene of the kind the test played on (the fixture's
+  // part from then on), plays whole and makes the part the user made.
   void ExpectJournalReplaysOnAFreshScene() {
     QARSceneBuilder::SetUpToDate(part);
     const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
     const QARMacroScript script = QARMacroScript::Capture(part, 1);
-    MakeScene(Scene::ThreeBodies);
+    MakeScene(scene_);
     EXPECT_EQ(script.Replay(part), "");
     QARSceneBuilder::SetUpToDate(part);
     EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
   }
+  // A fresh session holding the scene, the editor open, the records on and the journal recording.
   void MakeScene(Scene scene) {
+    scene_ = scene;
     user.reset();
     command = nullptr;
     QARResetSession();
@@ -185,9 +189,14 @@ class BooleanScene : public QARSessionTest {
     body2 = second.body;
     pad2 = second.pad;
     body3 = pad3 = volumes = volume1 = volume2 = volume3 = nullptr;
-    if (scene == Scene::ThreeBodies || scene == Scene::Volumes) {
+    if (scene != Scene::TwoBodies && scene != Scene::EmptyMainBody) {
       body3 = QARAddTestFeature(part, "Body", "Body.3");
       pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
+    }
+    if (scene == Scene::ThreeBodiesAndABoss) {
+      QARSceneBuilder::AddCylinder("Boss", mainBody, QARMathPoint(20, 25, 20), 5, 10);
+      QARSceneBuilder::SetUpToDate(part);
+      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
     }
     if (scene == Scene::Volumes) {
       volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
@@ -325,10 +334,11 @@ class BooleanScene : public QARSessionTest {
       if (feature && all[i].element == Name(feature)) reports.push_back(all[i]);
     return reports;
   }
-  // A report that tells the user the update succeeded is only made for a feature that was built.
-  static void ExpectNoSuccessReportedUnbuilt(QARSpecObject* feature) {
+  // A report that tells the user the update succeeded is only made for a feature that was built:
+  // none of those made since the report at position first (from 0) while the feature is not.
+  static void ExpectNoSuccessReportedUnbuilt(QARSpecObject* feature, size_t first = 0) {
     ASSERT_NE(feature, nullptr);
-    for (const QARUpdateReport& report : ReportsOf(feature)) {
+    for (const QARUpdateReport& report : ReportsOf(feature, first)) {
       if (!report.inError && report.reportMode == 3) {
         EXPECT_EQ(feature->IsUpToDate(), 1) << "an update of " << report.element << " reported as done never ran";
       }
@@ -412,6 +422,7 @@ class BooleanScene : public QARSessionTest {
 
   // The command keeps the header's argument it was made with.
   QARString operation_;
+  Scene scene_ = Scene::ThreeBodies;
 };
 
 // The scene played with each panel generation.

@@ -1,8 +1,9 @@
 // Editing a boolean operation between bodies, with either panel generation: the edit opens the
 // boolean command on the feature, its panel filled from it; another operating body picked is
-// written to the feature and journaled as the operand change; OK without a change writes nothing;
-// Cancel gives the part back. The simplification box keeps one meaning everywhere: checked, the
-// result is simplified; the choice made on creation is what the edit shows, in either panel.
+// written to the feature and journaled as the operand change, unless the feature is the remove the
+// main body rests on; OK without a change writes nothing; Cancel gives the part back. The
+// simplification box keeps one meaning everywhere: checked, the result is simplified; the choice
+// made on creation is what the edit shows, in either panel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -87,14 +88,15 @@ TEST_P(BooleanEditScenarioTest, CancelGivesThePartBackAsItWasWithItsJournal) {
 }
 
 // Another body picked in the edit becomes the operating body: written to the feature on OK and
-// journaled as the change of the operated object, on the feature, naming the new body.
-// The polarity check refuses any new operand of a remove that is the main body's last feature, in the edit too.
-TEST_P(BooleanEditScenarioTest, DISABLED_AnotherOperatingBodyPickedIsWrittenToTheFeatureAndJournaled) {
+// journaled as the change of the operated object, on the feature, naming the new body. The main
+// body goes on after the operation, so that a remove may take another body too.
+TEST_P(BooleanEditScenarioTest, AnotherOperatingBodyPickedIsWrittenToTheFeatureAndJournaled) {
   for (const Operation* operation : {&kAdd, &kRemove, &kIntersect}) {
     SCOPED_TRACE(operation->name);
-    MakeScene(Scene::ThreeBodies);
+    MakeScene(Scene::ThreeBodiesAndABoss);
     QARSpecObject* feature = MadeInClassicPanel(*this, *operation, "Body.2");
     ASSERT_NE(feature, nullptr);
+    ASSERT_NE(mainBody->GetChildren().back().get(), feature);
     const int items = QARMacroJournal::GetItemCount();
     Edit(feature);
     QARScriptedUser::Answer(true);  // should the new body be out of order, the user goes on
@@ -113,13 +115,35 @@ TEST_P(BooleanEditScenarioTest, DISABLED_AnotherOperatingBodyPickedIsWrittenToTh
   }
 }
 
+// A remove made after the main body's last feature is what the main body rests on: its edit takes
+// no other body. The user is told why; the feature keeps its body and nothing is journaled.
+TEST_P(BooleanEditScenarioTest, TheEditOfTheRemoveTheMainBodyRestsOnTakesNoOtherBody) {
+  QARSpecObject* feature = MadeInClassicPanel(*this, kRemove, "Body.2");
+  ASSERT_NE(feature, nullptr);
+  ASSERT_EQ(mainBody->GetChildren().back().get(), feature);
+  const std::string before = Fingerprint();
+  const Strings journal = Journal();
+  Edit(feature);
+  user->Pick("Body.3");
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp25"});
+  EXPECT_EQ(ErrorIdOf("PrtBooleanInp25"), 0x200025);
+  if (!Widget()) {
+    EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body2});
+  }
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(BooleanModel::SecondOperandOf(feature), body2);
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(Journal(), journal);
+}
+
 // What the user did, the creation and the change of the operating body in the edit, is in the
 // journal so that a macro rebuilds the same model, whichever the operation.
-// The polarity check refuses any new operand of a remove that is the main body's last feature, in the edit too.
-TEST_P(BooleanEditScenarioTest, DISABLED_TheMacroOfACreationAndAnEditReplaysToTheSameModel) {
+TEST_P(BooleanEditScenarioTest, TheMacroOfACreationAndAnEditReplaysToTheSameModel) {
   for (const Operation& operation : kOperations) {
     SCOPED_TRACE(operation.name);
-    MakeScene(Scene::ThreeBodies);
+    MakeScene(Scene::ThreeBodiesAndABoss);
     QARSpecObject* feature = MadeInClassicPanel(*this, operation, "Body.2");
     ASSERT_NE(feature, nullptr);
     Edit(feature);
@@ -135,13 +159,12 @@ TEST_P(BooleanEditScenarioTest, DISABLED_TheMacroOfACreationAndAnEditReplaysToTh
 }
 
 // The same edit gives the same journal with either panel.
-// The polarity check refuses any new operand of a remove that is the main body's last feature, in the edit too.
-TEST_F(BooleanScene, DISABLED_BothPanelsJournalTheSameEdit) {
+TEST_F(BooleanScene, BothPanelsJournalTheSameEdit) {
   std::array<Strings, 2> journals;
   for (const Generation each : {Generation::Classic, Generation::Widget}) {
     SCOPED_TRACE(each == Generation::Widget ? "widget" : "classic");
     generation = each;
-    MakeScene(Scene::ThreeBodies);
+    MakeScene(Scene::ThreeBodiesAndABoss);
     QARSpecObject* feature = MakeFromTree(kRemove, body2);
     ASSERT_NE(feature, nullptr);
     Edit(feature);

@@ -52,17 +52,30 @@ TEST_F(BooleanReplaceScenarioTest, TheSelectedAddBecomesARemoveInItsPlaceAndTheC
   EXPECT_TRUE(ShownKeys().empty());
 }
 
-// The feature the first OK leaves selected is the next command's preselection: a feature of the main body is refused
-// with PrtBooleanInp2.
-TEST_F(BooleanReplaceScenarioTest, DISABLED_TwoSelectedBooleansAreBothReplaced) {
+// Both booleans selected are replaced, each in its place, and nothing is shown. Before each
+// selection the user clears what the last OK left selected.
+TEST_F(BooleanReplaceScenarioTest, TwoSelectedBooleansAreBothReplaced) {
+  QARCSO* selection = QARFrmEditor::GetCurrentEditor()->GetCSO();
   ASSERT_NE(MakeFromTree(kAdd, body2), nullptr);
+  selection->Empty();
   ASSERT_NE(AddFollowedByABoss(body3), nullptr);
-  ASSERT_EQ(Booleans("Add").size(), 2u);
-  for (QARSpecObject* add : Booleans("Add")) QARPreselect(add);
+  selection->Empty();
+  const std::vector<QARSpecObject*> adds = Booleans("Add");
+  ASSERT_EQ(adds.size(), 2u);
+  std::vector<int> positions;
+  for (QARSpecObject* add : adds) {
+    positions.push_back(mainBody->GetChildPosition(add));
+    QARPreselect(add);
+  }
   StartReplace("RemoveOperation");
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Booleans("Add").empty());
-  EXPECT_EQ(Booleans("Remove").size(), 2u);
+  const std::vector<QARSpecObject*> removes = Booleans("Remove");
+  ASSERT_EQ(removes.size(), 2u);
+  for (size_t i = 0; i < removes.size(); ++i) {
+    EXPECT_EQ(removes[i]->GetFatherObject(), mainBody);
+    EXPECT_EQ(mainBody->GetChildPosition(removes[i]), positions[i]);
+  }
   EXPECT_TRUE(ShownKeys().empty());
 }
 

@@ -38,8 +38,9 @@ TEST_P(BooleanUpdateScenarioTest, OKBetweenSolidBodiesHidesNothing) {
   EXPECT_TRUE(Shown(pad1));
 }
 
-// A Preview that builds the feature reports its update with status 3; the later failed OK does not take that back.
-TEST_P(BooleanUpdateScenarioTest, DISABLED_AFailedUpdateIsReportedAsFailedAndShowsTheOperatingBodyAgain) {
+// The OK after a Preview whose update fails tells the user so, shows again the operating body the
+// Preview hid, and keeps the command; none of its reports says the feature was built.
+TEST_P(BooleanUpdateScenarioTest, AFailedUpdateIsReportedAsFailedAndShowsTheOperatingBodyAgain) {
   Start(kRemove.name);
   user->Pick("Body.2");
   user->Apply();
@@ -57,7 +58,7 @@ TEST_P(BooleanUpdateScenarioTest, DISABLED_AFailedUpdateIsReportedAsFailedAndSho
   EXPECT_EQ(made.back().diagnostic.str(), "Nothing left to remove from");
   EXPECT_TRUE(OperatingBodyShown(*this));
   EXPECT_TRUE(Running());
-  ExpectNoSuccessReportedUnbuilt(feature);
+  ExpectNoSuccessReportedUnbuilt(feature, reports);
   // Once it builds, OK makes it.
   QARMfUpdateControl::ClearFailures(feature);
   user->OK();
