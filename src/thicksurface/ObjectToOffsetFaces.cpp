@@ -62,15 +62,32 @@ bool FaceResolvesOn(const QARISpecObject_var& face, const QARISpecObject_var& ob
   return cells.Size() > 0 && DesignatedOn(*body, face).Size() == cells.Size();
 }
 
-std::vector<QARIBRepAccess_var> FacesReachedOn(const QARISpecObject_var& object, const QARISpecObject_var& face) {
-  std::vector<QARIBRepAccess_var> reached;
+namespace {
+
+// Each face of object's body, as an access to its cell of object.
+std::vector<QARIBRepAccess_var> AccessesOn(const QARISpecObject_var& object, const QARBody& body,
+                                           const QARListPtrQARFace& faces) {
+  std::vector<QARIBRepAccess_var> accesses;
+  for (int i = 1; i <= faces.Size(); ++i)
+    if (QARIBRepAccess_var access = QARBRepDecode(object->GetImpl(), faces[i], const_cast<QARBody*>(&body)))
+      accesses.push_back(access);
+  return accesses;
+}
+
+}  // namespace
+
+std::vector<QARIBRepAccess_var> FacesDesignatedOn(const QARISpecObject_var& object, const QARISpecObject_var& face) {
   const QARBody* body = nullptr;
   ObjectToOffsetFaces::Of(object, &body);
-  if (!body) return reached;
+  if (!body) return {};
+  return AccessesOn(object, *body, DesignatedOn(*body, face));
+}
+
+std::vector<QARIBRepAccess_var> FacesReachedOn(const QARISpecObject_var& object, const QARISpecObject_var& face) {
+  const QARBody* body = nullptr;
+  ObjectToOffsetFaces::Of(object, &body);
+  if (!body) return {};
   QARListPtrQARFace faces;
   body->GetPropagation(DesignatedOn(*body, face), faces);
-  for (int i = 1; i <= faces.Size(); ++i)
-    if (QARIBRepAccess_var access = QARBRepDecode(object->GetImpl(), faces[i], const_cast<QARBody*>(body)))
-      reached.push_back(access);
-  return reached;
+  return AccessesOn(object, *body, faces);
 }

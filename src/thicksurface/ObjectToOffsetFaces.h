@@ -18,6 +18,10 @@ struct ObjectToOffsetFaces {
 // cells, or cells of the same labels once the object's result was made again.
 bool FaceResolvesOn(const QARISpecObject_var& face, const QARISpecObject_var& object);
 
+// The faces of object's body that face designates (the same cells, or cells of the same labels),
+// as accesses to their cells of object; empty when face lies on no face of it.
+std::vector<QARIBRepAccess_var> FacesDesignatedOn(const QARISpecObject_var& object, const QARISpecObject_var& face);
+
 // The faces that continue face smoothly in the body of object, face's own first, each once, as
 // accesses to their cells of object; empty when face lies on no face of it.
 std::vector<QARIBRepAccess_var> FacesReachedOn(const QARISpecObject_var& object, const QARISpecObject_var& face);

@@ -308,14 +308,16 @@ void QARPrtModifyOffsetCom::ShowSubElementFaces(int mode) {
   const QARIPrtOffset_var prt = PrtOffset();
   if (!Offset() || !prt) return;
   const int propagation = prt->GetPropagation();
-  QARListValQARISpecObject_var faces = FacesOf(prt);
+  const QARListValQARISpecObject_var faces = FacesOf(prt);
+  const QARISpecObject_var object = ObjectToOffset();
   // The reached faces first, so that a face of its own keeps its own colour; uncolouring always
-  // clears them, whatever the propagation now says.
+  // clears them, whatever the propagation now says. A face is coloured where it lies on the
+  // object now, which is a new cell once the object's result was made again.
   for (int i = 1; i <= faces.Size(); ++i)
     if (mode != 1 || propagation == 1) ShowPropagatedFaces(mode, faces[i]);
-  QARListPtrQARBaseUnknown coloured;
-  ColorizeFace(mode, kOwnOffsetsColor.red, kOwnOffsetsColor.green, kOwnOffsetsColor.blue, faces, coloured);
-  Reinitialize(coloured);
+  for (int i = 1; i <= faces.Size(); ++i)
+    PropagatedFaces::Colour(FacesDesignatedOn(object, faces[i]), mode, kOwnOffsetsColor.red, kOwnOffsetsColor.green,
+                            kOwnOffsetsColor.blue);
 }
 
 // The faces the propagation reaches lie on the object the thick surface thickens.

@@ -16,6 +16,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -361,6 +362,21 @@ class ReplaceFaceScene : public QARSessionTest {
       calls.push_back(std::regex_replace(line.substr(at), std::regex("([A-Za-z])[0-9]+"), "$1#"));
     }
     return calls;
+  }
+  // What the items of method journaled in the test name at their first argument, in order: the
+  // name of the element a reference stands for ("" for a null one).
+  Strings FirstArgumentsOf(const std::string& method) const {
+    Strings names;
+    for (int i = journalMark + 1; i <= QARMacroJournal::GetItemCount(); ++i) {
+      auto* item = dynamic_cast<QARCallTrac2*>(QARMacroJournal::GetItem(i));
+      if (!item || item->GetMethod() != method) continue;
+      const auto* object =
+          item->GetArguments().empty() ? nullptr : std::get_if<QARBaseUnknown_var>(&item->GetArguments()[0]);
+      QARBaseUnknown* element = object ? object->get() : nullptr;
+      if (auto* reference = dynamic_cast<OrvekReference*>(element)) element = reference->GetReferencedObject();
+      names.push_back(NameOf(element));
+    }
+    return names;
   }
   // The whole journal written in the test, the numbers of automation names left out.
   std::string Journal() const {

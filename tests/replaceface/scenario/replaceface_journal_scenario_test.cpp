@@ -20,9 +20,9 @@ using ReplaceFaceGenerationsJournalTest = ReplaceFaceScene;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The Part gives "AddSplitPlane" "1: the reference of the surface" and no text for it: two
-// surfaces read alike once their numbers are left out, as calls[7] != calls[1] asks otherwise.
-TEST_P(ReplaceFaceJournalTest, DISABLED_TheCreationComesWithTheFirstSurfaceThenEachChangeInOrder) {
+// The creation is journaled once, at the first surface, with the surface and its side; each
+// face pick, side flip and new surface after it follows in the order the user made them.
+TEST_P(ReplaceFaceJournalTest, TheCreationComesWithTheFirstSurfaceThenEachChangeInOrder) {
   Start();
   user->Pick("Surface.1");
   PickFace("Top");
@@ -47,7 +47,8 @@ TEST_P(ReplaceFaceJournalTest, DISABLED_TheCreationComesWithTheFirstSurfaceThenE
   EXPECT_TRUE(Contains(calls[4], "Front")) << calls[4];
   EXPECT_EQ(calls[5], "put_SplittingSide 1");
   EXPECT_TRUE(Contains(calls[6], "Top")) << calls[6];
-  EXPECT_NE(calls[7], calls[1]) << "the second surface is another reference";
+  EXPECT_EQ(calls[7].rfind("AddSplitPlane ref(", 0), 0u) << calls[7];
+  EXPECT_EQ(FirstArgumentsOf("AddSplitPlane"), (Strings{"Surface.1", "Surface.2"}));
   EXPECT_EQ(calls[8], "put_SplittingSide 0");
   // The creation is asked of the part's shape factory, every other change of the feature.
   for (int i = 1; i <= QARMacroJournal::GetItemCount(); ++i) {

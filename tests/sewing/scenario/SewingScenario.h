@@ -227,6 +227,20 @@ class SewingScene : public QARSessionTest {
     ASSERT_NE(SewFeature(), nullptr);
   }
 
+  // The last sew surface made to sew the face of that label of surface, as a sew surface made of
+  // a face picked on a surface holds it: the face featurized.
+  void SewTheFaceOf(const char* surface, const char* label) const {
+    QARSpecObject* owner = Named(surface);
+    ASSERT_NE(owner, nullptr);
+    auto* body = dynamic_cast<QARBody*>(owner->GetObject("Body"));
+    ASSERT_NE(body, nullptr);
+    const QARIFeaturize_var featurize(QARBRepDecode(owner, body->FindCell(label), body).get());
+    ASSERT_TRUE(featurize);
+    QARISewing_var sewing = Sewing();
+    ASSERT_TRUE(sewing);
+    sewing->SetSurface(featurize->Featurize());
+  }
+
   // ---- The user's acts on either panel ------------------------------------------------------------
   const char* Name(const SewControl& control) const { return Widget() ? control.widget : control.classic; }
   void ClickField(const SewControl& field) { user->Click(Name(field)); }

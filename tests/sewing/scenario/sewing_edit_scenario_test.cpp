@@ -156,20 +156,22 @@ TEST_P(SewingEditScenarioTest, TheEditOfASupportedSewSurfaceShowsItsSupport) {
   user->Cancel();
 }
 
-// A surface to sew whose cells went is reported when the edit opens; a new surface makes the sew
-// surface whole again.
-// The Part reports the surface through its B-rep resolution, which a surface picked whole (a feature) has not.
-TEST_P(SewingEditScenarioTest, DISABLED_ASurfaceThatNoLongerResolvesIsReportedOnce) {
+// A surface to sew that is a face of a surface, and whose cells went, is reported once when the
+// edit opens; the user picks a new surface to sew and OK keeps it.
+TEST_P(SewingEditScenarioTest, ASurfaceThatNoLongerResolvesIsReportedOnce) {
   MakeSewInPart();
-  RebuildWithoutItsCells(Named("Surface.1"));
+  SewTheFaceOf("Surface.2", "Face.1");
+  ASSERT_TRUE(Sews("Surface.2"));
+  RebuildWithoutItsCells(Named("Surface.2"));
   Edit();
   EXPECT_TRUE(Running());
   EXPECT_EQ(CountOf(ShownKeys(), "PrtSplitInp1"), 1);
-  user->Pick("Surface.2");
-  EXPECT_TRUE(Sews("Surface.2"));
+  user->Pick("Surface.1");
+  EXPECT_TRUE(Sews("Surface.1"));
   user->OK();
   EXPECT_FALSE(Running());
-  EXPECT_TRUE(Sews("Surface.2"));
+  EXPECT_TRUE(Sews("Surface.1"));
+  EXPECT_EQ(CountOf(ShownKeys(), "PrtSplitInp1"), 1);
 }
 
 // Faces to remove whose cells went are taken out of the sew surface when its edit opens, and the

@@ -323,17 +323,17 @@ TEST_P(OtherFaces, PropagatedFacesShowTheirColourWhilePropagationIsTicked) {
 }
 
 // Faces with other offsets that the object no longer has are dropped when the thick surface is
-// edited, with one "PrtOffsetInp5" that counts them; the faces still there stay.
-// Disabled: 17.116 makes no sub-element panel for an object of fewer than two faces, so the classic
-// panel lists no face of the one-face strip the edit starts on.
-TEST_P(OtherFaces, DISABLED_FacesTheObjectNoLongerHasAreDroppedAtTheEditWithOneMessage) {
+// edited, with one "PrtOffsetInp5" that counts them; the face still there stays, listed and
+// coloured.
+TEST_P(OtherFaces, FacesTheObjectNoLongerHasAreDroppedAtTheEditWithOneMessage) {
+  ChangeResultOf("Strip", StripBody(4));
   StartOnStrip();
   PickFaceOf("Strip", 1);
-  PickFaceOf("Strip", 2);
   PickFaceOf("Strip", 3);
+  PickFaceOf("Strip", 4);
   user->OK();
   ASSERT_EQ(SubElements(), 3);
-  ChangeResultOf("Strip", StripBody(1));
+  ChangeResultOf("Strip", StripBody(2));
   ASSERT_NE(Edit(), nullptr);
   const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
   ASSERT_EQ(shown.size(), 1u);
@@ -341,6 +341,8 @@ TEST_P(OtherFaces, DISABLED_FacesTheObjectNoLongerHasAreDroppedAtTheEditWithOneM
   EXPECT_NE(shown[0].text.find('2'), std::string::npos) << "the message counts the two faces: " << shown[0].text;
   EXPECT_EQ(SubElements(), 1);
   EXPECT_EQ(OtherFacesShown(), 1);
+  EXPECT_EQ(ColourOf("Strip", 1), kOwnOffsetsColour);
+  EXPECT_EQ(ColourOf("Strip", 2), kNoColour);
   EXPECT_TRUE(Thickens("Strip"));
   user->Cancel();
 }
