@@ -89,18 +89,15 @@ bool QARPrtCreateScalingCom::ActCreateScaling(void*) {
   if (!editor) return false;
   const QARISpecObject_var part(editor->GetActiveObjectPath().FindElement(QARIPrtPart::ClassName()));
   if (!QARIPrtContainer_var(part.get())) return false;
-  const QARISpecObject_var reference = AcceptableScalingReference(referenceAgent_);
-  if (!reference) {
-    definition_->EmptySO();
-    referenceAgent_->InitializeAcquisition();
-    return true;
-  }
-  CreateScaling(part, reference);
+  if (const QARISpecObject_var reference = AcceptableScalingReference(referenceAgent_)) CreateScaling(part, reference);
   if (scaling_) {
     definition_->SetScaling(scaling_);
-  } else {
-    referenceAgent_->InitializeAcquisition();
+    return true;
   }
+  // A reference that made no scaling leaves the selection: taken from it again on the way back to
+  // the reference's state, it would fail again, on and on, before the user could pick another.
+  definition_->EmptySO();
+  referenceAgent_->InitializeAcquisition();
   return true;
 }
 

@@ -317,6 +317,27 @@ TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOf
   });
 }
 
+// The word the minimal propagation gives the user when it takes the initial edges instead is a
+// text, not the bare name of a message, in either panel.
+TEST_F(VarFilletPropagationTest, TheMinimalPropagationSaysInWordsThatItTookTheInitialEdges) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    ASSERT_NO_FATAL_FAILURE(StartOnC1IntersectionEdge(widget));
+    QARScriptedUser user(box.part);
+    const size_t before = QARGetRecords(QARRecordKind::WindowShown).size();
+    user.Select(kPropagation.Named(widget), "Minimal");
+    const auto shown = QARGetRecords(QARRecordKind::WindowShown);
+    ASSERT_EQ(shown.size(), before + 1);
+    EXPECT_EQ(shown.back().key, "MinimalPropagation");
+    EXPECT_FALSE(shown.back().text.empty());
+    EXPECT_EQ(shown.back().text.find("[QARPrtModifyFilletCommand."), std::string::npos) << shown.back().text;
+    user.Cancel();
+    QARUserSelectionFilter()->SwitchOffC1IntersectEdgeSelection(true);
+    prt_blend_corner = 0;
+  }
+}
+
 // Sub-element intersection edges belong to the C1 edges taken one by one: once the selection
 // mode of sub-elements is off, the next pick takes every object of the fillet away with a word to
 // the user, and the edge picked joins as an intersection edge of the mode now on. Both panels

@@ -206,6 +206,9 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         if (IsRevolution(owner.type) && key == "UpToCapable") owner.kindsFollowed = prt_revol_upto != 0 && value != "0";
         if (owner.type == "AutoFillet" && key == "ContextType") owner.shapeContext = value == "1";
         if (Unjournaled(key, value, owner, father, profileDefined)) continue;
+        // The slivers an automatic fillet's build finds are what it found at its last build, which
+        // a stopped update left at values the journal no longer holds.
+        if (updateStopped && owner.type == "AutoFillet" && key == "_ComputedSlivers") continue;
         if (Unrebuilt(owners)) continue;
         // The range the blend's setback editor gives the distance it shows is the editor's, which
         // no macro line sets. So is the range a circular pattern's panels give the item's rows: up

@@ -6,15 +6,16 @@
 #include "qar/engine.h"
 #include "qar/features/spec.h"
 
-ReplayScenarioTest::Lines ReplayScenarioTest::Record(
-    const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps) {
+ReplayScenarioTest::Lines ReplayScenarioTest::Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps,
+                                                     bool updateStopped) {
+  updateStopped_ = updateStopped;
   QARMacroJournal::StartRecording();
   QARSpecObject* part = Scene();
   const int before = QARMacroJournal::GetItemCount();
   QARScriptedUser user(part);
   steps(user, part);
   EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
-  made_ = robustness::ReplayFingerprint(part, false);
+  made_ = robustness::ReplayFingerprint(part, updateStopped_);
   script_ = QARMacroScript::Capture(part, before + 1);
   const Lines lines = QARMacroJournal::GetLines();
   QARResetSession();
@@ -27,5 +28,5 @@ std::string ReplayScenarioTest::Replayed(const std::function<void(QARSpecObject*
   std::string failure = script_.Replay(fresh, &renamed);
   if (!failure.empty()) return failure;
   if (check) check(fresh);
-  return robustness::ReplayFingerprint(fresh, false, renamed) == made_ ? "" : "another model";
+  return robustness::ReplayFingerprint(fresh, updateStopped_, renamed) == made_ ? "" : "another model";
 }

@@ -21,8 +21,9 @@ class ReplayScenarioTest : public QARSessionTest {
   virtual QARSpecObject* Scene() = 0;
 
   // Plays the user's steps on a fresh scene with the journal recording; the journal's lines of
-  // the steps.
-  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps);
+  // the steps. updateStopped: a host fault on the way stopped an update, and the models are
+  // compared as the harness compares them then.
+  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps, bool updateStopped = false);
 
   // The recorded journal replayed on a fresh scene: what could not be played, else "" when the
   // model is the one the user made; check, when given, looks at the replayed part first.
@@ -30,5 +31,6 @@ class ReplayScenarioTest : public QARSessionTest {
 
  private:
   std::string made_;
+  bool updateStopped_ = false;
   QARMacroScript script_ = QARMacroScript::Capture(nullptr, 1);
 };

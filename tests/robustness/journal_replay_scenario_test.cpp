@@ -10,12 +10,14 @@
 #include "ReplayScenarioTest.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/autofillet.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/updateui.h"
 #include "qar/widgets.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
@@ -176,6 +178,28 @@ TEST_F(JournalReplayScenarioTest, AProfileEditedOnTheWayIsComparedWithoutItsUpda
   EXPECT_NE(robustness::ReplayFingerprint(part, false), strict);
   QARSpecObject::From(made.get())->SetUpdateState(false, nullptr);
   EXPECT_NE(robustness::ReplayFingerprint(part, false, {}, true), before) << "the multi-pad's own update counts";
+}
+
+// An automatic fillet whose last update a host fault stopped holds no slivers of the radius typed;
+// the replay builds it at that radius, where every face of the pad is too narrow for it. What the
+// build finds is compared no more than whether the fillet is built.
+TEST_F(JournalReplayScenarioTest, AnAutomaticFilletLeftUnbuiltByAStoppedUpdateIsComparedWithoutItsSlivers) {
+  Record(
+      [](QARScriptedUser& user, QARSpecObject*) {
+        user.Start("QARPrtModifyAutoFilletCommand");
+        user.Type("AutoFilletFilletRadius", "1000000");
+        QARUpdateUI::FailNextCreation();
+        user.OK();
+      },
+      true);
+  EXPECT_EQ(Replayed([](QARSpecObject* fresh) {
+              const QARIPrtAutoFillet_var fillet(fresh->FindByName("AutoFillet.1"));
+              ASSERT_TRUE(fillet);
+              QARListValQARBaseUnknown_var slivers;
+              fillet->GetComputedSlivers(slivers);
+              EXPECT_GT(slivers.Size(), 0) << "the replay builds the fillet";
+            }),
+            "");
 }
 
 }  // namespace

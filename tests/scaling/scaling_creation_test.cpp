@@ -5,8 +5,10 @@
 #include "ScalingScenario.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/engine.h"
 #include "qar/errors.h"
 #include "qar/features/prism.h"
+#include "qar/features/spec.h"
 #include "qar/paramframe.h"
 #include "qar/undo.h"
 #include "qar/zvnselector.h"
@@ -105,6 +107,35 @@ TEST_F(ScalingCreationTest, AScalingTheFactoryRefusesIsNotJournalledAndTheComman
   user->PickCell("vertex", "Bottom/Back/Right", "Pad.1");
   ASSERT_EQ(Scalings().size(), 1u);
   EXPECT_EQ(Journal(), std::vector<std::string>{"scaling1 = part1.AddNewScaling(ref(reference1), 1)"});
+}
+
+// A reference selected before the command that makes no scaling, the factory refusing it or the
+// part having none, is not taken again and again: the error is said once, the command waits for
+// another reference, and the one picked then makes the scaling.
+TEST_F(ScalingCreationTest, ASelectedReferenceThatMakesNoScalingIsSaidOnceAndTheCommandWaitsForAnother) {
+  for (const bool noFactory : {false, true}) {
+    SCOPED_TRACE(noFactory ? "the part has no factory" : "the factory refuses");
+    TearDown();
+    SetUp();
+    QARPreselectInView(box.pad, "Top/Front/Left");
+    if (noFactory)
+      QARSwitchInterfaceOff(box.part, "QARIPrtFactory");
+    else
+      QARPrtFactoryControl::RefuseNextCreations(1);
+    const size_t faults = QARGetEngineFaults().size();
+    QARPrtCreateScalingCom* command = StartCreation();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(QARGetEngineFaults().size(), faults) << "the command ran away";
+    EXPECT_TRUE(Scalings().empty());
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInt3"});
+    ASSERT_TRUE(QARCommandSelector::Get().IsRunning(command));
+    EXPECT_STREQ(command->GetCurrentStateName(), "SelSupportState");
+    if (noFactory) continue;
+    user->PickCell("vertex", "Bottom/Back/Right", "Pad.1");
+    ASSERT_EQ(Scalings().size(), 1u);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"scaling1 = part1.AddNewScaling(ref(reference1), 1)"});
+  }
 }
 
 // A reference whose cells no longer exist on the result of its support is no reference.

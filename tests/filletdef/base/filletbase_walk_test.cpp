@@ -438,6 +438,43 @@ TEST_F(FilletBaseWalkTest, OKAsksAboutTheImplicitCliffEdgesOfARecentFilletThatIs
   }
 }
 
+// Each question the edge fillet asks about its cliff edges, at its start or at OK, shows the user a
+// text of its own, not the bare name of a message.
+TEST_F(FilletBaseWalkTest, EveryQuestionAboutTheCliffEdgesOfAFilletIsShownWithItsText) {
+  struct Case {
+    const char* name;
+    int implicit;
+    int sharp;
+    int statusAtOK;  // 0: the question comes at the start of the edit
+  };
+  const std::vector<Case> cases = {
+      {"at the start", 0, 0, 0},
+      {"at OK, sharp edges to remove", 1, 1, 3},
+      {"at OK, no sharp edge to remove", 1, 0, 3},
+      {"at OK, the update failed", 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* fillet = EdgeFillet(8);
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(c.implicit);
+    QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(c.sharp);
+    const size_t mark = ShownTexts().size();
+    if (!c.statusAtOK) QARScriptedUser::Answer(true);
+    Edit(fillet);
+    ASSERT_TRUE(Definition());
+    if (c.statusAtOK) {
+      QARIPrtEdgeFilletStatus_var(fillet)->SetNextUpdateStatus(c.statusAtOK);
+      QARScriptedUser::Answer(true);
+      QARScriptedUser(box.part).OK();
+    }
+    const Lines texts = ShownTexts();
+    ASSERT_EQ(texts.size(), mark + 1);
+    EXPECT_FALSE(texts.back().empty());
+    EXPECT_EQ(texts.back().find("[QARPrtModifyFilletCommand."), std::string::npos) << texts.back();
+    CancelAll();
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Tritangent fillet
 // ---------------------------------------------------------------------------------------------
