@@ -556,6 +556,22 @@ QARUserStep QARUserEventDriver::Step() {
       // A user who opened an edition from a panel soon leaves it for the panel again.
       {&QARUserEventDriver::LeaveEdition, OpenEditions().empty() ? 0u : 16u},
   };
+  // A user who sees a field open in the panel goes to it one step in two: a field the panel enables
+  // late (once another holds a value) is then acted on before the sequence ends.
+  const bool controlOpened =
+      std::any_of(controls_.begin(), controls_.end(), [this](QARDialog* d) { return opened_.contains(d->GetName()); });
+  const bool widgetOpened = std::any_of(widgets_.begin(), widgets_.end(), [this](QARVidWidget* w) {
+    return opened_.contains(std::string("widget ") + w->GetName());
+  });
+  if ((controlOpened || widgetOpened) && tape_.Choose(2) == 0) {
+    onlyOpened_ = true;
+    const bool widget = widgetOpened && (!controlOpened || tape_.Choose(2) == 0);
+    QARUserStep step = widget ? ActOnWidget() : ActOnControl();
+    onlyOpened_ = false;
+    if (!step.control.empty()) reachedControls_.insert(step.control);
+    opened_.erase(step.control);
+    return step;
+  }
   uint32_t total = 0;
   for (const Choice& choice : choices) total += choice.weight;
   uint32_t drawn = tape_.Choose(total);

@@ -163,9 +163,9 @@ class QARUserEventDriver {
   double TypedNumber(QARIQvoParm* parameter, QARUserStep& marks);
   // The path of a pickable's object: the feature, a cell or an edge chain of its result.
   QARPathElement* PathOf(const Pickable& pickable, std::string& what);
-  // One of the controls: a time in two among those a step made available in an open panel and
-  // no step acted on since (a user who just checked an option goes on to the values it opens),
-  // else a time in three among those no step of the sequence acted on yet, so that a panel's rarer
+  // One of the controls: among those a step made available in an open panel and no step acted on
+  // since, when the step goes to them, else a time in two among them (a user who just checked an option goes on to the
+  // values it opens), else a time in three among those no step of the sequence acted on yet, so that a panel's rarer
   // controls are reached too.
   template <class Control, class Namer>
   Control* ChooseControl(const std::vector<Control*>& controls, Namer name) {
@@ -175,7 +175,7 @@ class QARUserEventDriver {
       if (!reachedControls_.contains(name(control))) unreached.push_back(control);
     }
     const std::vector<Control*>* among = &controls;
-    if (!opened.empty() && tape_.Choose(2) == 0)
+    if (!opened.empty() && (onlyOpened_ || tape_.Choose(2) == 0))
       among = &opened;
     else if (!unreached.empty() && tape_.Choose(3) == 0)
       among = &unreached;
@@ -197,4 +197,6 @@ class QARUserEventDriver {
   // open panel since no step acted on them.
   std::set<std::string> available_;
   std::set<std::string> opened_;
+  // Set while the step acts on a control that just opened.
+  bool onlyOpened_ = false;
 };
