@@ -293,7 +293,9 @@ void QARPrtModifyChamferCommand::AddPendingPath(QARPathElement* path, QARListVal
   const int intersectMode = IntersectMode();
   if (!access || (!edge && intersectMode != 0)) return;
   QARISpecObject_var element = edge ? FeaturizeEdge(edge, intersectMode) : Featurized(picked);
-  if (!element || FAILED(ConfirmShellPropagation(element.get()))) return;
+  // An element selected twice before the command (two paths to it) is added once, and so
+  // journaled once.
+  if (!element || SameCellsIn(added, element) || FAILED(ConfirmShellPropagation(element.get()))) return;
   if (!edge && CheckFaceToChamfer(picked, CheckedBody().get()) != 1) {
     RemoveFromHighlight(path);
     Refuse(0x20002, "PrtFilletInp2");

@@ -228,14 +228,16 @@ void QARPrtModifyThickCom::RemoveFaces(int kind, QARListValQARISpecObject_var fa
   if (colouredAlready == 0) ColorThicknessFaces(0);
   for (int i = 1; i <= faces.Size(); ++i) {
     if (!faces[i]) continue;
+    // A face no longer listed (one marked for replacement, then removed by its button before the
+    // next pick) is not removed a second time: a second journal line would not replay.
     if (kind == 1) {
-      thick->WithdrawFaceToThicken(faces[i]);
+      if (FAILED(thick->WithdrawFaceToThicken(faces[i]))) continue;
       if (panel_) panel_->RemoveDefaultFaceInList(faces[i]);
       ShowThicknessParameter(2, QARIQvoParm_var());
       Journal("WithdrawFaceToThicken", faces[i]);
     } else {
       RemoveFaceDimension(faces[i]);
-      thick->RemoveFaceWithDifferentThickness(faces[i]);
+      if (FAILED(thick->RemoveFaceWithDifferentThickness(faces[i]))) continue;
       if (widget_) widget_->RemoveOtherFaceInMultiTable(faces[i]);
       if (panel_) panel_->RemoveOtherFaceInMultiTable(faces[i], faces[i]->GetDisplayName());
       ShowThicknessParameter(3, QARIQvoParm_var());

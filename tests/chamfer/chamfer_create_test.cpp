@@ -159,6 +159,28 @@ TEST_F(ChamferCreateTest, PickingAChamferedEdgeAgainTakesItBack) {
   ExpectReplayMakesTheSameModel();
 }
 
+// An edge selected twice before the command (two paths to it), with a face between, is one
+// element: the creation adds it once and the macro of the OK replays to the same chamfer, with
+// either panel.
+TEST_F(ChamferCreateTest, AnEdgeSelectedTwiceBeforeTheCommandIsAddedOnceAndTheMacroReplays) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Restart(widget);
+    for (const char* cell : {"Top/Front", "Bottom", "Top/Front"}) QARPreselectInView(box.pad, cell);
+    StartCreation();
+    user->OK();
+    ASSERT_EQ(Chamfers().size(), 1u);
+    EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), (std::vector<std::string>{"Top/Front", "Bottom"}));
+    const std::vector<std::string> lines = Journal();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find(".AddElementToChamfer ") != std::string::npos; }),
+        2);
+    EXPECT_TRUE(QARShownMessages().empty());
+    ExpectReplayMakesTheSameModel();
+  }
+}
+
 // An edge cannot be both an element to chamfer and a hold curve: refused with its message either
 // way, and what was picked before stays.
 TEST_F(ChamferCreateTest, AnEdgeThatIsAlreadyAHoldCurveOrAnElementIsRefused) {

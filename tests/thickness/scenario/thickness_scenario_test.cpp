@@ -312,6 +312,62 @@ TEST_P(ThicknessScenarioTest, AFaceTakenOutOfTheOtherThicknessTableIsRemoved) {
   EXPECT_EQ(DefaultFacesShown(), 1);
 }
 
+// The user marks a listed face for replacement, then takes it out of its list before picking the
+// face that was to replace it: the picked face joins the list, the marked face is removed once, and
+// the macro of the OK replays to the same thickness.
+TEST_P(ThicknessScenarioTest, AFaceMarkedForReplacementThenRemovedIsRemovedOnceAndTheMacroReplays) {
+  struct Case {
+    const char* name;
+    bool other;  // the faces with their own thickness; else the faces to thicken
+    const char* removed;
+    const char* added;
+  };
+  const Case cases[] = {
+      {"faces to thicken", false, "WithdrawFaceToThicken", "AddFaceToThicken"},
+      {"faces with their own thickness", true, "RemoveFaceWithDifferentThickness", "AddFaceWithDifferentThickness"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The widget's faces with their own thickness are replaced by their row, not by a button.
+    if (c.other && Widget()) continue;
+    Open();
+    OlderPanels();
+    Start();
+    PickDefault("Top");
+    if (c.other) PickOther("Front");
+    if (c.other) {
+      user->Click("ReplaceFaceBtn");
+      user->Click("RemoveFaceBtn");
+    } else if (Widget()) {
+      auto* list = QARWidgetControl<QARKstVidMultiSelector>(kDefaultFaces.widget);
+      ASSERT_NE(list, nullptr);
+      ASSERT_TRUE(list->ClickReplaceButton(1));
+      QARRawCollint first;
+      first.Append(1);
+      ASSERT_TRUE(list->ClickRemoveButton(first));
+    } else {
+      auto* list = QARClassicControl<QARZVNUISelectorMulti>(kDefaultFaces.classic);
+      ASSERT_TRUE(list && list->PushBag());
+      const int line = 0;
+      list->GetZVNSelectorList()->SetSelect(&line, 1);
+      ASSERT_TRUE(list->ReplaceSelected());
+      ASSERT_TRUE(list->RemoveSelected());
+    }
+    PickFace("Back");
+    Strings expected{"AddNewThickness", "AddFaceToThicken"};
+    if (c.other) expected.emplace_back("AddFaceWithDifferentThickness");
+    expected.insert(expected.end(), {c.removed, c.added});
+    EXPECT_EQ(Calls(), expected);
+    user->OK();
+    QARPrtRecordServices::SetRecordMode(false);
+    ASSERT_EQ(Thicknesses().size(), 1u);
+    const QARIThick_var thick(Thicknesses().front());
+    EXPECT_EQ(thick->GetFacesToThickenCount(), 1);
+    EXPECT_EQ(thick->GetOtherThicknessFacesCount(), c.other ? 1 : 0);
+    ExpectTheMacroReplaysToThePartMade(box, [this] { Open(); });
+  }
+}
+
 // A face made by a thickness cannot be thickened again: "PrtThicknessInp3" is shown and the face
 // is not added (a thickness of a thickness's own face would be built on itself).
 TEST_P(ThicknessScenarioTest, AFaceMadeByAThicknessIsRefusedWithItsMessage) {
