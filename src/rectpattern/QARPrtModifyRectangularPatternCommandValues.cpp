@@ -186,13 +186,17 @@ bool QARPrtModifyRectangularPatternCommand::UnequalStepChanged(int d) {
     }
   }
   (d == 1 ? unequalStep1_ : unequalStep2_)->InitializeAcquisition();
+  JournalUnequalInstanceNumber(n, d);
+  PushButtonOK(nullptr);
+  return true;
+}
+
+void QARPrtModifyRectangularPatternCommand::JournalUnequalInstanceNumber(int n, int d) {
   WriteFeatureEntry(ActiveJournalItem().get(), "SetUnequalInstanceNumber", OrvekRectPattern::ClassName(),
                     OrvekRectPattern_var(pattern_).get(), [n, d](QARICallTrac2* item) {
                       item->SetIntegerArgument(1, n);
                       item->SetIntegerArgument(2, d);
                     });
-  PushButtonOK(nullptr);
-  return true;
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActUnequalStep1(void*) { return UnequalStepChanged(1); }
@@ -221,6 +225,8 @@ bool QARPrtModifyRectangularPatternCommand::ActRemoveSpacingList(void*) {
         provider->RemoveDimension(pattern_, entry);
       spacing->RemoveEntry(k, d);
     }
+    // The emptied list is journaled as no spacing at all, so that a recorded macro empties it too.
+    if (size > 0) JournalUnequalInstanceNumber(0, d);
   }
   equalSpacing_->InitializeAcquisition();
   PushButtonOK(nullptr);
