@@ -146,8 +146,11 @@ bool QARPrtModifyRectangularPatternCommand::ActStagerStep(void*) {
 void QARPrtModifyRectangularPatternCommand::CorrectFirstEntry(int d, int row) {
   const QARIPrtPattSpacing_var spacing(pattern_);
   if (!spacing) return;
+  // A row typed far past the list adds nothing beyond its last entry: the sum stops there.
+  int size = 0;
+  spacing->GetListSize(size, d);
   double sum = 0.0;
-  for (int k = 2; k <= row; ++k) sum += spacing->GetValue(k, d);
+  for (int k = 2; k <= row && k <= size; ++k) sum += spacing->GetValue(k, d);
   spacing->SetValue(1, d, row <= 1 ? 0.0 : -sum);
 }
 
