@@ -146,8 +146,11 @@ bool QARPrtModifyCircularPatternCommand::ActStagerStep(void*) {
 void QARPrtModifyCircularPatternCommand::CorrectFirstEntry(int row) {
   const QARIPrtCircPattern_var unequal(pattern_);
   if (!unequal) return;
+  // A row typed far past the list adds nothing beyond its last entry: the sum stops there.
+  int size = 0;
+  unequal->GetListSize(size);
   double sum = 0.0;
-  for (int k = 2; k <= row; ++k) sum += unequal->GetValue(k);
+  for (int k = 2; k <= row && k <= size; ++k) sum += unequal->GetValue(k);
   unequal->SetValue(1, -sum);
 }
 

@@ -151,6 +151,8 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool LengthChanged(int d);
   bool RowChanged(int d);
   bool UnequalStepChanged(int d);
+  // The journal entry that sizes direction d's unequal spacings to n (0 empties them).
+  void JournalUnequalInstanceNumber(int n, int d);
   bool InvertDirection(int d, bool fromArrow);
   void SetDirectionFromPick(int d, QARPathElement* path, QARBaseUnknown* found);
   // Entry 1 of direction d's unequal spacings: minus the sum of entries 2 to row.

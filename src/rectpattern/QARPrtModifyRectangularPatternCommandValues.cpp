@@ -146,8 +146,11 @@ bool QARPrtModifyRectangularPatternCommand::ActStagerStep(void*) {
 void QARPrtModifyRectangularPatternCommand::CorrectFirstEntry(int d, int row) {
   const QARIPrtPattSpacing_var spacing(pattern_);
   if (!spacing) return;
+  // A row typed far past the list adds nothing beyond its last entry: the sum stops there.
+  int size = 0;
+  spacing->GetListSize(size, d);
   double sum = 0.0;
-  for (int k = 2; k <= row; ++k) sum += spacing->GetValue(k, d);
+  for (int k = 2; k <= row && k <= size; ++k) sum += spacing->GetValue(k, d);
   spacing->SetValue(1, d, row <= 1 ? 0.0 : -sum);
 }
 
@@ -186,13 +189,17 @@ bool QARPrtModifyRectangularPatternCommand::UnequalStepChanged(int d) {
     }
   }
   (d == 1 ? unequalStep1_ : unequalStep2_)->InitializeAcquisition();
+  JournalUnequalInstanceNumber(n, d);
+  PushButtonOK(nullptr);
+  return true;
+}
+
+void QARPrtModifyRectangularPatternCommand::JournalUnequalInstanceNumber(int n, int d) {
   WriteFeatureEntry(ActiveJournalItem().get(), "SetUnequalInstanceNumber", OrvekRectPattern::ClassName(),
                     OrvekRectPattern_var(pattern_).get(), [n, d](QARICallTrac2* item) {
                       item->SetIntegerArgument(1, n);
                       item->SetIntegerArgument(2, d);
                     });
-  PushButtonOK(nullptr);
-  return true;
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActUnequalStep1(void*) { return UnequalStepChanged(1); }
@@ -221,6 +228,8 @@ bool QARPrtModifyRectangularPatternCommand::ActRemoveSpacingList(void*) {
         provider->RemoveDimension(pattern_, entry);
       spacing->RemoveEntry(k, d);
     }
+    // The emptied list is journaled as no spacing at all, so that a recorded macro empties it too.
+    if (size > 0) JournalUnequalInstanceNumber(0, d);
   }
   equalSpacing_->InitializeAcquisition();
   PushButtonOK(nullptr);

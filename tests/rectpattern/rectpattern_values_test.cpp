@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(Counts, RectPatternRefusedCountTest,
 
 namespace {
 
+// The unequal spacings the pattern holds in direction d.
+std::vector<double> SpacingsOf(const QARISpecObject_var& pattern, int d) {
+  const QARIPrtPattSpacing_var spacing(pattern);
+  int size = 0;
+  if (spacing) spacing->GetListSize(size, d);
+  std::vector<double> values;
+  for (int k = 1; k <= size; ++k) values.push_back(spacing->GetValue(k, d));
+  return values;
+}
+
 // The unequal spacings of a direction start from its equal spacing, the item's own entry from the
 // spacings before its row: the journal of the edit, replayed on the pattern as it was, gives the
 // same spacings.
@@ -72,15 +82,8 @@ TEST_P(RectPatternValuesTest, TheJournalOfTheUnequalSpacingGivesTheSameSpacings)
   user->Select(Widget() ? "ParametersCombo2" : "SecondDrivingBy", "3");
   user->Type(Widget() ? "InstancesSpinner2" : "SecondNumber", "4");
   user->OK();
-  const QARIPrtPattSpacing_var spacing(pattern);
-  ASSERT_TRUE(spacing);
-  auto spacings = [&spacing] {
-    int size = 0;
-    spacing->GetListSize(size, 2);
-    std::vector<double> values;
-    for (int k = 1; k <= size; ++k) values.push_back(spacing->GetValue(k, 2));
-    return values;
-  };
+  ASSERT_TRUE(QARIPrtPattSpacing_var(pattern));
+  auto spacings = [this] { return SpacingsOf(pattern, 2); };
   const std::vector<double> made = spacings();
   EXPECT_EQ(made, (std::vector<double>{0.0, 80.0, 80.0, 80.0}));
   const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
@@ -89,6 +92,28 @@ TEST_P(RectPatternValuesTest, TheJournalOfTheUnequalSpacingGivesTheSameSpacings)
   ASSERT_TRUE(spacings().empty());
   EXPECT_EQ(script.Replay(sample.part), "");
   EXPECT_EQ(spacings(), made);
+}
+
+// A direction brought back from unequal to equal spacing gives its unequal spacings up: the journal
+// of the edit, replayed on the pattern as it was, gives them up too.
+TEST_P(RectPatternValuesTest, TheJournalOfSpacingsGivenUpLeavesThePatternWithout) {
+  QARMacroJournal::StartRecording();
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  ASSERT_TRUE(Edit(Widget()));
+  const std::string drivingBy = Widget() ? "ParametersCombo2" : "SecondDrivingBy";
+  user->Select(drivingBy, "3");
+  user->Type(Widget() ? "InstancesSpinner2" : "SecondNumber", "4");
+  ASSERT_EQ(SpacingsOf(pattern, 2).size(), 4U);
+  user->Select(drivingBy, "0");
+  user->OK();
+  ASSERT_TRUE(SpacingsOf(pattern, 2).empty());
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(Rect()->GetInstanceCount(2), 4);
+  EXPECT_TRUE(SpacingsOf(pattern, 2).empty());
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ class QARCircPattSpacingFacade : public QARSpecFacade<QARIPrtCircPattern> {
     return S_OK;
   }
   QARIQvoParm_var GetSpacingParameter(int k) override {
-    const QARSpecObjectList list = List();
+    const QARSpecObjectList& list = List();
     if (k < 1 || k > static_cast<int>(list.size())) return QARIQvoParm_var();
     return QARIQvoParm_var(list[static_cast<size_t>(k - 1)].get());
   }
@@ -190,23 +190,22 @@ class QARCircPattSpacingFacade : public QARSpecFacade<QARIPrtCircPattern> {
     return S_OK;
   }
   HRESULT RemoveEntry(int k) override {
-    QARSpecObjectList list = List();
-    if (k < 1 || k > static_cast<int>(list.size())) return E_INVALIDARG;
-    list.erase(list.begin() + (k - 1));
-    Spec().SetAttribute("Spacings2", list);
+    if (k < 1 || k > static_cast<int>(List().size())) return E_INVALIDARG;
+    Spec().EraseFromObjectList("Spacings2", static_cast<size_t>(k - 1));
     return S_OK;
   }
   HRESULT GetSpacingIndex(QARBaseUnknown* parameter, int& index) override {
     index = 0;
     if (!parameter) return E_INVALIDARG;
-    const QARSpecObjectList list = List();
+    const QARSpecObjectList& list = List();
     for (size_t k = 0; k < list.size(); ++k)
       if (list[k].get() == parameter->GetImpl()) index = static_cast<int>(k) + 1;
     return S_OK;
   }
 
  private:
-  QARSpecObjectList List() const { return Spec().GetObjectList("Spacings2"); }
+  // The list as the pattern holds it: reading an entry costs the same however long the list is.
+  const QARSpecObjectList& List() const { return Spec().ViewObjectList("Spacings2"); }
 };
 QAR_IMPLEMENT_CLASS(QARCircPattSpacingFacade, QARIPrtCircPattern, TypeOfClass_CodeExtension, QARCircPatternType,
                     "QARHost")

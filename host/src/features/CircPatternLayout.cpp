@@ -114,27 +114,38 @@ double CircPatternLayout::StaggerStep() const {
   return ValueOf(spec_, "StaggerStep", 0.0);
 }
 
-double CircPatternLayout::AngleOf(int j) const {
-  // Counted in reals: a row typed far out of the counts must not overflow the integers.
-  if (AngularMode() != 4) return (static_cast<double>(j) - Row(2) + 1.0) * Spacing(2);
-  // Entry 1 puts the item's instance at angle 0: the angle of instance j sums entries 1 to j + 1.
-  const QARSpecObjectList spacings = spec_.GetObjectList("Spacings2");
+std::vector<double> CircPatternLayout::Angles(int instances) const {
+  std::vector<double> angles(static_cast<size_t>(instances));
+  if (AngularMode() != 4) {
+    // Counted in reals: a row typed far out of the counts must not overflow the integers.
+    const int row = Row(2);
+    const double spacing = Spacing(2);
+    for (int j = 0; j < instances; ++j) angles[static_cast<size_t>(j)] = (static_cast<double>(j) - row + 1.0) * spacing;
+    return angles;
+  }
+  // Entry 1 puts the item's instance at angle 0: the angle of instance j sums entries 1 to j + 1,
+  // each summed on from the angle before, so that a long list is read once.
+  const QARSpecObjectList& spacings = spec_.ViewObjectList("Spacings2");
   double angle = 0.0;
-  for (int k = 1; k <= j + 1 && k <= static_cast<int>(spacings.size()); ++k)
-    angle += QARIQvoParm_var(spacings[static_cast<size_t>(k - 1)].get())->GetRealValue();
-  return angle;
+  for (int j = 0; j < instances; ++j) {
+    if (j + 1 <= static_cast<int>(spacings.size()))
+      angle += QARIQvoParm_var(spacings[static_cast<size_t>(j)].get())->GetRealValue();
+    angles[static_cast<size_t>(j)] = angle;
+  }
+  return angles;
 }
 
 std::vector<double> CircPatternLayout::Trigonometry(int instances, bool cosine) const {
   // The item's circle stays where the item is; the circles of the other parity turn by the step.
   const double step = StaggerStep();
   const int itemParity = (static_cast<long long>(Row(1)) - 1) % 2 == 0 ? 0 : 1;
+  const std::vector<double> angles = Angles(instances);
   std::vector<double> values;
   values.reserve(2 * static_cast<size_t>(instances));
   for (int parity = 0; parity < 2; ++parity)
     for (int j = 0; j < instances; ++j) {
       const double turn = (parity == 1 ? step : 0.0) - (itemParity == 1 ? step : 0.0);
-      const double angle = (AngleOf(j) + turn) * QARDegreeToRadian;
+      const double angle = (angles[static_cast<size_t>(j)] + turn) * QARDegreeToRadian;
       values.push_back(cosine ? std::cos(angle) : std::sin(angle));
     }
   return values;

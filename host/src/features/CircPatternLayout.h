@@ -26,8 +26,8 @@ class CircPatternLayout {
   QARMathPoint ItemPosition() const;
   // False without an axial reference.
   bool Frame(QARMathPoint& origin, QARMathDirection& axis, QARMathDirection& u, QARMathDirection& v) const;
-  // The angle (degrees) of instance j from the item's instance.
-  double AngleOf(int j) const;
+  // The angles (degrees) of instances 0 to instances - 1 from the item's instance.
+  std::vector<double> Angles(int instances) const;
   // The turn (degrees) of every other circle of a staggered pattern, 0 for one that is not.
   double StaggerStep() const;
   // Null without an axial reference, or for more instances than the host lays out.

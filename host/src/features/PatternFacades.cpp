@@ -98,16 +98,32 @@ class RectPatternData {
   QARBaseUnknown* Reference(int d) const { return spec_.GetObject(d == 1 ? "FirstDirection" : "SecondDirection"); }
   bool Along(int d) const { return spec_.GetInteger(d == 1 ? "FirstOrientation" : "SecondOrientation") != 0; }
   QARMathDirection Direction(int d) const { return ReferenceDirection(Reference(d), d); }
-  QARSpecObjectList Spacings(int d) const { return spec_.GetObjectList(Key("Spacings", d)); }
+  const QARSpecObjectList& Spacings(int d) const { return spec_.ViewObjectList(Key("Spacings", d)); }
 
   // The offset of row r (0-based) from row 0 along direction d.
   double Offset(int d, int r) const {
     if (Mode(d) != 3) return r * Spacing(d);
-    const QARSpecObjectList spacings = Spacings(d);
+    const QARSpecObjectList& spacings = Spacings(d);
     double offset = 0.0;
-    for (int k = 2; k <= r + 1 && k <= static_cast<int>(spacings.size()); ++k)
-      offset += QARIQvoParm_var(spacings[static_cast<size_t>(k - 1)].get())->GetRealValue();
+    for (int k = 2; k <= r + 1 && k <= static_cast<int>(spacings.size()); ++k) offset += SpacingValue(spacings, k);
     return offset;
+  }
+  // The offsets of rows 0 to n - 1, each summed on from the one before: a long list of unequal
+  // spacings is read once, not once per row.
+  std::vector<double> Offsets(int d, int n) const {
+    std::vector<double> offsets(static_cast<size_t>(n));
+    if (Mode(d) != 3) {
+      const double spacing = Spacing(d);
+      for (int r = 0; r < n; ++r) offsets[static_cast<size_t>(r)] = r * spacing;
+      return offsets;
+    }
+    const QARSpecObjectList& spacings = Spacings(d);
+    double offset = 0.0;
+    for (int r = 0; r < n; ++r) {
+      if (r >= 1 && r + 1 <= static_cast<int>(spacings.size())) offset += SpacingValue(spacings, r + 1);
+      offsets[static_cast<size_t>(r)] = offset;
+    }
+    return offsets;
   }
 
   // Null, as for a pattern without directions, when its instances are more than the host lays out.
@@ -120,9 +136,10 @@ class RectPatternData {
     if (!Along(1)) d1 = -d1;
     if (!Along(2)) d2 = -d2;
     const double u0 = Offset(1, Row(1) - 1), v0 = Offset(2, Row(2) - 1);
+    const std::vector<double> offsets1 = Offsets(1, n1), offsets2 = Offsets(2, n2);
     std::vector<QARMathVector> along1(static_cast<size_t>(n1)), along2(static_cast<size_t>(n2));
-    for (int i = 0; i < n1; ++i) along1[static_cast<size_t>(i)] = (Offset(1, i) - u0) * d1;
-    for (int j = 0; j < n2; ++j) along2[static_cast<size_t>(j)] = (Offset(2, j) - v0) * d2;
+    for (int i = 0; i < n1; ++i) along1[static_cast<size_t>(i)] = (offsets1[static_cast<size_t>(i)] - u0) * d1;
+    for (int j = 0; j < n2; ++j) along2[static_cast<size_t>(j)] = (offsets2[static_cast<size_t>(j)] - v0) * d2;
     // A staggered pattern shifts every other row along the stagger kind's direction: kind 1 the
     // odd rows of direction 2 along direction 1, kind 2 the odd rows of direction 1 along
     // direction 2, by the stagger step or, with the half step, by half the second spacing. The
@@ -155,6 +172,10 @@ class RectPatternData {
   }
 
  private:
+  static double SpacingValue(const QARSpecObjectList& spacings, int k) {
+    return QARIQvoParm_var(spacings[static_cast<size_t>(k - 1)].get())->GetRealValue();
+  }
+
   QARSpecObject& spec_;
 };
 
@@ -489,7 +510,7 @@ class QARPattSpacingFacade : public QARSpecFacade<QARIPrtPattSpacing> {
     return S_OK;
   }
   QARIQvoParm_var GetSpacingParameter(int k, int d) override {
-    const QARSpecObjectList list = List(d);
+    const QARSpecObjectList& list = List(d);
     if (k < 1 || k > static_cast<int>(list.size())) return QARIQvoParm_var();
     return QARIQvoParm_var(list[static_cast<size_t>(k - 1)].get());
   }
@@ -511,23 +532,22 @@ class QARPattSpacingFacade : public QARSpecFacade<QARIPrtPattSpacing> {
     return S_OK;
   }
   HRESULT RemoveEntry(int k, int d) override {
-    QARSpecObjectList list = List(d);
-    if (k < 1 || k > static_cast<int>(list.size())) return E_INVALIDARG;
-    list.erase(list.begin() + (k - 1));
-    Spec().SetAttribute(Key("Spacings", d), list);
+    if (k < 1 || k > static_cast<int>(List(d).size())) return E_INVALIDARG;
+    Spec().EraseFromObjectList(Key("Spacings", d), static_cast<size_t>(k - 1));
     return S_OK;
   }
   HRESULT GetSpacingIndex(QARBaseUnknown* parameter, int& index, int d) override {
     index = 0;
     if (!parameter) return E_INVALIDARG;
-    const QARSpecObjectList list = List(d);
+    const QARSpecObjectList& list = List(d);
     for (size_t k = 0; k < list.size(); ++k)
       if (list[k].get() == parameter->GetImpl()) index = static_cast<int>(k) + 1;
     return S_OK;
   }
 
  private:
-  QARSpecObjectList List(int d) const { return Spec().GetObjectList(Key("Spacings", d)); }
+  // The list as the pattern holds it: reading an entry costs the same however long the list is.
+  const QARSpecObjectList& List(int d) const { return Spec().ViewObjectList(Key("Spacings", d)); }
 };
 QAR_IMPLEMENT_CLASS(QARPattSpacingFacade, QARIPrtPattSpacing, TypeOfClass_CodeExtension, QARRectPatternType, "QARHost")
 const QARFacadeRegistration<QARPattSpacingFacade, QARIPrtPattSpacing> spacingRegistration;

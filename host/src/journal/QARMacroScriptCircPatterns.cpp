@@ -43,6 +43,27 @@ HRESULT SetRotationAxis(QARICircPatt* pattern, const Player& player, const QARMa
   return pattern->SetAxialReference(reference);
 }
 
+// The unequal spacings follow the instance count n; new entries take the equal spacing and, in a
+// list that was empty, the item's own entry stands back by the spacings before the item's row, as
+// the edit makes them.
+HRESULT SetUnequalInstanceNumber(QARICircPatt* pattern, const Player&, const QARMacroScript::Call& call) {
+  const QARIPrtCircPattern_var spacing(pattern);
+  if (!spacing) return E_NOINTERFACE;
+  const int n = IntegerOf(Argument(call, 0));
+  int size = 0;
+  spacing->GetListSize(size);
+  for (int k = size; k > n; --k) spacing->RemoveEntry(k);
+  const HRESULT grown = spacing->SetListSize(n);
+  for (int k = size + 1; k <= n; ++k)
+    if (k != 1) spacing->SetValue(k, pattern->GetAngularSpacing());
+  if (size == 0 && n >= 1) {
+    double before = 0.0;
+    for (int k = 2; k <= pattern->GetRowV() && k <= n; ++k) before += spacing->GetValue(k);
+    spacing->SetValue(1, before != 0.0 ? -before : 0.0);
+  }
+  return grown;
+}
+
 using Write = HRESULT (*)(QARICircPatt*, const Player&, const QARMacroScript::Call&);
 
 }  // namespace
@@ -101,20 +122,7 @@ void AddCircPatternOperations(std::map<std::string, Operation>& table) {
        }},
       {"put_HalfStep", [](QARICircPatt* c, const Player&,
                           const QARMacroScript::Call& call) { return c->SetHalfStep(IntegerOf(Argument(call, 0))); }},
-      // The unequal spacings follow the instance count n; new entries take the equal spacing.
-      {"SetUnequalInstanceNumber",
-       [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
-         const QARIPrtCircPattern_var spacing(c);
-         if (!spacing) return E_NOINTERFACE;
-         const int n = IntegerOf(Argument(call, 0));
-         int size = 0;
-         spacing->GetListSize(size);
-         for (int k = size; k > n; --k) spacing->RemoveEntry(k);
-         const HRESULT grown = spacing->SetListSize(n);
-         for (int k = size + 1; k <= n; ++k)
-           if (k != 1) spacing->SetValue(k, c->GetAngularSpacing());
-         return grown;
-       }},
+      {"SetUnequalInstanceNumber", &SetUnequalInstanceNumber},
       {"SetInstanceAngularSpacing",
        [](QARICircPatt* c, const Player&, const QARMacroScript::Call& call) -> HRESULT {
          const QARIPrtCircPattern_var spacing(c);

@@ -109,8 +109,11 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
   }
   const Rules::Value target = Rules::DerivedBy(mode, changed);
   double value = 0.0;
-  if (target == Rules::kNone || !Rules::Derive(target, mode, n, s, l, Rules::UnequalSpacingSum(pattern, d), value))
+  if (target == Rules::kNone || !Rules::Derive(target, mode, n, s, l, Rules::UnequalSpacingSum(pattern, d), value)) {
+    // A count taken without deriving anything still bounds the item's row, as a derived one does.
+    if (changed == Rules::kCount) UpdateRowRanges();
     return false;
+  }
   const Parameter written = target == Rules::kCount ? Number(d) : target == Rules::kSpacing ? Step(d) : Length(d);
   // The derived value is no change of the user's: it is written without telling the panel. A
   // replay has no panel to derive it again, so a value the pattern holds is journaled as typed (a

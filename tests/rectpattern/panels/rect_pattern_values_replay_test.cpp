@@ -80,6 +80,7 @@ const TypedValueCase kTyped[] = {
     {"CountInInstancesAndLength", 0, 2, true, "4"},
     {"CountInInstancesAndLengthAlongTheFirst", 0, 1, true, "5"},
     {"SpacingInSpacingAndLength", 2, 1, false, "20"},
+    {"CountInSpacingAndLength", 2, 1, true, "30"},
 };
 
 INSTANTIATE_TEST_SUITE_P(

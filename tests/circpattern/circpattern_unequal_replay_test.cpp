@@ -1,0 +1,62 @@
+// The unequal angular spacings made with the item's instance further along the crown than the
+// first: the item's own entry stands back by the spacings before it, and the recorded macro of the
+// edit, replayed on the pattern as it was, gives the same spacings, in either panel generation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CircPatternPanelScene.h"
+#include "qar/journal.h"
+#include "qar/settings.h"
+#include "qar/undo.h"
+
+namespace {
+
+// With the switch that offers the unequal angular spacing in the classic panel too.
+class CircPatternUnequalReplayTest : public CircPatternPanelScene {
+ protected:
+  void SetUp() override {
+    CircPatternPanelScene::SetUp();
+    unequalSwitch_ = PrtUnequalAngSpacing;
+    PrtUnequalAngSpacing = 1;
+  }
+  void TearDown() override {
+    PrtUnequalAngSpacing = unequalSwitch_;
+    CircPatternPanelScene::TearDown();
+  }
+
+ private:
+  int unequalSwitch_ = 0;
+};
+
+std::vector<double> AngularSpacingsOf(const QARISpecObject_var& pattern) {
+  const QARIPrtCircPattern_var unequal(pattern);
+  int size = 0;
+  if (unequal) unequal->GetListSize(size);
+  std::vector<double> values;
+  for (int k = 1; k <= size; ++k) values.push_back(unequal->GetValue(k));
+  return values;
+}
+
+TEST_P(CircPatternUnequalReplayTest, TheItemsEntryStandsBackByTheSpacingsBeforeItsRowInTheReplayToo) {
+  QARMacroJournal::StartRecording();
+  const int before = QARMacroJournal::GetItemCount();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  ASSERT_TRUE(Edit());
+  user->Type(Widget() ? "PositionInAngularDirSpinner" : "RowinAngularDirection", "3");
+  user->Select(ModeControl(2), "4");
+  user->OK();
+  const std::vector<double> made = AngularSpacingsOf(pattern);
+  EXPECT_EQ(made, (std::vector<double>{-90.0, 45.0, 45.0, 45.0}));
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
+  QARMacroJournal::StopRecording();
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_TRUE(AngularSpacingsOf(pattern).empty());
+  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(AngularSpacingsOf(pattern), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnequalReplayTest, testing::Bool(), PanelGenerationName);
+
+}  // namespace
