@@ -245,11 +245,6 @@ bool QARPrtModifyAutoDraftCommand::InternalPreviewAction(void* data) {
   return true;
 }
 
-bool QARPrtModifyAutoDraftCommand::UpdateKOAction(void* data) {
-  ShowUpdateError();
-  return QARPrtModifyCmd::UpdateKOAction(data);
-}
-
 bool QARPrtModifyAutoDraftCommand::CancelAction(void* data) {
   HideFields();
   QARPrtModifyCmd::CancelAction(data);

@@ -43,8 +43,6 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool ApplyAction(void* data) override;
   bool InternalPreviewAction(void* data) override;
   bool CancelAction(void* data) override;
-  // An OK whose update failed keeps the command running and says why in the error panel.
-  bool UpdateKOAction(void* data) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
 

@@ -336,11 +336,6 @@ bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
   return QARPrtModifyCmd::OkAction(data);
 }
 
-bool QARPrtModifyAutoFilletCommand::UpdateKOAction(void* data) {
-  ShowUpdateError();
-  return QARPrtModifyCmd::UpdateKOAction(data);
-}
-
 bool QARPrtModifyAutoFilletCommand::ApplyAction(void* data) {
   QARPrtModifyCmd::PreviewAction(data);
   return true;

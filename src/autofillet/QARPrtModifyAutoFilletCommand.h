@@ -49,8 +49,6 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   bool OkAction(void* data) override;
   bool UpdateOKAction(void* data) override;
   bool ApplyAction(void* data) override;
-  // An OK whose update failed keeps the command running and says why in the error panel.
-  bool UpdateKOAction(void* data) override;
   bool CancelAction(void* data) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;

@@ -92,11 +92,6 @@ bool QARPrtModifyMirrorCommand::UpdateOKAction(void* data) {
   return done;
 }
 
-bool QARPrtModifyMirrorCommand::UpdateKOAction(void* data) {
-  ShowUnreportedUpdateError();
-  return QARPrtModifyCmd::UpdateKOAction(data);
-}
-
 void QARPrtModifyMirrorCommand::BuildGraph() {
   using C = QARPrtModifyMirrorCommand;
   QARDialogState* nul = GetInitialPanelState("NulState");

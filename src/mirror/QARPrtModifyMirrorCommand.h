@@ -31,8 +31,6 @@ class QARPrtModifyMirrorCommand : public QARPrtModifyCmd {
   QARDlgDialog* GiveMyPanel() override;
   // A validated mirror leaves nothing highlighted.
   bool UpdateOKAction(void* data) override;
-  // A refused OK whose update no report showed says why in the error panel.
-  bool UpdateKOAction(void* data) override;
 
   // False when the check of what the mirror produces made the command cancel.
   bool SetMirror(const QARISpecObject_var& mirror);

@@ -279,11 +279,6 @@ bool QARPrtModifyNewMirrorCommand::UpdateOKAction(void* data) {
   return run ? QARPrtModifyCmd::UpdateOKAction(data) : false;
 }
 
-bool QARPrtModifyNewMirrorCommand::UpdateKOAction(void* data) {
-  ShowUnreportedUpdateError();
-  return QARPrtModifyCmd::UpdateKOAction(data);
-}
-
 bool QARPrtModifyNewMirrorCommand::PreviewAction(void* data) {
   QARPrtPanelCmd::ApplyAction(data);
   return true;

@@ -40,8 +40,6 @@ class QARPrtModifyNewMirrorCommand : public QARPrtModifyCmd {
   bool PreviewAction(void* data) override;
   // The update after OK: once per OK, and only after an OK that validated the mirror.
   bool UpdateOKAction(void* data) override;
-  // A refused OK whose update no report showed says why in the error panel.
-  bool UpdateKOAction(void* data) override;
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
 

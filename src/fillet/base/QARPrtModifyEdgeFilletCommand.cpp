@@ -211,13 +211,6 @@ bool QARPrtModifyEdgeFilletCommand::UpdateOKAction(void* data) {
   return QARPrtPanelCmd::UpdateOKAction(data);
 }
 
-bool QARPrtModifyEdgeFilletCommand::UpdateKOAction(void* data) {
-  // The report of an edit's update is kept silently: there, as without an update object, the
-  // fillet's own error would otherwise never reach the user, whatever ends the command next.
-  ShowUnreportedUpdateError();
-  return QARPrtModifyBaseFilletCommand::UpdateKOAction(data);
-}
-
 bool QARPrtModifyEdgeFilletCommand::PREVIEWAllowed() {
   QARIEdgeFillet_var edge(GetFillet().get());
   return edge && edge->GetEdges().Size() > 0 && edge->GetRadius() > 0.0;

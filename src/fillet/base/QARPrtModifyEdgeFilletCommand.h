@@ -39,9 +39,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet is updated at OK without the temporary setback parameter its setback editor held
   // as its child.
   bool UpdateOKAction(void* data) override;
-  // A refused OK whose update no report showed (none made, or an edit's, kept silently) says why
-  // in the error panel.
-  bool UpdateKOAction(void* data) override;
   // A preview needs an object to fillet and a positive radius.
   bool PREVIEWAllowed() override;
 

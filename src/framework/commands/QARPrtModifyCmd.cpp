@@ -131,6 +131,11 @@ bool QARPrtModifyCmd::OkAction(void* data) {
   return QARPrtPanelCmd::OkAction(data);
 }
 
+bool QARPrtModifyCmd::UpdateKOAction(void* data) {
+  ShowUnreportedUpdateError();
+  return QARPrtPanelCmd::UpdateKOAction(data);
+}
+
 bool QARPrtModifyCmd::CancelAction(void* data) {
   ResetPreviewVisu();
   if (QARIUpdateError_var updateError(GiveMyFeature().get()); updateError) updateError->EditionCancelled();

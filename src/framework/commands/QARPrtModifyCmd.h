@@ -16,6 +16,7 @@
 class QARDialog;
 class QARDialogAgent;
 class QARError;
+class QARMfErrUpdate;
 class QARIPrtDisplayOnlyParentsManager;
 class QARIPrtPreviewVisu;
 class QARModelForRep3D;
@@ -65,6 +66,9 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   void BuildGraph() override;
   bool OkAction(void* data) override;
+  // A refused OK says why when no report of its update did (see ShowUnreportedUpdateError): else
+  // the feature would stay in error unseen, whatever ends the command next.
+  bool UpdateKOAction(void* data) override;
   bool CancelAction(void* data) override;
   bool PreviewAction(void* data) override;
 
@@ -76,8 +80,9 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   void ShowErrorMessage(const QARUnicodeString& message);
   // The error the feature's last update left, shown in the error panel; nothing without one.
   void ShowUpdateError();
-  // The same, when no report of the last update showed it: an edit keeps its update's report
-  // silent, and an update without an update object makes none, so a refused OK would say nothing.
+  // The same, when no report of the last update showed it and the command did not show it yet: an
+  // edit keeps its update's report silent, and an update without an update object makes none, so
+  // a refused OK would say nothing.
   void ShowUnreportedUpdateError();
   void ManageErrorOK(const QARString& catalog, const QARString& key);
   // Questions answer the button code (3 Yes, 4 No).
@@ -149,6 +154,8 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
 
  private:
   void MakeErrorPanel();
+  // The error the feature's last update left, or null.
+  QARMfErrUpdate* CurrentUpdateError();
   // The preview extension of the feature for the preview, or null.
   QARHandle<QARIPrtPreviewVisu> PreviewExtension();
   void ResetDisplayOnlyParents();
@@ -182,6 +189,7 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   // ManageKeepNoKeep(false) withdrew the choice and nothing gave it back yet.
   bool keepNoKeepWithdrawn_ = false;
   bool cancelled_ = false;
-  QARISpecObject_var inWorkFeature_;  // the feature the in-work-object manager put in work
-  QARBaseUnknown_var shownPreview_;   // the preview extension shown and not reset since
+  QARISpecObject_var inWorkFeature_;     // the feature the in-work-object manager put in work
+  QARBaseUnknown_var shownPreview_;      // the preview extension shown and not reset since
+  QARBaseUnknown_var shownUpdateError_;  // the update error ShowUpdateError showed last
 };

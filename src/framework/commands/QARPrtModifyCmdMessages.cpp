@@ -85,14 +85,22 @@ void QARPrtModifyCmd::ShowErrorMessage(const QARUnicodeString& message) {
   errorPanel_->SetVisibility(QARDlgHide);
 }
 
-void QARPrtModifyCmd::ShowUpdateError() {
+QARMfErrUpdate* QARPrtModifyCmd::CurrentUpdateError() {
   QARIUpdateError_var updateError(GiveMyFeature().get());
-  if (QARMfErrUpdate* error = updateError ? updateError->GetCurrentError() : nullptr)
-    ShowErrorMessage(error->GetDiagnostic());
+  return updateError ? updateError->GetCurrentError() : nullptr;
+}
+
+void QARPrtModifyCmd::ShowUpdateError() {
+  QARMfErrUpdate* error = CurrentUpdateError();
+  if (!error) return;
+  shownUpdateError_ = error;
+  ShowErrorMessage(error->GetDiagnostic());
 }
 
 void QARPrtModifyCmd::ShowUnreportedUpdateError() {
-  if (IsUpdateUnreported() || GetMode() == 0) ShowUpdateError();
+  if (!IsUpdateUnreported() && GetMode() != 0) return;
+  // The command may have shown this very error already, on its way to the refused OK.
+  if (QARMfErrUpdate* error = CurrentUpdateError(); error && error != shownUpdateError_.get()) ShowUpdateError();
 }
 
 void QARPrtModifyCmd::ManageErrorOK(const QARString& catalog, const QARString& key) {
