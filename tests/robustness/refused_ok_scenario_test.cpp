@@ -30,6 +30,8 @@ struct RefusedOKCase {
   const char* feature;
   // The command the user starts over the refused edit.
   const char* next;
+  // Whether Enter presses OK in its classic panel (a panel without a default button takes none).
+  bool enterPressesOK = true;
 };
 
 struct Way {
@@ -74,7 +76,7 @@ TEST_P(RefusedOKScenarioTest, TheRefusedOKTellsTheUpdateErrorOnceAndAnotherComma
     QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
     QARDlgDialog* panel = definition ? definition->GiveMyPanel() : nullptr;
     ASSERT_TRUE(panel);
-    if (!panel->PressEnter()) GTEST_SKIP() << "Enter presses nothing in a panel without a default button";
+    ASSERT_TRUE(panel->PressEnter());
   } else {
     user.OK();
   }
@@ -92,7 +94,7 @@ const RefusedOKCase kRefusedOKCases[] = {
     {"DraftBothSides", "edited part", "Draft.2", "QARPrtCreatePrtMultiPadCom"},
     {"TritangentFillet", "edited part", "TritangentFillet.1", "QARPrtModifyNewMirrorCommand"},
     {"CircularPattern", "circular patterned part", "CircPattern.1", "QARPrtCreateTrimCom"},
-    {"Defeaturing", "defeaturing part", "Defeaturing.1", "QARPrtDynamicSectioningCmd"},
+    {"Defeaturing", "defeaturing part", "Defeaturing.1", "QARPrtDynamicSectioningCmd", false},
     {"CloseSurface", "close surface part", "CloseSurface.1", "QARPrtCreateSlotCmd"},
     // A command that shows the error on its own way to the refused OK shows it once all the same.
     {"RemoveFace", "face removed part", "RemoveFace.1", "QARPrtCreateSlotCmd"},
@@ -100,8 +102,15 @@ const RefusedOKCase kRefusedOKCases[] = {
 
 const Way kWays[] = {{"ClassicOK", false, false}, {"ClassicEnter", false, true}, {"WidgetOK", true, false}};
 
-INSTANTIATE_TEST_SUITE_P(Edits, RefusedOKScenarioTest,
-                         testing::Combine(testing::ValuesIn(kRefusedOKCases), testing::ValuesIn(kWays)),
+std::vector<std::tuple<RefusedOKCase, Way>> RefusedOKWays() {
+  std::vector<std::tuple<RefusedOKCase, Way>> ways;
+  for (const RefusedOKCase& c : kRefusedOKCases)
+    for (const Way& way : kWays)
+      if (!way.byEnter || c.enterPressesOK) ways.emplace_back(c, way);
+  return ways;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, RefusedOKScenarioTest, testing::ValuesIn(RefusedOKWays()),
                          [](const testing::TestParamInfo<std::tuple<RefusedOKCase, Way>>& info) {
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
