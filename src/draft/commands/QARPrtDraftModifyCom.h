@@ -204,6 +204,10 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void UpdateVariableHandles();
   // The handles of the points that the draft held before a change and holds no more go.
   void RemoveOrphanPoints(const QARListValQARISpecObject_var& before);
+  // A face taken back without a journal line may take points of the draft with it: each point
+  // the draft held before and holds no more is journaled as removed, so that a replay drops it
+  // too, and loses its handle; the angle field then leaves its parameter.
+  void ForgetDroppedPoints(const QARListValQARISpecObject_var& before);
   void OnAngleParmChanged();
   // A constant draft follows the changes of its angle; the subscription ends with the constant
   // angle or when the command lets the draft go.

@@ -197,7 +197,9 @@ bool QARPrtDraftModifyCom::ActAddFace(void*) {
     SetPanelFacesToDraft(_Draft->GetFaces());
     if (!GetDraftInputStatus()) {
       // The draft cannot tilt that face: it is taken back.
+      const QARListValQARISpecObject_var points = sides ? sides->GetVariablePoints() : QARListValQARISpecObject_var();
       _Draft->RemoveFaces(added);
+      ForgetDroppedPoints(points);
       ForgetSelectedPath(path);
       SetPanelFacesToDraft(_Draft->GetFaces());
       UpdateDim();

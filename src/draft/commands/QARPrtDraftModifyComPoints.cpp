@@ -326,6 +326,20 @@ void QARPrtDraftModifyCom::RemoveOrphanPoints(const QARListValQARISpecObject_var
   ActPointManipulated(nullptr);
 }
 
+void QARPrtDraftModifyCom::ForgetDroppedPoints(const QARListValQARISpecObject_var& before) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides) return;
+  const QARListValQARISpecObject_var now = sides->GetVariablePoints();
+  bool dropped = false;
+  for (int i = 1; i <= before.Size(); ++i) {
+    if (Holds(now, before[i])) continue;
+    LogReferenceCall(before[i], "RemoveVariablePoint", 0);
+    DiscardHandlesOf(before[i]);
+    dropped = true;
+  }
+  if (dropped) ActPointManipulated(nullptr);
+}
+
 // An angle changed through a handle or the panel: a variable draft's next default is that angle.
 void QARPrtDraftModifyCom::OnAngleParmChanged() {
   if (QARIPrtDraft_var sides = Sides()) {
