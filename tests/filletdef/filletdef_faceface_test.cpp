@@ -60,10 +60,7 @@ class FaceFilletCommandTest : public QARSessionTest {
     QARClassDictionary::Get().AddNamedCreation("QARPrtModifyFaceFilletCommand",
                                                &fctCreateQARPrtModifyFaceFilletCommand);
     box = QARBuildBoxPart();
-    surfaces = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
-    QARSceneBuilder::AddBox("Surface.1", surfaces, 10.0, 10.0, 10.0);
-    QARSceneBuilder::AddLine("Line.1", surfaces, QARMathPoint(0, 0, 30), QARMathPoint(100, 0, 30));
-    QARSceneBuilder::AddLine("Line.2", surfaces, QARMathPoint(0, 50, 30), QARMathPoint(100, 50, 30));
+    surfaces = AddSurfaces(box);
     QARFrmEditor::OpenEditor(box.part);
     QARMacroJournal::StartRecording();
   }
@@ -79,6 +76,24 @@ class FaceFilletCommandTest : public QARSessionTest {
   }
   QARPrtModifyFaceFilletCommand* Definition() const {
     return dynamic_cast<QARPrtModifyFaceFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  // The geometrical set of the session's box: a small box surface and two lines above the pad.
+  static QARSpecObject* AddSurfaces(const QARTestBoxPart& onto) {
+    QARSpecObject* set = QARAddTestFeature(onto.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddBox("Surface.1", set, 10.0, 10.0, 10.0);
+    QARSceneBuilder::AddLine("Line.1", set, QARMathPoint(0, 0, 30), QARMathPoint(100, 0, 30));
+    QARSceneBuilder::AddLine("Line.2", set, QARMathPoint(0, 50, 30), QARMathPoint(100, 50, 30));
+    return set;
+  }
+  // The one fillet the session's journal makes when replayed on a new box with the same set.
+  QARIPrtFaceFillet_var ReplayedOnANewBox(QARTestBoxPart& fresh) const {
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    fresh = QARBuildBoxPart();
+    AddSurfaces(fresh);
+    QARMacroScript::Renaming made;
+    EXPECT_EQ(script.Replay(fresh.part, &made), "");
+    EXPECT_EQ(made.size(), 1u);
+    return made.size() == 1 ? QARIPrtFaceFillet_var(fresh.part->FindByName(made[0].second.c_str())) : nullptr;
   }
   QARSpecObject* Fillet() const { return box.part->FindByName("FaceFillet.1"); }
   QARIFaceFillet_var Faces() const { return QARIFaceFillet_var(Fillet()); }
@@ -689,6 +704,38 @@ TEST_P(FaceFilletBothPanelsTest, EachFacePickedInAShapeDesignJournalsTheEndsReli
   }
   EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(), QARPrtBoundariesRelimitationMaximum);
   EXPECT_EQ(ShownErrorKeys(), Lines{});
+  QARSetVidDisplayRequired(false);
+}
+
+// An edge to keep picked a second time leaves the fillet, and the macro replays a fillet that keeps
+// no edge either, be it an edge of the pad or of its sketch.
+TEST_P(FaceFilletBothPanelsTest, AnEdgeToKeepPickedTwiceIsKeptNeitherByTheFilletNorByItsReplay) {
+  const bool widget = GetParam();
+  for (const auto& [label, feature] : {std::pair{"Top/Left", "Pad.1"}, std::pair{"Line.1", "Sketch.1"}}) {
+    SCOPED_TRACE(label);
+    TearDown();
+    SetUp();
+    StartOnTopAndFront(widget);
+    ClickIn(widget, "_HoldSelectFrameFrame", "HoldCurveSelector");
+    user.Pick("Line.1");
+    user.Pick("Line.2");
+    ClickIn(widget, "KeepEdgeFrameMulti", "KeepEdgeSelector");
+    user.PickCell("edge", label, feature);
+    ASSERT_EQ(Options()->GetKeepEdges().Size(), 1);
+    user.PickCell("edge", label, feature);
+    EXPECT_EQ(Options()->GetKeepEdges().Size(), 0);
+    user.OK();
+    const Lines edits = Edits();
+    ASSERT_GE(edits.size(), 2u);
+    EXPECT_EQ(edits[edits.size() - 2], "faceFillet1.AddEdgeToKeep ref(reference3)");
+    EXPECT_EQ(edits.back(), "faceFillet1.WithdrawEdgeToKeep ref(reference3)");
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    QARTestBoxPart fresh{};
+    const QARIPrtFaceFillet_var replayed = ReplayedOnANewBox(fresh);
+    ASSERT_TRUE(replayed);
+    EXPECT_TRUE(replayed->GetSpine());
+    EXPECT_EQ(replayed->GetKeepEdges().Size(), 0);
+  }
   QARSetVidDisplayRequired(false);
 }
 

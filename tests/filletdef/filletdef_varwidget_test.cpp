@@ -1713,4 +1713,42 @@ TEST_F(VarFilletWidgetTest, TheCircleCheckOpensTheSpineFieldWhoseCurveIsJournale
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+// The panel's word that the fillet type changed, the circle left off, opens the spine field; the
+// curve picked there makes the fillet a circle swept along it, and the replay of the macro gives the
+// same circle and spine.
+TEST_F(VarFilletWidgetTest, ACurvePickedAfterTheFilletTypeChangeMakesACircleTheReplayMakesToo) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    Play(user, Edge("Top/Front"), widget);
+    // The widget's handlers send the panel's notifications from the command itself.
+    QARCommand* panel = widget ? static_cast<QARCommand*>(Definition()) : Definition()->GiveMyPanel();
+    panel->SendNotification(Definition(), new QARPrtFilletTypeNotification());
+    ASSERT_EQ(Fillet()->GetCircle(), 0);
+    EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SpineState"));
+    Play(user, InTree("Line.9"), widget);
+    ASSERT_TRUE(Fillet()->GetSpine());
+    EXPECT_EQ(Fillet()->GetCircle(), 1);
+    const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+    user.OK();
+    ASSERT_FALSE(Definition());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    const QARIEdgeFillet_var made(box.part->FindByName(name.c_str()));
+    ASSERT_TRUE(made);
+    // The replay runs on a new box that has the line too.
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    box = QARBuildBoxPart();
+    AddLine();
+    QARMacroScript::Renaming renamed;
+    ASSERT_EQ(script.Replay(box.part, &renamed), "");
+    ASSERT_EQ(renamed.size(), 1u);
+    const QARIEdgeFillet_var replayed(box.part->FindByName(renamed[0].second.c_str()));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->GetCircle(), made->GetCircle());
+    ASSERT_TRUE(replayed->GetSpine());
+    EXPECT_EQ(QARSpecObject::From(replayed->GetSpine().get())->GetName().str(), "Line.9");
+  }
+}
+
 }  // namespace

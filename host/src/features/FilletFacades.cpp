@@ -9,6 +9,7 @@
 
 #include "FactoryInsertion.h"
 #include "FeatureInsertion.h"
+#include "SameElement.h"
 #include "qar/brep.h"
 #include "qar/commandheader.h"
 #include "qar/errors.h"
@@ -77,10 +78,12 @@ class PrtFaceFilletFacade : public QARSpecFacade<QARIPrtFaceFillet> {
       if (edges[i] && !kept.Locate(QARBaseUnknown_var(edges[i].get()))) kept.Append(QARBaseUnknown_var(edges[i].get()));
     return qar_facade::List::Set(Spec(), "KeepEdges", kept);
   }
+  // A replay featurizes the edge it withdraws anew: the kept edge on the same cells leaves too.
   HRESULT WithdrawKeepEdges(const QARListValQARISpecObject_var& edges) override {
     QARListValQARBaseUnknown_var kept = qar_facade::List::Get(Spec(), "KeepEdges");
     for (int i = 1; i <= edges.Size(); ++i)
-      if (const int at = kept.Locate(QARBaseUnknown_var(edges[i].get()))) kept.RemovePosition(at);
+      for (int at = kept.Size(); at >= 1; --at)
+        if (SameElement(kept[at].get(), edges[i].get())) kept.RemovePosition(at);
     return qar_facade::List::Set(Spec(), "KeepEdges", kept);
   }
 };

@@ -67,9 +67,12 @@ bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return true;
   if (spine) SetDialogVidSpine(spine);
-  // A spine makes the fillet a circle swept along it.
+  // A spine makes the fillet a circle swept along it. The circle it turns on is journaled before
+  // the spine: the spine alone replays onto a bitangent fillet.
+  const bool wasCircle = edge->GetCircle() == 1;
   edge->SetSpine(spine);
   edge->SetCircle(1);
+  if (!wasCircle) JournalBoolean("put_BitangencyType", false);
   JournalSpine();
   PropagateFillet();
   RefreshByCompatibility();
