@@ -38,6 +38,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -157,13 +158,12 @@ class BooleanScene : public QARSessionTest {
   // The session's macro, replayed on a fresh three-body scene (the fixture's part from then on),
   // plays whole and makes the part the user made.
   void ExpectJournalReplaysOnAFreshScene() {
-    QARSceneBuilder::SetUpToDate(part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-    const QARMacroScript script = QARMacroScript::Capture(part, 1);
-    MakeScene(Scene::ThreeBodies);
-    EXPECT_EQ(script.Replay(part), "");
-    QARSceneBuilder::SetUpToDate(part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+    QARReplayJournalOnAFreshScene(part,
+                                  [this] {
+                                    MakeScene(Scene::ThreeBodies);
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
   }
   void MakeScene(Scene scene) {
     user.reset();
