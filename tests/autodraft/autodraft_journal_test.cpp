@@ -19,6 +19,7 @@
 #include "qar/journal.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
@@ -52,6 +53,13 @@ class AutoDraftJournalTest : public QARBoxPartUserTest {
     user->PickCell("face", "Bottom", "Pad.1");
     user->OK();
   }
+  // A fresh box in a fresh session, the journal no longer recording: where a replay is played.
+  QARSpecObject* FreshBox() {
+    QARMacroJournal::StopRecording();
+    QARResetSession();
+    Open();
+    return box.part;
+  }
 };
 
 TEST_F(AutoDraftJournalTest, TheEntriesOfADefinitionReplayTheSameDraft) {
@@ -64,11 +72,7 @@ TEST_F(AutoDraftJournalTest, TheEntriesOfADefinitionReplayTheSameDraft) {
                 "autoDraft1.put_PartingElement ref(reference4)", "autoDraft1.Validate"}));
   const std::string held = Held();
   EXPECT_EQ(held, "2 faces, direction set, parting set, mode 1");
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  QARMacroJournal::StopRecording();
-  QARResetSession();
-  Open();
-  EXPECT_EQ(script.Replay(box.part), "");
+  QARReplayJournalOnAFreshScene(box.part, [this] { return FreshBox(); });
   EXPECT_EQ(Held(), held);
 }
 
@@ -94,13 +98,8 @@ TEST_F(AutoDraftJournalTest, ModeOrientationWithdrawalsAndOKReplayToo) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [entry](const std::string& line) {
       return line.rfind(entry, 0) == 0;
     })) << entry;
-  const std::string made = QARModelFingerprint(box.part);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  QARMacroJournal::StopRecording();
-  QARResetSession();
-  Open();
-  EXPECT_EQ(script.Replay(box.part), "");
-  EXPECT_EQ(QARModelFingerprint(box.part), made);
+  QARReplayJournalOnAFreshScene(box.part, [this] { return FreshBox(); },
+                                {.fingerprint = QARModelFingerprint, .upToDate = false});
 }
 
 TEST_F(AutoDraftJournalTest, NothingIsJournaledWhileNoMacroIsRecorded) {

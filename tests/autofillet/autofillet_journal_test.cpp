@@ -18,6 +18,7 @@
 #include "qar/journal.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
@@ -62,13 +63,14 @@ TEST_F(AutoFilletJournalTest, TheEntriesOfADefinitionReplayTheSameAutoFillet) {
                 "parameter1.put_Value 8", "parameter2.put_Value 4", "parameter3.put_Value 8",
                 "autoFillet1.put_ThresholdActivation True", "autoFillet1.put_RoundRadiusActivation True"}));
 
-  const std::string fingerprint = QARModelFingerprintWithoutDisplay(box.part);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  QARMacroJournal::StopRecording();
-  QARResetSession();
-  Open();
-  EXPECT_EQ(script.Replay(box.part), "");
-  EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), fingerprint);
+  QARReplayJournalOnAFreshScene(box.part,
+                                [this] {
+                                  QARMacroJournal::StopRecording();
+                                  QARResetSession();
+                                  Open();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprintWithoutDisplay, .upToDate = false});
 }
 
 TEST_F(AutoFilletJournalTest, NothingIsJournaledWhileNoMacroIsRecorded) {

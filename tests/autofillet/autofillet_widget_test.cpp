@@ -32,6 +32,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARScriptedUser.h"
@@ -306,11 +307,12 @@ TEST_F(AutoFilletWidgetTest, AFunctionalFacePickedAgainLeavesAndPickedOnceMoreCo
         3);
     EXPECT_TRUE(QARShownMessages().empty());
     user->OK();
-    const std::string made = QARModelFingerprintWithoutDisplay(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    Open();
-    EXPECT_EQ(script.Replay(box.part), "");
-    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
+    QARReplayJournalOnAFreshScene(box.part,
+                                  [this] {
+                                    Open();
+                                    return box.part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintWithoutDisplay, .upToDate = false});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARSceneBuilder.h"
 
 QARPrtModifyChamferCommand* ChamferScenarioTest::StartCreation(const char* context) {
@@ -35,15 +36,14 @@ std::vector<std::string> ChamferScenarioTest::Labels(const QARListValQARISpecObj
 }
 
 void ChamferScenarioTest::ExpectReplayMakesTheSameModel() {
-  QARSceneBuilder::SetUpToDate(box.part);
-  const std::string recorded = QARModelFingerprintWithoutDisplay(box.part);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  user.reset();
-  QARResetSession();
-  box = QARBuildBoxPart();
-  EXPECT_EQ(script.Replay(box.part), "");
-  QARSceneBuilder::SetUpToDate(box.part);
-  EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), recorded);
+  QARReplayJournalOnAFreshScene(box.part,
+                                [this] {
+                                  user.reset();
+                                  QARResetSession();
+                                  box = QARBuildBoxPart();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprintWithoutDisplay});
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "draft/commands/QARPrtVidDraftModifyCom.h"
 #include "qar/brep.h"
 #include "qar/kstselectors.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
@@ -42,11 +43,10 @@ void DraftScenarioTest::ClickField(QARPrtDraftModifyCom* definition, const char*
 }
 
 void DraftScenarioTest::ExpectJournalReplays() {
-  QARSceneBuilder::SetUpToDate(box.part);
-  const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  Restart();
-  EXPECT_EQ(script.Replay(box.part), "");
-  QARSceneBuilder::SetUpToDate(box.part);
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
+  QARReplayJournalOnAFreshScene(box.part,
+                                [this] {
+                                  Restart();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
 }

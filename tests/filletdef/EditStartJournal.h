@@ -12,6 +12,7 @@
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/widgets.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARTestParts.h"
 
 // The journal's lines by their method.
@@ -36,10 +37,14 @@ class EditStartJournalTest : public Base {
   // (a function of the part) makes the scene again: the fillet build made there.
   template <class Build>
   QARSpecObject* ReplayedOnFreshPart(size_t first, Build build) const {
-    const QARMacroScript script = QARMacroScript::Capture(this->box.part, static_cast<int>(first));
-    const QARTestBoxPart fresh = QARBuildBoxPart();
-    QARSpecObject* replayed = build(fresh);
-    EXPECT_EQ(script.Replay(fresh.part), "");
+    QARSpecObject* replayed = nullptr;
+    QARReplayJournalOnAFreshScene(this->box.part,
+                                  [&replayed, &build] {
+                                    const QARTestBoxPart fresh = QARBuildBoxPart();
+                                    replayed = build(fresh);
+                                    return fresh.part;
+                                  },
+                                  {.first = static_cast<int>(first)});
     return replayed;
   }
 };

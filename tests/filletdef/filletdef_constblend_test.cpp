@@ -31,6 +31,7 @@
 #include "qar/statecommand.h"
 #include "qar/visualization.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
@@ -76,12 +77,10 @@ class ConstFilletBlendTest : public OlderFilletCommandTest {
   // The journal of the session played on a fresh box: the blends of the fillet it makes for the
   // one given.
   Blends Replayed(QARSpecObject* fillet) const {
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    QARTestBoxPart fresh = QARBuildBoxPart("Part2");
-    QARMacroScript::Renaming made;
-    EXPECT_EQ(script.Replay(fresh.part, &made), "");
+    const QARJournalReplayed fresh =
+        QARReplayJournalOnAFreshScene(box.part, [] { return QARBuildBoxPart("Part2").part; });
     std::string name = fillet->GetName().str();
-    for (const auto& [recorded, replayed] : made)
+    for (const auto& [recorded, replayed] : fresh.made)
       if (recorded == name) name = replayed;
     return BlendsOf(QARIEdgeFillet_var(fresh.part->FindByName(name.c_str())));
   }

@@ -24,6 +24,7 @@
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -56,13 +57,13 @@ class VarFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
   // The session's journal played on a new box: the last of the fillets it made when it made as many
   // as expected, or null.
   QARSpecObject* Replayed(size_t expected = 1) {
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    fresh = QARBuildBoxPart();
-    AddCurves(fresh);
-    QARMacroScript::Renaming made;
-    const std::string failure = script.Replay(fresh.part, &made);
-    EXPECT_EQ(failure, "");
-    return failure.empty() && made.size() == expected ? fresh.part->FindByName(made.back().second.c_str()) : nullptr;
+    const QARJournalReplayed replay = QARReplayJournalOnAFreshScene(box.part, [this] {
+      fresh = QARBuildBoxPart();
+      AddCurves(fresh);
+      return fresh.part;
+    });
+    const QARMacroScript::Renaming& made = replay.made;
+    return replay.played && made.size() == expected ? fresh.part->FindByName(made.back().second.c_str()) : nullptr;
   }
 
   QARTestBoxPart fresh{};

@@ -27,6 +27,7 @@
 #include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -113,9 +114,11 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
   void ExpectReplayed(const std::string& made) {
     EXPECT_EQ(Settings(FilletOf(box)), made);
     journals.push_back(QARMacroJournal::GetLines());
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    const QARTestBoxPart fresh = FreshBox();
-    EXPECT_EQ(script.Replay(fresh.part), "");
+    QARTestBoxPart fresh{};
+    QARReplayJournalOnAFreshScene(box.part, [this, &fresh] {
+      fresh = FreshBox();
+      return fresh.part;
+    });
     replayed = FilletOf(fresh);
     EXPECT_EQ(Settings(replayed), made);
   }

@@ -18,6 +18,7 @@
 #include "qar/journal.h"
 #include "qar/updateui.h"
 #include "qar/widgets.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -37,12 +38,12 @@ class VarFilletSeedsTest : public VarFilletLauncherTest {
   // recorded) when the replay fails. A switch of radius kind names the fillet anew: the last
   // name is the fillet's.
   QARIEdgeFillet_var ReplayedFillet(QARTestBoxPart& fresh) const {
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    fresh = QARBuildBoxPart();
-    QARMacroScript::Renaming renamed;
-    const std::string failure = script.Replay(fresh.part, &renamed);
-    EXPECT_EQ(failure, "");
-    if (!failure.empty() || renamed.empty()) return nullptr;
+    const QARJournalReplayed replay = QARReplayJournalOnAFreshScene(box.part, [&fresh] {
+      fresh = QARBuildBoxPart();
+      return fresh.part;
+    });
+    const QARMacroScript::Renaming& renamed = replay.made;
+    if (!replay.played || renamed.empty()) return nullptr;
     return QARIEdgeFillet_var(fresh.part->FindByName(renamed.back().second.c_str()));
   }
   // A variable fillet made with one point, then edited: its points cleared, the constant radius

@@ -6,6 +6,7 @@
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/records.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
@@ -77,13 +78,12 @@ QARDialog* HoleScenarioTest::PanelControl(const std::string& path) const {
 }
 
 void HoleScenarioTest::ExpectJournalReplaysToThePartMade() {
-  QARSceneBuilder::SetUpToDate(sample.part);
-  const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
-  QARResetSession();
-  sample = QARBuildSamplePart();
-  QARFrmEditor::OpenEditor(sample.part);
-  EXPECT_EQ(script.Replay(sample.part), "");
-  QARSceneBuilder::SetUpToDate(sample.part);
-  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
+  QARReplayJournalOnAFreshScene(sample.part,
+                                [this] {
+                                  QARResetSession();
+                                  sample = QARBuildSamplePart();
+                                  QARFrmEditor::OpenEditor(sample.part);
+                                  return sample.part;
+                                },
+                                {.fingerprint = QARModelFingerprintWithoutDisplay});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/LaunchFixture.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARScriptedUser.h"
 
 namespace prismlaunch {
@@ -22,12 +23,14 @@ TEST_F(LaunchFaceReplayTest, AFacePreselectedInTheViewIsTheProfileTheJournalRepl
     const std::string made = QARModelFingerprintWithoutDisplay(box.part);
     EXPECT_NE(made.find("Elements = [Pad.1:Top]"), std::string::npos) << made;
 
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    QARTestBoxPart fresh = QARBuildBoxPart();
-    QARAddSketch(fresh.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
-    QARIPrtPart_var(fresh.part)->SetCurrentFeature(QARISpecObject_var(fresh.pad));
-    EXPECT_EQ(script.Replay(fresh.part), "");
-    EXPECT_EQ(QARModelFingerprintWithoutDisplay(fresh.part), made);
+    QARReplayJournalOnAFreshScene(box.part,
+                                  [] {
+                                    const QARTestBoxPart fresh = QARBuildBoxPart();
+                                    QARAddSketch(fresh.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
+                                    QARIPrtPart_var(fresh.part)->SetCurrentFeature(QARISpecObject_var(fresh.pad));
+                                    return fresh.part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintWithoutDisplay, .upToDate = false});
     TearDown();
   }
 }

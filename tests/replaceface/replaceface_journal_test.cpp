@@ -7,6 +7,7 @@
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/journal.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ class ReplaceFaceMacroTest : public ReplaceFaceTestScene, public ::testing::With
   // The session's journal played on a fresh box part holding the same surface: the replace face
   // it made last.
   QARIPrtAlign_var Replayed() {
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    fresh = QARBuildBoxPart("Part2");
-    QARAddSurface(fresh.part, "Surface.1", QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}), 40, 20);
-    QARMacroScript::Renaming renamed;
-    const std::string failure = script.Replay(fresh.part, &renamed);
-    EXPECT_EQ(failure, "");
+    const QARJournalReplayed replay = QARReplayJournalOnAFreshScene(box.part, [this] {
+      fresh = QARBuildBoxPart("Part2");
+      QARAddSurface(fresh.part, "Surface.1", QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+      return fresh.part;
+    });
+    const QARMacroScript::Renaming& renamed = replay.made;
     for (auto it = renamed.rbegin(); it != renamed.rend(); ++it)
       if (const QARIPrtAlign_var made{fresh.part->FindByName(it->second.c_str())}) return made;
     return QARIPrtAlign_var();

@@ -7,6 +7,7 @@
 
 #include "qar/features/update.h"
 #include "revollaunch_fixture.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -28,13 +29,16 @@ TEST_F(RevolFaceReplayTest, AFacePreselectedInTheViewIsTheProfileTheJournalRepla
     const std::string made = QARModelFingerprintWithoutDisplay(box.part);
     EXPECT_NE(made.find("Elements = [Pad.1:Top]"), std::string::npos) << made;
 
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    QARTestBoxPart fresh = QARBuildBoxPart();
-    QARSpecObject* freshSketch = QARAddSketch(fresh.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
-    freshSketch->SetAttribute("Axis", QARBaseUnknown_var(Featurized(fresh.pad, "Bottom/Front").get()));
-    QARIPrtPart_var(fresh.part)->SetCurrentFeature(QARISpecObject_var(fresh.pad));
-    EXPECT_EQ(script.Replay(fresh.part), "");
-    EXPECT_EQ(QARModelFingerprintWithoutDisplay(fresh.part), made);
+    QARReplayJournalOnAFreshScene(
+        box.part,
+        [] {
+          const QARTestBoxPart fresh = QARBuildBoxPart();
+          QARSpecObject* freshSketch = QARAddSketch(fresh.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
+          freshSketch->SetAttribute("Axis", QARBaseUnknown_var(Featurized(fresh.pad, "Bottom/Front").get()));
+          QARIPrtPart_var(fresh.part)->SetCurrentFeature(QARISpecObject_var(fresh.pad));
+          return fresh.part;
+        },
+        {.fingerprint = QARModelFingerprintWithoutDisplay, .upToDate = false});
     TearDown();
   }
 }

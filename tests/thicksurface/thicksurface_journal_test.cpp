@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ThickSurfaceTestScene.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -24,11 +25,13 @@ TEST_F(ThickSurfaceJournalTest, TheJournalOfEitherPanelReplaysToTheThickSurfaceM
     user->PickCell("face", "Top", "Skin.1");
     user->OK();
     ASSERT_TRUE(ShownKeys().empty());
-    const std::string made = QARModelFingerprintWithoutDisplay(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-    Open();
-    EXPECT_EQ(script.Replay(box.part), "");
-    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
+    QARReplayJournalOnAFreshScene(
+        box.part,
+        [this] {
+          Open();
+          return box.part;
+        },
+        {.fingerprint = QARModelFingerprintWithoutDisplay, .upToDate = false, .first = before + 1});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "qar/features/thread.h"
 #include "qar/journal.h"
 #include "qar/widgets.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -120,13 +121,15 @@ TEST_P(ThreadPanelsTest, AStandardLeftForAnotherIsLeftInTheReplayToo) {
   user.OK();
   const std::string made = QARModelFingerprint(scene_->Part());
   EXPECT_EQ(made.find("Metric_Thick_Pitch"), std::string::npos);
-  const QARMacroScript script = QARMacroScript::Capture(scene_->Part(), 1);
-  QARMacroJournal::StopRecording();
-  scene_.reset();
-  QARResetSession();
-  Open();
-  EXPECT_EQ(script.Replay(scene_->Part()), "");
-  EXPECT_EQ(QARModelFingerprint(scene_->Part()), made);
+  QARReplayJournalOnAFreshScene(scene_->Part(),
+                                [this] {
+                                  QARMacroJournal::StopRecording();
+                                  scene_.reset();
+                                  QARResetSession();
+                                  Open();
+                                  return scene_->Part();
+                                },
+                                {.fingerprint = QARModelFingerprint, .upToDate = false});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, ThreadPanelsTest, testing::ValuesIn(kGenerations),

@@ -38,6 +38,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -159,13 +160,12 @@ class BooleanScene : public QARSessionTest {
   // The session's macro, replayed on a fresh scene of the kind the test played on (the fixture's
   // part from then on), plays whole and makes the part the user made.
   void ExpectJournalReplaysOnAFreshScene() {
-    QARSceneBuilder::SetUpToDate(part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-    const QARMacroScript script = QARMacroScript::Capture(part, 1);
-    MakeScene(scene_);
-    EXPECT_EQ(script.Replay(part), "");
-    QARSceneBuilder::SetUpToDate(part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+    QARReplayJournalOnAFreshScene(part,
+                                  [this] {
+                                    MakeScene(scene_);
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
   }
   // A fresh session holding the scene, the editor open, the records on and the journal recording.
   void MakeScene(Scene scene) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CloseSurfaceScenario.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -80,14 +81,13 @@ TEST_P(CloseSurfaceEditScenarioTest, TheMacroOfACreationAndAnEditRebuildsTheMode
     user->OK();
     ASSERT_FALSE(Running());
     QARSetVidDisplayRequired(false);
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    MakeScene(volume);
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
+    QARReplayJournalOnAFreshScene(box.part,
+                                  [this, volume] {
+                                    MakeScene(volume);
+                                    return box.part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
     EXPECT_TRUE(Closes("Surface.Box"));
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
   }
 }
 

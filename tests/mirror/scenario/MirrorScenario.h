@@ -39,6 +39,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -406,13 +407,12 @@ class MirrorScene : public QARSessionTest {
   // The macro of the session replayed on a fresh scene: it plays whole and makes the part the user
   // made.
   void ExpectTheJournalReplaysToThePartMade() {
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    MakeScene();
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
+    QARReplayJournalOnAFreshScene(box.part,
+                                  [this] {
+                                    MakeScene();
+                                    return box.part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
   }
 
   Generation generation = Generation::Classic;

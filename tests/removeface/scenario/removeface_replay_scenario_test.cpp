@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "RemoveFaceScenario.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -20,17 +21,16 @@ class RemoveFaceReplayTest : public RemoveFaceScene, public testing::WithParamIn
     gestures();
     ASSERT_FALSE(Running());
     QARSetVidDisplayRequired(false);
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
     const Strings removed = ToRemove();
     const Strings kept = ToKeep();
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    MakeScene(seamedSolid);
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
+    QARReplayJournalOnAFreshScene(box.part,
+                                  [this, seamedSolid] {
+                                    MakeScene(seamedSolid);
+                                    return box.part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
     EXPECT_EQ(ToRemove(), removed);
     EXPECT_EQ(ToKeep(), kept);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
   }
 };
 

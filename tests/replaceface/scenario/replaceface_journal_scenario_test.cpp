@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ReplaceFaceScenario.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -201,22 +202,21 @@ class ReplaceFaceReplayTest : public ReplaceFaceScene, public testing::WithParam
     gestures();
     ASSERT_FALSE(Running());
     QARSetVidDisplayRequired(false);
-    QARSceneBuilder::SetUpToDate(box.part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
     const std::string surface = Surface();
     const Strings faces = Faces();
     const int side = Side();
     const size_t count = Features().size();
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    MakeScene();
-    if (scene) scene();
-    EXPECT_EQ(script.Replay(box.part), "");
-    QARSceneBuilder::SetUpToDate(box.part);
+    QARReplayJournalOnAFreshScene(box.part,
+                                  [this, &scene] {
+                                    MakeScene();
+                                    if (scene) scene();
+                                    return box.part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
     EXPECT_EQ(Features().size(), count);
     EXPECT_EQ(Surface(), surface);
     EXPECT_EQ(Faces(), faces);
     EXPECT_EQ(Side(), side);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
   }
 };
 
@@ -339,14 +339,13 @@ TEST_F(ReplaceFaceClassicJournalTest, AClassicFieldEmptiedAndFilledAgainReplays)
   PickFace("Back");
   user->OK();
   ASSERT_FALSE(Running());
-  QARSceneBuilder::SetUpToDate(box.part);
-  const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  MakeScene();
-  EXPECT_EQ(script.Replay(box.part), "");
-  QARSceneBuilder::SetUpToDate(box.part);
+  QARReplayJournalOnAFreshScene(box.part,
+                                [this] {
+                                  MakeScene();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
   EXPECT_EQ(Faces(), Strings{"Back"});
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ReplaceFaceJournalTest, testing::Values(Generation::Classic, Generation::Widget),

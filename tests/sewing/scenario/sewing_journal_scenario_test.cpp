@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SewingScenario.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -152,15 +153,14 @@ TEST_P(SewingJournalScenarioTest, TheMacroRebuildsWhatTheUserMade) {
   ASSERT_FALSE(Running());
   ExpectEveryItemComplete();
   QARSetVidDisplayRequired(false);
-  QARSceneBuilder::SetUpToDate(box.part);
-  const std::string recorded = QARModelFingerprintOfWhatWasMade(box.part);
   const Sewn made = Read();
   const double deviation = MaxDeviation();
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-
-  MakeScene(false, Play().volumeCurrent);
-  EXPECT_EQ(script.Replay(box.part), "");
-  QARSceneBuilder::SetUpToDate(box.part);
+  QARReplayJournalOnAFreshScene(box.part,
+                                [this] {
+                                  MakeScene(false, Play().volumeCurrent);
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
   ASSERT_EQ(Sews().size(), 1u);
   const Sewn replayed = Read();
   EXPECT_EQ(replayed.faces, made.faces);
@@ -172,7 +172,6 @@ TEST_P(SewingJournalScenarioTest, TheMacroRebuildsWhatTheUserMade) {
   EXPECT_EQ(replayed.surface, made.surface);
   EXPECT_EQ(replayed.volume, made.volume);
   EXPECT_EQ(replayed.support, made.support);
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, SewingJournalScenarioTest,

@@ -29,6 +29,7 @@
 #include "qar/zvn.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
@@ -74,13 +75,12 @@ Strings ShownKeys() { return QARShownMessageKeys(); }
 // The macro of the session replayed on the fresh box that open makes: it plays whole and makes the
 // part the user made.
 void ExpectTheMacroReplaysToThePartMade(const QARTestBoxPart& box, const std::function<void()>& open) {
-  QARSceneBuilder::SetUpToDate(box.part);
-  const std::string made = QARModelFingerprintOfWhatWasMade(box.part);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  open();
-  EXPECT_EQ(script.Replay(box.part), "");
-  QARSceneBuilder::SetUpToDate(box.part);
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(box.part), made);
+  QARReplayJournalOnAFreshScene(box.part,
+                                [&box, &open] {
+                                  open();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
 }
 template <class Kind>
 Kind* WidgetChild(const std::string& name) {

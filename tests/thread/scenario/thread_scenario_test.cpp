@@ -25,6 +25,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -314,14 +315,13 @@ TEST_P(ThreadScenarioTest, ALimitTheAxisNeverCrossesLeavesNoSupportHeightAndTheJ
     QARSetVidDisplayRequired(false);
     ASSERT_NE(Thread(), nullptr);
     EXPECT_DOUBLE_EQ(PartThread()->GetSupportHeightParm()->GetRealValue(), 0.0);
-    QARSceneBuilder::SetUpToDate(part);
-    const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-    const QARMacroScript script = QARMacroScript::Capture(part, 1);
-    Open();
-    QARMacroJournal::StopRecording();
-    EXPECT_EQ(script.Replay(part), "");
-    QARSceneBuilder::SetUpToDate(part);
-    EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), recorded);
+    QARReplayJournalOnAFreshScene(part,
+                                  [this] {
+                                    Open();
+                                    QARMacroJournal::StopRecording();
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
   }
 }
 
@@ -611,19 +611,20 @@ TEST_P(ThreadScenarioTest, BothPanelsGiveTheSameJournalAndItReplays) {
   const Strings other = play(!Widget());
   const Strings journal = play(Widget());
   EXPECT_EQ(journal, other);
-  QARSceneBuilder::SetUpToDate(part);
-  const std::string recorded = QARModelFingerprintOfWhatWasMade(part);
-  const QARMacroScript script = QARMacroScript::Capture(part, 1);
-  user.reset();
-  QARResetSession();
-  QARSceneBuilder scene;
-  QARSceneBuilder::AddBox("Block", scene.MainBody(), 40, 40, 10);
-  QARSpecObject* freshShaft = QARSceneBuilder::AddCylinder("Shaft", scene.MainBody(), QARMathPoint(100, 0, 0), 10, 30);
-  QARSceneBuilder::AddPlane("Plane.1", scene.Part(), QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
-  scene.MakeCurrent(freshShaft);
-  EXPECT_EQ(script.Replay(scene.Part()), "");
-  QARSceneBuilder::SetUpToDate(scene.Part());
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(scene.Part()), recorded);
+  QARReplayJournalOnAFreshScene(
+      part,
+      [this] {
+        user.reset();
+        QARResetSession();
+        QARSceneBuilder scene;
+        QARSceneBuilder::AddBox("Block", scene.MainBody(), 40, 40, 10);
+        QARSpecObject* freshShaft =
+            QARSceneBuilder::AddCylinder("Shaft", scene.MainBody(), QARMathPoint(100, 0, 0), 10, 30);
+        QARSceneBuilder::AddPlane("Plane.1", scene.Part(), QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
+        scene.MakeCurrent(freshShaft);
+        return scene.Part();
+      },
+      {.fingerprint = QARModelFingerprintOfWhatWasMade});
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ThreadScenarioTest, ::testing::Bool(), GenerationName);

@@ -9,6 +9,7 @@
 
 #include "TrimScenario.h"
 #include "qar/features/prism.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -304,16 +305,15 @@ TEST_P(TrimCreateScenarioTest, ATrimTheFactoryFailedIsMadeAtTheLocationPickedNex
   ASSERT_FALSE(Running());
 
   QARSetVidDisplayRequired(false);
-  QARSceneBuilder::SetUpToDate(part);
-  const std::string made = QARModelFingerprintOfWhatWasMade(part);
-  const QARMacroScript script = QARMacroScript::Capture(part, 1);
-  MakeScene(Scene::Bodies);
-  WorkOn(pad3);
-  EXPECT_EQ(script.Replay(part), "");
-  QARSceneBuilder::SetUpToDate(part);
+  QARReplayJournalOnAFreshScene(part,
+                                [this] {
+                                  MakeScene(Scene::Bodies);
+                                  WorkOn(pad3);
+                                  return part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
   ASSERT_EQ(Trims().size(), 1u);
   EXPECT_EQ(Trims().front()->GetFatherObject(), mainBody);
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), made);
 }
 
 // A body holding the body the user works in cannot trim it: the user is told, the command ends at

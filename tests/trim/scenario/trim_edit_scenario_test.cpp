@@ -11,6 +11,7 @@
 
 #include "TrimScenario.h"
 #include "qar/shapedesign.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -225,16 +226,14 @@ TEST_P(TrimEditScenarioTest, FacesOfTheBodyGivenUpAreWithdrawnInTheJournalToo) {
   const Strings removed = lists(PrtRemoveFaces);
   EXPECT_EQ(removed, Strings{"Pad.1/Top"});
   EXPECT_TRUE(lists(PrtKeepFaces).empty());
-  QARSceneBuilder::SetUpToDate(part);
-  const std::string made = QARModelFingerprintOfWhatWasMade(part);
-  const QARMacroScript script = QARMacroScript::Capture(part, 1);
-
-  MakeScene(Scene::Bodies);
-  EXPECT_EQ(script.Replay(part), "");
-  QARSceneBuilder::SetUpToDate(part);
+  QARReplayJournalOnAFreshScene(part,
+                                [this] {
+                                  MakeScene(Scene::Bodies);
+                                  return part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
   EXPECT_EQ(lists(PrtRemoveFaces), removed);
   EXPECT_TRUE(lists(PrtKeepFaces).empty());
-  EXPECT_EQ(QARModelFingerprintOfWhatWasMade(part), made);
 }
 
 // Whether the union-trim display is on or not, an edit that ends leaves nothing of its own in the
