@@ -489,12 +489,16 @@ bool QARPrtPanelCmd::IsInAPart(const QARISpecObject_var& feature) {
   return spec && spec->GetPartObject();
 }
 
+void QARPrtPanelCmd::RestoreCurrentFeatureOfKeptFeature(const QARISpecObject_var& feature) {
+  if (IsInAPart(initialCurrentFeature_) && !initialCurrentFeature_->HasAttribute("DatumMode") &&
+      !IsSameObject(FatherOf(initialCurrentFeature_).get(), feature.get()))
+    SetCurrentFeature(initialCurrentFeature_);
+}
+
 bool QARPrtPanelCmd::UpdateOKAction(void* data) {
   UpdateIcons();
   QARISpecObject_var feature = GiveMyFeature();
-  if (initialCurrentFeature_ && !initialCurrentFeature_->HasAttribute("DatumMode") &&
-      !IsSameObject(FatherOf(initialCurrentFeature_).get(), feature.get()))
-    SetCurrentFeature(initialCurrentFeature_);
+  RestoreCurrentFeatureOfKeptFeature(feature);
   if (QARFrmEditor* editor = GetEditor(); editor && savedUIActivePath_) editor->SetUIActiveObject(*savedUIActivePath_);
   DispatchConstraintEvent(StandInOf(feature).get(), false);
   QARMuiVisuManage::GetIt()->SetVisuMode(1);
@@ -566,11 +570,17 @@ bool QARPrtPanelCmd::CancelAction(void* data) {
 }
 
 QARStatusChangeRC QARPrtPanelCmd::Cancel(QARCommand* cmd, QARNotification* notification) {
+  // Another command that interrupts this one keeps what was done without the OK's update: the
+  // current feature goes back as after an OK, else the user's next feature would land after the
+  // one this command made current for its own time.
+  QARISpecObject_var feature = GiveMyFeature();
+  if (auto* end = dynamic_cast<QARStateCancelNotification*>(notification);
+      end && end->GetType() == QARCancelInterrupted)
+    RestoreCurrentFeatureOfKeptFeature(feature);
   if (previewAggregate_) {
     previewAggregate_->Release();
     previewAggregate_ = nullptr;
   }
-  QARISpecObject_var feature = GiveMyFeature();
   if (feature) DispatchConstraintEvent(feature->GetImpl(0), false);
   QARIPrtAggregationServices* aggregation = nullptr;
   if (SUCCEEDED(QARCreateQARIPrtAggregationServices(&aggregation)) && aggregation) {

@@ -106,6 +106,9 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
   HRESULT PanelCloseAction();
   void SetCurrentAgentsBehavior(uint64_t behavior);
   void UpdateWithReroute();
+  // Makes the initial current feature current again once the command keeps its feature, unless it
+  // is a datum, the feature took it in, or it left the part meanwhile.
+  void RestoreCurrentFeatureOfKeptFeature(const QARISpecObject_var& feature);
   CurrentFeatureRule ChooseCurrentFeatureRule(const QARISpecObject_var& feature);
   void ApplyPreviousShapeRule(const QARISpecObject_var& feature);
   void ApplyOrderedListRule(const QARISpecObject_var& feature);
