@@ -155,8 +155,9 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void JournalUnequalInstanceNumber(int n, int d);
   bool InvertDirection(int d, bool fromArrow);
   void SetDirectionFromPick(int d, QARPathElement* path, QARBaseUnknown* found);
-  // Entry 1 of direction d's unequal spacings: minus the sum of entries 2 to row.
-  void CorrectFirstEntry(int d, int row);
+  // Entry 1 of direction d's unequal spacings: minus the sum of entries 2 to row. Journaled when
+  // asked (a list sized from empty journals its own entry 1).
+  void CorrectFirstEntry(int d, int row, bool journal = true);
   // The arrow of direction d at the item, along the pattern's direction, shown.
   void PlaceArrow(int d);
   QARPrtPatternAxis* Arrow(int d) const { return d == 1 ? arrow1_ : arrow2_; }

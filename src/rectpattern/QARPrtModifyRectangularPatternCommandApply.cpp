@@ -15,6 +15,7 @@
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/paramframe.h"
 #include "qar/profileservices.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
@@ -29,6 +30,12 @@ void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 bool HasReference(const QARIRectPatt_var& rect, int d) {
   return rect && (d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference());
+}
+
+// The step the bounds leave is the pattern's, not the user's: it is journaled all the same, since a
+// replayed macro recomputes no bounds.
+void LowerStaggerStep(const QARIQvoParm_var& step, double value) {
+  if (step->GetRealValue() != value && SUCCEEDED(step->Valuate(value))) QARQvoParamFrame::SaveInMacro(step.get());
 }
 
 }  // namespace
@@ -115,12 +122,12 @@ void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
   tolerance.SetContext(pattern_.get());
   if (std::fabs(value - spacing) < tolerance.GetTolerance()) value = spacing;
   if (spacing == 0.0) {
-    step->Valuate(0.0);
+    LowerStaggerStep(step, 0.0);
     return;
   }
   if (value < spacing) return;
   ManageWarningOK("QARPrtErrorMsg", "PrtPattInp26");
-  step->Valuate(spacing - 1.0);
+  LowerStaggerStep(step, spacing - 1.0);
 }
 
 void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {

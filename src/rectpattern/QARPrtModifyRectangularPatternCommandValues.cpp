@@ -143,7 +143,7 @@ bool QARPrtModifyRectangularPatternCommand::ActStagerStep(void*) {
 // ---------------------------------------------------------------------------------------------
 // Unequal spacings
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifyRectangularPatternCommand::CorrectFirstEntry(int d, int row) {
+void QARPrtModifyRectangularPatternCommand::CorrectFirstEntry(int d, int row, bool journal) {
   const QARIPrtPattSpacing_var spacing(pattern_);
   if (!spacing) return;
   // A row typed far past the list adds nothing beyond its last entry: the sum stops there.
@@ -151,7 +151,12 @@ void QARPrtModifyRectangularPatternCommand::CorrectFirstEntry(int d, int row) {
   spacing->GetListSize(size, d);
   double sum = 0.0;
   for (int k = 2; k <= row && k <= size; ++k) sum += spacing->GetValue(k, d);
-  spacing->SetValue(1, d, row <= 1 ? 0.0 : -sum);
+  const double first = row <= 1 ? 0.0 : -sum;
+  const double was = size >= 1 ? spacing->GetValue(1, d) : 0.0;
+  if (FAILED(spacing->SetValue(1, d, first)) || !journal || first == was) return;
+  // A replayed macro sets the spacings and the row one by one and corrects nothing: the entry the
+  // correction moved is journaled as it stands.
+  if (QARIQvoParm_var entry = spacing->GetSpacingParameter(1, d)) QARQvoParamFrame::SaveInMacro(entry.get());
 }
 
 bool QARPrtModifyRectangularPatternCommand::UnequalStepChanged(int d) {
@@ -177,7 +182,7 @@ bool QARPrtModifyRectangularPatternCommand::UnequalStepChanged(int d) {
     for (int k = c + 1; k <= n; ++k)
       if (k != 1) spacing->SetValue(k, d, rect->GetSpacing(d));
   }
-  if (c == 0) CorrectFirstEntry(d, rect->GetRow(d));
+  if (c == 0) CorrectFirstEntry(d, rect->GetRow(d), false);
   if (n >= 2) {
     const QARIQvoParm_var edited = PanelSpacingParameter(d);
     int index = 0;
