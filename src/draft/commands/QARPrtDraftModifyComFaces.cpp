@@ -229,19 +229,26 @@ bool QARPrtDraftModifyCom::AddPreselectedFaces(void*) {
   QARCSO* selection = editor ? editor->GetCSO() : nullptr;
   if (!_Draft || !selection) return true;
   QARListValQARISpecObject_var added;
+  const int pathsBefore = _SelectedFacePaths.Size();
   for (int i = 1; i <= selection->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(selection->GetElement(i));
     if (!path || !path->FindElement(QARIRSur::ClassId())) continue;
     try {
-      const int before = added.Size();
-      if (AddPickedFace(path, added) && added.Size() > before)
-        LogReferenceCall(added[added.Size()].get(), "AddFaceToDraft", 1);
+      AddPickedFace(path, added);
     } catch (QARError* error) {
       ShowError(error);
     }
   }
   if (added.Size() > 0) {
-    _Draft->AddFaces(added);
+    // The faces go to the draft in one call: when the draft refuses them (a variable angle on a
+    // face that is not planar), none is kept, and the journal names only faces the draft took.
+    try {
+      _Draft->AddFaces(added);
+      for (int i = 1; i <= added.Size(); ++i) LogReferenceCall(added[i].get(), "AddFaceToDraft", 1);
+    } catch (QARError* error) {
+      while (_SelectedFacePaths.Size() > pathsBefore) _SelectedFacePaths.RemovePosition(_SelectedFacePaths.Size());
+      ShowError(error);
+    }
     SetPanelFacesToDraft(_Draft->GetFaces());
     UpdateVariableHandles();
   }
