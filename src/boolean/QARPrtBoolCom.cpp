@@ -226,7 +226,13 @@ QARStatusChangeRC QARPrtBoolCom::Cancel(QARCommand* cmd, QARNotification* notifi
   DeleteTopoBody(QARIUpdateError_var(feature_.get()).get(), nullptr);
   // However the command ends, what it highlighted is not left highlighted.
   DeHighlightElements();
-  return QARPrtModifyCmd::Cancel(cmd, notification);
+  const QARStatusChangeRC rc = QARPrtModifyCmd::Cancel(cmd, notification);
+  // An edit that another command interrupts keeps what was changed, as its OK does: the part goes
+  // on from the feature that was current when the edit started, as after the OK.
+  if (auto* end = dynamic_cast<QARStateCancelNotification*>(notification);
+      end && end->GetType() == QARCancelInterrupted && creationMode_ == 0 && IsInAPart(editCurrentFeature_))
+    SetCurrentFeature(editCurrentFeature_);
+  return rc;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,6 +68,8 @@ TEST_P(InterruptedCurrentFeatureTest, TheCurrentFeatureIsTheOneTheUserHadAndTheJ
 const InterruptedCase kCases[] = {
     {"DraftEdit", "edited part", "Draft.2", nullptr, nullptr, "QARPrtCreatePrtMultiPadCom", "EdgeFillet.1"},
     {"HoleEdit", "edited part", "Hole.1", nullptr, nullptr, "QARPrtCreateSlotCmd", "EdgeFillet.1"},
+    // The boolean's edit moves the current feature before the operation for its own time.
+    {"BooleanEdit", "boolean part", "Add.1", nullptr, nullptr, "QARPrtCreateSlotCmd", "Add.1"},
     // A creation keeps the feature it made current, as its OK does.
     {"PadCreation", "sample part", nullptr, "QARPrtCreatePrtPadCom", "Sketch.2", "QARPrtCreateSlotCmd", "Pad.4"},
     {"DraftCreation", "edited part", nullptr, "QARPrtDraftStandardCreateCom", nullptr, "QARPrtCreateSlotCmd",
