@@ -9,6 +9,7 @@
 
 #include "qar/automation.h"
 #include "qar/brep.h"
+#include "qar/features/mirror.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/spec.h"
@@ -128,6 +129,27 @@ TEST_F(JournalReplayTest, WhatCannotBeReplayedIsNamed) {
     QARResetSession();
     EXPECT_EQ(script.Replay(Scene()), c.answer);
   }
+}
+
+// A line the feature refuses by raising an error (a mirror made about itself) stops the macro on
+// that line with the error's key, as a line that answers a failure does: nothing escapes the player.
+TEST_F(JournalReplayTest, ALineTheFeatureRefusesWithAnErrorStopsTheMacroWithItsKey) {
+  const auto sceneWithAMirror = [] {
+    QARSpecObject* part = Scene();
+    QARIPrtMirrorFactory_var(part)->CreateMirror(QARISpecObject_var(part->FindByName("Sketch.2")),
+                                                 QARListValQARISpecObject_var());
+    return part;
+  };
+  QARMacroJournal::StartRecording();
+  QARSpecObject* part = sceneWithAMirror();
+  QARSpecObject* mirror = part->FindByName("Mirror.1");
+  ASSERT_TRUE(mirror);
+  const int before = QARMacroJournal::GetItemCount();
+  Journal(OrvekMirror::ClassName(), OrvekMirror_var(mirror).get(), "put_MirroringPlane",
+          [&](QARICallTrac2* item) { item->SetObjectArgument(1, OrvekBase_var(mirror).get(), 1, 1); });
+  const QARMacroScript script = QARMacroScript::Capture(part, before + 1);
+  QARResetSession();
+  EXPECT_EQ(script.Replay(sceneWithAMirror()), "OrvekMirror.put_MirroringPlane failed: PrtInp7");
 }
 
 // A panel's own volatile parameter is no part of the document: its edit leaves no line that a

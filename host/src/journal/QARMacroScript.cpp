@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MacroScriptOperations.h"
+#include "qar/errors.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
 
@@ -115,7 +116,17 @@ std::string QARMacroScript::Replay(QARBaseUnknown* part, Renaming* made) const {
       static_cast<QARBaseUnknown*>(answered)->Release();
     }
     QARBaseUnknown_var returned;
-    if (FAILED(operation->second(player, receiver.get(), call, returned))) return method + " failed";
+    // A line the feature refuses by raising an error fails as a line that answers a failure does:
+    // a macro stops on it with its reason instead of escaping the player.
+    HRESULT played = E_FAIL;
+    try {
+      played = operation->second(player, receiver.get(), call, returned);
+    } catch (QARError* error) {
+      const std::string key = error->GetKey().CastToCharPtr();
+      error->Flush();
+      return method + " failed: " + key;
+    }
+    if (FAILED(played)) return method + " failed";
     player.SetReturned(i, returned);
     if (QARSpecObject* spec = returned ? QARSpecObject::From(returned->GetImpl()) : nullptr;
         made && spec && !call.madeName.empty())
