@@ -12,6 +12,7 @@
 #include "qar/editor.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
+#include "qar/undo.h"
 #include "qar/widgets.h"
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
@@ -86,6 +87,18 @@ class RectPatternPanelBase : public QARSessionTest {
   double ShownLength(int d) const {
     if (Widget()) return d == 1 ? WidgetPanel()->GetLength1Value() : WidgetPanel()->GetLength2Value();
     return d == 1 ? Classic()->GetLength1Value() : Classic()->GetLength2Value();
+  }
+  // The macro of what was journaled after the journal's item count items, replayed on the part
+  // rolled back to the undo mark: read() gives before once rolled back, and made once replayed.
+  template <class Read, class Value>
+  void ExpectTheMacroRemakesOverTheUndo(int items, QARUndoLog::Mark mark, Read read, const Value& before,
+                                        const Value& made) {
+    const QARMacroScript script = QARMacroScript::Capture(sample.part, items + 1);
+    QARMacroJournal::StopRecording();
+    QARUndoLog::Get().RollbackTo(mark);
+    ASSERT_EQ(read(), before);
+    EXPECT_EQ(script.Replay(sample.part), "");
+    EXPECT_EQ(read(), made);
   }
   // The journal's lines written since mark.
   static std::vector<std::string> JournalSince(size_t mark) {

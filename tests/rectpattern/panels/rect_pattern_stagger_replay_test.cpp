@@ -80,12 +80,8 @@ TEST_P(RectPatternStaggerReplayTest, TheStepLoweredUnderTheSecondSpacingReplaysA
   const Stagger made = Read();
   ASSERT_TRUE(made.staggered);
   EXPECT_DOUBLE_EQ(made.step, c.step);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, items + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
-  ASSERT_EQ(Read(), before);
-  EXPECT_EQ(script.Replay(sample.part), "");
-  EXPECT_EQ(Read(), made);
+  ExpectTheMacroRemakesOverTheUndo(
+      items, mark, [this] { return Read(); }, before, made);
 }
 
 const ShortenedCase kShortened[] = {

@@ -54,12 +54,8 @@ TEST_P(RectPatternUnequalReplayTest, TheItemsOwnSpacingReplaysAsTheEditMovedIt) 
   user->OK();
   const std::vector<double> made = Spacings();
   EXPECT_EQ(made, c.spacings);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, items + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
-  ASSERT_EQ(Spacings(), before);
-  EXPECT_EQ(script.Replay(sample.part), "");
-  EXPECT_EQ(Spacings(), made);
+  ExpectTheMacroRemakesOverTheUndo(
+      items, mark, [this] { return Spacings(); }, before, made);
 }
 
 // Three instances 30mm apart along the first direction; the spacing typed is the second entry's.

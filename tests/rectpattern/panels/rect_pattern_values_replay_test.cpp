@@ -67,12 +67,8 @@ TEST_P(RectPatternValuesReplayTest, TheDerivedValueAndTheRowBoundReplayAsTheUser
   ASSERT_NE(made, before);
   const int d = c.direction - 1;
   EXPECT_EQ(made.rowUpper[d], made.count[d]);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, items + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
-  ASSERT_EQ(Read(), before);
-  EXPECT_EQ(script.Replay(sample.part), "");
-  EXPECT_EQ(Read(), made);
+  ExpectTheMacroRemakesOverTheUndo(
+      items, mark, [this] { return Read(); }, before, made);
 }
 
 // Counts of 3 and 2 at first, 30mm and 70mm apart.
