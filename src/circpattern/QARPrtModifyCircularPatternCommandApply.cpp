@@ -191,8 +191,10 @@ int QARPrtModifyCircularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, 
     } else {
       if (s == 3) s = -1;
       if (circles >= 10 && i >= 2 && i < circles - 2 && s == -1) s = 3;
-      if (i == rowU - 1 && rowV - 3 < j && j < rowV && s == 3) s = -1;
-      if (j == rowV - 1 && rowU - 3 < i && i < rowU && s == 3) s = -1;
+      // Wide enough for a row typed at the end of an integer's range.
+      const long long u = rowU, v = rowV;
+      if (i == u - 1 && v - 3 < j && j < v && s == 3) s = -1;
+      if (j == v - 1 && u - 3 < i && i < u && s == 3) s = -1;
       if (s == 5) s = -1;
     }
   }
