@@ -38,6 +38,33 @@ void LowerStaggerStep(const QARIQvoParm_var& step, double value) {
   if (step->GetRealValue() != value && SUCCEEDED(step->Valuate(value))) QARQvoParamFrame::SaveInMacro(step.get());
 }
 
+// A formula that makes the step too long would make it so again: the step is taken from it and
+// becomes the user's.
+void ReleaseStaggerStepFromItsRelation(const QARIQvoParm_var& step) {
+  const std::unique_ptr<QARListValQARBaseUnknown_var> relations(step->ListRelations(kQARRelationsDrivingIt));
+  if (!relations || relations->Size() == 0) return;
+  const QARIQvoRelation_var relation((*relations)[1]);
+  if (!relation) return;
+  relation->Drop(step.get());
+  step->SetValuator(QARIParmValuator_var(), QARQvo::False);
+}
+
+// The step below the spacing that the step's list of allowed values offers: the nearest before the
+// step's own entry, going round from the first entry to the last. A list with no other value below
+// the spacing is given up for the plain limit. Without such a list, the spacing less one.
+double StaggerStepBelow(const QARIParmManipulator_var& bounds, double current, double spacing) {
+  if (!bounds || bounds->GetKind() != QARParmRangeAllowedValues) return spacing - 1.0;
+  QARRawColldouble values;
+  bounds->GetAllowedValues(values);
+  const int at = values.Locate(current);
+  if (at == 0 || values[at] < spacing) return spacing - 1.0;
+  const int n = values.Size();
+  for (int back = 1; back < n; ++back)
+    if (const int k = (at - 1 - back + n) % n + 1; values[k] < spacing) return values[k];
+  bounds->ClearAllowedValues();
+  return spacing - 1.0;
+}
+
 }  // namespace
 
 void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var pattern) {
@@ -118,6 +145,8 @@ void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
   if (!step || !staggered) return;
   const double spacing = std::fabs(rect->GetSpacing(2));
   double value = rect->GetStaggerStep();
+  const QARIParmManipulator_var bounds = step->GetManipulator();
+  if (bounds) bounds->SetRange(0.0, QARParmLimitIncluded, spacing, QARParmNoLimit);
   QARToleranceServices tolerance;
   tolerance.SetContext(pattern_.get());
   if (std::fabs(value - spacing) < tolerance.GetTolerance()) value = spacing;
@@ -127,7 +156,8 @@ void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
   }
   if (value < spacing) return;
   ManageWarningOK("QARPrtErrorMsg", "PrtPattInp26");
-  LowerStaggerStep(step, spacing - 1.0);
+  ReleaseStaggerStepFromItsRelation(step);
+  LowerStaggerStep(step, StaggerStepBelow(bounds, step->GetRealValue(), spacing));
 }
 
 void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {

@@ -63,6 +63,12 @@ enum QARParmLimitKind : int {
   QARParmLimitExcluded = 2,  // the limit itself is refused
 };
 
+// The kinds of range.
+enum QARParmRangeKind : int {
+  QARParmRangeLimits = 0,         // the values between the limits
+  QARParmRangeAllowedValues = 1,  // the values of a list, within the limits
+};
+
 // The range of values a parameter accepts.
 class QARIParmManipulator : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIParmManipulator)
@@ -74,8 +80,17 @@ class QARIParmManipulator : public QARBaseUnknown {
   // The step by which the 3D handles of the parameter move it (0, the default: none).
   virtual HRESULT SetStep(double step) = 0;
   virtual double GetStep() = 0;
-  // Back to no limits and no step.
+  // Back to no limits, no list and no step.
   virtual HRESULT ResetSettings() = 0;
+  // A range with a list of allowed values is of the kind QARParmRangeAllowedValues: the parameter
+  // takes only those of its values that lie within the limits. Without a list it is of the kind
+  // QARParmRangeLimits.
+  virtual int GetKind() = 0;
+  // The allowed values, in the order they were given (empty for a range of limits).
+  virtual HRESULT GetAllowedValues(QARRawColldouble& values) = 0;
+  // An empty list makes the range one of limits again.
+  virtual HRESULT SetAllowedValues(const QARRawColldouble& values) = 0;
+  virtual HRESULT ClearAllowedValues() = 0;
 };
 using QARIParmManipulator_var = QARHandle<QARIParmManipulator>;
 
@@ -95,13 +110,24 @@ class QARParmManipulator : public QARIParmManipulator {
   HRESULT SetStep(double step) override;
   double GetStep() override { return step_; }
   HRESULT ResetSettings() override;
+  int GetKind() override;
+  HRESULT GetAllowedValues(QARRawColldouble& values) override;
+  HRESULT SetAllowedValues(const QARRawColldouble& values) override;
+  HRESULT ClearAllowedValues() override { return SetAllowedValues({}); }
 
  private:
+  QARRawColldouble allowed_;
   double step_ = 0.0;
   double lower_ = 0.0, upper_ = 0.0;
   int lowerKind_ = QARParmNoLimit, upperKind_ = QARParmNoLimit;
   QARQvoParm* holder_ = nullptr;
 };
+
+// What computes a parameter's value in place of the user: a relation.
+class QARIParmValuator : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIParmValuator)
+};
+using QARIParmValuator_var = QARHandle<QARIParmValuator>;
 
 class QARIQvoParm : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIQvoParm)
@@ -147,6 +173,12 @@ class QARIQvoParm : public QARBaseUnknown {
   // The relations of the parameter, a new list the caller owns: with kQARRelationsDrivingIt, the
   // relations that compute it, in the order they were made; the host knows no other query.
   virtual QARListValQARBaseUnknown_var* ListRelations(int which) = 0;
+  // What computes the parameter. The host knows only null, which leaves the parameter computed by
+  // nothing: it holds no driving relation any more and keeps its value; a relation that still
+  // drives it keeps it read-only (QARIQvoRelation::Drop turns that one loose first). With
+  // `evaluate` true the parameter would take the new valuator's value at once; a null valuator
+  // gives none. E_INVALIDARG for any other valuator.
+  virtual HRESULT SetValuator(const QARIParmValuator_var& valuator, QARQvo::Boolean evaluate) = 0;
 
   // The values the parameter takes: the host's range of its magnitude (see kQARModelSize), narrowed
   // by its manipulator's range; both limits are always given (QARParmLimitIncluded or
@@ -165,7 +197,7 @@ constexpr int kQARRelationsDrivingIt = 2;
 // A relation (a formula) that computes one parameter from its inputs. While it is active the
 // parameter it drives is read-only and takes the formula's value at each evaluation; turned off,
 // the parameter is the user's to edit again.
-class QARIQvoRelation : public QARBaseUnknown {
+class QARIQvoRelation : public QARIParmValuator {
   QAR_DECLARE_INTERFACE(QARIQvoRelation)
  public:
   virtual QARListValQARIQvoParm_var GetInputParameters() = 0;
@@ -179,6 +211,11 @@ class QARIQvoRelation : public QARBaseUnknown {
   // formula's value. E_INVALIDARG, nothing moved, for a parameter that is not the host's, one of
   // its inputs, or one another relation drives.
   virtual HRESULT MoveTo(QARIQvoParm* parameter) = 0;
+  // The relation stops driving parameter: the parameter is the user's to edit again and keeps its
+  // value, the relation drives nothing (Evaluate fails) until it is moved to another. The parameter
+  // still lists it until its valuator is set to null. E_INVALIDARG, nothing changed, for a
+  // parameter the relation does not drive.
+  virtual HRESULT Drop(QARIQvoParm* parameter) = 0;
 };
 using QARIQvoRelation_var = QARHandle<QARIQvoRelation>;
 
@@ -238,6 +275,7 @@ class QARQvoParm : public QARIQvoParm {
   QARIParmManipulator_var GetManipulator() override { return manipulator_; }
   HRESULT SetManipulator(QARIParmManipulator* manipulator) override;
   QARListValQARBaseUnknown_var* ListRelations(int which) override;
+  HRESULT SetValuator(const QARIParmValuator_var& valuator, QARQvo::Boolean evaluate) override;
   HRESULT GetValueRange(double& lower, int& lowerKind, double& upper, int& upperKind) override;
   int IsInRange(double value) override;
   QARUnicodeString ShowValue(double value) override;

@@ -1,5 +1,8 @@
-// The range of a parameter: a lower and an upper limit, each absent, included or excluded; a change
-// of the range of a parameter held in an open part is undone with the part's other changes.
+// The range of a parameter: a lower and an upper limit, each absent, included or excluded, and an
+// optional list of allowed values; a change of the range of a parameter held in an open part is
+// undone with the part's other changes.
+#include <cmath>
+
 #include "qar/knowledge.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIParmManipulator, QARBaseUnknown)
@@ -43,7 +46,25 @@ int QARParmManipulator::Accepts(double value) {
   if (lowerKind_ == QARParmLimitExcluded && value <= lower_) return 0;
   if (upperKind_ == QARParmLimitIncluded && value > upper_) return 0;
   if (upperKind_ == QARParmLimitExcluded && value >= upper_) return 0;
-  return 1;
+  return allowed_.Size() == 0 || allowed_.Locate(value) != 0 ? 1 : 0;
+}
+
+int QARParmManipulator::GetKind() { return allowed_.Size() == 0 ? QARParmRangeLimits : QARParmRangeAllowedValues; }
+
+HRESULT QARParmManipulator::GetAllowedValues(QARRawColldouble& values) {
+  values = allowed_;
+  return S_OK;
+}
+
+HRESULT QARParmManipulator::SetAllowedValues(const QARRawColldouble& values) {
+  for (int k = 1; k <= values.Size(); ++k)
+    if (!std::isfinite(values[k])) return E_INVALIDARG;
+  if (holder_)
+    holder_->RecordUndo([self = QARIParmManipulator_var(this), old = allowed_] {
+      static_cast<QARParmManipulator*>(self.get())->allowed_ = old;
+    });
+  allowed_ = values;
+  return S_OK;
 }
 
 HRESULT QARParmManipulator::SetStep(double step) {
@@ -54,5 +75,6 @@ HRESULT QARParmManipulator::SetStep(double step) {
 
 HRESULT QARParmManipulator::ResetSettings() {
   step_ = 0.0;
+  ClearAllowedValues();
   return SetRange(0.0, QARParmNoLimit, 0.0, QARParmNoLimit);
 }

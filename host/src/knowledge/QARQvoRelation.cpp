@@ -4,7 +4,8 @@
 
 #include "qar/knowledge.h"
 
-QAR_IMPLEMENT_INTERFACE(QARIQvoRelation, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIParmValuator, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIQvoRelation, QARIParmValuator)
 
 namespace qar_knowledge {
 
@@ -19,10 +20,10 @@ class QARQvoRelation : public QARIQvoRelation {
   bool IsActivated() override { return active_; }
   HRESULT Activate(bool active) override {
     active_ = active;
-    return driven_->SetReadOnly(active ? QARQvo::True : QARQvo::False);
+    return driven_ ? driven_->SetReadOnly(active ? QARQvo::True : QARQvo::False) : S_OK;
   }
   HRESULT Evaluate() override {
-    if (!active_) return E_FAIL;
+    if (!active_ || !driven_) return E_FAIL;
     std::vector<double> values;
     for (int i = 1; i <= inputs_.Size(); ++i) values.push_back(inputs_[i] ? inputs_[i]->GetRealValue() : 0.0);
     return driven_->ValuateDriven(formula_(values));
@@ -35,18 +36,30 @@ class QARQvoRelation : public QARIQvoRelation {
     // The reference the old parameter held keeps the relation alive while it moves.
     const QARIQvoRelation_var self(this);
     // A roll-back of the part gives the formula back to the parameter it drove.
-    driven_->RecordUndo([self, from = QARIQvoParm_var(driven_)] { self->MoveTo(from.get()); });
-    if (active_) driven_->SetReadOnly(QARQvo::False);
-    driven_->RemoveDrivingRelation(this);
+    if (driven_) {
+      driven_->RecordUndo([self, from = QARIQvoParm_var(driven_)] { self->MoveTo(from.get()); });
+      if (active_) driven_->SetReadOnly(QARQvo::False);
+      driven_->RemoveDrivingRelation(this);
+    }
     driven_ = target;
     target->AddDrivingRelation(this);
     if (!active_) return S_OK;
     target->SetReadOnly(QARQvo::True);
     return Evaluate();
   }
+  HRESULT Drop(QARIQvoParm* parameter) override {
+    if (!driven_ || parameter != static_cast<QARIQvoParm*>(driven_)) return E_INVALIDARG;
+    // A roll-back of the part has the formula drive the parameter again.
+    driven_->RecordUndo([self = QARIQvoRelation_var(this), from = QARIQvoParm_var(driven_)] {
+      static_cast<QARQvoRelation*>(self.get())->driven_ = static_cast<QARQvoParm*>(from.get());
+    });
+    if (active_) driven_->SetReadOnly(QARQvo::False);
+    driven_ = nullptr;
+    return S_OK;
+  }
 
  private:
-  QARQvoParm* driven_;  // holds the relation
+  QARQvoParm* driven_;  // holds the relation; null once dropped
   QARListValQARIQvoParm_var inputs_;
   std::function<double(const std::vector<double>&)> formula_;
   bool active_ = true;
@@ -73,6 +86,16 @@ void QARQvoParm::AddDrivingRelation(QARIQvoRelation* relation) {
 
 void QARQvoParm::RemoveDrivingRelation(QARIQvoRelation* relation) {
   std::erase_if(drivingRelations_, [relation](const QARIQvoRelation_var& held) { return held.get() == relation; });
+}
+
+HRESULT QARQvoParm::SetValuator(const QARIParmValuator_var& valuator, QARQvo::Boolean) {
+  if (valuator) return E_INVALIDARG;
+  if (drivingRelations_.empty()) return S_OK;
+  RecordUndo([self = QARIQvoParm_var(this), old = drivingRelations_] {
+    static_cast<QARQvoParm*>(self.get())->drivingRelations_ = old;
+  });
+  drivingRelations_.clear();
+  return S_OK;
 }
 
 QARListValQARBaseUnknown_var* QARQvoParm::ListRelations(int which) {
