@@ -122,9 +122,10 @@ std::string QARMacroScript::Replay(QARBaseUnknown* part, Renaming* made) const {
     try {
       played = operation->second(player, receiver.get(), call, returned);
     } catch (QARError* error) {
-      const std::string key = error->GetKey().CastToCharPtr();
+      std::string failure = method + " failed: ";
+      failure += error->GetKey().CastToCharPtr();
       error->Flush();
-      return method + " failed: " + key;
+      return failure;
     }
     if (FAILED(played)) return method + " failed";
     player.SetReturned(i, returned);
