@@ -23,7 +23,9 @@
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/TakeBackDressupServices.h"
 
 namespace {
@@ -219,6 +221,44 @@ TEST_F(DraftWidgetCommandTest, EachEditGivesTheSameDraftAndJournalWithEitherPane
     EXPECT_EQ(widget.second, classic.second);
     EXPECT_EQ(widget.second == unchanged, !ok);
     EXPECT_TRUE(QARShownMessages().empty()) << QARShownMessages().front();
+  }
+}
+
+// The faces found from the neutral element follow from a face only: a plane taken as neutral
+// goes when that choice is made, in the journal too, so that the macro makes the same draft.
+TEST_F(DraftWidgetCommandTest, FindingTheFacesFromTheNeutralDropsANeutralPlaneInTheJournalToo) {
+  const auto withPlane = [this](bool widget) {
+    Restart(widget);
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    return box.part;
+  };
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    withPlane(widget);
+    QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+    ASSERT_TRUE(definition);
+    Play(definition, kNeutralField, widget);
+    user->Pick("Plane.1");
+    ASSERT_EQ(Draft()->GetNeutralElements(1).Size(), 1);
+    Play(definition, {Gesture::Toggle, "SelectionByNeutral/SelectionByNeutral", "SelectionByNeutralCheckBox", "on"},
+         widget);
+    EXPECT_EQ(Draft()->GetNeutralElements(1).Size(), 0);
+    EXPECT_EQ(Journal().back(), "draft1.put_MultiselectionMode 1");
+    EXPECT_EQ(Journal().end()[-2], "draft1.put_NeutralElement Nothing");
+    // Back to picked faces: a face drafted about a neutral face.
+    Play(definition, {Gesture::Toggle, "SelectionByNeutral/SelectionByNeutral", "SelectionByNeutralCheckBox", "off"},
+         widget);
+    Play(definition, kFaceField, widget);
+    user->PickCell("face", "Front");
+    Play(definition, kNeutralField, widget);
+    user->PickCell("face", "Bottom");
+    EXPECT_EQ(Labels(Draft()->GetNeutralElements(1)), Strings{"Bottom"});
+    user->OK();
+    EXPECT_TRUE(QARShownMessages().empty()) << QARShownMessages().front();
+    ASSERT_EQ(Drafts().size(), 1u);
+    QARReplayJournalOnAFreshScene(box.part, [&] { return withPlane(widget); },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
   }
 }
 

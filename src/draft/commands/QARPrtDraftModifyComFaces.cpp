@@ -354,7 +354,10 @@ bool QARPrtDraftModifyCom::ActSelectionMode(void*) {
     QARISpecObject_var neutral = _Draft->GetNeutralElement();
     if (neutral && !QARIMfBRep_var(neutral)) {
       const int side = CurrentSide();
+      const bool held = sides->GetNeutralElements(side).Size() > 0;
       sides->SetNeutralElement(QARISpecObject_var(), side);
+      // Journaled, so that a replay drops it too.
+      if (held) LogNoElementCall("put_NeutralElement", side);
       if (_DraftType == kBothSides)
         UpdatePanelNeutralSide(side);
       else
