@@ -229,8 +229,7 @@ QARStatusChangeRC QARPrtBoolCom::Cancel(QARCommand* cmd, QARNotification* notifi
   const QARStatusChangeRC rc = QARPrtModifyCmd::Cancel(cmd, notification);
   // An edit that another command interrupts keeps what was changed, as its OK does: the part goes
   // on from the feature that was current when the edit started, as after the OK.
-  if (auto* end = dynamic_cast<QARStateCancelNotification*>(notification);
-      end && end->GetType() == QARCancelInterrupted && creationMode_ == 0 && IsInAPart(editCurrentFeature_))
+  if (IsInterruption(notification) && creationMode_ == 0 && IsInAPart(editCurrentFeature_))
     SetCurrentFeature(editCurrentFeature_);
   return rc;
 }

@@ -489,6 +489,11 @@ bool QARPrtPanelCmd::IsInAPart(const QARISpecObject_var& feature) {
   return spec && spec->GetPartObject();
 }
 
+bool QARPrtPanelCmd::IsInterruption(QARNotification* notification) {
+  const auto* end = dynamic_cast<QARStateCancelNotification*>(notification);
+  return end && end->GetType() == QARCancelInterrupted;
+}
+
 void QARPrtPanelCmd::RestoreCurrentFeatureOfKeptFeature(const QARISpecObject_var& feature) {
   if (IsInAPart(initialCurrentFeature_) && !initialCurrentFeature_->HasAttribute("DatumMode") &&
       !IsSameObject(FatherOf(initialCurrentFeature_).get(), feature.get()))
@@ -574,9 +579,7 @@ QARStatusChangeRC QARPrtPanelCmd::Cancel(QARCommand* cmd, QARNotification* notif
   // current feature goes back as after an OK, else the user's next feature would land after the
   // one this command made current for its own time.
   QARISpecObject_var feature = GiveMyFeature();
-  if (auto* end = dynamic_cast<QARStateCancelNotification*>(notification);
-      end && end->GetType() == QARCancelInterrupted)
-    RestoreCurrentFeatureOfKeptFeature(feature);
+  if (IsInterruption(notification)) RestoreCurrentFeatureOfKeptFeature(feature);
   if (previewAggregate_) {
     previewAggregate_->Release();
     previewAggregate_ = nullptr;

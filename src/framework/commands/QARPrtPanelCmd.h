@@ -81,6 +81,8 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
  protected:
   // Whether the feature still belongs to a part: one cut or deleted while its command ran does not.
   static bool IsInAPart(const QARISpecObject_var& feature);
+  // Whether the end the notification tells is another command interrupting this one.
+  static bool IsInterruption(QARNotification* notification);
   // The host's tests on a feature: its 3D behaviour says it is a solid, or a shape (a surface or
   // wireframe element); its shape properties say it works on the shape before it (contextual).
   static bool IsSolidFeature(QARBaseUnknown* feature);
