@@ -520,6 +520,26 @@ QARUserStep QARUserEventDriver::Preselect() {
 
 QARUserStep QARUserEventDriver::Step() {
   NoteSeenControls();
+  // The control a step acted on is reached, and no longer stands out as just opened.
+  auto reached = [this](QARUserStep step) {
+    if (!step.control.empty()) reachedControls_.insert(step.control);
+    opened_.erase(step.control);
+    return step;
+  };
+  // A user who sees a field open in the panel goes to it one step in two: a field the panel enables
+  // late (once another holds a value) is then acted on before the sequence ends.
+  const bool controlOpened =
+      std::any_of(controls_.begin(), controls_.end(), [this](QARDialog* d) { return opened_.contains(d->GetName()); });
+  const bool widgetOpened = std::any_of(widgets_.begin(), widgets_.end(), [this](QARVidWidget* w) {
+    return opened_.contains(std::string("widget ") + w->GetName());
+  });
+  if ((controlOpened || widgetOpened) && tape_.Choose(2) == 0) {
+    onlyOpened_ = true;
+    const bool widget = widgetOpened && (!controlOpened || tape_.Choose(2) == 0);
+    QARUserStep step = widget ? ActOnWidget() : ActOnControl();
+    onlyOpened_ = false;
+    return reached(std::move(step));
+  }
   // Users spend their time in the panel and the view; host faults, Escape and a new command in
   // the middle are rare. Only what the current state accepts is drawn, so steps are rarely idle.
   using Action = QARUserStep (QARUserEventDriver::*)();
@@ -556,22 +576,6 @@ QARUserStep QARUserEventDriver::Step() {
       // A user who opened an edition from a panel soon leaves it for the panel again.
       {&QARUserEventDriver::LeaveEdition, OpenEditions().empty() ? 0u : 16u},
   };
-  // A user who sees a field open in the panel goes to it one step in two: a field the panel enables
-  // late (once another holds a value) is then acted on before the sequence ends.
-  const bool controlOpened =
-      std::any_of(controls_.begin(), controls_.end(), [this](QARDialog* d) { return opened_.contains(d->GetName()); });
-  const bool widgetOpened = std::any_of(widgets_.begin(), widgets_.end(), [this](QARVidWidget* w) {
-    return opened_.contains(std::string("widget ") + w->GetName());
-  });
-  if ((controlOpened || widgetOpened) && tape_.Choose(2) == 0) {
-    onlyOpened_ = true;
-    const bool widget = widgetOpened && (!controlOpened || tape_.Choose(2) == 0);
-    QARUserStep step = widget ? ActOnWidget() : ActOnControl();
-    onlyOpened_ = false;
-    if (!step.control.empty()) reachedControls_.insert(step.control);
-    opened_.erase(step.control);
-    return step;
-  }
   uint32_t total = 0;
   for (const Choice& choice : choices) total += choice.weight;
   uint32_t drawn = tape_.Choose(total);
@@ -580,10 +584,7 @@ QARUserStep QARUserEventDriver::Step() {
       drawn -= choice.weight;
       continue;
     }
-    QARUserStep step = (this->*choice.action)();
-    if (!step.control.empty()) reachedControls_.insert(step.control);
-    opened_.erase(step.control);
-    return step;
+    return reached((this->*choice.action)());
   }
   return InjectHostFault();
 }
