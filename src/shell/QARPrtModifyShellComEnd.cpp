@@ -25,6 +25,7 @@
 #include "shell/ShellLevel.h"
 #include "thickening/ExtractGeometryQuestion.h"
 #include "thickening/ExtractedGeometrySet.h"
+#include "thickening/OptionJournal.h"
 #include "thickening/PropagatedFaces.h"
 
 namespace {
@@ -345,8 +346,14 @@ void QARPrtModifyShellCom::CheckFaceLists() {
 bool QARPrtModifyShellCom::OkAction(void* data) {
   StoreStandardDefaults();
   const QARIShell_var shell(shell_);
-  if (shell && shell->GetConstantThickness() != ConstantThicknessState())
+  // A choice made while another command was stacked over this one can have been undone with it
+  // while the panel kept it: the panel's state is what the user sees, so the shell and the macro
+  // take it.
+  if (shell && shell->GetConstantThickness() != ConstantThicknessState()) {
     shell->SetConstantThickness(ConstantThicknessState());
+    JournalOption(shell_, OrvekShell::ClassName(), OrvekShell_var(shell_).get(), "put_ConstantThickness",
+                  shell->GetConstantThickness());
+  }
   if (const QARIPrtShell_var prt{shell_}; prt && (!shell || shell->GetSmoothingMode() == 0))
     prt->SetUnsmoothedUpdate(1);
   if (IsInVolumeContext() && shell) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draft.h"
+#include "qar/features/prism.h"
 #include "qar/features/shell.h"
 #include "qar/journal.h"
 #include "qar/kst.h"
@@ -27,11 +29,15 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvn.h"
+#include "qar/zvnruncommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
@@ -651,6 +657,78 @@ TEST_F(ShellGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
   }
   EXPECT_EQ(journals[0], journals[1]);
 }
+
+// The shell made on the sample part, whose pad's profile the user can edit over the shell.
+class ShellOverProfileEditionTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  QARSpecObject* Open() {
+    sample = QARBuildSamplePart();
+    QARFrmEditor::OpenEditor(sample.part);
+    user.emplace(sample.part);
+    QARStartSessionRecords();
+    QARMacroJournal::StartRecording();
+    return sample.part;
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    QARSessionTest::TearDown();
+  }
+  const char* Name(const Control& control) const { return GetParam() ? control.widget : control.classic; }
+  bool ConstantThicknessChecked() const {
+    if (GetParam()) {
+      auto* button = QARWidgetControl<QARVidCtlButton>(kConstantThickness.widget);
+      return button && button->GetCheckState() == QARVidChecked;
+    }
+    auto* check = QARClassicControl<QARDlgCheckButton>(kConstantThickness.classic);
+    return check && check->GetState() == QARDlgCheck;
+  }
+  // The pad's profile edited in the stacked profile command, as its run-command extension starts it.
+  void EditThePadsProfile() const {
+    QARBaseUnknown_var profile(QARSpecObject::From(QARIPrism_var(sample.pad)->GetProfile().get()));
+    QARCommand* edition = QARIZVNRunCommand_var(profile)->RunCommand(profile, nullptr, nullptr, QARCommandModeShared);
+    ASSERT_NE(edition, nullptr);
+    QARCommandSelector::Get().StartCommand(edition);
+  }
+  QARSamplePart sample{};
+  std::optional<QARScriptedUser> user;
+};
+
+// The constant thickness the user changes while the pad's profile is being edited over the shell
+// is undone with that edition when the user escapes it, while the shell's panel still shows the
+// user's choice: OK gives the shell what the panel shows, and the macro replays to that shell.
+TEST_P(ShellOverProfileEditionTest, AConstantThicknessChangedDuringAnEscapedEditionIsKeptAtOKAndReplays) {
+  Open();
+  QARSetVidDisplayRequired(GetParam());
+  ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
+  user->PickCell("face", "Top", "Pad.1");
+  user->Select(Name(kSmoothing), "2");
+  ASSERT_TRUE(ConstantThicknessChecked());
+  // The shell's panel stays on the screen under the edition, and the user clicks its check box.
+  auto* widgetBox = QARWidgetControl<QARVidCtlButton>(kConstantThickness.widget);
+  auto* classicBox = QARClassicControl<QARDlgCheckButton>(kConstantThickness.classic);
+  // The edition's own panel is a classic one, whatever the shell's.
+  QARSetVidDisplayRequired(false);
+  EditThePadsProfile();
+  ASSERT_TRUE(GetParam() ? widgetBox && widgetBox->PerformClick() : classicBox && classicBox->Click());
+  user->Click("RadSelSub");
+  user->Apply();
+  user->Select("CtrList", "0");
+  user->Click("PshRem");
+  QARSetVidDisplayRequired(GetParam());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  ASSERT_FALSE(ConstantThicknessChecked());
+  user->OK();
+  QARSpecObject* shell = nullptr;
+  for (const auto& child : QARSpecObject::From(sample.body)->GetChildren())
+    if (child->IsSubTypeOf("Shell")) shell = child.get();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(QARIShell_var(shell)->GetConstantThickness(), 0);
+  QARSetVidDisplayRequired(false);
+  QARReplayJournalOnAFreshScene(sample.part, [this] { return Open(); },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, ShellOverProfileEditionTest, ::testing::Bool(), GenerationName);
 
 TEST_P(ShellScenarioTest, WithTheJournalOffTheShellIsTheSameAndNothingIsWritten) {
   QARMacroJournal::StopRecording();
