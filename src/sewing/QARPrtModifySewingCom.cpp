@@ -409,10 +409,18 @@ QARStatusChangeRC QARPrtModifySewingCom::Desactivate(QARCommand* cmd, QARNotific
 }
 
 // Without the host's update command the feature is updated all the same, so that an OK never
-// keeps a surface feature its update refuses: it ends as an OK whose update ran.
+// keeps a surface feature its update refuses: it ends as an OK whose update ran. No report shows
+// an update that stopped on what the feature is made on, in error now: the error panel does (the
+// feature's own error is shown by the OK that its update refuses).
 int QARPrtModifySewingCom::RunUpdate(QARISpecObject_var feature, int mode, int option) {
   const int ran = QARPrtModifyCmd::RunUpdate(feature, mode, option);
-  if (IsUpdateUnreported() && feature) QARXHContext::Guard([&feature] { feature->Update(); });
+  if (!IsUpdateUnreported() || !feature) return ran;
+  if (QARError* error = QARXHContext::Catch([&feature] { feature->Update(); })) {
+    const auto* stop = dynamic_cast<const QARMfErrUpdate*>(error);
+    if (const QARIUpdateError_var own{feature}; !own || !own->IsInError())
+      ShowErrorMessage(stop ? stop->GetDiagnostic() : error->GetNLSMessage());
+    error->Flush();
+  }
   return ran;
 }
 

@@ -2,6 +2,7 @@
 // a click on one that takes the user back to the surface to sew; edit and Cancel of a sew surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -129,6 +130,35 @@ TEST_P(SewingErrorsTest, AnOKWhoseUpdateCannotRunEndsAsOneWhoseUpdateRan) {
   }
   EXPECT_EQ(outcomes[false], outcomes[true]);
   EXPECT_TRUE(std::get<1>(outcomes[true])) << "a wire is not sewn";
+}
+
+// An edit's OK whose update stops on the pad the sew surface is made on, in error now, tells the
+// user so whether the host could make its update command or not: nothing is left in error silently.
+TEST_P(SewingErrorsTest, AnOKWhoseUpdateStopsOnAFeatureInErrorShowsItAlsoWithoutTheUpdateCommand) {
+  for (const bool updateUI : {true, false}) {
+    SCOPED_TRACE(updateUI ? "the update runs" : "the update command cannot be made");
+    Open();
+    const QARISewing_var sewing = MakeSewing(topSurface);
+    ASSERT_FALSE(QARMfUpdateControl::IsInError(QARISpecObject_var(sewing.get()).get()));
+    QARSetVidDisplayRequired(GetParam());
+    command = dynamic_cast<QARPrtModifySewingCom*>(user->Edit(Name(sewing)));
+    ASSERT_TRUE(command);
+    const size_t messagesBefore = QARDlgModalRecords().size();
+    const size_t reportsBefore = QARGetUpdateReports().size();
+    QARMfUpdateControl::FailNextUpdates(box.pad, QARUnicodeString("the pad cannot be made"));
+    if (!updateUI) QARUpdateUI::FailNextCreation();
+    user->OK();
+    ASSERT_TRUE(QARMfUpdateControl::IsInError(box.pad));
+    const auto& reports = QARGetUpdateReports();
+    const bool reported =
+        std::any_of(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
+                    [](const QARUpdateReport& report) { return report.reportMode == 1 && report.inError; });
+    bool shown = false;
+    for (size_t i = messagesBefore; i < QARDlgModalRecords().size(); ++i)
+      shown = shown || QARDlgModalRecords()[i].message.str().find("the pad cannot be made") != std::string::npos;
+    EXPECT_TRUE(reported || shown);
+    if (QARCommandSelector::Get().IsRunning(command)) user->Cancel();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, SewingErrorsTest, ::testing::Bool(),
