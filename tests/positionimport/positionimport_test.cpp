@@ -10,9 +10,11 @@
 #include "qar/editor.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/scaling.h"
+#include "qar/features/update.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
+#include "qar/updateui.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -136,6 +138,23 @@ TEST_F(PositionImportTest, OfTwoSelectedFeaturesBothAreImportedAndOnlyTheLastIsU
     EXPECT_EQ(FirstDatum(), second.pad);
     EXPECT_EQ(Updated(), lastUpToDate ? std::vector<QARSpecObject*>{second.pad} : std::vector<QARSpecObject*>{});
   }
+}
+
+// The update of the last feature runs after the command has ended: a feature it leaves in error is
+// shown to the user by the update's report.
+TEST_F(PositionImportTest, AFeatureTheLastUpdateLeavesInErrorIsShown) {
+  QARPrtTransformationRerouteServices::MakeImportedFeature(Spec(second.pad), 1, 1);
+  QARPreselect(second.pad);
+  QARScriptedUser::Answer(true);
+  QARMfUpdateControl::FailNextUpdates(second.pad, QARUnicodeString("the pad cannot be made"));
+  const size_t before = QARGetUpdateReports().size();
+  Run();
+  ASSERT_EQ(Updated(), std::vector<QARSpecObject*>{second.pad});
+  ASSERT_TRUE(QARMfUpdateControl::IsInError(second.pad));
+  const auto& reports = QARGetUpdateReports();
+  ASSERT_GT(reports.size(), before);
+  EXPECT_TRUE(reports.back().inError);
+  EXPECT_EQ(reports.back().reportMode, 1);
 }
 
 TEST_F(PositionImportTest, AnEmptySelectionShowsNothingAndUpdatesNothing) {

@@ -782,7 +782,7 @@ const QARFacadeRegistration<CutAndPastableFacade, QARICutAndPastable> cutAndPast
 // ---------------------------------------------------------------------------------------------
 // The host's update command
 // ---------------------------------------------------------------------------------------------
-bool QARPrtUpdateCom::Start(const QARISpecObject_var& feature, int updateAll, int mode, int, QARCommandMode) {
+bool QARPrtUpdateCom::Start(const QARISpecObject_var& feature, int updateAll, int mode, int option, QARCommandMode) {
   if (std::exchange(session().failNextUpdateCom, false) || !feature) return false;
   session().updateStarts.push_back(feature);
   QARHandle<QARUpdateUI> update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());
@@ -791,7 +791,9 @@ bool QARPrtUpdateCom::Start(const QARISpecObject_var& feature, int updateAll, in
   update->SetElement(feature.get());
   update->SetUpdateAll(updateAll);
   update->Run();
-  update->SetReportMode(mode != 0 && update->IsElementInError() ? 1 : 3);
+  // A command that runs on its own comes after the command that started it has ended: nobody else
+  // would tell the user that its update left a feature in error.
+  update->SetReportMode((mode != 0 || option != 0) && update->IsElementInError() ? 1 : 3);
   update->CreateReport();
   return true;
 }

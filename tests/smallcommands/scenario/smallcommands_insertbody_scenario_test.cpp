@@ -10,6 +10,7 @@
 
 #include "SmallCommandsScenario.h"
 #include "qar/features/draftfillet.h"
+#include "qar/updateui.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestCaseName.h"
 
@@ -80,6 +81,21 @@ TEST_F(InsertInNewBodyTest, TheNewBodyIsUpdatedOnceAsTheCommandEnds) {
   EXPECT_EQ(QARSpecObject::From(updates[0].get()), body);
   EXPECT_TRUE(body->IsUpToDate());
   EXPECT_FALSE(QARMfUpdateControl::IsInError(body));
+}
+
+// The command has ended when the update of the new body runs: a feature that update leaves in
+// error is shown to the user by the update's report.
+TEST_F(InsertInNewBodyTest, AFeatureTheUpdateOfTheNewBodyLeavesInErrorIsShown) {
+  Preselect({"Pocket.1", "Pocket.2"});
+  QARMfUpdateControl::FailNextUpdates(&user->Feature("Pocket.2"), QARUnicodeString("the pocket cannot be made"));
+  const size_t before = QARGetUpdateReports().size();
+  user->Start(kInsert);
+  ASSERT_NE(NewBodyOf("Pocket.2"), nullptr);
+  ASSERT_TRUE(QARMfUpdateControl::IsInError(&user->Feature("Pocket.2")));
+  const auto& reports = QARGetUpdateReports();
+  ASSERT_GT(reports.size(), before);
+  EXPECT_TRUE(reports.back().inError);
+  EXPECT_EQ(reports.back().reportMode, 1);
 }
 
 TEST_F(InsertInNewBodyTest, AFeatureThatCannotTakePartStopsTheListWhereItStands) {
