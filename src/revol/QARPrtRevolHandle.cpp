@@ -218,12 +218,14 @@ void QARPrtRevolHandle::SetAngleWindow(double angle) {
 bool QARPrtRevolHandle::IsAngleEditable() const { return angleParameter_ && !angleParameter_->IsReadOnly(); }
 
 void QARPrtRevolHandle::BeginManipulation() {
+  // Each drag says for itself whether it changed the angle: one that cannot change it (the angle
+  // read-only since) must not end as the drag before it did.
+  angleChanged_ = 0;
   if (!IsAngleEditable()) return;
   // The shape is updated once, at the end of the drag.
   HoldCurrentUpdates<QARPrtModifyRevolCom>();
   lastAngle_ = angleParameter_->GetRealValue();
   SetAngleWindow(lastAngle_);
-  angleChanged_ = 0;
 }
 
 void QARPrtRevolHandle::UpdateAngle(const QARMathTransformation& transformation) {

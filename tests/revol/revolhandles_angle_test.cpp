@@ -120,6 +120,24 @@ TEST_F(RevolHandlesTest, AReadOnlyAngleCannotBeDragged) {
   EXPECT_EQ(ShapeUpdates(), 0);
 }
 
+// An angle that became read-only after a drag that changed it (its limit now goes up to an
+// element) is driven by its feature: a drag changes nothing and journals nothing, since a recorded
+// macro could not set it.
+TEST_F(RevolHandlesTest, AnAngleMadeReadOnlyAfterADragIsNeitherChangedNorJournaledByTheNextDrag) {
+  QARIRevol_var revol = EditRevol(90, 0);
+  ASSERT_TRUE(EndHandle()->DragBy(10));
+  ASSERT_DOUBLE_EQ(revol->GetAngle(1), 100);
+  revol->GetAngleParameter(1)->SetReadOnly(QARQvo::True);
+  ClearLog();
+  QARMacroJournal::StartRecording();
+
+  EndHandle()->DragBy(30);
+
+  EXPECT_DOUBLE_EQ(revol->GetAngle(1), 100);
+  EXPECT_EQ(ShapeUpdates(), 0);
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+}
+
 TEST_F(RevolHandlesTest, TheHandlesTurnAboutTheAxisInOppositeSensesAndStandOnTheProfile) {
   EditRevol(90, 10);
   // The axis is the box's front bottom edge, along x; the profile's first point is (0, 0, 10).
