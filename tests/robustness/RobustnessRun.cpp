@@ -348,34 +348,37 @@ const KnownFault kKnownFaults[] = {
     // The shape design's fillets leave an edge they refuse (of a solid body, or not sharp)
     // highlighted for the user to see, also once the command has ended: that is how they are
     // meant to tell which edge was refused, so this stays counted apart.
-    {"the shape design's variable fillet, started over a preselected edge chain, ends at once and leaves an edge "
+    {"the shape design's variable fillet, started over a preselection it refuses, ends at once and leaves an edge "
      "highlighted",
      R"(^after ended on the way, the highlight holds )", "preselected", "QARPrtCreateVarFilletCommand SHAPE"},
     // The commands that wait for a pick without a panel and keep what was done on their Escape (the
     // technological-result commands, insert in a new body after a refused feature) keep a dimension
-    // the user dragged in the view meanwhile. That is what they are meant to do: neither undoes on
+    // the user dragged in the view meanwhile, with its line in the journal. That is what they are meant to do: neither
+    // undoes on
     // its Escape (insert in a new body only takes back a body it failed to make), so a change the
     // user made in the view while they waited stays the user's.
     {"a dimension dragged while the update of technological results waits for a body is kept by its Escape",
-     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged", "QARPrtTechResOutputCmd"},
+     R"(^(Escape|OK refused|escape on the way) left (the model changed|lines in the journal))", "dimension dragged",
+     "QARPrtTechResOutputCmd"},
     // The reset of deleted technological results runs until the user leaves it: its Escape is its
     // only end and keeps the resets it made, as it keeps what else was done meanwhile.
     {"the reset of deleted technological results ends only by Escape, which keeps what was done",
-     R"(^(Escape|OK refused|escape on the way) left the model changed)", nullptr, "QARPrtTechResResetDeletedTRCmd"},
+     R"(^(Escape|OK refused|escape on the way) left (the model changed|lines in the journal))", nullptr,
+     "QARPrtTechResResetDeletedTRCmd"},
     {"a dimension dragged while insert in a new body waits after a refused feature is kept by its Escape",
-     R"(^(Escape|OK refused|escape on the way) left the model changed)", "dimension dragged",
+     R"(^(Escape|OK refused|escape on the way) left (the model changed|lines in the journal))", "dimension dragged",
      "QARPrtInsertInNewBodyCom"},
 };
 
-// The known fault a failing sequence shows, or null.
-const KnownFault* KnownFaultOf(const std::string& command, const SequenceResult& result) {
+// The known fault a failure of the sequence shows, or null.
+const KnownFault* KnownFaultOf(const std::string& command, const SequenceResult& result, const std::string& failure) {
   for (const KnownFault& fault : kKnownFaults) {
     if (fault.command && command != fault.command) continue;
     bool played =
         !fault.played || std::find(result.marks.begin(), result.marks.end(), fault.played) != result.marks.end();
     for (const QARUserStep& step : result.played)
       played = played || std::find(step.marks.begin(), step.marks.end(), fault.played) != step.marks.end();
-    if (played && result.failure && std::regex_search(*result.failure, std::regex(fault.failure))) return &fault;
+    if (played && std::regex_search(failure, std::regex(fault.failure))) return &fault;
   }
   return nullptr;
 }
@@ -383,6 +386,7 @@ const KnownFault* KnownFaultOf(const std::string& command, const SequenceResult&
 SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARDecisionTape& tape) {
   SequenceResult result;
   auto fail = [&result](const std::string& why) {
+    result.failures.push_back(why);
     if (!result.failure) result.failure = why;
   };
   QARResetSession();
@@ -591,14 +595,23 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   if (rolledBack && !anotherKept && !editedOutside) result.marks.push_back(result.ending + ": rolled back");
   if (const long leaked = QARLiveObjectCount() - liveAtReset; leaked != 0)
     fail(std::to_string(leaked) + " platform objects outlived the session");
-  if (const KnownFault* known = KnownFaultOf(command, result)) {
-    result.marks.push_back(std::string("known fault: ") + known->name);
-    result.failure.reset();
-  }
+  ForgiveKnownFaults(command, result);
   return result;
 }
 
 }  // namespace
+
+void ForgiveKnownFaults(const std::string& command, SequenceResult& result) {
+  std::erase_if(result.failures, [&](const std::string& failure) {
+    const KnownFault* known = KnownFaultOf(command, result, failure);
+    const std::string mark = known ? std::string("known fault: ") + known->name : std::string();
+    if (known && std::find(result.marks.begin(), result.marks.end(), mark) == result.marks.end())
+      result.marks.push_back(mark);
+    return known != nullptr;
+  });
+  result.failure.reset();
+  if (!result.failures.empty()) result.failure = result.failures.front();
+}
 
 std::vector<std::string> CommandNames() {
   // The fillet definition commands and the corner setback command take what they edit from the
@@ -631,6 +644,7 @@ std::vector<QARUserEventDriver::Setting> DrawnSwitches() {
 }
 
 std::vector<std::string> StartableCommands(const SceneKind& sceneKind) {
+  if (!sceneKind.commands.empty()) return sceneKind.commands;
   std::vector<std::string> names = CommandNames();
   if (!sceneKind.editedFeatures.empty()) {
     for (const std::string& feature : sceneKind.editedFeatures) names.push_back(std::string(kEditPrefix) + feature);

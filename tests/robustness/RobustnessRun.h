@@ -37,7 +37,9 @@ struct SequenceResult {
   std::vector<uint32_t> tape;
   // The tape position where each step began, so that steps can be cut out when shrinking.
   std::vector<size_t> stepStarts;
+  // The first check that failed, and every one that did, in order.
   std::optional<std::string> failure;
+  std::vector<std::string> failures;
   // What of the user's repertoire the sequence played beyond its steps' own marks: the switches
   // drawn on, the journal off, the selection made before the start, the endings replayed.
   std::vector<std::string> marks;
@@ -61,6 +63,10 @@ std::string CountedCommand(const std::string& played);
 // commands (a pocket and its pad) play other sequences from the same seed.
 SequenceResult RunSequence(const SceneKind& scene, const std::string& command, uint32_t seed);
 SequenceResult ReplaySequence(const SceneKind& scene, const std::string& command, const std::vector<uint32_t>& tape);
+
+// Takes out of a sequence's failures those that a fault written down for its command explains,
+// each counted under the fault's name among its marks: any other failure stands.
+void ForgiveKnownFaults(const std::string& command, SequenceResult& result);
 
 // The shortest tape, cut step by step from a failing one, that still fails.
 SequenceResult Shrink(const SceneKind& scene, const std::string& command, const SequenceResult& failing);

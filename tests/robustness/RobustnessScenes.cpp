@@ -1039,6 +1039,24 @@ QARUserEventDriver::Scene AnalysisPart() {
   return scene;
 }
 
+// The fillet launchers build the older constant-radius definition command under its switch; each
+// sequence starts from a reset session, so the scene sets the switch as it is built.
+QARUserEventDriver::Scene SamplePartOlderConstantFillet() {
+  force_old_cst_fillet_cmd = 1;
+  return SamplePart();
+}
+QARUserEventDriver::Scene EditedPartOlderConstantFillet() {
+  force_old_cst_fillet_cmd = 1;
+  return EditedPart();
+}
+// The host starts the fillets with the shape context's argument where the user works on surfaces:
+// the edited part's surface is there to be picked.
+QARUserEventDriver::Scene EditedPartShapeContext() {
+  QARUserEventDriver::Scene edited = EditedPart();
+  edited.pickables.push_back({edited.part->FindByName("Surface.1"), {}});
+  return edited;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -1091,6 +1109,22 @@ const std::vector<SceneKind>& Scenes() {
       {"mirrored part", &MirroredPart, 3, {"Mirror.1", "Mirror.2"}},
       // Its edits: a hole and the tap the analyses find.
       {"analysis part", &AnalysisPart, 3, {"Hole.2", "Thread.2"}},
+      // The older constant-radius fillet's creation and the edit of the edited part's constant
+      // fillet, which its switch gives to that command.
+      {"sample part, older constant fillet",
+       &SamplePartOlderConstantFillet,
+       4,
+       {},
+       true,
+       {"QARPrtCreateFilletCommand"}},
+      {"edited part, older constant fillet", &EditedPartOlderConstantFillet, 4, {}, true, {"edit EdgeFillet.1"}},
+      // The shape design's automatic and variable fillets (their ends combo, their support trim).
+      {"edited part, shape context",
+       &EditedPartShapeContext,
+       4,
+       {},
+       true,
+       {"QARPrtModifyAutoFilletCommand SHAPE", "QARPrtCreateVarFilletCommand SHAPE"}},
   };
   return scenes;
 }

@@ -1,7 +1,9 @@
 // The scenes the harness plays on, each built fresh for every sequence: the empty part, the sample
 // part (the box part with a second body, a second sketch, a pad and a shaft as the part's factory
 // makes them), the sample part whose features were edited, and the sample part with a thousand
-// features more; and the sample part and the edited one with the macro journal off.
+// features more; the sample part and the edited one with the macro journal off; and the scenes
+// made for the commands that need a switch or a context (the older constant fillet, the shape
+// design's fillets).
 #pragma once
 
 #include <string>
@@ -22,6 +24,9 @@ struct SceneKind {
   std::vector<std::string> editedFeatures;
   // Whether the macro journal records while the commands play (the host may run with it off).
   bool journal = true;
+  // The commands played on a scene made for them (a switch or a context they need), instead of
+  // every command and edit.
+  std::vector<std::string> commands = {};
 };
 
 const std::vector<SceneKind>& Scenes();

@@ -109,6 +109,35 @@ TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
   EXPECT_EQ(robustness::ReplaySequence(Sample(), "RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
 }
 
+// A fault written down for a command forgives its own failure only: another failure of the same
+// sequence still fails it, and the fault is counted once however many of its failures there were.
+TEST_F(HarnessTest, AWrittenDownFaultKeepsTheOtherFailuresOfItsSequence) {
+  const std::string command = "QARPrtTechResResetDeletedTRCmd";
+  const std::string explained = "Escape left the model changed: Pad.1";
+  const std::string other = "a feature is left in error and no message was shown";
+  robustness::SequenceResult result;
+  result.failures = {explained, other, explained};
+  result.failure = explained;
+  robustness::ForgiveKnownFaults(command, result);
+  EXPECT_EQ(result.failures, std::vector<std::string>{other});
+  EXPECT_EQ(result.failure, other);
+  EXPECT_EQ(std::count_if(result.marks.begin(), result.marks.end(),
+                          [](const std::string& mark) { return mark.starts_with("known fault: "); }),
+            1);
+
+  robustness::SequenceResult alone;
+  alone.failures = {explained};
+  alone.failure = explained;
+  robustness::ForgiveKnownFaults(command, alone);
+  EXPECT_FALSE(alone.failure);
+  // The same failure of another command is not forgiven.
+  robustness::SequenceResult elsewhere;
+  elsewhere.failures = {explained};
+  elsewhere.failure = explained;
+  robustness::ForgiveKnownFaults("QARPrtCreatePrtPadCom", elsewhere);
+  EXPECT_EQ(elsewhere.failure, explained);
+}
+
 // On the sample part the random user also edits its profiles on the way (the profile command):
 // whatever those give back at their own Cancel or Escape must leave nothing to blame on the command.
 TEST_F(HarnessTest, ACommandThatChangesNothingPassesEverySequence) {

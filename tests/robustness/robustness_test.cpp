@@ -18,7 +18,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,7 +26,6 @@
 #include "RobustnessCounts.h"
 #include "RobustnessRun.h"
 #include "qar/objectmodeler.h"
-#include "qar/settings.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestCaseName.h"
 
@@ -158,26 +156,6 @@ int EnvInt(const char* name, int otherwise) {
   return value && *value ? std::atoi(value) : otherwise;
 }
 
-// Plays a quarter of the run's sequences of command on scene (QAR_ROBUSTNESS_SEQUENCES sets the
-// run's count here too), each result seen as it comes; the first failing sequence is reported with
-// its shortest form and ends the play.
-void PlayQuarterRun(const robustness::SceneKind& scene, const char* command,
-                    const std::function<void(const robustness::SequenceResult&)>& seen) {
-  const int sequences = EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
-  // What these plays check is reached (an OK, a panel), which takes a quarter of a full run: the
-  // sanitizer build plays as many.
-  constexpr int kLeast = kFullRunSequences / 4;
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(std::max(kLeast, sequences / 4)); ++seed) {
-    const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
-    seen(result);
-    if (!result.failure) continue;
-    const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
-    ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
-                  << robustness::Describe(scene, command, seed, shortest);
-    return;
-  }
-}
-
 // One command played on one scene: a test of its own, so that CTest plays them side by side.
 struct PlayedCommand {
   const robustness::SceneKind* scene;
@@ -281,73 +259,6 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
       ADD_FAILURE() << "robustness gap: " << gap;
   for (const std::string& unplayed : counts.Unplayed(Repertoire()))
     ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
-}
-
-// The fillet launchers build the older constant-radius definition command under its switch: the
-// random user plays that command too, in the creation and in the edit of the edited part's
-// constant fillet, and its panel is reached. Each sequence starts from a reset session, so the
-// scene sets the switch as it is built.
-TEST_F(RobustnessTest, TheOlderConstantFilletCommandSurvivesRandomUserSequencesUnderItsSwitch) {
-  InstallCrashReport();
-  const robustness::SceneKind scenes[] = {
-      {"sample part, older constant fillet",
-       +[] {
-         force_old_cst_fillet_cmd = 1;
-         return robustness::FindScene("sample part")->build();
-       },
-       1,
-       {}},
-      {"edited part, older constant fillet",
-       +[] {
-         force_old_cst_fillet_cmd = 1;
-         return robustness::FindScene("edited part")->build();
-       },
-       1,
-       {"EdgeFillet.1"}},
-  };
-  const char* const commands[] = {"QARPrtCreateFilletCommand", "edit EdgeFillet.1"};
-  for (size_t i = 0; i < 2; ++i) {
-    SCOPED_TRACE(commands[i]);
-    bool reached = false;
-    PlayQuarterRun(scenes[i], commands[i], [&reached](const robustness::SequenceResult& result) {
-      for (const auto& [control, owner] : result.panelOwners) reached |= owner == "QARPrtModifyFilletCommand";
-    });
-    EXPECT_TRUE(reached);
-  }
-}
-
-// The host starts the automatic fillet command with the shape context's argument where the user
-// works on surfaces: the random user plays it on the edited part, whose surface it can pick; the
-// edited part's shape-context automatic fillet has its edit played with the scene.
-TEST_F(RobustnessTest, TheShapeContextAutomaticFilletSurvivesRandomUserSequences) {
-  InstallCrashReport();
-  const robustness::SceneKind scene{"edited part, shape context",
-                                    +[] {
-                                      QARUserEventDriver::Scene edited = robustness::FindScene("edited part")->build();
-                                      edited.pickables.push_back({edited.part->FindByName("Surface.1"), {}});
-                                      return edited;
-                                    },
-                                    1,
-                                    {}};
-  const char* const command = "QARPrtModifyAutoFilletCommand SHAPE";
-  bool endedByOK = false;
-  PlayQuarterRun(scene, command,
-                 [&endedByOK](const robustness::SequenceResult& result) { endedByOK |= result.ending == "OK"; });
-  EXPECT_TRUE(endedByOK);
-}
-
-// The variable fillet of a shape design takes the ends combo and the support trim of its panel:
-// the random user plays its creation with the shape context's argument on the edited part, and
-// some sequence ends by OK with a journal that replays.
-TEST_F(RobustnessTest, TheShapeContextVariableFilletSurvivesRandomUserSequences) {
-  InstallCrashReport();
-  const robustness::SceneKind scene{
-      "edited part, shape context", +[] { return robustness::FindScene("edited part")->build(); }, 1, {}};
-  const char* const command = "QARPrtCreateVarFilletCommand SHAPE";
-  bool endedByOK = false;
-  PlayQuarterRun(scene, command,
-                 [&endedByOK](const robustness::SequenceResult& result) { endedByOK |= result.ending == "OK"; });
-  EXPECT_TRUE(endedByOK);
 }
 
 }  // namespace
