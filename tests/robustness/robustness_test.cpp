@@ -25,7 +25,6 @@
 
 #include "RobustnessCounts.h"
 #include "RobustnessRun.h"
-#include "qar/objectmodeler.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestCaseName.h"
 
@@ -54,20 +53,6 @@ constexpr int kDefaultSequences = kFullRunSequences;
 #endif
 
 char currentSequence[512] = "";
-
-// The fillet launchers drive definition commands that later areas register; until they are
-// registered a launcher ends at once in the error panel, so it cannot be ended by OK yet.
-bool AwaitsItsDefinitionCommand(const std::string& gap) {
-  static const std::vector<std::pair<std::string, std::string>> launchers = {
-      {"QARPrtCreateFilletCommand", "QARPrtModifyVarFilletCommand"},
-      {"QARPrtCreateVarFilletCommand", "QARPrtModifyVarFilletCommand"},
-      {"QARPrtCreateFaceFilletCommand", "QARPrtModifyFaceFilletCommand"},
-      {"QARPrtCreateTriFilletCommand", "QARPrtModifyTriFilletCommand"}};
-  for (const auto& [launcher, definition] : launchers)
-    if (gap == launcher + " was never ended by OK" && !QARClassDictionary::Get().IsRegistered(definition.c_str()))
-      return true;
-  return false;
-}
 
 // The commands that have no panel have no OK: they end by doing their work, at once or once they
 // have what they need (the selection made before them, a body picked, a double click): the
@@ -255,8 +240,7 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap) && !HasNoPanelToEndByOK(gap) && !EndsByCloseWithoutItsSwitches(gap))
-      ADD_FAILURE() << "robustness gap: " << gap;
+    if (!HasNoPanelToEndByOK(gap) && !EndsByCloseWithoutItsSwitches(gap)) ADD_FAILURE() << "robustness gap: " << gap;
   for (const std::string& unplayed : counts.Unplayed(Repertoire()))
     ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }
