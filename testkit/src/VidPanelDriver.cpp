@@ -19,11 +19,18 @@ namespace {
 // What a widget the toolkit refused an action of, without a word, is.
 constexpr const char* kRefusedWhenHidden = "hidden or disabled";
 
-// The widgets made in the dialog, and its applicative widget when it was made elsewhere.
+bool LiesIn(const QARCommand* node, const QARCommand& panel) {
+  for (; node; node = node->GetFather())
+    if (node == &panel) return true;
+  return false;
+}
+
+// The widgets made in the dialog, and its applicative widget when it was made elsewhere (once:
+// one made in the dialog's tree is found there).
 std::vector<QARCommand*> TopWidgets(QARVidFraDialog& panel) {
   std::vector<QARCommand*> top = panel.GetChildren();
   QARVidWidget* applicative = panel.GetApplicativeWidget();
-  if (applicative && applicative->GetFather() != &panel) top.push_back(applicative);
+  if (applicative && !LiesIn(applicative, panel)) top.push_back(applicative);
   return top;
 }
 
@@ -79,6 +86,8 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
 void CollectChains(QARCommand& node, ControlChain& parents, std::vector<QARVidWidget*>& widgets,
                    std::vector<ControlChain>& chains) {
   auto* widget = dynamic_cast<QARVidWidget*>(&node);
+  // The applicative widget is a top widget of its own, and may lie in the dialog's tree too.
+  if (widget && std::find(widgets.begin(), widgets.end(), widget) != widgets.end()) return;
   const bool named = widget && IsControlName(widget->GetName());
   if (named) {
     parents.push_back(widget->GetName());
@@ -118,10 +127,14 @@ void VidPanelDriver::Type(const std::string& name, const std::string& text) {
   const Refusal refusal(kRefusedWhenHidden);
   QARVidWidget& widget = Control(name);
   if (auto* parameter = dynamic_cast<QARKstVidParameterFrame*>(&widget)) {
-    // A text parameter takes the text as typed.
+    // A text parameter takes the text as typed, one of those its editor offers when it offers some.
     QARIQvoParm* bound = parameter->GetParameter();
-    if (bound && bound->GetMagnitude() == QARParmString)
+    if (bound && bound->GetMagnitude() == QARParmString) {
+      const std::vector<std::string> offered = parameter->GetOfferedTexts();
+      if (!offered.empty() && std::find(offered.begin(), offered.end(), text) == offered.end())
+        throw ScriptFailure(name + " takes one of " + QuotedNames(offered) + ", not " + text);
       return refusal.Unless(SUCCEEDED(parameter->TypeText(QARUnicodeString(text.c_str()))), name);
+    }
     return refusal.Unless(SUCCEEDED(parameter->TypeValue(Number(name, text, bound ? bound->GetUnitSymbol() : ""))),
                           name);
   }

@@ -484,6 +484,23 @@ TEST_F(SessionPlayerTest, AValueOutOfRangeFailsItsLineWithTheHostsMessage) {
   }
 }
 
+// A text editor of the widget toolkit that offers texts takes one of them; another is refused
+// with the texts it offers.
+TEST_F(SessionPlayerTest, ATextTheWidgetEditorDoesNotOfferIsRefusedWithTheOnesItOffers) {
+  const std::string threaded =
+      "display widget\nstart QARPrtCreateHoleCom\npick face Top of Pad.1\nclick HoleThreadBtn\n"
+      "select ComboHoleThreadStd Metric Thick Pitch\n";
+  const Played run = Play(threaded + "type ParmHoleThreadDesc M99\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("script.session:6: ParmHoleThreadDesc takes one of \""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\"M10\""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(", not M99"), std::string::npos) << run.err;
+
+  const Played offered = Play(threaded + "type ParmHoleThreadDesc M12\nprint panel\n");
+  EXPECT_EQ(offered.status, 0) << offered.err;
+  EXPECT_NE(offered.out.find("ParmHoleThreadDesc parameter: \"M12\""), std::string::npos) << offered.out;
+}
+
 TEST_F(SessionPlayerTest, AControlTheUserCannotActOnIsSaidToBeSo) {
   // The pad's thin-pad values and its side button wait for what makes them useful; the widget
   // panel hides its side button.

@@ -8,7 +8,6 @@
 #include "SessionReport.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
-#include "qar/strings.h"
 #include "qar/widgets.h"
 #include "testkit/ScriptFailure.h"
 
