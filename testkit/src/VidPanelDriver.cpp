@@ -2,7 +2,6 @@
 #include "testkit/VidPanelDriver.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "qar/kst.h"
@@ -19,6 +18,7 @@ namespace {
 // What a widget the toolkit refused an action of, without a word, is.
 constexpr const char* kRefusedWhenHidden = "hidden or disabled";
 
+// Whether node is panel or lies below it in the command tree.
 bool LiesIn(const QARCommand* node, const QARCommand& panel) {
   for (; node; node = node->GetFather())
     if (node == &panel) return true;
@@ -86,8 +86,6 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
 void CollectChains(QARCommand& node, ControlChain& parents, std::vector<QARVidWidget*>& widgets,
                    std::vector<ControlChain>& chains) {
   auto* widget = dynamic_cast<QARVidWidget*>(&node);
-  // The applicative widget is a top widget of its own, and may lie in the dialog's tree too.
-  if (widget && std::find(widgets.begin(), widgets.end(), widget) != widgets.end()) return;
   const bool named = widget && IsControlName(widget->GetName());
   if (named) {
     parents.push_back(widget->GetName());
