@@ -618,6 +618,14 @@ TEST_F(SessionPlayerTest, AVeryLongLineIsCutInTheEchoAndInTheMessage) {
   EXPECT_LT(run.err.size(), 1500u) << run.err;
   EXPECT_NE(run.err.find("script.session:1: the part has no feature xxxx"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("x... (2000"), std::string::npos) << run.err;
+  // A line of many short words too.
+  std::string words;
+  for (int i = 0; i < 1000; ++i) words += " Pad.1";
+  const Played many = Play("pick" + words + "\n");
+  EXPECT_EQ(many.status, 1);
+  EXPECT_LT(many.out.size(), 300u) << many.out;
+  EXPECT_NE(many.out.find("(6004 characters)"), std::string::npos) << many.out;
+  EXPECT_LT(many.err.size(), 1500u) << many.err;
 }
 
 // The platform's library loads, but registers no command: it is not the library the tool plays.

@@ -48,11 +48,12 @@ bool ScriptPlayer::Play(std::istream& script, const std::string& scriptName, std
     try {
       PlayLine(line);
     } catch (const ScriptFailure& failure) {
-      err << scriptName << ":" << number << ": " << Shortened(failure.what()) << "\n";
+      err << scriptName << ":" << number << ": " << Shortened(failure.what(), kLongestMessage) << "\n";
       return false;
     } catch (QARError* error) {
       // A host error that a command let out: a fault of the library, reported with the line.
-      err << scriptName << ":" << number << ": an error escaped: " << Shortened(error->GetNLSMessage().str()) << "\n";
+      err << scriptName << ":" << number
+          << ": an error escaped: " << Shortened(error->GetNLSMessage().str(), kLongestMessage) << "\n";
       error->Flush();
       return false;
     }
@@ -63,7 +64,7 @@ bool ScriptPlayer::Play(std::istream& script, const std::string& scriptName, std
 void ScriptPlayer::PlayLine(const std::string& line) {
   const std::string words = WordsOf(line);
   if (words.empty()) return;
-  out_ << "> " << Shortened(words) << "\n";
+  out_ << "> " << Shortened(words, kLongestEcho) << "\n";
   const auto [command, arguments] = FirstWord(words);
   const Handler handler = HandlerOf(command);
   if (!handler) throw ScriptFailure("unknown command " + command);

@@ -9,9 +9,8 @@ namespace {
 
 constexpr const char* kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The longest word, and the longest text, shown whole.
+// The longest word shown whole.
 constexpr size_t kLongestWord = 80;
-constexpr size_t kLongestText = 1000;
 
 // The first count bytes of text, shortened to end on a whole UTF-8 character.
 std::string StartOf(const std::string& text, size_t count) {
@@ -52,7 +51,7 @@ std::pair<std::string, std::string> FirstWord(const std::string& text) {
   return {trimmed.substr(0, blank), QARTrimmed(trimmed.substr(blank))};
 }
 
-std::string Shortened(const std::string& text) {
+std::string Shortened(const std::string& text, size_t longest) {
   std::string shortened;
   for (size_t from = 0; from < text.size();) {
     const size_t blank = std::min(text.find_first_of(kBlanks, from), text.size());
@@ -61,7 +60,7 @@ std::string Shortened(const std::string& text) {
     shortened += text.substr(blank, word - blank);
     from = word;
   }
-  return Cut(shortened, kLongestText);
+  return Cut(shortened, longest);
 }
 
 std::optional<PartLine> LeadingPartLine(std::istream& script) {

@@ -2,6 +2,7 @@
 // to a length a terminal line can show.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -20,9 +21,12 @@ std::string WordsOf(const std::string& line);
 // separates words as a space does.
 std::pair<std::string, std::string> FirstWord(const std::string& text);
 
+// The longest echo of a line, and the longest message, shown whole.
+constexpr size_t kLongestEcho = 200;
+constexpr size_t kLongestMessage = 1000;
 // text as an echo or a message shows it: a word longer than a terminal line shows its start and its
-// length, and so does a text longer than a few lines.
-std::string Shortened(const std::string& text);
+// length, and so does a text longer than longest.
+std::string Shortened(const std::string& text, size_t longest);
 
 // A script's part line: its number and the name it gives (empty when it gives none).
 struct PartLine {
