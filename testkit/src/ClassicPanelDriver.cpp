@@ -10,14 +10,13 @@
 #include "qar/dlgmultilist.h"
 #include "qar/paramframe.h"
 #include "qar/zvnselector.h"
+#include "testkit/ControlPaths.h"
 #include "testkit/ScriptFailure.h"
 
 namespace {
 
-// A user action the toolkit refused: the control (or the panel) is insensitive.
-void Done(bool accepted, const std::string& control) {
-  if (!accepted) throw ScriptFailure(control + " is insensitive");
-}
+// What a control the toolkit refused an action of, without a word, is.
+constexpr const char* kRefusedWhenInsensitive = "insensitive";
 
 template <class List>
 std::vector<std::string> LinesOf(const List& list) {
@@ -91,18 +90,20 @@ void PrintControl(std::ostream& out, QARDialog& control, int depth) {
   for (QARDialog* child : control.GetDialogChildren()) PrintControl(out, *child, depth + 1);
 }
 
-// The names of the controls below control, depth first, as a script names them.
-void CollectNames(QARDialog& control, std::vector<std::string>& names) {
+// The named controls below control, depth first, each with the names of the named controls it lies in.
+void CollectChains(QARDialog& control, ControlChain& frames, std::vector<QARDialog*>& controls,
+                   std::vector<ControlChain>& chains) {
   for (QARDialog* child : control.GetDialogChildren()) {
-    if (const std::string name = child->GetName(); !name.empty()) names.push_back(name);
-    CollectNames(*child, names);
+    const std::string name = child->GetName();
+    const bool named = IsControlName(name);
+    if (named) {
+      frames.push_back(name);
+      controls.push_back(child);
+      chains.push_back(frames);
+    }
+    CollectChains(*child, frames, controls, chains);
+    if (named) frames.pop_back();
   }
-}
-
-std::vector<std::string> ControlNames(QARDialog& panel) {
-  std::vector<std::string> names;
-  CollectNames(panel, names);
-  return names;
 }
 
 std::string UnitOf(QARIQvoParm* parameter) { return parameter ? parameter->GetUnitSymbol() : ""; }
@@ -124,71 +125,78 @@ QARDlgDialog& ClassicPanelDriver::Panel() {
 
 QARDialog& ClassicPanelDriver::Control(const std::string& name) {
   QARDlgDialog& panel = Panel();
-  // "Frame/Control" tells apart controls of the same name in different frames.
-  QARDialog* control = &panel;
-  std::stringstream steps(name);
-  for (std::string step; control && std::getline(steps, step, '/');) control = control->FindDialog(step.c_str());
   // "Frame/" is the control without a name in that frame.
-  if (control && name.size() > 1 && name.back() == '/') control = control->FindDialog("");
-  if (!control)
-    throw ScriptFailure(std::string("panel ") + panel.GetName() + " has no control " + name +
-                        "; its controls: " + QuotedNames(ControlNames(panel)));
+  const bool unnamed = name.size() > 1 && name.back() == '/';
+  const std::string path = unnamed ? name.substr(0, name.size() - 1) : name;
+  ControlChain frames;
+  std::vector<QARDialog*> controls;
+  std::vector<ControlChain> chains;
+  CollectChains(panel, frames, controls, chains);
+  const std::string none = std::string("panel ") + panel.GetName() + " has no control " + name;
+  QARDialog* control = controls[TheChainNamed(chains, path, none, "controls")];
+  if (unnamed) control = control->FindDialog("");
+  if (!control) throw ScriptFailure(none);
   return *control;
 }
 
 void ClassicPanelDriver::Type(const std::string& name, const std::string& text) {
+  const Refusal refusal(kRefusedWhenInsensitive);
   QARDialog& control = Control(name);
-  if (auto* editor = dynamic_cast<QARDlgEditor*>(&control)) return Done(editor->Type(text.c_str()), name);
-  if (auto* spinner = dynamic_cast<QARDlgSpinner*>(&control)) return Done(spinner->TypeValue(Number(name, text)), name);
+  if (auto* editor = dynamic_cast<QARDlgEditor*>(&control)) return refusal.Unless(editor->Type(text.c_str()), name);
+  if (auto* spinner = dynamic_cast<QARDlgSpinner*>(&control))
+    return refusal.Unless(spinner->TypeValue(Number(name, text)), name);
   if (auto* parameter = dynamic_cast<QARQvoParamFrame*>(&control))
-    return Done(parameter->TypeValue(Number(name, text, UnitOf(parameter->GetParameter().get()))), name);
+    return refusal.Unless(parameter->TypeValue(Number(name, text, UnitOf(parameter->GetParameter().get()))), name);
   throw ScriptFailure(name + " is not a text field");
 }
 
 void ClassicPanelDriver::Click(const std::string& name) {
+  const Refusal refusal(kRefusedWhenInsensitive);
   QARDialog& control = Control(name);
-  if (auto* button = dynamic_cast<QARDlgPushButton*>(&control)) return Done(button->Push(), name);
-  if (auto* check = dynamic_cast<QARDlgCheckButton*>(&control)) return Done(check->Click(), name);
-  if (auto* radio = dynamic_cast<QARDlgRadioButton*>(&control)) return Done(radio->Click(), name);
+  if (auto* button = dynamic_cast<QARDlgPushButton*>(&control)) return refusal.Unless(button->Push(), name);
+  if (auto* check = dynamic_cast<QARDlgCheckButton*>(&control)) return refusal.Unless(check->Click(), name);
+  if (auto* radio = dynamic_cast<QARDlgRadioButton*>(&control)) return refusal.Unless(radio->Click(), name);
   // A selector field is clicked to make it the current field.
-  if (auto* field = dynamic_cast<QARZVNUISelector*>(&control)) return Done(field->Click(), name);
+  if (auto* field = dynamic_cast<QARZVNUISelector*>(&control)) return refusal.Unless(field->Click(), name);
   // An item of a panel's contextual menu is chosen.
-  if (auto* item = dynamic_cast<QARDlgPushItem*>(&control)) return Done(item->Choose(), name);
+  if (auto* item = dynamic_cast<QARDlgPushItem*>(&control)) return refusal.Unless(item->Choose(), name);
   // A multi-column list is double-clicked on its first selected line (on no line without one).
   if (auto* multi = dynamic_cast<QARDlgMultiList*>(&control)) {
     const std::vector<int> selected = SelectedOf(*multi);
-    return Done(multi->ActivateLine(selected.empty() ? -1 : selected.front()), name);
+    return refusal.Unless(multi->ActivateLine(selected.empty() ? -1 : selected.front()), name);
   }
   throw ScriptFailure(name + " is not a button");
 }
 
 void ClassicPanelDriver::Check(const std::string& name, bool on) {
+  const Refusal refusal(kRefusedWhenInsensitive);
   QARDialog& control = Control(name);
   const int wanted = on ? QARDlgCheck : QARDlgUncheck;
   if (auto* check = dynamic_cast<QARDlgCheckButton*>(&control)) {
-    if (check->GetState() != wanted) Done(check->Click(), name);
+    if (check->GetState() != wanted) refusal.Unless(check->Click(), name);
     return;
   }
   if (auto* radio = dynamic_cast<QARDlgRadioButton*>(&control)) {
     if (!on) throw ScriptFailure(name + " is a radio button: check another one of its group");
-    if (radio->GetState() != wanted) Done(radio->Click(), name);
+    if (radio->GetState() != wanted) refusal.Unless(radio->Click(), name);
     return;
   }
   throw ScriptFailure(name + " is not a check button");
 }
 
 void ClassicPanelDriver::Select(const std::string& name, const std::string& line) {
+  const Refusal refusal(kRefusedWhenInsensitive);
   QARDialog& control = Control(name);
   if (auto* combo = dynamic_cast<QARDlgCombo*>(&control))
-    return Done(combo->SelectLine(LineNamed(LinesOf(*combo), line, name)), name);
+    return refusal.Unless(combo->SelectLine(LineNamed(LinesOf(*combo), line, name)), name);
   if (auto* list = dynamic_cast<QARDlgSelectorList*>(&control))
-    return Done(list->SelectLine(LineNamed(LinesOf(*list), line, name)), name);
+    return refusal.Unless(list->SelectLine(LineNamed(LinesOf(*list), line, name)), name);
   if (auto* multi = dynamic_cast<QARDlgMultiList*>(&control))
-    return Done(multi->SelectLine(LineNamed(LinesOf(*multi), line, name)), name);
+    return refusal.Unless(multi->SelectLine(LineNamed(LinesOf(*multi), line, name)), name);
   if (auto* tabs = dynamic_cast<QARDlgTabContainer*>(&control)) {
     auto* page = dynamic_cast<QARDlgTabPage*>(tabs->FindDialog(line.c_str()));
     if (!page) throw ScriptFailure(name + " has no page " + line);
-    return Done(tabs->SelectPage(page), name);
+    return refusal.Unless(tabs->SelectPage(page), name);
   }
   throw ScriptFailure(name + " has no lines to select");
 }

@@ -5,7 +5,17 @@
 #include <cctype>
 #include <sstream>
 
+#include "qar/dialog.h"
 #include "testkit/ScriptFailure.h"
+
+Refusal::Refusal(const char* state) : windowsBefore_(QARDlgModalRecords().size()), state_(state) {}
+
+void Refusal::Unless(bool accepted, const std::string& control) const {
+  if (accepted) return;
+  const std::vector<QARDlgModalRecord>& windows = QARDlgModalRecords();
+  if (windows.size() > windowsBefore_) throw ScriptFailure(control + ": " + windows.back().message.str());
+  throw ScriptFailure(control + " is " + state_);
+}
 
 int LineNamed(const std::vector<std::string>& lines, const std::string& written, const std::string& control) {
   const auto byText = std::find(lines.begin(), lines.end(), written);

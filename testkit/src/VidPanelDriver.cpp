@@ -2,7 +2,6 @@
 #include "testkit/VidPanelDriver.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "qar/kst.h"
@@ -11,29 +10,27 @@
 #include "qar/vidcontrols.h"
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
+#include "testkit/ControlPaths.h"
 #include "testkit/ScriptFailure.h"
 
 namespace {
 
-void Done(bool accepted, const std::string& control) {
-  if (!accepted) throw ScriptFailure(control + " is hidden or disabled");
+// What a widget the toolkit refused an action of, without a word, is.
+constexpr const char* kRefusedWhenHidden = "hidden or disabled";
+
+// Whether node is panel or lies below it in the command tree.
+bool LiesIn(const QARCommand* node, const QARCommand& panel) {
+  for (; node; node = node->GetFather())
+    if (node == &panel) return true;
+  return false;
 }
 
-// The first widget below from, depth first in the command tree, whose name is name.
-QARVidWidget* FindWidget(QARCommand& from, const std::string& name) {
-  for (QARCommand* child : from.GetChildren()) {
-    auto* widget = dynamic_cast<QARVidWidget*>(child);
-    if (widget && name == widget->GetName()) return widget;
-    if (QARVidWidget* found = FindWidget(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-// The widgets made in the dialog, and its applicative widget when it was made elsewhere.
+// The widgets made in the dialog, and its applicative widget when it was made elsewhere (once:
+// one made in the dialog's tree is found there).
 std::vector<QARCommand*> TopWidgets(QARVidFraDialog& panel) {
   std::vector<QARCommand*> top = panel.GetChildren();
   QARVidWidget* applicative = panel.GetApplicativeWidget();
-  if (applicative && applicative->GetFather() != &panel) top.push_back(applicative);
+  if (applicative && !LiesIn(applicative, panel)) top.push_back(applicative);
   return top;
 }
 
@@ -84,11 +81,19 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
   for (QARCommand* child : node.GetChildren()) PrintWidget(out, *child, widget ? depth + 1 : depth);
 }
 
-// The names of node's widget and the widgets below it, depth first, as a script names them.
-void CollectNames(QARCommand& node, std::vector<std::string>& names) {
-  if (auto* widget = dynamic_cast<QARVidWidget*>(&node); widget && !std::string(widget->GetName()).empty())
-    names.push_back(widget->GetName());
-  for (QARCommand* child : node.GetChildren()) CollectNames(*child, names);
+// The named widgets of node and below it, depth first, each with the names of the named widgets it
+// lies in.
+void CollectChains(QARCommand& node, ControlChain& parents, std::vector<QARVidWidget*>& widgets,
+                   std::vector<ControlChain>& chains) {
+  auto* widget = dynamic_cast<QARVidWidget*>(&node);
+  const bool named = widget && IsControlName(widget->GetName());
+  if (named) {
+    parents.push_back(widget->GetName());
+    widgets.push_back(widget);
+    chains.push_back(parents);
+  }
+  for (QARCommand* child : node.GetChildren()) CollectChains(*child, parents, widgets, chains);
+  if (named) parents.pop_back();
 }
 
 }  // namespace
@@ -108,67 +113,64 @@ QARVidFraDialog& VidPanelDriver::Panel() {
 
 QARVidWidget& VidPanelDriver::Control(const std::string& name) {
   QARVidFraDialog& panel = Panel();
-  // "Parent/Widget" tells apart widgets of the same name under different parents.
-  std::stringstream steps(name);
-  std::string step;
-  std::getline(steps, step, '/');
-  QARVidWidget* widget = nullptr;
-  for (QARCommand* top : TopWidgets(panel)) {
-    auto* topWidget = dynamic_cast<QARVidWidget*>(top);
-    widget = topWidget && step == topWidget->GetName() ? topWidget : FindWidget(*top, step);
-    if (widget) break;
-  }
-  while (widget && std::getline(steps, step, '/')) widget = FindWidget(*widget, step);
-  if (!widget) {
-    std::vector<std::string> names;
-    for (QARCommand* top : TopWidgets(panel)) CollectNames(*top, names);
-    throw ScriptFailure(std::string("widget panel ") + panel.GetName() + " has no widget " + name +
-                        "; its widgets: " + QuotedNames(names));
-  }
-  return *widget;
+  ControlChain parents;
+  std::vector<QARVidWidget*> widgets;
+  std::vector<ControlChain> chains;
+  for (QARCommand* top : TopWidgets(panel)) CollectChains(*top, parents, widgets, chains);
+  const std::string none = std::string("widget panel ") + panel.GetName() + " has no widget " + name;
+  return *widgets[TheChainNamed(chains, name, none, "widgets")];
 }
 
 void VidPanelDriver::Type(const std::string& name, const std::string& text) {
+  const Refusal refusal(kRefusedWhenHidden);
   QARVidWidget& widget = Control(name);
   if (auto* parameter = dynamic_cast<QARKstVidParameterFrame*>(&widget)) {
-    // A text parameter takes the text as typed.
+    // A text parameter takes the text as typed, one of those its editor offers when it offers some.
     QARIQvoParm* bound = parameter->GetParameter();
-    if (bound && bound->GetMagnitude() == QARParmString)
-      return Done(SUCCEEDED(parameter->TypeText(QARUnicodeString(text.c_str()))), name);
-    return Done(SUCCEEDED(parameter->TypeValue(Number(name, text, bound ? bound->GetUnitSymbol() : ""))), name);
+    if (bound && bound->GetMagnitude() == QARParmString) {
+      const std::vector<std::string> offered = parameter->GetOfferedTexts();
+      if (!offered.empty() && std::find(offered.begin(), offered.end(), text) == offered.end())
+        throw ScriptFailure(name + " takes one of " + QuotedNames(offered) + ", not " + text);
+      return refusal.Unless(SUCCEEDED(parameter->TypeText(QARUnicodeString(text.c_str()))), name);
+    }
+    return refusal.Unless(SUCCEEDED(parameter->TypeValue(Number(name, text, bound ? bound->GetUnitSymbol() : ""))),
+                          name);
   }
   // The toolkit's own editors are filled by their panels; the user cannot type in them here.
   throw ScriptFailure(name + " takes no typing in the widget toolkit");
 }
 
 void VidPanelDriver::Click(const std::string& name) {
+  const Refusal refusal(kRefusedWhenHidden);
   QARVidWidget& widget = Control(name);
-  if (auto* button = dynamic_cast<QARVidCtlButton*>(&widget)) return Done(button->PerformClick(), name);
-  if (auto* expander = dynamic_cast<QARVidCtlExpander*>(&widget)) return Done(expander->Toggle(), name);
+  if (auto* button = dynamic_cast<QARVidCtlButton*>(&widget)) return refusal.Unless(button->PerformClick(), name);
+  if (auto* expander = dynamic_cast<QARVidCtlExpander*>(&widget)) return refusal.Unless(expander->Toggle(), name);
   // A click in a selector's editor makes its field the current one.
-  if (auto* selector = dynamic_cast<QARKstVidSelector*>(&widget)) return Done(selector->ClickEditor(), name);
-  if (auto* list = dynamic_cast<QARKstVidMultiSelector*>(&widget)) return Done(list->ClickEditor(), name);
+  if (auto* selector = dynamic_cast<QARKstVidSelector*>(&widget)) return refusal.Unless(selector->ClickEditor(), name);
+  if (auto* list = dynamic_cast<QARKstVidMultiSelector*>(&widget)) return refusal.Unless(list->ClickEditor(), name);
   throw ScriptFailure(name + " is not a button");
 }
 
 void VidPanelDriver::Check(const std::string& name, bool on) {
+  const Refusal refusal(kRefusedWhenHidden);
   QARVidWidget& widget = Control(name);
   auto* button = dynamic_cast<QARVidCtlButton*>(&widget);
   if (!dynamic_cast<QARVidCtlCheckBox*>(&widget) && !dynamic_cast<QARVidCtlRadioButton*>(&widget))
     throw ScriptFailure(name + " is not a check box");
   if (!on && dynamic_cast<QARVidCtlRadioButton*>(&widget))
     throw ScriptFailure(name + " is a radio button: check another one of its group");
-  if ((button->GetCheckState() == QARVidChecked) != on) Done(button->PerformClick(), name);
+  if ((button->GetCheckState() == QARVidChecked) != on) refusal.Unless(button->PerformClick(), name);
 }
 
 void VidPanelDriver::Select(const std::string& name, const std::string& line) {
+  const Refusal refusal(kRefusedWhenHidden);
   QARVidWidget& widget = Control(name);
   if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(&widget))
-    return Done(combo->SelectLine(LineNamed(LinesOf(*combo), line, name)), name);
+    return refusal.Unless(combo->SelectLine(LineNamed(LinesOf(*combo), line, name)), name);
   // The rows of a list view show data blocks, not texts: they are named by number.
   if (auto* list = dynamic_cast<QARVidCtlListView*>(&widget)) {
     const std::vector<std::string> rows(static_cast<size_t>(list->GetRowCount()));
-    return Done(list->SelectRows({LineNamed(rows, line, name)}), name);
+    return refusal.Unless(list->SelectRows({LineNamed(rows, line, name)}), name);
   }
   // A row of a generic table is picked by a click in its first selector cell, else its first cell.
   if (auto* table = dynamic_cast<QARKstVidGenericTable*>(&widget); table && table->GetNumberOfColumns() > 0) {
@@ -180,7 +182,7 @@ void VidPanelDriver::Select(const std::string& name, const std::string& line) {
         column = c;
         break;
       }
-    return Done(table->ClickCell(row, table->GetColumnProperty(column)), name);
+    return refusal.Unless(table->ClickCell(row, table->GetColumnProperty(column)), name);
   }
   throw ScriptFailure(name + " has no lines to select");
 }

@@ -174,7 +174,7 @@ TEST_F(HolePreviewTest, ATypeChosenInTheMenuHasTheNextPreviewDeleteTheDimensionC
   ASSERT_NE(CreateOnTop(), nullptr);
   ASSERT_NE(QARAddTestFeature(HoleSpec(), "DimCst", "Diameter.Dim"), nullptr);
   ChooseInMenu(Definition()->GetPreviewAgent(), "CtxCBHole");
-  user.Type("Diameter", "12");
+  user.Type("FrmExtItems/Diameter", "12");
   EXPECT_EQ(HoleSpec()->FindByName("Diameter.Dim"), nullptr);
   user.Cancel();
 }

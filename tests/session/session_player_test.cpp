@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testkit/QARSessionTest.h"
@@ -52,15 +54,25 @@ class SessionPlayerTest : public QARSessionTest {
 
   // Plays script through the tool and answers its exit status and output. Each test has a folder
   // of its own: CTest may run them side by side.
-  static Played Play(const std::string& script) {
+  static Played Play(const std::string& script) { return PlayAs(script, "{tool} {script}"); }
+
+  // The same with the tool run by a shell line, in which {tool}, {script} and {folder} stand for
+  // the tool, the script's file and the test's folder (all quoted).
+  static Played PlayAs(const std::string& script, const std::string& line) {
     const fs::path folder =
         fs::path(::testing::TempDir()) / ("velmor-session-" + std::to_string(getpid()) + "-" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder);
     const fs::path scriptFile = folder / "script.session";
-    std::ofstream(scriptFile) << script;
-    const int status = RunTool("'" + scriptFile.string() + "'", folder / "out", folder / "err");
-    Played played{status, ReadFile(folder / "out"), ReadFile(folder / "err")};
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    std::string command = line;
+    for (const auto& [name, value] :
+         {std::pair<std::string, fs::path>{"{tool}", Tool()}, {"{script}", scriptFile}, {"{folder}", folder}})
+      for (size_t at; (at = command.find(name)) != std::string::npos;)
+        command.replace(at, name.size(), "'" + value.string() + "'");
+    command = "(" + command + ") >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    Played played{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / "out"), ReadFile(folder / "err")};
     fs::remove_all(folder);
     return played;
   }
@@ -428,6 +440,241 @@ TEST_F(SessionPlayerTest, ArgumentsTheToolCannotUseEndItWithStatusTwo) {
     fs::remove(err);
   }
   fs::remove(script);
+}
+
+// A script is read once, whole: one that comes through a pipe plays as a file does, its part line
+// too.
+TEST_F(SessionPlayerTest, AScriptReadFromAPipeOrANamedPipePlaysToItsEnd) {
+  const std::string script = "part sample+cylinder\nprint tree\n";
+  for (const char* line : {"cat {script} | {tool} /dev/stdin", "{tool} /dev/stdin < {script}",
+                           "mkfifo {folder}/fifo && (cat {script} > {folder}/fifo &) && {tool} {folder}/fifo"}) {
+    SCOPED_TRACE(line);
+    const Played run = PlayAs(script, line);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("> part sample+cylinder\n> print tree\ntree:\n"), 0u) << run.out;
+    EXPECT_NE(run.out.find("    Body.2 (Body)\n"), std::string::npos) << run.out;
+  }
+  // An empty pipe is a script of no line, played to its end.
+  const Played empty = PlayAs("", "{tool} /dev/stdin < /dev/null");
+  EXPECT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(empty.out, "");
+}
+
+// A value the parameter's range refuses is refused with the host's own words at its line, in
+// either toolkit; a control the user cannot act on is said to be so.
+TEST_F(SessionPlayerTest, AValueOutOfRangeFailsItsLineWithTheHostsMessage) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      {"edit Pad.1\ntype FraEnd2 1e308\n", "script.session:2: FraEnd2: "},
+      {"display widget\nedit Pad.1\ntype DepthTopParmCtrl 1e308\n", "script.session:3: DepthTopParmCtrl: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Played run = Play(c.script);
+    EXPECT_EQ(run.status, 1);
+    const auto failure = run.err.find(c.failure);
+    ASSERT_NE(failure, std::string::npos) << run.err;
+    const std::string said = run.err.substr(failure);
+    EXPECT_NE(said.find(" takes a value from "), std::string::npos) << said;
+    EXPECT_NE(said.find(" is refused and "), std::string::npos) << said;
+    EXPECT_EQ(said.find("insensitive"), std::string::npos) << said;
+    EXPECT_EQ(said.find("hidden or disabled"), std::string::npos) << said;
+  }
+}
+
+// A text editor of the widget toolkit that offers texts takes one of them; another is refused
+// with the texts it offers.
+TEST_F(SessionPlayerTest, ATextTheWidgetEditorDoesNotOfferIsRefusedWithTheOnesItOffers) {
+  const std::string threaded =
+      "display widget\nstart QARPrtCreateHoleCom\npick face Top of Pad.1\nclick HoleThreadBtn\n"
+      "select ComboHoleThreadStd Metric Thick Pitch\n";
+  const Played run = Play(threaded + "type ParmHoleThreadDesc M99\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("script.session:6: ParmHoleThreadDesc takes one of \""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\"M10\""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(", not M99"), std::string::npos) << run.err;
+
+  const Played offered = Play(threaded + "type ParmHoleThreadDesc M12\nprint panel\n");
+  EXPECT_EQ(offered.status, 0) << offered.err;
+  EXPECT_NE(offered.out.find("ParmHoleThreadDesc parameter: \"M12\""), std::string::npos) << offered.out;
+}
+
+TEST_F(SessionPlayerTest, AControlTheUserCannotActOnIsSaidToBeSo) {
+  // The pad's thin-pad values and its side button wait for what makes them useful; the widget
+  // panel hides its side button.
+  struct Case {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\ntype FraThin1 3\n", "script.session:3: FraThin1 is insensitive"},
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\nclick PshRevSide\n", "script.session:3: PshRevSide is insensitive"},
+      {"display widget\nedit Pad.1\nclick ReverseSide\n", "script.session:3: ReverseSide is hidden or disabled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Played run = Play(c.script);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.failure), std::string::npos) << run.err;
+  }
+}
+
+// Some editors write a byte-order mark before the first line: it is no part of the line.
+TEST_F(SessionPlayerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  const Played run = Play("\xEF\xBB\xBFprint journal\r\nprint messages\r\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "> print journal\njournal: empty\n> print messages\nmessages: none\n");
+
+  const Played part = Play("\xEF\xBB\xBFpart sample+cylinder\nprint tree\n");
+  EXPECT_EQ(part.status, 0) << part.err;
+  EXPECT_NE(part.out.find("    Body.2 (Body)\n"), std::string::npos) << part.out;
+}
+
+// A '#' after a blank starts a comment wherever it stands; one inside a word is the word's.
+TEST_F(SessionPlayerTest, ACommentMayFollowTheWordsOfAnyLine) {
+  const Played run = Play(
+      "part sample # the box\n"
+      "start QARPrtCreatePrtPadCom # a pad\n"
+      "pick Sketch.1\t# its profile\n"
+      "type FraEnd2 35mm # deeper\n"
+      "print panel #\n"
+      "ok # done\n"
+      "print tree\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("> start QARPrtCreatePrtPadCom\n> pick Sketch.1\n> type FraEnd2 35mm\n> print panel\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Editor list: \"Sketch.1\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("FraEnd2 parameter: \"35mm\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("      Pad.2 (Pad) <- current\n"), std::string::npos) << run.out;
+
+  const Played inWord = Play("pick Pad#1\n");
+  EXPECT_EQ(inWord.status, 1);
+  EXPECT_NE(inWord.err.find("script.session:1: the part has no feature Pad#1"), std::string::npos) << inWord.err;
+}
+
+TEST_F(SessionPlayerTest, TabsSeparateTheWordsOfAStartLine) {
+  const Played run = Play("part sample+cylinder\nstart\tQARPrtBoolCom\tADD\nprint panel\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("> start\tQARPrtBoolCom\tADD\n> print panel\npanel: "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("panel: none"), std::string::npos) << run.out;
+}
+
+// A name several controls share names none of them: the script is told the paths that tell them
+// apart, and a name no control has is answered with the paths a script can write.
+TEST_F(SessionPlayerTest, ANameSeveralControlsShareIsAmbiguousAndItsPathsAreListed) {
+  // Where a name repeats in the pad's panel, the paths that tell its controls apart.
+  const Played listed = Play("start QARPrtCreatePrtPadCom\nclick NoSuchControl\n");
+  ASSERT_EQ(listed.status, 1);
+  const auto list = listed.err.find("; its controls: ");
+  ASSERT_NE(list, std::string::npos) << listed.err;
+  std::vector<std::string> paths;
+  std::stringstream items(listed.err.substr(list + 16));
+  for (std::string item; std::getline(items, item, ',');) {
+    item = item.substr(item.find('"') + 1);
+    paths.push_back(item.substr(0, item.find('"')));
+  }
+  std::string repeated;
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), path), 1) << "listed once";
+    EXPECT_NE(path.find_first_not_of(" \t"), std::string::npos) << "a name of blanks names nothing";
+    if (path.find('/') != std::string::npos && repeated.empty()) repeated = path;
+  }
+  ASSERT_FALSE(repeated.empty()) << "the pad's panel repeats a name: " << listed.err;
+  // Each listed path names its control: a script acting on it gets past the finding.
+  for (const std::string& path : paths) {
+    const Played found = Play("start QARPrtCreatePrtPadCom\nprint tree\nselect " + path + " 99\n");
+    EXPECT_EQ(found.err.find("has no control"), std::string::npos) << path << ": " << found.err;
+    EXPECT_EQ(found.err.find("ambiguous"), std::string::npos) << path << ": " << found.err;
+  }
+  const std::string name = repeated.substr(repeated.rfind('/') + 1);
+  const Played ambiguous = Play("start QARPrtCreatePrtPadCom\nclick " + name + "\n");
+  EXPECT_EQ(ambiguous.status, 1);
+  EXPECT_NE(ambiguous.err.find("script.session:2: " + name + " is ambiguous: "), std::string::npos) << ambiguous.err;
+  EXPECT_NE(ambiguous.err.find("\"" + repeated + "\""), std::string::npos) << ambiguous.err;
+}
+
+TEST_F(SessionPlayerTest, ABinaryFileIsNoScriptAndIsNeverPlayed) {
+  const Played run =
+      Play(std::string("\x7f"
+                       "ELF\x02\x01\x01\0\0\0\0print tree\n",
+                       20));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("velmor-session: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("script.session is not a text script"), std::string::npos) << run.err;
+}
+
+// A line of thousands of characters is cut where it is echoed and where its failure is told.
+TEST_F(SessionPlayerTest, AVeryLongLineIsCutInTheEchoAndInTheMessage) {
+  const std::string feature(20000, 'x');
+  const Played run = Play("pick " + feature + "\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_LT(run.out.size(), 300u) << run.out;
+  EXPECT_EQ(run.out.find("> pick xxxx"), 0u) << run.out;
+  EXPECT_NE(run.out.find("(20000 characters)"), std::string::npos) << run.out;
+  EXPECT_LT(run.err.size(), 1500u) << run.err;
+  EXPECT_NE(run.err.find("script.session:1: the part has no feature xxxx"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("x... (2000"), std::string::npos) << run.err;
+  // A line of many short words too.
+  std::string words;
+  for (int i = 0; i < 1000; ++i) words += " Pad.1";
+  const Played many = Play("pick" + words + "\n");
+  EXPECT_EQ(many.status, 1);
+  EXPECT_LT(many.out.size(), 300u) << many.out;
+  EXPECT_NE(many.out.find("(6004 characters)"), std::string::npos) << many.out;
+  EXPECT_LT(many.err.size(), 1500u) << many.err;
+}
+
+// The platform's library loads, but registers no command: it is not the library the tool plays.
+TEST_F(SessionPlayerTest, ThePlatformsLibraryGivenAsTheLibraryEndsWithStatusTwo) {
+  const fs::path host = Tool().parent_path().parent_path().parent_path() / "lib/libQARHost.so";
+  ASSERT_TRUE(fs::exists(host)) << host;
+  const Played run = PlayAs("print tree\n", "{tool} --library '" + host.string() + "' {script}");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("libQARHost.so registered no command: it is not the UI library"), std::string::npos)
+      << run.err;
+}
+
+// Resources without catalogs are told once, as the session starts; the messages then show only
+// their keys.
+TEST_F(SessionPlayerTest, AResourcePathWithoutCatalogsIsToldOnceAtTheStart) {
+  const std::string refused = "edit Pad.1\nselect CmbEnd 3\npick face Top of Pad.1\nprint messages\n";
+  const Played run = PlayAs(refused + "expect message PrtInp7\n", "QAR_RESOURCE_PATH={folder} {tool} {script}");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("velmor-session: the resource path "), 0u) << run.err;
+  EXPECT_NE(run.err.find(" holds no message catalog"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.out.find("QARPrtErrorMsg.PrtInp7 (no text)"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("[QARPrtErrorMsg.PrtInp7]"), std::string::npos) << run.out;
+  // The shipped resources hold them: nothing is said.
+  EXPECT_EQ(Play(refused).err, "");
+}
+
+// The journal names objects by variables; what each stands for follows its lines.
+TEST_F(SessionPlayerTest, PrintJournalSaysWhatEachNameOfItsLinesStandsFor) {
+  const Played run = Play(
+      "start QARPrtCreateScalingCom\n"
+      "pick vertex Top/Front/Left of Pad.1\n"
+      "type FrmMain/ 2\n"
+      "ok\n"
+      "print journal\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string journal = run.out.substr(run.out.find("journal:\n"));
+  const auto where = journal.find("\nwhere:\n");
+  ASSERT_NE(where, std::string::npos) << journal;
+  const std::string lines = journal.substr(0, where);
+  const std::string legend = journal.substr(where + 8);
+  EXPECT_NE(lines.find("ref(reference1)"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("parameter1.put_Value 2"), std::string::npos) << lines;
+  EXPECT_NE(legend.find("  part1: Part1 (Part)\n"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("  scaling1: Scaling.1 (Scaling)\n"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("  reference1: vertex Top/Front/Left of Pad.1\n"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("  parameter1: the parameter "), std::string::npos) << legend;
+  EXPECT_NE(legend.find(" of Scaling.1"), std::string::npos) << legend;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "SessionReport.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
-#include "qar/strings.h"
 #include "qar/widgets.h"
 #include "testkit/ScriptFailure.h"
 
@@ -49,11 +48,12 @@ bool ScriptPlayer::Play(std::istream& script, const std::string& scriptName, std
     try {
       PlayLine(line);
     } catch (const ScriptFailure& failure) {
-      err << scriptName << ":" << number << ": " << failure.what() << "\n";
+      err << scriptName << ":" << number << ": " << Shortened(failure.what(), kLongestMessage) << "\n";
       return false;
     } catch (QARError* error) {
       // A host error that a command let out: a fault of the library, reported with the line.
-      err << scriptName << ":" << number << ": an error escaped: " << error->GetNLSMessage().str() << "\n";
+      err << scriptName << ":" << number
+          << ": an error escaped: " << Shortened(error->GetNLSMessage().str(), kLongestMessage) << "\n";
       error->Flush();
       return false;
     }
@@ -62,10 +62,10 @@ bool ScriptPlayer::Play(std::istream& script, const std::string& scriptName, std
 }
 
 void ScriptPlayer::PlayLine(const std::string& line) {
-  const std::string trimmed = QARTrimmed(line);
-  if (trimmed.empty() || trimmed[0] == '#') return;
-  out_ << "> " << trimmed << "\n";
-  const auto [command, arguments] = FirstWord(trimmed);
+  const std::string words = WordsOf(line);
+  if (words.empty()) return;
+  out_ << "> " << Shortened(words, kLongestEcho) << "\n";
+  const auto [command, arguments] = FirstWord(words);
   const Handler handler = HandlerOf(command);
   if (!handler) throw ScriptFailure("unknown command " + command);
   ++linesPlayed_;
@@ -74,12 +74,11 @@ void ScriptPlayer::PlayLine(const std::string& line) {
 
 void ScriptPlayer::Start(const std::string& line) {
   if (line.empty()) throw ScriptFailure("usage: start <dictionary name> [<argument>]");
-  const size_t space = line.find(' ');
-  if (space == std::string::npos) {
-    user_.Start(line);
-  } else {
-    user_.Start(line.substr(0, space), line.substr(line.find_first_not_of(' ', space)));
-  }
+  const auto [name, argument] = FirstWord(line);
+  if (argument.empty())
+    user_.Start(name);
+  else
+    user_.Start(name, argument);
 }
 
 void ScriptPlayer::Edit(const std::string& name) {

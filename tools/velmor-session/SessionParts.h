@@ -21,6 +21,11 @@ class SessionParts {
   //   "sample+analysis"  the sample part with Hole.1 (simple, 8 mm) and Hole.2 (counterbored,
   //                      12 mm) on the box's top after Shaft.1, UserPattern.1 as above and
   //                      RectPattern.1 of Pad.1 (3 x 2), the part itself up to date
+  //   "sample+circpattern"  the sample part with CircPattern.1 of Pad.1 about Line.Z
+  //   "sample+threads"   the sample part with the threaded holes Hole.1 and Hole.2 and Thread.1
+  //                      on the cylinder of a second body, up to date
+  //   "sample+surface"   the sample part with Surface.1 above its box
+  //   "sample+surfaces"  the sample part with Surface.Top and Surface.Tube
   static QARSpecObject* Build(const std::string& name);
 
   // The names of the parts, comma-separated, for a message.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 class QARSpecObject;
 
@@ -15,6 +17,9 @@ void PrintJournal(std::ostream& out);
 // Every blocking window shown in the session, in order: its name, title, the catalog key of its
 // text (or "-"), the text and the answer the user gave.
 void PrintMessages(std::ostream& out);
+// The names a script can start: the commands the library registered in the class dictionary, in
+// alphabetical order (none before it is loaded).
+std::vector<std::string> LibraryCommands();
 // The names a script can start ("start <name>"): the commands the library registered in the class
 // dictionary, one a line, in alphabetical order.
 void PrintCommands(std::ostream& out);

@@ -130,6 +130,9 @@ class QARMacroJournal {
   // type's family and a number in order of first appearance (part1, body1, pad1...); a reference
   // reads ref(pad1) or, for a cell, ref(pad1:Top); the null reference reads Nothing.
   static std::vector<std::string> GetLines();
+  // The objects those lines name, each with the name they give it, in order of first appearance
+  // (references and draft domains read through the objects they name; Nothing is none).
+  static std::vector<std::pair<std::string, QARBaseUnknown*>> GetNamedObjects();
   // The item at a 1-based position (no reference added), or null.
   static QARCallTrac2* GetItem(int position);
   // The lines, one per line.

@@ -44,8 +44,11 @@ class VariableNamer {
                                                      : "object";
     std::string name = stem + std::to_string(++counts_[stem]);
     names_.emplace(impl, name);
+    named_.emplace_back(name, impl);
     return name;
   }
+
+  const std::vector<std::pair<std::string, QARBaseUnknown*>>& Named() const { return named_; }
 
  private:
   std::string Reference(QARBaseUnknown* referenced) {
@@ -59,6 +62,7 @@ class VariableNamer {
   }
 
   std::map<QARBaseUnknown*, std::string> names_;
+  std::vector<std::pair<std::string, QARBaseUnknown*>> named_;
   std::map<std::string, int> counts_;
 };
 
@@ -123,6 +127,12 @@ std::vector<std::string> QARMacroJournal::GetLines() {
   std::vector<std::string> lines;
   for (const auto& item : journal().items) lines.push_back(item->ToLine(std::ref(namer)));
   return lines;
+}
+
+std::vector<std::pair<std::string, QARBaseUnknown*>> QARMacroJournal::GetNamedObjects() {
+  VariableNamer namer;
+  for (const auto& item : journal().items) item->ToLine(std::ref(namer));
+  return namer.Named();
 }
 
 std::string QARMacroJournal::Print() {

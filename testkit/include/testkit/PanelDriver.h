@@ -3,6 +3,7 @@
 // state as the user sees it. Each action raises a ScriptFailure when it cannot be done.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,20 @@ class PanelDriver {
   virtual void Press(Button button) = 0;
   // The title, the standard buttons and every control with its value.
   virtual void Print(std::ostream& out) = 0;
+};
+
+// How an action the toolkit refused is reported: in the host's own words when the host said why in
+// a blocking window while the action ran (a typed value out of the parameter's range), else by the
+// control's state (state: "insensitive", "hidden or disabled"). Made before the action.
+class Refusal {
+ public:
+  explicit Refusal(const char* state);
+  // A ScriptFailure about control unless accepted.
+  void Unless(bool accepted, const std::string& control) const;
+
+ private:
+  size_t windowsBefore_;
+  const char* state_;
 };
 
 // The 0-based line that written names among lines: the first line whose text it is, else the
