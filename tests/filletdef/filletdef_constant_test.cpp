@@ -378,7 +378,10 @@ TEST_F(ConstFilletCommandTest, AFeaturePropagationEntersTheFeatureStatesWithTheI
     ASSERT_TRUE(Definition()) << ShownErrorKeys().size() << (ShownErrorKeys().empty() ? "" : ShownErrorKeys().back());
     EXPECT_EQ(State(), "SelectedFeaturesState");
     EXPECT_EQ(Fillet()->GetPropagation(), 4);
-    EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.put_EdgePropagation 4");
+    const Lines journal = Journal();
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(Lines(journal.end() - 2, journal.end()),
+              (Lines{"constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.put_Propagation 4"}));
     // The features the intersection is made on are listed once there are objects to start from.
     EXPECT_EQ(IntersectPanelShown(), c.withObject);
     if (c.withObject) {

@@ -65,10 +65,9 @@ TEST_F(VarFilletFeaturesTest, TheIntersectionLineEntersTheFeatureSelectionFromEv
   // The points field belongs to a variable radius, to which only a part holding a functional solid
   // offers the feature propagations (its last case adds the solid).
   const Case cases[] = {
-      {"ObjectFrameMulti", "QARPrtCreateFilletCommand", "Intersection", "constRadEdgeFillet1.put_EdgePropagation 4"},
-      {"RelimitObjectFrameMulti", "QARPrtCreateFilletCommand", "Intersection",
-       "constRadEdgeFillet1.put_EdgePropagation 4"},
-      {"PointFrame", "QARPrtCreateVarFilletCommand", "Against current", "varRadEdgeFillet1.put_EdgePropagation 4"},
+      {"ObjectFrameMulti", "QARPrtCreateFilletCommand", "Intersection", "constRadEdgeFillet1.put_Propagation 4"},
+      {"RelimitObjectFrameMulti", "QARPrtCreateFilletCommand", "Intersection", "constRadEdgeFillet1.put_Propagation 4"},
+      {"PointFrame", "QARPrtCreateVarFilletCommand", "Against current", "varRadEdgeFillet1.put_Propagation 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);

@@ -177,6 +177,46 @@ TEST_F(VarFilletOldRadiusTest, TheEdgePickedInPlaceOfALostOneGetsItsPointsValues
   });
 }
 
+// However the session with the lost edge's values ends, it leaves no object alive and Cancel gives
+// the model back: the values given to the edge picked in its place, the edge picked away again, or
+// no edge picked at all, then OK or Cancel, in either panel.
+TEST_F(VarFilletOldRadiusTest, AnEditGivingALostEdgesValuesAwayLeavesNoObjectBehind) {
+  enum class Pick { Replacement, ReplacementTwice, Nothing };
+  struct Case {
+    const char* name;
+    Pick pick;
+    bool ok;
+  };
+  const Case cases[] = {{"replaced, OK", Pick::Replacement, true},
+                        {"replaced, Cancel", Pick::Replacement, false},
+                        {"replaced and withdrawn, OK", Pick::ReplacementTwice, true},
+                        {"replaced and withdrawn, Cancel", Pick::ReplacementTwice, false},
+                        {"nothing picked, OK", Pick::Nothing, true},
+                        {"nothing picked, Cancel", Pick::Nothing, false}};
+  for (const Case& c : cases)
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew(widget);
+      const Scene scene = LostEdgeWithPoints(box);
+      const std::string before = QARModelFingerprint(box.part);
+      ASSERT_TRUE(Edit(scene.fillet));
+      if (c.pick != Pick::Nothing) {
+        this->Pick("Top/Back");
+        ASSERT_EQ(Points(scene.fillet).size(), 2u);
+      }
+      if (c.pick == Pick::ReplacementTwice) this->Pick("Top/Back");
+      QARScriptedUser user(box.part);
+      if (c.ok)
+        user.OK();
+      else
+        user.Cancel();
+      EXPECT_FALSE(Definition());
+      if (!c.ok) {
+        EXPECT_EQ(QARModelFingerprint(box.part), before);
+      }
+    }
+}
+
 TEST_F(VarFilletOldRadiusTest, CancelGivesTheFilletBackWithItsPointsAndItsFormula) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");

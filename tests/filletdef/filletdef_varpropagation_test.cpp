@@ -412,8 +412,8 @@ TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverI
   });
 }
 
-// A propagation of features is journaled as itself, so that the replay of the session gives the
-// fillet the same propagation and the same features, in either panel.
+// A propagation of features is journaled as one that is not minimal, then as itself, so that the
+// replay of the session gives the fillet the same propagation and the same features, in either panel.
 TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndReplayed) {
   for (const FeatureLine& c : kFeatureLines) {
     SCOPED_TRACE(c.line);
@@ -428,9 +428,11 @@ TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndRep
       ASSERT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSelectedFeatures().Size(), 1);
       EXPECT_EQ(ShownErrorKeys(), Lines{});
       const Lines journal = Journal();
-      EXPECT_NE(std::find(journal.begin(), journal.end(),
-                          "constRadEdgeFillet1.put_EdgePropagation " + std::to_string(c.propagation)),
-                journal.end());
+      const auto written = std::find(journal.begin(), journal.end(),
+                                     "constRadEdgeFillet1.put_Propagation " + std::to_string(c.propagation));
+      ASSERT_NE(written, journal.end());
+      ASSERT_NE(written, journal.begin());
+      EXPECT_EQ(*(written - 1), "constRadEdgeFillet1.put_EdgePropagation 1");
       KeepJournal(journal);
       QARTestBoxPart fresh{};
       QARSpecObject* replayed = ReplayedFeature(box.part, fresh);

@@ -1136,7 +1136,8 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
     int intersection;  // 1 on, 0 off
     int propagation;
     bool comboUsable;
-    Lines journal;  // the propagation, then the edge picked before leaving
+    Lines propagationLines;
+    std::string withdrawal;  // the edge picked before, leaving
   };
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
@@ -1152,11 +1153,13 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
         {1,
          8,
          false,
-         {"varRadEdgeFillet1.put_EdgePropagation 8", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+         {"varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.put_Propagation 8"},
+         "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"},
         {0,
          0,
          true,
-         {"varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}}};
+         {"varRadEdgeFillet1.put_EdgePropagation 1"},
+         "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}};
     for (const Turn& turn : turns) {
       SCOPED_TRACE(turn.intersection);
       QARPickInView(box.pad, "Top/Front");
@@ -1171,8 +1174,11 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
       EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{"FilletPropagation"});
       // The withdrawal writes the panel's propagation and law back, then the change is applied
       // again, each journaled.
-      Lines expected = turn.journal;
-      expected.insert(expected.end(), {turn.journal[0], "varRadEdgeFillet1.put_FilletVariation 1", turn.journal[0]});
+      Lines expected = turn.propagationLines;
+      expected.push_back(turn.withdrawal);
+      expected.insert(expected.end(), turn.propagationLines.begin(), turn.propagationLines.end());
+      expected.push_back("varRadEdgeFillet1.put_FilletVariation 1");
+      expected.insert(expected.end(), turn.propagationLines.begin(), turn.propagationLines.end());
       const Lines journal = QARMacroJournal::GetLines();
       ASSERT_GE(journal.size(), expected.size());
       EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(expected.size()), journal.end()), expected);

@@ -1,6 +1,6 @@
 // The variable fillet command when the modeler cannot propagate the fillet's objects: the view
-// then shows none of the edges the fillet would follow, the edges it keeps stay shown, OK and the
-// preview stay offered, no error reaches the user and the fillet keeps what it held.
+// then shows none of the edges the fillet would follow, the edges it keeps stay shown, no error
+// reaches the user, the fillet keeps what it held, and OK and the preview are no longer offered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,14 +33,14 @@ class VarPropagationFailureTest : public EdgeFilletCommandTest<QARPrtModifyVarFi
   static bool PreviewEnabled(bool widget) { return Enabled(widget, QARVidButtonPreview, QARDlgWndBtnPreview); }
 };
 
-TEST_F(VarPropagationFailureTest, AFailedPropagationShowsNoEdgeToFilletKeepsOKAndTheKeptEdgesAndReportsNothing) {
+TEST_F(VarPropagationFailureTest, AFailedPropagationShowsNoEdgeToFilletWithdrawsOKKeepsTheKeptEdgesAndReportsNothing) {
   struct Case {
     const char* name;
     const char* kept;  // the edge to keep picked before the failure
     bool okBefore;     // OK and the preview offered before the failure
   };
   // The edge to keep of the second case is the edge to fillet itself: its propagation is empty,
-  // which withdraws OK until the propagation fails.
+  // which withdraws OK already.
   const Case cases[] = {{"an edge kept beside the fillet", "Top/Left", true},
                         {"the edge to fillet kept as well", "Top/Front", false}};
   for (const Case& c : cases) {
@@ -64,8 +64,8 @@ TEST_F(VarPropagationFailureTest, AFailedPropagationShowsNoEdgeToFilletKeepsOKAn
       EXPECT_EQ(Labels(Fillet()->GetEdges()), (Lines{"Top/Front", "Top/Back"}));
       EXPECT_EQ(Drawn(255, 0, 0), 0);
       EXPECT_EQ(Drawn(255, 0, 255), 1);
-      EXPECT_TRUE(OKEnabled(widget));
-      EXPECT_TRUE(PreviewEnabled(widget));
+      EXPECT_FALSE(OKEnabled(widget));
+      EXPECT_FALSE(PreviewEnabled(widget));
       EXPECT_EQ(ShownErrorKeys(), Lines{});
       EXPECT_EQ(State(), kEdgesField.state);
       user.Cancel();

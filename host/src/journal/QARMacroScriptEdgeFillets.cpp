@@ -117,13 +117,17 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
   table[variable + "WithdrawEdgeToFillet"] = withdraw;
   table[constant + "AddObjectToFillet"] = add;
   table[constant + "WithdrawObjectToFillet"] = withdraw;
-  // 0 minimal, 1 tangency; the other propagations are written as themselves.
+  // 0 minimal, 1 any other: tangency until a "put_Propagation" line names another.
   auto propagation = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
-    const int code = IntegerOf(Argument(c, 0));
-    return f->SetPropagation(code == 0 ? 1 : code == 1 ? 0 : code);
+    return f->SetPropagation(IntegerOf(Argument(c, 0)) == 0 ? 1 : 0);
   });
   table[variable + "put_EdgePropagation"] = propagation;
   table[constant + "put_EdgePropagation"] = propagation;
+  auto named = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    return f->SetPropagation(IntegerOf(Argument(c, 0)));
+  });
+  table[variable + "put_Propagation"] = named;
+  table[constant + "put_Propagation"] = named;
   // The edges to keep of either radius kind, and the imposed points of a variable radius.
   auto keep = FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
     return f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));

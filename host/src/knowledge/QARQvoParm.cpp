@@ -28,7 +28,15 @@ QARQvoParm::QARQvoParm(const char* name, QARParmMagnitude magnitude, double valu
 QARQvoParm::QARQvoParm(const char* name, const QARUnicodeString& text)
     : name_(name), magnitude_(QARParmString), value_(0.0), text_(text) {}
 
+namespace qar_knowledge {
+// The relation forgets parameter, which it drove and which is going (QARQvoRelation.cpp).
+void ForgetDrivenParameter(QARIQvoRelation* relation, const QARQvoParm* parameter);
+}  // namespace qar_knowledge
+
 QARQvoParm::~QARQvoParm() {
+  // A relation an undo still holds then drives nothing.
+  for (const QARIQvoRelation_var& relation : drivingRelations_)
+    qar_knowledge::ForgetDrivenParameter(relation.get(), this);
   if (auto* range = dynamic_cast<QARParmManipulator*>(manipulator_.get()); range && range->GetHolder() == this)
     range->SetHolder(nullptr);
   if (dispatcher_) dispatcher_->Release();

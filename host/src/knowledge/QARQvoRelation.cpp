@@ -57,6 +57,10 @@ class QARQvoRelation : public QARIQvoRelation {
     driven_ = nullptr;
     return S_OK;
   }
+  // The parameter it drove is going.
+  void Forget(const QARQvoParm* parameter) {
+    if (driven_ == parameter) driven_ = nullptr;
+  }
 
  private:
   QARQvoParm* driven_;  // holds the relation; null once dropped
@@ -66,6 +70,10 @@ class QARQvoRelation : public QARIQvoRelation {
 };
 
 QAR_IMPLEMENT_CLASS(QARQvoRelation, QARIQvoRelation, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+void ForgetDrivenParameter(QARIQvoRelation* relation, const QARQvoParm* parameter) {
+  if (auto* held = dynamic_cast<QARQvoRelation*>(relation)) held->Forget(parameter);
+}
 
 }  // namespace qar_knowledge
 

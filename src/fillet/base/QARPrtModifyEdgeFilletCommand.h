@@ -296,8 +296,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // object given: the object's reference and, when value is given, that value.
   void JournalEachObject(const char* receiver, const char* method, const QARListValQARISpecObject_var& objects,
                          const double* value);
-  // The code "put_EdgePropagation" journals a propagation with.
-  static int JournaledPropagation(int propagation);
+  // "put_EdgePropagation": 0 for minimal, 1 for any other propagation; then, for a propagation
+  // other than minimal and tangency, "put_Propagation" with it, which the replay needs.
+  void JournalEdgePropagation(int propagation);
 
   // ---- Features of intersection-edge fillets ------------------------------------------------------
   // The features whose intersection edges are filleted (the fillet's selected features, its

@@ -114,8 +114,8 @@ void QARPrtModifyEdgeFilletCommand::JournalEachObject(const char* receiver, cons
   }
 }
 
-int QARPrtModifyEdgeFilletCommand::JournaledPropagation(int propagation) {
-  // Minimal and tangency swap their codes; every other propagation is written as itself, so that
-  // the replay gives the fillet the propagation it had.
-  return propagation == 0 ? 1 : propagation == 1 ? 0 : propagation;
+void QARPrtModifyEdgeFilletCommand::JournalEdgePropagation(int propagation) {
+  JournalInteger("put_EdgePropagation", propagation == 1 ? 0 : 1);
+  // The automation entry tells minimal from the rest only.
+  if (propagation != 0 && propagation != 1) JournalInteger("put_Propagation", propagation);
 }

@@ -163,8 +163,11 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
 
   // ---- Propagation ------------------------------------------------------------------------------
   // The edges the fillet goes along drawn in red, its edges to keep in magenta, its limiting
-  // elements and setback dimensions highlighted, the blends' labels shown again.
+  // elements and setback dimensions highlighted, the blends' labels shown again. An error of the
+  // propagation goes on to the caller.
   void PropagateFillet();
+  // The same, for the callers outside an action's error block: the user is told of the error.
+  void PropagateFilletShowingError();
   // The propagation chosen in the panel is written into the fillet and journaled; in the part and
   // functional contexts entering or leaving the intersection mode withdraws what it no longer takes.
   bool ActPropagation(void* data);
@@ -184,7 +187,10 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // ---- Fields and options -------------------------------------------------------------------------
   bool ActSelectKeepEdge(void* data);
   // The picked edge joins the edges to keep, or leaves them when it is kept already; journaled.
+  // When the fillet cannot be propagated then, the edge it took leaves and the user is told.
   bool ActKeepEdge(void* data);
+  // Edges to keep made by an action that failed: out of the fillet and of the model.
+  void DeleteKeepEdges(const QARListValQARISpecObject_var& edges);
   bool ActClearKeepEdges(void* data);
   void JournalKeepEdge(const char* method, const QARListValQARISpecObject_var& edges);
   bool ActSelectSpine(void* data);

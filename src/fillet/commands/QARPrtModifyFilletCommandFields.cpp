@@ -41,17 +41,17 @@ bool QARPrtModifyFilletCommand::ActKeepEdge(void*) {
     RemoveKeepElts(replaced);
   }
   keepEdgeAgent_->InitializeAcquisition();
+  QARListValQARISpecObject_var added;
   try {
     QARHandle<QARPathElement> picked(keepEdgeSelectionAgent_->GetValue());
     keepEdgeSelectionAgent_->InitializeAcquisition();
     QARIBRepAccess_var access(picked ? picked->FindElement("QARIBRepAccess") : nullptr);
     if (fillet && access) {
-      QARISpecObject_var added;
-      const bool toggled = ToggleKeepEdge(picked.get(), access, added);
-      if (added) {
-        QARListValQARISpecObject_var one;
-        one.Append(added);
-        JournalKeepEdge("AddEdgeToKeep", one);
+      QARISpecObject_var made;
+      const bool toggled = ToggleKeepEdge(picked.get(), access, made);
+      if (made) {
+        added.Append(made);
+        JournalKeepEdge("AddEdgeToKeep", added);
       } else if (toggled) {
         // The edge left the edges to keep.
         DelKeepEdgeListVidDialog();
@@ -60,9 +60,23 @@ bool QARPrtModifyFilletCommand::ActKeepEdge(void*) {
     }
     PropagateFillet();
   } catch (QARError* error) {
+    keepEdgeSelectionAgent_->InitializeAcquisition();
+    DeleteKeepEdges(added);
     ManageError(error);
   }
   return true;
+}
+
+void QARPrtModifyFilletCommand::DeleteKeepEdges(const QARListValQARISpecObject_var& edges) {
+  const QARIPrtEdgeFillet_var fillet(GetFillet().get());
+  if (!fillet || edges.Size() == 0) return;
+  fillet->WithdrawKeepEdges(edges);
+  // The journal took the edge in: it gives it back, so that a replay keeps the edges the fillet keeps.
+  JournalKeepEdge("WithdrawEdgeToKeep", edges);
+  for (int i = 1; i <= edges.Size(); ++i)
+    if (QARSpecObject* spec = QARSpecObject::From(edges[i].get()))
+      if (QARSpecObject* father = spec->GetFatherObject()) father->RemoveChild(spec);
+  SetKeepEdgeListVidDialog();
 }
 
 bool QARPrtModifyFilletCommand::ActClearKeepEdges(void*) {
@@ -78,7 +92,7 @@ bool QARPrtModifyFilletCommand::ActClearKeepEdges(void*) {
 void QARPrtModifyFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
   QARPrtModifyEdgeFilletCommand::RemoveKeepElts(edges);
   JournalKeepEdge("WithdrawEdgeToKeep", edges);
-  PropagateFillet();
+  PropagateFilletShowingError();
 }
 
 void QARPrtModifyFilletCommand::JournalKeepEdge(const char* method, const QARListValQARISpecObject_var& edges) {
@@ -104,7 +118,7 @@ bool QARPrtModifyFilletCommand::ActCreateSpine(void*) {
     edge->SetSpine(spine);
     JournalElement("put_FilletSpine", spine);
   }
-  PropagateFillet();
+  PropagateFilletShowingError();
   return true;
 }
 
@@ -123,7 +137,7 @@ bool QARPrtModifyFilletCommand::ActSelectParting(void*) {
 bool QARPrtModifyFilletCommand::SelectPartingWith(QARPathElementAgent* agent) {
   QARISpecObject_var fillet = GetFillet();
   if (ActSelectPartingElement(agent, QARIPrtPart_var(fillet ? fillet->GetFeatContainer().get() : nullptr)))
-    PropagateFillet();
+    PropagateFilletShowingError();
   agent->InitializeAcquisition();
   return true;
 }
@@ -221,7 +235,7 @@ bool QARPrtModifyFilletCommand::ActSelectObject(void*) {
 
 bool QARPrtModifyFilletCommand::ActChangeDirection(void*) {
   QARPrtModifyBaseFilletCommand::ActChangeDirection();
-  PropagateFillet();
+  PropagateFilletShowingError();
   return true;
 }
 

@@ -104,7 +104,7 @@ void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARI
 
 void QARPrtModifyFilletCommand::RefreshObjectsField() {
   if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
-  PropagateFillet();
+  PropagateFilletShowingError();
 }
 
 bool QARPrtModifyFilletCommand::OkAction(void* data) {

@@ -23,38 +23,39 @@ void QARPrtModifyFilletCommand::PropagateFillet() {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt) return;
-  try {
-    const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
-    const QARListValQARISpecObject_var objects = edge->GetEdges();
-    const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
-    if (intersectPanel_ && intersectPanel_->GetVisibility() == QARDlgShow) {
-      const QARListValQARISpecObject_var selected = prt->GetSelectedFeatures();
-      intersectPanel_->SetFeatures(&selected);
-    }
-    // The propagation the panel shows is the one drawn, written to the fillet or not yet.
-    const int propagation = filletPanel_ ? filletPanel_->GetCurrentPropagation() : edge->GetPropagation();
-    QARListPtrQARCell filled;
-    QARListPtrQARCell edges;
-    AppendNew(edges, PropagateSpecs(objects, propagation, container.get(), filled, GetFillet(), kept));
-    HidePreviewVisu();
-    EmptyFilletHSO();
-    if (QARHSO* hso = GetHSO()) {
-      const QARListValQARISpecObject_var limiting = LimitingElements();
-      for (int i = 1; i <= limiting.Size(); ++i) hso->AddElement(limiting[i].get());
-    }
-    RestoreSetbackHighlights();
-    ShowPreviewVisu(1);
-    CreateListEdgeForISO(&firstRep_, edges, filled, 255, 0, 0, 2, 2);
-    if (kept.Size() > 0) {
-      QARListPtrQARCell keptFilled;
-      QARListPtrQARCell keptEdges = PropagateSpecs(kept, 0, container.get(), keptFilled, GetFillet());
-      CreateListEdgeForISO(&secondRep_, keptEdges, keptFilled, 255, 0, 255, 2, 2);
-    } else if (secondRep_) {
-      Remove3DRepFromISO(secondRep_);
-      secondRep_ = nullptr;
-    }
-    RefreshIndicators();
-  } catch (QARError* error) {
-    error->Release();
+  // An error of the propagation goes on to the action that asked for it, which tells the user.
+  const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+  if (intersectPanel_ && intersectPanel_->GetVisibility() == QARDlgShow) {
+    const QARListValQARISpecObject_var selected = prt->GetSelectedFeatures();
+    intersectPanel_->SetFeatures(&selected);
   }
+  // The propagation the panel shows is the one drawn, written to the fillet or not yet.
+  const int propagation = filletPanel_ ? filletPanel_->GetCurrentPropagation() : edge->GetPropagation();
+  QARListPtrQARCell filled;
+  QARListPtrQARCell edges;
+  AppendNew(edges, PropagateSpecs(objects, propagation, container.get(), filled, GetFillet(), kept));
+  HidePreviewVisu();
+  EmptyFilletHSO();
+  if (QARHSO* hso = GetHSO()) {
+    const QARListValQARISpecObject_var limiting = LimitingElements();
+    for (int i = 1; i <= limiting.Size(); ++i) hso->AddElement(limiting[i].get());
+  }
+  RestoreSetbackHighlights();
+  ShowPreviewVisu(1);
+  CreateListEdgeForISO(&firstRep_, edges, filled, 255, 0, 0, 2, 2);
+  if (kept.Size() > 0) {
+    QARListPtrQARCell keptFilled;
+    QARListPtrQARCell keptEdges = PropagateSpecs(kept, 0, container.get(), keptFilled, GetFillet());
+    CreateListEdgeForISO(&secondRep_, keptEdges, keptFilled, 255, 0, 255, 2, 2);
+  } else if (secondRep_) {
+    Remove3DRepFromISO(secondRep_);
+    secondRep_ = nullptr;
+  }
+  RefreshIndicators();
+}
+
+void QARPrtModifyFilletCommand::PropagateFilletShowingError() {
+  if (QARError* error = QARXHContext::Catch([this] { PropagateFillet(); })) ManageError(error);
 }

@@ -7,6 +7,7 @@
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -60,6 +61,8 @@ void QARPrtModifyFilletCommand::TakeInitialEdges(int old) {
     RemoveFilletElts(replaced);
   else if (old == kIntersection && objects.Size() > 0)
     LeaveIntersection("InterToMinPropagation");
+  // A functional fillet takes its support from the edge its chains start from.
+  if (QARISpecObject_var support; last) ActObjectInFunctionalContext(QARIBRepAccess_var(last.get()), support);
   if (initialEdges.Size() > 0) {
     edge->AddEdges(initialEdges);
     Journal("AddObjectToFillet", initialEdges);
@@ -74,14 +77,7 @@ void QARPrtModifyFilletCommand::LeaveIntersection(const char* warning) {
   if (limiting.Size() > 0) RemovePartingElements(limiting);
 }
 
-void QARPrtModifyFilletCommand::SetPropagation(int propagation) {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod("put_EdgePropagation", 1);
-  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-  item->SetIntegerArgument(1, JournaledPropagation(propagation));
-  QARIExecLogEnv::InsertLogItem(item);
-}
+void QARPrtModifyFilletCommand::SetPropagation(int propagation) { JournalEdgePropagation(propagation); }
 
 bool QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange(void*) {
   using Listener = QARPrtUserFilterToolbarListener;

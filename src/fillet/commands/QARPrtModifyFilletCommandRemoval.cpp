@@ -9,7 +9,7 @@ void QARPrtModifyFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_
   WithdrawObjects(objects);
   WritePanelOptions();
   ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
-  PropagateFillet();
+  PropagateFilletShowingError();
 }
 
 void QARPrtModifyFilletCommand::WithdrawObjects(const QARListValQARISpecObject_var& objects) {

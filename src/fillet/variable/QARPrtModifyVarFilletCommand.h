@@ -577,8 +577,15 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Every point handle hidden and destroyed.
   void DestroyPointHandles();
   void MakePointHandleAgent();
-  // One handle per variation point of the fillet, in the fillet's order, at the point's place.
-  void MakePointHandles();
+  // One handle per variation point of the fillet, in the fillet's order, at the point's place;
+  // the points' radius parameters, in the same order.
+  std::vector<QARIQvoParm_var> MakePointHandles();
+  // An edit opened on a fillet of points shows the radius of the last one found in the value
+  // editors and highlights the dimensions of all the points' radii.
+  void EditFromLastPoint(const std::vector<QARIQvoParm_var>& found);
+  // The radii of all the fillet's points become the ones edited together, their dimensions
+  // highlighted; shown is the one the value editors show.
+  void HighlightEveryPointRadius(const QARIQvoParm_var& shown);
   // One handle per point the fillet holds that is not in before, at the point's place, its
   // dimension made; shown when it stands on an edge, unless the fillet has several values. The
   // new points' radius parameters, in the fillet's order.

@@ -205,8 +205,9 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   FillBlendPanel();
   RefreshEdgesField();
   SetDialogVidPointList("");
-  MakePointHandles();
+  const std::vector<QARIQvoParm_var> found = MakePointHandles();
   PropagateFillet();
+  EditFromLastPoint(found);
   conicCallback_.Add(0, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
   ShowFilletOptions();
   FollowRadiusParm(edge->GetRadiusParameter());

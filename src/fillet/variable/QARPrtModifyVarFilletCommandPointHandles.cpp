@@ -134,10 +134,8 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
   const QARIQvoParm_var shown = count > 0 ? edge->GetPointValueParameter(count) : edge->GetRadiusParameter();
   ModifyDialogVidParm(shown);
   if (count > 0) {
-    // The points left are edited together: each one's radius dimension is highlighted.
-    radiusParms_.emplace();
-    for (int i = 1; i <= count; ++i) radiusParms_->push_back(edge->GetPointValueParameter(i));
-    DimensionHighlight(shown);
+    // The points left are edited together.
+    HighlightEveryPointRadius(shown);
   } else {
     SettleKindWithoutPoints();
     if (filletPanel_) filletPanel_->SetCurrentValueParm(shown);
@@ -195,7 +193,25 @@ void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point,
   DimensionHighlight(parameter);
 }
 
-void QARPrtModifyVarFilletCommand::MakePointHandles() { MakeHandlesOfNewPoints(QARListValQARISpecObject_var()); }
+std::vector<QARIQvoParm_var> QARPrtModifyVarFilletCommand::MakePointHandles() {
+  return MakeHandlesOfNewPoints(QARListValQARISpecObject_var());
+}
+
+void QARPrtModifyVarFilletCommand::EditFromLastPoint(const std::vector<QARIQvoParm_var>& found) {
+  if (found.empty() || !found.back()) return;
+  // The edit starts on the last point's radius, every point edited together.
+  ResetDimensionHighlight();
+  ModifyDialogVidParm(found.back());
+  HighlightEveryPointRadius(found.back());
+}
+
+void QARPrtModifyVarFilletCommand::HighlightEveryPointRadius(const QARIQvoParm_var& shown) {
+  const QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return;
+  radiusParms_.emplace();
+  for (int i = 1; i <= edge->GetVariationPoints().Size(); ++i) radiusParms_->push_back(edge->GetPointValueParameter(i));
+  DimensionHighlight(shown);
+}
 
 std::vector<QARIQvoParm_var> QARPrtModifyVarFilletCommand::MakeHandlesOfNewPoints(
     const QARListValQARISpecObject_var& before) {

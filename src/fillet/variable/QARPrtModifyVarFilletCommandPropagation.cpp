@@ -44,8 +44,9 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
       // A fillet of the intersection edges of features is made from its features, whatever edges
       // it held before they were chosen.
       const bool ofFeatures = edge->GetPropagation() >= 2 && prt->GetSelectedFeatures().Size() > 0;
-      // A propagation the modeler could not make says nothing against the fillet: its update will.
-      ready = (!propagated || propagated->Size() > 0 || ofFeatures) && !waitsForPoint;
+      // A propagation the modeler could not make goes along no edge: the user is not told, but the
+      // fillet cannot be made until a change lets the modeler propagate it.
+      ready = propagated && (propagated->Size() > 0 || ofFeatures) && !waitsForPoint;
       DrawKeepEdges(keep);
       RefreshIndicators();
     } catch (QARError* error) {

@@ -1,6 +1,7 @@
 // The variable fillet definition command's state entry and exit actions: the widget's selector
 // field of the state current takes the focus, the field states show the handles of the points on
 // edges and vertices, and a few states keep their own flags and fields up to date.
+#include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/statecommand.h"
@@ -68,7 +69,8 @@ bool QARPrtModifyVarFilletCommand::ActOutState(void* data) {
 
 bool QARPrtModifyVarFilletCommand::ActInEdgeState(void* data) {
   ActInState(data);
-  RefreshEdgesField();
+  // Only the classic field is refreshed: what is highlighted (the radii edited together) stays.
+  if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
   inEdgeState_ = 1;
   return true;
 }

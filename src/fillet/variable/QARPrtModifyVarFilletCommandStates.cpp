@@ -141,9 +141,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   return true;
 }
 
-void QARPrtModifyVarFilletCommand::JournalPropagation(int propagation) {
-  JournalInteger("put_EdgePropagation", JournaledPropagation(propagation));
-}
+void QARPrtModifyVarFilletCommand::JournalPropagation(int propagation) { JournalEdgePropagation(propagation); }
 
 bool QARPrtModifyVarFilletCommand::ActVariation(void*) {
   variationModeAgent_->InitializeAcquisition();

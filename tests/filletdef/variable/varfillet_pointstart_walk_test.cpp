@@ -1,0 +1,124 @@
+// The variable fillet's points when its edit starts, in either panel generation. An edit of a fillet of
+// points opens on the last point's radius: the value editor shows it, the dimensions of the
+// fillet's radii are highlighted, an edge picked then takes that radius at its vertices, and the
+// values table opens on the rows of the highlighted dimensions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../EdgeFilletCommandTest.h"
+#include "../LostInputScene.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/kstselectors.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VarFilletPointStartTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    EdgeFilletCommandTest::TearDown();
+  }
+  static QARPrtEdgeFilletPanelVidWidget* Widget() {
+    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
+    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  // The parameter the value editor of the panel shown edits.
+  static QARIQvoParm_var EditedParameter() {
+    if (QARPrtEdgeFilletPanelVidWidget* widget = Widget()) return widget->GetVidCurrentValueParm();
+    auto* classic = dynamic_cast<QARPrtCreateVarFilletPanel*>(Definition()->GiveMyPanel());
+    return classic ? classic->GetCurrentValueParm() : nullptr;
+  }
+  // The parameters the dimensions of the highlighted set show.
+  static std::vector<const QARBaseUnknown*> HighlightedParameters() {
+    std::vector<const QARBaseUnknown*> shown;
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    for (int i = 1; i <= hso->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+      QARSpecObject* leaf = path ? QARSpecObject::From(path->GetLeafElement()) : nullptr;
+      if (leaf && leaf->IsSubTypeOf("DimCst")) shown.push_back(leaf->GetObject("Parameter"));
+    }
+    return shown;
+  }
+  static bool Highlighted(const QARIQvoParm_var& parameter) {
+    const std::vector<const QARBaseUnknown*> lit = HighlightedParameters();
+    return std::count(lit.begin(), lit.end(), parameter->GetImpl()) == 1;
+  }
+  // A variable fillet of radius 5 on the pad's Top/Front with a point at its left end (radius 3)
+  // and one at its middle (radius 6).
+  QARSpecObject* FilletWithPoints() const {
+    const QARISpecObject_var front = FeatureOf(box.pad, "Top/Front");
+    QARSpecObject* fillet = VariableFilletOn(box, {front}, 5.0);
+    const QARIEdgeFillet_var edge(fillet);
+    edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(fillet), front, 0.0), 3.0);
+    edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(fillet), front, 50.0), 6.0);
+    return fillet;
+  }
+};
+
+TEST_F(VarFilletPointStartTest, AnEditOfAFilletOfPointsStartsOnTheLastPointsRadiusAndGivesItToANewEdge) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARSpecObject* fillet = FilletWithPoints();
+    const QARIEdgeFillet_var edge(fillet);
+    ASSERT_TRUE(Edit(fillet));
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    EXPECT_EQ(Definition()->GetPointHandles().Size(), 2);
+    const QARIQvoParm_var last = edge->GetPointValueParameter(2);
+    ASSERT_TRUE(EditedParameter());
+    EXPECT_EQ(EditedParameter()->GetImpl(), last->GetImpl());
+    EXPECT_TRUE(Highlighted(edge->GetPointValueParameter(1)));
+    EXPECT_TRUE(Highlighted(last));
+    // Top/Right's ends take the radius the editor shows.
+    Pick("Top/Right");
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    ASSERT_EQ(edge->GetVariationPoints().Size(), 4);
+    for (int i = 3; i <= 4; ++i) EXPECT_DOUBLE_EQ(edge->GetPointValueParameter(i)->GetRealValue(), 6.0);
+    EXPECT_EQ(Definition()->GetPointHandles().Size(), 4);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(VarFilletPointStartTest, TheValuesTableOfAnEditOfAFilletOfPointsOpensOnTheRowsOfItsPoints) {
+  const int kept = prt_edit_variable_fillet;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    prt_edit_variable_fillet = 1;
+    QARSpecObject* fillet = FilletWithPoints();
+    ASSERT_TRUE(Edit(fillet));
+    QARScriptedUser user(box.part);
+    if (widget)
+      Definition()->SendNotification(Definition(), new QARKstEditValuesNotificationCtx(0));
+    else
+      user.Click("EditValuesPanel");
+    auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+    ASSERT_TRUE(values);
+    QARListValQARBaseUnknown_var selected;
+    values->GiveSelectedPointDimensions(selected);
+    EXPECT_EQ(selected.Size(), 2);
+    CancelRunningCommands();
+  }
+  prt_edit_variable_fillet = kept;
+}
+
+}  // namespace
