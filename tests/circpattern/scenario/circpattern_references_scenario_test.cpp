@@ -8,10 +8,21 @@
 
 #include "CircPatternScenario.h"
 #include "qar/brep.h"
+#include "qar/undo.h"
 
 namespace {
 
-using CircPatternReferencesScenarioTest = CircPatternScenarioTest;
+class CircPatternReferencesScenarioTest : public CircPatternScenarioTest {
+ protected:
+  // The frame the pattern turns in: its origin and its two directions, empty without one.
+  std::vector<double> AxisFrame() const {
+    QARMathAxis axis;
+    QARMathPoint origin;
+    QARMathDirection u, v;
+    if (FAILED(Circ()->GetAxisFrame(axis, origin, u, v))) return {};
+    return {origin.GetX(), origin.GetY(), origin.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ()};
+  }
+};
 using Value = CircPatternScene::Value;
 
 TEST_P(CircPatternReferencesScenarioTest, ALinePickedAsAxisIsSetShownAndJournaledAndTakesTheCentreAway) {
@@ -89,6 +100,42 @@ TEST_P(CircPatternReferencesScenarioTest, AStraightEdgeOfTheSolidIsTakenAsTheAxi
   user->OK();
   EXPECT_FALSE(EditRunning());
   EXPECT_TRUE(QARIMfBRep_var(Circ()->GetAxialReference()));
+}
+
+// The macro of an edit that took a plane feature or a straight edge as the axis, played again on
+// the pattern as it was, gives the pattern the same axis.
+TEST_P(CircPatternReferencesScenarioTest, TheMacroOfAnAxisTakenFromAPlaneOrAnEdgeGivesTheSameAxis) {
+  for (const bool plane : {true, false}) {
+    SCOPED_TRACE(plane ? "plane feature" : "straight edge");
+    MakeScene(CircSpec{});
+    const int before = QARMacroJournal::GetItemCount();
+    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    OpenEdit();
+    ShowAxisPage();
+    user->Click(ReferenceFieldName());
+    if (plane)
+      user->Pick("Plane.XY");
+    else
+      user->PickCell("edge", "Front/Left", "Pad.1");
+    user->OK();
+    ASSERT_FALSE(EditRunning());
+    const std::vector<double> made = AxisFrame();
+    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+    QARMacroJournal::StopRecording();
+    QARUndoLog::Get().RollbackTo(undo);
+    ASSERT_EQ(Axis(), Named("Axis.Z"));
+    EXPECT_EQ(script.Replay(box.part), "");
+    if (plane) {
+      EXPECT_EQ(Axis(), Named("Plane.XY"));
+    } else {
+      const QARIMfBRep_var edge(Circ()->GetAxialReference());
+      ASSERT_TRUE(edge);
+      EXPECT_EQ(edge->GetSupport().get(), QARISpecObject_var(box.pad).get());
+    }
+    const std::vector<double> replayed = AxisFrame();
+    ASSERT_EQ(replayed.size(), made.size());
+    for (size_t k = 0; k < made.size(); ++k) EXPECT_NEAR(replayed[k], made[k], 1e-9) << k;
+  }
 }
 
 // A curved edge gives no axis: picked as one, it leaves the pattern's axis as it was, shown and
