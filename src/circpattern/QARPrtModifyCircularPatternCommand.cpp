@@ -12,6 +12,7 @@
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/kst.h"
 #include "qar/selection.h"
@@ -111,6 +112,8 @@ void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
   directionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
   directionAgent_->SetElementType("QARLine");
   directionAgent_->AddElementType("QARIMfMonoDimResult");
+  // A straight edge of a solid is an axis too; the platform gives it as an edge.
+  directionAgent_->AddElementType(QARIREdgeAccess::ClassName());
   directionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
   directionAgent_->SetFilter(Filter(&Self::_IsLinear));
   directionAgent_->SetBehavior(kPickBehavior);

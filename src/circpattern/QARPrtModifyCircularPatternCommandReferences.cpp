@@ -14,6 +14,7 @@
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/path.h"
@@ -33,6 +34,20 @@ void JournalCircEntry(const QARISpecObject_var& pattern, const char* method,
                       const std::function<void(QARICallTrac2*)>& arguments) {
   WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekCircPattern::ClassName(),
                     OrvekCircPattern_var(pattern).get(), arguments);
+}
+
+// The first planar face of a feature's result, featurized; null when it has none.
+QARISpecObject_var FirstPlanarFaceOf(QARBaseUnknown* feature) {
+  const QARIMfGeometryAccess_var geometry(feature);
+  QARListValQARBaseUnknown_var faces;
+  if (!geometry || FAILED(geometry->GetCellsFromKey("", 3, faces))) return nullptr;
+  for (int k = 1; k <= faces.Size(); ++k) {
+    const QARIBRepAccess_var access(faces[k].get());
+    auto* face = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr;
+    if (face && dynamic_cast<QARPlane*>(face->GetSurface()))
+      if (const QARIFeaturize_var featurize{faces[k].get()}) return featurize->Featurize();
+  }
+  return nullptr;
 }
 
 // The first face of a picked surface.
@@ -141,8 +156,9 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
     if (!QARFrmEditor::GetCurrentEditor() || !QARICircPatt_var(pattern_)) return false;
     DoAddInHSO(highlightedReference_, supportAgent_);
     QARBaseUnknown* value = supportAgent_->GetElementValue();
-    QARISpecObject_var candidate(value);
+    const QARISpecObject_var candidate(value);
     QARISpecObject_var reference;
+    bool refused = false;
     if (!candidate || QARIRSur_var(value)) {
       // A face: a plane turns about its normal, a cylinder about its axis.
       QARFace* face = FaceOf(value);
@@ -150,23 +166,34 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
       if (face && (cylinder || dynamic_cast<QARPlane*>(face->GetSurface())))
         if (QARIFeaturize_var featurize{value}) reference = featurize->Featurize();
       if (reference && cylinder) QARICircPatt_var(pattern_)->SetRotationDirection(cylinder->GetAxis().GetDirection());
-    }
-    // A plane feature, or a feature picked whole, gives no support of its own: it is refused.
-    // A support that gives no axis leaves the pattern's as it was: it is refused, not taken.
-    if (!reference) {
-      ShowInputError("PrtPattInp3", false);
+      // A face that gives no axis leaves the pattern's as it was.
+      if (!reference) {
+        ShowInputError("PrtPattInp3");
+        Rearm({supportAgent_, accRef_});
+        return true;
+      }
     } else {
-      TakeAxialReference(reference);
-      PushButtonOK(nullptr);
+      // A feature picked whole turns about its first planar face; a plane feature, or a feature
+      // without a planar face, is told and taken as it is, its arrows hidden.
+      if (!QARHandle<QARPlane>(value)) reference = FirstPlanarFaceOf(value);
+      if (!reference) {
+        refused = true;
+        ShowInputError("PrtPattInp3");
+        SetArrowsVisible(false);
+        reference = candidate;
+      }
+    }
+    TakeAxialReference(reference);
+    PushButtonOK(nullptr);
+    Rearm({supportAgent_, accRef_});
+    if (!refused) {
       SetArrowsVisible(true);
       UpdateManipulator();
     }
   } catch (QARError* error) {
     Rearm({supportAgent_, accRef_});
     ManageError(error);
-    return true;
   }
-  Rearm({supportAgent_, accRef_});
   return true;
 }
 

@@ -15,9 +15,9 @@ bool IsPlanarFace(QARBaseUnknown* element) {
   return face && dynamic_cast<QARPlane*>(face->GetSurface());
 }
 
-QARISpecObject_var Featurized(QARBaseUnknown* element) {
+QARISpecObject_var Featurized(QARBaseUnknown* element, unsigned mode = MfNoDuplicateFeature) {
   const QARIFeaturize_var featurize(element);
-  return featurize ? featurize->Featurize(MfNoDuplicateFeature) : QARISpecObject_var();
+  return featurize ? featurize->Featurize(mode) : QARISpecObject_var();
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ void SetElementTypes(QARPathElementAgent* agent, bool withPlaneFeatures) {
   agent->AddElementType(QARIRSur::ClassName());
 }
 
-QARISpecObject_var Of(QARPathElementAgent* agent, bool firstPlanarFace) {
+QARISpecObject_var Of(QARPathElementAgent* agent, bool firstPlanarFace, unsigned faceMode) {
   QARBaseUnknown* value = agent ? agent->GetElementValue() : nullptr;
   if (!value) return nullptr;
   QARISpecObject_var spec(value);
-  if (!spec) return Featurized(value);
+  if (!spec) return Featurized(value, faceMode);
   if (!firstPlanarFace || QARHandle<QARPlane>(value)) return spec;
   if (const QARIMfGeometryAccess_var geometry{value}) {
     QARListValQARBaseUnknown_var faces;

@@ -129,7 +129,8 @@ bool QARPrtCreateMirrorCom::_ReadCSO(void*) {
   for (int i = 1; i <= cso->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
     if (!path) continue;
-    if (!planeAgent_->IsOutputSet() && planeAgent_->TakePick(path)) continue;
+    // Every plane goes to the mirroring element, the one read last staying; none is an object.
+    if (planeAgent_->TakePick(path)) continue;
     if (path->FindElement(QARIGeometricalElement::ClassName()) || path->FindElement(QARIShape::ClassName()))
       objects.push_back(path);
   }
@@ -148,16 +149,14 @@ bool QARPrtCreateMirrorCom::AreSolidItems(const std::vector<QARPathElement*>& pa
   int features = 0;
   int bodies = 0;
   for (QARPathElement* path : paths) {
-    // A body answers as a shape feature too: the object nearest the leaf tells which it is. A
-    // wireframe or surface feature is no solid item.
+    // A body answers as a shape feature too: the object nearest the leaf tells which it is. Any
+    // other feature counts as one, whatever its kind: the rules of what may be mirrored judge it.
     QARBaseUnknown* shape = path->FindElement(QARIShapeFeatureProperties::ClassId());
-    const QARIMf3DBehavior_var behaviour(shape);
-    if (shape && !QARIMechanicalTool_var(shape) && behaviour && SUCCEEDED(behaviour->IsASolid()))
-      ++features;
-    else if (shape && QARIMechanicalTool_var(shape))
+    if (!shape) return false;
+    if (QARIMechanicalTool_var(shape))
       ++bodies;
     else
-      return false;
+      ++features;
   }
   return (features > 0 && bodies == 0) || (bodies == 1 && features == 0);
 }
@@ -218,7 +217,7 @@ void QARPrtCreateMirrorCom::ShowError(QARError* error) {
 QARISpecObject_var QARPrtCreateMirrorCom::TakeMirroringElement(bool& failed) {
   failed = false;
   QARISpecObject_var element;
-  if (QARError* error = QARXHContext::Catch([&] { element = mirroring_element::Of(planeAgent_, false); })) {
+  if (QARError* error = QARXHContext::Catch([&] { element = mirroring_element::Of(planeAgent_, false, MfMonoFond); })) {
     const bool import = error->IsAKindOf("QARMfErrSelfDescendingImport") || error->IsAKindOf("QARMfErrImportCreation");
     ShowError(import ? mirror_rules::InputError("PrtInp7", 0x20007) : mirror_rules::InputError("PrtInp1", 0x20001));
     error->Flush();

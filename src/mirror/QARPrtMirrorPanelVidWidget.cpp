@@ -101,7 +101,8 @@ void QARPrtMirrorPanelVidWidget::InitializeWidget() {
 // The item the pattern copies is the current solid: it repeats neither one object nor a list.
 bool QARPrtMirrorPanelVidWidget::CopiesCurrentSolid() const {
   const QARIPrtPattern_var pattern(feature_);
-  return pattern && !pattern->GetItemToCopy() && !pattern->GetListFlag();
+  bool flag = false;
+  return pattern && SUCCEEDED(pattern->GetCurrentSolidFlag(flag)) && flag;
 }
 
 void QARPrtMirrorPanelVidWidget::InitializeMirroringElementwidget() {

@@ -153,7 +153,8 @@ void QARPrtModifyNewMirrorCommand::ManageOkPreviewVIDSensibility() {
   QARISpecObject_var element;
   mirror_->GetMirroringElement(element);
   const QARListValQARISpecObject_var listed = prt->GetListedObjects();
-  const bool currentSolid = !pattern->GetItemToCopy() && !pattern->GetListFlag();
+  bool currentSolid = false;
+  pattern->GetCurrentSolidFlag(currentSolid);
   const bool shown = vidWidget_ && vidWidget_->IsObjectMirrorMSCurrentSolid() == 1;
   SetOkPreviewEnabled(element && (listed.Size() > 0 || (currentSolid && shown)));
 }

@@ -50,11 +50,12 @@ TEST_P(CircPatternAxisTest, ALinePickedAsTheAxisTakesItsPlaceAndTheCentreIsRemov
   EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(lineX).get());
 }
 
-TEST_P(CircPatternAxisTest, APlanarFaceGivesItsNormalAsTheAxisAndAPlaneFeatureIsRefused) {
+// A plane feature is told as no support and taken all the same; a planar face gives its normal.
+TEST_P(CircPatternAxisTest, APlanarFaceGivesItsNormalAsTheAxisAndAPlaneFeatureIsToldButTaken) {
   ASSERT_TRUE(Edit());
   user->Click(AxisField());
   user->Pick("Plane.XY");
-  EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(lineZ).get());
+  EXPECT_EQ(Circ()->GetAxialReference().get(), QARISpecObject_var(plane).get());
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp3"});
   user->Click(AxisField());
   user->PickCell("face", "Top", "Pad.1");

@@ -64,11 +64,16 @@ void RefreshCopies(QARSpecObject& mirror) {
   mirror.SetAttribute("Copies", QARBaseUnknown_var(copies.get()));
 }
 
+// Objects given to a mirror end its work on the current solid; objects taken away leave it on the
+// current solid ("CurrentSolid").
 void SetObjects(QARSpecObject& mirror, const QARSpecObjectList& objects) {
-  if (objects.empty())
+  if (objects.empty()) {
     mirror.EraseAttribute("Objects");
-  else
+    mirror.SetAttribute("CurrentSolid", 1);
+  } else {
     mirror.SetAttribute("Objects", objects);
+    mirror.EraseAttribute("CurrentSolid");
+  }
   RefreshCopies(mirror);
 }
 
@@ -181,6 +186,12 @@ class QARMirrorPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   int IsListMode() override { return Objects(Spec()).size() > 1 ? 1 : 0; }
   HRESULT SetListMode(int) override { return S_OK; }
   bool GetListFlag() override { return Objects(Spec()).size() > 1; }
+  // A new mirror of a list works on no solid until it is given objects or made to work on the
+  // current solid.
+  HRESULT GetCurrentSolidFlag(bool& flag) override {
+    flag = Objects(Spec()).empty() && Spec().GetInteger("CurrentSolid") == 1;
+    return S_OK;
+  }
   int GetKeepSpecMode() override { return Spec().GetInteger("KeepSpec"); }
   HRESULT SetKeepSpecMode(int mode) override { return QARIPrtMirror_var(&Spec())->SetKeepSpec(mode); }
   int GetContextCode() override { return 0; }
@@ -275,7 +286,10 @@ class QARMirrorFactoryFacade : public QARSpecFacade<QARIPrtMirrorFactory> {
     // What the mirror produces is checked while it is defined; a mirror of the current solid
     // about an element is of the older kind.
     mirror->SetAttribute("Mode", 1);
-    if (plane && listed.empty()) mirror->SetAttribute("OlderKind", 1);
+    if (plane && listed.empty()) {
+      mirror->SetAttribute("OlderKind", 1);
+      mirror->SetAttribute("CurrentSolid", 1);
+    }
     return QARISpecObject_var(mirror);
   }
 };

@@ -284,6 +284,10 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
     return S_OK;
   }
   bool GetListFlag() override { return IsListMode() && !Spec().GetObjectList("Items").empty(); }
+  HRESULT GetCurrentSolidFlag(bool& flag) override {
+    flag = !GetItemToCopy() && !GetListFlag();
+    return S_OK;
+  }
   int GetKeepSpecMode() override { return Spec().GetInteger("KeepSpec"); }
   HRESULT SetKeepSpecMode(int mode) override {
     Spec().SetAttribute("KeepSpec", mode);

@@ -56,15 +56,16 @@ void AppendPoints(QARSpecObject* element, std::vector<QARMathPoint>& points) {
     for (const QARHandle<QARVertex>& vertex : body->GetVertices()) points.push_back(vertex->GetPoint());
 }
 
-// The displacements from origin of the instances one position element gives: a sketch's points
-// move the item in the sketch's plane only, any other position to where it stands.
-void AppendDisplacements(QARSpecObject* element, const QARMathPoint& origin,
+// The displacements from origin of the instances one position element gives: from the item's
+// centre a sketch's points move the item in the sketch's plane only; an anchor, and any other
+// position, go to where the point stands.
+void AppendDisplacements(QARSpecObject* element, const QARMathPoint& origin, bool fromAnchor,
                          std::vector<QARMathVector>& displacements) {
   std::vector<QARMathPoint> points;
   AppendPoints(element, points);
   const QARISketch_var sketch(element);
   QARMathPlane plane;
-  const bool inPlane = sketch && SUCCEEDED(sketch->GetPlane(plane));
+  const bool inPlane = !fromAnchor && sketch && SUCCEEDED(sketch->GetPlane(plane));
   const QARMathVector h = plane.GetFirstDirection(), v = plane.GetSecondDirection();
   for (const QARMathPoint& point : points) {
     const QARMathVector d = point - origin;
@@ -84,6 +85,10 @@ class UserPatternData {
   explicit UserPatternData(QARSpecObject& spec) : spec_(spec) {}
 
   QARSpecObjectList Positions() const { return spec_.GetObjectList("Positions"); }
+  bool Anchored() const {
+    QARMathPoint point;
+    return PointOf(spec_.GetObject("Anchor"), point);
+  }
   QARMathPoint ReferencePoint() const {
     QARMathPoint point;
     if (PointOf(spec_.GetObject("Anchor"), point)) return point;
@@ -94,7 +99,7 @@ class UserPatternData {
     const QARMathPoint origin = ReferencePoint();
     std::vector<QARMathVector> displacements;
     for (const QARBaseUnknown_var& position : Positions())
-      AppendDisplacements(QARSpecObject::From(position.get()), origin, displacements);
+      AppendDisplacements(QARSpecObject::From(position.get()), origin, Anchored(), displacements);
     return displacements;
   }
   QARMathGridOfVectors* Grid() const {
@@ -113,7 +118,7 @@ class UserPatternData {
     for (const QARBaseUnknown_var& position : Positions()) {
       QARSpecObject* element = QARSpecObject::From(position.get());
       std::vector<QARMathVector> displacements;
-      AppendDisplacements(element, origin, displacements);
+      AppendDisplacements(element, origin, Anchored(), displacements);
       for (const QARMathVector& d : displacements)
         if (!QARISketch_var(element) || std::fabs(d.GetX()) > length || std::fabs(d.GetY()) > length ||
             std::fabs(d.GetZ()) > length)
@@ -230,6 +235,10 @@ class QARUserPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
     return S_OK;
   }
   bool GetListFlag() override { return IsListMode() && !Spec().GetObjectList("Items").empty(); }
+  HRESULT GetCurrentSolidFlag(bool& flag) override {
+    flag = !GetItemToCopy() && !GetListFlag();
+    return S_OK;
+  }
   int GetKeepSpecMode() override { return Spec().GetInteger("KeepSpec"); }
   HRESULT SetKeepSpecMode(int mode) override {
     Spec().SetAttribute("KeepSpec", mode);

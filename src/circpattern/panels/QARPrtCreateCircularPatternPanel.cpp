@@ -338,7 +338,17 @@ void QARPrtCreateCircularPatternPanel::ModifyDrivingby(QARCommand*, QARNotificat
   if (d == 0) return;
   const int mode = ComboMode(d);
   const int old = d == 2 ? circ->GetAngularMode() : circ->GetRadialMode();
-  if (mode == old) return;
+  // The line the pattern already has (the fill selects it): the mode is written back and echoed,
+  // and the values keep the access the fill gave them.
+  if (mode == old) {
+    if (d == 1) {
+      circ->SetRadialMode(mode);
+    } else {
+      circ->SetAngularMode(mode);
+      SetCircularPatternParameters(mode);
+    }
+    return;
+  }
   parameters_.ChangeMode(GetPattern(), d, mode);
   if (d == 1) return;
   if (PrtUnequalAngSpacing != 0 && old == Rules::kUnequalSpacing && mode != Rules::kUnequalSpacing) {

@@ -267,6 +267,37 @@ TEST_P(CircPatternEditScenarioTest, APatternOfAnItemWithoutSolidOpensWithItsMess
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternEditScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
+// The classic panel echoes the axial mode as it fills, then again when the angular combo's line
+// it selects runs the combo's handler: two entries with the mode's code, and the combos show the
+// modes.
+class CircPatternClassicFillScenarioTest : public CircPatternScene {};
+
+TEST_F(CircPatternClassicFillScenarioTest, TheFillAndTheAngularCombosHandlerEachEchoTheMode) {
+  struct Case {
+    int axial;
+    int shown;
+    const char* journal;
+  };
+  const Case cases[] = {{-1, kInstancesAndAngularSpacing, "put_CircularPatternParameters 0"},
+                        {kInstancesAndTotalAngle, kInstancesAndTotalAngle, "put_CircularPatternParameters 0"},
+                        {kAngularSpacingAndTotalAngle, kAngularSpacingAndTotalAngle, "put_CircularPatternParameters 0"},
+                        {kCompleteCrown, kCompleteCrown, "put_CircularPatternParameters 1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "axial mode " << c.axial);
+    CircSpec spec;
+    spec.axialMode = c.axial;
+    MakeScene(spec);
+    const size_t mark = Journal().size();
+    OpenEdit();
+    EXPECT_EQ(CallsOf(mark, "put_CircularPatternParameters"), (std::vector<std::string>{c.journal, c.journal}));
+    EXPECT_EQ(AxialModeOfPattern(), c.shown);
+    EXPECT_EQ(ShownAxialMode(), c.shown);
+    EXPECT_TRUE(CallsOf(mark, "put_AngularDrivingMode").empty());
+    EXPECT_TRUE(ShownKeys().empty());
+    user->Cancel();
+  }
+}
+
 // The same acts on the classic and on the widget panel leave the same pattern and write the same
 // journal.
 class CircPatternGenerationsScenarioTest : public CircPatternScene {};

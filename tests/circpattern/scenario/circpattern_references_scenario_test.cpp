@@ -1,16 +1,28 @@
-// What a circular pattern turns around and how its copies turn, with either panel: a line picked
-// as the axis is set, shown and journaled, and takes the rotation centre away; a support the
-// pattern refuses is told and changes nothing; a centre point is taken after an axis and refused
-// before one; the rotation orientation and the radial alignment flip at each click, journaled each
-// time, the alignment's box showing the pattern's state; without an axis the pattern cannot be
-// validated and shows no arrows nor instances.
+// What a circular pattern turns around and how its copies turn, with either panel: a line or a
+// straight edge picked as the axis is set, shown and journaled, and takes the rotation centre
+// away; a plane feature picked as the axis is told and taken, its arrows hidden; a centre point is taken after an axis
+// and refused before one; the rotation orientation and the radial alignment flip at each click, journaled each time,
+// the alignment's box showing the pattern's state; without an axis the pattern cannot be validated and shows no arrows
+// nor instances.
 #include <gtest/gtest.h>
 
 #include "CircPatternScenario.h"
+#include "qar/brep.h"
+#include "qar/undo.h"
 
 namespace {
 
-using CircPatternReferencesScenarioTest = CircPatternScenarioTest;
+class CircPatternReferencesScenarioTest : public CircPatternScenarioTest {
+ protected:
+  // The frame the pattern turns in: its origin and its two directions, empty without one.
+  std::vector<double> AxisFrame() const {
+    QARMathAxis axis;
+    QARMathPoint origin;
+    QARMathDirection u, v;
+    if (FAILED(Circ()->GetAxisFrame(axis, origin, u, v))) return {};
+    return {origin.GetX(), origin.GetY(), origin.GetZ(), u.GetX(), u.GetY(), u.GetZ(), v.GetX(), v.GetY(), v.GetZ()};
+  }
+};
 using Value = CircPatternScene::Value;
 
 TEST_P(CircPatternReferencesScenarioTest, ALinePickedAsAxisIsSetShownAndJournaledAndTakesTheCentreAway) {
@@ -43,19 +55,87 @@ TEST_P(CircPatternReferencesScenarioTest, TheAxisPickedLastIsHighlighted) {
   user->Cancel();
 }
 
-// A support the pattern refuses is told with its message; the axis the pattern had stays, shown
-// as it was, and nothing is journaled for it.
-TEST_P(CircPatternReferencesScenarioTest, ARefusedSupportIsToldAndChangesNothing) {
+// A plane feature picked as the axis is told with its message and taken all the same: it becomes
+// the axial reference, shown and journaled, the centre goes, and the arrows are hidden.
+TEST_P(CircPatternReferencesScenarioTest, APlaneFeaturePickedAsAxisIsToldAndStillTakenWithTheArrowsHidden) {
   OpenEdit();
+  ASSERT_TRUE(ArrowShown(2));
   const size_t mark = Journal().size();
   PickAxis("Plane.XY");
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp3"});
+  EXPECT_EQ(Axis(), Named("Plane.XY"));
+  EXPECT_EQ(ShownAxis(), Named("Plane.XY"));
+  EXPECT_EQ(CallsSince(mark), (std::vector<std::string>{"SetRotationAxis ref(plane#)", "SetRotationCenter Nothing"}));
+  EXPECT_FALSE(ArrowShown(1));
+  EXPECT_FALSE(ArrowShown(2));
+  // The pick ends the axis's selection: a value typed next is the pattern's.
+  Type(Value::Instances, "4");
+  EXPECT_EQ(Instances(), 4);
+  user->Cancel();
   EXPECT_EQ(Axis(), Named("Axis.Z"));
-  EXPECT_EQ(ShownAxis(), Named("Axis.Z"));
-  EXPECT_TRUE(CallsOf(mark, "SetRotationAxis").empty());
-  EXPECT_TRUE(OKSensitive());
+}
+
+// A straight edge of the solid picked as the axis is made a feature of its own and taken as a line
+// is: set, shown, journaled, the centre taken away, the arrows shown; OK keeps it.
+TEST_P(CircPatternReferencesScenarioTest, AStraightEdgeOfTheSolidIsTakenAsTheAxis) {
+  OpenEdit();
+  const size_t mark = Journal().size();
+  ShowAxisPage();
+  user->Click(ReferenceFieldName());
+  user->PickCell("edge", "Front/Left", "Pad.1");
+  QARBaseUnknown* axis = Axis();
+  ASSERT_NE(axis, nullptr);
+  EXPECT_NE(axis, Named("Axis.Z"));
+  const QARIMfBRep_var edge(Circ()->GetAxialReference());
+  ASSERT_TRUE(edge);
+  EXPECT_EQ(edge->GetSupport().get(), QARISpecObject_var(box.pad).get());
+  EXPECT_EQ(ShownAxis(), axis);
+  const std::vector<std::string> calls = CallsSince(mark);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].rfind("SetRotationAxis ", 0), 0u) << calls[0];
+  EXPECT_NE(calls[0], "SetRotationAxis Nothing");
+  EXPECT_EQ(calls[1], "SetRotationCenter Nothing");
+  EXPECT_TRUE(ArrowShown(2));
+  EXPECT_TRUE(ShownKeys().empty());
   user->OK();
-  EXPECT_EQ(Axis(), Named("Axis.Z"));
+  EXPECT_FALSE(EditRunning());
+  EXPECT_TRUE(QARIMfBRep_var(Circ()->GetAxialReference()));
+}
+
+// The macro of an edit that took a plane feature or a straight edge as the axis, played again on
+// the pattern as it was, gives the pattern the same axis.
+TEST_P(CircPatternReferencesScenarioTest, TheMacroOfAnAxisTakenFromAPlaneOrAnEdgeGivesTheSameAxis) {
+  for (const bool plane : {true, false}) {
+    SCOPED_TRACE(plane ? "plane feature" : "straight edge");
+    MakeScene(CircSpec{});
+    const int before = QARMacroJournal::GetItemCount();
+    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    OpenEdit();
+    ShowAxisPage();
+    user->Click(ReferenceFieldName());
+    if (plane)
+      user->Pick("Plane.XY");
+    else
+      user->PickCell("edge", "Front/Left", "Pad.1");
+    user->OK();
+    ASSERT_FALSE(EditRunning());
+    const std::vector<double> made = AxisFrame();
+    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+    QARMacroJournal::StopRecording();
+    QARUndoLog::Get().RollbackTo(undo);
+    ASSERT_EQ(Axis(), Named("Axis.Z"));
+    EXPECT_EQ(script.Replay(box.part), "");
+    if (plane) {
+      EXPECT_EQ(Axis(), Named("Plane.XY"));
+    } else {
+      const QARIMfBRep_var edge(Circ()->GetAxialReference());
+      ASSERT_TRUE(edge);
+      EXPECT_EQ(edge->GetSupport().get(), QARISpecObject_var(box.pad).get());
+    }
+    const std::vector<double> replayed = AxisFrame();
+    ASSERT_EQ(replayed.size(), made.size());
+    for (size_t k = 0; k < made.size(); ++k) EXPECT_NEAR(replayed[k], made[k], 1e-9) << k;
+  }
 }
 
 // A curved edge gives no axis: picked as one, it leaves the pattern's axis as it was, shown and

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MirrorScenario.h"
+#include "qar/brep.h"
 
 namespace {
 
@@ -141,24 +142,63 @@ TEST_F(MirrorCreationScenarioTest, ObjectsSelectedBeforeTheCommandMakeTheMirrorA
   ExpectTheJournalReplaysToThePartMade();
 }
 
-// Without a selection made before, a pick is taken as objects only when it is a solid feature the
-// mirror follows: a line and a feature after the in-work object are not taken, and nothing is said;
-// a solid feature before it makes the mirror.
-TEST_F(MirrorCreationScenarioTest, APickIsTakenAsObjectsOnlyWhenBothRulesOfThePickAllowIt) {
+// Without a selection made before, a pick of a feature goes to the rules of what may be mirrored:
+// a line is a feature of no solid, refused with its message; a feature after the in-work
+// object is not taken by the pick at all, and nothing more is said; a solid feature before it
+// makes the mirror.
+TEST_F(MirrorCreationScenarioTest, APickedFeatureIsJudgedByTheRulesOfWhatMayBeMirrored) {
   Start(kMirrorOfSolid);
   user->Pick("Line.Z");
+  EXPECT_TRUE(Mirrors().empty());
+  EXPECT_EQ(RuleKeys(), Strings{"PrtPattInp11"});
+  EXPECT_TRUE(Running());
   user->Pick("Later");
   EXPECT_TRUE(Mirrors().empty());
-  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(RuleKeys(), Strings{"PrtPattInp11"});
   EXPECT_TRUE(Running());
   user->Pick("Boss");
   ASSERT_NE(Mirror(), nullptr);
   EXPECT_EQ(Objects(), std::vector<QARBaseUnknown*>{Named("Boss")});
-  EXPECT_TRUE(RuleKeys().empty());
+  EXPECT_EQ(RuleKeys(), Strings{"PrtPattInp11"});
   const Strings methods = MirrorMethods();
   EXPECT_EQ(std::count(methods.begin(), methods.end(), "AddNewMirror"), 1);
   user->Cancel();
   EXPECT_TRUE(Mirrors().empty());
+}
+
+// Every plane selected before the command goes to the mirroring element, none to the objects:
+// with two planes and a feature, the mirror of the feature is made at once about the plane taken
+// last, and nothing is refused.
+TEST_F(MirrorCreationScenarioTest, EveryPlaneSelectedBeforeIsTakenAsTheElementNotAsAnObject) {
+  QARPreselect(Named("Plane.YZ"));
+  QARPreselect(Named("Plane.Mid"));
+  QARPreselect(box.pad);
+  Start(kMirrorOfSolid);
+  ASSERT_NE(Mirror(), nullptr);
+  EXPECT_EQ(Objects(), std::vector<QARBaseUnknown*>{box.pad});
+  EXPECT_EQ(Element(), Named("Plane.Mid"));
+  EXPECT_TRUE(RuleKeys().empty());
+  EXPECT_TRUE(Running());
+  // The next pick leads to the older panel.
+  user->Pick("Plane.YZ");
+  user->Cancel();
+  EXPECT_TRUE(Mirrors().empty());
+}
+
+// A planar face picked as the mirroring element is made a feature of its own as a single face:
+// the mirror of the current solid is made about it.
+TEST_F(MirrorCreationScenarioTest, APlanarFacePickedIsFeaturizedAsASingleFace) {
+  Start(kMirrorOfSolid);
+  user->PickCell("face", "Right", "Pad.1");
+  ASSERT_NE(Mirror(), nullptr);
+  QARSpecObject* element = QARSpecObject::From(Element());
+  ASSERT_NE(element, nullptr);
+  EXPECT_TRUE(element->IsSubTypeOf("MfRSur")) << element->GetType().str();
+  EXPECT_EQ(QARSpecObject::From(element->GetObject("Support")), box.pad);
+  EXPECT_EQ(element->GetInteger("FeaturizeMode"), static_cast<int>(MfMonoFond));
+  EXPECT_TRUE(Objects().empty());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->Cancel();
 }
 
 // Two bodies selected before the command are no objects to mirror: the command waits for a

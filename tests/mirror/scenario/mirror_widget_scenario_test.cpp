@@ -79,6 +79,28 @@ TEST_F(MirrorWidgetScenarioTest, TheCurrentSolidIsShownInTheObjectsField) {
   user->Cancel();
 }
 
+// OK and Preview wait for what the mirror needs: with a mirroring element and no object, the
+// current solid not chosen, neither can be pressed; an object enables both; the objects cleared
+// disable them again; the current solid chosen enables them.
+TEST_F(MirrorWidgetScenarioTest, OKAndPreviewWaitForAnObjectOrTheCurrentSolid) {
+  Start();
+  user->Pick("Plane.YZ");
+  ASSERT_EQ(Element(), Named("Plane.YZ"));
+  ASSERT_TRUE(Listed().empty());
+  EXPECT_FALSE(OKOffered());
+  EXPECT_FALSE(PreviewOffered());
+  user->Pick("Pad.1");
+  EXPECT_TRUE(OKOffered());
+  EXPECT_TRUE(PreviewOffered());
+  ChooseClearObjects();
+  EXPECT_FALSE(OKOffered());
+  EXPECT_FALSE(PreviewOffered());
+  ChooseCurrentSolid();
+  EXPECT_TRUE(OKOffered());
+  EXPECT_TRUE(PreviewOffered());
+  user->Cancel();
+}
+
 // The mirroring element picked, the objects field is the current one: the next pick is an object.
 TEST_F(MirrorWidgetScenarioTest, AfterTheElementTheObjectsFieldTakesTheNextPick) {
   Start();

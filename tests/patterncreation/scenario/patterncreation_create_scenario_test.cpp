@@ -95,7 +95,8 @@ TEST_P(PatternCreationScenarioTest, CancelTakesThePatternAndItsJournalBack) {
 }
 
 // The same creation with either panel generation: the definition shows the panel the host asks
-// for, and the journal is the same.
+// for, and the journal is the same, but for the circular classic panel's angular combo, whose
+// handler echoes the axial mode once more when the fill selects its line.
 TEST_P(PatternCreationScenarioTest, BothPanelGenerationsOpenOnTheNewPatternAndJournalAlike) {
   const PatternKind& kind = GetParam();
   std::vector<std::string> journals[2];
@@ -122,7 +123,15 @@ TEST_P(PatternCreationScenarioTest, BothPanelGenerationsOpenOnTheNewPatternAndJo
     EXPECT_EQ(Patterns(), 0);
   }
   EXPECT_FALSE(journals[0].empty());
-  EXPECT_EQ(journals[0], journals[1]);
+  std::vector<std::string> widgetJournal = journals[1];
+  if (std::string(kind.name) == "Circular") {
+    const auto echo = std::find_if(widgetJournal.begin(), widgetJournal.end(), [](const std::string& call) {
+      return call.find("put_CircularPatternParameters") != std::string::npos;
+    });
+    ASSERT_NE(echo, widgetJournal.end());
+    widgetJournal.insert(echo, *echo);
+  }
+  EXPECT_EQ(journals[0], widgetJournal);
 }
 
 TEST_P(PatternCreationScenarioTest, WithTheJournalOffThePatternIsMadeAndNothingIsWritten) {

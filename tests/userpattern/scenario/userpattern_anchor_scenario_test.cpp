@@ -31,6 +31,27 @@ TEST_P(UserPatternAnchorScenarioTest, AnAnchorPickedIsShownJournaledAndKept) {
   }
 }
 
+// With an anchor the item is taken from it: each instance handle stands on its position, in
+// height too, whether the anchor lies on the top or above it, and again when the edit is opened on
+// the pattern that keeps the anchor.
+TEST_P(UserPatternAnchorScenarioTest, WithAnAnchorEveryHandleStandsOnItsPosition) {
+  AddPoint("Point.High", references, {10.0, 10.0}, 35.0);
+  for (const char* anchor : {"Point.A", "Point.High", "Axis.1"}) {
+    SCOPED_TRACE(anchor);
+    OpenEdit();
+    PickAnchor(anchor);
+    EXPECT_EQ(SiteSpots(), kPoints1);
+    for (QARAuiActivator* site : ShownSites()) EXPECT_NEAR(site->GetPosition().GetZ(), kTop, 1e-9);
+    user->OK();
+    OpenEdit();
+    ASSERT_EQ(ShownAnchor(), Named(anchor));
+    EXPECT_EQ(SiteSpots(), kPoints1);
+    for (QARAuiActivator* site : ShownSites()) EXPECT_NEAR(site->GetPosition().GetZ(), kTop, 1e-9);
+    EXPECT_TRUE(ShownKeys().empty());
+    user->Cancel();
+  }
+}
+
 // A vertex of a solid picked as anchor is made a point of its own, which the field shows, the
 // journal names and the pattern keeps.
 TEST_P(UserPatternAnchorScenarioTest, AVertexPickedAsAnchorIsMadeAPoint) {

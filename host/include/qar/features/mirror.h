@@ -16,7 +16,8 @@ inline constexpr const char* QARMirrorType = "Mirror";
 inline constexpr const char* QARMirrorCopiesType = "MirrorCopies";
 
 // The mirror's own view: its mirroring element ("MirroringElement": a plane or a featurized
-// planar face), the objects it mirrors ("Objects", in order; none: the current solid) and its
+// planar face), the objects it mirrors ("Objects", in order; none: the current solid once the
+// objects are taken away or the mirror is made about an element alone, "CurrentSolid") and its
 // mode ("Mode": 1 when the host checks what the mirror produces while it is defined, 0 at OK).
 class QARIMirror : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMirror)

@@ -89,6 +89,8 @@ class QARIPrtPattern : public QARBaseUnknown {
   virtual HRESULT SetListMode(int on) = 0;
   // Whether the pattern repeats a list of items (the list flag): list mode with a list.
   virtual bool GetListFlag() = 0;
+  // The current-solid flag: whether the pattern works on the current solid.
+  virtual HRESULT GetCurrentSolidFlag(bool& flag) = 0;
   virtual int GetKeepSpecMode() = 0;
   virtual HRESULT SetKeepSpecMode(int mode) = 0;
   virtual int GetContextCode() = 0;
