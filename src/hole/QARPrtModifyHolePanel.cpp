@@ -390,12 +390,13 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   const bool withElement = shown == PrtLimitUpToPlane || shown == PrtLimitUpToSurface;
   // Each field goes with its label: the depth for a blind limit, the element for a limit that
   // needs one, the offset for any other, the bottom for a limit that shapes it.
-  for (QARDialog* depth : {FindDialog("LabDepth"), static_cast<QARDialog*>(depthEditor_)})
+  // The labels are the extension page's: the counterbore's depth has a "LabDepth" of its own.
+  for (QARDialog* depth : {Child(extensionItems_, "LabDepth"), static_cast<QARDialog*>(depthEditor_)})
     SetControlSensitive(depth, blind);
-  for (QARDialog* element : {FindDialog("LabLim"), static_cast<QARDialog*>(limitSelector_)})
+  for (QARDialog* element : {Child(extensionItems_, "LabLim"), static_cast<QARDialog*>(limitSelector_)})
     SetControlSensitive(element, withElement);
   ShowLimitMenu(limitSelector_, shown);
-  for (QARDialog* offset : {FindDialog("LabEndOffset"), static_cast<QARDialog*>(offsetEditor_)})
+  for (QARDialog* offset : {Child(extensionItems_, "LabEndOffset"), static_cast<QARDialog*>(offsetEditor_)})
     SetControlSensitive(offset, !blind);
   SetControlSensitive(bottomFrame_, blind || withElement);
   // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
@@ -576,10 +577,13 @@ void QARPrtModifyHolePanel::ApplyStandardSensitivity(int value) {
     QARIHoleLimit_var limit(hole_->GetLimit());
     RefreshLimit(limit ? limit->GetLimitType() : 0, limit ? limit->GetLimitingElement() : QARISpecObject_var());
     ApplyThreadSensitivity();
-    for (const char* name : {"ComboExt", "LabDepth", "ComboBot", "FrmHoleDiam", "FrmHoleDepth", "FrmPar", "LabDiam"})
+    // The main depth and diameter keep the sensitivity the limit and the thread gave them, each
+    // label with its editor.
+    for (const char* name : {"ComboExt", "ComboBot", "FrmHoleDiam", "FrmHoleDepth", "FrmPar"})
       SetControlSensitive(FindDialog(name), true);
     SetControlSensitive(threadCheck_, true);
-    SetControlSensitive(diameterEditor_, !hole_->IsThreaded());
+    for (QARDialog* diameter : {Child(extensionItems_, "LabDiam"), static_cast<QARDialog*>(diameterEditor_)})
+      SetControlSensitive(diameter, !hole_->IsThreaded());
     const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
     for (const char* name : {"FrmAcc", "RadExt", "RadMid"}) SetControlSensitive(FindDialog(name), anchored);
     return RefreshKVDButton(type);
@@ -590,18 +594,24 @@ void QARPrtModifyHolePanel::ApplyStandardSensitivity(int value) {
   IsBottomAngleIncludedInHoleStandard(hole, angle);
   IsThreadDepthIncludedInHoleStandard(hole, threadDepth);
   const bool depth = IsMainDepthIncludedInHoleStandard(hole) != 0;
-  auto fix = [this](std::initializer_list<const char*> names, bool fixed) {
+  // The main diameter, depth and bottom angle are the extension page's: the type page has controls
+  // of the same names for the counterbore's or countersink's own values.
+  auto fix = [](std::initializer_list<QARDialog*> controls, bool fixed) {
     if (fixed)
-      for (const char* name : names) SetControlSensitive(FindDialog(name), false);
+      for (QARDialog* control : controls) SetControlSensitive(control, false);
   };
-  fix({"FrmHoleThDiam", "FrmHoleThDesc", "FrmHolePitch", "FrameBottomType", "ComboSens1", "ComboSens2", "ChkTh"},
+  auto named = [this](const char* name) { return FindDialog(name); };
+  fix({named("FrmHoleThDiam"), named("FrmHoleThDesc"), named("FrmHolePitch"), named("FrameBottomType"),
+       named("ComboSens1"), named("ComboSens2"), named("ChkTh")},
       thread != 0);
-  fix({"FrmHoleThDepth"}, thread != 0 && threadDepth != 0);
-  fix({"ComboBot", "LabAng", "Angle"}, angle != 0);
-  fix({"ComboExt", "LabDepth", "Depth"}, depth);
-  fix({"FrmHoleDepth"}, depth && thread != 0);
-  fix({"FrmAcc", "RadExt", "RadMid"}, type == PrtHoleTapered);
-  fix({"ComboTypeTh", "Diameter", "LabDiam", "FrmHoleDiam", "EditKVD", "FrmPar"}, true);
+  fix({named("FrmHoleThDepth")}, thread != 0 && threadDepth != 0);
+  fix({named("ComboBot"), Child(bottomFrame_, "LabAng"), angleEditor_}, angle != 0);
+  fix({named("ComboExt"), Child(extensionItems_, "LabDepth"), depthEditor_}, depth);
+  fix({named("FrmHoleDepth")}, depth && thread != 0);
+  fix({named("FrmAcc"), named("RadExt"), named("RadMid")}, type == PrtHoleTapered);
+  fix({named("ComboTypeTh"), diameterEditor_, Child(extensionItems_, "LabDiam"), named("FrmHoleDiam"), kvdButton_,
+       named("FrmPar")},
+      true);
 }
 
 void QARPrtModifyHolePanel::SetHoleType(int type) {

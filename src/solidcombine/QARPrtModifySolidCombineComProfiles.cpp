@@ -64,11 +64,6 @@ bool QARPrtModifySolidCombineCom::CondProfileSelection(void* data) {
     profilePickKind_ = kPlanarResult;
     accepted = CheckPlanarResultProfile(element);
   }
-  // The other component's profile is refused here, so that the command keeps waiting for this one.
-  if (accepted && IsOtherComponentsProfile(k, element)) {
-    ManageError(new QARPrtSolidCombineInputError(0x20010, "PrtSolCombInp10", "QARPrtErrorMsg"));
-    accepted = false;
-  }
   if (!accepted && !KeepSketch()) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
     if (sketchCommandStacked_) {

@@ -15,6 +15,7 @@
 #include "qar/dlgmultilist.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
+#include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "testkit/ScriptFailure.h"
 
@@ -113,6 +114,88 @@ TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
   EXPECT_EQ(Labels(draft->GetNeutralElements(1)), std::vector<std::string>{"Back"});
   EXPECT_EQ(Labels(draft->GetNeutralElements(2)), std::vector<std::string>{"Top"});
   EXPECT_EQ(Journal().back().rfind("draft1.put_NeutralElement ", 0), 0u);
+  user->Cancel();
+}
+
+// Side 2's neutral field lists side 2's neutral elements, its own warning icon says whether side 2
+// has one, and a click in a field lights that field alone (both pulling-direction fields together).
+TEST_F(DraftBothSidesTest, TheSecondSidesNeutralFieldShowsItsElementsWithItsOwnIconAndAClickLightsItAlone) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  QARPrtDraftBothSidesPanel* panel = PanelOf(command);
+  ASSERT_TRUE(panel);
+  user->PickCell("face", "Front");
+  user->Check("BoutonDownStandard", true);
+  user->Select("BoiteAOnglet", "Side2Page");
+  auto listed = [panel](const char* name) {
+    auto* field = dynamic_cast<QARZVNUISelectorMulti*>(panel->FindDialog(name));
+    std::vector<QARBaseUnknown*> elements;
+    for (int i = 1; field && i <= field->GetFeatureCount(); ++i) elements.push_back(field->GetFeature(i).get());
+    return elements;
+  };
+  const std::vector<const char*> fields = {"NeutralCont",   "NeutralElts", "NeutralElts2",        "PullDirCombo",
+                                           "PullDirCombo2", "PartingCont", "LimitingSelectorList"};
+  auto lit = [panel, &fields]() {
+    std::vector<std::string> names;
+    for (const char* name : fields) {
+      QARDialog* field = panel->FindDialog(name);
+      auto* list = field ? dynamic_cast<QARDlgSelectorList*>(field->FindDialog("Editor")) : nullptr;
+      if (list && list->GetSelectCount() > 0) names.emplace_back(name);
+    }
+    return names;
+  };
+  auto visibility = [panel](const char* icon) {
+    QARDialog* found = panel->FindDialog(icon);
+    return found ? found->GetVisibility() : -1;
+  };
+  const int firstIcon = visibility("NeutralIcon");
+
+  user->Select("NeutralElts2/Editor", "0");
+  EXPECT_EQ(lit(), std::vector<std::string>{"NeutralElts2"});
+  user->PickCell("face", "Back");
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_EQ(draft->GetNeutralElements(2).Size(), 1);
+  EXPECT_EQ(listed("NeutralElts2"), std::vector<QARBaseUnknown*>{draft->GetNeutralElements(2)[1].get()});
+  EXPECT_TRUE(listed("NeutralElts").empty());
+  EXPECT_EQ(visibility("NeutralIcon2"), QARDlgHide);
+  EXPECT_EQ(visibility("NeutralIcon"), firstIcon) << "side 1's icon is side 1's";
+  // Picked again, the face leaves side 2, which has no neutral element any more.
+  user->PickCell("face", "Back");
+  EXPECT_TRUE(listed("NeutralElts2").empty());
+  EXPECT_EQ(visibility("NeutralIcon2"), QARDlgShow);
+  EXPECT_EQ(visibility("NeutralIcon"), firstIcon);
+
+  user->Select("PullDirCombo2/Editor", "0");
+  EXPECT_EQ(lit(), (std::vector<std::string>{"PullDirCombo", "PullDirCombo2"}));
+  user->Select("BoiteAOnglet", "Side1Page");
+  user->Select("NeutralCont/Editor", "0");
+  EXPECT_EQ(lit(), std::vector<std::string>{"NeutralCont"});
+  user->Select("BoiteAOnglet", "PartingPage");
+  user->Select("PartingCont/Editor", "0");
+  EXPECT_EQ(lit(), std::vector<std::string>{"PartingCont"});
+  user->Select("LimitingSelectorList/Editor", "0");
+  EXPECT_EQ(lit(), std::vector<std::string>{"LimitingSelectorList"});
+  user->Cancel();
+}
+
+// Under the new look the faces field names the last face picked in the 3D view.
+TEST_F(DraftBothSidesTest, UnderTheNewLookTheFacesFieldLabelsTheLastFace) {
+  // The switch goes back whatever the test's outcome.
+  struct Restore {
+    int saved = prt_ui_modification;
+    ~Restore() { prt_ui_modification = saved; }
+  } restore;
+  prt_ui_modification = 1;
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  auto* faces = dynamic_cast<QARZVNUISelector*>(PanelOf(command)->FindDialog("NeutralCont"));
+  ASSERT_TRUE(faces);
+  user->PickCell("face", "Front");
+  user->PickCell("face", "Left");
+  const QARListValQARISpecObject_var drafted = QARIDraft_var(Draft())->GetFaces();
+  ASSERT_EQ(drafted.Size(), 2);
+  EXPECT_EQ(faces->Get3DLabelElement(), static_cast<QARBaseUnknown*>(drafted[2].get()));
+  EXPECT_EQ(faces->Get3DLabelMode(), 1);
   user->Cancel();
 }
 

@@ -13,6 +13,7 @@
 #include "draft/panels/QARPrtDraftBothSidesPanel.h"
 #include "qar/dialog.h"
 #include "qar/settings.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -114,6 +115,17 @@ TEST_F(DraftPullDirTest, AnUnresolvedPullingDirectionFaceIsDroppedAtTheEditsOpen
   EXPECT_EQ(command->GetNumberOfUnresolved(), 1);
   ASSERT_TRUE(Associativity(command));
   EXPECT_EQ(Associativity(command)->GetState(), QARDlgUncheck);
+  // The field shows what the draft keeps: nothing.
+  auto* classic = dynamic_cast<QARPrtDialDraftModifyCom*>(command);
+  QARDialog* field = classic && classic->GetPanel() ? classic->GetPanel()->FindDialog("PullingDirCont") : nullptr;
+  auto* selector = dynamic_cast<QARZVNUISelectorMulti*>(field);
+  ASSERT_TRUE(selector);
+  EXPECT_EQ(selector->GetFeatureCount(), 0);
+  auto* list = dynamic_cast<QARDlgSelectorList*>(field->FindDialog("Editor"));
+  ASSERT_TRUE(list);
+  QARUnicodeString line;
+  list->GetLine(line, 0);
+  EXPECT_EQ(line.str(), "No selection");
   user->Cancel();
 }
 

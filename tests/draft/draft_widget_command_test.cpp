@@ -562,6 +562,31 @@ TEST_F(DraftWidgetCommandTest, TheDefaultPullingDirectionEntryLetsThePullingElem
   user->Cancel();
 }
 
+// Reopened with the widget panel, a draft whose pulling-direction face no longer resolves shows
+// an empty pulling-direction field once the face is dropped.
+TEST_F(DraftWidgetCommandTest, AReopenedDraftsDroppedPullingDirectionLeavesTheWidgetsFieldEmpty) {
+  Restart(true);
+  QARPrtDraftModifyCom* creation = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+  for (const Act& act : {Pick("Front"), kNeutralField, Pick("Bottom"), kPullDirField, Pick("Top")})
+    Play(creation, act, true);
+  user->OK();
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_TRUE(draft);
+  QARSpecObject* element = QARSpecObject::From(draft->GetPullingDirectionElement(1).get());
+  ASSERT_TRUE(element);
+  // The face's support no longer makes it.
+  element->SetAttribute("Support", QARBaseUnknown_var(box.sketch));
+  user->Edit("Draft.1");
+  auto* definition = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_TRUE(definition);
+  EXPECT_FALSE(draft->GetPullingDirectionElement(1));
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp19"));
+  auto* selector = Child<QARKstVidSelector>(definition, "PullDirSelector");
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->GetFeatureInSelector(), nullptr);
+  user->Cancel();
+}
+
 // A draft inside a functional draft is edited in the functional context, with the widget panel
 // whenever the host asks for it, also on both sides.
 TEST_F(DraftWidgetCommandTest, AFunctionalDraftIsEditedInTheFunctionalContext) {

@@ -102,3 +102,37 @@ TEST_F(HolePanelOpeningTest, TheDirectionFieldOfANormalHoleShowsThePanelsNoSelec
 }
 
 }  // namespace
+
+namespace {
+
+// A counterbored hole reopened with a limiting face that no longer resolves: the limit loses its
+// element and the user is told; the limit's depth and its label stay shut, as for any limit up to
+// an element, while the counterbore's own depth and label stay open.
+TEST_F(HolePanelOpeningTest, AReopenedHoleWithABrokenLimitKeepsItsDepthShutAndTheCounterboresOpen) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboTyp", "Counterbored");
+  user.Select("ComboExt", "Up To Plane");
+  user.PickCell("face", "Bottom", "Pad.1");
+  user.OK();
+  QARINewHole_var hole(sample.part->FindByName("Hole.1"));
+  ASSERT_TRUE(hole);
+  QARSpecObject* limit = QARSpecObject::From(QARIPrtLimit_var(hole->GetLimit())->GetLimitingElement().get());
+  ASSERT_NE(limit, nullptr);
+  // The face's support no longer makes it.
+  limit->SetAttribute("Support", QARBaseUnknown_var(sample.sketch));
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(ShownKeys(), Lines{"PrtLimitInp5"});
+  for (const char* name : {"FrmExtItems/LabDepth", "FrmExtItems/Depth"}) {
+    QARDialog* control = PanelControl(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->GetSensitivity(), QARDlgDisable) << name;
+  }
+  for (const char* name : {"FrmPar/LabDepth", "FrmPar/Depth"}) {
+    QARDialog* control = PanelControl(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->GetSensitivity(), QARDlgEnable) << name;
+  }
+  user.Cancel();
+}
+
+}  // namespace

@@ -5,17 +5,21 @@
 
 #include <utility>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "profile/QARPrtModifyProfileCom.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/update.h"
+#include "qar/mmui.h"
 #include "qar/previewvisu.h"
 #include "qar/selection.h"
 #include "qar/zvnruncommand.h"
 #include "solidcombine/QARPrtSolidCombineEditCom.h"
+#include "solidcombine/QARPrtSolidCombinePanel.h"
 #include "solidcombine_fixture.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace solidcombinetest {
 namespace {
@@ -151,8 +155,82 @@ TEST_F(SolidCombineTest, TheSameSketchIsRefusedForTheOtherComponent) {
   ASSERT_EQ(QARShownMessages().size(), shown + 1);
   EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtSolCombInp10")));
   EXPECT_FALSE(ProfileOf(2));
-  EXPECT_EQ(State(), "SecondProfState") << "the command still waits for the second profile";
+  EXPECT_EQ(State(), "SolidCombineNulState") << "the pick was taken to its writing, which refused it";
   user.Cancel();
+}
+
+// Picked for the first component, the second's profile is refused by its writing: the first
+// profile stays as it was and the command rests.
+TEST_F(SolidCombineTest, TheOtherComponentsProfilePickedForTheFirstIsRefusedAndTheCommandRests) {
+  StartWithBothProfiles();
+  user.Select("FCProfile/Editor", "0");
+  ASSERT_EQ(State(), "FirstProfState");
+  const size_t shown = QARShownMessages().size();
+  const size_t journaled = Journal().size();
+  user.Pick("Sketch.3");
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtSolCombInp10"))) << QARShownMessages().back();
+  EXPECT_EQ(ProfileOf(1), sketch);
+  EXPECT_EQ(ProfileOf(2), front);
+  EXPECT_EQ(State(), "SolidCombineNulState");
+  EXPECT_EQ(Journal().size(), journaled);
+  user.Cancel();
+}
+
+// A field whose profile holds nothing shows nothing, not the name of the profile object.
+TEST_F(SolidCombineTest, AnEmptyProfileFieldShowsNothing) {
+  user.Start("QARPrtCreateSolidCombineCom");
+  QARPrtSolidCombinePanel* panel = Definition() ? Definition()->GetPanel() : nullptr;
+  ASSERT_TRUE(panel);
+  auto shown = [panel](const char* name) {
+    auto* field = dynamic_cast<SelectorField*>(panel->FindDialog(name));
+    QARUnicodeString line;
+    if (field) field->GetEditor()->GetLine(line, 0);
+    return std::make_pair(field ? field->GetFeature() : nullptr, line.str());
+  };
+  for (const char* name : {"FCProfile", "SCProfile"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(shown(name).first, nullptr);
+    EXPECT_EQ(shown(name).second, "No selection");
+  }
+  user.Pick("Sketch.2");
+  EXPECT_EQ(shown("FCProfile").second, "Sketch.2");
+  EXPECT_EQ(shown("SCProfile").first, nullptr);
+  EXPECT_EQ(shown("SCProfile").second, "No selection");
+  user.Cancel();
+}
+
+// After a sketch command stacked over the definition, a refused sketch goes when the user made it
+// there, and stays when it was in the part before the command started.
+TEST_F(SolidCombineTest, ARefusedSketchMadeInAStackedSketchCommandGoesAndAnOlderOneStays) {
+  for (const bool madeThere : {true, false}) {
+    SCOPED_TRACE(madeThere);
+    user.Start("QARPrtCreateSolidCombineCom");
+    user.Pick("Sketch.2");
+    QARPrtModifySolidCombineCom* definition = Definition();
+    ASSERT_TRUE(definition);
+    QARCommand stack(nullptr, "CommandStack");
+    auto info = QARHandle<QARGuiCommandStackInfo>::Adopt(new QARGuiCommandStackInfo(0, nullptr, "ZVNSketchStacked"));
+    stack.SendNotification(definition, new QARGuiCommandStackNotification(info.get()));
+    QARStackedCommand::StartOverRunning();
+    QARSpecObject* picked =
+        madeThere ? QARAddSketch(box.body, "Sketch.4",
+                                 QARMathPlane(QARMathPoint(0, 0, 5), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0)),
+                                 10.0, 10.0)
+                  : front;
+    QARCommandSelector::Get().CancelInnermostCommand();
+    ASSERT_EQ(State(), "SecondProfState");
+    picked->SetAttribute("SolidCombineRemark", 0x20002);
+    const size_t shown = QARShownMessages().size();
+    user.Pick(picked->GetName().str());
+    ASSERT_EQ(QARShownMessages().size(), shown + 1);
+    EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtSolCombInp2"))) << QARShownMessages().back();
+    EXPECT_EQ(box.body->FindByName(madeThere ? "Sketch.4" : "Sketch.3") != nullptr, !madeThere);
+    EXPECT_FALSE(ProfileOf(2));
+    EXPECT_EQ(ProfileOf(1), sketch);
+    user.Cancel();
+    front->SetAttribute("SolidCombineRemark", 0);
+  }
 }
 
 TEST_F(SolidCombineTest, CancelTakesTheCreationBackAndAPartWithoutFactoryEndsAtOnce) {

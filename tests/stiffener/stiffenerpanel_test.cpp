@@ -150,5 +150,17 @@ TEST_F(StiffenerPanelTest, AnEditionShowsTheSketchOfAOneSketchProfileWhileItsFie
   user.Cancel();
 }
 
+// A new stiffener has no profile yet: its field shows nothing, not the profile object's name.
+TEST_F(StiffenerPanelTest, ANewStiffenersProfileFieldShowsNothing) {
+  user.Start("QARPrtStiffenerCmd");
+  auto* field = dynamic_cast<SelectorField*>(ProfileField());
+  ASSERT_TRUE(field);
+  QARUnicodeString line;
+  field->GetEditor()->GetLine(line, 0);
+  EXPECT_EQ(line.str(), "No selection");
+  EXPECT_EQ(field->GetFeature(), nullptr);
+  user.Cancel();
+}
+
 }  // namespace
 }  // namespace stiffenertest

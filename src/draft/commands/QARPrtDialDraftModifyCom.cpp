@@ -348,12 +348,12 @@ void QARPrtDialDraftModifyCom::UpdatePanelNeutralSide(int side) {
   if (panel_) panel_->SetNeutralListFromDraft(side);
 }
 
-void QARPrtDialDraftModifyCom::SetPanelNeutralOption(bool warn, int) {
+void QARPrtDialDraftModifyCom::SetPanelNeutralOption(bool warn, int side) {
   if (!panel_) return;
   if (warn)
-    panel_->ShowNeutralIcon();
+    panel_->ShowNeutralIcon(side);
   else
-    panel_->HideNeutralIcon();
+    panel_->HideNeutralIcon(side);
 }
 
 void QARPrtDialDraftModifyCom::RemovePanelNeutralList() {

@@ -375,7 +375,8 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
       if (side == 1) _PullDirElement = nullptr;
       ++_DroppedInputs;
     }
-    SetPanelPullDirElement(element, side);
+    // The field shows what the side keeps: nothing once its element was dropped.
+    SetPanelPullDirElement(sides->GetPullingDirectionElement(side), side);
     RefreshPanel();
     if (_CreateFlag) SetPanelFieldFocus(1, true);
     SetPanelPullDirState(static_cast<bool>(sides->GetPullingDirectionElement(side)), side);

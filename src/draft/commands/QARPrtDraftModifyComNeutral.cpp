@@ -62,22 +62,23 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
     // The element journaled as neutral: the pick, or the held face a second pick takes back (so
     // that a replay takes back the same one).
     QARISpecObject_var journaled = picked;
+    const bool bothSides = _DraftType == kBothSides;
     if (list.Size() == 0 || replaced) {
       sides->SetNeutralElement(picked, side);
-      UpdatePanelNeutral();
+      if (!bothSides) UpdatePanelNeutral();
     } else if (matched) {
       // A second pick of a neutral face takes it back, from the side it was picked on.
       RemovePanelNeutralElement(matched, side);
       sides->RemoveNeutralElements(OneElement(matched), side);
-      UpdatePanelNeutral();
+      if (!bothSides) UpdatePanelNeutral();
       journaled = matched;
     } else {
       sides->AddNeutralElements(OneElement(picked), side);
-      if (_DraftType == kBothSides)
-        UpdatePanelNeutralSide(side);
-      else
-        UpdatePanelNeutral();
+      if (!bothSides) UpdatePanelNeutral();
     }
+    // On both sides each side's field shows that side's elements.
+    if (bothSides)
+      for (int shown : {1, 2}) UpdatePanelNeutralSide(shown);
     if (IsPullingDirectionFromNeutral(picked, side)) SetPullingDirectionElement(0, picked);
     LogReferenceCall(journaled.get(), "put_NeutralElement", CurrentSide());
     if (sides->GetSelectionByNeutral() == 1) IsPropagationDrafted(nullptr);

@@ -57,6 +57,8 @@ class QARPrtVidDraftModifyCom : public QARPrtDraftModifyCom {
 
   // Panel hooks.
   QAR_PRT_DRAFT_PANEL_HOOKS
+  // The reading of the draft shows side 1's element as the side keeps it, nothing once dropped.
+  void SetPanelPullDirElement(QARISpecObject_var element, int side) override;
 
  private:
   void ConfigureAgents();

@@ -52,6 +52,10 @@ void QARPrtVidDraftModifyCom::ShowWidgetPullDir() {
   if (widget_ && sides) widget_->SetPullDir(sides->GetPullingDirectionElement(1));
 }
 
+void QARPrtVidDraftModifyCom::SetPanelPullDirElement(QARISpecObject_var element, int side) {
+  if (widget_ && side == 1) widget_->SetPullDir(element);
+}
+
 void QARPrtVidDraftModifyCom::ShowWidgetSelectionMode() {
   QARIPrtDraft_var sides = Sides();
   if (!widget_ || !sides) return;

@@ -560,6 +560,7 @@ void QARPrtDraftBothSidesPanel::SetDraft(QARIDraft_var draft) {
 
 void QARPrtDraftBothSidesPanel::SetFaceList(const QARListValQARISpecObject_var& faces) {
   ShowElements(side1_.faces, faces);
+  if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], side1_.faces.selector);
 }
 
 int QARPrtDraftBothSidesPanel::GetSelectionByNeutral() { return IsChecked(side1_.selectionByNeutral) ? 1 : 0; }
@@ -595,12 +596,14 @@ void QARPrtDraftBothSidesPanel::SelectNeutralLine(QARISpecObject_var element, in
     }
 }
 
-void QARPrtDraftBothSidesPanel::ShowNeutralIcon() {
-  if (side1_.neutralIcon) side1_.neutralIcon->SetVisibility(QARDlgShow);
+void QARPrtDraftBothSidesPanel::ShowNeutralIcon(int side) {
+  if (SideFields* fields = FieldsOf(side); fields && fields->neutralIcon)
+    fields->neutralIcon->SetVisibility(QARDlgShow);
 }
 
-void QARPrtDraftBothSidesPanel::HideNeutralIcon() {
-  if (side1_.neutralIcon) side1_.neutralIcon->SetVisibility(QARDlgHide);
+void QARPrtDraftBothSidesPanel::HideNeutralIcon(int side) {
+  if (SideFields* fields = FieldsOf(side); fields && fields->neutralIcon)
+    fields->neutralIcon->SetVisibility(QARDlgHide);
 }
 
 int QARPrtDraftBothSidesPanel::GetNeutralPropagation(int side) {
@@ -707,6 +710,22 @@ void QARPrtDraftBothSidesPanel::HighlightNeutral2Selector() {
   HighlightFirstLine(side2_.neutral.list);
 }
 
+void QARPrtDraftBothSidesPanel::HighlightPartingSelector() {
+  ClearSelectorHighlights();
+  HighlightFirstLine(parting_.list);
+}
+
+void QARPrtDraftBothSidesPanel::HighlightPullDirSelectors() {
+  ClearSelectorHighlights();
+  HighlightFirstLine(side1_.pullDir.list);
+  HighlightFirstLine(side2_.pullDir.list);
+}
+
+void QARPrtDraftBothSidesPanel::HighlightLimitingSelector() {
+  ClearSelectorHighlights();
+  HighlightFirstLine(limiting_.list);
+}
+
 void QARPrtDraftBothSidesPanel::ClearFieldFocus() {
   for (Field* field : {&side1_.faces, &side1_.pullDir})
     if (field->selector) field->selector->ClearSelect();
@@ -720,28 +739,35 @@ void QARPrtDraftBothSidesPanel::FocusFacesToDraft() {
 // ---------------------------------------------------------------------------------------------
 // What the user's actions send
 // ---------------------------------------------------------------------------------------------
+// A click in a field lights that field alone, then asks the command for it.
 void QARPrtDraftBothSidesPanel::OnFaceListSelect(QARCommand*, QARNotification*, void*) {
+  HighlightFaceSelector();
   _Send(new QARPrtSelectElementNotification());
 }
 
 // A click in the neutral list asks for the neutral field, and for nothing else.
 void QARPrtDraftBothSidesPanel::OnNeutralListSelect(QARCommand*, QARNotification*, void*) {
+  HighlightNeutralSelector();
   _Send(new QARPrtNeutralNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnNeutral2Select(QARCommand*, QARNotification*, void*) {
+  HighlightNeutral2Selector();
   _Send(new QARPrtNeutralNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnPullDirSelect(QARCommand*, QARNotification*, void*) {
+  HighlightPullDirSelectors();
   _Send(new QARPrtPullDirNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnPartingSelect(QARCommand*, QARNotification*, void*) {
+  HighlightPartingSelector();
   _Send(new QARPrtPartingNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnLimitingListSelect(QARCommand*, QARNotification*, void*) {
+  HighlightLimitingSelector();
   _Send(new QARPrtLimitingElementNotification());
 }
 

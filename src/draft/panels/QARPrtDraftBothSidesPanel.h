@@ -89,8 +89,9 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   // The neutral list emptied; nothing on this panel, whose callers refresh the side.
   virtual void ClearPointList() {}
   virtual void SelectNeutralLine(QARISpecObject_var element, int side);
-  virtual void ShowNeutralIcon();
-  virtual void HideNeutralIcon();
+  // The warning beside the side's neutral field.
+  virtual void ShowNeutralIcon(int side);
+  virtual void HideNeutralIcon(int side);
   virtual int GetNeutralPropagation(int side);
   virtual void SetNeutralPropagation(int value, int side);
   virtual void SetPullDirFeature(QARISpecObject_var element, int side);
@@ -111,6 +112,10 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   virtual void HighlightFaceSelector();
   virtual void HighlightNeutralSelector();
   virtual void HighlightNeutral2Selector();
+  virtual void HighlightPartingSelector();
+  // Both pulling-direction fields together.
+  virtual void HighlightPullDirSelectors();
+  virtual void HighlightLimitingSelector();
   // The selection focus: at most one selector field has it, and the next pick goes there.
   // ClearFieldFocus takes it from the faces and pulling-direction fields; FocusFacesToDraft gives
   // it to the faces field.

@@ -288,7 +288,7 @@ void QARPrtDraftPanel::ClearFieldFocus() {
     if (field->selector) field->selector->ClearSelect();
 }
 
-void QARPrtDraftPanel::ShowNeutralIcon() {
+void QARPrtDraftPanel::ShowNeutralIcon(int) {
   if (!neutralFrame_ || !side1_.neutralIcon) return;
   // Shown twice, the warning still stands once in the row.
   neutralFrame_->RemoveAlongHorizontalTab(side1_.neutralIcon, 0);
@@ -296,7 +296,7 @@ void QARPrtDraftPanel::ShowNeutralIcon() {
   side1_.neutralIcon->SetVisibility(QARDlgShow);
 }
 
-void QARPrtDraftPanel::HideNeutralIcon() {
+void QARPrtDraftPanel::HideNeutralIcon(int) {
   if (!neutralFrame_ || !side1_.neutralIcon) return;
   neutralFrame_->RemoveAlongHorizontalTab(side1_.neutralIcon);
   side1_.neutralIcon->SetVisibility(QARDlgHide);

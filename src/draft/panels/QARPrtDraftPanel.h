@@ -75,9 +75,9 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   // and limiting fields; it is given to the neutral or the points field.
   void ClearFieldFocus() override;
   // The warning beside the neutral field takes its place in the field's row while side 1 has no
-  // neutral element, and leaves the row otherwise.
-  void ShowNeutralIcon() override;
-  void HideNeutralIcon() override;
+  // neutral element, and leaves the row otherwise; the panel has side 1 only: the side is not read.
+  void ShowNeutralIcon(int side) override;
+  void HideNeutralIcon(int side) override;
   void FocusNeutral();
   void FocusPoints();
   void ClearPointsFocus();

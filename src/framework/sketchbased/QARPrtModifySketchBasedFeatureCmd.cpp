@@ -3,6 +3,8 @@
 // question and the profile warning, and the hooks around the shape update.
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 
+#include <algorithm>
+
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/ElementHiding.h"
 #include "framework/panels/QARPrtErrorPanel.h"
@@ -45,6 +47,13 @@ bool IsHidden(const QARISpecObject_var& sketch) {
 
 QARUnicodeString TextOf(const QARError* error) { return error ? error->GetNLSMessage() : QARUnicodeString(); }
 
+void CollectSketches(const QARSpecObject& node, std::vector<const QARSpecObject*>& sketches) {
+  for (const auto& child : node.GetChildren()) {
+    if (QARISketch_var(child.get())) sketches.push_back(child.get());
+    CollectSketches(*child, sketches);
+  }
+}
+
 }  // namespace
 
 QARPrtModifySketchBasedFeatureCmd::QARPrtModifySketchBasedFeatureCmd(const QARString& name, int createFlag,
@@ -63,6 +72,7 @@ QARPrtModifySketchBasedFeatureCmd::QARPrtModifySketchBasedFeatureCmd(const QARSt
   planeAgent_->SetPrompt("Select a Plane");
   sketchCreationAgent_->SetRepeatMode(1);
   sketchCreationAgent_->AcceptOnNotify(nullptr, "QARPrtProfileCreationNotification");
+  if (const QARSpecObject* part = QARSpecObject::From(GetPart().get())) CollectSketches(*part, earlierSketches_);
 }
 
 QARPrtModifySketchBasedFeatureCmd::~QARPrtModifySketchBasedFeatureCmd() {
@@ -146,8 +156,7 @@ bool QARPrtModifySketchBasedFeatureCmd::ActCreateSketch(void* data) {
     QARISketch_var sketch = factory->CreateSketch(origin, first, second, 0);
     if (!sketch) return;
     sketch->SetPlane(sketchPlane, 0, axisSystemFlag);
-    createdSketch_ = QARISpecObject_var(sketch);
-    AppendSketch(createdSketch_, data);
+    AppendSketch(QARISpecObject_var(sketch), data);
   });
   if (error) {
     planeAgent_->InitializeAcquisition();
@@ -304,11 +313,13 @@ void QARPrtModifySketchBasedFeatureCmd::ManageSketchError(QARError* error) {
 
 bool QARPrtModifySketchBasedFeatureCmd::TestSketchAcqValidity(QARFeatureImportAgent* agent, void*) {
   if (!agent || keepSketch_) return false;
-  // Only a sketch this command made may go: one the user picked is the user's data.
+  // Only a sketch made while the command ran may go: an earlier one is the user's data.
   QARISpecObject_var element(agent->GetElementValue());
-  if (!element || !createdSketch_ || element->GetImpl() != createdSketch_->GetImpl()) return false;
+  const QARSpecObject* sketch = QARSpecObject::From(element.get());
+  if (!sketch || !QARISketch_var(element) ||
+      std::find(earlierSketches_.begin(), earlierSketches_.end(), sketch) != earlierSketches_.end())
+    return false;
   if (QARIDescendants_var father{element->GetFather()}) father->RemoveChild(element.get());
-  createdSketch_ = QARISpecObject_var();
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/agents.h"
@@ -39,8 +40,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // Whether the style lets the user keep a sketch an error is about: always, unless a style
   // manager of sketch-based features leaves that option out of its profile item.
   bool IsKeepSketchOffered();
-  // Takes the sketch the command created out of the tree after a sketch error that the user did
-  // not choose to keep; answers false in every case.
+  // Takes a sketch made since the command was made (by the command on a plane, or by the user in a
+  // sketch command stacked over it) out of the tree after a sketch error that the user did not
+  // choose to keep; answers false in every case.
   virtual bool TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data);
   virtual bool TestPlanarAcqValidity(QARFeatureImportAgent*, void*) { return false; }
   // A new sketch on the plane the plane agent took, handed to AppendSketch; answers true.
@@ -188,8 +190,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   unsigned char firstSketchHidden_ = 0;
   unsigned char otherSketchesHidden_ = 0;
   unsigned char stackedStatus_ = 0;
-  // The sketch ActCreateSketch made last: the only one a rejected acquisition may remove.
-  QARISpecObject_var createdSketch_;
+  // The sketches the part held when the command was made: the user's, which a rejected
+  // acquisition never removes.
+  std::vector<const QARSpecObject*> earlierSketches_;
 };
 
 // A dimensional constraint of one of the profile's sketches is over-constrained.

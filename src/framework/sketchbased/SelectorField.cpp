@@ -30,6 +30,10 @@ void SelectorField::SetFeature(QARBaseUnknown* element, int, const QARUnicodeStr
 
 void SelectorField::SetFeatureProfile(QARBaseUnknown* profile) {
   QARIPrtProfile_var elements(profile);
+  if (elements && elements->GetElementCount() == 0) {
+    SetFeature(nullptr, 1, QARUnicodeString());
+    return;
+  }
   QARISpecObject_var only = elements && elements->GetElementCount() == 1 ? elements->GetElement(1) : nullptr;
   SetFeature(profile, 1, QARISketch_var(only) ? only->GetName() : QARUnicodeString());
 }

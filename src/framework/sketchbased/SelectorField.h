@@ -20,7 +20,8 @@ class SelectorField : public QARZVNUISelector {
   // empty; "No selection" without element. The user clicks that line to make the field current.
   void SetFeature(QARBaseUnknown* element, int flag, const QARUnicodeString& text);
   // Holds a profile as the field's element, the object its menu and its picks edit. A profile of
-  // one sketch is shown under the sketch's name, as the user knows it; any other under its own.
+  // one sketch is shown under the sketch's name, as the user knows it; an empty one shows nothing,
+  // like a field without element; any other is shown under its own name.
   void SetFeatureProfile(QARBaseUnknown* profile);
   QARBaseUnknown* GetFeature() const { return feature_.get(); }
 
