@@ -4,7 +4,10 @@
 // profile, and an emptied profile hides them without any error escaping.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "prismhandles_fixture.h"
+#include "qar/brep.h"
 
 namespace prismhandles {
 namespace {
@@ -88,6 +91,35 @@ TEST_F(PrismArrowTest, APrismWithoutProfileHidesTheArrowFromItsDirectionEvent) {
   EXPECT_NO_THROW(Prism(pad)->ReverseDirection());
   EXPECT_EQ(Arrow()->GetVisibility(), 0);
   EXPECT_NO_THROW(Arrow()->Refresh());
+}
+
+// A pad or a pocket on a surface: the direction arrow stands where the line from the profile's
+// reference point along the direction meets the surface, so that it rests on the surface. The
+// profile is the lateral face of a cylinder of radius 10 standing at x = 30, the direction along
+// the box's top front edge (x): the line from the origin meets the cylinder at x = 20 and x = 40.
+TEST_F(PrismArrowTest, OnASurfaceProfileTheDirectionArrowStandsOnTheSurface) {
+  QARSpecObject* body = QARAddTestFeature(box.part, "Body", "Body.2");
+  QARSpecObject* post = QARSceneBuilder::AddCylinder("Post", body, QARMathPoint(30, 0, 0), 10.0, 30.0);
+  auto* cylinder = dynamic_cast<QARBody*>(post->GetObject("Body"));
+  ASSERT_NE(cylinder, nullptr);
+  auto* boxBody = dynamic_cast<QARBody*>(box.pad->GetObject("Body"));
+  ASSERT_NE(boxBody, nullptr);
+  for (int pocket : {0, 1}) {
+    SCOPED_TRACE(pocket ? "pocket" : "pad");
+    QARISpecObject_var lateral = QARIFeaturize_var(QARBRepDecode(box.part, cylinder->FindCell("Lateral")))->Featurize();
+    QARISpecObject_var edge = QARIFeaturize_var(QARBRepDecode(box.part, boxBody->FindCell("Top/Front")))->Featurize();
+    QARSpecObject* prism = NewPrism(pocket, QARSpecObject::From(lateral.get()));
+    ASSERT_EQ(QARIPrtPrism_var(prism)->IsNonPlanarProfile(), 1);
+    Prism(prism)->SetDirectionElement(edge);
+    Edit(prism, pocket);
+    ASSERT_EQ(Arrow()->GetVisibility(), 1);
+    ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
+    EXPECT_NEAR(std::abs(Arrow()->GetDirection().GetX()), 1.0, 1e-9);
+    // Reversed, the arrow stays on the surface.
+    ASSERT_TRUE(Arrow()->Click());
+    ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
+    EXPECT_TRUE(PushCancel());
+  }
 }
 
 TEST_F(PrismArrowTest, TheSideArrowFlipsTheSideOfAnOpenProfile) {
