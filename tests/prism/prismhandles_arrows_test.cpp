@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "prismhandles_fixture.h"
-#include "qar/brep.h"
 
 namespace prismhandles {
 namespace {
@@ -94,23 +93,12 @@ TEST_F(PrismArrowTest, APrismWithoutProfileHidesTheArrowFromItsDirectionEvent) {
 }
 
 // A pad or a pocket on a surface: the direction arrow stands where the line from the profile's
-// reference point along the direction meets the surface, so that it rests on the surface. The
-// profile is the lateral face of a cylinder of radius 10 standing at x = 30, the direction along
-// the box's top front edge (x): the line from the origin meets the cylinder at x = 20 and x = 40.
+// reference point along the direction meets the surface, so that it rests on the surface.
 TEST_F(PrismArrowTest, OnASurfaceProfileTheDirectionArrowStandsOnTheSurface) {
-  QARSpecObject* body = QARAddTestFeature(box.part, "Body", "Body.2");
-  QARSpecObject* post = QARSceneBuilder::AddCylinder("Post", body, QARMathPoint(30, 0, 0), 10.0, 30.0);
-  auto* cylinder = dynamic_cast<QARBody*>(post->GetObject("Body"));
-  ASSERT_NE(cylinder, nullptr);
-  auto* boxBody = dynamic_cast<QARBody*>(box.pad->GetObject("Body"));
-  ASSERT_NE(boxBody, nullptr);
   for (int pocket : {0, 1}) {
     SCOPED_TRACE(pocket ? "pocket" : "pad");
-    QARISpecObject_var lateral = QARIFeaturize_var(QARBRepDecode(box.part, cylinder->FindCell("Lateral")))->Featurize();
-    QARISpecObject_var edge = QARIFeaturize_var(QARBRepDecode(box.part, boxBody->FindCell("Top/Front")))->Featurize();
-    QARSpecObject* prism = NewPrism(pocket, QARSpecObject::From(lateral.get()));
+    QARSpecObject* prism = NewPrismOnASurface(pocket);
     ASSERT_EQ(QARIPrtPrism_var(prism)->IsNonPlanarProfile(), 1);
-    Prism(prism)->SetDirectionElement(edge);
     Edit(prism, pocket);
     ASSERT_EQ(Arrow()->GetVisibility(), 1);
     ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
