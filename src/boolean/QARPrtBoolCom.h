@@ -50,8 +50,9 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   int RunUpdate(QARISpecObject_var feature, int mode, int option) override;
   bool InitAction(void* data) override;
   void ManageCurrentFeature() override;
-  // Updates each operation of the command in turn, stopping after the first left in error.
-  void UpdateBooleanFeatures(int mode, int option);
+  // Updates each operation of the command in turn, stopping after the first left in error: the
+  // OK of a chain is then refused on that operation.
+  void UpdateCurrentFeature(QARISpecObject_var feature, int mode, int option) override;
 
   OpInt GetCommandCurrentOperation() const;
   bool AreToolsInSameOGS(const QARISpecObject_var& first, const QARISpecObject_var& second) const;

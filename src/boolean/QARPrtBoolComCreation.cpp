@@ -207,7 +207,7 @@ bool QARPrtBoolCom::PreviewAction(void* data) {
   DeHighlightElements();
   WalkCreatedFeatures(true);
   SetCurrentFeature(feature_);
-  UpdateBooleanFeatures(1, 0);
+  UpdateCurrentFeature(feature_, 1, 0);
   LeaveOperandFields();
   return QARMMUIPanelStateCmd::PreviewAction(data);
 }
@@ -250,10 +250,10 @@ bool QARPrtBoolCom::UpdateOKAction(void* data) {
   return answer;
 }
 
-void QARPrtBoolCom::UpdateBooleanFeatures(int mode, int option) {
+void QARPrtBoolCom::UpdateCurrentFeature(QARISpecObject_var, int mode, int option) {
   for (int i = 1; i <= booleanFeatures_.Size(); ++i) {
     feature_ = booleanFeatures_[i];
-    UpdateCurrentFeature(feature_, mode, option);
+    QARPrtPanelCmd::UpdateCurrentFeature(feature_, mode, option);
     if (const QARIUpdateError_var error{feature_.get()}; error && error->IsInError()) break;
   }
 }

@@ -43,7 +43,7 @@ const KeptPrismGeometry::Reading& KeptPrismGeometry::Read() {
     if (!reading.profileEmpty) {
       reading.direction = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
       reading.directionValid = IsValidPrismDirection(prism_.get(), reading.direction);
-      reading.referencePoint = GetProfileReferencePoint(profile.get());
+      reading.referencePoint = GetPrismReferencePoint(prism_.get(), profile.get(), reading.direction);
     }
   }
   auto objects = [](const std::vector<QARISpecObject_var>& sources) {

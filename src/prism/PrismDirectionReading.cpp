@@ -27,3 +27,11 @@ bool IsValidPrismDirection(QARIPrism* prism, const QARMathVector& vector) {
   tolerances.SetContext(prism);
   return vector.Norm() > tolerances.GetTolerance();
 }
+
+QARMathPoint GetPrismReferencePoint(QARIPrism* prism, QARIPrtProfile* profile, const QARMathVector& direction) {
+  QARMathPoint point = GetProfileReferencePoint(profile);
+  const QARIPrtPrism_var modeled(prism);
+  if (profile && modeled && modeled->IsNonPlanarProfile())
+    profile->MoveAlongDirectionOnto(UnitDirection(direction), point);
+  return point;
+}

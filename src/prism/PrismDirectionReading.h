@@ -1,6 +1,6 @@
 // How the pad and pocket's 3D objects read the prism's direction: from its direction sub-object,
 // and, when that cannot give one, from the normal of the profile's support, which is then handed
-// to the prism so that it has a direction again.
+// to the prism so that it has a direction again; and the point of the profile they stand on.
 #pragma once
 
 #include "qar/features/prism.h"
@@ -12,3 +12,7 @@ QARMathVector ReadPrismDirection(QARIPrism* prism, QARIPrtAxis1* direction, QARI
 
 // True when the vector is longer than the direction tolerance of the prism's part.
 bool IsValidPrismDirection(QARIPrism* prism, const QARMathVector& vector);
+
+// The profile's reference point, moved along the direction onto the profile when the prism's
+// profile is a surface, so that what stands there rests on the surface.
+QARMathPoint GetPrismReferencePoint(QARIPrism* prism, QARIPrtProfile* profile, const QARMathVector& direction);

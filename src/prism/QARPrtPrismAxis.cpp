@@ -57,8 +57,7 @@ void QARPrtPrismAxis::ComputePosition() {
   QARIPrtAxis1_var axis(prism_->GetDirection());
   if (!axis) return;
   const QARMathVector d = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
-  const QARMathPoint origin = GetProfileReferencePoint(profile.get());
-  SetPosition(origin);
+  SetPosition(GetPrismReferencePoint(prism_.get(), profile.get(), d));
   if (IsValidPrismDirection(prism_.get(), d)) {
     SetDirection(UnitDirection(d));
     SetVisibility(1, 0);

@@ -233,12 +233,14 @@ void QARPrtSubElemPanel::ClearAll() {
 }
 
 // The face has already left the feature: the list is filled again from it, so that the line that
-// goes is the face's, whatever name another face shows.
+// goes is the face's, whatever name another face shows. The last line is then selected as the user
+// would select it, so that the command shows which face the editors now edit.
 void QARPrtSubElemPanel::RemoveSubElement(const QARUnicodeString&) {
   const QARIPrtOffset_var prt = PrtOffset();
   if (!prt || !list_) return;
   if (prt->GetSubElementCount() >= 1) {
     RefreshList();
+    if (face_) SelectLine(currentRow_);
     return;
   }
   list_->Fill(QARListValQARISpecObject_var());

@@ -3,6 +3,9 @@
 // edit agent is valued when the user ends the sketch edition.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
@@ -156,6 +159,58 @@ TEST_F(SketchTest, AProfileIsUsableWhileItsElementsOrTheSupportsOfItsFeaturizedO
   ASSERT_EQ(error->GetNLSParametersCount(), 1);
   EXPECT_EQ(error->GetNLSParameters()[0], QARUnicodeString("Pad.1:Edge"));
   error->Flush();
+}
+
+// A point moved along a direction onto a surface profile lands on the nearest place where the
+// line meets a face's surface, backwards as well as forwards; a line that meets none leaves it.
+TEST_F(SketchTest, APointMovedOntoASurfaceProfileLandsWhereTheLineFirstMeetsTheSurface) {
+  struct Case {
+    const char* name;
+    QARSurface* surface;
+    QARMathPoint from;
+    QARMathVector direction;
+    HRESULT answer;
+    QARMathPoint onto;
+  };
+  const QARMathLine axis({30, 0, 0}, {0, 0, 1});
+  const Case cases[] = {
+      {"plane ahead",
+       new QARPlane(QARMathPlane({30, 0, 0}, {0, 1, 0}, {0, 0, 1})),
+       {0, 5, 5},
+       {1, 0, 0},
+       S_OK,
+       {30, 5, 5}},
+      {"plane behind",
+       new QARPlane(QARMathPlane({30, 0, 0}, {0, 1, 0}, {0, 0, 1})),
+       {0, 5, 5},
+       {-2, 0, 0},
+       S_OK,
+       {30, 5, 5}},
+      {"plane along",
+       new QARPlane(QARMathPlane({30, 0, 0}, {0, 1, 0}, {0, 0, 1})),
+       {0, 5, 5},
+       {0, 1, 0},
+       E_FAIL,
+       {0, 5, 5}},
+      {"cylinder", new QARCylinder(axis, 10.0), {0, 0, 0}, {1, 0, 0}, S_OK, {20, 0, 0}},
+      {"cylinder missed", new QARCylinder(axis, 10.0), {0, 20, 0}, {1, 0, 0}, E_FAIL, {0, 20, 0}},
+      {"cone", new QARCone(axis, 10.0, std::atan(1.0)), {0, 0, 5}, {1, 0, 0}, S_OK, {15, 0, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* surface = QARAddTestFeature(box.part, "GSMFeature", c.name);
+    auto* result = new QARBody;
+    result->AddFace(c.surface, {}, "Face");
+    surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
+    const QARISpecObject_var pad = QARIPrtFactory_var(box.part)->CreatePad(QARISpecObject_var(surface));
+    const QARIPrtProfile_var profile(QARIPrism_var(pad)->GetProfile());
+    ASSERT_TRUE(profile);
+    QARMathPoint point = c.from;
+    EXPECT_EQ(profile->MoveAlongDirectionOnto(c.direction, point), c.answer);
+    EXPECT_NEAR(point.GetX(), c.onto.GetX(), 1e-9);
+    EXPECT_NEAR(point.GetY(), c.onto.GetY(), 1e-9);
+    EXPECT_NEAR(point.GetZ(), c.onto.GetZ(), 1e-9);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // profile, and an emptied profile hides them without any error escaping.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "prismhandles_fixture.h"
 
 namespace prismhandles {
@@ -88,6 +90,24 @@ TEST_F(PrismArrowTest, APrismWithoutProfileHidesTheArrowFromItsDirectionEvent) {
   EXPECT_NO_THROW(Prism(pad)->ReverseDirection());
   EXPECT_EQ(Arrow()->GetVisibility(), 0);
   EXPECT_NO_THROW(Arrow()->Refresh());
+}
+
+// A pad or a pocket on a surface: the direction arrow stands where the line from the profile's
+// reference point along the direction meets the surface, so that it rests on the surface.
+TEST_F(PrismArrowTest, OnASurfaceProfileTheDirectionArrowStandsOnTheSurface) {
+  for (int pocket : {0, 1}) {
+    SCOPED_TRACE(pocket ? "pocket" : "pad");
+    QARSpecObject* prism = NewPrismOnASurface(pocket);
+    ASSERT_EQ(QARIPrtPrism_var(prism)->IsNonPlanarProfile(), 1);
+    Edit(prism, pocket);
+    ASSERT_EQ(Arrow()->GetVisibility(), 1);
+    ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
+    EXPECT_NEAR(std::abs(Arrow()->GetDirection().GetX()), 1.0, 1e-9);
+    // Reversed, the arrow stays on the surface.
+    ASSERT_TRUE(Arrow()->Click());
+    ExpectPoint(Arrow()->GetPosition(), 20, 0, 0);
+    EXPECT_TRUE(PushCancel());
+  }
 }
 
 TEST_F(PrismArrowTest, TheSideArrowFlipsTheSideOfAnOpenProfile) {

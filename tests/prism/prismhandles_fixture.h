@@ -11,6 +11,7 @@
 #include "prism/QARPrtPrismExtentAgent.h"
 #include "prism/QARPrtPrismHandle.h"
 #include "prism/QARPrtPrismSideInvertor.h"
+#include "qar/brep.h"
 #include "qar/dlgmenus.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
@@ -65,6 +66,24 @@ class PrismHandlesTest : public prismcmdtest::PrismCommandTest {
     return open;
   }
 
+  // A pad (or pocket) on a surface: its profile the lateral face of a cylinder of radius 10 that
+  // stands at x = 30 in a body of its own, its direction along the box's top front edge (x). The
+  // line from the profile's reference point, the origin, along the direction meets the cylinder
+  // at x = 20 and x = 40.
+  QARSpecObject* NewPrismOnASurface(int pocket = 0) {
+    if (!post_) {
+      QARSpecObject* body = QARAddTestFeature(box.part, "Body", "Body.2");
+      post_ = QARSceneBuilder::AddCylinder("Post", body, QARMathPoint(30, 0, 0), 10.0, 30.0);
+    }
+    auto* cylinder = dynamic_cast<QARBody*>(post_->GetObject("Body"));
+    auto* boxBody = dynamic_cast<QARBody*>(box.pad->GetObject("Body"));
+    QARISpecObject_var lateral = QARIFeaturize_var(QARBRepDecode(box.part, cylinder->FindCell("Lateral")))->Featurize();
+    QARISpecObject_var edge = QARIFeaturize_var(QARBRepDecode(box.part, boxBody->FindCell("Top/Front")))->Featurize();
+    QARSpecObject* prism = NewPrism(pocket, QARSpecObject::From(lateral.get()));
+    Prism(prism)->SetDirectionElement(edge);
+    return prism;
+  }
+
   static void ExpectPoint(const QARMathPoint& point, double x, double y, double z) {
     EXPECT_NEAR(point.GetX(), x, 1e-9);
     EXPECT_NEAR(point.GetY(), y, 1e-9);
@@ -73,6 +92,9 @@ class PrismHandlesTest : public prismcmdtest::PrismCommandTest {
   static void ExpectVector(const QARMathVector& vector, double x, double y, double z) {
     ExpectPoint(QARMathPoint() + vector, x, y, z);
   }
+
+ private:
+  QARSpecObject* post_ = nullptr;
 };
 
 }  // namespace prismhandles

@@ -3,6 +3,8 @@
 // a locked length or another kind of limit keeps from changing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "prismhandles_fixture.h"
 
 namespace prismhandles {
@@ -25,6 +27,21 @@ TEST_F(PrismHandleDragTest, BothHandlesStandOnTheProfileAndPointAwayFromEachOthe
   ExpectVector(Handle(2)->GetTranslationDirection(), 0, 0, -1);
   ExpectPoint(Handle(1)->GetPosition(), 0, 0, 20);
   ExpectPoint(Handle(2)->GetPosition(), 0, 0, -5);
+}
+
+// On a surface, both handles stand their lengths away from where the direction meets the surface.
+TEST_F(PrismHandleDragTest, OnASurfaceProfileTheHandlesStandFromWhereTheDirectionMeetsTheSurface) {
+  QARSpecObject* pad = NewPrismOnASurface();
+  Prism(pad)->SetLength(1, 15.0);
+  Prism(pad)->SetLength(2, 5.0);
+  Edit(pad);
+  for (const auto& [limit, length] : {std::pair{1, 15.0}, std::pair{2, 5.0}}) {
+    SCOPED_TRACE(limit);
+    ASSERT_EQ(Handle(limit)->GetVisibility(), 1);
+    const QARMathPoint expected = QARMathPoint(20, 0, 0) + length * Handle(limit)->GetTranslationDirection();
+    ExpectPoint(Handle(limit)->GetPosition(), expected.GetX(), expected.GetY(), expected.GetZ());
+  }
+  EXPECT_TRUE(PushCancel());
 }
 
 TEST_F(PrismHandleDragTest, ADragWritesTheLengthAndUpdatesAndJournalsOnceAtItsEnd) {

@@ -129,6 +129,33 @@ TEST_F(LimitedFacesTableTest, ASurfaceOfSeveralFacesIsRefusedAndLeavesNoLimitedF
   EXPECT_EQ(ElementOf(Limited()[1]).get(), QARISpecObject_var(plane).get());
 }
 
+// A row whose limiting element is written, the user back in its limiting-element field, then a
+// surface of several faces picked in its place: the refusal empties the limiting element of the
+// row's limited face, and the row stays for the next pick.
+TEST_F(LimitedFacesTableTest, ARefusedLimitingElementClearsTheRowsLimitedFace) {
+  QARPrtModifyRemoveFaceCom* command = Start();
+  ASSERT_NE(command, nullptr);
+  user->PickCell("face", "Top");
+  user->Click("FacesLimitSupport");
+  user->Pick("Surface.1");
+  ASSERT_EQ(Limited().Size(), 1);
+  ASSERT_EQ(ElementOf(Limited()[1]).get(), QARISpecObject_var(plane).get());
+  user->Click("FacesLimitSupport");
+  user->Pick("Surface.2");
+  EXPECT_EQ(ShownKeys(), Strings{"PrtRemoveFaceInp5"});
+  ASSERT_EQ(Limited().Size(), 1) << "the row keeps its limited face";
+  EXPECT_FALSE(ElementOf(Limited()[1])) << "the refused element leaves the row without one";
+  EXPECT_EQ(FaceOf(Limited()[1]), "");
+  const QARPrtModifyLimitedFaceCom* limitedCommand = command->GetLimitedFaceCommand();
+  ASSERT_NE(limitedCommand, nullptr);
+  EXPECT_FALSE(limitedCommand->GetLimitingElement());
+  // The next element picked goes into the same row.
+  user->Pick("Surface.1");
+  ASSERT_EQ(Limited().Size(), 1);
+  EXPECT_EQ(ElementOf(Limited()[1]).get(), QARISpecObject_var(plane).get());
+  user->Cancel();
+}
+
 TEST_F(LimitedFacesTableTest, TheArrowStandsOnTheCutAndAClickOnItReversesTheRowsLimitedFace) {
   QARPrtModifyRemoveFaceCom* command = Start();
   ASSERT_NE(command, nullptr);

@@ -1,10 +1,12 @@
 // What a thick surface's definition journals replays, on a fresh copy of the part, to the thick
-// surface the user made: its object, offsets, side, options and faces with offsets of their own.
+// surface the user made: its object, offsets, side, options and faces with offsets of their own
+// (the dimensions the command made to show their offsets in the view aside).
 #include <gtest/gtest.h>
 
 #include "ThickSurfaceTestScene.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARShownPanels.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ TEST_F(ThickSurfaceJournalTest, TheJournalOfEitherPanelReplaysToTheThickSurfaceM
           Open();
           return box.part;
         },
-        {.fingerprint = QARModelFingerprintWithoutDisplay, .upToDate = false, .first = before + 1});
+        {.fingerprint = QARModelFingerprintOfWhatWasMade, .upToDate = false, .first = before + 1});
   }
 }
 

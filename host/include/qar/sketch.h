@@ -44,6 +44,12 @@ class QARIPrtProfile : public QARBaseUnknown {
   // vector points to: 1 out of a closed wire (and for an open one), -1 into it. E_FAIL out of range,
   // without a plane, or for an edge of no length.
   virtual HRESULT GetComponent(int index, QARMathPoint& point, QARMathVector& vector, int& side) = 0;
+  // Moves point along direction onto a surface profile: to the nearest point where the line
+  // through point along direction meets the surface of a face of the first element (the faces a
+  // featurized element designates, else the faces of the element's result; planes, cylinders and
+  // cones). E_FAIL, the point left as it was, when the line meets none of them or the direction is
+  // null.
+  virtual HRESULT MoveAlongDirectionOnto(const QARMathVector& direction, QARMathPoint& point) = 0;
 };
 using QARIPrtProfile_var = QARHandle<QARIPrtProfile>;
 

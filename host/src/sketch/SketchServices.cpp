@@ -1,7 +1,9 @@
 // The sketcher and profile services: the part's sketch factory, profiles, sketch constraints with
 // their diagnostic, the sketcher's command list, the edit agent and the grid of a sketch.
+#include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
@@ -20,6 +22,69 @@ namespace {
 QARBody* wireOf(QARBaseUnknown* element) {
   QARSpecObject* spec = QARSpecObject::From(element);
   return spec && QARISketch_var(element) ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+}
+
+// The faces of a profile element taken as a surface: those a featurized element designates, else
+// those of the element's result, which result holds them.
+std::vector<QARFace*> facesOfElement(const QARISpecObject_var& element, QARBody_var& result) {
+  std::vector<QARFace*> faces;
+  if (const QARIMfBRep_var brep{element}) {
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int i = 1; i <= accesses.Size(); ++i)
+      if (const QARIBRepAccess_var access{accesses[i].get()})
+        if (auto* face = dynamic_cast<QARFace*>(access->GetCell())) faces.push_back(face);
+    return faces;
+  }
+  if (const QARIGeometricalElement_var geometry{element}) result = geometry->GetBodyResult();
+  if (result)
+    for (const auto& face : result->GetFaces()) faces.push_back(face.get());
+  return faces;
+}
+
+// The parameters t at which the line point + t direction meets the surface: a plane, a cylinder
+// or a cone (on its own nappe); none for another surface.
+std::vector<double> lineMeets(const QARSurface* surface, const QARMathPoint& point, const QARMathVector& direction) {
+  constexpr double kTiny = 1e-12;
+  if (const auto* plane = dynamic_cast<const QARPlane*>(surface)) {
+    const QARMathVector normal = plane->GetMathPlane().GetNormal();
+    const double across = normal * direction;
+    if (std::fabs(across) < kTiny) return {};
+    return {(normal * (plane->GetMathPlane().GetOrigin() - point)) / across};
+  }
+  QARMathLine axis;
+  double radius = 0.0;
+  double slope = 0.0;  // the radius gained per unit along the axis
+  if (const auto* cylinder = dynamic_cast<const QARCylinder*>(surface)) {
+    axis = cylinder->GetAxis();
+    radius = cylinder->GetRadius();
+  } else if (const auto* cone = dynamic_cast<const QARCone*>(surface)) {
+    axis = cone->GetAxis();
+    radius = cone->GetRadius();
+    slope = std::tan(cone->GetAngle());
+  } else {
+    return {};
+  }
+  // |w(t) - h(t) u|^2 = (radius + slope h(t))^2 with w(t) = point + t direction - origin.
+  const QARMathVector u = axis.GetDirection();
+  const QARMathVector w = point - axis.GetOrigin();
+  const double h = w * u;
+  const double hd = direction * u;
+  const QARMathVector wAcross = w - h * u;
+  const QARMathVector dAcross = direction - hd * u;
+  const double r = radius + slope * h;
+  const double a = dAcross * dAcross - slope * slope * hd * hd;
+  const double b = 2.0 * (wAcross * dAcross - slope * hd * r);
+  const double c = wAcross * wAcross - r * r;
+  std::vector<double> roots;
+  if (std::fabs(a) < kTiny) {
+    if (std::fabs(b) >= kTiny) roots.push_back(-c / b);
+  } else if (const double discriminant = b * b - 4.0 * a * c; discriminant >= 0.0) {
+    roots.push_back((-b - std::sqrt(discriminant)) / (2.0 * a));
+    roots.push_back((-b + std::sqrt(discriminant)) / (2.0 * a));
+  }
+  std::erase_if(roots, [&](double t) { return r + slope * t * hd < 0.0; });
+  return roots;
 }
 
 const bool familiesDeclared = [] {
@@ -104,6 +169,21 @@ class QARPrtProfileFacade : public QARSpecFacade<QARIPrtProfile> {
       index -= edges;
     }
     return E_FAIL;
+  }
+  HRESULT MoveAlongDirectionOnto(const QARMathVector& direction, QARMathPoint& point) override {
+    if (direction.SquareNorm() == 0.0) return E_FAIL;
+    QARBody_var result;
+    bool met = false;
+    double nearest = 0.0;
+    for (const QARFace* face : facesOfElement(GetElement(1), result))
+      for (const double t : lineMeets(face->GetSurface(), point, direction))
+        if (!met || std::fabs(t) < std::fabs(nearest)) {
+          met = true;
+          nearest = t;
+        }
+    if (!met) return E_FAIL;
+    point = point + nearest * direction;
+    return S_OK;
   }
 
  private:

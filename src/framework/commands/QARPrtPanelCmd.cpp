@@ -423,6 +423,10 @@ bool QARPrtPanelCmd::OkAction(void* data) {
   return QARZVNUIStackStateCommand::OkAction(data);
 }
 
+void QARPrtPanelCmd::UpdateCurrentFeature(QARISpecObject_var feature, int mode, int option) {
+  QARZVNUIStackStateCommand::UpdateCurrentFeature(feature, mode, option);
+}
+
 int QARPrtPanelCmd::RunUpdate(QARISpecObject_var, int, int) {
   SetUpdateFailureStatus(false);
   auto update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());

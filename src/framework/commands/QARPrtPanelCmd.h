@@ -65,6 +65,9 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
   void ActivateCommand() override;
   void DesactivateCommand() override;
   bool OkAction(void* data) override;
+  // The update OK asks for: the host's update of the feature. A command that makes several
+  // features updates them in turn.
+  virtual void UpdateCurrentFeature(QARISpecObject_var feature, int mode, int option);
   // Answers 0 when the update ran, E_FAIL when no update object could be made.
   int RunUpdate(QARISpecObject_var feature, int mode, int option) override;
   bool UpdateOKAction(void* data) override;

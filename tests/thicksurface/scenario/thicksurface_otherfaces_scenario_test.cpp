@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ThickSurfaceScenario.h"
+#include "qar/editor.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/sketch.h"
 
 namespace {
 
@@ -70,6 +75,16 @@ class OtherFaces : public ThickSurfaceOtherFacesTest {
     auto* selector = QARClassicControl<QARZVNUISelector>("ObjectMultiThickFrame");
     ASSERT_NE(selector, nullptr);
     ASSERT_TRUE(selector->ChooseRemoveItem());
+  }
+  // The parameters whose dimensions the view highlights, in order.
+  static std::vector<QARBaseUnknown*> HighlightedDimensionParameters() {
+    std::vector<QARBaseUnknown*> parameters;
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    for (int i = 1; i <= hso->GetSize(); ++i)
+      if (auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i)))
+        if (QARSpecObject* dimension = QARSpecObject::From(path->FindElement(QARIDimCst::ClassName())))
+          parameters.push_back(QARIQvoParm_var(dimension->GetObject("Parameter")).get());
+    return parameters;
   }
 };
 
@@ -414,6 +429,42 @@ TEST_F(OtherFacesGenerationsTest, BothPanelsMakeTheSameThickSurface) {
   }
   EXPECT_EQ(made[0], made[1]);
   EXPECT_EQ(journals[0], journals[1]);
+}
+
+// A face leaving the classic list, by a pick on it again or by Remove, while faces stay listed:
+// the last line is the one selected, and the view highlights the dimension of its first offset,
+// so that the user sees which face the editors now edit.
+TEST_P(OtherFaces, AFaceLeavingTheListSelectsTheLastLineAndHighlightsItsOffset) {
+  if (Widget()) GTEST_SKIP() << "the widget's table is not the classic sub-element list";
+  struct Case {
+    const char* how;
+    std::function<void()> remove;
+  };
+  const Case cases[] = {
+      {"picked again", [this] { PickFaceOf("Strip", 1); }},
+      {"Remove", [this] { RemoveListedFace(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    MakeScene();
+    StartOnStrip();
+    for (const int face : {1, 2, 3}) PickFaceOf("Strip", face);
+    ASSERT_EQ(SubElements(), 3);
+    c.remove();
+    ASSERT_EQ(SubElements(), 2);
+    auto* field = QARClassicControl<QARZVNUIMultiList>("MultiThickList");
+    ASSERT_NE(field, nullptr);
+    int selected[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(field->GetMultiList()->GetSelect(selected, 4), 1);
+    EXPECT_EQ(selected[0], 1) << "the last line is selected";
+    QARISpecObject_var face;
+    QARIQvoParm_var first;
+    QARIQvoParm_var second;
+    ASSERT_EQ(PrtOffset()->GetSubElement(2, face, first, second), S_OK);
+    EXPECT_EQ(HighlightedDimensionParameters(), std::vector<QARBaseUnknown*>{first.get()});
+    EXPECT_TRUE(ShownKeys().empty());
+    user->Cancel();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, OtherFaces, testing::Values(Generation::Classic, Generation::Widget),

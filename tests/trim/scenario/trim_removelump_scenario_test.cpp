@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/brep.h"
+#include "qar/catalogs.h"
 #include "qar/features/prism.h"
 #include "qar/zvnindicators.h"
 
@@ -119,6 +122,52 @@ TEST_P(TrimRemoveLumpScenarioTest, ABodyWithoutResultIsRefusedWithItsNameAndTheW
   EXPECT_FALSE(Running());
   EXPECT_EQ(WarningPanel(), nullptr);
   EXPECT_EQ(Fingerprint(), before);
+}
+
+// A body whose result holds no face has no lump to remove either, whatever else its result holds:
+// the warning names the body before the catalog's "WarningMessage", under its "WarningTitle", and
+// nothing is made or journaled; the warning's OK ends the command.
+TEST_P(TrimRemoveLumpScenarioTest, ABodyWhoseResultHasNoFaceIsRefusedWithTheWarningNamingIt) {
+  struct Case {
+    const char* what;
+    std::function<void(QARBody&)> build;
+  };
+  const Case cases[] = {
+      {"an empty result", [](QARBody&) {}},
+      {"a wire",
+       [](QARBody& result) {
+         result.AddLine(result.AddVertex({0, 0, 0}, "Start"), result.AddVertex({10, 0, 0}, "End"), "Line");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeScene(Scene::Bodies);
+    QARSpecObject* body = QARAddTestFeature(part, "Body", "Body.Faceless");
+    QARSpecObject* shape = QARAddTestFeature(body, "Pad", "Pad.Faceless");
+    auto* result = new QARBody;
+    c.build(*result);
+    shape->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
+    QARSceneBuilder::SetUpToDate(part);
+    QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
+    const std::string before = Fingerprint();
+    const Strings journal = Journal();
+    Start(kCreateRemoveLump);
+    user->Pick("Body.Faceless");
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(State(), "InitialState");
+    EXPECT_TRUE(Trims().empty());
+    EXPECT_EQ(Journal(), journal);
+    ASSERT_NE(WarningPanel(), nullptr);
+    EXPECT_EQ(WarningPanelText(),
+              "Body.Faceless" + QARMsgCatalog::BuildMessage("QARPrtCreateRemLumpCom", "WarningMessage").str());
+    EXPECT_EQ(WarningPanel()->GetTitle().str(),
+              QARMsgCatalog::BuildMessage("QARPrtCreateRemLumpCom", "WarningTitle").str());
+    PressWarningOK();
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(Trims().empty());
+    EXPECT_EQ(Fingerprint(), before);
+    EXPECT_EQ(Journal(), journal);
+  }
 }
 
 // When the part's factory makes no feature, the definition never runs on nothing: no panel opens
