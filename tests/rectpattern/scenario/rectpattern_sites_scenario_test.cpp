@@ -1,5 +1,6 @@
-// The instances of a rectangular pattern while it is edited, with either panel: one handle per
-// instance but the item's own; a click on a handle switches its instance off or on again, in four
+// The instances of a rectangular pattern while it is edited, with either panel: one handle shown
+// per instance but the item's own, which has a hidden one from the pattern level that gives it one;
+// a click on a handle switches its instance off or on again, in four
 // states when the pattern previews its simplified instances and in two otherwise, writes the site
 // of the pattern, journals the position and takes the instance out of the preview or puts it back;
 // the handles and the preview follow every change of a count or a spacing.
