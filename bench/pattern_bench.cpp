@@ -54,8 +54,10 @@ void BM_RectPatternSpacingChanged(benchmark::State& state) {
       spacing->Valuate(value);
       command->PushButtonOK(nullptr);
     }
-    if (command && static_cast<int>(command->GetInstanceHandles().Size()) != side * side - 1)
-      state.SkipWithError("a handle per instance but the item's own was not rebuilt");
+    // The item's own position has a hidden handle: a pattern made now stands at the level that
+    // gives it one.
+    if (command && static_cast<int>(command->GetInstanceHandles().Size()) != side * side)
+      state.SkipWithError("a handle per instance was not rebuilt");
     QARCommandSelector::Get().CancelInnermostCommand();
   }
   QARResetSession();

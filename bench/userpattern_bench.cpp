@@ -1,6 +1,6 @@
-// The user pattern's hot spot: a change of the instance count of a user pattern at 10 and at
-// 1,000 positions, with the instance handles and the preview it rebuilds, whose cost per position
-// must stay flat.
+// The user pattern's hot spots: a change of the instance count of a user pattern at 10 and at
+// 1,000 positions, with the instance handles and the preview it rebuilds, and the check of its
+// positions for overlaps at 500 and 5,000 distinct points, whose costs per position must stay flat.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
 #include "testkit/QARSceneBuilder.h"
+#include "userpattern/PositionOverlaps.h"
 #include "userpattern/QARPrtModifyUserPatternCommand.h"
 
 namespace {
@@ -72,5 +73,26 @@ void BM_UserPatternCountChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_UserPatternCountChanged)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 const bool countGoal = RatioReporter::AddGoal("BM_UserPatternCountChanged", 1.2, true);
+
+// Argument: the distinct points checked; the time is per point. A check that compared every pair
+// would cost ten times as much per point at the larger argument.
+void BM_UserPatternOverlapsFound(benchmark::State& state) {
+  QARResetSession();
+  {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<QARBaseUnknown_var> held;
+    QARListValQARISpecObject_var elements;
+    for (int k = 0; k < count; ++k) {
+      QARSpecObject* point = QARCreateZeroDimResult("P", k, 2.0 * k, 0.0);
+      held.push_back(QARBaseUnknown_var::Adopt(point));
+      elements.Append(QARISpecObject_var(point));
+    }
+    for (auto _ : state)
+      if (PositionOverlaps::Find(elements).Size() != 0) state.SkipWithError("distinct points were found overlapping");
+  }
+  QARResetSession();
+}
+BENCHMARK(BM_UserPatternOverlapsFound)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+const bool overlapsGoal = RatioReporter::AddGoal("BM_UserPatternOverlapsFound", 2.0, true);
 
 }  // namespace

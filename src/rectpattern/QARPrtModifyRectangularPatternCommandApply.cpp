@@ -6,6 +6,7 @@
 #include <set>
 
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/PatternSoftwareLevel.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/handles/QARPrtSingleSite.h"
@@ -25,6 +26,9 @@
 #include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
 
 namespace {
+
+// From this level of "NewPolarity1" on the item's own position has a hidden handle.
+constexpr int kLevelOfItemHandle = 140;
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
@@ -263,14 +267,22 @@ void QARPrtModifyRectangularPatternCommand::SetSites() {
   bool changed = false;
   for (int j = 0; j < n2; ++j) {
     for (int i = 0; i < n1; ++i) {
-      // The item's own position has no handle: it is the item, which the user does not switch off.
-      if (i == u - 1 && j == v - 1) continue;
+      const bool own = i == u - 1 && j == v - 1;
+      // The item's own position is the item, which the user does not switch off: from the level
+      // that gives it a handle, a hidden one that is never set; none below.
+      if (own && PatternPolarityLevelAdded(pattern_) < kLevelOfItemHandle) continue;
       auto* handle = new QARPrtSingleSite(this);
       handle->Initialize();
       handle->SetFirstGridIndex(i);
       handle->SetSecondGridIndex(j);
       handle->SetPosition(itemReferencePoint_ + grid->GetVector(i, j));
       handle->SetSiteMode(mode ? 1 : 0);
+      if (own) {
+        handle->SetSiteState(-1);
+        handle->SetVisibility(0, 1);
+        AppendSite(handle);
+        continue;
+      }
       const int state = SiteStateRule(site.get(), i, j, n1, n2, staggered, kind, list, mode, changed);
       handle->SetSiteState(state);
       handle->SetVisibility(state == 5 ? 0 : 1, 1);

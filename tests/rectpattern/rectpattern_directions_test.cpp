@@ -17,9 +17,9 @@ namespace {
 using RectPatternDirectionTest = RectPatternTest;
 
 TEST_F(RectPatternDirectionTest, ALinePickedForTheFirstDirectionTakesItsPlace) {
-  QARMacroJournal::StartRecording();
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
+  QARMacroJournal::StartRecording();
   user->Click("FraRefDir1");
   user->Pick("Line.Z");
   EXPECT_EQ(Rect()->GetFirstDirectionReference().get(), QARISpecObject_var(lineZ).get());
@@ -27,7 +27,8 @@ TEST_F(RectPatternDirectionTest, ALinePickedForTheFirstDirectionTakesItsPlace) {
   const std::vector<std::string> lines = QARMacroJournal::GetLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("rectPattern1.SetFirstDirection ", 0), 0u) << lines[0];
-  EXPECT_EQ(command->GetInstanceHandles().Size(), 5);
+  // Five instances and the item's own, hidden.
+  EXPECT_EQ(command->GetInstanceHandles().Size(), 6);
   user->OK();
   EXPECT_EQ(Rect()->GetFirstDirectionReference().get(), QARISpecObject_var(lineZ).get());
 }
@@ -46,9 +47,9 @@ TEST_F(RectPatternDirectionTest, ADirectionParallelToTheOtherIsRefusedAndLeftEmp
 
 TEST_F(RectPatternDirectionTest, APlaneGivesBothDirectionsAndCancelGivesTheLinesBack) {
   const std::string before = QARModelFingerprint(sample.part);
-  QARMacroJournal::StartRecording();
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
+  QARMacroJournal::StartRecording();
   user->Click("FraRefDir2");
   user->Pick("Plane.XY");
   EXPECT_EQ(Rect()->GetFirstDirectionReference().get(), QARISpecObject_var(plane).get());

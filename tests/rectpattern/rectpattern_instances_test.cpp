@@ -22,11 +22,15 @@ namespace {
 
 using RectPatternInstancesTest = RectPatternTest;
 
-TEST_F(RectPatternInstancesTest, TheEditShowsAHandleAtEveryInstanceButTheItemsOwnAndPreviewsThem) {
+// The item's own position has a handle too, hidden and never set: a pattern made now stands at
+// the level that gives it one.
+TEST_F(RectPatternInstancesTest, TheEditShowsAHandleAtEveryInstanceHidesTheItemsOwnAndPreviewsThem) {
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
-  EXPECT_EQ(command->GetInstanceHandles().Size(), 5);
-  EXPECT_FALSE(Handle(command, 0, 0));
+  EXPECT_EQ(command->GetInstanceHandles().Size(), 6);
+  ASSERT_TRUE(Handle(command, 0, 0));
+  EXPECT_FALSE(Handle(command, 0, 0)->GetVisibility());
+  EXPECT_EQ(Handle(command, 0, 0)->GetSiteState(), -1);
   QARPrtSingleSite* corner = Handle(command, 2, 1);
   ASSERT_TRUE(corner);
   QARMathPoint item;
@@ -57,9 +61,9 @@ TEST_P(RectPatternClickTest, AClickSwitchesTheInstanceAndTheSiteAndTheJournalFol
   const ClickCase& c = GetParam();
   QARIPrtPattern_var(pattern)->SetPreviewMode(c.mode != 0);
   if (c.storedState >= 0) QARIPrtSite_var(Rect()->GetSite())->SetInstanceState(1, 1, c.storedState);
-  QARMacroJournal::StartRecording();
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
+  QARMacroJournal::StartRecording();
   for (size_t k = 0; k < c.handleStates.size(); ++k) {
     QARPrtSingleSite* handle = Handle(command, 1, 1);
     ASSERT_TRUE(handle);
@@ -101,9 +105,9 @@ TEST_F(RectPatternInstancesTest, AnInstanceSwitchedOffLeavesThePreview) {
 }
 
 TEST_F(RectPatternInstancesTest, AnArrowClickReversesItsDirectionOnceAndIsJournaled) {
-  QARMacroJournal::StartRecording();
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
+  QARMacroJournal::StartRecording();
   QARPrtPatternAxis* arrow = command->GetFirstArrow();
   ASSERT_TRUE(arrow);
   EXPECT_EQ(arrow->GetLabel(), QARUnicodeString("1"));
@@ -164,9 +168,9 @@ namespace {
 // nothing and puts both away again.
 TEST_F(RectPatternInstancesTest, AnInstancePickedForMultiActivationIsSwitchedOffByDeactivate) {
   prt_pattern_multi_activate = 1;
-  QARMacroJournal::StartRecording();
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
+  QARMacroJournal::StartRecording();
   auto* path = new QARPathElement(sample.part);
   path->AddChildElement(Handle(command, 1, 0));
   EXPECT_TRUE(QARCommandSelector::Get().OfferPick(path));
@@ -196,9 +200,10 @@ TEST_F(RectPatternInstancesTest, BothPanelsGiveTheSameJournalForTheSameGestures)
   std::string models[2];
   for (const bool widget : {false, true}) {
     const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
-    QARMacroJournal::StartRecording();
+    // The classic panel's combos echo the modes the filling journals: the gestures are compared.
     QARPrtModifyRectangularPatternCommand* command = Edit(widget);
     ASSERT_TRUE(command);
+    QARMacroJournal::StartRecording();
     Handle(command, 2, 1)->Click();
     command->GetSecondArrow()->Click();
     user->Type(widget ? "InstancesSpinner2" : "SecondNumber", "3");

@@ -41,9 +41,9 @@ TEST_F(RectPatternItemsTest, ThePatternItselfIsRefusedAndTheItemStays) {
 }
 
 TEST_F(RectPatternItemsTest, APickRefusedWithTheListOpenLeavesThePatternUnchangedAndUnjournaled) {
-  QARMacroJournal::StartRecording();
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
+  QARMacroJournal::StartRecording();
   auto* field = dynamic_cast<QARZVNUISelectorMulti*>(command->GiveMyPanel()->FindDialog("FraItem"));
   ASSERT_TRUE(field);
   ASSERT_TRUE(field->PushBag());

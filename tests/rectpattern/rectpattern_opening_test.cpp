@@ -70,7 +70,15 @@ TEST_P(RectPatternOpeningTest, AFaultyInputOpensWithItsMessageAndCancelGivesTheP
   QARPrtModifyRectangularPatternCommand* command = Edit(widget);
   ASSERT_TRUE(command);
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{c.key});
-  EXPECT_EQ(QARMacroJournal::GetLines(), c.journal);
+  // Besides the modes the panel journals as it opens.
+  std::vector<std::string> lines = QARMacroJournal::GetLines();
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const std::string& line) {
+                               return line.find("RectangularPatternParameters") != std::string::npos ||
+                                      line.find("DrivingMode") != std::string::npos;
+                             }),
+              lines.end());
+  EXPECT_EQ(lines, c.journal);
   EXPECT_EQ(command->GetNumberOfUnresolved(), c.unresolved);
   const QARISpecAttrAccess_var access(pattern);
   EXPECT_EQ(access->IsAttributeInError(QARKeySetVelmor::GetKeyRectPatternItem()), c.itemInError);

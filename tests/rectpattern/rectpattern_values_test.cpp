@@ -24,7 +24,8 @@ TEST_P(RectPatternValuesTest, ACountTakenRebuildsTheHandlesAndThePreview) {
   ASSERT_TRUE(command);
   user->Type(CountControl(), "4");
   EXPECT_EQ(Rect()->GetInstanceCount(1), 4);
-  EXPECT_EQ(command->GetInstanceHandles().Size(), 7);
+  // A handle per instance, the item's own hidden.
+  EXPECT_EQ(command->GetInstanceHandles().Size(), 8);
   EXPECT_EQ(command->GetPreview()->GetInstanceCount(), 7);
   EXPECT_TRUE(ShownKeys().empty());
   user->OK();
@@ -41,7 +42,7 @@ TEST_P(RectPatternRefusedCountTest, ARefusedCountIsShownAndThePatternKeepsItsCou
   user->Type(widget ? "InstancesSpinner1" : "FirstNumber", typed);
   EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp12"});
   EXPECT_EQ(Rect()->GetInstanceCount(1), 3);
-  EXPECT_EQ(command->GetInstanceHandles().Size(), 5);
+  EXPECT_EQ(command->GetInstanceHandles().Size(), 6);
   user->OK();
   EXPECT_EQ(Rect()->GetInstanceCount(1), 3);
 }

@@ -19,33 +19,75 @@ int QARMfAlgoConfig::GetModificationLevel(const char* modification) const {
   return own != levels_.end() ? own->second : level_;
 }
 
+void QARMfAlgoConfig::AddModification(const char* modification) {
+  if (modification && !levels_.count(modification))
+    levels_[modification] = QARMfAlgoConfigServices::GetCurrentLevel(modification);
+}
+
+namespace {
+
+constexpr const char* kCreationLevel = "CreationLevel";
+
+// The modifications with a numbering of their own, each with the level it has reached: the
+// chamfer's, the fillets', the polarity's, the face removal's, the split's two, the defeaturing's
+// and the thick surface's.
+const std::map<std::string, int, std::less<>>& OwnNumberings() {
+  static const std::map<std::string, int, std::less<>> numberings = {
+      {QARModifChamfer, QARModifChamferCurrentLevel},
+      {QARModifFillet, QARModifFilletCurrentLevel},
+      {QARModifNewPolarity1, QARModifNewPolarity1CurrentLevel},
+      {QARModifRemoveFaceId, QARModifRemoveFaceIdCurrentLevel},
+      {ModifSplit1, QARModifSplit1CurrentLevel},
+      {ModifPartitioning, QARModifPartitioningCurrentLevel},
+      {ModifDefeaturing, QARModifDefeaturingCurrentLevel},
+      {ModifThickSurface1, QARModifThickSurface1CurrentLevel}};
+  return numberings;
+}
+
+}  // namespace
+
 std::string QARMfAlgoConfigServices::CreationLevelAttribute(const char* modification) {
-  return std::string("CreationLevel.") + modification;
+  return std::string(kCreationLevel) + "." + modification;
+}
+
+int QARMfAlgoConfigServices::GetCurrentLevel(const char* modification) {
+  const auto own = modification ? OwnNumberings().find(modification) : OwnNumberings().end();
+  return own != OwnNumberings().end() ? own->second : QARMfCurrentModificationLevel;
 }
 
 QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* feature) {
+  int isNew = 0;
+  return GetConfiguration(feature, isNew);
+}
+
+QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* feature, int& isNew) {
+  isNew = 0;
   const QARSpecObject* spec = feature ? QARSpecObject::From(feature->GetImpl()) : nullptr;
   if (!spec) return nullptr;
-  const int level = spec->GetInteger("CreationLevel", QARMfCurrentModificationLevel);
+  const int level = spec->GetInteger(kCreationLevel, QARMfCurrentModificationLevel);
   if (level <= 0) return nullptr;
   std::map<std::string, int> levels;
-  // The chamfer's, the fillets', the polarity's, the face removal's, the split's two, the
-  // defeaturing's and the thick surface's modifications each have a numbering of their own.
-  for (const auto& [own, current] : {std::pair<const char*, int>{QARModifChamfer, QARModifChamferCurrentLevel},
-                                     {QARModifFillet, QARModifFilletCurrentLevel},
-                                     {QARModifNewPolarity1, QARModifNewPolarity1CurrentLevel},
-                                     {QARModifRemoveFaceId, QARModifRemoveFaceIdCurrentLevel},
-                                     {ModifSplit1, QARModifSplit1CurrentLevel},
-                                     {ModifPartitioning, QARModifPartitioningCurrentLevel},
-                                     {ModifDefeaturing, QARModifDefeaturingCurrentLevel},
-                                     {ModifThickSurface1, QARModifThickSurface1CurrentLevel}})
-    levels[own] =
-        spec->GetInteger(CreationLevelAttribute(own), level == QARMfCurrentModificationLevel ? current : level);
-  // The shell's, the thickness's and the sewing's modifications stand at the feature's level unless
-  // the feature was made at a level of their own.
-  for (const char* own : {ModifShellId, ModifThicknessID, ModifSewing1})
-    if (const int ownLevel = spec->GetInteger(CreationLevelAttribute(own), -1); ownLevel >= 0) levels[own] = ownLevel;
+  // A modification numbered on its own stands at its current level in a feature made at the
+  // current level, at the feature's level otherwise; the others at the feature's level.
+  for (const auto& [own, current] : OwnNumberings())
+    levels[own] = level == QARMfCurrentModificationLevel ? current : level;
+  // The level the feature keeps for a modification, whichever it is.
+  const std::string prefix = CreationLevelAttribute("");
+  const QARSpecAttributes& attributes = spec->GetOwnAttributes();
+  for (auto it = attributes.lower_bound(prefix); it != attributes.end() && it->first.rfind(prefix, 0) == 0; ++it)
+    levels[it->first.substr(prefix.size())] = spec->GetInteger(it->first, level);
+  isNew = spec->GetOwnAttributes().count(kCreationLevel) ? 0 : 1;
   return new QARMfAlgoConfig(level, std::move(levels));
+}
+
+void QARMfAlgoConfigServices::SetCreationLevel(QARISpecObject* feature, int level) {
+  if (QARSpecObject* spec = feature ? QARSpecObject::From(feature->GetImpl()) : nullptr)
+    spec->SetAttribute(kCreationLevel, level);
+}
+
+void QARMfAlgoConfigServices::SetModificationLevel(QARISpecObject* feature, const char* modification, int level) {
+  if (QARSpecObject* spec = feature && modification ? QARSpecObject::From(feature->GetImpl()) : nullptr)
+    spec->SetAttribute(CreationLevelAttribute(modification), level);
 }
 
 namespace {

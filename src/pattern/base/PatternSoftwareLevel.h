@@ -6,3 +6,6 @@
 
 // The pattern's level of "NewPolarity1" (0 without a software configuration).
 int PatternPolarityLevel(const QARISpecObject_var& pattern);
+// The same level as the instance handles read it: "NewPolarity1" is first added to a
+// configuration that the host answers as new.
+int PatternPolarityLevelAdded(const QARISpecObject_var& pattern);

@@ -74,17 +74,10 @@ void QARPrtCreateRectangularPatternPanel::SetPattern(QARISpecObject_var pattern)
   const QARIRectPatt_var rect(pattern);
   if (!rect) return;
   AddContextualMenu();
-  for (int d = 1; d <= 2; ++d) {
-    // An unset mode opens as count and spacing; a mode the pattern has is neither written nor
-    // journaled again by opening the panel.
-    int mode = rect->GetSpacingMode(d);
-    if (mode == -1) {
-      mode = kInstanceAndSpacing;
-      rect->SetSpacingMode(d, mode);
-      SetRectangularPatternParameters(mode, d);
-    }
-    directions_[d - 1].drivingBy->SetSelect(mode, 0);
-  }
+  int modes[2] = {};
+  for (int d = 1; d <= 2; ++d) modes[d - 1] = P::WriteBackMode(pattern, d);
+  // Selected with their notification: each combo's handler takes its mode as a choice of the user.
+  for (int d = 1; d <= 2; ++d) directions_[d - 1].drivingBy->SetSelect(modes[d - 1], 1);
   if (!parameters_.ReadPattern(pattern, "QARPrtCreateRectangularPatternPanel")) return;
   if (!parameters_[P::kStaggerStep]) parameters_[P::kStaggerStep] = NewStaggerStep(pattern);
   ListItems();

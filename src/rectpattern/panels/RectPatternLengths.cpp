@@ -29,23 +29,31 @@ QARSpecAttrKey AttributeKey(const QARISpecObject_var& pattern, int d) {
 
 }  // namespace
 
-QARIQvoParm_var RectPatternLengths::Make(const QARISpecObject_var& pattern, const char* name, double value,
-                                         bool child) {
+QARIQvoParm_var RectPatternLengths::Make(const QARISpecObject_var& pattern, const char* name, double value) {
   const QARIQvoParmFactory_var factory = FactoryOf(pattern);
-  if (!factory) return nullptr;
-  // The panel's own lengths stay out of the model: a free parameter in the unit context of the
-  // pattern's part. The lengths that stand for the pattern's attributes are its children.
-  QARIQvoParm_var made = child ? factory->CreateLength(name, value)
-                               : QARExtremeScaleServices::CreateVolatileLiteral(pattern.get(), QARParmLength, name);
+  QARIQvoParm_var made = factory ? factory->CreateLength(name, value) : nullptr;
   if (!made) return nullptr;
-  if (!child) made->Valuate(value);
   if (const QARIParmManipulator_var manipulator = factory->CreateParmManipulator()) {
     manipulator->SetRange(0.0, QARParmNoLimit, 0.0, QARParmNoLimit);
     manipulator->SetStep(1.0);
     made->SetManipulator(manipulator.get());
   }
-  if (const QARIDescendants_var children{pattern}; child && children) children->AddChild(made.get());
+  if (const QARIDescendants_var children{pattern}) children->AddChild(made.get());
   return made;
+}
+
+void RectPatternLengths::Detach() {
+  const QARIDescendants_var children(holder_);
+  if (children)
+    for (const QARIQvoParm_var& made : length)
+      if (made) children->RemoveChild(made.get());
+  holder_ = nullptr;
+}
+
+bool RectPatternLengths::IsPatternsOwn(const QARISpecObject_var& pattern, int d, const QARIQvoParm_var& length) {
+  const QARIRectPatt_var rect(pattern);
+  const QARIQvoParm_var own = rect ? rect->GetLengthParameter(d) : nullptr;
+  return own && length && own->GetImpl() == length->GetImpl();
 }
 
 bool RectPatternLengths::Read(const QARISpecObject_var& pattern, const char* owner) {
@@ -60,6 +68,7 @@ bool RectPatternLengths::Read(const QARISpecObject_var& pattern, const char* own
     QARSysLogAbend((std::string("error in ") + owner + "::SetRectPattern: " + missing).c_str());
     return false;
   }
+  Detach();
   const QARIRectPatt_var rect(pattern);
   const QARIQvoParm_var own[2] = {rect->GetLengthParameter(1), rect->GetLengthParameter(2)};
   const QARSpecAttrKey keys[2] = {AttributeKey(pattern, 1), AttributeKey(pattern, 2)};
@@ -70,12 +79,13 @@ bool RectPatternLengths::Read(const QARISpecObject_var& pattern, const char* own
     if (mode == kPatternLengths) {
       length[i] = own[i];
     } else if (mode == kAttributeLengths) {
-      length[i] = own[i] ? own[i] : Make(pattern, i == 0 ? StrLength1 : StrLength2, 1.0, true);
+      length[i] = own[i] ? own[i] : Make(pattern, i == 0 ? StrLength1 : StrLength2, 1.0);
       attribute[i] = attributes->GetDouble(keys[i]);
     } else {
-      length[i] = Make(pattern, i == 0 ? StrDir1Length1 : StrDir2Length2, 0.0, false);
+      length[i] = Make(pattern, i == 0 ? StrDir1Length1 : StrDir2Length2, 0.0);
     }
   }
+  if (mode == kPanelLengths) holder_ = pattern;
   return true;
 }
 

@@ -1,7 +1,8 @@
 // RectPatternLengths: where the two lengths of a rectangular pattern's panel live, chosen when the
 // panel reads the pattern, for both panel generations: the panel's own parameters, computed from
-// count and spacing and kept out of the model (mode 0), the pattern's two length attributes mirrored in parameters
-// (mode 1), or the pattern's own length parameters (mode 2).
+// count and spacing and children of the pattern while the panel lives (mode 0), the pattern's two
+// length attributes mirrored in parameters (mode 1), or the pattern's own length parameters
+// (mode 2).
 #pragma once
 
 #include "qar/features/spec.h"
@@ -10,6 +11,12 @@
 class RectPatternLengths {
  public:
   enum Mode : int { kPanelLengths = 0, kAttributeLengths = 1, kPatternLengths = 2 };
+
+  RectPatternLengths() = default;
+  // The panel's own lengths leave the pattern's children with the panel.
+  ~RectPatternLengths() { Detach(); }
+  RectPatternLengths(const RectPatternLengths&) = delete;
+  RectPatternLengths& operator=(const RectPatternLengths&) = delete;
 
   // The lengths of pattern, made where they are the panel's own; false, and a line naming the
   // handle missing in the abend log ("error in <owner>::SetRectPattern: NULL_var==hFeatCont"...),
@@ -24,7 +31,14 @@ class RectPatternLengths {
   QARIQvoParm_var length[2];
   double attribute[2] = {0.0, 0.0};
 
+  // Whether length is the pattern's own length of direction d, which a macro can name.
+  static bool IsPatternsOwn(const QARISpecObject_var& pattern, int d, const QARIQvoParm_var& length);
+
  private:
-  // A length named name of value; a child of the pattern, or a free parameter of the panel's own.
-  static QARIQvoParm_var Make(const QARISpecObject_var& pattern, const char* name, double value, bool child);
+  // A length named name of value, a child of the pattern.
+  static QARIQvoParm_var Make(const QARISpecObject_var& pattern, const char* name, double value);
+  // Takes the panel's own lengths out of the pattern's children.
+  void Detach();
+
+  QARISpecObject_var holder_;  // the pattern holding the panel's own lengths
 };

@@ -17,9 +17,10 @@ void JournalOption(const QARISpecObject_var& pattern, const char* method, Value 
   JournalPatternOption(OrvekRectPattern::ClassName(), OrvekRectPattern_var(pattern).get(), method, value);
 }
 
-// A value the panel writes as the user would type it, journalled when it changes.
-void Write(const QARIQvoParm_var& parameter, double value) {
-  if (parameter && parameter->GetRealValue() != value && SUCCEEDED(parameter->Valuate(value)))
+// A value the panel writes as the user would type it, journalled when it changes and a macro can
+// name the parameter.
+void Write(const QARIQvoParm_var& parameter, double value, bool journaled = true) {
+  if (parameter && parameter->GetRealValue() != value && SUCCEEDED(parameter->Valuate(value)) && journaled)
     QARQvoParamFrame::SaveInMacro(parameter.get());
 }
 }  // namespace
@@ -115,13 +116,11 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
     return false;
   }
   const Parameter written = target == Rules::kCount ? Number(d) : target == Rules::kSpacing ? Step(d) : Length(d);
-  // The derived value is no change of the user's: it is written without telling the panel. A
+  // The panel hears the derived value as any change of its parameter, and tells the command. A
   // replay has no panel to derive it again, so a value the pattern holds is journaled as typed (a
-  // length the panel keeps for itself is not: no macro can name it).
-  const bool subscribed = parameters_.Subscribed(written);
-  Unsubscribe(written);
-  Write(parameters_[written], value);
-  if (subscribed) Subscribe(written);
+  // length the pattern does not hold as its own is not: no macro can name it).
+  Write(parameters_[written], value,
+        target != Rules::kLength || RectPatternLengths::IsPatternsOwn(pattern, d, parameters_[written]));
   UpdateRowRanges();
   return true;
 }
@@ -136,6 +135,19 @@ void RectPatternParameters::UpdateRowRanges() {
     manipulator->GetRange(lower, lowerKind, upper, upperKind);
     manipulator->SetRange(lower, lowerKind, n, upperKind);
   }
+}
+
+int RectPatternParameters::WriteBackMode(const QARISpecObject_var& pattern, int d) {
+  const QARIRectPatt_var rect(pattern);
+  if (!rect) return -1;
+  // Every mode is written back and journaled, also one the pattern had, so that a macro of the
+  // edit drives the direction as the panel opened it.
+  const int read = rect->GetSpacingMode(d);
+  const int mode = read == -1 ? 1 : read;
+  rect->SetSpacingMode(d, mode);
+  QARISpecObject_var journaled = pattern;
+  JournalRectangularPatternParameters(journaled, mode, d);
+  return mode;
 }
 
 QARIQvoParm_var RectPatternParameters::UnequalSpacingOf(const QARISpecObject_var& pattern, int d) {

@@ -95,6 +95,9 @@ class RectPatternParameters {
   // False when the pattern refused identical instances (they are then off).
   static bool ApplyIdenticalInstances(const QARISpecObject_var& pattern, bool on);
   static void ApplySimplifiedGeometry(const QARISpecObject_var& pattern, bool on);
+  // The mode direction d of pattern opens in, an unset one as count and spacing, written back to
+  // the pattern and journaled.
+  static int WriteBackMode(const QARISpecObject_var& pattern, int d);
   // The pattern's unequal-spacing parameter of direction d, or null.
   static QARIQvoParm_var UnequalSpacingOf(const QARISpecObject_var& pattern, int d);
   // The lengths' mode and the ones the panel made.

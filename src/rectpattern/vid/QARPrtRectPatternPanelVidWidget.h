@@ -190,6 +190,9 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void InitializeReferenceFrame();
   void InitializeGenericStackFrame();
   void InitializeParameterFrames();
+  // The style of direction d's length editor: a length the pattern does not hold as its own is
+  // typed without a journal line, which no macro could replay.
+  unsigned LengthEditorStyle(int d) const;
   void AddEventHandlers();
   void Dispatch(QARSYPEvent* event);
   void OnParameterChanged(RectPatternParameters::Parameter p);

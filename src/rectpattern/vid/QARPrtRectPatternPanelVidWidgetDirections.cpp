@@ -110,16 +110,17 @@ void Widget::InitializeParameterFrames() {
                             {LengthLabel2, "LengthLabel"}})
     InitializeLabelWithNLS(GetChild<QARVidGPLabel>(label), key, kCatalog);
   const unsigned plain = QARQvo::QARQvoNoLabel;
-  const unsigned length = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula;
   const struct {
     Child frame;
     P::Parameter parameter;
     const char* name;
     unsigned style;
-  } frames[] = {
-      {InstancesSpinner1, P::kNumber1, "Spinner1", plain},     {InstancesSpinner2, P::kNumber2, "Spinner2", plain},
-      {SpacingSpinner1, P::kSpacingShown1, "Spacing1", plain}, {SpacingSpinner2, P::kSpacingShown2, "Spacing2", plain},
-      {LengthSpinner1, P::kLength1, "Length1", length},        {LengthSpinner2, P::kLength2, "Length2", length}};
+  } frames[] = {{InstancesSpinner1, P::kNumber1, "Spinner1", plain},
+                {InstancesSpinner2, P::kNumber2, "Spinner2", plain},
+                {SpacingSpinner1, P::kSpacingShown1, "Spacing1", plain},
+                {SpacingSpinner2, P::kSpacingShown2, "Spacing2", plain},
+                {LengthSpinner1, P::kLength1, "Length1", LengthEditorStyle(1)},
+                {LengthSpinner2, P::kLength2, "Length2", LengthEditorStyle(2)}};
   for (const auto& frame : frames)
     InitializeVidFrameParameter(this, parameters_[frame.parameter].get(), GetChild<QARVidCtl>(frame.frame), frame.name,
                                 frame.style);
@@ -170,14 +171,20 @@ void Widget::ModifyPatternPropagateDefinition(const QARUnicodeString& name) {
 long Widget::SetParms() {
   QARISpecObject_var pattern = GetPattern();
   if (FAILED(parameters_.MakeLengths(pattern))) return E_FAIL;
-  const unsigned style = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula;
   InitializeVidFrameParameter(this, parameters_[P::kLength1].get(), GetChild<QARVidCtl>(LengthSpinner1), "Length1",
-                              style);
+                              LengthEditorStyle(1));
   InitializeVidFrameParameter(this, parameters_[P::kLength2].get(), GetChild<QARVidCtl>(LengthSpinner2), "Length2",
-                              style);
+                              LengthEditorStyle(2));
   parameters_.Subscribe(P::kLength1);
   parameters_.Subscribe(P::kLength2);
   return 0;
+}
+
+unsigned Widget::LengthEditorStyle(int d) const {
+  const unsigned style = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula;
+  return RectPatternLengths::IsPatternsOwn(GetPattern(), d, parameters_[P::Length(d)])
+             ? style
+             : style | QARQvo::QARQvoNoJournaling;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -188,14 +195,7 @@ void Widget::SetPattern() {
   const QARIRectPatt_var rect(pattern);
   if (!rect) return;
   UpdateItemLabel();
-  for (int d = 1; d <= 2; ++d) {
-    // An unset mode opens as count and spacing; a mode the pattern has is neither written nor
-    // journaled again by opening the panel.
-    if (rect->GetSpacingMode(d) == -1) {
-      rect->SetSpacingMode(d, 1);
-      SetRectangularPatternParameters(1, d);
-    }
-  }
+  for (int d = 1; d <= 2; ++d) P::WriteBackMode(pattern, d);
   if (!parameters_.ReadPattern(pattern, "QARPrtRectPatternPanelVidWidget")) return;
   FillSelectorFromPattern();
   for (int d = 1; d <= 2; ++d) parameters_[P::SpacingShown(d)] = parameters_[P::Step(d)];

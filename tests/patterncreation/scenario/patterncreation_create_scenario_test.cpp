@@ -118,6 +118,15 @@ TEST_P(PatternCreationScenarioTest, BothPanelGenerationsOpenOnTheNewPatternAndJo
     EXPECT_TRUE(user->Panel().IsOpen());
     EXPECT_EQ(ItemNames(Created()), (std::vector<std::string>{"Pad.1", "Boss"}));
     journals[widget ? 1 : 0] = Calls();
+    // The classic rectangular panel selects its combos with their notification: their handlers
+    // journal the modes its filling journaled once more.
+    if (!widget && std::string(kind.definition) == "QARPrtModifyRectangularPatternCommand") {
+      std::vector<std::string>& classic = journals[0];
+      ASSERT_GE(classic.size(), 8u);
+      EXPECT_EQ(std::vector<std::string>(classic.end() - 8, classic.end() - 4),
+                std::vector<std::string>(classic.end() - 4, classic.end()));
+      classic.resize(classic.size() - 4);
+    }
     user->Cancel();
     EXPECT_FALSE(Running());
     EXPECT_EQ(Patterns(), 0);

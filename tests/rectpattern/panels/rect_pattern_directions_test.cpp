@@ -29,7 +29,9 @@ std::vector<std::string> NotificationsSentSince(size_t mark) {
   return names;
 }
 
-TEST_P(RectPatternDirectionsTest, OpeningThePanelWritesNoModeAndJournalsNothing) {
+// The modes a pattern has are written back and journaled as the panel opens; the classic combos,
+// selected with their notification, journal them once more.
+TEST_P(RectPatternDirectionsTest, OpeningThePanelWritesEachModeBackAndJournalsIt) {
   Rect()->SetSpacingMode(1, 1);
   Rect()->SetSpacingMode(2, 0);
   const size_t mark = QARMacroJournal::GetLines().size();
@@ -37,7 +39,14 @@ TEST_P(RectPatternDirectionsTest, OpeningThePanelWritesNoModeAndJournalsNothing)
   Edit();
   EXPECT_EQ(Rect()->GetSpacingMode(1), 1);
   EXPECT_EQ(Rect()->GetSpacingMode(2), 0);
-  EXPECT_TRUE(JournalSince(mark).empty());
+  const std::vector<std::string> lines = JournalSince(mark);
+  ASSERT_EQ(lines.size(), Widget() ? 4u : 8u);
+  for (size_t k = 0; k < lines.size(); k += 4) {
+    EXPECT_NE(lines[k].find("put_FirstRectangularPatternParameters 0"), std::string::npos) << lines[k];
+    EXPECT_NE(lines[k + 1].find("put_FirstDrivingMode 1"), std::string::npos) << lines[k + 1];
+    EXPECT_NE(lines[k + 2].find("put_SecondRectangularPatternParameters 0"), std::string::npos) << lines[k + 2];
+    EXPECT_NE(lines[k + 3].find("put_SecondDrivingMode 0"), std::string::npos) << lines[k + 3];
+  }
   user->Cancel();
 }
 
@@ -49,7 +58,7 @@ TEST_P(RectPatternDirectionsTest, AnUnsetModeOpensAsInstancesAndSpacingAndIsJour
   EXPECT_EQ(Rect()->GetSpacingMode(1), 1);
   EXPECT_EQ(Rect()->GetSpacingMode(2), 1);
   const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), Widget() ? 4u : 8u);
   EXPECT_NE(lines[0].find("put_FirstRectangularPatternParameters 0"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("put_FirstDrivingMode 1"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find("put_SecondRectangularPatternParameters 0"), std::string::npos) << lines[2];
@@ -233,9 +242,10 @@ class RectPatternGenerationsJournalTest : public RectPatternPanelBase {
   std::vector<std::string> Play() {
     Rect()->SetSpacingMode(1, 1);
     Rect()->SetSpacingMode(2, 1);
+    // From the opening on: the classic combos echo the modes the filling journals.
+    Edit();
     QARMacroJournal::StartRecording();
     const size_t mark = QARMacroJournal::GetLines().size();
-    Edit();
     user->Type(CountControl(1), "4");
     user->Select(ModeControl(2), kModes[2]);
     user->Type(SpacingControl(2), "35mm");

@@ -63,7 +63,7 @@ TEST_P(RectPatternDirectionsScenarioTest, ALinePickedForEachDirectionSetsItShows
   // Both arrows stand on the item.
   EXPECT_DOUBLE_EQ(Arrow(1)->GetPosition().GetX(), Arrow(2)->GetPosition().GetX());
   EXPECT_DOUBLE_EQ(Arrow(1)->GetPosition().GetY(), Arrow(2)->GetPosition().GetY());
-  // One handle per instance but the item's own, and the preview draws them.
+  // One handle shown per instance but the item's own, and the preview draws them.
   EXPECT_EQ(ShownSites().size(), 5u);
   EXPECT_EQ(PreviewOffsets(), Grid({{30, 0, 0}, {60, 0, 0}, {0, 20, 0}, {30, 20, 0}, {60, 20, 0}}));
   EXPECT_TRUE(ShownKeys().empty());

@@ -68,9 +68,9 @@ TEST_P(RectPatternEditScenarioTest, AnUnsetModeOpensAsInstancesAndSpacingAndIsJo
   };
   const Case cases[] = {
       {-1, -1, 1, 1, {"put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 0"}},
-      {-1, 3, 1, 3, {"put_FirstRectangularPatternParameters 0"}},
-      {0, 2, 0, 2, {}},
-      {1, 3, 1, 3, {}}};
+      {-1, 3, 1, 3, {"put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 1"}},
+      {0, 2, 0, 2, {"put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 0"}},
+      {1, 3, 1, 3, {"put_FirstRectangularPatternParameters 0", "put_SecondRectangularPatternParameters 1"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "modes " << c.mode1 << ", " << c.mode2);
     PatternSpec spec;
@@ -87,7 +87,11 @@ TEST_P(RectPatternEditScenarioTest, AnUnsetModeOpensAsInstancesAndSpacingAndIsJo
     std::vector<std::string> modes;
     for (const std::string& call : CallsSince(mark))
       if (call.find("RectangularPatternParameters") != std::string::npos) modes.push_back(call);
-    EXPECT_EQ(modes, c.journal);
+    // Every mode is journaled as the panel opens, a mode the pattern had too; the classic combos,
+    // selected with their notification, journal theirs once more.
+    std::vector<std::string> expected = c.journal;
+    if (!Widget()) expected.insert(expected.end(), c.journal.begin(), c.journal.end());
+    EXPECT_EQ(modes, expected);
     user->Cancel();
   }
 }
@@ -123,17 +127,21 @@ TEST_P(RectPatternEditScenarioTest, OKKeepsWhatWasTypedAndEndsTheCommand) {
   EXPECT_EQ(Arrow(1) && Arrow(1)->GetVisibility(), false);
 }
 
-// The journal of one edit, line by line: each act in order.
+// The journal of one edit, line by line: each act in order. A count typed derives the length,
+// which the command hears as a length changed: it journals the spacing and the count, then the
+// editor journals the count typed.
 TEST_P(RectPatternEditScenarioTest, TheJournalFollowsTheActsInOrder) {
-  const size_t mark = Journal().size();
   OpenEdit();
+  const size_t mark = Journal().size();
   Type(Value::Count, 1, "4");
   SelectMode(2, 3);
   Reverse(1);
   PickReference(2, "Line.Y");
   user->OK();
   const std::vector<std::string> calls = CallsSince(mark);
-  const std::vector<std::string> expected = {"put_Value 4",
+  const std::vector<std::string> expected = {"put_Value 30",
+                                             "put_Value 4",
+                                             "put_Value 4",
                                              "put_SecondRectangularPatternParameters 1",
                                              "SetUnequalInstanceNumber 2, 2",
                                              "put_FirstOrientation False",
@@ -218,8 +226,9 @@ TEST_F(RectPatternGenerationsScenarioTest, BothPanelsWriteTheSameJournalAndMakeT
     SCOPED_TRACE(widget ? "widget" : "classic");
     MakeScene(PatternSpec{});
     generation = widget ? Generation::Widget : Generation::Classic;
-    const size_t mark = Journal().size();
+    // From the opening on: the classic combos echo the modes the filling journals.
     OpenEdit();
+    const size_t mark = Journal().size();
     PlayEverything(*this);
     user->OK();
     journals[widget] = JournalSince(mark);

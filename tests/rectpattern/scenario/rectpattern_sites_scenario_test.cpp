@@ -1,11 +1,14 @@
-// The instances of a rectangular pattern while it is edited, with either panel: one handle per
-// instance but the item's own; a click on a handle switches its instance off or on again, in four
+// The instances of a rectangular pattern while it is edited, with either panel: one handle shown
+// per instance but the item's own, which has a hidden one from the pattern level that gives it one;
+// a click on a handle switches its instance off or on again, in four
 // states when the pattern previews its simplified instances and in two otherwise, writes the site
 // of the pattern, journals the position and takes the instance out of the preview or puts it back;
 // the handles and the preview follow every change of a count or a spacing.
 #include <gtest/gtest.h>
 
 #include "RectPatternScenario.h"
+#include "pattern/handles/QARPrtSingleSite.h"
+#include "qar/features/algoconfig.h"
 
 namespace {
 
@@ -158,5 +161,73 @@ TEST_P(RectPatternSitesScenarioTest, CancelGivesTheSiteBack) {
 
 INSTANTIATE_TEST_SUITE_P(Generations, RectPatternSitesScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
+
+// The item's own position has a handle, hidden and never set, from the pattern level that gives
+// it one; none below it or without a software configuration. The other positions are as before.
+struct ItemHandleCase {
+  const char* name;
+  int creationLevel;  // of the pattern; 0 keeps no configuration
+  int polarityLevel;  // of "NewPolarity1", -1 for the one the pattern stands at
+  bool itemHandle;
+};
+
+const ItemHandleCase kItemHandles[] = {
+    {"CurrentLevel", -1, -1, true}, {"Level140", -1, 140, true},       {"Level139", -1, 139, false},
+    {"Level130", -1, 130, false},   {"NoConfiguration", 0, -1, false},
+};
+
+class RectPatternItemHandleScenarioTest : public RectPatternScene,
+                                          public testing::WithParamInterface<std::tuple<Generation, ItemHandleCase>> {
+ protected:
+  void SetUp() override {
+    generation = std::get<0>(GetParam());
+    RectPatternScene::SetUp();
+  }
+  // Every instance handle of the definition command, shown or not.
+  static std::vector<QARPrtSingleSite*> AllSites() {
+    std::vector<QARPrtSingleSite*> sites;
+    if (Definition()) CollectHandles(Definition(), "QARPrtSingleSite", sites);
+    return sites;
+  }
+};
+
+TEST_P(RectPatternItemHandleScenarioTest, TheItemsOwnPositionHasAHiddenHandleFromItsLevelOn) {
+  const ItemHandleCase& c = std::get<1>(GetParam());
+  QARISpecObject* feature = QARISpecObject_var(pattern).get();
+  if (c.creationLevel >= 0) QARMfAlgoConfigServices::SetCreationLevel(feature, c.creationLevel);
+  if (c.polarityLevel >= 0)
+    QARMfAlgoConfigServices::SetModificationLevel(feature, QARModifNewPolarity1, c.polarityLevel);
+  OpenEdit();
+  const std::vector<QARPrtSingleSite*> sites = AllSites();
+  ASSERT_EQ(sites.size(), c.itemHandle ? 6u : 5u);
+  EXPECT_EQ(ShownSites().size(), 5u);
+  QARPrtSingleSite* own = nullptr;
+  for (QARPrtSingleSite* site : sites)
+    if (site->GetFirstGridIndex() == 0 && site->GetSecondGridIndex() == 0) own = site;
+  if (!c.itemHandle) {
+    EXPECT_EQ(own, nullptr);
+  } else {
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->GetVisibility());
+    EXPECT_EQ(own->GetSiteState(), -1);
+    // It stands on the item: where the other handles of its row and column meet.
+    ASSERT_NE(SiteAt(1, 0), nullptr);
+    ASSERT_NE(SiteAt(0, 1), nullptr);
+    EXPECT_NEAR(own->GetPosition().GetX(), SiteAt(0, 1)->GetPosition().GetX(), 1e-9);
+    EXPECT_NEAR(own->GetPosition().GetY(), SiteAt(1, 0)->GetPosition().GetY(), 1e-9);
+  }
+  // The handles of the other positions are those of every level.
+  EXPECT_EQ(PreviewOffsets(), Grid({{30, 0, 0}, {60, 0, 0}, {0, 20, 0}, {30, 20, 0}, {60, 20, 0}}));
+  EXPECT_EQ(SiteState(0, 0), -1);
+  user->Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RectPatternItemHandleScenarioTest,
+                         testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
+                                          testing::ValuesIn(kItemHandles)),
+                         [](const testing::TestParamInfo<std::tuple<Generation, ItemHandleCase>>& info) {
+                           return QARTestCaseName({std::get<0>(info.param) == Generation::Widget ? "Widget" : "Classic",
+                                                   std::get<1>(info.param).name});
+                         });
 
 }  // namespace

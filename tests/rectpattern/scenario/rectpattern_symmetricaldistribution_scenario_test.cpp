@@ -305,8 +305,9 @@ TEST_F(RectPatternClassicSymmetryScenarioTest, BothPanelsCentreAndJournalTheSame
     SCOPED_TRACE(widget ? "widget" : "classic");
     generation = widget ? Generation::Widget : Generation::Classic;
     MakeSymmetryScene(5, 3);
-    const size_t mark = Journal().size();
+    // From the opening on: the classic combos echo the modes the filling journals.
     OpenEdit();
+    const size_t mark = Journal().size();
     ASSERT_TRUE(AskSymmetry(1));
     user->OK();
     EXPECT_FALSE(EditRunning());

@@ -215,6 +215,42 @@ TEST_P(RectPatternValuesScenarioTest, ALengthTypedJournalsTheSpacingThenTheCount
   user->Cancel();
 }
 
+// A spacing typed while count and spacing drive: the length it gives is the panel's own, which no
+// macro can name; the command journals the direction's spacing as typed, then its count, each on
+// its own parameter.
+TEST_P(RectPatternValuesScenarioTest, ASpacingTypedJournalsTheSpacingThenTheCountNotTheLength) {
+  OpenEdit();
+  const int mark = QARMacroJournal::GetItemCount();
+  Type(Value::Spacing, 1, "40");
+  EXPECT_DOUBLE_EQ(Shown(Value::Length, 1), 80.0);
+  struct Entry {
+    std::string receiverInterface;
+    QARBaseUnknown* receiver;
+    std::string line;
+  };
+  std::vector<Entry> entries;
+  const std::vector<std::string> lines = Journal();
+  for (int k = mark + 1; k <= QARMacroJournal::GetItemCount(); ++k) {
+    const QARCallTrac2* item = QARMacroJournal::GetItem(k);
+    ASSERT_NE(item, nullptr);
+    entries.push_back({item->GetReceiverInterface(), item->GetReceiver(), lines[k - 1]});
+  }
+  const QARBaseUnknown* spacing = Rect()->GetSpacingParameter(1)->GetImpl();
+  const QARBaseUnknown* count = Rect()->GetCountParameter(1)->GetImpl();
+  const auto at = [&](size_t k, const char* receiverInterface, const QARBaseUnknown* receiver, const char* value) {
+    const Entry& entry = entries[k];
+    return entry.receiverInterface == receiverInterface && entry.receiver && entry.receiver->GetImpl() == receiver &&
+           entry.line.find(std::string("put_Value ") + value) != std::string::npos;
+  };
+  bool spacingThenCount = false;
+  for (size_t k = 0; k + 1 < entries.size(); ++k)
+    spacingThenCount =
+        spacingThenCount || (at(k, "OrvekDimension", spacing, "40") && at(k + 1, "OrvekIntParam", count, "3"));
+  EXPECT_TRUE(spacingThenCount) << JournalSince(lines.size() - entries.size());
+  for (const Entry& entry : entries) EXPECT_EQ(entry.line.find("put_Value 80"), std::string::npos) << entry.line;
+  user->Cancel();
+}
+
 // In unequal spacing the pattern keeps one spacing per gap of the direction: the list follows the
 // count, new gaps taking the regular spacing, and OK journals each spacing after the first.
 TEST_P(RectPatternValuesScenarioTest, TheUnequalSpacingsFollowTheCountAndOKJournalsThem) {

@@ -31,6 +31,9 @@ class QARMfAlgoConfig : public QARBaseUnknown {
   void AddModification(const char* modification, int level) {
     if (modification) levels_[modification] = level;
   }
+  // Adds a modification that the configuration does not hold yet, at its current level (what a
+  // command does with a configuration that comes back new); one it holds keeps its level.
+  void AddModification(const char* modification);
 
  private:
   int level_;
@@ -46,9 +49,23 @@ class QARMfAlgoConfigServices {
   // "CreationLevel.<modification>" and, without one, stands at its own current level in a feature
   // made at the current level, at the feature's level otherwise.
   // "ModifFillet1" (fillet.h) is such a modification too.
+  // Any other modification reads the feature's "CreationLevel.<modification>" too when it has
+  // one, and stands at the feature's level otherwise.
   static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
+  // The same, with the host's second answer: isNew is 1 when the feature kept no configuration of
+  // its own (no "CreationLevel": a feature made in this session), so that the caller adds the
+  // modifications it works with; 0 otherwise, and for a null answer.
+  static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature, int& isNew);
   // The name of the integer a feature keeps the level of one such modification in.
   static std::string CreationLevelAttribute(const char* modification);
+  // The level a modification has reached in this modeler: its own numbering's, or the level of
+  // every other modification.
+  static int GetCurrentLevel(const char* modification);
+  // What an older release leaves in the features it made, and what a test sets: the level the
+  // feature was made at (0: before configurations were kept), and the level one modification,
+  // any modification, stands at in it.
+  static void SetCreationLevel(QARISpecObject* feature, int level);
+  static void SetModificationLevel(QARISpecObject* feature, const char* modification, int level);
 };
 
 // The host's recorder of user sessions. While it captures a session, commands keep with the
