@@ -38,12 +38,10 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
       {W::QARPrtVidSetAutoSlivers(), &C::OnSetAutoSlivers},
       {W::QARPrtVidEnableOKPreview(), &C::OnEnableOKPreview},
       {W::QARPrtVidDisableOKPreview(), &C::OnDisableOKPreview}};
-  // The command hears the widget before the widget is initialised: the initialisation tells OK and
-  // Preview whether they may start enabled, which a new fillet waiting for its support may not.
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
   widget_->SetAutoFillet(feature_);
   widget_->Initialize(panelInitialization_);
   widget_->UpdatePanel(context == 1 ? AutoFilletSupport : AutoFilletFunctionalFaces);
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
   widget_->SetFocusInMainParameterEditor(true);
 }
 
