@@ -106,11 +106,15 @@ QARISpecObject_var QARPrtModifyAutoFilletCommand::FeaturizeSelection(QARPathElem
 bool QARPrtModifyAutoFilletCommand::ActSelectFace(void* data) {
   const int state = *static_cast<const int*>(data);
   const bool awaitsSupport = GetContextType() == 1 && feature_ && !feature_->GetSupportSurface();
-  const HRESULT added = !awaitsSupport || AdoptSupportOfPick(PickAgentOf(state)) ? ToggleElement(state) : E_FAIL;
-  RefreshPanel(state);
-  RefreshMoreFrame(state);
-  // The radius is typed right after the picks.
-  if (widget_) widget_->SetFocusInMainParameterEditor(true);
+  // A pick refused for the support it cannot give leaves the panel as it was: OK still waits.
+  const bool refused = awaitsSupport && !AdoptSupportOfPick(PickAgentOf(state));
+  const HRESULT added = refused ? E_FAIL : ToggleElement(state);
+  if (!refused) {
+    RefreshPanel(state);
+    RefreshMoreFrame(state);
+    // The radius is typed right after the picks.
+    if (widget_) widget_->SetFocusInMainParameterEditor(true);
+  }
   // A pending replacement is made only once its successor was taken in the field it was chosen
   // in: a refused pick keeps the element the user meant to replace.
   if (added == S_OK && elementToReplace_ && replaceState_ == state) RemoveElement(elementToReplace_, state);

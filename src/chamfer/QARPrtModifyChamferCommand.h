@@ -148,11 +148,11 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   int GetSetbacksEdited() const { return setbacksEdited_; }
 
   // ---- Journal ---------------------------------------------------------------------------------
-  // The entries record the values as they are, so that a replay makes the same chamfer; an
-  // orientation given with an element is that element's ribbon's.
+  // The entries in the automation interface's numbering: the mode 0 for two lengths and 1 for
+  // every other, the propagation 1 for the minimal one and 0 for the others, the orientation 0 or 1.
   void LogPutMode(int mode);
   void LogPutPropagation(int propagation);
-  void LogPutOrientation(int orientation, const QARISpecObject_var& element = QARISpecObject_var());
+  void LogPutOrientation(int orientation);
 
   // ---- Arrows and dimensions -------------------------------------------------------------------
   void ShowChamferDimensions();
@@ -253,7 +253,13 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   int PanelPropagation();
   int PanelOrientation();
   void LogElementEntry(const char* method, const QARISpecObject_var& element);
-  void LogIntegerEntry(const char* method, int value, const QARISpecObject_var& element);
+  void LogIntegerEntry(const char* method, int value, const QARISpecObject_var& element = QARISpecObject_var());
+  // Each entry with what its numbering does not carry and a replay needs: the mode beyond 1, the
+  // intersection propagation, the chamfer's own orientation when the whole chamfer was set, and
+  // the ribbons turned otherwise than the entry says.
+  void JournalMode(int mode);
+  void JournalPropagation(int propagation);
+  void JournalOrientation(int orientation, bool wholeChamfer);
   void KeepModeAndValues();
   void RemoveSetbackParameter();
 

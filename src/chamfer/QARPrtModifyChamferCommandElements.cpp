@@ -394,24 +394,19 @@ void QARPrtModifyChamferCommand::WithdrawFromChamfer(const QARListValQARISpecObj
     for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
 }
 
-// The chamfer takes what the panel shows, journaled on every pick, also when unchanged; the new
-// ribbons take its orientation. The orientation's line names the element of each new ribbon: a
-// line for the whole chamfer would, replayed, also turn the ribbons the user reversed one by one.
+// The chamfer takes what the panel shows, journaled on every pick and take-back, also when
+// unchanged; the new ribbons take its orientation.
 void QARPrtModifyChamferCommand::ApplyPanelState(const QARListValQARISpecObject_var& ribbons) {
   const int mode = PanelMode();
   chamfer_->SetMode(mode);
-  LogPutMode(mode);
+  JournalMode(mode);
   const int propagation = PanelPropagation();
   chamfer_->SetPropagation(propagation);
-  LogPutPropagation(propagation);
+  JournalPropagation(propagation);
   const int orientation = PanelOrientation();
-  for (int i = 1; i <= ribbons.Size(); ++i) {
-    QARIPrtChamferRibbon_var ribbon(ribbons[i]);
-    if (!ribbon) continue;
-    chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
-    const QARListValQARBaseUnknown_var held = ribbon->GetElements();
-    LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
-  }
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (QARIPrtChamferRibbon_var(ribbons[i])) chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
+  JournalOrientation(orientation, false);
 }
 
 void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISpecObject_var& elements) {

@@ -61,14 +61,39 @@ void QARPrtModifyChamferCommand::LogElementEntry(const char* method, const QARIS
                     [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
 }
 
-void QARPrtModifyChamferCommand::LogPutMode(int mode) { LogIntegerEntry("put_Mode", mode, QARISpecObject_var()); }
+void QARPrtModifyChamferCommand::LogPutMode(int mode) { LogIntegerEntry("put_Mode", mode == 0 ? 0 : 1); }
 
 void QARPrtModifyChamferCommand::LogPutPropagation(int propagation) {
-  LogIntegerEntry("put_Propagation", propagation, QARISpecObject_var());
+  LogIntegerEntry("put_Propagation", propagation == 1 ? 1 : 0);
 }
 
-void QARPrtModifyChamferCommand::LogPutOrientation(int orientation, const QARISpecObject_var& element) {
-  LogIntegerEntry("put_Orientation", orientation == 1 ? 1 : 0, element);
+void QARPrtModifyChamferCommand::LogPutOrientation(int orientation) {
+  LogIntegerEntry("put_Orientation", orientation == 1 ? 1 : 0);
+}
+
+void QARPrtModifyChamferCommand::JournalMode(int mode) {
+  LogPutMode(mode);
+  if (mode > 1) LogIntegerEntry("put_ChamferMode", mode);
+}
+
+void QARPrtModifyChamferCommand::JournalPropagation(int propagation) {
+  LogPutPropagation(propagation);
+  if (propagation == 2) LogIntegerEntry("put_ChamferPropagation", propagation);
+}
+
+// Replayed, the orientation's entry turns every ribbon. Where the command set the chamfer's own
+// orientation, which its next ribbons take, that comes first; the ribbons the command turned
+// otherwise than the entry says (one by its arrow, the older ones at a pick) follow it.
+void QARPrtModifyChamferCommand::JournalOrientation(int orientation, bool wholeChamfer) {
+  if (chamfer_ && wholeChamfer) LogIntegerEntry("put_ChamferOrientation", chamfer_->GetOrientation());
+  LogPutOrientation(orientation);
+  if (!chamfer_) return;
+  QARListValQARISpecObject_var elements;
+  std::vector<int> orientations;
+  chamfer_->GetElementsAndOrientations(elements, orientations);
+  for (int i = 1; i <= elements.Size() && i <= static_cast<int>(orientations.size()); ++i)
+    if (const int own = orientations[static_cast<size_t>(i - 1)]; own != (orientation == 1 ? 1 : 0))
+      LogIntegerEntry("put_RibbonOrientation", own, elements[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -87,7 +112,7 @@ bool QARPrtModifyChamferCommand::ActChangeMode(void*) {
     const int mode = PanelMode();
     if (chamfer_) {
       chamfer_->SetMode(mode);
-      LogPutMode(mode);
+      JournalMode(mode);
       double second = panel_ ? panel_->GetLength2Value() : chamfer_->GetSecondValue();
       if (widget_) widget_->GetLength2Value(second);
       chamfer_->SetSecondValue(second);
@@ -115,7 +140,7 @@ bool QARPrtModifyChamferCommand::ActChangePropagation(void*) {
     if (chamfer_) {
       const int propagation = PanelPropagation();
       chamfer_->SetPropagation(propagation);
-      LogPutPropagation(propagation);
+      JournalPropagation(propagation);
       UpdateChamferHighlight();
     }
   } catch (QARError* error) {
@@ -133,7 +158,7 @@ bool QARPrtModifyChamferCommand::ActFlipReferenceFace(void*) {
     if (chamfer_) {
       const int orientation = PanelOrientation();
       chamfer_->SetOrientation(orientation);
-      LogPutOrientation(orientation);
+      JournalOrientation(orientation, true);
       ShowChamferDimensions();
       RefreshArrows();
       ManagePREVIEWSensitivity(1);
@@ -166,8 +191,7 @@ bool QARPrtModifyChamferCommand::ActReverseArrow(void*) {
     const int orientation = current == 0 ? 1 : 0;
     if (arrowKind_ == 0 && panel_) panel_->SetReferenceFace(orientation);
     chamfer_->SetRibbonOrientation(orientation, QARISpecObject_var(ribbon));
-    const QARListValQARBaseUnknown_var held = ribbon ? ribbon->GetElements() : QARListValQARBaseUnknown_var();
-    LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
+    JournalOrientation(orientation, !ribbon);
     RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateReferenceFace);
     ShowChamferDimensions();
     RefreshArrows();
@@ -199,7 +223,7 @@ bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
     if (widget_) widget_->GetCurrentExtremities(extremities);
     if (chamfer_) {
       chamfer_->SetExtremities(extremities);
-      LogIntegerEntry("put_Extremities", extremities, QARISpecObject_var());
+      LogIntegerEntry("put_Extremities", extremities);
     }
     ShowChamferDimensions();
     RefreshArrows();
@@ -213,7 +237,7 @@ bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
     if (widget_) widget_->GetCurrentTrimSupportMode(mode);
     if (chamfer_) {
       chamfer_->SetTrimSupport(mode);
-      LogIntegerEntry("put_TrimSupport", mode, QARISpecObject_var());
+      LogIntegerEntry("put_TrimSupport", mode);
     }
     ShowChamferDimensions();
     RefreshArrows();
@@ -227,7 +251,7 @@ bool QARPrtModifyChamferCommand::ActChangeCornerCap(void*) {
     if (widget_) widget_->GetCornerCapStatus(status);
     if (chamfer_) {
       chamfer_->SetCornerCap(status);
-      LogIntegerEntry("put_CornerCap", status, QARISpecObject_var());
+      LogIntegerEntry("put_CornerCap", status);
     }
   });
 }
@@ -241,7 +265,7 @@ bool QARPrtModifyChamferCommand::ActChangeSymmetricExtent(void*) {
     if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ReverseOption, status == 0 ? 1 : 0);
     if (chamfer_) {
       chamfer_->SetSymmetricExtent(status);
-      LogIntegerEntry("put_SymmetricExtent", status, QARISpecObject_var());
+      LogIntegerEntry("put_SymmetricExtent", status);
     }
     ShowChamferDimensions();
     TellArrowsSymmetric(status == 1 ? 1 : 0);

@@ -35,6 +35,13 @@ std::vector<std::string> ChamferScenarioTest::Labels(const QARListValQARISpecObj
   return labels;
 }
 
+std::vector<std::string> ChamferScenarioTest::JournalOf(const std::string& method) {
+  std::vector<std::string> lines;
+  for (const std::string& line : Journal())
+    if (line.rfind("chamfer1." + method + " ", 0) == 0) lines.push_back(line);
+  return lines;
+}
+
 void ChamferScenarioTest::ExpectReplayMakesTheSameModel() {
   QARReplayJournalOnAFreshScene(box.part,
                                 [this] {

@@ -68,6 +68,12 @@ class ChamferScenarioTest : public QARSessionTest {
   // The labels of the cells the chamfer's elements designate, in order.
   static std::vector<std::string> Labels(const QARListValQARISpecObject_var& elements);
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The journal's lines of one method on the chamfer, in order, and the last of them ("" for none).
+  static std::vector<std::string> JournalOf(const std::string& method);
+  static std::string LastOf(const std::string& method) {
+    const std::vector<std::string> lines = JournalOf(method);
+    return lines.empty() ? std::string() : lines.back();
+  }
   // The journal replayed as a macro onto a fresh box plays every call and makes the same model.
   void ExpectReplayMakesTheSameModel();
 

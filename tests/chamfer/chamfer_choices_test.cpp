@@ -64,8 +64,7 @@ TEST_P(ChamferChoicesTest, ThePreselectedEdgesTheChamferTakesAreAddedAtStart) {
   EXPECT_EQ(Journal(),
             (Strings{"chamfer1 = part1.AddNewChamfer(Nothing, 0, 1, 0, 1, 45)",
                      "chamfer1.AddElementToChamfer ref(reference1)", "chamfer1.AddElementToChamfer ref(reference2)",
-                     "chamfer1.put_Mode 1", "chamfer1.put_Propagation 0", "chamfer1.put_Orientation 0, ref(reference1)",
-                     "chamfer1.put_Orientation 0, ref(reference2)"}));
+                     "chamfer1.put_Mode 1", "chamfer1.put_Propagation 0", "chamfer1.put_Orientation 0"}));
   EXPECT_TRUE(QARShownMessages().empty());
   EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
   user->OK();
@@ -102,9 +101,10 @@ TEST_P(ChamferChoicesTest, TheLastEdgeOfAShapeChamferTakenBackTakesItsSupport) {
   EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 0);
   EXPECT_FALSE(Chamfer()->GetSupport());
   const Strings lines = Journal();
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(Strings(lines.end() - 3, lines.end()), (Strings{"chamfer1.WithdrawElementToChamfer ref(reference2)",
-                                                            "chamfer1.put_Mode 1", "chamfer1.put_Propagation 0"}));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(Strings(lines.end() - 4, lines.end()),
+            (Strings{"chamfer1.WithdrawElementToChamfer ref(reference2)", "chamfer1.put_Mode 1",
+                     "chamfer1.put_Propagation 0", "chamfer1.put_Orientation 0"}));
   EXPECT_THROW(user->Apply(), ScriptFailure);
   Do(definition, {Gesture::Pick, "", "", "Top/Left"});
   EXPECT_TRUE(Chamfer()->GetSupport());
@@ -126,7 +126,8 @@ TEST_P(ChamferChoicesTest, WithIntersectionEdgesAFaceIsPassedOver) {
   EXPECT_TRUE(QARShownMessages().empty());
   const Strings lines = Journal();
   EXPECT_EQ(Strings(lines.begin() + static_cast<std::ptrdiff_t>(journaled), lines.end()),
-            (Strings{"chamfer1.put_Mode 1", "chamfer1.put_Propagation 2"}));
+            (Strings{"chamfer1.put_Mode 1", "chamfer1.put_Propagation 0", "chamfer1.put_ChamferPropagation 2",
+                     "chamfer1.put_Orientation 0"}));
   filter->SwitchOffIntersectEdgeSelection(true);
   user->Cancel();
 }

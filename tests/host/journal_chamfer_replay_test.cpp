@@ -68,19 +68,31 @@ TEST_F(ChamferReplayTest, AChamfersJournalReplaysItsModePropagationAndRibbonOrie
     chamfer->WithdrawElementsToChamfer(withdrawn);
     Journal(OrvekChamfer::ClassName(), automation.get(), "WithdrawElementToChamfer",
             [&](QARICallTrac2* i) { i->SetObjectArgument(1, GetReferenceFromSpec(elements[3].get()).get(), 1, 1); });
-    // The second element's ribbon flipped alone.
+    // The second element's ribbon flipped alone: the interface's entry turns every ribbon, the
+    // project's own entry turns the first one back.
     const QARListValQARBaseUnknown_var ribbons =
         qar_facade::List::Get(*QARSpecObject::From(made.get()), QARKeySetVelmor::GetKeyChamferRibbonList());
     chamfer->SetRibbonOrientation(1, QARISpecObject_var(ribbons[2]));
-    Journal(OrvekChamfer::ClassName(), automation.get(), "put_Orientation", [&](QARICallTrac2* i) {
-      i->SetIntegerArgument(1, 1);
-      i->SetObjectArgument(2, GetReferenceFromSpec(elements[2].get()).get(), 1, 1);
+    Journal(OrvekChamfer::ClassName(), automation.get(), "put_Orientation",
+            [&](QARICallTrac2* i) { i->SetIntegerArgument(1, 1); });
+    Journal(OrvekChamfer::ClassName(), automation.get(), "put_RibbonOrientation", [&](QARICallTrac2* i) {
+      i->SetIntegerArgument(1, 0);
+      i->SetObjectArgument(2, GetReferenceFromSpec(elements[1].get()).get(), 1, 1);
     });
+    // The interface's two-value mode and propagation, then the real ones.
+    Journal(OrvekChamfer::ClassName(), automation.get(), "put_Mode",
+            [&](QARICallTrac2* i) { i->SetIntegerArgument(1, 1); });
+    Journal(OrvekChamfer::ClassName(), automation.get(), "put_ChamferMode",
+            [&](QARICallTrac2* i) { i->SetIntegerArgument(1, 3); });
+    Journal(OrvekChamfer::ClassName(), automation.get(), "put_Propagation",
+            [&](QARICallTrac2* i) { i->SetIntegerArgument(1, 0); });
+    Journal(OrvekChamfer::ClassName(), automation.get(), "put_ChamferPropagation",
+            [&](QARICallTrac2* i) { i->SetIntegerArgument(1, 2); });
   }
   part->Update();
   const std::string made = QARModelFingerprintWithoutDisplay(part);
   const QARMacroScript script = QARMacroScript::Capture(part, before + 1);
-  ASSERT_EQ(script.GetCalls().size(), 6u);
+  ASSERT_EQ(script.GetCalls().size(), 11u);
   QARResetSession();
 
   QARSpecObject* fresh = QARBuildBoxPart().part;

@@ -66,11 +66,11 @@ TEST_F(JournalTest, LinesComeInOrderWithEveryObjectNamedOnceByItsFamily) {
   item->Release();
 
   item = QARIExecLogEnv::QueryActiveLog2();
-  item->SetMethod("AddNewPad", 2, 1);
+  item->SetMethod("AddNewPad", 2);
   item->SetReceiver("OrvekShapeFactory", box_.part);
   item->SetObjectArgument(1, GetReferenceFromSpec(box_.sketch));
   item->SetObjectArgument(2, OrvekPart_var(box_.part)->GetNullReference());
-  item->SetReturnedObject(1, second_.pad);
+  item->SetReturnedObject(3, second_.pad);
   QARIExecLogEnv::InsertLogItem(item);
   item->Release();
 
@@ -83,6 +83,32 @@ TEST_F(JournalTest, LinesComeInOrderWithEveryObjectNamedOnceByItsFamily) {
   EXPECT_EQ(QARMacroJournal::Print().substr(0, 30), "part1.put_InWorkObject body1\np");
   EXPECT_EQ(QARMacroJournal::GetItem(1)->GetReceiverInterface(), "OrvekPart");
   EXPECT_EQ(QARMacroJournal::GetItem(5), nullptr);
+}
+
+// The journal keeps the position a call gives its returned object: the line shows the object in
+// the slot after its arguments, the slots before it empty, and tells a position among them.
+TEST_F(JournalTest, TheReturnedObjectsPositionIsKeptAndShown) {
+  QARMacroJournal::StartRecording();
+  struct Case {
+    int position;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{3, "pad1 = part1.AddNewPad(ref(sketch1), 20)"}, Case{5, "pad1 = part1.AddNewPad(ref(sketch1), 20, , )"},
+        Case{2, "pad1 = part1.AddNewPad(ref(sketch1), 20) returned at 2"}}) {
+    SCOPED_TRACE(c.position);
+    QARICallTrac2* item = QARIExecLogEnv::QueryActiveLog2();
+    item->SetMethod("AddNewPad", 0);
+    item->SetReceiver("OrvekShapeFactory", box_.part);
+    item->SetObjectArgument(1, GetReferenceFromSpec(box_.sketch));
+    item->SetRealArgument(2, 20.0);
+    item->SetReturnedObject(c.position, box_.pad);
+    QARIExecLogEnv::InsertLogItem(item);
+    item->Release();
+    const int last = QARMacroJournal::GetItemCount();
+    EXPECT_EQ(QARMacroJournal::GetItem(last)->GetReturnedPosition(), c.position);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), c.line);
+  }
 }
 
 TEST_F(JournalTest, ForbiddenLoggingNestsAndInsertedItemsRollBackWithTheModel) {

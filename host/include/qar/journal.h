@@ -31,7 +31,7 @@ class QARICallTrac2 : public QARBaseUnknown {
   virtual HRESULT SetShortArgument(int position, short value) = 0;
   virtual HRESULT SetRealArgument(int position, double value) = 0;
   virtual HRESULT SetTextArgument(int position, const QARUnicodeString& value, int flag = 1) = 0;
-  // The object the call returned.
+  // The object the call returned, at its 1-based position among the call's values.
   virtual HRESULT SetReturnedObject(int position, QARBaseUnknown* object, int mode = 0) = 0;
   virtual HRESULT SetResult(HRESULT result) = 0;
 };
@@ -53,16 +53,20 @@ class QARCallTrac2 : public QARICallTrac2 {
   HRESULT SetResult(HRESULT result) override;
 
   // The macro line, naming each object with name: "receiver.method a, b", or with a returned
-  // object "r = receiver.method(a, b)". An argument never set reads as empty; unset arguments at
-  // the end (the returned object's slot) are left out.
+  // object "r = receiver.method(a, b)", the returned object in the slot after the arguments shown.
+  // An argument never set reads as empty; unset arguments at the end are left out, up to the
+  // returned object's position ("r = receiver.method(a, , )" for a position 4). A returned
+  // object placed among the arguments is told: "r = receiver.method(a, b) returned at 1".
   using Namer = std::function<std::string(QARBaseUnknown*)>;
   std::string ToLine(const Namer& name) const;
 
-  // The arguments as the line shows them, each one's flag (1 for the kinds that take none) and the
-  // position of the returned value given to SetMethod.
+  // The arguments as the line shows them, each one's flag (1 for the kinds that take none), the
+  // position of the returned value given to SetMethod and the position given with the returned
+  // object (0 without one).
   std::vector<std::string> ArgumentTexts(const Namer& name) const;
   const std::vector<int>& GetArgumentFlags() const { return flags_; }
   int GetReturnPosition() const { return returnPosition_; }
+  int GetReturnedPosition() const { return returned_ ? returnedPosition_ : 0; }
 
   const std::string& GetMethod() const { return method_; }
   const std::string& GetReceiverInterface() const { return receiverInterface_; }
@@ -101,6 +105,7 @@ class QARCallTrac2 : public QARICallTrac2 {
   std::vector<int> flags_;
   int returnPosition_ = 0;
   QARBaseUnknown_var returned_;
+  int returnedPosition_ = 0;
   HRESULT result_ = S_OK;
   std::vector<ParameterPlace> parameterPlaces_;
 };

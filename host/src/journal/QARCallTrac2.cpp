@@ -54,8 +54,9 @@ HRESULT QARCallTrac2::SetTextArgument(int position, const QARUnicodeString& valu
   return Set(position, value, flag);
 }
 
-HRESULT QARCallTrac2::SetReturnedObject(int, QARBaseUnknown* object, int) {
+HRESULT QARCallTrac2::SetReturnedObject(int position, QARBaseUnknown* object, int) {
   returned_ = object;
+  returnedPosition_ = position;
   return S_OK;
 }
 
@@ -123,15 +124,21 @@ const QARCallTrac2::ParameterPlace* QARCallTrac2::GetParameterPlace(QARBaseUnkno
 std::string QARCallTrac2::ToLine(const Namer& name) const {
   std::string line =
       (returned_ ? name(returned_.get()) + " = " : std::string()) + name(receiver_.get()) + "." + method_;
-  // The slot of a creation's returned object, counted last, stays unset and is not printed.
+  // Unset arguments at the end are not printed.
   auto end = arguments_.end();
   while (end != arguments_.begin() && std::holds_alternative<std::monostate>(*std::prev(end))) --end;
+  std::vector<std::string> slots;
+  for (auto argument = arguments_.begin(); argument != end; ++argument) slots.push_back(Print(*argument, name));
+  // The returned object takes the slot after the arguments printed: up to its position, the
+  // slots between read empty. A position among the arguments is told.
+  std::string told;
+  if (returned_ && returnedPosition_ > static_cast<int>(slots.size()))
+    slots.resize(static_cast<size_t>(returnedPosition_ - 1));
+  else if (returned_ && returnedPosition_ > 0)
+    told = " returned at " + std::to_string(returnedPosition_);
   std::string args;
-  for (auto argument = arguments_.begin(); argument != end; ++argument) {
-    if (!args.empty()) args += ", ";
-    args += Print(*argument, name);
-  }
-  if (returned_) return line + "(" + args + ")";
+  for (size_t i = 0; i < slots.size(); ++i) args += (i ? ", " : "") + slots[i];
+  if (returned_) return line + "(" + args + ")" + told;
   return args.empty() ? line : line + " " + args;
 }
 

@@ -74,7 +74,8 @@ void RecordItem(const QARCallTrac2& item) {
   QARRecord record{QARRecordKind::JournalItem, item.GetReceiverInterface(), item.GetMethod()};
   record.arguments = item.ArgumentTexts(std::ref(namer));
   record.flags = item.GetArgumentFlags();
-  record.code = item.GetReturnPosition();
+  // The position of the returned object where the call gives one, else the one its method has.
+  record.code = item.GetReturnedPosition() ? item.GetReturnedPosition() : item.GetReturnPosition();
   QARRecordEvent(std::move(record));
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "MacroScriptOperations.h"
 #include "qar/automation.h"
@@ -34,6 +35,18 @@ HRESULT NewChamfer(const Player&, QARBaseUnknown* receiver, const QARMacroScript
   return S_OK;
 }
 
+// The interface's orientation is that of every ribbon the chamfer has; the chamfer's own, which
+// its next ribbons take, is the project's entry.
+HRESULT TurnEveryRibbon(QARIChamfer* chamfer, int orientation) {
+  QARListValQARISpecObject_var elements;
+  std::vector<int> orientations;
+  chamfer->GetElementsAndOrientations(elements, orientations);
+  for (int i = 1; i <= elements.Size(); ++i)
+    if (const QARISpecObject_var ribbon = chamfer->GetRibbonOf(elements[i]))
+      if (HRESULT turned = chamfer->SetRibbonOrientation(orientation, ribbon); FAILED(turned)) return turned;
+  return S_OK;
+}
+
 Operation ChamferWrite(std::function<HRESULT(QARIChamfer*, const Player&, const QARMacroScript::Call&)> write) {
   return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                  QARBaseUnknown_var&) -> HRESULT {
@@ -44,24 +57,41 @@ Operation ChamferWrite(std::function<HRESULT(QARIChamfer*, const Player&, const 
 
 }  // namespace
 
-// The chamfer's creation and entries; an orientation given with an element is that element's
-// ribbon's.
+// The chamfer's creation and entries. The automation interface numbers the mode and the
+// propagation in two values (the mode 0 for two lengths, 1 for every other; the propagation 1
+// for the minimal one, 0 for the others) and its orientation turns every ribbon; the project's
+// own entries that follow give the mode beyond 1, the intersection propagation, the chamfer's own
+// orientation and the orientation of one ribbon.
 void AddChamferOperations(std::map<std::string, Operation>& table) {
   table[std::string(OrvekShapeFactory::ClassName()) + ".AddNewChamfer"] = &NewChamfer;
   const std::string chamfer = std::string(OrvekChamfer::ClassName()) + ".";
   table[chamfer + "put_Mode"] = ChamferWrite([](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
-    return c->SetMode(IntegerOf(Argument(call, 0)));
+    return c->SetMode(IntegerOf(Argument(call, 0)) == 0 ? 0 : 1);
   });
   table[chamfer + "put_Propagation"] =
       ChamferWrite([](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
-        return c->SetPropagation(IntegerOf(Argument(call, 0)));
+        return c->SetPropagation(IntegerOf(Argument(call, 0)) == 1 ? 1 : 0);
       });
   table[chamfer + "put_Orientation"] =
+      ChamferWrite([](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
+        return TurnEveryRibbon(c, IntegerOf(Argument(call, 0)) == 1 ? 1 : 0);
+      });
+  table[chamfer + "put_ChamferMode"] =
+      ChamferWrite([](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
+        return c->SetMode(IntegerOf(Argument(call, 0)));
+      });
+  table[chamfer + "put_ChamferPropagation"] =
+      ChamferWrite([](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
+        return c->SetPropagation(IntegerOf(Argument(call, 0)));
+      });
+  table[chamfer + "put_ChamferOrientation"] =
+      ChamferWrite([](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
+        return c->SetOrientation(IntegerOf(Argument(call, 0)));
+      });
+  table[chamfer + "put_RibbonOrientation"] =
       ChamferWrite([](QARIChamfer* c, const Player& p, const QARMacroScript::Call& call) -> HRESULT {
-        const int orientation = IntegerOf(Argument(call, 0));
-        if (call.arguments.size() < 2) return c->SetOrientation(orientation);
         const QARISpecObject_var ribbon = c->GetRibbonOf(p.Spec(Argument(call, 1)));
-        return ribbon ? c->SetRibbonOrientation(orientation, ribbon) : E_INVALIDARG;
+        return ribbon ? c->SetRibbonOrientation(IntegerOf(Argument(call, 0)), ribbon) : E_INVALIDARG;
       });
   const std::pair<const char*, HRESULT (QARIChamfer::*)(int)> options[] = {
       {"put_Extremities", &QARIChamfer::SetExtremities},
