@@ -26,6 +26,7 @@
 #include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
@@ -104,6 +105,22 @@ class EdgeFilletCommandTest : public QARSessionTest {
     Pick("Top/Front");
     ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
     ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
+  }
+  // The applicative widget of the definition's widget panel, null without one.
+  static QARPrtEdgeFilletPanelVidWidget* Widget() {
+    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
+    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  // The parameters the dimensions of the highlighted set show.
+  static std::vector<const QARBaseUnknown*> HighlightedParameters() {
+    std::vector<const QARBaseUnknown*> shown;
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    for (int i = 1; i <= hso->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+      QARSpecObject* leaf = path ? QARSpecObject::From(path->GetLeafElement()) : nullptr;
+      if (leaf && leaf->IsSubTypeOf("DimCst")) shown.push_back(leaf->GetObject("Parameter"));
+    }
+    return shown;
   }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
   static QARIEdgeFillet_var Fillet() {

@@ -27,17 +27,6 @@ class VarFilletPointGrowthTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  // The parameters the dimensions of the highlighted set show.
-  static std::vector<const QARBaseUnknown*> HighlightedParameters() {
-    std::vector<const QARBaseUnknown*> shown;
-    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
-    for (int i = 1; i <= hso->GetSize(); ++i) {
-      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
-      QARSpecObject* leaf = path ? QARSpecObject::From(path->GetLeafElement()) : nullptr;
-      if (leaf && leaf->IsSubTypeOf("DimCst")) shown.push_back(leaf->GetObject("Parameter"));
-    }
-    return shown;
-  }
 };
 
 TEST_F(VarFilletPointGrowthTest, APointPickedAgainRoundAfterRoundIsMadeAndTakenAwayAlike) {

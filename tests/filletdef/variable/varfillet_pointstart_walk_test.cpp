@@ -37,26 +37,11 @@ class VarFilletPointStartTest : public EdgeFilletCommandTest<QARPrtModifyVarFill
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  static QARPrtEdgeFilletPanelVidWidget* Widget() {
-    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
-    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-  }
   // The parameter the value editor of the panel shown edits.
   static QARIQvoParm_var EditedParameter() {
     if (QARPrtEdgeFilletPanelVidWidget* widget = Widget()) return widget->GetVidCurrentValueParm();
     auto* classic = dynamic_cast<QARPrtCreateVarFilletPanel*>(Definition()->GiveMyPanel());
     return classic ? classic->GetCurrentValueParm() : nullptr;
-  }
-  // The parameters the dimensions of the highlighted set show.
-  static std::vector<const QARBaseUnknown*> HighlightedParameters() {
-    std::vector<const QARBaseUnknown*> shown;
-    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
-    for (int i = 1; i <= hso->GetSize(); ++i) {
-      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
-      QARSpecObject* leaf = path ? QARSpecObject::From(path->GetLeafElement()) : nullptr;
-      if (leaf && leaf->IsSubTypeOf("DimCst")) shown.push_back(leaf->GetObject("Parameter"));
-    }
-    return shown;
   }
   static bool Highlighted(const QARIQvoParm_var& parameter) {
     const std::vector<const QARBaseUnknown*> lit = HighlightedParameters();

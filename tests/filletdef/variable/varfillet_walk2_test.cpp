@@ -34,10 +34,6 @@ class VarFilletWalkTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletComm
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  static QARPrtEdgeFilletPanelVidWidget* Widget() {
-    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
-    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-  }
   static QARKstVidMultiSelector* WidgetField(const char* name) {
     return Widget() ? dynamic_cast<QARKstVidMultiSelector*>(Widget()->RetrieveSypNamedObject(name)) : nullptr;
   }

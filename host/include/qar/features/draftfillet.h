@@ -398,8 +398,8 @@ using QARICutAndPastable_var = QARHandle<QARICutAndPastable>;
 // ---------------------------------------------------------------------------------------------
 // Updates a feature and shows the update's diagnosis: the update report is made with report mode
 // 1 (shown) when the feature is in error and mode (a panel command's) or option (1: the command
-// runs on its own) is not 0, else 3. updateAll 1 reports every object updated. Start answers false, doing nothing, when the host cannot make the command (a
-// test asked QARPrtUpdateCom::FailNextCreation).
+// runs on its own) is not 0, else 3. updateAll 1 reports every object updated. Start answers false, doing nothing, when
+// the host cannot make the command (a test asked QARPrtUpdateCom::FailNextCreation).
 class QARPrtUpdateCom {
  public:
   static bool Start(const QARISpecObject_var& feature, int updateAll, int mode, int option, QARCommandMode commandMode);
