@@ -199,6 +199,12 @@ QARUnicodeString QARMsgCatalog::BuildMessage(const QARString& catalog, const QAR
   return message;
 }
 
+bool QARMsgCatalog::FindMessage(const QARString& catalog, const QARString& key, QARUnicodeString& text) {
+  std::optional<std::string> found = Lookup(catalog, key, kMessages);
+  if (found) text = QARUnicodeString(*found);
+  return found.has_value();
+}
+
 HRESULT QARMsgCatalog::LoadMsgCatalog(const QARString& name) {
   name_ = name;
   return CatalogExists(name, kMessages) ? S_OK : E_FAIL;
@@ -213,6 +219,12 @@ QARUnicodeString QARRscCatalog::BuildResource(const QARString& catalog, const QA
                                               const QARUnicodeString& defaultText) {
   std::optional<std::string> value = Lookup(catalog, key, kResources);
   return value ? QARUnicodeString(*value) : defaultText;
+}
+
+bool QARRscCatalog::FindResource(const QARString& catalog, const QARString& key, QARUnicodeString& value) {
+  std::optional<std::string> found = Lookup(catalog, key, kResources);
+  if (found) value = QARUnicodeString(*found);
+  return found.has_value();
 }
 
 void QARSetSessionMessage(const QARString& catalog, const QARString& key, const QARUnicodeString& text) {

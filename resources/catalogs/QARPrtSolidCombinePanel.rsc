@@ -1,0 +1,2 @@
+// Resources of the solid combine classic panel.
+SolidCombineTitle = "Solid Combine Definition";
