@@ -1,2 +1,0 @@
-// Resources of the solid combine classic panel.
-SolidCombineTitle = "Solid Combine Definition";
