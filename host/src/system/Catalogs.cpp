@@ -137,6 +137,13 @@ const std::string& ShippedResourceFolder() {
 constexpr const char* kMessages = ".msg";
 constexpr const char* kResources = ".rsc";
 
+// Whether catalog holds key among its texts of that extension; the text goes into text when it does.
+bool Found(const QARString& catalog, const QARString& key, const char* extension, QARUnicodeString& text) {
+  std::optional<std::string> found = Lookup(catalog, key, extension);
+  if (found) text = QARUnicodeString(*found);
+  return found.has_value();
+}
+
 }  // namespace
 
 QARString QARFindPath(const QARString& file, const QARString& searchPath) {
@@ -200,9 +207,7 @@ QARUnicodeString QARMsgCatalog::BuildMessage(const QARString& catalog, const QAR
 }
 
 bool QARMsgCatalog::FindMessage(const QARString& catalog, const QARString& key, QARUnicodeString& text) {
-  std::optional<std::string> found = Lookup(catalog, key, kMessages);
-  if (found) text = QARUnicodeString(*found);
-  return found.has_value();
+  return Found(catalog, key, kMessages, text);
 }
 
 HRESULT QARMsgCatalog::LoadMsgCatalog(const QARString& name) {
@@ -222,9 +227,7 @@ QARUnicodeString QARRscCatalog::BuildResource(const QARString& catalog, const QA
 }
 
 bool QARRscCatalog::FindResource(const QARString& catalog, const QARString& key, QARUnicodeString& value) {
-  std::optional<std::string> found = Lookup(catalog, key, kResources);
-  if (found) value = QARUnicodeString(*found);
-  return found.has_value();
+  return Found(catalog, key, kResources, value);
 }
 
 void QARSetSessionMessage(const QARString& catalog, const QARString& key, const QARUnicodeString& text) {
