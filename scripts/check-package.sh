@@ -2,10 +2,12 @@
 # Checks the package as a project that uses it meets it: a build without tests asks for no test
 # framework and builds no test; the stripped install carries no debug data, its libraries are
 # versioned (SONAME) and name no folder of this machine; the installed headers include only
-# installed headers; examples/consumer, which names no C++ standard and calls no function of the
-# library, builds against the install tree with a linker that drops unused libraries, still needs
-# the library, finds its registrations and reads the shipped catalogs, also once the install tree
-# has been moved.
+# installed headers and each compiles on its own; examples/consumer, which names no C++ standard
+# and calls no function of the library, builds against the install tree with a linker that drops
+# unused libraries, still needs the library but not another library it links and never uses, finds
+# its registrations and reads the shipped catalogs, also once the install tree has been moved; and
+# the same program built outside CMake with the flags of the installed pkg-config file, from the
+# moved tree, does the same.
 # Usage: scripts/check-package.sh [BUILD_DIR]   (a configured and built tree, build/default by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +26,8 @@ fi
 echo "-- install"
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null
-for library in "$prefix"/lib/libQARHost.so "$prefix"/lib/libVelmorUI.so "$prefix"/share/VelmorUI/resources/catalogs; do
+for library in "$prefix"/lib/libQARHost.so "$prefix"/lib/libVelmorUI.so "$prefix"/share/VelmorUI/resources/catalogs \
+  "$prefix"/lib/pkgconfig/VelmorUI.pc; do
   [ -e "$library" ] || fail "not installed: ${library#"$prefix"/}"
 done
 version=$(sed -n 's/^project(Velmor VERSION \([0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
@@ -47,12 +50,42 @@ while IFS= read -r header; do
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$header")
 done < <(find "$include" -name '*.h')
 
+echo "-- each installed header on its own"
+compile_alone() {
+  printf '#include "%s"\n' "${1#"$2"/}" | ${CXX:-g++} -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I"$2" -x c++ - \
+    >/dev/null 2>&1 || echo "${1#"$2"/}"
+}
+export -f compile_alone
+alone=$(find "$include" -name '*.h' -print0 | xargs -0 -P "${CHECK_PACKAGE_JOBS:-3}" -I{} bash -c 'compile_alone "$@"' _ {} "$include")
+[ -z "$alone" ] || fail "these installed headers do not compile on their own: $(echo $alone)"
+
+# A library the consumers link after this one and never use: a linker that drops unused libraries
+# must drop it, which it does not when this library's link flags turn --as-needed off for good.
+unused="$work/unused"
+mkdir -p "$unused"
+echo 'int velmor_check_never_called() { return 0; }' >"$unused/unused.cpp"
+${CXX:-g++} -shared -fPIC -o "$unused/libvelmorunused.so" "$unused/unused.cpp"
+check_needs() {
+  local needed
+  needed=$(readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  grep -q '^libVelmorUI\.so' <<<"$needed" || fail "$2, which calls nothing of the library, does not need libVelmorUI.so"
+  if grep -q '^libvelmorunused\.so' <<<"$needed"; then fail "$2 needs libvelmorunused.so, which it links but never uses"; fi
+}
+
 echo "-- consumer"
 cmake -S examples/consumer -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_EXE_LINKER_FLAGS="-Wl,--as-needed" >/dev/null
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_EXE_LINKER_FLAGS="-Wl,--as-needed" \
+  -DCMAKE_CXX_STANDARD_LIBRARIES="-L$unused -lvelmorunused" >/dev/null
 cmake --build "$work/consumer" >/dev/null
-readelf -d "$work/consumer/velmor-consumer" | grep -q "NEEDED.*\[libVelmorUI\.so" ||
-  fail "the consumer, which calls nothing of the library, does not need libVelmorUI.so"
+check_needs "$work/consumer/velmor-consumer" "the consumer"
 env -u QAR_RESOURCE_PATH "$work/consumer/velmor-consumer"
 mv "$prefix" "$work/moved"
 env -u QAR_RESOURCE_PATH LD_LIBRARY_PATH="$work/moved/lib" "$work/consumer/velmor-consumer"
+
+echo "-- consumer built with pkg-config, from the moved tree"
+flags=$(PKG_CONFIG_PATH="$work/moved/lib/pkgconfig" pkg-config --cflags --libs VelmorUI)
+# shellcheck disable=SC2086  # the flags are words
+${CXX:-g++} -std=c++20 -Wall -Wextra -Werror -Wl,--as-needed examples/consumer/main.cpp $flags -L"$unused" -lvelmorunused \
+  -o "$work/pc-consumer"
+check_needs "$work/pc-consumer" "the pkg-config consumer"
+env -u QAR_RESOURCE_PATH LD_LIBRARY_PATH="$work/moved/lib" "$work/pc-consumer"

@@ -18,6 +18,7 @@ if [ "${1:-}" != demo ]; then
   command -v clang-tidy >/dev/null || need+=(clang-tidy)
   command -v python3 >/dev/null || need+=(python3)
   command -v strings >/dev/null || need+=(binutils)
+  command -v pkg-config >/dev/null || need+=(pkgconf)
   command -v dot >/dev/null || need+=(graphviz)
   ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.asan-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-dev)
 fi

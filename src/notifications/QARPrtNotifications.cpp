@@ -1,4 +1,4 @@
-// Definitions of the payload-free notification classes, expanded from QARPrtNotificationList.h:
+// Definitions of the payload-free notification classes, expanded from QARPrtNotificationList.def:
 // each gets its meta-class on first use, its construction and the copying its line allows.
 #include "notifications/QARPrtNotifications.h"
 
@@ -28,5 +28,5 @@
   QAR_PRT_NOTIFICATION_COPY_##Copying(Class, Base)                                              \
   Class::~Class() = default;
 // clang-format on
-#include "notifications/QARPrtNotificationList.h"
+#include "notifications/QARPrtNotificationList.def"
 #undef QAR_PRT_NOTIFICATION

@@ -1,5 +1,5 @@
 // Every notification class of the library in one include: the base, the classes that carry data, and
-// the payload-free classes, declared here from QARPrtNotificationList.h so that each is one line there.
+// the payload-free classes, declared here from QARPrtNotificationList.def so that each is one line there.
 #pragma once
 
 #include "notifications/QARPrtActivateSiteNotification.h"
@@ -39,7 +39,7 @@
     ~Class() override;                                           \
   };
 // clang-format on
-#include "notifications/QARPrtNotificationList.h"
+#include "notifications/QARPrtNotificationList.def"
 #undef QAR_PRT_NOTIFICATION
 
 #undef QAR_PRT_NOTIFICATION_CTOR_Plain

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mmui_test_support.h"
@@ -349,6 +350,25 @@ TEST_F(DialogTest, ResourceTextsComeFromTheFirstCatalogOfTheChainThatHoldsTheKey
   value = "unchanged";
   EXPECT_EQ(panel->GetResourceValueFromKey("LESSTitle", value), 0);
   EXPECT_EQ(value, "unchanged");
+  panel->RequestDelayedDestruction();
+  QARProcessDelayedDestructions();
+}
+
+// Each file of the chain is its resources, then its messages: a resource value of a level wins
+// over the message of the same key there, and a level without the key passes to the next.
+TEST_F(DialogTest, AResourceFileIsItsResourceCatalogThenItsMessageCatalog) {
+  QARSetSessionResource("DlgTestPanel", "PanelTitle", "The panel's resource");
+  QARSetSessionMessage("DlgTestPanel", "PanelTitle", "The frame's message");
+  QARSetSessionMessage("DlgTestPanel", "FrameTitle", "A message");
+  QARSetSessionResource("DlgTestPanelBase", "BaseTitle", "The base's resource");
+  auto* panel = new ChainedPanel;
+  const std::pair<const char*, const char*> found[] = {
+      {"PanelTitle", "The panel's resource"}, {"FrameTitle", "A message"}, {"BaseTitle", "The base's resource"}};
+  for (const auto& [key, text] : found) {
+    QARUnicodeString value;
+    EXPECT_EQ(panel->GetResourceValueFromKey(key, value), 1) << key;
+    EXPECT_EQ(value, text) << key;
+  }
   panel->RequestDelayedDestruction();
   QARProcessDelayedDestructions();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qar/catalogs.h"
 #include "qar/kst.h"
 #include "qar/preferences.h"
 #include "qar/vidstyles.h"
@@ -97,6 +98,23 @@ TEST_F(KstMasterPanelTest, InitialisationBuildsFeedsAndShowsTheWidgetInOrder) {
   panel->InitializeWithOkCancel();
   EXPECT_EQ(log_, (std::vector<std::string>{"feature Pad.7", "father Definition", "initialize, father known"}));
   EXPECT_EQ(panel->GetApplicativeWidget(), panel->GiveMyVidPanelWidget());
+}
+
+// The frame's title comes from the dialog's catalog, named after its class (here the master
+// panel's own, the probe having no class of its own): the title of the type of the feature it
+// shows first, else its Title; a catalog with neither leaves the title as it was.
+TEST_F(KstMasterPanelTest, TheFrameIsTitledFromTheDialogsCatalogByTheTypeOfItsFeature) {
+  auto panel = MakePanel();
+  panel->SetTitle("as it was");
+  panel->InitializeWithOkCancelPreview();
+  EXPECT_EQ(panel->GetTitle().str(), "as it was");
+  QARSetSessionMessage("QARKstMasterPanelVid", "Title", "Any feature's");
+  QARSetSessionMessage("QARKstMasterPanelVid", "Pocket.Title", "Pocket Definition");
+  panel->InitializeWithOkCancelPreview();
+  EXPECT_EQ(panel->GetTitle().str(), "Any feature's");
+  QARSetSessionMessage("QARKstMasterPanelVid", "Pad.Title", "Pad Definition");
+  panel->InitializeWithOkCancel();
+  EXPECT_EQ(panel->GetTitle().str(), "Pad Definition");
 }
 
 TEST_F(KstMasterPanelTest, EachInitialisationFramesItsButtons) {

@@ -137,7 +137,7 @@ TEST_F(RegistrationsTest, ItemNotificationsAreClassesOfTheVocabulary) {
   std::map<std::string, bool> takesMode;
 #define QAR_PRT_NOTIFICATION(Class, Base, Construction, Copying) \
   takesMode[#Class] = std::string_view(#Construction) == "HostModeArg";
-#include "notifications/QARPrtNotificationList.h"
+#include "notifications/QARPrtNotificationList.def"
 #undef QAR_PRT_NOTIFICATION
   for (const auto& row : CreationsByName()) {
     if (!row.notification || std::string_view(row.notification) == "QARGuiCommandStackNotification") continue;

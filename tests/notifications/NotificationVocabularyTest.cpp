@@ -69,7 +69,7 @@ const std::vector<NotificationClassRow>& AllNotificationClasses() {
 #define QAR_PRT_NOTIFICATION(Class, Base, Construction, Copying) \
   r.push_back(                                                   \
       NOTIFICATION_ROW(Class, Base, kHostModeOf_##Construction, CopyRule::Copying, kTakesHostMode_##Construction));
-#include "notifications/QARPrtNotificationList.h"
+#include "notifications/QARPrtNotificationList.def"
 #undef QAR_PRT_NOTIFICATION
     return r;
   }();
@@ -92,7 +92,7 @@ constexpr bool FollowsCopyRule(CopyRule rule) {
 }
 #define QAR_PRT_NOTIFICATION(Class, Base, Construction, Copying) \
   static_assert(FollowsCopyRule<Class>(CopyRule::Copying), #Class " does not follow its copy rule");
-#include "notifications/QARPrtNotificationList.h"
+#include "notifications/QARPrtNotificationList.def"
 #undef QAR_PRT_NOTIFICATION
 
 // The classes with a payload take it at construction; only those with a neutral payload have a
@@ -197,7 +197,7 @@ TEST_F(NotificationVocabularyTest, ModeTakingClassesHandTheirModeToTheHostAndCop
 #define CHECK_MODE_HostMode0(Class)
 #define CHECK_MODE_HostModeArg(Class) expectModePassedOn(new Class(5));
 #define QAR_PRT_NOTIFICATION(Class, Base, Construction, Copying) CHECK_MODE_##Construction(Class)
-#include "notifications/QARPrtNotificationList.h"
+#include "notifications/QARPrtNotificationList.def"
 #undef QAR_PRT_NOTIFICATION
   EXPECT_EQ(checked, 7);
 }

@@ -82,7 +82,7 @@ QARNotification* MakeNotification(const std::string& className) {
   static const std::map<std::string, QARNotification* (*)()> makers = {
 #define QAR_PRT_NOTIFICATION(Class, Base, Construction, Copying) \
   {#Class, []() -> QARNotification* { return new Class(); }},
-#include "notifications/QARPrtNotificationList.h"
+#include "notifications/QARPrtNotificationList.def"
 #undef QAR_PRT_NOTIFICATION
 #define QAR_ROBUSTNESS_DIALOG_NOTIFICATION(Class) {#Class, []() -> QARNotification* { return new Class(); }},
       QAR_DIALOG_NOTIFICATIONS(QAR_ROBUSTNESS_DIALOG_NOTIFICATION)

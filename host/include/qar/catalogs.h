@@ -43,6 +43,10 @@ class QARMsgCatalog {
                                        const QARUnicodeString* params = nullptr, int paramCount = 0,
                                        const QARUnicodeString& defaultText = "");
 
+  // The text of key in catalog, its parameters left in place: true when the catalog holds the key
+  // (as a file or in the session's additions), false (text left as it was) otherwise.
+  static bool FindMessage(const QARString& catalog, const QARString& key, QARUnicodeString& text);
+
   // Selects a catalog by name: S_OK when it exists (as a file or in the session's additions),
   // E_FAIL otherwise; messages of a missing catalog read "[Catalog.Key]".
   HRESULT LoadMsgCatalog(const QARString& name);
@@ -58,6 +62,9 @@ class QARRscCatalog {
   // The resource value of key in catalog, or defaultText when the key (or the catalog) is missing.
   static QARUnicodeString BuildResource(const QARString& catalog, const QARString& key,
                                         const QARUnicodeString& defaultText = "");
+  // The resource value of key in catalog: true when the catalog holds the key, false (value left
+  // as it was) otherwise.
+  static bool FindResource(const QARString& catalog, const QARString& key, QARUnicodeString& value);
 };
 
 // Test overlay, for this session only: a message or resource that reads as if its catalog file

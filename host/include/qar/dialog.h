@@ -85,8 +85,9 @@ class QARDialog : public QARCommand {
   // index 0 and its base's answer for the index minus one past it. The toolkit's classes have no
   // file of their own: they answer an empty string, which ends the chain.
   virtual QARString GetResourceFilename(int index) const;
-  // The text of key in the first message catalog of the resource chain that holds it (catalog
-  // named by GetResourceFilename(0), then 1, ...): answers 1 and sets value, or 0 and leaves it.
+  // The text of key in the first resource file of the chain that holds it (the file named by
+  // GetResourceFilename(0), then 1, ...): a file is its resource catalog, then its message catalog,
+  // so a panel finds its title key in either. Answers 1 and sets value, or 0 and leaves it.
   int GetResourceValueFromKey(const QARString& key, QARUnicodeString& value) const;
 
   // A top window hands its maker's reference to the host; a window that belongs to its parent

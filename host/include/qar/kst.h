@@ -45,7 +45,10 @@ class QARKstMasterPanelVid : public QARVidFraDialog {
   // The panel's widget; the base makes none (null), so a panel dialog overrides it.
   virtual QARKstMasterPanelVidWidget* GiveMyVidPanelWidget();
   // The frame with OK, Cancel and Preview (default OK), with OK and Cancel, or with Close alone;
-  // then the widget, as above. Without a widget the dialog is framed but shows nothing.
+  // then the widget, as above. Without a widget the dialog is framed but shows nothing. The frame's
+  // title comes from the dialog's catalog, named after its class: the message "<type>.Title" for
+  // the late type of the feature it shows, else "Title"; without either the title stays as it is
+  // (a panel may set its own afterwards).
   virtual void InitializeWithOkCancelPreview();
   virtual void InitializeWithOkCancel();
   virtual void InitializeWithClose();
@@ -55,6 +58,7 @@ class QARKstMasterPanelVid : public QARVidFraDialog {
 
  private:
   void InitializeWithButtons(int buttons, int defaultButton, int escapeButton);
+  void TitleFromCatalog();
 
   QARISpecObject_var feature_;
   QARCommand* fatherCommand_ = nullptr;  // not owned

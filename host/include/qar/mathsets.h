@@ -2,6 +2,7 @@
 // which an object that shows several arrows or markers keeps one entry per item in.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "qar/mathematics.h"

@@ -102,12 +102,7 @@ int QARDialog::GetResourceValueFromKey(const QARString& key, QARUnicodeString& v
   for (int level = 0; level < kMaxResourceLevels; ++level) {
     QARString file = GetResourceFilename(level);
     if (file.IsNull()) return 0;
-    // A key the catalog lacks reads "[Catalog.Key]" (qar/catalogs.h): that is how a level without it shows.
-    QARUnicodeString text = QARMsgCatalog::BuildMessage(file, key);
-    if (text.str() != "[" + file.str() + "." + key.str() + "]") {
-      value = text;
-      return 1;
-    }
+    if (QARRscCatalog::FindResource(file, key, value) || QARMsgCatalog::FindMessage(file, key, value)) return 1;
   }
   return 0;
 }

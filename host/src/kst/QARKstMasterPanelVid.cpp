@@ -1,5 +1,6 @@
-// The master panel: frames the dialog with its standard buttons, then builds, feeds and shows
-// the widget that the panel dialog gives, in the order the panels rely on.
+// The master panel: frames the dialog with its title and standard buttons, then builds, feeds and
+// shows the widget that the panel dialog gives, in the order the panels rely on.
+#include "qar/catalogs.h"
 #include "qar/kst.h"
 
 QAR_IMPLEMENT_CLASS(QARKstMasterPanelVid, QARVidFraDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -27,6 +28,7 @@ void QARKstMasterPanelVid::InitializeWithClose() {
 }
 
 void QARKstMasterPanelVid::InitializeWithButtons(int buttons, int defaultButton, int escapeButton) {
+  TitleFromCatalog();
   SetAutoCloseFlag(0);
   SetStandardButtons(buttons);
   SetDefaultButton(defaultButton);
@@ -47,4 +49,11 @@ void QARKstMasterPanelVid::InitializeWithButtons(int buttons, int defaultButton,
   // The window takes over the reference of the widget's maker once; a second initialisation
   // finds the widget already in place.
   if (GetApplicativeWidget() != widget) SetApplicativeWidget(widget);
+}
+
+void QARKstMasterPanelVid::TitleFromCatalog() {
+  const QARString catalog(IsA());
+  QARUnicodeString title;
+  const bool ofItsType = feature_ && QARMsgCatalog::FindMessage(catalog, feature_->GetType().str() + ".Title", title);
+  if (ofItsType || QARMsgCatalog::FindMessage(catalog, "Title", title)) SetTitle(title);
 }

@@ -137,6 +137,13 @@ const std::string& ShippedResourceFolder() {
 constexpr const char* kMessages = ".msg";
 constexpr const char* kResources = ".rsc";
 
+// Whether catalog holds key among its texts of that extension; the text goes into text when it does.
+bool Found(const QARString& catalog, const QARString& key, const char* extension, QARUnicodeString& text) {
+  std::optional<std::string> found = Lookup(catalog, key, extension);
+  if (found) text = QARUnicodeString(*found);
+  return found.has_value();
+}
+
 }  // namespace
 
 QARString QARFindPath(const QARString& file, const QARString& searchPath) {
@@ -199,6 +206,10 @@ QARUnicodeString QARMsgCatalog::BuildMessage(const QARString& catalog, const QAR
   return message;
 }
 
+bool QARMsgCatalog::FindMessage(const QARString& catalog, const QARString& key, QARUnicodeString& text) {
+  return Found(catalog, key, kMessages, text);
+}
+
 HRESULT QARMsgCatalog::LoadMsgCatalog(const QARString& name) {
   name_ = name;
   return CatalogExists(name, kMessages) ? S_OK : E_FAIL;
@@ -213,6 +224,10 @@ QARUnicodeString QARRscCatalog::BuildResource(const QARString& catalog, const QA
                                               const QARUnicodeString& defaultText) {
   std::optional<std::string> value = Lookup(catalog, key, kResources);
   return value ? QARUnicodeString(*value) : defaultText;
+}
+
+bool QARRscCatalog::FindResource(const QARString& catalog, const QARString& key, QARUnicodeString& value) {
+  return Found(catalog, key, kResources, value);
 }
 
 void QARSetSessionMessage(const QARString& catalog, const QARString& key, const QARUnicodeString& text) {

@@ -1,0 +1,2 @@
+// Resources of the close surface's classic panel.
+CloseTitle = "Close Surface Definition";

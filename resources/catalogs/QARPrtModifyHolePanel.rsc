@@ -1,0 +1,2 @@
+// Resources of the classic hole panel.
+HoleTitle = "Hole Definition";
