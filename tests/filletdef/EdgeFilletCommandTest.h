@@ -13,8 +13,10 @@
 
 #include "PanelFieldClick.h"
 #include "PanelJournals.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -110,6 +112,15 @@ class EdgeFilletCommandTest : public QARSessionTest {
   static QARPrtEdgeFilletPanelVidWidget* Widget() {
     QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
     return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  // The values table opened from the fillet's panel (its button, or the widget's menu entry); null
+  // when none became the active command.
+  static QARPrtModifyVarFilletEditValuesCom* OpenValuesTable(bool widget, QARScriptedUser& user) {
+    if (widget)
+      Definition()->SendNotification(Definition(), new QARKstEditValuesNotificationCtx(0));
+    else
+      user.Click("EditValuesPanel");
+    return dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
   }
   // The parameters the dimensions of the highlighted set show.
   static std::vector<const QARBaseUnknown*> HighlightedParameters() {

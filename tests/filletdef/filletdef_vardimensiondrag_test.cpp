@@ -186,12 +186,7 @@ TEST_F(VarFilletDimensionDragTest, TheValuesTablesCurrentRowFollowsItsDraggedDim
     QARScriptedUser user = StartWithTwoPoints(widget, true);
     const QARIEdgeFillet_var fillet = Fillet();
     const Values before = PointValues(fillet);
-    // The values table opened from the fillet's panel: its button, or the widget's menu entry.
-    if (widget)
-      Definition()->SendNotification(Definition(), new QARKstEditValuesNotificationCtx(0));
-    else
-      user.Click("EditValuesPanel");
-    auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+    auto* values = OpenValuesTable(widget, user);
     ASSERT_TRUE(values);
     SelectRow(values, 1);
     DragPointDimension(fillet, 1, {3.0, 1.0});

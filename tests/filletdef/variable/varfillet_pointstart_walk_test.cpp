@@ -92,11 +92,7 @@ TEST_F(VarFilletPointStartTest, TheValuesTableOfAnEditOfAFilletOfPointsOpensOnTh
     QARSpecObject* fillet = FilletWithPoints();
     ASSERT_TRUE(Edit(fillet));
     QARScriptedUser user(box.part);
-    if (widget)
-      Definition()->SendNotification(Definition(), new QARKstEditValuesNotificationCtx(0));
-    else
-      user.Click("EditValuesPanel");
-    auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+    auto* values = OpenValuesTable(widget, user);
     ASSERT_TRUE(values);
     QARListValQARBaseUnknown_var selected;
     values->GiveSelectedPointDimensions(selected);
