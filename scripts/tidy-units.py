@@ -29,6 +29,13 @@ import tempfile
 import time
 
 KEEP_DAYS = 30
+# The clang-tidy CI runs: it matches the checks in the project's own code only, where 14 and 19
+# matched them in the standard headers every unit includes too (nine tenths of a unit's checking).
+TIDY = "clang-tidy-22"
+# Its clang sees libstdc++ 12's stable_sort call a function that library declares deprecated, and
+# reports it at the standard header. Deprecated calls in the project's own code still fail the GCC
+# and the sanitizer builds, whose warnings are errors.
+TIDY_ARGUMENTS = ["--extra-arg=-Wno-deprecated-declarations"]
 # Flags of a compile command that name its outputs: the preprocessing must not write them.
 OUTPUT_FLAGS_WITH_VALUE = {"-o", "-MF", "-MT", "-MQ"}
 OUTPUT_FLAGS = {"-c", "-MD", "-MMD"}
@@ -105,7 +112,7 @@ def check(unit, database, header_filter, common, folder):
     if entry and os.path.exists(entry):
         os.utime(entry)
         return 0, "", True
-    done = subprocess.run(["clang-tidy", "-p", database, "-quiet", "-header-filter", header_filter, unit.file],
+    done = subprocess.run([TIDY, *TIDY_ARGUMENTS, "-p", database, "-quiet", "-header-filter", header_filter, unit.file],
                           capture_output=True, text=True, check=False)
     output = done.stdout + done.stderr
     clean = done.returncode == 0 and not re.search(r":\d+:\d+: (warning|error):", output)
@@ -144,8 +151,8 @@ def main():
     configs = sorted(os.path.join(folder, ".clang-tidy") for folder in folders
                      if os.path.isfile(os.path.join(folder, ".clang-tidy")))
     common = hashlib.sha256()
-    for text in [version(["clang-tidy", "--version"]), version([units[0].arguments[0], "--version"]) if units else "",
-                 scope.replace(root, "@ROOT@")]:
+    for text in [version([TIDY, "--version"]), version([units[0].arguments[0], "--version"]) if units else "",
+                 scope.replace(root, "@ROOT@"), " ".join(TIDY_ARGUMENTS)]:
         common.update(text.encode() + b"\0")
     for config in configs:
         with open(config, "rb") as kept:

@@ -24,6 +24,7 @@ void FillThreadStandardValues(QARBaseUnknown* feature, const QARThreadStandardTa
   QARIPrtThreadStandard_var thread{feature};
   if (!thread) return;
   std::vector<std::string> rows;
+  rows.reserve(table.rows.size());
   for (const QARThreadStandardRow& row : table.rows) rows.push_back(row.key);
   thread->SetAllowedRows(rows);
 }

@@ -19,6 +19,7 @@ QARListValQARISpecObject_var QARPrtCreateMirrorCom::ExtractItemList(QARPathEleme
   QARListValQARISpecObject_var objects;
   if (!agent || !QARFrmEditor::GetCurrentEditor()) return objects;
   std::vector<QARPathElement*> paths;
+  paths.reserve(preselectedObjects_.size() + 1);
   for (const auto& path : preselectedObjects_) paths.push_back(path.get());
   if (paths.empty() && agent->GetValue()) paths.push_back(agent->GetValue());
   for (size_t i = 0; i < paths.size(); ++i)

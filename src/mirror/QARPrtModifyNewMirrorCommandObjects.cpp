@@ -52,6 +52,7 @@ QARListValQARISpecObject_var QARPrtModifyNewMirrorCommand::ExtractItemList(QARPa
   QARListValQARISpecObject_var objects;
   if (!agent || !QARFrmEditor::GetCurrentEditor()) return objects;
   std::vector<QARPathElement*> paths;
+  paths.reserve(preselectedObjects_.size() + 1);
   for (const auto& path : preselectedObjects_) paths.push_back(path.get());
   if (paths.empty() && agent->GetValue()) paths.push_back(agent->GetValue());
   for (QARPathElement* path : paths) ExtractPath(path, static_cast<int>(paths.size()), first, count, objects);

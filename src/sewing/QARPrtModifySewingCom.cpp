@@ -70,7 +70,7 @@ QARPrtModifySewingCom::QARPrtModifySewingCom(QARString* context)
     : QARPrtModifyCmd("ModifySewing", 1, QARCommandModeExclusive, nullptr, nullptr, QARString()) {
   SetBehavior(kCommandBehavior);
   if (!context) return;
-  const std::string text = context->str();
+  const std::string& text = context->str();
   if (text == "Volume") context_ = 4;
   if (text == "SHAPE") context_ = 1;
   if (text == "HYBRID") hybrid_ = 1;

@@ -173,7 +173,7 @@ void QARKSTUESCCPCmd::MarkCandidates(bool reset) {
   QARListValQARISpecObject_var elements;
   descendants->GetAllChildren(nullptr, elements);
   for (int i = 1; i <= elements.Size(); ++i) {
-    const QARISpecObject_var element = elements[i];
+    const QARISpecObject_var& element = elements[i];
     if (QARIMechanicalTool_var(element.get())) continue;
     const bool solid = isSolid(element.get());
     const QARISpecObject_var father = element->GetFather();

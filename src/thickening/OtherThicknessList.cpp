@@ -25,6 +25,7 @@ OtherThicknessList::OtherThicknessList(QARDlgFrame* parent, const TextOf& text, 
       list_(field_->GetMultiList()),
       thicknessColumns_(static_cast<int>(columns.size()) - kFirstThicknessColumn) {
   std::vector<QARUnicodeString> titles;
+  titles.reserve(columns.size());
   for (size_t column = 0; column < columns.size(); ++column)
     titles.push_back(text(("ColumnLst" + std::to_string(column)).c_str(), columns[column].title));
   list_->SetColumnTitles(static_cast<int>(titles.size()), titles.data());

@@ -137,7 +137,7 @@ void QARPrtModifyTrimCom::ShowListFaces(const char* list, int mode, int warning,
   }
   QARListPtrQARCell& labelCells = keep ? keepCells_ : removeCells_;
   for (int i = 1; i <= faces.Size(); ++i) {
-    const QARISpecObject_var face = faces[i];
+    const QARISpecObject_var& face = faces[i];
     if (!parallel) {
       QARCell* cell = TrimFaceLists::FirstCellOf(face.get());
       if (!cell) continue;

@@ -53,7 +53,8 @@ class QARBodyLifeCycle : public QARILifeCycleObject {
   HRESULT remove() override {
     const auto held = findInModel(dynamic_cast<QARBody*>(GetImpl()));
     if (held == model().end()) return E_FAIL;
-    const QARBody_var removed = *held;  // the body may die only once the model no longer lists it
+    // The body may die only once the model no longer lists it.
+    const QARBody_var removed = *held;  // NOLINT(performance-unnecessary-copy-initialization)
     model().erase(held);
     return S_OK;
   }

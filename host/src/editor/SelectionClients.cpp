@@ -28,6 +28,8 @@ void valueFromSelection(QARPathElementAgent& agent, QARCSO& cso) {
 void onStateEntry(QARStateCommand*, QARDialogState* state) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!editor || !state || editor->GetCSO()->GetSize() == 0) return;
+  // A copy: an agent that takes the selection may change the state's agents.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::vector<QARDialogAgent*> agents = state->GetDialogAgents();
   for (QARDialogAgent* agent : agents) {
     auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);

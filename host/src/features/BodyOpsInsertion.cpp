@@ -117,11 +117,12 @@ QARSpecObject_var newBodyOf(QARSpecObject& part) {
 bool moveAll(const QARListValQARISpecObject_var& list, QARSpecObject& body) {
   const Members members = membersOf(list);
   std::unordered_map<const QARSpecObject*, QARBaseUnknown*> inputOf;
-  std::unordered_set<QARSpecObject*> tools;
+  std::vector<QARSpecObject*> tools;  // in the list's order, each once
   for (int i = 1; i <= list.Size(); ++i) {
     QARSpecObject* feature = specOf(list[i]);
     inputOf[feature] = feature->GetObject(kResultIn);
-    if (QARSpecObject* tool = toolOf(feature)) tools.insert(tool);
+    if (QARSpecObject* tool = toolOf(feature); tool && std::find(tools.begin(), tools.end(), tool) == tools.end())
+      tools.push_back(tool);
   }
   bool rewired = false;
   for (QARSpecObject* tool : tools) {

@@ -825,9 +825,11 @@ double QARMfPointOnEdgeServices::Project(const QAREdge& edge, const QARMathPoint
   for (int i = 1; i <= kSteps; ++i)
     if (const double t = low + span * i / kSteps; distanceAt(t) < distanceAt(best)) best = t;
   double step = span / kSteps;
-  for (int i = 0; i < 60 && step > 0.0; ++i, step /= 2.0)
+  for (int i = 0; i < 60 && step > 0.0; ++i) {
     for (const double t : {best - step, best + step})
       if (t >= low && t <= high && distanceAt(t) < distanceAt(best)) best = t;
+    step /= 2.0;
+  }
   along = span > 0.0 ? (best - low) / span * edge.GetLength() : 0.0;
   nearest = curve->EvalPoint(best);
   return distanceAt(best);

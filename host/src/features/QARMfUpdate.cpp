@@ -123,7 +123,7 @@ void QARMfRunUpdate(QARSpecObject* object) {
   std::set<QARSpecObject*> visited;
   try {
     update(object, true, visited);
-  } catch (const Interrupted&) {
+  } catch (const Interrupted&) {  // NOLINT(bugprone-empty-catch)
     // The update stops where the user interrupted it; nothing is raised.
   }
 }

@@ -435,8 +435,9 @@ void QARSpecObject::IndexSubtree(const QARSpecObject* child, long sign) {
     auto it = std::find_if(types.begin(), types.end(), [type](const auto& entry) { return entry.first == type; });
     if (it == types.end()) {
       types.emplace_back(type, n);
-    } else if ((it->second += n) == 0) {
-      types.erase(it);
+    } else {
+      it->second += n;
+      if (it->second == 0) types.erase(it);
     }
   };
   // Only the children after the one that grew or shrank move: the new or removed child itself at

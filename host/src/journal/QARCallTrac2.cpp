@@ -144,6 +144,7 @@ std::string QARCallTrac2::ToLine(const Namer& name) const {
 
 std::vector<std::string> QARCallTrac2::ArgumentTexts(const Namer& name) const {
   std::vector<std::string> texts;
+  texts.reserve(arguments_.size());
   for (const Argument& argument : arguments_) texts.push_back(Print(argument, name));
   return texts;
 }

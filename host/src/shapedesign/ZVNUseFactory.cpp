@@ -61,9 +61,12 @@ double HighestOn(const QAREdge& edge, const double direction[3], double& top, do
     bottom = std::fmin(bottom, h);
   }
   // The best sample refined by halving steps about it.
-  for (double step = (high - low) / kSamples; step > 1e-12 * (1.0 + std::fabs(high - low)); step /= 2.0)
+  double step = (high - low) / kSamples;
+  while (step > 1e-12 * (1.0 + std::fabs(high - low))) {
     for (const double t : {best - step, best + step})
       if (t >= low && t <= high && heightAt(t) > heightAt(best)) best = t;
+    step /= 2.0;
+  }
   top = heightAt(best);
   return best;
 }

@@ -2,7 +2,10 @@
 // from callers, so each one is checked to hold one conversion of the right kind before it is used.
 #include "qar/strings.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -100,12 +103,23 @@ int QARUnicodeString::BuildFromNum(double value, const char* format) {
 
 int QARUnicodeString::ConvertToNum(int* value, const char* format) const {
   if (!value || !IsIntConversion(SingleConversion(format))) return 0;
-  return std::sscanf(s_.c_str(), "%d", value) == 1 ? 1 : 0;
+  // The number the text begins with (after blanks); a text that holds none, or a number out of the
+  // range of an int, converts to nothing.
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(s_.c_str(), &end, 10);
+  if (end == s_.c_str() || errno == ERANGE || number < INT_MIN || number > INT_MAX) return 0;
+  *value = static_cast<int>(number);
+  return 1;
 }
 
 int QARUnicodeString::ConvertToNum(double* value, const char* format) const {
   if (!value || !IsDoubleConversion(SingleConversion(format))) return 0;
-  return std::sscanf(s_.c_str(), "%le", value) == 1 ? 1 : 0;
+  char* end = nullptr;
+  const double number = std::strtod(s_.c_str(), &end);
+  if (end == s_.c_str()) return 0;
+  *value = number;
+  return 1;
 }
 
 char QARSysGetLocalDecimalChar() { return '.'; }

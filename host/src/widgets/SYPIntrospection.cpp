@@ -35,12 +35,14 @@ Registry& registry() {
 
 std::vector<QARString> QARSYPIntrospectionClass::GetPropertyNames() const {
   std::vector<QARString> names;
+  names.reserve(properties_.size());
   for (const Property& property : properties_) names.push_back(property.name);
   return names;
 }
 
 std::vector<QARString> QARSYPIntrospectionClass::GetHandlerNames() const {
   std::vector<QARString> names;
+  names.reserve(handlers_.size());
   for (const Handler& handler : handlers_) names.push_back(handler.methodName);
   return names;
 }

@@ -51,9 +51,7 @@ int ContextCodeOf(const char* context) {
 
 FilletCreationLauncher::FilletCreationLauncher(const char* commandName, const char* context,
                                                const char* definitionClass)
-    : QARPrtCreateCom(commandName, 0, QARCommandModeExclusive, nullptr, nullptr),
-      contextCode_(ContextCodeOf(context)),
-      definitionClass_(definitionClass) {
+    : QARPrtCreateCom(commandName, 0, QARCommandModeExclusive, nullptr, nullptr), contextCode_(ContextCodeOf(context)) {
   SetRepeatMode(0);
   SetDefinition(QARPrtMakeFilletDefinition(definitionClass, 1, context));
 }

@@ -140,5 +140,4 @@ class FilletCreationLauncher : public QARPrtCreateCom {
 
   int contextCode_ = 0;
   QARPrtModifyBaseFilletCommand* definition_ = nullptr;  // owned
-  const char* definitionClass_;
 };

@@ -129,7 +129,9 @@ void QARPrtCreateVarFilletCommand::ActCreateVarFilletInFunctionalContext() {
   QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
   QARIPrtFunctionalFillet_var functional =
       maker ? QARIPrtFunctionalFillet_var(maker->CreateFunctionalVarFillet(5)) : QARIPrtFunctionalFillet_var();
-  if (!functional || !(fillet_ = functional->GetEdgeFillet())) return;
+  if (!functional) return;
+  fillet_ = functional->GetEdgeFillet();
+  if (!fillet_) return;
   TakeChordalAndRadius();
 }
 

@@ -59,13 +59,13 @@ void QARPrtModifyVarFilletCommand::RecomputeBlendVertices() {
 }
 
 void QARPrtModifyVarFilletCommand::CopyToParametersEditedTogether() {
-  if (!radiusParms_ || radiusParms_->empty()) return;
   const QARIQvoParm_var current = GetDialogVidCurrentValueParm();
   // A value a formula computes is not the user's to spread.
-  if (!current || IsDrivenByRelation(current)) return;
+  if (!radiusParms_ || !current || IsDrivenByRelation(current)) return;
+  const std::vector<QARIQvoParm_var>& parameters = *radiusParms_;
   const double value = current->GetRealValue();
   // Each copy is journaled as a typed value is: a replay of the macro gives every point its value.
-  for (auto parameter = radiusParms_->rbegin(); parameter != radiusParms_->rend(); ++parameter)
+  for (auto parameter = parameters.rbegin(); parameter != parameters.rend(); ++parameter)
     if (*parameter && !IsDrivenByRelation(*parameter) && (*parameter)->GetRealValue() != value &&
         SUCCEEDED((*parameter)->Valuate(value)))
       QARQvoParamFrame::SaveInMacro(parameter->get());
