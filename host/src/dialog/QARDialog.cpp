@@ -14,9 +14,18 @@ QAR_IMPLEMENT_CLASS(QARDialog, QARCommand, TypeOfClass_Implementation, "QARNull"
 
 namespace {
 
-std::map<const QARDialog*, QARUnicodeString>& LongHelps() {
-  static std::map<const QARDialog*, QARUnicodeString> helps;
+struct Helps {
+  QARUnicodeString shortHelp, longHelp, help;
+};
+
+std::map<const QARDialog*, Helps>& HelpsOfWindows() {
+  static std::map<const QARDialog*, Helps> helps;
   return helps;
+}
+
+QARUnicodeString HelpOf(const QARDialog* dialog, QARUnicodeString Helps::*kind) {
+  const auto found = HelpsOfWindows().find(dialog);
+  return found == HelpsOfWindows().end() ? QARUnicodeString() : found->second.*kind;
 }
 
 void Erase(std::vector<QARDialog*>& list, QARDialog* dialog) {
@@ -50,17 +59,24 @@ QARDialog::~QARDialog() {
   dialogChildren_.clear();
   for (QARDialog* child : owned) child->Release();
   LeaveDialogParent();
-  LongHelps().erase(this);
+  HelpsOfWindows().erase(this);
+}
+
+void QARDlgSetShortHelp(QARDialog* dialog, const QARUnicodeString& help) {
+  if (dialog) HelpsOfWindows()[dialog].shortHelp = help;
 }
 
 void QARDlgSetLongHelp(QARDialog* dialog, const QARUnicodeString& help) {
-  if (dialog) LongHelps()[dialog] = help;
+  if (dialog) HelpsOfWindows()[dialog].longHelp = help;
 }
 
-QARUnicodeString QARDlgGetLongHelp(const QARDialog* dialog) {
-  const auto found = LongHelps().find(dialog);
-  return found == LongHelps().end() ? QARUnicodeString() : found->second;
+void QARDlgSetHelp(QARDialog* dialog, const QARUnicodeString& help) {
+  if (dialog) HelpsOfWindows()[dialog].help = help;
 }
+
+QARUnicodeString QARDlgGetShortHelp(const QARDialog* dialog) { return HelpOf(dialog, &Helps::shortHelp); }
+QARUnicodeString QARDlgGetLongHelp(const QARDialog* dialog) { return HelpOf(dialog, &Helps::longHelp); }
+QARUnicodeString QARDlgGetHelp(const QARDialog* dialog) { return HelpOf(dialog, &Helps::help); }
 
 void QARDialog::LeaveDialogParent() {
   if (!dialogParent_) return;

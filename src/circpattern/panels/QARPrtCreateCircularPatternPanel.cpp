@@ -26,7 +26,6 @@ constexpr const char* kCatalog = "QARPrtCreateCircularPatternPanel";
 constexpr QARDlgStyle kDrivingFrameStyle = 0x40000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr QARDlgStyle kEditorLabelStyle = 0x100000;
-constexpr QARDlgStyle kWarningStyle = 5;
 constexpr int kComboWidth = 20;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
@@ -124,13 +123,7 @@ void QARPrtCreateCircularPatternPanel::BuildControls() {
   crownFrame_ = new QARDlgFrame(crownPage_, "CrownFrame", kDrivingFrameStyle);
   secondDrivingType_ = new QARDlgLabel(crownFrame_, "SecondDrivingType", 0);
   crownCombo_ = new QARDlgCombo(crownFrame_, "SecondDrivingBy", kComboStyle);
-  if (simpleGeom_) {
-    labWarning_ = new QARDlgLabel(simpleGeom_, "LabWarning", kWarningStyle);
-    labWarning_->SetIconName("I_Warning");
-    labWarning_->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "WarningMsg", nullptr, 0, ""));
-    labWarning_->SetVisibility(QARDlgHide);
-    SetWarningIcon(labWarning_);
-  }
+  if (simpleGeom_) labWarning_ = MakeWarningIcon(simpleGeom_, kCatalog);
 }
 
 void QARPrtCreateCircularPatternPanel::SubscribeControls() {

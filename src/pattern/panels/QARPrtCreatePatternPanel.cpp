@@ -9,7 +9,9 @@
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/panels/PatternItemState.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/dialoghelp.h"
 #include "qar/dlgmenus.h"
 #include "qar/features/pattern.h"
 #include "qar/features/shape.h"
@@ -68,6 +70,15 @@ void QARPrtCreatePatternPanel::BuildItemSelector() {
   itemMultiSelector_->SetTitle(QARUnicodeString());
   if (QARDlgSelectorList* list = itemMultiSelector_->GetZVNSelectorList())
     list->SetTitle(ResourceText("RefItemFramePrompt", "Object to Pattern"));
+}
+
+QARDlgLabel* QARPrtCreatePatternPanel::MakeWarningIcon(QARDlgFrame* frame, const char* catalog) {
+  constexpr QARDlgStyle kWarningStyle = 5;
+  warningIcon_ = new QARDlgLabel(frame, "LabWarning", kWarningStyle);
+  warningIcon_->SetIconName("I_Warning");
+  QARDlgSetShortHelp(warningIcon_, QARMsgCatalog::BuildMessage(catalog, "WarningMsg", nullptr, 0, ""));
+  warningIcon_->SetVisibility(QARDlgHide);
+  return warningIcon_;
 }
 
 void QARPrtCreatePatternPanel::SubscribeItemField() {

@@ -75,7 +75,9 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   QARDlgFrame* GetRefItemFrame() const { return refItemFrame_; }
   QARDlgLabel* GetItemLabel() const { return itemLabel_; }
   void SetStagParamControl(QARDialog* control) { stagParamControl_ = control; }
-  void SetWarningIcon(QARDlgLabel* icon) { warningIcon_ = icon; }
+  // Makes and keeps the warning icon "LabWarning" in frame: the picture "I_Warning", as tooltip the
+  // message "WarningMsg" of catalog, hidden until the panel shows it.
+  QARDlgLabel* MakeWarningIcon(QARDlgFrame* frame, const char* catalog);
   // The panel's resource text of key, or fallback when it has none.
   QARUnicodeString ResourceText(const char* key, const char* fallback) const;
 

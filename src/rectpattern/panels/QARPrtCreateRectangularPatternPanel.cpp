@@ -21,7 +21,6 @@ constexpr const char* kCatalog = "QARPrtCreateRectangularPatternPanel";
 constexpr QARDlgStyle kDirectionFrameStyle = 0x40000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr QARDlgStyle kEditorLabelStyle = 0x100000;
-constexpr QARDlgStyle kWarningStyle = 5;
 constexpr int kComboWidth = 16;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
@@ -88,13 +87,7 @@ void QARPrtCreateRectangularPatternPanel::BuildControls() {
     direction.reference = new QARZVNUISelector(direction.secondFrame, kDirectionNames[d].reference, 0);
     for (const char* item : kReferenceMenu) direction.reference->SetContextualItem(item, "QARZVNWireframeCategory");
   }
-  if (simpleGeom_) {
-    labWarning_ = new QARDlgLabel(simpleGeom_, "LabWarning", kWarningStyle);
-    labWarning_->SetIconName("I_Warning");
-    labWarning_->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "WarningMsg", nullptr, 0, ""));
-    labWarning_->SetVisibility(QARDlgHide);
-    SetWarningIcon(labWarning_);
-  }
+  if (simpleGeom_) labWarning_ = MakeWarningIcon(simpleGeom_, kCatalog);
 }
 
 void QARPrtCreateRectangularPatternPanel::BuildDirection(int d) {
