@@ -371,3 +371,68 @@ TEST_F(DraftBothSidesTest, ThePartingPageEditsTheDraftsFittedParameter) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the command shows through the panel's lesser operations: the faces list emptied or with one
+// line chosen, OK made sensitive, a side's associativity made insensitive with its pulling
+// direction gone, both pulling directions cleared, each side's angle parameter kept, and the
+// fitted mode that leaves nothing else to choose.
+TEST_F(DraftBothSidesTest, TheLesserOperationsShowWhatTheCommandAsks) {
+  QARPrtDraftModifyCom* command = Start();
+  QARPrtDraftBothSidesPanel* panel = PanelOf(command);
+  ASSERT_TRUE(panel);
+  user->PickCell("face", "Front");
+  user->PickCell("face", "Left");
+  auto* faces = dynamic_cast<QARZVNUISelectorMulti*>(panel->FindDialog("NeutralCont"));
+  ASSERT_TRUE(faces);
+  ASSERT_EQ(faces->GetFeatureCount(), 2);
+  auto* lines = dynamic_cast<QARDlgSelectorList*>(faces->FindDialog("Editor"));
+  ASSERT_TRUE(lines);
+  panel->SelectFaceLine(faces->GetFeature(2));
+  int chosen = -1;
+  EXPECT_EQ(lines->GetSelect(&chosen, 1), 1);
+  EXPECT_EQ(chosen, 1) << "the second face's line";
+  panel->ClearFaceList();
+  EXPECT_EQ(faces->GetFeatureCount(), 0);
+
+  panel->SetOKSensitivity(QARDlgDisable);
+  panel->EnableOK();
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
+
+  const QARListValQARISpecObject_var drafted = QARIDraft_var(Draft())->GetFaces();
+  ASSERT_GT(drafted.Size(), 0);
+  auto* pullDir2 = dynamic_cast<QARZVNUISelectorMulti*>(panel->FindDialog("PullDirCombo2"));
+  auto* pullDir1 = dynamic_cast<QARZVNUISelectorMulti*>(panel->FindDialog("PullDirCombo"));
+  ASSERT_TRUE(pullDir1 && pullDir2);
+  for (int side : {1, 2}) panel->SetPullDirFeature(drafted[1], side);
+  panel->SetPullDirAssociativitySensitivity(QARDlgDisable, 2);
+  EXPECT_EQ(panel->FindDialog("PullDirAssociativity2")->GetSensitivity(), QARDlgDisable);
+  EXPECT_EQ(pullDir2->GetFeatureCount(), 0);
+  EXPECT_EQ(pullDir1->GetFeatureCount(), 1) << "side 1 keeps its pulling direction";
+  panel->SetPullDirAssociativitySensitivity(QARDlgEnable, 1);
+  EXPECT_EQ(pullDir1->GetFeatureCount(), 1);
+  panel->ClearPullDirSelectors();
+  EXPECT_EQ(pullDir1->GetFeatureCount(), 0);
+
+  EXPECT_EQ(panel->GetAngleParameter(1).get(), QARIDraft_var(Draft())->GetAngleParameter(1).get());
+  const QARIQvoParm_var second = panel->GetAngleParameter(2);
+  ASSERT_TRUE(second);
+  panel->SetAngleParameter(panel->GetAngleParameter(1), 2);
+  EXPECT_EQ(panel->GetAngleParameter(2).get(), panel->GetAngleParameter(1).get());
+  panel->SetAngleParameter(second, 7);
+  EXPECT_EQ(panel->GetAngleParameter(2).get(), second.get()) << "any other side is side 2";
+
+  auto* mode = dynamic_cast<QARDlgCombo*>(panel->FindDialog("draftModeCombo"));
+  ASSERT_TRUE(mode);
+  mode->SetSensitivity(QARDlgEnable);
+  panel->AddFittedMode(true);
+  EXPECT_EQ(mode->GetSensitivity(), QARDlgDisable);
+  EXPECT_EQ(panel->FindDialog("PartingCont")->GetSensitivity(), QARDlgDisable);
+  for (const char* button : {"BoutonUpStandard", "BoutonUpReflect", "BoutonDownStandard", "BoutonDownReflect"})
+    EXPECT_EQ(panel->FindDialog(button)->GetSensitivity(), QARDlgDisable) << button;
+  EXPECT_EQ(panel->FindDialog("FrameFitted")->GetVisibility(), QARDlgShow);
+  user->Cancel();
+}
+
+}  // namespace

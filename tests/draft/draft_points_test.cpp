@@ -130,6 +130,28 @@ TEST_F(DraftPointsTest, AnEdgePickMakesAPointOnTheEdgeWhereThePointerMetIt) {
   user->Cancel();
 }
 
+// The edge a variable point lies on, featurized from the neutral curve, goes under the draft with
+// the point: the ends' points and a point picked on an edge of the curve alike; the journal
+// replays to the same draft.
+TEST_F(DraftPointsTest, TheFeaturizedEdgeOfEachPointGoesUnderTheDraft) {
+  ASSERT_TRUE(StartInThePointsField());
+  user->PickCell("edge", "Bottom/Front");
+  QARIPrtDraft_var draft = Draft();
+  const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+  ASSERT_EQ(points.Size(), 3);
+  const QARIDescendants_var descendants(draft);
+  ASSERT_TRUE(descendants);
+  for (int i = 1; i <= points.Size(); ++i) {
+    const QARIMfPointOnEdge_var onEdge(points[i]);
+    ASSERT_TRUE(onEdge) << "point " << i;
+    const QARISpecObject_var edge = onEdge->GetSupport();
+    ASSERT_TRUE(edge) << "point " << i;
+    EXPECT_GT(descendants->GetPosition(edge.get()), 0) << "point " << i;
+  }
+  user->OK();
+  ExpectJournalReplays();
+}
+
 // A zero-dimension result picked in the points field (a point of a geometrical set lying on the
 // neutral edge) becomes a point there with its handle, whatever the agents do with their values
 // on the way.

@@ -92,3 +92,26 @@ TEST_F(DraftJournalReplayTest, ANeutralFaceReplacedInTheFieldReplacesItInTheRepl
 }
 
 }  // namespace
+
+namespace {
+
+class DraftEditReplayTest : public ReplayScenarioTest {
+ protected:
+  QARSpecObject* Scene() override { return robustness::FindScene("edited part")->build().part; }
+};
+
+// The edited part's draft edited in the widget panel, both sides chosen as the parting option,
+// applied, then validated: the replay gives the draft the pulling direction the model has.
+TEST_F(DraftEditReplayTest, BothSidesChosenAppliedThenValidatedReplaysThePullingDirection) {
+  Record([](QARScriptedUser& user, QARSpecObject*) {
+    QARSetVidDisplayRequired(true);
+    user.Edit("Draft.1");
+    user.Select("ComboPartingOption", "2");
+    user.Apply();
+    user.OK();
+    QARSetVidDisplayRequired(false);
+  });
+  EXPECT_EQ(Replayed(), "");
+}
+
+}  // namespace

@@ -204,6 +204,9 @@ class QARMacroScript {
     std::vector<std::string> resultPath;
     bool resultUnderReturned = false;
     size_t resultCall = 0;
+    // kFeaturized, the edge of a kPointOnEdge: the point's owner keeps it among its children, where
+    // the replay puts the edge it makes again.
+    bool underOwner = false;
     bool reference = false;  // named through a reference (OrvekReference)
     short domain = 0;        // a draft's domain past the first: the draft's name and the position
     std::vector<Name> edge;  // kPointOnEdge, kPointOnCurve: the edge it lies on (one name)

@@ -449,6 +449,9 @@ void setUpDraft(QARSpecObject* draft, QARSpecObject* input, int contextCode) {
   if (contextCode == 4) draft->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
   if (input && input->GetObject("Body")) draft->SetAttribute("ResultIN", input);
   addParameter(draft, "FittedParameter", 0.0, QARParmReal);
+  // The draft holds its pulling direction from the start (upward until a direction is given), so
+  // that reversing it twice, as the both-sides preview does, gives the draft back as it was.
+  draft->SetAttribute("PullingDirection", std::vector<double>{0.0, 0.0, 1.0});
 }
 
 }  // namespace qar_prism_facades

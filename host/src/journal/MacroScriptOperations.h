@@ -187,14 +187,20 @@ class Player {
     if (!owner || name.edge.empty()) return nullptr;
     for (const auto& child : owner->GetChildren())
       if (child->GetName().str() == name.label) return QARBaseUnknown_var(child.get());
-    const QARISpecObject_var made = QARMfPointOnEdgeServices::CreatePointOnEdge(
-        QARISpecObject_var(owner), EdgeOfPoint(owner, name.edge.front()), name.along);
+    const QARISpecObject_var edge = EdgeOfPoint(owner, name.edge.front());
+    // An edge the owner kept among its children goes there before the point, as it went.
+    if (QARSpecObject* kept = QARSpecObject::From(edge.get());
+        kept && name.edge.front().underOwner && kept->GetFatherObject() != owner)
+      owner->InsertChild(kept);
+    const QARISpecObject_var made =
+        QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(owner), edge, name.along);
     if (made) made->SetName(QARUnicodeString(name.label.c_str()));
     return QARBaseUnknown_var(made.get());
   }
 
   // The edge a point its owner makes again lies on: the featurization the owner holds of the cell
-  // named (the point lay on that very object), else the edge resolved anew.
+  // named, in an attribute or as a child (the point lay on that very object), else the edge
+  // resolved anew.
   QARISpecObject_var EdgeOfPoint(QARSpecObject* owner, const Name& edge) const {
     QARSpecObject* support = edge.kind == Name::kFeaturized && !edge.lost ? At(edge) : nullptr;
     QARBody* result =
@@ -208,6 +214,8 @@ class Player {
             held && IsFeaturizationOf(*held, support, edge, result))
           return QARISpecObject_var(held);
     }
+    for (const auto& child : owner->GetChildren())
+      if (result && IsFeaturizationOf(*child, support, edge, result)) return QARISpecObject_var(child.get());
     return QARISpecObject_var(Resolve(edge).get());
   }
 

@@ -200,7 +200,15 @@ class Capturer {
     name = placed;
     name.kind = kind;
     name.label = spec.GetName().str();
-    name.edge = {NameOf(spec.GetObject(edgeKey), failure)};
+    QARSpecObject* edge = QARSpecObject::From(spec.GetObject(edgeKey));
+    Name kept;
+    // An edge the owner keeps among its children is named by its cell, as one made for the point.
+    if (edge && edge->GetFatherObject() == father && NameFeaturized(*edge, kept)) {
+      kept.underOwner = true;
+      name.edge = {kept};
+    } else {
+      name.edge = {NameOf(spec.GetObject(edgeKey), failure)};
+    }
     const QARIQvoParm_var along(spec.GetObject(alongKey));
     name.along = along ? along->GetRealValue() : 0.0;
     return true;

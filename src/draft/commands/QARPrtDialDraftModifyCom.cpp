@@ -316,14 +316,19 @@ void QARPrtDialDraftModifyCom::UpdatePanelPullingDirection() {
 
 // The classic draft panel moves the selection focus; the both-sides panel highlights the field.
 void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool focus) {
+  if (!panel_) return;
+  if (field == 6) {
+    if (focus)
+      panel_->HighlightPointSelector();
+    else
+      panel_->UnhighlightPointSelector();
+    return;
+  }
   if (auto* classic = dynamic_cast<QARPrtDraftPanel*>(panel_)) {
     if (field == 1) classic->FocusFacesToDraft();
     if (field == 2) classic->FocusNeutral();
-    if (field == 6 && focus) classic->FocusPoints();
-    if (field == 6 && !focus) classic->ClearPointsFocus();
     return;
   }
-  if (!panel_) return;
   if (field == 1) panel_->HighlightFaceSelector();
   if (field == 2) panel_->HighlightNeutralSelector();
 }
@@ -373,21 +378,20 @@ void QARPrtDialDraftModifyCom::SetPanelLimitingElements(QARISpecObject_var eleme
 }
 
 void QARPrtDialDraftModifyCom::SetPanelDraftType(int type) {
-  auto* panel = dynamic_cast<QARPrtDraftPanel*>(panel_);
-  if (!panel) return;
-  panel->SetDraftTypeRadio(type == 1 ? 1 : 2, 0);
+  if (!panel_) return;
+  panel_->SetAngleTypeButtons(type == 1 ? 1 : 2, 0);
   if (type == 1)
-    panel->ShowConstantMode();
+    panel_->ShowConstantAngleFrame();
   else
-    panel->ShowVariableMode();
+    panel_->ShowVariableAngleFrame();
 }
 
 void QARPrtDialDraftModifyCom::SetPanelPoints(const QARListValQARISpecObject_var&) {
-  if (auto* panel = dynamic_cast<QARPrtDraftPanel*>(panel_)) panel->DeletePoints();
+  if (panel_) panel_->ClearPointLines();
 }
 
 void QARPrtDialDraftModifyCom::UpdatePanelPoints(QARISpecObject_var element) {
-  if (auto* panel = dynamic_cast<QARPrtDraftPanel*>(panel_)) panel->AddPoint(element);
+  if (panel_) panel_->AddPointLine(element);
 }
 
 double QARPrtDialDraftModifyCom::GetPanelAngleValue() { return panel_ ? panel_->GetAngleValue(1) : 0.0; }

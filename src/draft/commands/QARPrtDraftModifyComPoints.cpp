@@ -411,7 +411,10 @@ QARISpecObject_var QARPrtDraftModifyCom::FindPointSupportEdge(const QARIBRepAcce
     if (support && Designates(support, cell)) return support;
   }
   QARIFeaturize_var featurize(edge.get());
-  return featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
+  const QARISpecObject_var featurized = featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
+  // The draft keeps the edge its points lie on among its descendants.
+  if (QARIDescendants_var descendants{_Draft}; featurized && descendants) descendants->AddChild(featurized.get());
+  return featurized;
 }
 
 bool QARPrtDraftModifyCom::FindPointPlace(QARPathElement* path, PointPlace& place) {

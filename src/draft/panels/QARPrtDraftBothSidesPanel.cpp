@@ -10,6 +10,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
+#include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
@@ -33,6 +34,8 @@ constexpr ModeLine kModeLines[] = {{1, "DraftDrivingDrivenMode", "Driving/Driven
                                    {3, "DraftFittedMode", "Fitted"},
                                    {4, "DraftNoneMode", "None"}};
 constexpr int kNoneMode = 4;
+// The host's data mode of the combo line that the fitted mode takes.
+constexpr int kFittedDataMode = 128;
 
 QARUnicodeString NameOf(const QARISpecObject_var& element) {
   return element ? element->GetDisplayName() : QARUnicodeString("No selection");
@@ -349,7 +352,7 @@ void QARPrtDraftBothSidesPanel::Connect() {
         Wiring{side1_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
         Wiring{side2_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
         Wiring{parting_.list, list, &QARPrtDraftBothSidesPanel::OnPartingSelect},
-        Wiring{limiting_.list, list, &QARPrtDraftBothSidesPanel::OnLimitingListSelect},
+        Wiring{limiting_.list, list, &QARPrtDraftBothSidesPanel::OnLimitingSelect},
         Wiring{side1_.selectionByNeutral, check, &QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange},
         Wiring{side2_.selectionByNeutral, check, &QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange},
         Wiring{side1_.neutralPropagation, check, &QARPrtDraftBothSidesPanel::OnNeutralPropagationChange},
@@ -372,9 +375,9 @@ void QARPrtDraftBothSidesPanel::Connect() {
   const char* replace = QARZVNUIReplaceNotification::ClassName();
   const char* close = QARZVNUIPushCloseButtonNotification::ClassName();
   using Panel = QARPrtDraftBothSidesPanel;
-  for (const Wiring& wiring : {Wiring{side1_.faces.selector, remove, &Panel::OnFacesRemove},
-                               Wiring{side1_.faces.selector, replace, &Panel::OnFacesReplace},
-                               Wiring{side1_.faces.selector, close, &Panel::OnFacesListClose},
+  for (const Wiring& wiring : {Wiring{side1_.faces.selector, remove, &Panel::OnFaceRemove},
+                               Wiring{side1_.faces.selector, replace, &Panel::OnFaceReplace},
+                               Wiring{side1_.faces.selector, close, &Panel::OnFaceListClose},
                                Wiring{side1_.neutral.selector, remove, &Panel::OnNeutralRemove},
                                Wiring{side1_.neutral.selector, replace, &Panel::OnNeutralReplace},
                                Wiring{side1_.neutral.selector, close, &Panel::OnNeutralListClose},
@@ -464,6 +467,22 @@ void QARPrtDraftBothSidesPanel::RestoreNoneMode() {
   QARUnicodeString none(kModeLines[kNoneMode - 1].text);
   GetResourceValueFromKey(kModeLines[kNoneMode - 1].key, none);
   modeCombo_->SetLine(none, 3, QARDlgLines::kAdd);
+}
+
+void QARPrtDraftBothSidesPanel::AddFittedMode(bool fittedOnly) {
+  if (!modeCombo_) return;
+  if (modeCombo_->GetLineCount() == 3) {
+    QARUnicodeString fitted(kModeLines[2].text);
+    GetResourceValueFromKey(kModeLines[2].key, fitted);
+    modeCombo_->SetLine(fitted, 2, kFittedDataMode);
+  }
+  if (!fittedOnly) return;
+  SetPartingSensitivity(QARDlgDisable);
+  if (parting_.selector) parting_.selector->SetSensitivity(QARDlgDisable);
+  SetModeComboSensitivity(QARDlgDisable);
+  for (QARDlgCheckButton* button : {upStandard_, upReflect_, downStandard_, downReflect_})
+    if (button) button->SetSensitivity(QARDlgDisable);
+  if (frameFitted_) frameFitted_->SetVisibility(QARDlgShow);
 }
 
 void QARPrtDraftBothSidesPanel::SetDefaultSideTypes(int value) {
@@ -563,6 +582,22 @@ void QARPrtDraftBothSidesPanel::SetFaceList(const QARListValQARISpecObject_var& 
   if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], side1_.faces.selector);
 }
 
+void QARPrtDraftBothSidesPanel::ClearFaceList() { ShowElements(side1_.faces, QARListValQARISpecObject_var()); }
+
+void QARPrtDraftBothSidesPanel::SelectFaceLine(QARISpecObject_var element) {
+  QARDlgSelectorList* list = side1_.faces.list;
+  QARZVNUISelectorMulti* faces = side1_.faces.selector;
+  if (!list || !faces) return;
+  for (int i = 1; i <= faces->GetFeatureCount(); ++i)
+    if (SameObject(faces->GetFeature(i).get(), element.get())) {
+      const int line = i - 1;
+      list->SetLine(NameOf(faces->GetFeature(i)), line, 0);
+      list->SetSelect(&line, 1, 0);
+    }
+}
+
+void QARPrtDraftBothSidesPanel::EnableOK() { SetOKSensitivity(QARDlgEnable); }
+
 int QARPrtDraftBothSidesPanel::GetSelectionByNeutral() { return IsChecked(side1_.selectionByNeutral) ? 1 : 0; }
 
 void QARPrtDraftBothSidesPanel::SetSelectionByNeutral(int on) { Check(side1_.selectionByNeutral, on != 0); }
@@ -630,6 +665,17 @@ void QARPrtDraftBothSidesPanel::SetPullDirAssociativity(int value, int side) {
   fields->pullDirAssociativity->SetSensitivity(value ? QARDlgEnable : QARDlgDisable);
 }
 
+void QARPrtDraftBothSidesPanel::SetPullDirAssociativitySensitivity(int sensitivity, int side) {
+  SideFields* fields = FieldsOf(side);
+  if (!fields || !fields->pullDirAssociativity) return;
+  fields->pullDirAssociativity->SetSensitivity(sensitivity);
+  if (sensitivity == QARDlgDisable) SetPullDirFeature(QARISpecObject_var(), side);
+}
+
+void QARPrtDraftBothSidesPanel::ClearPullDirSelectors() {
+  for (int side : {1, 2}) SetPullDirFeature(QARISpecObject_var(), side);
+}
+
 int QARPrtDraftBothSidesPanel::GetPullDirAssociativity(int side) {
   SideFields* fields = FieldsOf(side);
   return fields && IsChecked(fields->pullDirAssociativity) ? 1 : 0;
@@ -675,6 +721,12 @@ void QARPrtDraftBothSidesPanel::SetDraftAngleParameter(QARIQvoParm_var parameter
   else if (side1_.angleFrame)
     side1_.angleEditor =
         new QARQvoParamFrame(side1_.angleFrame, "Angle", parameter, kAngleEditorStyle, QARUnicodeString());
+}
+
+QARIQvoParm_var QARPrtDraftBothSidesPanel::GetAngleParameter(int side) { return side == 1 ? angle1_ : angle2_; }
+
+void QARPrtDraftBothSidesPanel::SetAngleParameter(QARIQvoParm_var parameter, int side) {
+  (side == 1 ? angle1_ : angle2_) = parameter;
 }
 
 double QARPrtDraftBothSidesPanel::GetAngleValue(int side) {
@@ -739,53 +791,68 @@ void QARPrtDraftBothSidesPanel::FocusFacesToDraft() {
 // ---------------------------------------------------------------------------------------------
 // What the user's actions send
 // ---------------------------------------------------------------------------------------------
+// The cleaner frees the notification once the user event ends, whether or not it was sent.
+void QARPrtDraftBothSidesPanel::Send(QARNotification* notification) {
+  if (!notification) return;
+  QARCleaner::DeleteOnTransactionEnd(notification);
+  if (QARCommand* father = GetFather()) SendNotification(father, notification);
+}
+
 // A click in a field lights that field alone, then asks the command for it.
 void QARPrtDraftBothSidesPanel::OnFaceListSelect(QARCommand*, QARNotification*, void*) {
   HighlightFaceSelector();
-  _Send(new QARPrtSelectElementNotification());
+  Send(new QARPrtSelectElementNotification());
 }
 
 // A click in the neutral list asks for the neutral field, and for nothing else.
 void QARPrtDraftBothSidesPanel::OnNeutralListSelect(QARCommand*, QARNotification*, void*) {
   HighlightNeutralSelector();
-  _Send(new QARPrtNeutralNotification());
+  Send(new QARPrtNeutralNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnElementListSelect(QARCommand* sender, QARNotification* notification, void* data) {
+  OnFaceListSelect(sender, notification, data);
+}
+
+void QARPrtDraftBothSidesPanel::OnBothSidesOption(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtDraftBothSidesOptionNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnNeutral2Select(QARCommand*, QARNotification*, void*) {
   HighlightNeutral2Selector();
-  _Send(new QARPrtNeutralNotification());
+  Send(new QARPrtNeutralNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnPullDirSelect(QARCommand*, QARNotification*, void*) {
   HighlightPullDirSelectors();
-  _Send(new QARPrtPullDirNotification());
+  Send(new QARPrtPullDirNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnPartingSelect(QARCommand*, QARNotification*, void*) {
   HighlightPartingSelector();
-  _Send(new QARPrtPartingNotification());
+  Send(new QARPrtPartingNotification());
 }
 
-void QARPrtDraftBothSidesPanel::OnLimitingListSelect(QARCommand*, QARNotification*, void*) {
+void QARPrtDraftBothSidesPanel::OnLimitingSelect(QARCommand*, QARNotification*, void*) {
   HighlightLimitingSelector();
-  _Send(new QARPrtLimitingElementNotification());
+  Send(new QARPrtLimitingElementNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtSelectionByNeutralNotification());
+  Send(new QARPrtSelectionByNeutralNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnNeutralPropagationChange(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtNeutralPropagationNotification());
+  Send(new QARPrtNeutralPropagationNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnPartingEqNeutralCheck(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtPartingEqNeutralNotification());
+  Send(new QARPrtPartingEqNeutralNotification());
 }
 
 // The command reads the button of the side whose page is shown, the one the user changed.
 void QARPrtDraftBothSidesPanel::OnPullDirAssociativityCheck(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtPullDirAssociativityNotification());
+  Send(new QARPrtPullDirAssociativityNotification());
 }
 
 void QARPrtDraftBothSidesPanel::FirstSideTypeChanged(bool standard) {
@@ -819,14 +886,14 @@ void QARPrtDraftBothSidesPanel::FirstSideTypeChanged(bool standard) {
 void QARPrtDraftBothSidesPanel::OnFirstSideStandardChange(QARCommand*, QARNotification*, void*) {
   RestoreNoneMode();
   FirstSideTypeChanged(true);
-  _Send(new QARPrtDraftModeNotification());
+  Send(new QARPrtDraftModeNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnFirstSideReflectChange(QARCommand*, QARNotification*, void*) {
   RestoreNoneMode();
   if (IsChecked(upReflect_) && side1_.faces.list && side1_.faces.list->GetSelectCount() > 0) HighlightNeutralSelector();
   FirstSideTypeChanged(false);
-  _Send(new QARPrtDraftModeNotification());
+  Send(new QARPrtDraftModeNotification());
 }
 
 // The mode is sent once, after the second side's page and mode follow the buttons.
@@ -837,7 +904,7 @@ void QARPrtDraftBothSidesPanel::OnSecondSideStandardChange(QARCommand*, QARNotif
     Check(downReflect_, false);
     SelectMode(2);
     SetModeComboSensitivity(QARDlgDisable);
-    if (IsChecked(upStandard_) && !IsChecked(partingEqualNeutral_)) _Send(new QARPrtDraftBothSidesOptionNotification());
+    if (IsChecked(upStandard_) && !IsChecked(partingEqualNeutral_)) Send(new QARPrtDraftBothSidesOptionNotification());
   }
   if (checked || IsChecked(downReflect_)) {
     SetSidePageSensitivity(2, QARDlgEnable);
@@ -847,7 +914,7 @@ void QARPrtDraftBothSidesPanel::OnSecondSideStandardChange(QARCommand*, QARNotif
     SetModeComboSensitivity(QARDlgDisable);
   }
   SetMenu(side2_.neutral, Menu::Planes);
-  _Send(new QARPrtDraftModeNotification());
+  Send(new QARPrtDraftModeNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnSecondSideReflectChange(QARCommand*, QARNotification*, void*) {
@@ -864,19 +931,19 @@ void QARPrtDraftBothSidesPanel::OnSecondSideReflectChange(QARCommand*, QARNotifi
     SetModeComboSensitivity(QARDlgDisable);
   }
   SetMenu(side2_.neutral, Menu::None);
-  _Send(new QARPrtDraftModeNotification());
+  Send(new QARPrtDraftModeNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnModeSelect(QARCommand*, QARNotification*, void*) {
   switch (GetModeValue()) {
     case 1:
-      _Send(new QARPrtDraftModeTypeDrivingDrivenNotification());
+      Send(new QARPrtDraftModeTypeDrivingDrivenNotification());
       break;
     case 2:
-      _Send(new QARPrtDraftModeTypeIndependantNotification());
+      Send(new QARPrtDraftModeTypeIndependantNotification());
       break;
     case 3:
-      _Send(new QARPrtDraftModeTypeFittedNotification());
+      Send(new QARPrtDraftModeTypeFittedNotification());
       break;
     default:
       break;
@@ -893,7 +960,7 @@ void QARPrtDraftBothSidesPanel::DrivingChanged(int side) {
   if (given->angleFrame) given->angleFrame->SetSensitivity(driving ? QARDlgEnable : QARDlgDisable);
   if (other->angleFrame) other->angleFrame->SetSensitivity(driving ? QARDlgDisable : QARDlgEnable);
   SetPREVIEWSensitivity(QARDlgEnable);
-  _Send(new QARPrtDrivingNotification());
+  Send(new QARPrtDrivingNotification());
 }
 
 void QARPrtDraftBothSidesPanel::OnFirstSideDrivingChange(QARCommand*, QARNotification*, void*) { DrivingChanged(1); }
@@ -915,7 +982,7 @@ QARISpecObject_var QARPrtDraftBothSidesPanel::OnlySelected(QARCommand* sender) {
   return selected.Size() == 1 ? selected[1] : QARISpecObject_var();
 }
 
-void QARPrtDraftBothSidesPanel::OnFacesRemove(QARCommand*, QARNotification* notification, void*) {
+void QARPrtDraftBothSidesPanel::OnFaceRemove(QARCommand*, QARNotification* notification, void*) {
   auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
   const QARListValQARISpecObject_var faces = Removed(notification);
   for (int i = faces.Size(); command && i >= 1; --i) command->RemoveFaceToDraft(faces[i]);
@@ -932,7 +999,7 @@ void QARPrtDraftBothSidesPanel::OnLimitingRemove(QARCommand*, QARNotification* n
     command->RemoveLimitingElements(Removed(notification));
 }
 
-void QARPrtDraftBothSidesPanel::OnFacesReplace(QARCommand* sender, QARNotification*, void*) {
+void QARPrtDraftBothSidesPanel::OnFaceReplace(QARCommand* sender, QARNotification*, void*) {
   auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
   if (QARISpecObject_var face = OnlySelected(sender); command && face) command->SetFaceToReplace(face);
 }
@@ -947,7 +1014,7 @@ void QARPrtDraftBothSidesPanel::OnLimitingReplace(QARCommand* sender, QARNotific
   if (QARISpecObject_var limiting = OnlySelected(sender); command && limiting) command->SetLimitingToReplace(limiting);
 }
 
-void QARPrtDraftBothSidesPanel::OnFacesListClose(QARCommand*, QARNotification*, void*) {
+void QARPrtDraftBothSidesPanel::OnFaceListClose(QARCommand*, QARNotification*, void*) {
   if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetFaceToReplace();
 }
 

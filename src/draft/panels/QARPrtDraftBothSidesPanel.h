@@ -31,131 +31,166 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   ~QARPrtDraftBothSidesPanel() override;
 
   QARString GetResourceFilename(int index) const override;
+
+  // ---- The operations the command and the derived panel work the panel with, in their order ----
   // Makes the controls that a derived panel did not make first, and connects them.
   virtual void Build();
-
-  // ---- The two sides ----------------------------------------------------------------------------
+  // Hands notification to the transaction-end cleaner and sends it to the father command; nothing
+  // is sent without a father.
+  virtual void Send(QARNotification* notification);
+  // A click in a field lights that field alone, then asks the command for it.
+  virtual void OnFaceListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // As OnFaceListSelect; no control of this panel is connected to it.
+  virtual void OnElementListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnPullDirSelect(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnSelectionByNeutralChange(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnLimitingSelect(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnPartingEqNeutral2Change(QARCommand*, QARNotification*, void*) {}
+  virtual void OnBothSidesOption(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnPartingSelect(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnNeutral2Select(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnNeutralPropagationChange(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnModeSelect(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnFirstSideStandardChange(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnSecondSideStandardChange(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnFirstSideReflectChange(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnSecondSideReflectChange(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void SetSidePageSensitivity(int side, int sensitivity);
+  virtual void ReservedPanelHook1() {}
+  virtual void EnableOK();
+  virtual void SetNeutralPropagation(int value, int side);
   // Side types: 0 standard, 1 reflect; GetSideType answers -1 when neither button is checked.
   virtual void SetSideType(int type, int side);
+  virtual void SetFaceList(const QARListValQARISpecObject_var& faces);
+  virtual void ClearFaceList();
+  virtual void SelectFaceLine(QARISpecObject_var element);
+  // The neutral list emptied; nothing on this panel, whose callers refresh the side.
+  virtual void ClearPointList() {}
+  virtual void SelectNeutralLine(QARISpecObject_var element, int side);
+  // The neutral elements of side 1 as the draft holds them.
+  virtual void RefillNeutralList();
+  virtual void SetPullDirAssociativity(int value, int side);
+  virtual void SetPartingEqualsNeutral(int value);
+  // 1: both sides standard.
+  virtual void SetDefaultSideTypes(int value);
+  virtual void SetPartingFromDraft();
+  virtual void SetNeutralListFromDraft(int side);
+  virtual void ReservedPanelHook2() {}
+  virtual void ClearParting();
+  virtual void AddLimitingElement(QARISpecObject_var element);
+  virtual void SelectLimitingLine(QARISpecObject_var element, int index);
+  // Side 1's variable table shows under its button.
+  virtual void OnShowVariable(QARCommand* sender, QARNotification* notification, void* data);
+  virtual double GetAngleValue(int side);
+  virtual void SetAngleValue(double value, int side);
   virtual int GetSideType(int side);
-  virtual void SetSidePageSensitivity(int side, int sensitivity);
+  // 2 while "Side2Page" is shown, 1 for the other pages, 0 without a tab container.
+  virtual int GetSelectedPage();
+  virtual int GetNeutralPropagation(int side);
+  virtual int GetPullDirAssociativity(int side);
+  virtual int GetSelectionByNeutral();
+  virtual int GetPartingEqualsNeutral();
+  // The both-sides check of the derived panel; none here.
+  virtual int GetOptionState() { return 0; }
   // Mode values: the mode combo's line plus one (1 driving and driven, 2 independent, 3 fitted,
   // 4 none). GetModeValue answers 0 without combo, GetMode 1.
+  virtual int GetModeValue();
+  virtual void SetDraft(QARIDraft_var draft);
+  virtual void SetFaceSelectorSensitivity(int sensitivity);
+  virtual void UpdateVariableState() {}
+  // Made insensitive, the side's associativity leaves its pulling-direction field empty.
+  virtual void SetPullDirAssociativitySensitivity(int sensitivity, int side);
+  virtual void SetPartingSensitivity(int sensitivity);
+  virtual void SetPartingEqNeutralFrameSensitivity(int) {}
+  virtual void SetBothSidesCheckSensitivity(int) {}
+  virtual void SetSelectionByNeutral(int on);
+  virtual void SetSelectionByNeutralSensitivity(int sensitivity);
+  // The warning beside the side's neutral field.
+  virtual void HideNeutralIcon(int side);
+  virtual void ShowNeutralIcon(int side);
+  virtual void ClearSelectorHighlights();
+  virtual void HighlightFaceSelector();
+  virtual void HighlightPartingSelector();
+  virtual void HighlightNeutralSelector();
+  virtual void HighlightNeutral2Selector();
+  // Both pulling-direction fields together.
+  virtual void HighlightPullDirSelectors();
+  virtual void HighlightLimitingSelector();
+  // The points field and the angle types of the derived panel; none here.
+  virtual void OnPointListSelect(QARCommand*, QARNotification*, void*) {}
+  virtual void AddPointLine(QARISpecObject_var) {}
+  virtual void ClearPointLines() {}
+  virtual void HighlightPointSelector() {}
+  virtual void UnhighlightPointSelector() {}
+  virtual void OnAngleTypeButtonChange(QARCommand*, QARNotification*, void*) {}
+  virtual void ShowConstantAngleFrame() {}
+  virtual void ShowVariableAngleFrame() {}
+  // 1 the constant type, 2 the variable one; notify is the toolkit's.
+  virtual void SetAngleTypeButtons(int, int) {}
+  // Side 1's angle for side 1, side 2's for any other side.
+  virtual QARIQvoParm_var GetAngleParameter(int side);
+  virtual void SetAngleParameter(QARIQvoParm_var parameter, int side);
+  virtual void SetDraftAngleParameter(QARIQvoParm_var parameter);
+  // The draft's form of the derived panel, none here: 0 cone, 1 square; reopen shows the More part
+  // again.
+  virtual int GetDraftForm() { return 0; }
+  virtual void OnDraftFormChange(QARCommand*, QARNotification*, void*) {}
+  virtual void SetDraftForm(int, int) {}
+  virtual void SetDraftFormSensitivity(bool) {}
   // notify 0 selects from code without telling the command.
   virtual void SelectMode(int value, int notify = 1);
   virtual int GetMode();
-  virtual int GetModeValue();
   virtual void SetModeComboSensitivity(int sensitivity);
-  virtual void RemoveNoneMode();
-  virtual void RestoreNoneMode();
-  // 1: both sides standard.
-  virtual void SetDefaultSideTypes(int value);
-  // The both-sides check of the derived panel; none here.
-  virtual int GetOptionState() { return 0; }
-  virtual void SetVariableButtonSensitivity(int) {}
-  virtual void SetBothSidesCheckSensitivity(int) {}
-  // The draft's options of the derived panel, none here: the form (0 cone, 1 square; reopen shows
-  // the More part again), the material (0 neutral, 1 add, 2 remove), the reference element and the
-  // parting-equals-neutral choice.
-  virtual int GetDraftForm() { return 0; }
-  virtual void SetDraftForm(int, int) {}
-  virtual void SetDraftFormSensitivity(bool) {}
-  virtual int GetAddRemoveOption() { return 0; }
-  virtual void SetAddRemoveOption(int) {}
-  virtual void SetAddRemoveSensitivity(int) {}
-  virtual void SetReferenceElement(QARISpecObject_var) {}
-  virtual void SetPartingEqNeutralFrameSensitivity(int) {}
+  virtual void OnFirstSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnSecondSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
   virtual void SetDrivingSide(int side);
   virtual void SetDrivingButtonsSensitivity(int sensitivity);
   virtual int GetDrivingSide();
+  virtual void RemoveNoneMode();
+  // The fitted mode offered on the mode combo's second line; fittedOnly leaves it the only choice.
+  virtual void AddFittedMode(bool fittedOnly);
+  virtual void RestoreNoneMode();
+  virtual void SetFaceFrameVisibility(int side, int visibility);
   virtual void UpdateDrivingFromMode();
   // Kind 1 the second side's standard button, 2 its reflect button.
   virtual void SetSecondSideButtonSensitivity(int kind, int sensitivity);
   // The side's pulling direction is taken from the other side, whose fields become the active ones.
   virtual void ShareSidePullingDirection(int side);
-  virtual void SetFaceFrameVisibility(int side, int visibility);
-  virtual void SetAngleValue(double value, int side);
-
-  // ---- What the command shows --------------------------------------------------------------------
-  virtual void SetDraft(QARIDraft_var draft);
-  virtual void SetFaceList(const QARListValQARISpecObject_var& faces);
-  virtual int GetSelectionByNeutral();
-  virtual void SetSelectionByNeutral(int on);
-  virtual void SetSelectionByNeutralSensitivity(int sensitivity);
-  virtual void SetFaceSelectorSensitivity(int sensitivity);
-  // The neutral elements of side 1 as the draft holds them.
-  virtual void RefillNeutralList();
-  virtual void SetNeutralListFromDraft(int side);
-  // The neutral list emptied; nothing on this panel, whose callers refresh the side.
-  virtual void ClearPointList() {}
-  virtual void SelectNeutralLine(QARISpecObject_var element, int side);
-  // The warning beside the side's neutral field.
-  virtual void ShowNeutralIcon(int side);
-  virtual void HideNeutralIcon(int side);
-  virtual int GetNeutralPropagation(int side);
-  virtual void SetNeutralPropagation(int value, int side);
+  virtual void ClearPullDirSelectors();
   virtual void SetPullDirFeature(QARISpecObject_var element, int side);
-  virtual void SetPullDirAssociativity(int value, int side);
-  virtual int GetPullDirAssociativity(int side);
-  virtual void SetPartingFromDraft();
-  virtual void ClearParting();
-  virtual void SetPartingSensitivity(int sensitivity);
-  virtual int GetPartingEqualsNeutral();
-  virtual void SetPartingEqualsNeutral(int value);
-  virtual void AddLimitingElement(QARISpecObject_var element);
-  virtual void SelectLimitingLine(QARISpecObject_var element, int index);
-  // 2 while "Side2Page" is shown, 1 for the other pages, 0 without a tab container.
-  virtual int GetSelectedPage();
-  virtual void SetDraftAngleParameter(QARIQvoParm_var parameter);
-  virtual double GetAngleValue(int side);
-  virtual void ClearSelectorHighlights();
-  virtual void HighlightFaceSelector();
-  virtual void HighlightNeutralSelector();
-  virtual void HighlightNeutral2Selector();
-  virtual void HighlightPartingSelector();
-  // Both pulling-direction fields together.
-  virtual void HighlightPullDirSelectors();
-  virtual void HighlightLimitingSelector();
+  // The list panel of the faces field: the entries removed go from the draft (the last first), the
+  // one entry chosen for replacement is the one the next pick replaces, and closing the panel
+  // forgets it.
+  virtual void OnFaceRemove(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnFaceReplace(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnFaceListClose(QARCommand* sender, QARNotification* notification, void* data);
+  // The angle types, the reference element and the material of the derived panel, none here: the
+  // material is 0 neutral, 1 add, 2 remove.
+  virtual void SetConstantButtonSensitivity(int) {}
+  virtual void SetVariableButtonSensitivity(int) {}
+  virtual void SetReferenceElement(QARISpecObject_var) {}
+  virtual int GetAddRemoveOption() { return 0; }
+  virtual void SetAddRemoveOption(int) {}
+  virtual void SetAddRemoveSensitivity(int) {}
+
+  // ---- Further handlers of the fields --------------------------------------------------------------
+  void OnNeutralListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPartingEqNeutralCheck(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPullDirAssociativityCheck(QARCommand* sender, QARNotification* notification, void* data);
+  // The pulling-direction arrow follows the side whose page is shown.
+  void OnTabSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // The list panels of the neutral and limiting fields, as those of the faces field.
+  void OnNeutralRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralListClose(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingListClose(QARCommand* sender, QARNotification* notification, void* data);
   // The selection focus: at most one selector field has it, and the next pick goes there.
   // ClearFieldFocus takes it from the faces and pulling-direction fields; FocusFacesToDraft gives
   // it to the faces field.
   virtual void ClearFieldFocus();
   void FocusFacesToDraft();
-
-  // ---- Control callbacks -------------------------------------------------------------------------
-  void OnFaceListSelect(QARCommand* sender, QARNotification* notification, void* data);
-  void OnNeutralListSelect(QARCommand* sender, QARNotification* notification, void* data);
-  void OnPullDirSelect(QARCommand* sender, QARNotification* notification, void* data);
-  void OnPartingSelect(QARCommand* sender, QARNotification* notification, void* data);
-  void OnLimitingListSelect(QARCommand* sender, QARNotification* notification, void* data);
-  void OnSelectionByNeutralChange(QARCommand* sender, QARNotification* notification, void* data);
-  void OnNeutralPropagationChange(QARCommand* sender, QARNotification* notification, void* data);
-  void OnPartingEqNeutralCheck(QARCommand* sender, QARNotification* notification, void* data);
-  void OnPullDirAssociativityCheck(QARCommand* sender, QARNotification* notification, void* data);
-  void OnNeutral2Select(QARCommand* sender, QARNotification* notification, void* data);
-  void OnFirstSideStandardChange(QARCommand* sender, QARNotification* notification, void* data);
-  void OnSecondSideStandardChange(QARCommand* sender, QARNotification* notification, void* data);
-  void OnFirstSideReflectChange(QARCommand* sender, QARNotification* notification, void* data);
-  void OnSecondSideReflectChange(QARCommand* sender, QARNotification* notification, void* data);
-  void OnModeSelect(QARCommand* sender, QARNotification* notification, void* data);
-  void OnFirstSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
-  void OnSecondSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
-  // The pulling-direction arrow follows the side whose page is shown.
-  void OnTabSelect(QARCommand* sender, QARNotification* notification, void* data);
-  // Side 1's variable table shows under its button.
-  void OnShowVariable(QARCommand* sender, QARNotification* notification, void* data);
-  // The list panels of the faces, neutral and limiting fields: the entries removed go from the
-  // draft (the last first), the one entry chosen for replacement is the one the next pick
-  // replaces, and closing the panel forgets it.
-  void OnFacesRemove(QARCommand* sender, QARNotification* notification, void* data);
-  void OnNeutralRemove(QARCommand* sender, QARNotification* notification, void* data);
-  void OnLimitingRemove(QARCommand* sender, QARNotification* notification, void* data);
-  void OnFacesReplace(QARCommand* sender, QARNotification* notification, void* data);
-  void OnNeutralReplace(QARCommand* sender, QARNotification* notification, void* data);
-  void OnLimitingReplace(QARCommand* sender, QARNotification* notification, void* data);
-  void OnFacesListClose(QARCommand* sender, QARNotification* notification, void* data);
-  void OnNeutralListClose(QARCommand* sender, QARNotification* notification, void* data);
-  void OnLimitingListClose(QARCommand* sender, QARNotification* notification, void* data);
 
  protected:
   // A field: its selector frame and the list of what it holds.

@@ -93,37 +93,33 @@ void QARPrtDraftPanel::SetBothSidesCheckSensitivity(int sensitivity) {
   if (bothSides_) bothSides_->SetSensitivity(sensitivity);
 }
 
-void QARPrtDraftPanel::OnBothSidesCheck(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtDraftBothSidesOptionNotification());
-}
-
-void QARPrtDraftPanel::OnDraftFormSelect(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtDraftFormNotification());
+void QARPrtDraftPanel::OnDraftFormChange(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtDraftFormNotification());
 }
 
 void QARPrtDraftPanel::OnAddRemoveOptionSelect(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtAddRemoveOptionNotification());
+  Send(new QARPrtAddRemoveOptionNotification());
 }
 
-void QARPrtDraftPanel::SetDraftTypeRadio(int value, int notify) {
+void QARPrtDraftPanel::SetAngleTypeButtons(int value, int notify) {
   if (!constantRadio_) return;
   if (value == 1) constantRadio_->SetState(QARDlgCheck, notify);
   if (value == 2) variableRadio_->SetState(QARDlgCheck, notify);
 }
 
-void QARPrtDraftPanel::OnDraftTypeRadio(QARCommand*, QARNotification*, void*) {
+void QARPrtDraftPanel::OnAngleTypeButtonChange(QARCommand*, QARNotification*, void*) {
   if (!constantRadio_) return;
   // The layout first: a switch the command refuses brings the other layout back.
   if (constantRadio_->GetState() == QARDlgCheck) {
-    ShowConstantMode();
-    _Send(new QARPrtConstantNotification());
+    ShowConstantAngleFrame();
+    Send(new QARPrtConstantNotification());
   } else {
-    ShowVariableMode();
-    _Send(new QARPrtVariableNotification());
+    ShowVariableAngleFrame();
+    Send(new QARPrtVariableNotification());
   }
 }
 
-void QARPrtDraftPanel::ShowConstantMode() {
+void QARPrtDraftPanel::ShowConstantAngleFrame() {
   if (QARDlgFrame* more = GetMoreFrame(); optionFrame_ && more) {
     optionFrame_->SetVisibility(QARDlgShow);
     more->RemoveAlongVerticalTab(optionFrame_);
@@ -148,7 +144,7 @@ void QARPrtDraftPanel::ShowConstantMode() {
   ShowModeFigure(true);
 }
 
-void QARPrtDraftPanel::ShowVariableMode() {
+void QARPrtDraftPanel::ShowVariableAngleFrame() {
   if (!points_.selector && frameMain1_) {
     points_ = MakeField(frameMain1_, "PointFrame");
     SetMenu(points_, Menu::Points);
@@ -190,7 +186,7 @@ void QARPrtDraftPanel::ConnectPointsField() {
   if (points_.list) {
     for (const char* notification :
          {QARDlgSelectorList::GetListSelectNotification(), QARDlgSelectorList::GetListClickNotification()})
-      AddAnalyseNotificationCB(points_.list, notification, &QARPrtDraftPanel::OnPointsListSelect, nullptr);
+      AddAnalyseNotificationCB(points_.list, notification, &QARPrtDraftPanel::OnPointListSelect, nullptr);
   }
   if (!points_.selector) return;
   const std::pair<const char*, void (QARPrtDraftPanel::*)(QARCommand*, QARNotification*, void*)> wirings[] = {
@@ -205,23 +201,23 @@ void QARPrtDraftPanel::ConnectPointsField() {
                              &QARPrtDraftPanel::UpdatePointHandles, nullptr);
 }
 
-void QARPrtDraftPanel::AddPoint(QARISpecObject_var element) {
+void QARPrtDraftPanel::AddPointLine(QARISpecObject_var element) {
   if (!points_.selector) return;
   shownPoints_.Append(element);
   ShowElements(points_, shownPoints_);
   if (prt_ui_modification && !QARIMfPointOnEdge_var(element)) Manage3DLabel(element, points_.selector);
 }
 
-void QARPrtDraftPanel::DeletePoints() {
+void QARPrtDraftPanel::ClearPointLines() {
   if (!points_.selector) return;
   shownPoints_ = QARListValQARISpecObject_var();
   ShowElements(points_, shownPoints_);
   if (prt_ui_modification) points_.selector->Remove3DLabel();
 }
 
-void QARPrtDraftPanel::OnPointsListSelect(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtObjectNotification());
-  FocusPoints();
+void QARPrtDraftPanel::OnPointListSelect(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtObjectNotification());
+  HighlightPointSelector();
   RefreshPointHandlesFromList();
 }
 
@@ -283,7 +279,7 @@ void QARPrtDraftPanel::LabelLastFreePoint() {
 void QARPrtDraftPanel::ClearFieldFocus() {
   QARPrtDraftBothSidesPanel::ClearFieldFocus();
   if (IsStandardOrVariable() && side1_.neutral.selector) side1_.neutral.selector->ClearSelect();
-  ClearPointsFocus();
+  UnhighlightPointSelector();
   for (Field* field : {&limiting_, &parting_})
     if (field->selector) field->selector->ClearSelect();
 }
@@ -307,11 +303,11 @@ void QARPrtDraftPanel::FocusNeutral() {
   if (side1_.neutral.selector) side1_.neutral.selector->SetSelect();
 }
 
-void QARPrtDraftPanel::FocusPoints() {
+void QARPrtDraftPanel::HighlightPointSelector() {
   ClearFieldFocus();
   if (points_.selector) points_.selector->SetSelect();
 }
 
-void QARPrtDraftPanel::ClearPointsFocus() {
+void QARPrtDraftPanel::UnhighlightPointSelector() {
   if (points_.selector) points_.selector->ClearSelect();
 }

@@ -29,16 +29,16 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   // The layouts of the constant and the variable angle: the points row, made on the first switch to
   // the variable angle, takes the place of the selection-by-neutral row, and the options leave the
   // More part while the angle is variable.
-  void ShowConstantMode();
-  void ShowVariableMode();
+  void ShowConstantAngleFrame() override;
+  void ShowVariableAngleFrame() override;
   // 1 checks the constant radio, 2 the variable one; notify is the toolkit's.
-  void SetDraftTypeRadio(int value, int notify);
-  void AddPoint(QARISpecObject_var element);
-  void DeletePoints();
+  void SetAngleTypeButtons(int value, int notify) override;
+  void AddPointLine(QARISpecObject_var element) override;
+  void ClearPointLines() override;
   // A radio clicked: the command is told the type, the layout follows.
-  void OnDraftTypeRadio(QARCommand* sender, QARNotification* notification, void* data);
+  void OnAngleTypeButtonChange(QARCommand* sender, QARNotification* notification, void* data) override;
   // A click in the points field asks for the points, takes the focus and shows the handles.
-  void OnPointsListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPointListSelect(QARCommand* sender, QARNotification* notification, void* data) override;
   // The list panel of the points field: the points removed go from the draft, the one point chosen
   // is the one the next pick replaces, and closing the panel forgets it. While the panel was opened
   // by its bag button, the handles of the points selected in it are marked.
@@ -68,8 +68,7 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   void SetPartingEqualsNeutral(int value) override;
   int GetOptionState() override;
   void SetBothSidesCheckSensitivity(int sensitivity) override;
-  void OnBothSidesCheck(QARCommand* sender, QARNotification* notification, void* data);
-  void OnDraftFormSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnDraftFormChange(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnAddRemoveOptionSelect(QARCommand* sender, QARNotification* notification, void* data);
   // The selection focus also leaves the neutral (standard and variable drafts), points, parting
   // and limiting fields; it is given to the neutral or the points field.
@@ -79,8 +78,8 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   void ShowNeutralIcon(int side) override;
   void HideNeutralIcon(int side) override;
   void FocusNeutral();
-  void FocusPoints();
-  void ClearPointsFocus();
+  void HighlightPointSelector() override;
+  void UnhighlightPointSelector() override;
 
  private:
   bool IsStandardOrVariable() const { return draftType_ == 0 || draftType_ == 5; }

@@ -324,14 +324,14 @@ void QARPrtDraftPanel::ConnectOwnControls() {
   if (propagationCombo_)
     AddAnalyseNotificationCB(propagationCombo_, combo, &Panel::OnNeutralPropagationChange, nullptr);
   if (bothSides_)
-    AddAnalyseNotificationCB(bothSides_, QARDlgCheckButton::GetChkBModifyNotification(), &Panel::OnBothSidesCheck,
+    AddAnalyseNotificationCB(bothSides_, QARDlgCheckButton::GetChkBModifyNotification(), &Panel::OnBothSidesOption,
                              nullptr);
-  if (formCombo_) AddAnalyseNotificationCB(formCombo_, combo, &Panel::OnDraftFormSelect, nullptr);
+  if (formCombo_) AddAnalyseNotificationCB(formCombo_, combo, &Panel::OnDraftFormChange, nullptr);
   if (materialCombo_) AddAnalyseNotificationCB(materialCombo_, combo, &Panel::OnAddRemoveOptionSelect, nullptr);
   // The host's radios tell only the one the user clicked.
   for (QARDlgRadioButton* radio : {constantRadio_, variableRadio_})
     if (radio)
-      AddAnalyseNotificationCB(radio, QARDlgRadioButton::GetRadBModifyNotification(), &Panel::OnDraftTypeRadio,
+      AddAnalyseNotificationCB(radio, QARDlgRadioButton::GetRadBModifyNotification(), &Panel::OnAngleTypeButtonChange,
                                nullptr);
 }
 
