@@ -356,6 +356,36 @@ TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
   EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace ref(reference3)");
 }
 
+// The first face removed, the face left replaced by a pick of itself: it is unset and becomes the
+// first face, and the journal so far, played on a new part (as it is when another command
+// interrupts this one), makes the fillet with that one face too.
+TEST_F(TriFilletCommandTest, AFaceReplacedAfterTheFirstWasRemovedReplaysWithoutIt) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  QARZVNUISelectorMulti* faces = FacesList();
+  ASSERT_TRUE(faces && faces->PushBag());
+  const int first[] = {0};
+  faces->GetZVNSelectorList()->SetSelect(first, 1);
+  ASSERT_TRUE(faces->RemoveSelected());
+  ASSERT_EQ(Faces(Fillet()), (Lines{"", "Bottom", "Front"}));
+  ASSERT_TRUE(faces->IsListPanelOpen() || faces->PushBag());
+  faces->GetZVNSelectorList()->SetSelect(first, 1);
+  ASSERT_TRUE(faces->ReplaceSelected());
+  ClickField("ObjectFrame");
+  Pick("Bottom");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Bottom", "", "Front"}));
+
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(Faces(QARITritangentFillet_var(fresh.part->FindByName(made[0].second.c_str()))),
+            (Lines{"Bottom", "", "Front"}));
+}
+
 TEST_F(TriFilletCommandTest, FacesRemovedFromTheFacesListLeaveTheFilletWithTheirJournalLines) {
   StartCreation();
   Pick("Top");
