@@ -365,6 +365,16 @@ const KnownFault kKnownFaults[] = {
     {"the reset of deleted technological results ends only by Escape, which keeps what was done",
      R"(^(Escape|OK refused|escape on the way) left (the model changed|lines in the journal))", nullptr,
      "QARPrtTechResResetDeletedTRCmd"},
+    // Found on the drafted-filleted group, whose draft and fillets its creation command made
+    // without their definition commands: the draft's edit leaves the group's draft without its
+    // faces, neutral and pulling element where its journal keeps them, and the fillet's edit leaves
+    // the update status its OK sets, which no line of its journal sets again.
+    {"the edit of a drafted-filleted group's draft leaves it without the faces its journal keeps",
+     R"(replays to another model: under Draft\.1 \[Draft\].*' became 'Faces = \[Pad\.4:Lateral)", nullptr,
+     "edit Draft.1"},
+    {"the edit of a drafted-filleted group's fillet leaves an update status its journal does not set",
+     R"(replays to another model: under ConstRadEdgeFillet\.1 \[ConstRadEdgeFillet\][^']*'UpdateStatus = 0' became '\(nothing\)')",
+     nullptr, "edit ConstRadEdgeFillet.1"},
     {"a dimension dragged while insert in a new body waits after a refused feature is kept by its Escape",
      R"(^(Escape|OK refused|escape on the way) left (the model changed|lines in the journal))", "dimension dragged",
      "QARPrtInsertInNewBodyCom"},
@@ -536,6 +546,10 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     // An interrupted command, or one that ended on the way, keeps what it did as the host left it:
     // its journal must make the same model again.
     if (!modelAfterOK && KeepsWhatItDid(result.ending)) keepOK();
+    // A command that did its whole work as it started, without a step: whether that work changed
+    // the model, which a whole run must see it do.
+    if (started && result.played.empty() && KeepsWhatItDid(result.ending) && QARModelFingerprint(part) != modelBefore)
+      result.marks.emplace_back("changed the model when started");
   } catch (QARError* error) {
     fail("an error left the command: " + Describe(error));
   } catch (const std::exception& error) {
