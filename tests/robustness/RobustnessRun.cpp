@@ -6,6 +6,7 @@
 #include "RobustnessRun.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -34,6 +35,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -724,8 +726,18 @@ std::string Describe(const SceneKind& scene, const std::string& command, uint32_
   }
   out << "  tape {";
   for (size_t i = 0; i < result.tape.size(); ++i) out << (i ? ", " : "") << result.tape[i];
-  out << "}\n  replay: QAR_ROBUSTNESS_SCENE='" << scene.name << "' QAR_ROBUSTNESS_COMMAND='" << command
-      << "' QAR_ROBUSTNESS_SEED=" << seed << " build/asan/tests/robustness_tests\n";
+  out << "}\n  replay: " << ReplayLine(scene, command, seed) << "\n";
+  return out.str();
+}
+
+std::string ReplayLine(const SceneKind& scene, const std::string& command, uint32_t seed) {
+  // The running executable, wherever the run was started from.
+  std::error_code unknown;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  std::ostringstream out;
+  out << "QAR_ROBUSTNESS_SCENE='" << scene.name << "' QAR_ROBUSTNESS_COMMAND='" << command
+      << "' QAR_ROBUSTNESS_SEED=" << seed << " " << (binary.empty() ? "robustness_tests" : binary.string())
+      << " --gtest_filter='EveryScene/*/" << QARTestCaseName({scene.name, "", command}) << "'";
   return out.str();
 }
 

@@ -2,7 +2,8 @@
 // command; a developer plays more, or replays one failing sequence, through the environment:
 //   QAR_ROBUSTNESS_SEQUENCES=2000 build/asan/tests/robustness_tests
 //   QAR_ROBUSTNESS_SCENE=<scene> QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed>
-//   build/asan/tests/robustness_tests
+//   build/asan/tests/robustness_tests --gtest_filter='EveryScene/*/<scene>__<command>'
+// (each failure and written-down fault prints that line, with the build's own executable)
 // and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played. A whole run fails when a command is
 // never ended by OK, never plays a step or never has one of its panels' controls acted on, or when
 // a part of the user's repertoire is never played (over at least the full run's number of
@@ -210,20 +211,18 @@ TEST_P(RandomUserTest, SurvivesRandomUserSequences) {
   robustness::RobustnessCounts counts;
   for (int i = 0; i < perCommand; ++i) {
     const uint32_t seed = onlySeed ? static_cast<uint32_t>(onlySeed) : static_cast<uint32_t>(i + 1);
+    const std::string replay = robustness::ReplayLine(scene, command, seed);
     std::snprintf(currentSequence, sizeof currentSequence,
-                  "\nrobustness: crashed in %s on the %s, seed %u (replay: QAR_ROBUSTNESS_SCENE='%s' "
-                  "QAR_ROBUSTNESS_COMMAND='%s' QAR_ROBUSTNESS_SEED=%u)\n",
-                  command.c_str(), scene.name, seed, scene.name, command.c_str(), seed);
+                  "\nrobustness: crashed in %s on the %s, seed %u (replay: %s)\n", command.c_str(), scene.name, seed,
+                  replay.c_str());
     const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
     counts.Add(robustness::CountedCommand(command), result);
     if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
     // A known fault's sequence, for the replay of whoever mends it.
     for (const std::string& mark : result.marks)
       if (mark.starts_with("known fault: "))
-        std::printf(
-            "robustness: %s, in %s on the %s (replay: QAR_ROBUSTNESS_SCENE='%s' QAR_ROBUSTNESS_COMMAND='%s' "
-            "QAR_ROBUSTNESS_SEED=%u)\n",
-            mark.c_str(), command.c_str(), scene.name, scene.name, command.c_str(), seed);
+        std::printf("robustness: %s, in %s on the %s (replay: %s)\n", mark.c_str(), command.c_str(), scene.name,
+                    replay.c_str());
     if (!result.failure) continue;
     const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
     ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
