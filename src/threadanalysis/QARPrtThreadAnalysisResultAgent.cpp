@@ -2,8 +2,14 @@
 // permanent set and removed.
 #include "threadanalysis/QARPrtThreadAnalysisResultAgent.h"
 
+#include <memory>
+
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/dyntransformation.h"
+#include "qar/errors.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/hole.h"
+#include "qar/features/part.h"
 #include "qar/features/threadanalysis.h"
 #include "qar/shapedesign.h"
 
@@ -135,16 +141,39 @@ int QARPrtThreadAnalysisResultAgent::BuildFeatures(const Target& target, int pos
       ReportProgress(++position);
       continue;
     }
+    const QARBody_var body = FeatureBody(features[i], target.mode);
     for (int j = first; j <= last; ++j) {
-      QARBody_var body;
-      ComputeThreadAnalysisInstanceBody(features[i], *Instance(j), target.mode, body);
-      target.Take(body, kind);
+      const QARBody_var moved = MovedBody(features[i], body, *Instance(j));
+      target.Take(moved, kind);
       if (target.mode == Display)
-        if (const QARILifeCycleObject_var life{body.get()}) life->remove();
+        if (const QARILifeCycleObject_var life{moved.get()}) life->remove();
       ReportProgress(++position);
     }
+    // The permanent geometry takes the moved bodies only: the body they were moved from goes.
+    if (target.mode == Permanent)
+      if (const QARILifeCycleObject_var life{body.get()}) life->remove();
   }
   return position;
+}
+
+// The body of a molding hole moved to one of its instances by the modeler's dynamic transformation,
+// run with the hole's software configuration; null when the modeler raised its error, which skips
+// that instance.
+QARBody_var QARPrtThreadAnalysisResultAgent::MovedBody(const QARISpecObject_var& hole, const QARBody_var& body,
+                                                       const QARMathTransformation& transformation) {
+  const QARIPrtContainer_var container(hole ? hole->GetFeatContainer().get() : nullptr);
+  const QARGeoFactory_var factory = container ? container->GetGeoFactory() : QARGeoFactory_var();
+  const auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(hole.get()));
+  QARTopData data(configuration.get(), nullptr);
+  const std::unique_ptr<QARDynTransformation> operation(QARCreateDynTransformation(factory.get(), &data, body.get()));
+  operation->SetTransformation(transformation);
+  try {
+    operation->Run();
+  } catch (QARError* error) {
+    error->Release();
+    return QARBody_var();
+  }
+  return operation->GetResult();
 }
 
 // A body of the permanent geometry becomes the set's: it is made for it and never taken back with

@@ -54,6 +54,8 @@ class QARPrtThreadAnalysisResultAgent : public QARPrtThreadAnalysisAgent {
   int BuildPatternInstances(const Target& target);
   int BuildFeatures(const Target& target, int position);
   QARBody_var FeatureBody(const QARISpecObject_var& feature, Mode mode);
+  static QARBody_var MovedBody(const QARISpecObject_var& hole, const QARBody_var& body,
+                               const QARMathTransformation& transformation);
   QARBody_var InstanceBody(const QARISpecObject_var& instance, const QARMathTransformation* transformation, Mode mode);
   QARBody_var TechResultBody(const QARISpecObject_var& result, Mode mode);
   QARBody_var PropagatedBody(const QARBaseUnknown_var& result, Mode mode, QAR3DBagRep* itemBag, int& kind);

@@ -92,6 +92,15 @@ class TriFilletCommandTest : public QARSessionTest {
   static QARZVNUISelectorMulti* FacesList() {
     return dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrame"));
   }
+  // The user chooses the face of row (from 0) in the faces list, opened when it is not, and then
+  // its remove or its replace button.
+  static bool ChooseListedFace(int row, bool replace) {
+    QARZVNUISelectorMulti* faces = FacesList();
+    if (!faces || !(faces->IsListPanelOpen() || faces->PushBag())) return false;
+    const int rows[] = {row};
+    faces->GetZVNSelectorList()->SetSelect(rows, 1);
+    return replace ? faces->ReplaceSelected() : faces->RemoveSelected();
+  }
   // The user makes a field of the panel current: "ObjectFrame" the faces to fillet, "RemoveFrame"
   // the face to remove.
   static void ClickField(const char* name) {
@@ -356,24 +365,41 @@ TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
   EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace ref(reference3)");
 }
 
+// The first face removed, the face left replaced by a pick of itself: it is unset and becomes the
+// first face, and the journal so far, played on a new part (as it is when another command
+// interrupts this one), makes the fillet with that one face too.
+TEST_F(TriFilletCommandTest, AFaceReplacedAfterTheFirstWasRemovedReplaysWithoutIt) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ASSERT_TRUE(ChooseListedFace(0, false));
+  ASSERT_EQ(Faces(Fillet()), (Lines{"", "Bottom", "Front"}));
+  ASSERT_TRUE(ChooseListedFace(0, true));
+  ClickField("ObjectFrame");
+  Pick("Bottom");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Bottom", "", "Front"}));
+
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(Faces(QARITritangentFillet_var(fresh.part->FindByName(made[0].second.c_str()))),
+            (Lines{"Bottom", "", "Front"}));
+}
+
 TEST_F(TriFilletCommandTest, FacesRemovedFromTheFacesListLeaveTheFilletWithTheirJournalLines) {
   StartCreation();
   Pick("Top");
   Pick("Bottom");
   Pick("Front");
   ASSERT_EQ(State(), "SelectState");
-  QARZVNUISelectorMulti* faces = FacesList();
-  ASSERT_TRUE(faces && faces->PushBag());
-  const int second[] = {1};
-  faces->GetZVNSelectorList()->SetSelect(second, 1);
-  ASSERT_TRUE(faces->RemoveSelected());
+  ASSERT_TRUE(ChooseListedFace(1, false));
   EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", "Front"}));
   EXPECT_EQ(Journal().back(), "tritangentFillet1.put_SecondFace Nothing");
   EXPECT_EQ(OKSensitivity(), 16);
-  ASSERT_TRUE(faces->IsListPanelOpen() || faces->PushBag());
-  const int first[] = {0};
-  faces->GetZVNSelectorList()->SetSelect(first, 1);
-  ASSERT_TRUE(faces->RemoveSelected());
+  ASSERT_TRUE(ChooseListedFace(0, false));
   // In the part context the face to remove stays while no face to fillet is left.
   EXPECT_EQ(Faces(Fillet()), (Lines{"", "", "Front"}));
   EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace Nothing");

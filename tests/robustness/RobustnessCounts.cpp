@@ -28,6 +28,11 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
+int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
+  const auto found = counts.find(key);
+  return found == counts.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 void RobustnessCounts::Add(const std::string& command, const SequenceResult& result) {
@@ -108,11 +113,20 @@ std::vector<std::string> RobustnessCounts::Unplayed(const std::vector<std::strin
   std::vector<std::string> unplayed;
   for (const std::string& mark : required) {
     int played = 0;
-    for (const auto& [command, counts] : commands_)
-      if (auto found = counts.marks.find(mark); found != counts.marks.end()) played += found->second;
+    for (const auto& [command, counts] : commands_) played += CountOf(counts.marks, mark);
     if (played == 0) unplayed.push_back(mark);
   }
   return unplayed;
+}
+
+int RobustnessCounts::Endings(const std::string& command, const std::string& ending) const {
+  const auto found = commands_.find(command);
+  return found == commands_.end() ? 0 : CountOf(found->second.endings, ending);
+}
+
+int RobustnessCounts::Marks(const std::string& command, const std::string& mark) const {
+  const auto found = commands_.find(command);
+  return found == commands_.end() ? 0 : CountOf(found->second.marks, mark);
 }
 
 std::vector<std::string> RobustnessCounts::Gaps() const {

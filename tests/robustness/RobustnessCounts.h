@@ -26,6 +26,9 @@ class RobustnessCounts {
   // What of the user's repertoire (the marks of steps and sequences) no sequence of any command
   // played: each of required is played somewhere in a whole run.
   std::vector<std::string> Unplayed(const std::vector<std::string>& required) const;
+  // How many of a command's sequences ended so, and how often it played a mark.
+  int Endings(const std::string& command, const std::string& ending) const;
+  int Marks(const std::string& command, const std::string& mark) const;
   // The counts as lines of text, and those lines added to these counts: the commands' runs, played
   // in processes of their own, are read together for the gaps of the whole run.
   void Write(std::ostream& out) const;

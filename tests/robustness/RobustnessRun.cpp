@@ -6,6 +6,7 @@
 #include "RobustnessRun.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -34,6 +35,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -365,6 +367,16 @@ const KnownFault kKnownFaults[] = {
     {"the reset of deleted technological results ends only by Escape, which keeps what was done",
      R"(^(Escape|OK refused|escape on the way) left (the model changed|lines in the journal))", nullptr,
      "QARPrtTechResResetDeletedTRCmd"},
+    // Found on the drafted-filleted group, whose draft and fillets its creation command made
+    // without their definition commands: the draft's edit leaves the group's draft without its
+    // faces, neutral and pulling element where its journal keeps them, and the fillet's edit leaves
+    // the update status its OK sets, which no line of its journal sets again.
+    {"the edit of a drafted-filleted group's draft leaves it without the faces its journal keeps",
+     R"(replays to another model: under Draft\.1 \[Draft\].*' became 'Faces = \[Pad\.4:Lateral)", nullptr,
+     "edit Draft.1"},
+    {"the edit of a drafted-filleted group's fillet leaves an update status its journal does not set",
+     R"(replays to another model: under ConstRadEdgeFillet\.1 \[ConstRadEdgeFillet\][^']*'UpdateStatus = 0' became '\(nothing\)')",
+     nullptr, "edit ConstRadEdgeFillet.1"},
     {"a dimension dragged while insert in a new body waits after a refused feature is kept by its Escape",
      R"(^(Escape|OK refused|escape on the way) left (the model changed|lines in the journal))", "dimension dragged",
      "QARPrtInsertInNewBodyCom"},
@@ -536,6 +548,10 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     // An interrupted command, or one that ended on the way, keeps what it did as the host left it:
     // its journal must make the same model again.
     if (!modelAfterOK && KeepsWhatItDid(result.ending)) keepOK();
+    // A command that did its whole work as it started, without a step: whether that work changed
+    // the model, which a whole run must see it do.
+    if (started && result.played.empty() && KeepsWhatItDid(result.ending) && QARModelFingerprint(part) != modelBefore)
+      result.marks.emplace_back("changed the model when started");
   } catch (QARError* error) {
     fail("an error left the command: " + Describe(error));
   } catch (const std::exception& error) {
@@ -710,8 +726,18 @@ std::string Describe(const SceneKind& scene, const std::string& command, uint32_
   }
   out << "  tape {";
   for (size_t i = 0; i < result.tape.size(); ++i) out << (i ? ", " : "") << result.tape[i];
-  out << "}\n  replay: QAR_ROBUSTNESS_SCENE='" << scene.name << "' QAR_ROBUSTNESS_COMMAND='" << command
-      << "' QAR_ROBUSTNESS_SEED=" << seed << " build/asan/tests/robustness_tests\n";
+  out << "}\n  replay: " << ReplayLine(scene, command, seed) << "\n";
+  return out.str();
+}
+
+std::string ReplayLine(const SceneKind& scene, const std::string& command, uint32_t seed) {
+  // The running executable, wherever the run was started from.
+  std::error_code unknown;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  std::ostringstream out;
+  out << "QAR_ROBUSTNESS_SCENE='" << scene.name << "' QAR_ROBUSTNESS_COMMAND='" << command
+      << "' QAR_ROBUSTNESS_SEED=" << seed << " " << (binary.empty() ? "robustness_tests" : binary.string())
+      << " --gtest_filter='EveryScene/*/" << QARTestCaseName({scene.name, "", command}) << "'";
   return out.str();
 }
 

@@ -71,6 +71,9 @@ void ForgiveKnownFaults(const std::string& command, SequenceResult& result);
 // The shortest tape, cut step by step from a failing one, that still fails.
 SequenceResult Shrink(const SceneKind& scene, const std::string& command, const SequenceResult& failing);
 
+// The command that replays one sequence, in the build that plays it.
+std::string ReplayLine(const SceneKind& scene, const std::string& command, uint32_t seed);
+
 // The sequence as lines to print on failure.
 std::string Describe(const SceneKind& scene, const std::string& command, uint32_t seed, const SequenceResult& result);
 

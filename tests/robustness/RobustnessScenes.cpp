@@ -42,13 +42,16 @@
 #include "qar/features/trim.h"
 #include "qar/knowledge.h"
 #include "qar/layout.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
 #include "qar/standards.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
 #include "testkit/QARTechResultsPublication.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 namespace robustness {
 namespace {
@@ -904,6 +907,38 @@ QARUserEventDriver::Scene BooleanPart() {
   }
   scene.pickables.push_back({body, {}});
   scene.pickables.push_back({box, {}});
+  // An add of hybrid bodies in an ordered geometrical set, its operand aggregated under it, so that
+  // the deletion in context has a boolean to delete.
+  QARSpecObject* set = QARAddTestFeature(part, "OrderedGeometricalSet", "Geometrical Set.1");
+  QARSpecObject* hybrid = QARAddTestFeature(set, "HybridBody", "Body.4");
+  QARSpecObject* operated = QARAddTestFeature(part, "HybridBody", "Body.5");
+  QARSpecObject* inContext = QARAddTestFeature(hybrid, "Add", "Add.2");
+  inContext->SetAttribute("OperatedBody", QARBaseUnknown_var(operated));
+  inContext->InsertChild(operated);
+  for (QARSpecObject* made : {operated, inContext, hybrid, set}) QARSceneBuilder::SetUpToDate(made);
+  scene.pickables.push_back({inContext, {}});
+  return scene;
+}
+
+// The sample part with a drafted-filleted pad of its second sketch up to the box's top, as its
+// creation command leaves it at OK: the pad, its draft and its fillets, so that their edits are played.
+QARUserEventDriver::Scene DraftedFilletedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  {
+    QARScriptedUser user(part);
+    QARPreselect(&user.Feature("Sketch.2"));
+    user.Start("QARPrtCreatePrtPadDFCom");
+    user.PickCell("face", "Top", "Pad.1");
+    user.OK();
+  }
+  // The OK leaves what it made selected: the scene starts with nothing selected.
+  QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
+  for (const char* name : {"Pad.4", "Draft.1", "ConstRadEdgeFillet.1"})
+    if (QARSpecObject* made = part->FindByName(name)) {
+      scene.pickables.push_back({made, {}});
+      scene.updatable.push_back(made);
+    }
   return scene;
 }
 
@@ -1103,6 +1138,8 @@ const std::vector<SceneKind>& Scenes() {
       {"close surface part", &CloseSurfacePart, 3, {"CloseSurface.1"}},
       // Its edit: the box beside the pad.
       {"bodies part", &BodiesPart, 3, {"Box.1"}},
+      // Its edits: the drafted-filleted pad, its draft and a fillet.
+      {"drafted filleted part", &DraftedFilletedPart, 3, {"Pad.4", "Draft.1", "ConstRadEdgeFillet.1"}},
       // Its edits: the trim of the third body and its remove lump.
       {"trimmed part", &TrimmedPart, 3, {"Trim.1", "RemoveLump.1"}},
       // Its edits: the mirror of the pad and the mirror of the current solid.

@@ -1,9 +1,10 @@
 // The scenes the harness plays on, each built fresh for every sequence: the empty part, the sample
 // part (the box part with a second body, a second sketch, a pad and a shaft as the part's factory
 // makes them), the sample part whose features were edited, and the sample part with a thousand
-// features more; the sample part and the edited one with the macro journal off; and the scenes
-// made for the commands that need a switch or a context (the older constant fillet, the shape
-// design's fillets).
+// features more; the sample part and the edited one with the macro journal off; parts holding what
+// some commands work on (a boolean of hybrid bodies in an ordered geometrical set, a
+// drafted-filleted group, patterns, shells...); and the scenes made for the commands that need a
+// switch or a context (the older constant fillet, the shape design's fillets).
 #pragma once
 
 #include <string>

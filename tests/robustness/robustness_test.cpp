@@ -2,7 +2,8 @@
 // command; a developer plays more, or replays one failing sequence, through the environment:
 //   QAR_ROBUSTNESS_SEQUENCES=2000 build/asan/tests/robustness_tests
 //   QAR_ROBUSTNESS_SCENE=<scene> QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed>
-//   build/asan/tests/robustness_tests
+//   build/asan/tests/robustness_tests --gtest_filter='EveryScene/*/<scene>__<command>'
+// (each failure and written-down fault prints that line, with the build's own executable)
 // and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played. A whole run fails when a command is
 // never ended by OK, never plays a step or never has one of its panels' controls acted on, or when
 // a part of the user's repertoire is never played (over at least the full run's number of
@@ -56,23 +57,44 @@ char currentSequence[512] = "";
 
 // The commands that have no panel have no OK: they end by doing their work, at once or once they
 // have what they need (the selection made before them, a body picked, a double click): the
-// boolean replacement and the deletion in context, the colour toggle, the insertions and the
-// position import, on the selection alone and without a step to play; the reset of deleted
-// technological results and the dynamic sectioning started by name end only by Escape.
-bool HasNoPanelToEndByOK(const std::string& gap) {
-  static const std::vector<std::string> panelless = {"QARBoolReplaceCom RemoveOperation",
-                                                     "QARPrtBoolDeleteInContextCom",
-                                                     "QARPrtChangeColorManagement",
-                                                     "QARPrtInsertInNewBodyCom",
-                                                     "QARPrtInsertVolumeInNewBodyCom",
-                                                     "QARPrtPositionImportCom",
-                                                     "QARKSTUESCCPCmd",
-                                                     "QARPrtTechResOutputCmd",
-                                                     "QARPrtTechResResetDeletedTRCmd",
-                                                     "QARPrtDynamicSectioningCmd"};
-  return std::any_of(panelless.begin(), panelless.end(), [&gap](const std::string& command) {
-    return gap == command + " was never ended by OK" || gap == command + " never played a step";
-  });
+// boolean replacement and the deletion in context, the colour toggle, the insertions, the
+// position import and the technological results' update. A whole run sees each of them end so,
+// and each that plays no step (it acts on the selection alone) change the model as it starts.
+const std::vector<std::string>& EndedByTheirWork() {
+  static const std::vector<std::string> commands = {"QARBoolReplaceCom RemoveOperation",
+                                                    "QARPrtBoolDeleteInContextCom",
+                                                    "QARPrtChangeColorManagement",
+                                                    "QARPrtInsertInNewBodyCom",
+                                                    "QARPrtInsertVolumeInNewBodyCom",
+                                                    "QARPrtPositionImportCom",
+                                                    "QARKSTUESCCPCmd",
+                                                    "QARPrtTechResOutputCmd"};
+  return commands;
+}
+
+// The reset of deleted technological results and the dynamic sectioning started by name end only
+// by Escape: neither has an OK or a work of its own to end by.
+bool EndsOnlyByEscape(const std::string& gap) {
+  for (const char* command : {"QARPrtTechResResetDeletedTRCmd", "QARPrtDynamicSectioningCmd"})
+    if (gap == std::string(command) + " was never ended by OK") return true;
+  return false;
+}
+
+// What a command without a panel leaves of a run's gaps: it has no OK, and one that acts on the
+// selection alone no step, but each must be seen doing its work.
+std::vector<std::string> GapsWithoutAPanel(const robustness::RobustnessCounts& counts, const std::string& gap) {
+  for (const std::string& command : EndedByTheirWork()) {
+    if (gap == command + " was never ended by OK")
+      return counts.Endings(command, "ended on the way") > 0
+                 ? std::vector<std::string>{}
+                 : std::vector<std::string>{command + " never did its work"};
+    if (gap == command + " never played a step")
+      return counts.Marks(command, "changed the model when started") > 0
+                 ? std::vector<std::string>{}
+                 : std::vector<std::string>{command + " never changed the model when started"};
+  }
+  if (EndsOnlyByEscape(gap)) return {};
+  return {gap};
 }
 
 // The thread and tap analysis, played without the switches of its permanent geometry and symbolic
@@ -97,7 +119,7 @@ const std::vector<std::string>& Repertoire() {
       // The widget selectors' buttons, and the multi-selectors' lists, buttons and tables.
       "selector indicator clicked", "selector remove clicked", "selector replace clicked",
       "multi-selector editor clicked", "multi-selector list opened or closed", "multi-selector remove clicked",
-      "multi-selector replace clicked",
+      "multi-selector replace clicked", "multi-selector table clicked", "multi-selector table row removed",
       // Contextual menus read in their fields, and their items chosen there.
       "field menu read", "library item chosen in its field", "host item chosen in a field",
       // The selection before the start, several objects at once, edge chains.
@@ -189,20 +211,18 @@ TEST_P(RandomUserTest, SurvivesRandomUserSequences) {
   robustness::RobustnessCounts counts;
   for (int i = 0; i < perCommand; ++i) {
     const uint32_t seed = onlySeed ? static_cast<uint32_t>(onlySeed) : static_cast<uint32_t>(i + 1);
+    const std::string replay = robustness::ReplayLine(scene, command, seed);
     std::snprintf(currentSequence, sizeof currentSequence,
-                  "\nrobustness: crashed in %s on the %s, seed %u (replay: QAR_ROBUSTNESS_SCENE='%s' "
-                  "QAR_ROBUSTNESS_COMMAND='%s' QAR_ROBUSTNESS_SEED=%u)\n",
-                  command.c_str(), scene.name, seed, scene.name, command.c_str(), seed);
+                  "\nrobustness: crashed in %s on the %s, seed %u (replay: %s)\n", command.c_str(), scene.name, seed,
+                  replay.c_str());
     const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
     counts.Add(robustness::CountedCommand(command), result);
     if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
     // A known fault's sequence, for the replay of whoever mends it.
     for (const std::string& mark : result.marks)
       if (mark.starts_with("known fault: "))
-        std::printf(
-            "robustness: %s, in %s on the %s (replay: QAR_ROBUSTNESS_SCENE='%s' QAR_ROBUSTNESS_COMMAND='%s' "
-            "QAR_ROBUSTNESS_SEED=%u)\n",
-            mark.c_str(), command.c_str(), scene.name, scene.name, command.c_str(), seed);
+        std::printf("robustness: %s, in %s on the %s (replay: %s)\n", mark.c_str(), command.c_str(), scene.name,
+                    replay.c_str());
     if (!result.failure) continue;
     const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
     ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
@@ -239,8 +259,9 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
     counts.Read(in);
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
-  for (const std::string& gap : counts.Gaps())
-    if (!HasNoPanelToEndByOK(gap) && !EndsByCloseWithoutItsSwitches(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+  for (const std::string& found : counts.Gaps())
+    if (!EndsByCloseWithoutItsSwitches(found))
+      for (const std::string& gap : GapsWithoutAPanel(counts, found)) ADD_FAILURE() << "robustness gap: " << gap;
   for (const std::string& unplayed : counts.Unplayed(Repertoire()))
     ADD_FAILURE() << "robustness gap: the run never played " << unplayed;
 }

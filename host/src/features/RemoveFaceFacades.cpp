@@ -205,9 +205,9 @@ class QARRemoveFaceFacade : public QARSpecFacade<QARIRemoveFace> {
     return S_OK;
   }
   QARISpecObject_var GetSupport() override { return QARISpecObject_var(Spec().GetObject("Support")); }
+  // A support cleared is none, as a remove face made without one has none.
   HRESULT SetSupport(const QARISpecObject_var& support) override {
-    Spec().SetAttribute("Support", QARBaseUnknown_var(support ? support->GetImpl() : nullptr));
-    return S_OK;
+    return qar_facade::Spec::Set(Spec(), "Support", QARISpecObject_var(support ? support->GetImpl() : nullptr));
   }
   int AcceptsFace(QARPathElement* path) override {
     auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);

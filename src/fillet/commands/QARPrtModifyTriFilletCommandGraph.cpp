@@ -369,16 +369,21 @@ void QARPrtModifyTriFilletCommand::ShowSupportOfFirstPick(QARIRSur* picked) {
 
 bool QARPrtModifyTriFilletCommand::TakeFaceToFillet(QARPathElement* path, QARIRSur* picked) {
   QARITritangentFillet_var tritangent = Tritangent();
+  int replaced = 0;  // the place of the replaced face, which the pick may fill again
   if (faceToReplace_) {
-    if (IsSameObject(tritangent->GetFirstSupport().get(), faceToReplace_.get()))
+    if (IsSameObject(tritangent->GetFirstSupport().get(), faceToReplace_.get())) {
       tritangent->SetFirstSupport(nullptr);
-    else if (IsSameObject(tritangent->GetSecondSupport().get(), faceToReplace_.get()))
+      replaced = 1;
+    } else if (IsSameObject(tritangent->GetSecondSupport().get(), faceToReplace_.get())) {
       tritangent->SetSecondSupport(nullptr);
+      replaced = 2;
+    }
     faceToReplace_ = nullptr;
   }
   const QARISpecObject_var first = tritangent->GetFirstSupport();
   const QARISpecObject_var second = tritangent->GetSecondSupport();
   bool deselected = true;
+  int filled = 0;
   if (Designates(first, picked)) {
     tritangent->SetFirstSupport(nullptr);
     SetFace1(nullptr);
@@ -390,17 +395,22 @@ bool QARPrtModifyTriFilletCommand::TakeFaceToFillet(QARPathElement* path, QARIRS
     if (tritangentWidget_) tritangentWidget_->RemovetFaceToTriFilletObject(first ? 2 : 1);
   } else if (!first) {
     deselected = false;
+    filled = 1;
     const QARISpecObject_var face = FeaturizedFace(path);
     tritangent->SetFirstSupport(face);
     SetFace1(face);
   } else if (!second) {
     deselected = false;
+    filled = 2;
     const QARISpecObject_var face = FeaturizedFace(path);
     tritangent->SetSecondSupport(face);
     SetFace2(face);
   } else {
     deselected = false;  // both faces set: the pick changes nothing
   }
+  // A replaced face whose place the pick left empty is journaled gone: a replay otherwise keeps it.
+  if (replaced == 1 && filled != 1) SetFace1(nullptr);
+  if (replaced == 2 && filled != 2) SetFace2(nullptr);
   RefreshFacesField();
   if (!deselected) SetFaceToFilletFieldDialogVid();
   return deselected;

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "LimitedFaceScenario.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -484,6 +485,34 @@ TEST_F(LimitedFaceBothGenerationsTest, TheOlderLayoutsOfBothGenerationsJournalTh
 TEST_F(LimitedFaceBothGenerationsTest, TheTableLayoutsOfBothGenerationsJournalTheSame) {
   const std::string classic = Play(Layout::ClassicTable);
   EXPECT_EQ(Play(Layout::WidgetTable), classic);
+}
+
+// The face to limit cleared while nothing is listed clears the feature's support: the feature has
+// none, as the one its journal makes has none.
+TEST_F(LimitedFaceScene, AFaceToLimitClearedBeforeAnythingIsListedLeavesNoSupportAndReplays) {
+  UseLayout(Layout::ClassicList);
+  Start();
+  BeginLimitedFace();
+  PickFaceToLimit("Top");
+  auto* faceToLimit = dynamic_cast<QARZVNUISelector*>(QARShownClassicControl("FacesLimit"));
+  ASSERT_NE(faceToLimit, nullptr);
+  user->Click("FacesLimit");
+  ASSERT_TRUE(faceToLimit->ChooseRemoveItem());
+  QARDlgDialog* panel = LimitedFacePanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->PushCancel());
+  ClickRemoveField();
+  PickFace("Front");
+  user->OK();
+  ASSERT_FALSE(Running());
+  EXPECT_FALSE(QARIRemoveFace_var(Feature())->GetSupport());
+  QARReplayJournalOnAFreshScene(box.part,
+                                [this] {
+                                  MakeScene();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  EXPECT_EQ(ToRemove(), Strings{"Front"});
 }
 
 }  // namespace

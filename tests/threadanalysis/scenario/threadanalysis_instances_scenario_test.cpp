@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ThreadAnalysisScenario.h"
+#include "qar/dyntransformation.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/pattern.h"
 #include "qar/services.h"
@@ -164,6 +165,22 @@ TEST_P(ThreadAnalysisInstancesTest, AMoldingHoleIsCountedLabelledAndDrawnAtEachO
   EXPECT_EQ(Counts(), (Strings{"0", "4"}));
   EXPECT_EQ(ShownBodies(), 4) << "a second Apply draws the same";
   EXPECT_EQ(QARModelFingerprint(part), before);
+}
+
+// Each instance's body is the hole's moved there by the modeler; an instance the modeler cannot
+// move to is left undrawn, without a word, and the others are drawn and labelled.
+TEST_P(ThreadAnalysisInstancesTest, AMoldingInstanceTheModelerCannotMoveToIsLeftUndrawn) {
+  OpenInAProductContext();
+  AddMoldingHole("Hole.1", 20, 8.0, {30, 0, 0, 60, 0, 0});
+  AddMoldingHole("Hole.2", 90, 12.0, {});
+  Start(WithGeometry());
+  const size_t messages = QARDlgModalRecords().size();
+  QARDynTransformationControl::FailNextRuns(1);
+  ApplyAnalysis();
+  EXPECT_EQ(QARDynTransformationControl::GetRunCount(), 3) << "one run for each instance of Hole.1";
+  EXPECT_EQ(ShownBodies(), 3) << "Hole.1 at two of its instances, and Hole.2";
+  EXPECT_EQ(LabelXs("Hole.1 Tap D8"), (std::vector<double>{20, 50, 80}));
+  EXPECT_EQ(QARDlgModalRecords().size(), messages);
 }
 
 // A molding hole the filters drop takes its instances along: the hole kept is drawn where it
