@@ -236,6 +236,35 @@ TEST_P(BooleanVolumeScenarioTest, TheSwapItemSwapsTheVolumesOfTheFeature) {
   }
 }
 
+// A feature that refuses the swap, or that has no boolean-operation interface to be asked, shows
+// "PrtBooleanInp18" and keeps its volumes, in the feature and in the panel.
+TEST_P(BooleanVolumeScenarioTest, ASwapTheFeatureRefusesShowsItsErrorAndKeepsTheVolumes) {
+  for (const bool withoutInterface : {false, true}) {
+    SCOPED_TRACE(withoutInterface ? "no boolean-operation interface" : "the swap refused");
+    MakeScene(Scene::Volumes);
+    QARSpecObject* feature = MadeBetweenVolumes(kIntersect);
+    ASSERT_NE(feature, nullptr);
+    Edit(feature);
+    if (withoutInterface)
+      feature->SwitchInterface("QARIPrtBooleanOperation", false);
+    else
+      feature->SetAttribute("SwapRefused", 1);
+    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(SwapField()))
+                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(SwapField()));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(QARChooseMenuItem(field, "QARPrtBoolSwapOperandsCtxMenu"));
+    EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp18"});
+    EXPECT_EQ(ErrorIdOf("PrtBooleanInp18"), 0x200018);
+    EXPECT_EQ(ShownFirstOperand(), volume1);
+    EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume2});
+    feature->SwitchInterface("QARIPrtBooleanOperation", true);
+    EXPECT_EQ(BooleanModel::FirstOperandOf(feature), volume1);
+    EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume2);
+    user->Cancel();
+    EXPECT_FALSE(Running());
+  }
+}
+
 // The edit of a volume boolean starts the command between volumes; that of a boolean between
 // bodies, in the part.
 TEST_P(BooleanVolumeScenarioTest, TheEditOfAVolumeBooleanWorksBetweenVolumes) {
