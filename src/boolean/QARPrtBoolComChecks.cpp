@@ -11,6 +11,7 @@
 #include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/directedit.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -313,8 +314,12 @@ bool QARPrtBoolCom::CheckLinearity(const QARISpecObject_var& first, const QARISp
   return ordering->Compare(second.get(), part_->GetCurrentFeature().get(), 2, false, nullptr) != 1;
 }
 
-void QARPrtBoolCom::CheckRdxFeatureDimension(const QARISpecObject_var&) {
-  // No direct-shape-editing feature exists in this host's model: nothing can fail the check.
+void QARPrtBoolCom::CheckRdxFeatureDimension(const QARISpecObject_var& element) {
+  QARISpecObject_var edit;
+  if (FAILED(RetrieveRdxFeatureInTool(element, edit))) return;
+  int first = 1, second = 1, third = 1, fourth = 1;
+  if (SUCCEEDED(RetrieveDimensionOfRdxFeatureInTool(edit, first, second, third, fourth)) && fourth == 0)
+    ShowError(0x200026, "PrtBooleanInp26");
 }
 
 bool QARPrtBoolCom::CheckBothNonHybrid(const QARISpecObject_var& feature, const QARISpecObject_var& other) const {

@@ -14,6 +14,7 @@
 #include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/directedit.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -360,8 +361,8 @@ void QARPrtBoolCom::DeHighlightElements() {
 }
 
 QARISpecObject_var QARPrtBoolCom::RdxShown(const QARISpecObject_var& element) const {
-  // The host's model has no direct-shape-editing feature to show in an operand's place.
-  return element;
+  QARISpecObject_var edit;
+  return SUCCEEDED(RetrieveRdxFeatureInTool(element, edit)) ? edit : element;
 }
 
 void QARPrtBoolCom::SetVidPanelFirstOperand(const QARISpecObject_var& element) {

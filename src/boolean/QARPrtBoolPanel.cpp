@@ -11,6 +11,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/part.h"
+#include "qar/guimenus.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 
@@ -134,7 +135,7 @@ void QARPrtBoolPanel::Build() {
   static int kPicked = 1;
   AddAnalyseNotificationCB(firstOperandField_, QARZVNUISelector::GetActivateNotification(),
                            &QARPrtBoolPanel::OnFirstOperandEvent, &kPicked);
-  AddAnalyseNotificationCB(firstOperandField_, QARZVNUIRemoveNotification::ClassName(),
+  AddAnalyseNotificationCB(firstOperandField_, QARZVNUISelectorRemoveNotification::ClassName(),
                            &QARPrtBoolPanel::OnFirstOperandEvent, nullptr);
   AddAnalyseNotificationCB(afterField_, QARZVNUISelector::GetActivateNotification(), &QARPrtBoolPanel::OnAfterSelect,
                            nullptr);

@@ -12,6 +12,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/orientation.h"
 #include "qar/path.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
@@ -200,10 +201,11 @@ void QARPrtModifySplitCom::ApplyLimitRule(const QARISpecObject_var& element) {
 bool QARPrtModifySplitCom::SetAxisManipulator(const QARISpecObject_var& element) {
   if (!arrows_) return true;
   if (!element) return true;
-  // A plane gives one arrow along its normal at its origin.
+  // A plane gives one arrow along its normal at its origin, against it when the plane is reversed.
   if (const QARHandle<QARPlane> plane{element.get()}) {
     ForceConfig(feature_);
-    const QARMathVector normal(plane->GetMathPlane().GetNormal());
+    const double sign = QARGetOrientation(element.get(), QARString()) == -1 ? -1.0 : 1.0;
+    const QARMathVector normal = sign * QARMathVector(plane->GetMathPlane().GetNormal());
     arrows_->SetNbPoints(1);
     arrows_->SetSubDirection(1, normal.Norm() > 0.0 ? QARMathDirection(normal) : QARMathDirection(1, 0, 0));
     arrows_->SetSubPosition(1, plane->GetMathPlane().GetOrigin());

@@ -12,6 +12,7 @@
 #include "qar/selection.h"
 #include "qar/visualization.h"
 #include "qar/zvnctx.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -47,6 +48,9 @@ void QARPreselectInView(QARSpecObject* feature, const char* cellLabel) {
 }
 
 bool QARChooseMenuItem(QARCommand* field, const char* item) {
+  // A classic selection field's remove item is the field's own: the field sends its notification.
+  if (auto* selector = dynamic_cast<QARZVNUISelector*>(field); selector && item == std::string("QARZVNRemoveMenu"))
+    return selector->ChooseRemoveItem();
   QARIZVNCtxItem_var chosen(QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName(item)).get());
   QARNotification* notification = nullptr;
   if (chosen) chosen->GetNotification(notification);

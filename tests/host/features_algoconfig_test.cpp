@@ -49,6 +49,22 @@ TEST_F(AlgoConfigHostTest, AFeatureMadeAtAnOlderLevelHasItsModificationsThereUnl
   EXPECT_EQ(QARMfAlgoConfigServices::GetConfiguration(feature), nullptr);
 }
 
+// The level a test sets as the one the modeler has reached is what the features made now stand
+// at, and what an added modification takes, for this session only; an older feature keeps its own.
+TEST_F(AlgoConfigHostTest, TheLevelTheModelerReachedIsSetForTheSessionAndNewFeaturesStandAtIt) {
+  QARMfAlgoConfigServices::SetCurrentLevel(QARModifNewPolarity1, 130);
+  QARMfAlgoConfigServices::SetCurrentLevel(ModifThicknessID, 110);
+  EXPECT_EQ(LevelOf(QARModifNewPolarity1), 130);
+  EXPECT_EQ(LevelOf(ModifThicknessID), 110);
+  EXPECT_EQ(LevelOf("ModifRevol1"), QARMfCurrentModificationLevel);
+  EXPECT_EQ(QARMfAlgoConfigServices::GetCurrentLevel(ModifThicknessID), 110);
+  QARMfAlgoConfigServices::SetCreationLevel(feature, 3);
+  EXPECT_EQ(LevelOf(ModifThicknessID), 3);
+  QARResetSession();
+  EXPECT_EQ(QARMfAlgoConfigServices::GetCurrentLevel(ModifThicknessID), QARMfCurrentModificationLevel);
+  EXPECT_EQ(QARMfAlgoConfigServices::GetCurrentLevel(QARModifNewPolarity1), QARModifNewPolarity1CurrentLevel);
+}
+
 TEST_F(AlgoConfigHostTest, AFeatureThatKeptNoConfigurationComesBackWithANewOne) {
   int isNew = -1;
   auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(feature, isNew));

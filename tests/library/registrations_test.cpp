@@ -14,6 +14,7 @@
 
 #include "PendingAreas.h"
 #include "RegistrationTables.h"
+#include "qar/editextensions.h"
 #include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 #include "testkit/QARSessionTest.h"
@@ -251,6 +252,25 @@ TEST_F(RegistrationsTest, EntriesOfBuiltAreasAreInTheDictionaryAsTheTablesSay) {
     if (!IsPending(row.area)) ExpectExtension(row);
   for (const auto& row : CreationsByName())
     if (!IsPending(row.area)) ExpectCreationByName(row);
+}
+
+// No feature the library edits has an editor of its own inside a panel: every edit extension
+// answers none, and the feature is edited through the command it activates.
+TEST_F(RegistrationsTest, EveryEditExtensionAnswersNoInPanelEditor) {
+  int asked = 0;
+  for (const auto& row : Extensions()) {
+    if (IsPending(row.area) || std::string_view(row.interfaceName) != "QARIEdit") continue;
+    for (const char* lateType : row.lateTypes) {
+      if (IsLibraryClass(lateType)) continue;
+      SCOPED_TRACE(std::string(row.className) + " on " + lateType);
+      QARBaseUnknown_var feature = QARBaseUnknown_var::Adopt(QARSpecObject::Create(lateType, "Probe"));
+      const QARIEdit_var edit(feature.get());
+      ASSERT_TRUE(edit);
+      EXPECT_EQ(edit->GetInPanelEditor(), nullptr);
+      ++asked;
+    }
+  }
+  EXPECT_GT(asked, 0);
 }
 
 TEST_F(RegistrationsTest, NoEntryOfAPendingAreaIsRegistered) {

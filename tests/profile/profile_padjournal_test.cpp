@@ -143,6 +143,12 @@ class ProfileEdgePicksTest : public NewPadFixture, public testing::WithParamInte
     }
     return labels;
   }
+  // The late type of the propagation the pad's only element carries; empty without one.
+  static std::string PropagationOf(QARSpecObject* pad) {
+    if (ProfileOf(pad)->GetElementCount() != 1) return "";
+    const QARISpecObject_var propagation = QARIMfSuperBRep_var(ProfileOf(pad)->GetElement(1))->GetPropagation();
+    return propagation ? std::string(propagation->GetType().str()) : "";
+  }
 };
 
 TEST_P(ProfileEdgePicksTest, ThePadsJournalReplaysTheEdgesItsElementHolds) {
@@ -163,6 +169,8 @@ TEST_P(ProfileEdgePicksTest, ThePadsJournalReplaysTheEdgesItsElementHolds) {
   QARSpecObject* replayed = fresh.part->FindByName(pad->GetName().str().c_str());
   ASSERT_TRUE(replayed);
   EXPECT_EQ(EdgesOf(replayed), picks.held);
+  EXPECT_EQ(PropagationOf(pad), strEdgeWirePropagation);
+  EXPECT_EQ(PropagationOf(replayed), PropagationOf(pad)) << "the replayed element propagates as the one made";
   EXPECT_EQ(QARModelFingerprintWithoutDisplay(ProfileOf(replayed).get()), made);
 }
 

@@ -16,14 +16,18 @@ class QARIEdit : public QARBaseUnknown {
   // The command that edits the feature found at the end of path; a new command the caller starts
   // (the command selector then owns it), or null.
   virtual QARCommand* Activate(QARPathElement* path) = 0;
+  // The editor the feature shows inside a panel that lists it, for an edition in place (a new
+  // command for the caller), or null: the feature is edited only by the command Activate gives.
+  virtual QARCommand* GetInPanelEditor() = 0;
 };
 using QARIEdit_var = QARHandle<QARIEdit>;
 
-// Host base of the edit extensions: edits nothing.
+// Host base of the edit extensions: edits nothing and has no in-panel editor.
 class QARExtIEdit : public QARIEdit {
   QAR_DECLARE_CLASS(QARExtIEdit)
  public:
   QARCommand* Activate(QARPathElement*) override { return nullptr; }
+  QARCommand* GetInPanelEditor() override { return nullptr; }
 };
 
 class QARIEditComponent : public QARBaseUnknown {

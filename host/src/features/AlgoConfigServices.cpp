@@ -44,6 +44,14 @@ const std::map<std::string, int, std::less<>>& OwnNumberings() {
   return numberings;
 }
 
+// The levels a test set for the session, over the modeler's own.
+std::map<std::string, int, std::less<>>& sessionLevels() {
+  static std::map<std::string, int, std::less<>> levels;
+  static const bool hooked = (QARAddSessionResetHook([] { levels.clear(); }), true);
+  (void)hooked;
+  return levels;
+}
+
 }  // namespace
 
 std::string QARMfAlgoConfigServices::CreationLevelAttribute(const char* modification) {
@@ -51,6 +59,8 @@ std::string QARMfAlgoConfigServices::CreationLevelAttribute(const char* modifica
 }
 
 int QARMfAlgoConfigServices::GetCurrentLevel(const char* modification) {
+  const auto set = modification ? sessionLevels().find(modification) : sessionLevels().end();
+  if (set != sessionLevels().end()) return set->second;
   const auto own = modification ? OwnNumberings().find(modification) : OwnNumberings().end();
   return own != OwnNumberings().end() ? own->second : QARMfCurrentModificationLevel;
 }
@@ -70,7 +80,9 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   // A modification numbered on its own stands at its current level in a feature made at the
   // current level, at the feature's level otherwise; the others at the feature's level.
   for (const auto& [own, current] : OwnNumberings())
-    levels[own] = level == QARMfCurrentModificationLevel ? current : level;
+    levels[own] = level == QARMfCurrentModificationLevel ? GetCurrentLevel(own.c_str()) : level;
+  if (level == QARMfCurrentModificationLevel)
+    for (const auto& [modification, reached] : sessionLevels()) levels[modification] = reached;
   // The level the feature keeps for a modification, whichever it is.
   const std::string prefix = CreationLevelAttribute("");
   const QARSpecAttributes& attributes = spec->GetOwnAttributes();
@@ -78,6 +90,10 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
     levels[it->first.substr(prefix.size())] = spec->GetInteger(it->first, level);
   isNew = spec->GetOwnAttributes().count(kCreationLevel) ? 0 : 1;
   return new QARMfAlgoConfig(level, std::move(levels));
+}
+
+void QARMfAlgoConfigServices::SetCurrentLevel(const char* modification, int level) {
+  if (modification) sessionLevels()[modification] = level;
 }
 
 void QARMfAlgoConfigServices::SetCreationLevel(QARISpecObject* feature, int level) {

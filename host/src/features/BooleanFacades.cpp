@@ -192,7 +192,7 @@ class PrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> 
   HRESULT SwapOperands() override {
     QARSpecObject* first = QARSpecObject::From(Spec().GetObject("FirstOperand"));
     QARSpecObject* second = QARSpecObject::From(Spec().GetObject("OperatedBody"));
-    if (!isVolume(&Spec()) || !first || !second) return E_FAIL;
+    if (!isVolume(&Spec()) || !first || !second || Spec().GetInteger("SwapRefused") != 0) return E_FAIL;
     const QARSpecObject_var keepFirst(first);
     const QARSpecObject_var keepSecond(second);
     takeFirstOperand(Spec(), keepSecond.get());

@@ -146,6 +146,52 @@ const bool trimControlsResetHooked = (QARAddSessionResetHook([] {
                                       }),
                                       true);
 
+// The label of the face a union trim's result has of its own, where its operands meet.
+constexpr const char* kSeamLabel = "Seam";
+constexpr const char* kCuttingSource = "ResultFromCutting";
+constexpr const char* kObjectSource = "ResultFromObject";
+
+// The seam between two bodies: a plane halfway between their centres, across the line joining them.
+QARFace* addSeam(QARBody& result, const QARBody& cutting, const QARBody& object) {
+  const QARMathPoint a = cutting.GetBoundingBoxCentre();
+  const QARMathPoint b = object.GetBoundingBoxCentre();
+  const QARMathVector across = b - a;
+  const QARMathPoint middle = a + 0.5 * across;
+  if (across.SquareNorm() == 0.0) return result.AddFace(new QARPlane(QARMathPlane()), {}, kSeamLabel);
+  QARMathVector first = across ^ QARMathVector(0, 0, 1);
+  if (first.SquareNorm() == 0.0) first = across ^ QARMathVector(1, 0, 0);
+  return result.AddFace(new QARPlane(QARMathPlane(middle, first, across ^ first)), {}, kSeamLabel);
+}
+
+// The result of a union trim is a body of its own: copies of its operands' faces (their labels
+// tell which operand a face comes from) and the seam where the operands meet. It is made again only
+// when an operand's body is another, so that what designates its cells keeps designating them from
+// one update to the next. A remove lump's result is its operand's body.
+void computeResult(QARSpecObject& trim) {
+  QARBody* cutting = resultBodyOf(trim.GetObject("FirstOperand"));
+  QARBody* object = resultBodyOf(trim.GetObject("OperatedBody"));
+  if (!cutting || !object) {
+    if (cutting) trim.SetAttribute("Body", QARBaseUnknown_var(cutting));
+    return;
+  }
+  QARBody* held = dynamic_cast<QARBody*>(trim.GetObject("Body"));
+  if (held && held != cutting && trim.GetObject(kCuttingSource) == cutting && trim.GetObject(kObjectSource) == object)
+    return;
+  auto result = QARBody_var::Adopt(new QARBody);
+  result->AddCopyOf(*cutting);
+  result->AddCopyOf(*object);
+  addSeam(*result, *cutting, *object);
+  trim.SetAttribute(kCuttingSource, QARBaseUnknown_var(cutting));
+  trim.SetAttribute(kObjectSource, QARBaseUnknown_var(object));
+  trim.SetAttribute("Body", QARBaseUnknown_var(result.get()));
+}
+
+const bool resultStepDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARMfDeclareBuildStep("UnionTrim", computeResult);
+  return true;
+}();
+
 bool liesOn(QARBaseUnknown* face, QARBaseUnknown* operand) {
   QARBody* body = resultBodyOf(operand);
   const std::vector<QARCell*> cells = cellsOf(face);
@@ -266,8 +312,9 @@ class TrimFactory : public QARSpecFacade<QARIPrtTrimFactory> {
     }
     trim->SetAttribute("FirstOperand", QARBaseUnknown_var(operand));
     trim->SetAttribute("ResultIN", QARBaseUnknown_var(operand));
-    if (QARBody* body = resultBodyOf(operand)) trim->SetAttribute("Body", QARBaseUnknown_var(body));
     if (object) trim->SetAttribute("OperatedBody", QARBaseUnknown_var(object));
+    (void)resultStepDeclared;
+    computeResult(*trim);
     FaceLists removeSide(*trim, true);
     FaceLists keepSide(*trim, false);
     for (int i = 1; i <= removed.Size(); ++i) removeSide.Add(removed[i].get(), nullptr);

@@ -99,13 +99,16 @@ class Player {
     return QARBaseUnknown_var(made.get());
   }
 
-  // The sub-element with the edges grouped with its own, as the profile command grouped them;
-  // null when one of them is not there.
+  // The sub-element with the edges grouped with its own, as the profile command grouped them,
+  // and the edge-wire propagation the command gives each sub-element it makes; null when one of
+  // the edges is not there.
   QARBaseUnknown_var Grouped(const QARBaseUnknown_var& element, const Name& name) const {
     const QARIMfSuperBRep_var super(element.get());
     if (!super) return nullptr;
     for (const Name& member : name.members)
       if (const QARBaseUnknown_var edge = Resolve(member); !edge || FAILED(super->AddEdge(edge.get()))) return nullptr;
+    if (const QARIMfPropagFactManager_var propagations{part_}; propagations && !super->GetPropagation())
+      super->SetPropagation(propagations->CreatePropagation(strEdgeWirePropagation), MfSBWithAutomaticSecoursInits);
     super->UpdateElement();
     return element;
   }

@@ -1,9 +1,10 @@
 // The creators of the design services: each makes the component a test installed for its
 // interface in this session, and fails while none is; the aggregation and functional services
-// then fall back on the host's own.
+// (and the ordering services, SetAndOrderingServices.cpp) then fall back on the host's own.
 #include <map>
 #include <string>
 
+#include "InstalledServices.h"
 #include "qar/features/functional.h"
 #include "qar/services.h"
 
@@ -25,19 +26,6 @@ std::map<std::string, QARNamedCreationFunction>& installed() {
   return services;
 }
 void resetInstalled() { installed().clear(); }
-
-template <class Interface>
-HRESULT createService(Interface** out) {
-  if (!out) return E_INVALIDARG;
-  *out = nullptr;
-  auto it = installed().find(Interface::ClassName());
-  if (it == installed().end()) return E_FAIL;
-  QARBaseUnknown* component = it->second();
-  if (!component) return E_FAIL;
-  const HRESULT rc = component->QueryInterface(Interface::ClassId(), reinterpret_cast<void**>(out));
-  component->Release();
-  return SUCCEEDED(rc) ? S_OK : E_FAIL;
-}
 
 // The host's aggregation (qar/services.h).
 class HostAggregationServices : public QARIPrtAggregationServices {
@@ -67,6 +55,17 @@ class HostFunctionalServices : public QARIFunctionalServices {
 
 }  // namespace
 
+HRESULT qar_services::CreateInstalled(const char* interfaceName, const IID& iid, void** out) {
+  *out = nullptr;
+  auto it = installed().find(interfaceName);
+  if (it == installed().end()) return E_FAIL;
+  QARBaseUnknown* component = it->second();
+  if (!component) return E_FAIL;
+  const HRESULT rc = component->QueryInterface(iid, out);
+  component->Release();
+  return SUCCEEDED(rc) ? S_OK : E_FAIL;
+}
+
 HRESULT QARIFunctionalServices::GetRealizingFeature(QARBaseUnknown* functional, QARISpecObject_var& feature) {
   QARSpecObject* spec = QARSpecObject::From(functional);
   feature = spec && QARIPrtFunctionalSpecification_var(functional)
@@ -85,24 +84,32 @@ void QARInstallService(const char* interfaceName, QARNamedCreationFunction creat
 
 HRESULT QARMIUIServiceFactory::GetMIFrmFactoryServices(QARBaseUnknown_var& factory) {
   QARI3DMMIFrmFactoryServices* services = nullptr;
-  const HRESULT rc = createService(&services);
+  const HRESULT rc = qar_services::CreateInstalled(&services);
   factory = QARBaseUnknown_var::Adopt(services);
   return rc;
 }
 
-HRESULT QARCreateQARIPrtFunctionalServices(QARIPrtFunctionalServices** out) { return createService(out); }
-HRESULT QARCreateQARIPrtFunctionalRVQServices(QARIPrtFunctionalRVQServices** out) { return createService(out); }
+HRESULT QARCreateQARIPrtFunctionalServices(QARIPrtFunctionalServices** out) {
+  return qar_services::CreateInstalled(out);
+}
+HRESULT QARCreateQARIPrtFunctionalRVQServices(QARIPrtFunctionalRVQServices** out) {
+  return qar_services::CreateInstalled(out);
+}
 HRESULT QARCreateQARIPrtAggregationServices(QARIPrtAggregationServices** out) {
-  const HRESULT installedOne = createService(out);
+  const HRESULT installedOne = qar_services::CreateInstalled(out);
   if (installedOne != E_FAIL) return installedOne;
   *out = new HostAggregationServices;
   return S_OK;
 }
 HRESULT QARCreateQARIFunctionalServices(QARIFunctionalServices** out) {
-  const HRESULT installedOne = createService(out);
+  const HRESULT installedOne = qar_services::CreateInstalled(out);
   if (installedOne != E_FAIL) return installedOne;
   *out = new HostFunctionalServices;
   return S_OK;
 }
-HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManager** out) { return createService(out); }
-HRESULT QARMmiImplementServicesAccess::CreateMmiSetServices(QARIMmiSetServices** out) { return createService(out); }
+HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManager** out) {
+  return qar_services::CreateInstalled(out);
+}
+HRESULT QARMmiImplementServicesAccess::CreateMmiSetServices(QARIMmiSetServices** out) {
+  return qar_services::CreateInstalled(out);
+}

@@ -1,5 +1,6 @@
 // What the set services answer of the tree unless a component says otherwise, and the host's
-// ordering services.
+// ordering services unless a test installed others.
+#include "InstalledServices.h"
 #include "qar/features/part.h"
 #include "qar/services.h"
 
@@ -91,7 +92,8 @@ HRESULT QARMmiImplementServicesAccess::CreateMmiSetServices(QARIMmiSetServices**
 }
 
 HRESULT QARMmiImplementServicesAccess::CreateMmiOrderingServices(QARIMmiOrderingServices** out) {
-  if (!out) return E_INVALIDARG;
+  const HRESULT installed = qar_services::CreateInstalled(out);
+  if (installed != E_FAIL) return installed;
   *out = new qar_ordering::HostOrderingServices;
   return S_OK;
 }

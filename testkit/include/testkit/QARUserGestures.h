@@ -33,7 +33,9 @@ QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel);
 QARIMmiPartInfrastructurePreferencesAtt_var QARUserSelectionFilter();
 
 // A contextual-menu item, by dictionary name, chosen in the menu of a panel's field: the item's
-// notification goes up from the field as one user event. False when the item hands out none.
+// notification goes up from the field as one user event. False when the item hands out none. The
+// remove item of a classic selection field ("QARZVNRemoveMenu") is the field's own
+// (QARZVNUISelector::ChooseRemoveItem): false when its menu does not offer it.
 bool QARChooseMenuItem(QARCommand* field, const char* item);
 
 // The edges the current editor's interactive set draws in a colour, each once however many of its

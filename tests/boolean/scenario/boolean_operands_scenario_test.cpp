@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BooleanScenario.h"
+#include "qar/settings.h"
 
 namespace {
 
@@ -33,6 +34,37 @@ TEST_P(BooleanOperandsScenarioTest, TheMainBodyPickedAsOperatingBodyIsRefusedOnc
     EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp2"});
     user->OK();
     EXPECT_EQ(Booleans("Add").size(), 1u);
+  }
+}
+
+// With direct shape editing on, a body holding a direct-shape-editing feature whose dimension
+// check fails is still taken as the operating body, and the user is told ("PrtBooleanInp26");
+// one whose check passes, or any such body while direct shape editing is off, says nothing.
+TEST_P(BooleanOperandsScenarioTest, AnOperandWithAFailingDirectEditIsTakenWithItsWarning) {
+  const struct {
+    int rdx;
+    int fourthFlag;
+    bool warned;
+  } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("direct shape editing " + std::to_string(c.rdx) + ", fourth flag " + std::to_string(c.fourthFlag));
+    MakeScene(Scene::ThreeBodies);
+    prt_solid_bool_rdx = c.rdx;
+    QARSpecObject* edit = QARAddTestFeature(body2, "RdxFeature", "DirectEdit.1");
+    ASSERT_NE(edit, nullptr);
+    edit->SetAttribute("DimensionFlag4", c.fourthFlag);
+    ASSERT_NE(Start(kAdd.name), nullptr);
+    user->Pick("Body.2");
+    EXPECT_EQ(ShownKeys(), c.warned ? Strings{"PrtBooleanInp26"} : Strings{});
+    if (c.warned) {
+      EXPECT_EQ(ErrorIdOf("PrtBooleanInp26"), 0x200026);
+    }
+    EXPECT_TRUE(OKOffered());
+    user->OK();
+    EXPECT_FALSE(Running());
+    ASSERT_EQ(Booleans("Add").size(), 1u);
+    EXPECT_EQ(BooleanModel::SecondOperandOf(Booleans("Add").front()), body2);
+    prt_solid_bool_rdx = 0;
   }
 }
 

@@ -55,6 +55,12 @@ class BooleanVolumeScenarioTest : public BooleanScenarioTest {
   // panel; the clear item of each.
   const char* SwapField() const { return Widget() ? "BooleanFirstFieldSelector" : "ftrto"; }
   const char* ClearItem() const { return Widget() ? "QAREKstVelmorClearAllCtxItem" : "QARZVNRemoveMenu"; }
+  // The user chooses an item of that field's menu; false when the field or the item is missing.
+  bool ChooseInSwapField(const char* item) const {
+    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(SwapField()))
+                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(SwapField()));
+    return field && QARChooseMenuItem(field, item);
+  }
 };
 
 TEST_P(BooleanVolumeScenarioTest, EachVolumeOperationIsMadeBetweenTheTwoVolumesPickedAndJournaledInTheVolumeForm) {
@@ -179,10 +185,7 @@ TEST_P(BooleanVolumeScenarioTest, TheClearedVolumeOfAnEditedAddIsReplacedByTheNe
   const int items = QARMacroJournal::GetItemCount();
   Edit(feature);
   ASSERT_TRUE(Offers(SwapField(), ClearItem()));
-  auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(SwapField()))
-                         : static_cast<QARCommand*>(QARClassicControl<QARDialog>(SwapField()));
-  ASSERT_NE(field, nullptr);
-  if (!QARChooseMenuItem(field, ClearItem())) GTEST_SKIP() << ClearItem() << " is the host's item, not made here";
+  ASSERT_TRUE(ChooseInSwapField(ClearItem()));
   EXPECT_EQ(State(), "FirstState");
   // The widget empties the field; the classic field keeps its text until the next pick.
   if (Widget()) {
@@ -212,10 +215,7 @@ TEST_P(BooleanVolumeScenarioTest, TheSwapItemSwapsTheVolumesOfTheFeature) {
     ASSERT_NE(feature, nullptr);
     const std::string before = Fingerprint();
     Edit(feature);
-    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(SwapField()))
-                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(SwapField()));
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(QARChooseMenuItem(field, "QARPrtBoolSwapOperandsCtxMenu"));
+    ASSERT_TRUE(ChooseInSwapField("QARPrtBoolSwapOperandsCtxMenu"));
     EXPECT_TRUE(ShownKeys().empty());
     EXPECT_EQ(ShownFirstOperand(), volume2);
     EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume1});
@@ -232,6 +232,32 @@ TEST_P(BooleanVolumeScenarioTest, TheSwapItemSwapsTheVolumesOfTheFeature) {
       EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume2);
       EXPECT_EQ(Fingerprint(), before);
     }
+    EXPECT_FALSE(Running());
+  }
+}
+
+// A feature that refuses the swap, or that has no boolean-operation interface to be asked, shows
+// "PrtBooleanInp18" and keeps its volumes, in the feature and in the panel.
+TEST_P(BooleanVolumeScenarioTest, ASwapTheFeatureRefusesShowsItsErrorAndKeepsTheVolumes) {
+  for (const bool withoutInterface : {false, true}) {
+    SCOPED_TRACE(withoutInterface ? "no boolean-operation interface" : "the swap refused");
+    MakeScene(Scene::Volumes);
+    QARSpecObject* feature = MadeBetweenVolumes(kIntersect);
+    ASSERT_NE(feature, nullptr);
+    Edit(feature);
+    if (withoutInterface)
+      feature->SwitchInterface("QARIPrtBooleanOperation", false);
+    else
+      feature->SetAttribute("SwapRefused", 1);
+    ASSERT_TRUE(ChooseInSwapField("QARPrtBoolSwapOperandsCtxMenu"));
+    EXPECT_EQ(ShownKeys(), Strings{"PrtBooleanInp18"});
+    EXPECT_EQ(ErrorIdOf("PrtBooleanInp18"), 0x200018);
+    EXPECT_EQ(ShownFirstOperand(), volume1);
+    EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{volume2});
+    feature->SwitchInterface("QARIPrtBooleanOperation", true);
+    EXPECT_EQ(BooleanModel::FirstOperandOf(feature), volume1);
+    EXPECT_EQ(BooleanModel::SecondOperandOf(feature), volume2);
+    user->Cancel();
     EXPECT_FALSE(Running());
   }
 }

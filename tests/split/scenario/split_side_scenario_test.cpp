@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SplitScenario.h"
+#include "qar/orientation.h"
 
 namespace {
 
@@ -80,6 +81,26 @@ TEST_P(SplitSideScenarioTest, TheArrowOfAPlanarElementLiesAlongItsNormal) {
     const std::vector<QARMathDirection> directions = ArrowDirections();
     ASSERT_FALSE(directions.empty());
     ExpectDirection(directions[0], c.x, c.y, c.z);
+    user->Cancel();
+  }
+}
+
+// A plane picked as the splitting element gives its arrow along its normal, turned the other way
+// when the plane is reversed.
+TEST_P(SplitSideScenarioTest, TheArrowOfAReversedPlaneLiesAgainstItsNormal) {
+  for (const int orientation : {1, -1}) {
+    SCOPED_TRACE("orientation " + std::to_string(orientation));
+    MakeScene();
+    QARSpecObject* plane = box.part->FindByName("Plane.1");
+    ASSERT_NE(plane, nullptr);
+    QARSetOrientation(plane, orientation);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+    StartSplit();
+    user->Pick("Plane.1");
+    ASSERT_TRUE(ArrowsShown());
+    const std::vector<QARMathDirection> directions = ArrowDirections();
+    ASSERT_EQ(directions.size(), 1u);
+    ExpectDirection(directions[0], 0, 0, orientation);
     user->Cancel();
   }
 }

@@ -15,6 +15,7 @@
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
 #include "qar/editor.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/draft.h"
 #include "qar/features/shell.h"
 #include "qar/journal.h"
@@ -489,6 +490,24 @@ TEST_P(ThicknessScenarioTest, TheLevelOfTheFeatureAndOfTheRecordChooseThePanel) 
     EXPECT_EQ(NewerPanelShown(), c.newer);
     user->Cancel();
     QARPrtRecordServices::SetRecordMode(false);
+  }
+}
+
+// A thickness made now is built at the level the modeler has reached for its algorithm: the
+// panel of its creation follows it, and the thickness keeps it.
+TEST_P(ThicknessScenarioTest, ANewThicknessStandsAtTheLevelTheModelerReachedAndItsPanelFollows) {
+  for (const int level : {109, 110}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    Open();
+    QARMfAlgoConfigServices::SetCurrentLevel(ModifThicknessID, level);
+    Start();
+    EXPECT_EQ(NewerPanelShown(), level >= 110);
+    ASSERT_EQ(Thicknesses().size(), 1u);
+    const auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(
+        QARMfAlgoConfigServices::GetConfiguration(QARISpecObject_var(Thicknesses().back()).get()));
+    ASSERT_TRUE(configuration);
+    EXPECT_EQ(configuration->GetModificationLevel(ModifThicknessID), level);
+    user->Cancel();
   }
 }
 

@@ -204,6 +204,46 @@ TEST_P(TrimFacesScenarioTest, AFaceOfABodyTheTrimDoesNotUseIsRefusedWithAnError)
   EXPECT_FALSE(Running());
 }
 
+// A face picked on the trim's own result stands for the one face of an operand it comes from; a
+// face that comes from both operands, or from neither (the seam where they meet), is refused with
+// its error and nothing is listed.
+TEST_P(TrimFacesScenarioTest, AFaceOfTheTrimsOwnResultStandsForTheOneOperandFaceItComesFrom) {
+  const struct {
+    const char* face;
+    const char* error;  // null: taken
+    int id;
+    const char* listed;
+  } cases[] = {
+      {"Front", nullptr, 0, "Pad.1/Front"},
+      {"Lateral", nullptr, 0, "Pad.2/Lateral"},
+      {"Top", "PrtTrimInp3", 0x20003, nullptr},
+      {"Seam", "PrtTrimInp2", 0x20002, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    MakeScene(Scene::Bodies);
+    Start(kCreateTrim);
+    user->Pick("Body.2");
+    ASSERT_EQ(Trims().size(), 1u);
+    const std::string trim = Trims().front()->GetName().str();
+    ClickField(kRemoveField);
+    const int mark = JournalMark();
+    PickFace(trim + "/" + c.face);
+    if (c.error) {
+      EXPECT_EQ(ShownKeys(), Strings{c.error});
+      EXPECT_EQ(ErrorIdOf(c.error), c.id);
+      EXPECT_TRUE(ShownIn(kRemoveField).empty());
+      EXPECT_TRUE(TrimCalls(mark).empty());
+    } else {
+      EXPECT_TRUE(ShownKeys().empty());
+      EXPECT_EQ(FacesShownIn(kRemoveField), Strings{c.listed});
+      EXPECT_EQ(TrimCalls(mark), Strings{"AddFaceToRemove"});
+    }
+    user->Cancel();
+    EXPECT_FALSE(Running());
+  }
+}
+
 // The field clicked last takes the next face, whichever field was current before.
 TEST_P(TrimFacesScenarioTest, TheFacesFieldClickedLastTakesTheNextPick) {
   Start(kCreateTrim);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TrimScenario.h"
+#include "qar/services.h"
 #include "qar/shapedesign.h"
 
 namespace {
@@ -334,6 +335,37 @@ TEST_P(TrimVolumeScenarioTest, ATrimThatCannotBeBuiltShowsTheErrorAndTheVolumesA
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Trims().empty());
   EXPECT_EQ(Fingerprint(), before);
+}
+
+// Ordering services a test installs in place of the host's: every comparison answers the same and
+// is counted.
+class AnsweringOrderingServices : public QARIMmiOrderingServices {
+ public:
+  static inline int answer = 0;
+  static inline int asked = 0;
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, bool, QARBaseUnknown*) override { return ++asked, answer; }
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, QARBaseUnknown*) override { return ++asked, answer; }
+};
+
+// A trim landing in the ordered set asks whether to go on exactly when the ordering services the
+// session installed say it does not stand in linear order (an answer other than 0).
+TEST_P(TrimVolumeScenarioTest, TheOrderingServicesATestInstallsDecideTheLinearityQuestion) {
+  for (const int answer : {0, 1}) {
+    SCOPED_TRACE("ordering answers " + std::to_string(answer));
+    MakeScene(Scene::Volumes);
+    QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new AnsweringOrderingServices; });
+    AnsweringOrderingServices::answer = answer;
+    AnsweringOrderingServices::asked = 0;
+    Start(kCreateTrim);
+    user->Pick("Volume.1");
+    if (answer) QARScriptedUser::Answer(true);
+    user->Pick("Volume.2");
+    EXPECT_GT(AnsweringOrderingServices::asked, 0);
+    EXPECT_EQ(ShownKeys(), answer ? Strings{"LinearityWarning"} : Strings{});
+    ASSERT_EQ(Trims().size(), 1u);
+    user->OK();
+    EXPECT_FALSE(Running());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimVolumeScenarioTest,

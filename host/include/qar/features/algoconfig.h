@@ -59,8 +59,12 @@ class QARMfAlgoConfigServices {
   // The name of the integer a feature keeps the level of one such modification in.
   static std::string CreationLevelAttribute(const char* modification);
   // The level a modification has reached in this modeler: its own numbering's, or the level of
-  // every other modification.
+  // every other modification; a level a test set for the session wins.
   static int GetCurrentLevel(const char* modification);
+  // What a test sets: the level one modification has reached in this session's modeler, which the
+  // features made now (and those made at the current level) stand at; the session's reset brings
+  // back the modeler's own levels.
+  static void SetCurrentLevel(const char* modification, int level);
   // What an older release leaves in the features it made, and what a test sets: the level the
   // feature was made at (0: before configurations were kept), and the level one modification,
   // any modification, stands at in it.

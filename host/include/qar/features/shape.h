@@ -145,7 +145,8 @@ class QARIPrtBooleanOperation : public QARBaseUnknown {
   // E_INVALIDARG for a null operand or the operation itself.
   virtual HRESULT SetFirstOperand(const QARISpecObject_var& operand) = 0;
   // Exchanges the two operands of a volume operation; E_FAIL for an operation between bodies,
-  // whose first operand lies in the body that holds it.
+  // whose first operand lies in the body that holds it, and for one whose integer "SwapRefused" is
+  // not 0 (what a test sets).
   virtual HRESULT SwapOperands() = 0;
   // The operands as a trim names them: the trim object is the body (or volume) the operation
   // brings in, null for a remove lump; the cutting volume is the first operand. The setters answer

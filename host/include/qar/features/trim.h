@@ -7,9 +7,10 @@
 // the volume that cuts), the trim object the second ("OperatedBody", the body trimmed with or the
 // volume trimmed); a remove lump has no trim object. A volume trim ("ContextType" 4) is a volume.
 //
-// This host has no geometry kernel: a trim's result is its first operand's body; its faces are
-// the operands' faces. Faces are featurized faces of
-// an operand's result.
+// This host has no geometry kernel: a union trim's result is a body of its own holding copies of
+// both operands' faces (each keeps its label, which tells the operand face it comes from) and the
+// seam where the operands meet (label "Seam", which comes from neither); a remove lump's result is
+// its operand's body. The faces the lists hold are featurized faces of an operand's result.
 #pragma once
 
 #include "qar/brep.h"
