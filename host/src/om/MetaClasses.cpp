@@ -1,5 +1,6 @@
 // Meta-classes and identifiers: one meta-class per class name, made on first request and kept for
 // the life of the process; interface meta-classes are also found by identifier.
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "InterfacesGeneration.h"
 #include "qar/objectmodeler.h"
 #include "qar/records.h"
 
@@ -32,6 +34,8 @@ struct MetaRegistry {
 };
 
 size_t lateTypesGeneration = 0;
+// Read on every interface look-up, from any thread.
+std::atomic<size_t> interfacesGeneration{0};
 
 MetaRegistry& registry() {
   static MetaRegistry r;
@@ -87,7 +91,12 @@ QARMetaClass::QARMetaClass(const IID& iid, const char* name, const QARMetaClass*
 
 void QARMetaClass::SetFWname(const char* name) { framework_ = name ? name : ""; }
 
-void QARMetaClass::SetClassId(const IID& iid) { classId_ = iid; }
+void QARMetaClass::SetClassId(const IID& iid) {
+  classId_ = iid;
+  ++interfacesGeneration;
+}
+
+size_t QARInterfacesGeneration() { return interfacesGeneration.load(std::memory_order_relaxed); }
 
 int QARMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
@@ -150,6 +159,7 @@ QARMetaClass* QARMakeInterfaceMetaObject(const IID& iid, const char* name, const
   if (caster) meta->SetInterfaceCaster(caster);
   r.interfacesById[meta->ClassId()] = meta;
   r.interfacesByName[meta->GetName()] = meta;
+  ++interfacesGeneration;
   return meta;
 }
 
