@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "InterfacesGeneration.h"
@@ -100,8 +101,10 @@ size_t QARInterfacesGeneration() { return interfacesGeneration.load(std::memory_
 
 int QARMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
+  // Measured once: most names of a chain differ from it by their length already.
+  const std::string_view wanted(name);
   for (const QARMetaClass* m = this; m; m = m->base_)
-    if (m->name_ == name) return 1;
+    if (m->name_ == wanted) return 1;
   return 0;
 }
 
