@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <new>
 #include <typeinfo>
 
@@ -38,6 +39,10 @@ struct OwnInterfaceCache {
 constinit thread_local OwnInterfaceCache ownInterfaces;
 
 char* addressOf(void* p) { return static_cast<char*>(p); }
+
+// Sixteen bytes without padding, compared as two words rather than field by field.
+static_assert(sizeof(IID) == 16);
+bool sameIID(const IID& a, const IID& b) { return std::memcmp(&a, &b, sizeof(IID)) == 0; }
 
 void* findOwnInterface(QARBaseUnknown* object, const IID& iid) {
   // The class's own chain names the interfaces it derives from. An interface whose meta-class the
@@ -128,7 +133,7 @@ void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
   const size_t index = (reinterpret_cast<uintptr_t>(objectClass) >> 4 ^ iid.Data1 ^ static_cast<size_t>(fromWhole)) %
                        OwnInterfaceCache::kSize;
   OwnInterfaceAnswer& known = cache.answers[index];
-  if (known.objectClass == objectClass && known.fromWhole == fromWhole && known.iid == iid)
+  if (known.objectClass == objectClass && known.fromWhole == fromWhole && sameIID(known.iid, iid))
     return known.answers ? addressOf(this) + known.distance : nullptr;
   void* answer = findOwnInterface(this, iid);
   known = OwnInterfaceAnswer{objectClass, fromWhole, iid, answer != nullptr,
