@@ -32,6 +32,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     if (!Goals().count(run.run_name.function_name) || run.run_name.args.empty()) continue;
     times_[run.run_name.function_name][std::strtol(run.run_name.args.c_str(), nullptr, 10)] =
         run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    if (repeated) medians_.insert(run.run_name.function_name);
   }
 }
 
@@ -39,17 +40,18 @@ void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   for (const auto& [family, byArgument] : times_) {
     const Goal& goal = Goals()[family];
+    const char* measure = medians_.count(family) ? "median" : "time";
     if (goal.seconds > 0.0)
       for (const auto& [argument, seconds] : byArgument)
-        std::printf("%-32s time at %ld: %.2f us (goal at most %.2f us) %s\n", family.c_str(), argument, seconds * 1e6,
-                    goal.seconds * 1e6, seconds <= goal.seconds ? "met" : "NOT MET");
+        std::printf("%-32s %s at %ld: %.2f us (goal at most %.2f us) %s\n", family.c_str(), measure, argument,
+                    seconds * 1e6, goal.seconds * 1e6, seconds <= goal.seconds ? "met" : "NOT MET");
     if (goal.limit <= 0.0 || byArgument.size() < 2) continue;
     const auto& [small, smallTime] = *byArgument.begin();
     const auto& [large, largeTime] = *byArgument.rbegin();
     double ratio = largeTime / smallTime;
     if (goal.perUnit) ratio *= static_cast<double>(small) / static_cast<double>(large);
-    std::printf("%-32s %s %ld against %ld: %.2f (goal at most %.2f) %s\n", family.c_str(),
-                goal.perUnit ? "time per unit" : "time", large, small, ratio, goal.limit,
+    std::printf("%-32s %s%s %ld against %ld: %.2f (goal at most %.2f) %s\n", family.c_str(), measure,
+                goal.perUnit ? " per unit" : "", large, small, ratio, goal.limit,
                 ratio <= goal.limit ? "met" : "NOT MET");
   }
   std::fflush(stdout);

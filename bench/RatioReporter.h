@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -31,5 +32,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   // Time per iteration in seconds, by family, then by argument.
   std::map<std::string, std::map<long, double>> times_;
+  // The families whose times are the medians of their repetitions.
+  std::set<std::string> medians_;
   bool anyError_ = false;
 };

@@ -47,6 +47,7 @@ void QARPrtPrismExtentAgent::Refresh() {
 }
 
 void QARPrtPrismExtentAgent::ComputeExtentLines() {
+  extent_ = Extent();
   if (!prism_) {
     extentLines_->RemoveAll();
     return;
@@ -60,22 +61,37 @@ void QARPrtPrismExtentAgent::ComputeExtentLines() {
     SetVisibility(0);
     return;
   }
-  if (directionValid) {
-    const QARMathVector& d = geometry_.GetDirection();
-    if (prism_->GetLimitType(1) == PrtLimitDimension && prism_->GetLimitType(2) == PrtLimitDimension) {
-      const QARMathVector toFirst = prism_->GetLength(1) * d;
-      const QARMathVector toSecond = -prism_->GetLength(2) * d;
-      // The modeler's shortest extent is the shortest segment worth drawing.
-      const double minimum = prism_->GetMinimumLength();
-      for (const QARMathPoint& p : geometry_.GetPoints()) {
-        const QARMathPoint a = p + toSecond;
-        const QARMathPoint b = p + toFirst;
-        if ((b - a).Norm() <= minimum) continue;
-        for (double value : {a.GetX(), a.GetY(), a.GetZ(), b.GetX(), b.GetY(), b.GetZ()}) extentLines_->Append(value);
-      }
+  if (directionValid) ReadExtent();
+  if (extent_.firstByLength && extent_.secondByLength) {
+    // The modeler's shortest extent is the shortest segment worth drawing.
+    const double minimum = prism_->GetMinimumLength();
+    for (const QARMathPoint& p : geometry_.GetPoints()) {
+      const QARMathPoint a = p + extent_.toSecond;
+      const QARMathPoint b = p + extent_.toFirst;
+      if ((b - a).Norm() <= minimum) continue;
+      for (double value : {a.GetX(), a.GetY(), a.GetZ(), b.GetX(), b.GetY(), b.GetZ()}) extentLines_->Append(value);
     }
   }
   SetVisibility(directionValid ? 1 : 0);
+}
+
+void QARPrtPrismExtentAgent::ReadExtent() {
+  const QARMathVector& d = geometry_.GetDirection();
+  extent_.firstByLength = prism_->GetLimitType(1) == PrtLimitDimension;
+  extent_.secondByLength = prism_->GetLimitType(2) == PrtLimitDimension;
+  // A length the host cannot give leaves its limit undrawn, and the other one drawn.
+  try {
+    if (extent_.firstByLength) extent_.toFirst = prism_->GetLength(1) * d;
+  } catch (QARError* error) {
+    error->Flush();
+    extent_.firstByLength = false;
+  }
+  try {
+    if (extent_.secondByLength) extent_.toSecond = -prism_->GetLength(2) * d;
+  } catch (QARError* error) {
+    error->Flush();
+    extent_.secondByLength = false;
+  }
 }
 
 QAR3DRep* QARPrtPrismExtentAgent::BuildSpec3DRep() {
@@ -84,15 +100,12 @@ QAR3DRep* QARPrtPrismExtentAgent::BuildSpec3DRep() {
   root->SetHighlightMode(1, 0);
   root->SetInheritanceMode(0x50);
   try {
-    const bool firstByLength = prism_->GetLimitType(1) == PrtLimitDimension;
-    const bool secondByLength = prism_->GetLimitType(2) == PrtLimitDimension;
-    if ((firstByLength || secondByLength) && geometry_.IsDirectionValid()) {
+    if (extent_.firstByLength || extent_.secondByLength) {
       const std::vector<QARHandle<QARRep>>& drawings = geometry_.GetEdgeDrawings();
-      const QARMathVector& direction = geometry_.GetDirection();
-      if (firstByLength)
-        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, prism_->GetLength(1) * direction)));
-      if (secondByLength)
-        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, -prism_->GetLength(2) * direction)));
+      if (extent_.firstByLength)
+        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, extent_.toFirst)));
+      if (extent_.secondByLength)
+        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, extent_.toSecond)));
       const QARRawColldouble& lines = *extentLines_;
       for (int i = 1; i + 5 <= lines.Size(); i += 6) {
         auto f = [&lines](int position) { return static_cast<float>(lines[position]); };

@@ -38,11 +38,23 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
     kModelCallbacks
   };
 
+  // What the lines were computed from, which the drawing reuses: each limit given by a length
+  // and the translation of the profile to it.
+  struct Extent {
+    bool firstByLength = false;
+    bool secondByLength = false;
+    QARMathVector toFirst;
+    QARMathVector toSecond;
+  };
+
   void ComputeExtentLines();
+  // Reads the limits given by a length and their lengths, the direction being valid.
+  void ReadExtent();
   void ManageCallbacks(int add);
 
   QARIPrism_var prism_;
   QARRawColldouble* extentLines_;
+  Extent extent_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
   KeptPrismGeometry geometry_{[this] { Refresh(); }};
 };

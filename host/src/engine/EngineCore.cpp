@@ -7,6 +7,7 @@
 
 #include "CallbackRegistrations.h"
 #include "EngineLifeRecords.h"
+#include "StateCommandCast.h"
 #include "qar/path.h"
 
 namespace qarengine {
@@ -24,8 +25,6 @@ class BusyScope {
  private:
   bool& busy_;
 };
-
-QARStateCommand* AsStateCommand(QARCommand* command) { return dynamic_cast<QARStateCommand*>(command); }
 
 }  // namespace
 
@@ -112,7 +111,7 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
 // waits for the work in progress as every other notification does.
 bool EngineCore::InAState(QARCommand* target) {
   for (QARCommand* command = target; command; command = command->father_)
-    if (QARStateCommand* stateCommand = AsStateCommand(command))
+    if (QARStateCommand* stateCommand = StateCommandOf(command))
       return stateCommand->IsRunning() && stateCommand->GetCurrentState();
   return true;
 }
@@ -133,7 +132,7 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
         if ((!r.sender || r.sender == sender) && notification->IsAKindOf(r.className.c_str()))
           matchedCallbacks_.push_back(r.id);
       });
-    QARStateCommand* stateCommand = AsStateCommand(command);
+    QARStateCommand* stateCommand = StateCommandOf(command);
     if (stateCommand && stateCommand->IsRunning() && !stateCommand->deactivated_ && stateCommand->current_ &&
         serial > stateCommand->stateSince_)
       for (QARDialogAgent* agent : stateCommand->current_->GetDialogAgents())
@@ -170,7 +169,7 @@ void EngineCore::StartSelected(QARCommand* command) {
     }
     c->AddRef();
     selector().running_.push_back(c);
-    if (QARStateCommand* sc = AsStateCommand(c)) {
+    if (QARStateCommand* sc = StateCommandOf(c)) {
       sc->StartRun(nullptr, nullptr);
     } else {
       QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateFirstStart);
@@ -216,7 +215,7 @@ void EngineCore::EndSelectedLater(QARCommand* command) {
 
 void EngineCore::EndSelected(QARCommand* command, QARCancelType type, QARCommand* cause) {
   QARHandle<QARCommand> keep(command);
-  if (QARStateCommand* sc = AsStateCommand(command)) {
+  if (QARStateCommand* sc = StateCommandOf(command)) {
     sc->EndRun(type, cause);
   } else {
     QARStateCancelNotification* n = new QARStateCancelNotification(type);
@@ -234,7 +233,7 @@ void EngineCore::InterruptAll(QARCommand* cause) {
 }
 
 void EngineCore::Deactivate(QARCommand* command, QARCommand* cause) {
-  if (QARStateCommand* sc = AsStateCommand(command)) {
+  if (QARStateCommand* sc = StateCommandOf(command)) {
     sc->DeactivateRun(cause);
   } else {
     RecordDeactivate(command);
@@ -243,7 +242,7 @@ void EngineCore::Deactivate(QARCommand* command, QARCommand* cause) {
 }
 
 void EngineCore::Resume(QARCommand* command, QARCommand* cause) {
-  if (QARStateCommand* sc = AsStateCommand(command)) {
+  if (QARStateCommand* sc = StateCommandOf(command)) {
     sc->ResumeRun(cause);
   } else {
     QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateResumed);
@@ -256,7 +255,7 @@ void EngineCore::Resume(QARCommand* command, QARCommand* cause) {
 QARCommand* EngineCore::Innermost() const {
   const auto& running = QARCommandSelector::Get().running_;
   QARCommand* command = running.empty() ? nullptr : running.back();
-  while (QARStateCommand* sc = AsStateCommand(command)) {
+  while (QARStateCommand* sc = StateCommandOf(command)) {
     QARStateCommand* inner = sc->RunningInnerCommand();
     if (!inner) break;
     command = inner;
@@ -269,7 +268,7 @@ QARDialogAgent* EngineCore::OfferToRunningAgents(
   if (!path) return nullptr;
   QARDialogAgent* taker = nullptr;
   Post([this, &taker, &take, p = QARHandle<QARPathElement>(path)] {
-    QARStateCommand* sc = AsStateCommand(Innermost());
+    QARStateCommand* sc = StateCommandOf(Innermost());
     while (sc && sc->IsRunning() && !sc->deactivated_ && sc->current_) {
       for (QARDialogAgent* agent : sc->current_->GetDialogAgents()) {
         auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
@@ -308,7 +307,7 @@ void EngineCore::Escape() {
   Post([this] {
     QARCommand* command = Innermost();
     if (!command) return;
-    if (QARStateCommand* sc = AsStateCommand(command); sc && sc->runningIn_) {
+    if (QARStateCommand* sc = StateCommandOf(command); sc && sc->runningIn_) {
       sc->EndRun(QARCancelCancelled, nullptr);
     } else {
       EndSelected(command, QARCancelCancelled, nullptr);

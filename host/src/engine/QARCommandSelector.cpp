@@ -2,6 +2,7 @@
 // innermost one, picks and cursor moves (made in the viewer with their modifier keys), Escape and
 // the undo while commands run.
 #include "EngineCore.h"
+#include "StateCommandCast.h"
 #include "qar/statecommand.h"
 #include "qar/undo.h"
 
@@ -50,7 +51,7 @@ void QARCommandSelector::UndoLastChange() {
     if (log.GetMark() > 0) log.RollbackTo(log.GetMark() - 1);
     // The innermost command that runs in a state: its agents learn of the undo.
     for (QARCommand* command = GetInnermostCommand(); command; command = command->GetFather()) {
-      auto* state = dynamic_cast<QARStateCommand*>(command);
+      auto* state = qarengine::StateCommandOf(command);
       if (!state || !state->GetCurrentState()) continue;
       const std::vector<QARDialogAgent*> agents = state->GetCurrentState()->GetDialogAgents();
       for (QARDialogAgent* agent : agents) agent->AfterUndo();

@@ -3,6 +3,7 @@
 // run in a state as its agents.
 #include "EngineCore.h"
 #include "EngineLifeRecords.h"
+#include "StateCommandCast.h"
 #include "qar/statecommand.h"
 
 using qarengine::EngineCore;
@@ -353,7 +354,7 @@ void QARStateCommand::EnterState(QARDialogState* state) {
 void QARStateCommand::StartStateCommands() {
   const std::vector<QARDialogAgent*> agents = current_->GetDialogAgents();
   for (QARDialogAgent* agent : agents) {
-    auto* command = dynamic_cast<QARStateCommand*>(agent);
+    auto* command = qarengine::StateCommandOf(agent);
     if (command && command != this && !command->IsRunning() && !command->IsOutputSet()) {
       QARHandle<QARCommand> keep(command);
       command->StartRun(this, this);
@@ -381,7 +382,7 @@ void QARStateCommand::InterruptCommandsOf(QARDialogState* state, QARDialogState*
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::vector<QARDialogAgent*> agents = state->GetDialogAgents();
   for (QARDialogAgent* agent : agents) {
-    auto* command = dynamic_cast<QARStateCommand*>(agent);
+    auto* command = qarengine::StateCommandOf(agent);
     if (command && command->runningIn_ == this && !(keepFor && keepFor->HoldsAgent(command)))
       command->EndRun(QARCancelInterrupted, this);
   }
@@ -449,7 +450,7 @@ void QARStateCommand::AgentCommandEnded(QARStateCommand* agent, QARAgentEndType 
 QARStateCommand* QARStateCommand::RunningInnerCommand() const {
   if (!current_) return nullptr;
   for (QARDialogAgent* agent : current_->GetDialogAgents()) {
-    auto* command = dynamic_cast<QARStateCommand*>(agent);
+    auto* command = qarengine::StateCommandOf(agent);
     if (command && command->runningIn_ == this && command->IsRunning()) return command;
   }
   return nullptr;

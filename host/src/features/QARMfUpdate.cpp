@@ -4,6 +4,7 @@
 // error facade, the progress task and the interrupt extension base.
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,30 @@ std::vector<std::pair<std::string, std::function<QARMfErrUpdate*(QARSpecObject&)
   return checks;
 }
 
+// The checks and steps that apply to the objects of a late type, by their place in their lists:
+// the lists only grow and a late type's chain never changes, so that the answer holds for a late
+// type until a list grows. Asked at each build, which compared each entry's late type with the
+// object's chain by name.
+struct LateTypeBuild {
+  size_t checks = 0;
+  size_t steps = 0;
+  std::vector<size_t> checkPlaces;
+  std::vector<size_t> stepPlaces;
+};
+
+const LateTypeBuild& buildOf(QARSpecObject* object) {
+  static std::unordered_map<const QARMetaClass*, LateTypeBuild> known;
+  LateTypeBuild& found = known[object->GetLateTypeMeta()];
+  if (found.checks != buildChecks().size() || found.steps != buildSteps().size()) {
+    found = LateTypeBuild{buildChecks().size(), buildSteps().size(), {}, {}};
+    for (size_t i = 0; i < buildChecks().size(); ++i)
+      if (object->IsSubTypeOf(buildChecks()[i].first.c_str())) found.checkPlaces.push_back(i);
+    for (size_t i = 0; i < buildSteps().size(); ++i)
+      if (object->IsSubTypeOf(buildSteps()[i].first.c_str())) found.stepPlaces.push_back(i);
+  }
+  return found;
+}
+
 // Raised through the update when the user interrupted it.
 struct Interrupted {};
 
@@ -52,9 +77,8 @@ QARIProgressTaskUI_var progressTaskOf(QARSpecObject* object) {
 }
 
 void checkBuild(QARSpecObject* object) {
-  for (const auto& [lateType, check] : buildChecks())
-    if (object->IsSubTypeOf(lateType.c_str()))
-      if (QARMfErrUpdate* error = check(*object)) failBuild(object, error);
+  for (size_t place : buildOf(object).checkPlaces)
+    if (QARMfErrUpdate* error = buildChecks()[place].second(*object)) failBuild(object, error);
 }
 
 void build(QARSpecObject* object) {
@@ -90,8 +114,7 @@ void build(QARSpecObject* object) {
   }
   checkBuild(object);
   object->SetUpdateState(true, nullptr);
-  for (const auto& [lateType, step] : buildSteps())
-    if (object->IsSubTypeOf(lateType.c_str())) step(*object);
+  for (size_t place : buildOf(object).stepPlaces) buildSteps()[place].second(*object);
   if (auto* operators = static_cast<QARPrtOperatorManager*>(object->Host().operatorManager.get()))
     operators->CountBuild();
 }

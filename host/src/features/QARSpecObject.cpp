@@ -3,6 +3,7 @@
 // documents and empties every live object so that no reference cycle outlives the session.
 #include <algorithm>
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -114,7 +115,11 @@ QARSpecObject* QARSpecObject::Create(const char* lateType, const char* name) {
 }
 
 QARSpecObject* QARSpecObject::From(QARBaseUnknown* object) {
-  return object ? dynamic_cast<QARSpecObject*>(object->GetImpl()) : nullptr;
+  if (!object) return nullptr;
+  QARBaseUnknown* impl = object->GetImpl();
+  // Asked on every look-up of a facade: an object of the class itself needs no search of its bases.
+  if (impl && typeid(*impl) == typeid(QARSpecObject)) return static_cast<QARSpecObject*>(impl);
+  return dynamic_cast<QARSpecObject*>(impl);
 }
 
 QARSpecObject::QARSpecObject(const QARMetaClass* lateType, const char* name) : lateType_(lateType), name_(name) {

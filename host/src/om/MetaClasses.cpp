@@ -1,12 +1,15 @@
 // Meta-classes and identifiers: one meta-class per class name, made on first request and kept for
 // the life of the process; interface meta-classes are also found by identifier.
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
+#include "InterfacesGeneration.h"
 #include "qar/objectmodeler.h"
 #include "qar/records.h"
 
@@ -32,6 +35,8 @@ struct MetaRegistry {
 };
 
 size_t lateTypesGeneration = 0;
+// Read on every interface look-up, from any thread.
+std::atomic<size_t> interfacesGeneration{0};
 
 MetaRegistry& registry() {
   static MetaRegistry r;
@@ -87,12 +92,19 @@ QARMetaClass::QARMetaClass(const IID& iid, const char* name, const QARMetaClass*
 
 void QARMetaClass::SetFWname(const char* name) { framework_ = name ? name : ""; }
 
-void QARMetaClass::SetClassId(const IID& iid) { classId_ = iid; }
+void QARMetaClass::SetClassId(const IID& iid) {
+  classId_ = iid;
+  ++interfacesGeneration;
+}
+
+size_t QARInterfacesGeneration() { return interfacesGeneration.load(std::memory_order_relaxed); }
 
 int QARMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
+  // Measured once: most names of a chain differ from it by their length already.
+  const std::string_view wanted(name);
   for (const QARMetaClass* m = this; m; m = m->base_)
-    if (m->name_ == name) return 1;
+    if (m->name_ == wanted) return 1;
   return 0;
 }
 
@@ -150,6 +162,7 @@ QARMetaClass* QARMakeInterfaceMetaObject(const IID& iid, const char* name, const
   if (caster) meta->SetInterfaceCaster(caster);
   r.interfacesById[meta->ClassId()] = meta;
   r.interfacesByName[meta->GetName()] = meta;
+  ++interfacesGeneration;
   return meta;
 }
 

@@ -1,9 +1,13 @@
 // QARBaseUnknown: reference counting, interface look-up (own interfaces by cast, others through the
 // extension entries of the object's late-type chain), live-object counting and delayed destruction.
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <new>
+#include <typeinfo>
 
+#include "InterfacesGeneration.h"
 #include "qar/objectmodeler.h"
 
 namespace {
@@ -12,6 +16,47 @@ std::vector<QARBaseUnknown*>& delayedQueue() {
   static std::vector<QARBaseUnknown*> q;
   return q;
 }
+
+// What the walk over an object's own interfaces answers depends on its class (known by its type
+// information) and on the part of the object asked (its distance from the whole object): the
+// answer is the same distance again, or nothing, until an interface is registered. The answers
+// are kept in a small table indexed by a hash of the question, a later question taking the place
+// of an earlier one of the same index: an event asks a few dozen questions, again and again.
+struct OwnInterfaceAnswer {
+  const std::type_info* objectClass = nullptr;
+  std::ptrdiff_t fromWhole = 0;
+  IID iid;
+  bool answers = false;
+  std::ptrdiff_t distance = 0;  // from the part asked to the interface
+};
+// One per thread: objects are asked for interfaces from any thread.
+struct OwnInterfaceCache {
+  static constexpr size_t kSize = 256;
+  size_t interfacesGeneration = 0;
+  std::array<OwnInterfaceAnswer, kSize> answers;
+};
+// Initialised as the thread starts, so that a look-up asks for it without a guard.
+constinit thread_local OwnInterfaceCache ownInterfaces;
+
+char* addressOf(void* p) { return static_cast<char*>(p); }
+
+// Sixteen bytes without padding, compared as two words rather than field by field.
+static_assert(sizeof(IID) == 16);
+bool sameIID(const IID& a, const IID& b) { return std::memcmp(&a, &b, sizeof(IID)) == 0; }
+
+void* findOwnInterface(QARBaseUnknown* object, const IID& iid) {
+  // The class's own chain names the interfaces it derives from. An interface whose meta-class the
+  // library made itself has no caster: along a single-inheritance chain the object's address is
+  // the interface's.
+  for (const QARMetaClass* m = object->GetMetaObject(); m; m = m->GetBaseMetaClass()) {
+    if (m->GetTypeOfClass() != TypeOfClass_Interface || !(m->ClassId() == iid)) continue;
+    return m->GetInterfaceCaster() ? QARCastToInterface(object, m->GetInterfaceCaster()) : static_cast<void*>(object);
+  }
+  if (const QARMetaClass* itf = QARInterfaceMetaOf(iid); itf && itf->GetInterfaceCaster())
+    return QARCastToInterface(object, itf->GetInterfaceCaster());
+  return nullptr;
+}
+
 }  // namespace
 
 QARMetaClass* QARBaseUnknown::meta_object = nullptr;
@@ -77,16 +122,23 @@ HRESULT QARBaseUnknown::QueryInterface(const IID& iid, void** out) {
 }
 
 void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
-  // The class's own chain names the interfaces it derives from. An interface whose meta-class the
-  // library made itself has no caster: along a single-inheritance chain the object's address is
-  // the interface's.
-  for (const QARMetaClass* m = GetMetaObject(); m; m = m->GetBaseMetaClass()) {
-    if (m->GetTypeOfClass() != TypeOfClass_Interface || !(m->ClassId() == iid)) continue;
-    return m->GetInterfaceCaster() ? QARCastToInterface(this, m->GetInterfaceCaster()) : static_cast<void*>(this);
+  OwnInterfaceCache& cache = ownInterfaces;
+  const size_t generation = QARInterfacesGeneration();
+  if (generation != cache.interfacesGeneration) {
+    cache.answers.fill(OwnInterfaceAnswer());
+    cache.interfacesGeneration = generation;
   }
-  if (const QARMetaClass* itf = QARInterfaceMetaOf(iid); itf && itf->GetInterfaceCaster())
-    return QARCastToInterface(this, itf->GetInterfaceCaster());
-  return nullptr;
+  const std::type_info* objectClass = &typeid(*this);
+  const std::ptrdiff_t fromWhole = addressOf(this) - addressOf(dynamic_cast<void*>(this));
+  const size_t index = (reinterpret_cast<uintptr_t>(objectClass) >> 4 ^ iid.Data1 ^ static_cast<size_t>(fromWhole)) %
+                       OwnInterfaceCache::kSize;
+  OwnInterfaceAnswer& known = cache.answers[index];
+  if (known.objectClass == objectClass && known.fromWhole == fromWhole && sameIID(known.iid, iid))
+    return known.answers ? addressOf(this) + known.distance : nullptr;
+  void* answer = findOwnInterface(this, iid);
+  known = OwnInterfaceAnswer{objectClass, fromWhole, iid, answer != nullptr,
+                             answer ? addressOf(answer) - addressOf(this) : 0};
+  return answer;
 }
 
 HRESULT QARBaseUnknown::QueryInterface(const char* interfaceName, void** out) {

@@ -148,7 +148,9 @@ const QARClassDictionary::ExtensionEntry* QARClassDictionary::FindExtension(cons
 }
 
 QARClassDictionary::Counts QARClassDictionary::GetCounts() const {
-  return {impl().named.size(), impl().extensions.size(), impl().byName.size(), impl().classIds.size()};
+  // Asked on every look-up of an extension: the table is found once.
+  const Impl& tables = impl();
+  return {tables.named.size(), tables.extensions.size(), tables.byName.size(), tables.classIds.size()};
 }
 
 QARClassDictionary::Counts QARClassDictionary::GetCounts(const char* frameworkName) const {

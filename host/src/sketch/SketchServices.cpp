@@ -126,9 +126,9 @@ const QARFacadeRegistration<QARSketchFactoryFacade, QARISketchFactory> sketchFac
 class QARPrtProfileFacade : public QARSpecFacade<QARIPrtProfile> {
   QAR_DECLARE_CLASS(QARPrtProfileFacade)
  public:
-  int GetElementCount() override { return static_cast<int>(Spec().GetObjectList("Elements").size()); }
+  int GetElementCount() override { return static_cast<int>(Elements().size()); }
   QARISpecObject_var GetElement(int index) override {
-    const QARSpecObjectList elements = Spec().GetObjectList("Elements");
+    const QARSpecObjectList& elements = Elements();
     if (index < 1 || index > static_cast<int>(elements.size())) return QARISpecObject_var();
     return QARISpecObject_var(elements[index - 1].get());
   }
@@ -187,6 +187,14 @@ class QARPrtProfileFacade : public QARSpecFacade<QARIPrtProfile> {
   }
 
  private:
+  // The elements as the profile holds them, not copied: the count and the first are read at every
+  // user event.
+  const QARSpecObjectList& Elements() {
+    static const QARSpecObjectList none;
+    const QARSpecAttrValue* value = Spec().FindAttribute("Elements");
+    const QARSpecObjectList* elements = value ? std::get_if<QARSpecObjectList>(value) : nullptr;
+    return elements ? *elements : none;
+  }
   static HRESULT Across(const QARBody& wire, const QAREdge& edge, const QARMathPlane& plane, QARMathPoint& point,
                         QARMathVector& vector, int& side) {
     if (!edge.GetStartVertex() || !edge.GetEndVertex()) return E_FAIL;

@@ -19,16 +19,35 @@ void ModelCallbackSet::Add(int slot, QARBaseUnknown* publisher, const char* even
   AddOnDispatcher(slot, DispatcherOfPublisher(publisher), eventClass, std::move(handler));
 }
 
+// The dispatcher copies each callback before calling it, once a delivery: the callback holds a
+// pointer alone, so that the copy is the pointer's and the handler itself is never copied.
+struct ModelCallbackSet::Handler {
+  const char* eventClass;
+  std::function<void()> handle;
+  int running = 0;
+  bool removed = false;
+};
+
 void ModelCallbackSet::AddOnDispatcher(int slot, QARNotificationDispatcher* dispatcher, const char* eventClass,
                                        std::function<void()> handler) {
   Slot& s = slots_[static_cast<size_t>(slot)];
   if (s.id != 0 || !dispatcher) return;
   s.dispatcher = dispatcher;
-  s.id = dispatcher->AddCallback([eventClass, handler = std::move(handler)](QARNotification* event) {
-    if (!event || (eventClass && !event->IsAKindOf(eventClass))) return;
+  s.handler = new Handler{eventClass, std::move(handler)};
+  s.id = dispatcher->AddCallback([h = s.handler](QARNotification* event) {
+    if (!event || (h->eventClass && !event->IsAKindOf(h->eventClass))) return;
+    // The handler may empty its own slot: the last running call then frees it.
+    struct Running {
+      Handler* handler;
+      ~Running() {
+        if (--handler->running == 0 && handler->removed) delete handler;
+      }
+    };
+    ++h->running;
+    const Running running{h};
     // The model is changing under the caller: a host error of the follower stops here.
     try {
-      handler();
+      h->handle();
     } catch (QARError* error) {
       error->Flush();
     }
@@ -38,6 +57,10 @@ void ModelCallbackSet::AddOnDispatcher(int slot, QARNotificationDispatcher* disp
 void ModelCallbackSet::Remove(int slot) {
   Slot& s = slots_[static_cast<size_t>(slot)];
   if (s.id != 0 && s.dispatcher) s.dispatcher->RemoveCallback(s.id);
+  if (s.handler && s.handler->running > 0)
+    s.handler->removed = true;
+  else
+    delete s.handler;
   s = Slot();
 }
 

@@ -28,9 +28,13 @@ class ModelCallbackSet {
   unsigned GetId(int slot) const { return slots_[static_cast<size_t>(slot)].id; }
 
  private:
+  // What a slot calls, held by the slot and freed by it, or by its last running call when the
+  // slot was emptied during that call.
+  struct Handler;
   struct Slot {
     QARHandle<QARNotificationDispatcher> dispatcher;
     unsigned id = 0;
+    Handler* handler = nullptr;
   };
   std::vector<Slot> slots_;
 };
