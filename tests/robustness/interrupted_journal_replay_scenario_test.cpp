@@ -67,6 +67,8 @@ const InterruptedCase kCases[] = {
     // A thick surface made with no object yet: it cannot be built, in the replay either.
     {"ThickSurfaceWithoutObject", "empty part", "QARPrtModifyOffsetCom", nullptr, nullptr, false,
      "QARPrtCreateScalingCom"},
+    {"ConstantFillet", "sample part", "QARPrtCreateFilletCommand", "Pad.2:TopCircle", nullptr, true,
+     "QARPrtModifyAutoDraftCommand"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
