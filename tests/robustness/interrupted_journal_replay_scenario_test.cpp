@@ -69,6 +69,7 @@ const InterruptedCase kCases[] = {
      "QARPrtCreateScalingCom"},
     {"ConstantFillet", "sample part", "QARPrtCreateFilletCommand", "Pad.2:TopCircle", nullptr, true,
      "QARPrtModifyAutoDraftCommand"},
+    {"AutoDraft", "sample part", "QARPrtModifyAutoDraftCommand", nullptr, nullptr, false, "QARPrtCreateScalingCom"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
