@@ -70,6 +70,8 @@ const InterruptedCase kCases[] = {
     {"ConstantFillet", "sample part", "QARPrtCreateFilletCommand", "Pad.2:TopCircle", nullptr, true,
      "QARPrtModifyAutoDraftCommand"},
     {"AutoDraft", "sample part", "QARPrtModifyAutoDraftCommand", nullptr, nullptr, false, "QARPrtCreateScalingCom"},
+    {"RectangularPattern", "sample part", "QARPrtCreateRectangularPatternCommand", nullptr, nullptr, false,
+     "QARPrtCreateScalingCom"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
