@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "ReplayScenarioTest.h"
 #include "RobustnessScenes.h"
@@ -18,13 +19,15 @@ namespace {
 struct InterruptedCase {
   const char* name;
   const char* scene;
-  const char* command;      // started by its dictionary name
+  const char* command;      // started by its dictionary name, or "edit <feature>"
   const char* preselected;  // a feature, or a cell "<feature>:<label>" picked before the start, or null
   const char* picked;       // a feature picked in the tree once it runs, or null
   bool widgetPanels;
   // The exclusive command the user starts over it, and then leaves by Escape.
   const char* next;
 };
+
+constexpr std::string_view kEdit = "edit ";
 
 void PrintTo(const InterruptedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -50,7 +53,9 @@ TEST_P(InterruptedJournalReplayTest, TheJournalOfWhatTheInterruptionKeptMakesThe
           else
             QARPreselectCell(&user.Feature(cell.substr(0, colon)), cell.substr(colon + 1).c_str());
         }
-        QARCommand* started = user.Start(c.command);
+        const std::string command = c.command;
+        QARCommand* started =
+            command.starts_with(kEdit) ? user.Edit(command.substr(kEdit.size())) : user.Start(command);
         ASSERT_TRUE(started && QARCommandSelector::Get().IsRunning(started));
         if (c.picked) user.Pick(c.picked);
         ASSERT_TRUE(QARCommandSelector::Get().StartCommand(c.next));
@@ -72,6 +77,7 @@ const InterruptedCase kCases[] = {
     {"AutoDraft", "sample part", "QARPrtModifyAutoDraftCommand", nullptr, nullptr, false, "QARPrtCreateScalingCom"},
     {"RectangularPattern", "sample part", "QARPrtCreateRectangularPatternCommand", nullptr, nullptr, false,
      "QARPrtCreateScalingCom"},
+    {"SewSurfaceEdit", "sewing part", "edit SewSurface.1", nullptr, nullptr, true, "QARPrtCreateThreadAnalysisCom"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
