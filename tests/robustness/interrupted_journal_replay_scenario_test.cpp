@@ -78,6 +78,7 @@ const InterruptedCase kCases[] = {
     {"RectangularPattern", "sample part", "QARPrtCreateRectangularPatternCommand", nullptr, nullptr, false,
      "QARPrtCreateScalingCom"},
     {"SewSurfaceEdit", "sewing part", "edit SewSurface.1", nullptr, nullptr, true, "QARPrtCreateThreadAnalysisCom"},
+    {"ReplaceFace", "empty part", "QARPrtModifyAlignCom", nullptr, nullptr, true, "QARPrtPositionImportCom"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
