@@ -75,6 +75,7 @@ const InterruptedCase kCases[] = {
     {"ConstantFillet", "sample part", "QARPrtCreateFilletCommand", "Pad.2:TopCircle", nullptr, true,
      "QARPrtModifyAutoDraftCommand"},
     {"AutoDraft", "sample part", "QARPrtModifyAutoDraftCommand", nullptr, nullptr, false, "QARPrtCreateScalingCom"},
+    {"AutoFillet", "empty part", "QARPrtModifyAutoFilletCommand", nullptr, nullptr, true, "QARPrtCreatePrtPocketDFCom"},
     {"RectangularPattern", "sample part", "QARPrtCreateRectangularPatternCommand", nullptr, nullptr, false,
      "QARPrtCreateScalingCom"},
     {"SewSurfaceEdit", "sewing part", "edit SewSurface.1", nullptr, nullptr, true, "QARPrtCreateThreadAnalysisCom"},
