@@ -86,3 +86,29 @@ INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::Values
                          [](const testing::TestParamInfo<InterruptedCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A command that does its whole work as it starts, on the selection made before it, journals it:
+// its journal replays to the model it leaves.
+class DoneAtStartJournalReplayTest : public ReplayScenarioTest {
+ protected:
+  QARSpecObject* Scene() override { return robustness::FindScene("scaled part")->build().part; }
+};
+
+TEST_F(DoneAtStartJournalReplayTest, APositionImportAgreedToReplaysToTheFeatureAndPartItLeaves) {
+  // The command ends without an OK's update: the models are compared as the host left them.
+  const bool updateStopped = true;
+  const Lines journal = Record(
+      [](QARScriptedUser& user, QARSpecObject*) {
+        QARPreselect(&user.Feature("Pad.1"));
+        QARScriptedUser::Answer(true);  // the transformations are rerouted onto the part
+        user.Start("QARPrtPositionImportCom");
+        QARProcessDelayedDestructions();
+      },
+      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
+  EXPECT_FALSE(journal.empty());
+  EXPECT_EQ(Replayed(), "");
+}
+
+}  // namespace

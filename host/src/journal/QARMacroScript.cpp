@@ -84,6 +84,7 @@ const std::map<std::string, Operation>& Operations() {
     AddExtractionOperations(table);
     AddBooleanOperations(table);
     AddTrimOperations(table);
+    AddPositionImportOperations(table);
     return table;
   }();
   return operations;
