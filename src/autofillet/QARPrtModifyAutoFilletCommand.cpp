@@ -323,6 +323,11 @@ HRESULT QARPrtModifyAutoFilletCommand::HighlightLists() {
 // ---------------------------------------------------------------------------------------------
 // End of the command
 // ---------------------------------------------------------------------------------------------
+void QARPrtModifyAutoFilletCommand::JournalWhatIsKept() {
+  if (GetContextType() == 0)
+    if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalRoundRadiusActivation();
+}
+
 bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
   if (feature_) feature_->SetDefaultFilletRadius(feature_->GetFilletRadius());
   if (feature_) feature_->SetDefaultRoundRadius(feature_->GetRoundRadius());
@@ -330,8 +335,7 @@ bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
   if (feature_) feature_->SetDefaultThreshold(feature_->GetThreshold());
   if (feature_) feature_->SetDefaultThresholdActivation(feature_->GetThresholdActivation());
   if (panel_) panel_->SaveMoreVisibility();
-  if (GetContextType() == 0)
-    if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalRoundRadiusActivation();
+  JournalWhatIsKept();
   if (widget_) widget_->SaveVidPreferences();
   return QARPrtModifyCmd::OkAction(data);
 }

@@ -53,6 +53,8 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   bool InternalPreviewAction(void* data) override;
+  // The same-radius option, which no line journals as the panels change it.
+  void JournalWhatIsKept() override;
 
   // ---- Selections and lists (QARPrtModifyAutoFilletCommandSelection.cpp) ----------------------
   // E_FAIL without element or feature.

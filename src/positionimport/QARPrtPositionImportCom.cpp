@@ -2,8 +2,10 @@
 // rerouting of the import's transformations, and the update of the last feature.
 #include "positionimport/QARPrtPositionImportCom.h"
 
+#include <optional>
 #include <vector>
 
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
@@ -12,6 +14,7 @@
 #include "qar/editor.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/scaling.h"
+#include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
@@ -38,8 +41,23 @@ int CellCount(const QARISpecObject_var& feature) {
   return count;
 }
 
-void SwitchOffPositioning(const QARISpecObject_var& feature) {
-  if (const QARIMmiPositioningSet_var set{feature}; set && set->IsActive() != 0) set->SetActive(0);
+// What the import changes of a feature, which no line of the features' own journaling carries, is
+// journaled on the part with the feature (and the value written, when there is one).
+void JournalImport(const QARISpecObject_var& part, const char* method, const QARISpecObject_var& feature,
+                   std::optional<int> value = std::nullopt) {
+  const OrvekPart_var automationPart(part);
+  WriteFeatureEntry(ActiveJournalItem().get(), method, OrvekPart::ClassName(), automationPart.get(),
+                    [&](QARICallTrac2* item) {
+                      item->SetObjectArgument(1, GetReferenceFromSpec(feature.get()).get(), 1, 1);
+                      if (value) item->SetIntegerArgument(2, *value);
+                    });
+}
+
+void SwitchOffPositioning(const QARISpecObject_var& part, const QARISpecObject_var& feature) {
+  const QARIMmiPositioningSet_var set{feature};
+  if (!set || set->IsActive() == 0) return;
+  set->SetActive(0);
+  JournalImport(part, "put_PositioningSet", feature, 0);
 }
 
 }  // namespace
@@ -106,12 +124,14 @@ void QARPrtPositionImportCom::ImportFeature(const QARISpecObject_var& feature) {
     return;
   }
   if (!QARPrtTransformationRerouteServices::CheckImportFeatureTransformations(feature)) {
-    SwitchOffPositioning(feature);
+    SwitchOffPositioning(part_, feature);
     return;
   }
   // The positioning set goes with the transformations: nothing changes until the user agreed.
   if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", Message("WarningMsg")) != kYes) return;
-  SwitchOffPositioning(feature);
-  QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(part_, feature);
-  if (const QARIPrtManagement_var management{part_}) management->SetFirstDatum(feature.get());
+  SwitchOffPositioning(part_, feature);
+  if (SUCCEEDED(QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(part_, feature)))
+    JournalImport(part_, "RerouteImportFeatureTransformations", feature);
+  if (const QARIPrtManagement_var management{part_}; management && SUCCEEDED(management->SetFirstDatum(feature.get())))
+    JournalImport(part_, "put_FirstDatum", feature);
 }

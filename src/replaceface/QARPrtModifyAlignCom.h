@@ -42,6 +42,9 @@ class QARPrtModifyAlignCom : public QARPrtModifyCmd {
   // A replace face is accepted only with its surface and a face to remove, as its panels' OK says;
   // an OK reached otherwise is refused with its reason, the command staying open.
   bool OkAction(void* data) override;
+  // Its creation and the faces picked, when no surface pick journaled them yet (the command was
+  // interrupted before one).
+  void JournalWhatIsKept() override;
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
 

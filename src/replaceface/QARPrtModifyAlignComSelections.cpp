@@ -87,6 +87,13 @@ bool QARPrtModifyAlignCom::SelectReplacingSurface(void*) {
   return true;
 }
 
+void QARPrtModifyAlignCom::JournalWhatIsKept() {
+  const QARIPrtAlignAuto_var journal{feature_};
+  if (creationJournaled_ != 0 || !journal || journal->AddNewReplaceFace() < 0) return;
+  creationJournaled_ = 1;
+  JournalFacesPickedBefore();
+}
+
 void QARPrtModifyAlignCom::JournalFacesPickedBefore() {
   const QARIPrtAlignAuto_var journal(feature_);
   if (!journal) return;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/panels/LastingChange.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -82,7 +83,8 @@ QARPrtModifySewingCom::~QARPrtModifySewingCom() {
   // manipulator, which only the command's editors use.
   HighlightFacesToRemove(0);
   if (QARHSO* hso = GetHSO()) hso->Empty();
-  if (deviation_ && manipulated_) deviation_->SetManipulator(nullptr);
+  if (deviation_ && manipulated_)
+    MakeLastingChange(deviation_.get(), [deviation = deviation_] { deviation->SetManipulator(nullptr); });
   if (arrows_) arrows_->SetVisibility(0, 0);
   feature_ = nullptr;
   if (panel_) panel_->SetVisibility(QARDlgHide);

@@ -30,7 +30,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // out of the profile.
   if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
     return profileDefined;
-  if ((key == "Reversed" || key == "Inactive" || key == "Circle" || key == "ConicMode") && value == "0") return true;
+  if ((key == "Reversed" || key == "Inactive" || key == "Circle" || key == "ConicMode" || key == "UpdateStatus") &&
+      value == "0")
+    return true;
   // An edge fillet's cliff-edge modes and trim ribbon are journaled as they change; a mode
   // written 0 reads as one never written.
   if ((key == "ImplicitMode" || key == "SharpEdgeRemoval" || key == "TrimRibbon") && value == "0") return true;

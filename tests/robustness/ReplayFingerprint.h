@@ -23,6 +23,8 @@
 //   fillet's automation has no entry for its corners);
 // - a flag the host reads as off when it is not set, stored off: a direction's reversal
 //   ("Reversed") or a feature's deactivation ("Inactive") set and set back, which no line records;
+//   an edge fillet's update status ("UpdateStatus") 0, which the player's creation of a fillet and
+//   its command's OK write and a fillet whose command was interrupted never had written;
 // - the numbers in the names of the features the macro makes: the factory numbers them after the
 //   features of their kind, and the command made some (the group's unused fillets) it removed
 //   again; the replayed part's made features take the names they had;

@@ -7,8 +7,9 @@
 #include "qar/features/spec.h"
 
 ReplayScenarioTest::Lines ReplayScenarioTest::Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps,
-                                                     bool updateStopped) {
+                                                     bool updateStopped, QARMacroScript::Ending ending) {
   updateStopped_ = updateStopped;
+  ending_ = ending;
   QARMacroJournal::StartRecording();
   QARSpecObject* part = Scene();
   const int before = QARMacroJournal::GetItemCount();
@@ -25,7 +26,7 @@ ReplayScenarioTest::Lines ReplayScenarioTest::Record(const std::function<void(QA
 std::string ReplayScenarioTest::Replayed(const std::function<void(QARSpecObject*)>& check) {
   QARSpecObject* fresh = Scene();
   QARMacroScript::Renaming renamed;
-  std::string failure = script_.Replay(fresh, &renamed);
+  std::string failure = script_.Replay(fresh, &renamed, ending_);
   if (!failure.empty()) return failure;
   if (check) check(fresh);
   return robustness::ReplayFingerprint(fresh, updateStopped_, renamed) == made_ ? "" : "another model";

@@ -22,8 +22,10 @@ class ReplayScenarioTest : public QARSessionTest {
 
   // Plays the user's steps on a fresh scene with the journal recording; the journal's lines of
   // the steps. updateStopped: a host fault on the way stopped an update, and the models are
-  // compared as the harness compares them then.
-  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps, bool updateStopped = false);
+  // compared as the harness compares them then. ending: how the steps ended the command, which the
+  // replay ends as (without the OK's update: an interruption).
+  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps, bool updateStopped = false,
+               QARMacroScript::Ending ending = QARMacroScript::Ending::kBuilt);
 
   // The recorded journal replayed on a fresh scene: what could not be played, else "" when the
   // model is the one the user made; check, when given, looks at the replayed part first.
@@ -32,5 +34,6 @@ class ReplayScenarioTest : public QARSessionTest {
  private:
   std::string made_;
   bool updateStopped_ = false;
+  QARMacroScript::Ending ending_ = QARMacroScript::Ending::kBuilt;
   QARMacroScript script_ = QARMacroScript::Capture(nullptr, 1);
 };

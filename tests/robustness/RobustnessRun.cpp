@@ -588,7 +588,11 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     // The journal of the OK, replayed on a fresh copy of the scene, makes the same model.
     QARSpecObject* fresh = sceneKind.build().part;
     QARMacroScript::Renaming made;
-    if (const std::string failure = script->Replay(fresh, &made); !failure.empty())
+    // A command that ended without its OK's update left what cannot be built unbuilt: the replay
+    // ends so too.
+    const QARMacroScript::Ending ending =
+        endedByOK ? QARMacroScript::Ending::kBuilt : QARMacroScript::Ending::kWithoutUpdate;
+    if (const std::string failure = script->Replay(fresh, &made, ending); !failure.empty())
       result.replay = "does not replay: " + failure;
     else if (const std::string replayed = ReplayFingerprint(fresh, updateStopped, made, anotherKept);
              replayed != *modelAfterOK)

@@ -158,11 +158,16 @@ class QARMacroScript {
  public:
   // The journal's items from the 1-based position first on, their objects named within part.
   static QARMacroScript Capture(QARBaseUnknown* part, int first);
-  // Plays the calls on part in order; answers what could not be played ("" when all was). The
-  // objects the calls make are named by the factory of part; made, when given, gets for each the
-  // name it had where the journal was recorded and the name the replay gave it.
+  // How the journal's session ended, which the replay ends as: by an OK's update, the part built
+  // (a failure of that update is a failure of the replay); or without it (a command interrupted by
+  // another one, or ended on the way), the part built as far as it builds: a feature the command
+  // left that cannot be built is left in error as the update finds it.
+  enum class Ending { kBuilt, kWithoutUpdate };
+  // Plays the calls on part in order, then updates the part; answers what could not be played (""
+  // when all was). The objects the calls make are named by the factory of part; made, when given,
+  // gets for each the name it had where the journal was recorded and the name the replay gave it.
   using Renaming = std::vector<std::pair<std::string, std::string>>;
-  std::string Replay(QARBaseUnknown* part, Renaming* made = nullptr) const;
+  std::string Replay(QARBaseUnknown* part, Renaming* made = nullptr, Ending ending = Ending::kBuilt) const;
 
   struct Name {
     // kFeaturized: a cell made a feature of its own (outside the tree) with a featurization mode.

@@ -351,6 +351,8 @@ void AddExtractionOperations(std::map<std::string, Operation>& table);
 void AddBooleanOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptTrims.cpp
 void AddTrimOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptPositionImports.cpp
+void AddPositionImportOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptPatterns.cpp
 void AddPatternOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptCircPatterns.cpp

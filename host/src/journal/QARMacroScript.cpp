@@ -84,6 +84,7 @@ const std::map<std::string, Operation>& Operations() {
     AddExtractionOperations(table);
     AddBooleanOperations(table);
     AddTrimOperations(table);
+    AddPositionImportOperations(table);
     return table;
   }();
   return operations;
@@ -96,7 +97,7 @@ const std::map<std::string, Operation>& Operations() {
 using qar_macro_script::Operations;
 using qar_macro_script::Player;
 
-std::string QARMacroScript::Replay(QARBaseUnknown* part, Renaming* made) const {
+std::string QARMacroScript::Replay(QARBaseUnknown* part, Renaming* made, Ending ending) const {
   if (!failure_.empty()) return failure_;
   QARSpecObject* root = QARSpecObject::From(part);
   if (!root) return "no part";
@@ -133,7 +134,9 @@ std::string QARMacroScript::Replay(QARBaseUnknown* part, Renaming* made) const {
         made && spec && !call.madeName.empty())
       made->emplace_back(call.madeName, spec->GetName().str());
   }
-  // The macro ends as the command did: with the part built.
-  if (!calls_.empty() && FAILED(OrvekPart_var(root)->Update())) return "the update after the replay failed";
+  // The macro ends as the command did: with the part built, or as far as it builds when the
+  // command ended without its update.
+  if (!calls_.empty() && FAILED(OrvekPart_var(root)->Update()) && ending == Ending::kBuilt)
+    return "the update after the replay failed";
   return "";
 }

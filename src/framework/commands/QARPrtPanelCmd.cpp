@@ -205,6 +205,8 @@ HRESULT QARPrtPanelCmd::PanelCloseAction() {
 
 HRESULT QARPrtPanelCmd::SaveAsDefaultAction() { return S_OK; }
 
+void QARPrtPanelCmd::JournalWhatIsKept() {}
+
 // ---------------------------------------------------------------------------------------------
 // Initialisation
 // ---------------------------------------------------------------------------------------------
@@ -583,7 +585,10 @@ QARStatusChangeRC QARPrtPanelCmd::Cancel(QARCommand* cmd, QARNotification* notif
   // current feature goes back as after an OK, else the user's next feature would land after the
   // one this command made current for its own time.
   QARISpecObject_var feature = GiveMyFeature();
-  if (IsInterruption(notification)) RestoreCurrentFeatureOfKeptFeature(feature);
+  if (IsInterruption(notification)) {
+    RestoreCurrentFeatureOfKeptFeature(feature);
+    if (IsInAPart(feature)) JournalWhatIsKept();
+  }
   if (previewAggregate_) {
     previewAggregate_->Release();
     previewAggregate_ = nullptr;

@@ -80,6 +80,10 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
   virtual void ManageCurrentFeature();
   // Keeps the command's values as defaults (save-as-default mode); the base does nothing.
   virtual HRESULT SaveAsDefaultAction();
+  // Journals what the command keeps that no line has journaled yet, as its OK does: called too when
+  // another command interrupts this one, which keeps what was done without its OK, so that the
+  // journal replays to the model it leaves. The base journals nothing.
+  virtual void JournalWhatIsKept();
 
  protected:
   // Whether the feature still belongs to a part: one cut or deleted while its command ran does not.

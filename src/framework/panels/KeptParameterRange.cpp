@@ -1,5 +1,7 @@
 #include "framework/panels/KeptParameterRange.h"
 
+#include "framework/panels/LastingChange.h"
+
 KeptParameterRange::KeptParameterRange(const QARIQvoParm_var& parameter, QARIQvoParmFactory* factory)
     : parameter_(parameter) {
   if (!parameter_) return;
@@ -17,10 +19,14 @@ QARIParmManipulator_var KeptParameterRange::Manipulator() const {
 
 void KeptParameterRange::Restore() {
   if (QARIParmManipulator_var manipulator = Manipulator()) {
-    if (made_)
-      parameter_->SetManipulator(nullptr);
-    else
-      manipulator->SetRange(lower_, lowerKind_, upper_, upperKind_);
+    // The panel goes after its command has ended, maybe while another command runs.
+    MakeLastingChange(parameter_.get(), [parameter = parameter_, manipulator, made = made_, lower = lower_,
+                                         lowerKind = lowerKind_, upper = upper_, upperKind = upperKind_] {
+      if (made)
+        parameter->SetManipulator(nullptr);
+      else
+        manipulator->SetRange(lower, lowerKind, upper, upperKind);
+    });
   }
   parameter_ = nullptr;
   made_ = false;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/panels/LastingChange.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/trace.h"
@@ -43,10 +44,10 @@ QARIQvoParm_var RectPatternLengths::Make(const QARISpecObject_var& pattern, cons
 }
 
 void RectPatternLengths::Detach() {
-  const QARIDescendants_var children(holder_);
-  if (children)
+  // The panel goes after its command has ended, maybe while another command runs.
+  if (const QARIDescendants_var children{holder_})
     for (const QARIQvoParm_var& made : length)
-      if (made) children->RemoveChild(made.get());
+      if (made) MakeLastingChange(made.get(), [children, made] { children->RemoveChild(made.get()); });
   holder_ = nullptr;
 }
 

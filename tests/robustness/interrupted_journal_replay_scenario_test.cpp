@@ -1,0 +1,114 @@
+// A command that another command interrupts keeps what the user did as the host leaves it: its
+// journal, replayed on a fresh copy of the scene, makes the same model, whatever the command had
+// made by then and whichever panel it showed.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "ReplayScenarioTest.h"
+#include "RobustnessScenes.h"
+#include "qar/engine.h"
+#include "qar/widgets.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+struct InterruptedCase {
+  const char* name;
+  const char* scene;
+  const char* command;      // started by its dictionary name, or "edit <feature>"
+  const char* preselected;  // a feature, or a cell "<feature>:<label>" picked before the start, or null
+  const char* picked;       // a feature picked in the tree once it runs, or null
+  bool widgetPanels;
+  // The exclusive command the user starts over it, and then leaves by Escape.
+  const char* next;
+};
+
+constexpr std::string_view kEdit = "edit ";
+
+void PrintTo(const InterruptedCase& c, std::ostream* out) { *out << c.name; }
+
+class InterruptedJournalReplayTest : public ReplayScenarioTest, public testing::WithParamInterface<InterruptedCase> {
+ protected:
+  QARSpecObject* Scene() override {
+    QARSetVidDisplayRequired(GetParam().widgetPanels);
+    return robustness::FindScene(GetParam().scene)->build().part;
+  }
+};
+
+TEST_P(InterruptedJournalReplayTest, TheJournalOfWhatTheInterruptionKeptMakesTheSameModel) {
+  const InterruptedCase& c = GetParam();
+  // The interrupted command never ran its OK's update: the models are compared as the host left it.
+  const bool updateStopped = true;
+  Record(
+      [&](QARScriptedUser& user, QARSpecObject*) {
+        if (c.preselected) {
+          const std::string cell = c.preselected;
+          const size_t colon = cell.find(':');
+          if (colon == std::string::npos)
+            QARPreselect(&user.Feature(cell));
+          else
+            QARPreselectCell(&user.Feature(cell.substr(0, colon)), cell.substr(colon + 1).c_str());
+        }
+        const std::string command = c.command;
+        QARCommand* started =
+            command.starts_with(kEdit) ? user.Edit(command.substr(kEdit.size())) : user.Start(command);
+        ASSERT_TRUE(started && QARCommandSelector::Get().IsRunning(started));
+        if (c.picked) user.Pick(c.picked);
+        ASSERT_TRUE(QARCommandSelector::Get().StartCommand(c.next));
+        EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started)) << "the other command ends the first";
+        while (!QARCommandSelector::Get().GetRunningCommands().empty())
+          QARCommandSelector::Get().CancelInnermostCommand();
+        QARProcessDelayedDestructions();
+      },
+      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
+  EXPECT_EQ(Replayed(), "");
+}
+
+const InterruptedCase kCases[] = {
+    // A thick surface made with no object yet: it cannot be built, in the replay either.
+    {"ThickSurfaceWithoutObject", "empty part", "QARPrtModifyOffsetCom", nullptr, nullptr, false,
+     "QARPrtCreateScalingCom"},
+    {"ConstantFillet", "sample part", "QARPrtCreateFilletCommand", "Pad.2:TopCircle", nullptr, true,
+     "QARPrtModifyAutoDraftCommand"},
+    {"AutoDraft", "sample part", "QARPrtModifyAutoDraftCommand", nullptr, nullptr, false, "QARPrtCreateScalingCom"},
+    {"AutoFillet", "empty part", "QARPrtModifyAutoFilletCommand", nullptr, nullptr, true, "QARPrtCreatePrtPocketDFCom"},
+    {"RectangularPattern", "sample part", "QARPrtCreateRectangularPatternCommand", nullptr, nullptr, false,
+     "QARPrtCreateScalingCom"},
+    {"SewSurfaceEdit", "sewing part", "edit SewSurface.1", nullptr, nullptr, true, "QARPrtCreateThreadAnalysisCom"},
+    {"ReplaceFace", "empty part", "QARPrtModifyAlignCom", nullptr, nullptr, true, "QARPrtPositionImportCom"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<InterruptedCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// A command that does its whole work as it starts, on the selection made before it, journals it:
+// its journal replays to the model it leaves.
+class DoneAtStartJournalReplayTest : public ReplayScenarioTest {
+ protected:
+  QARSpecObject* Scene() override { return robustness::FindScene("scaled part")->build().part; }
+};
+
+TEST_F(DoneAtStartJournalReplayTest, APositionImportAgreedToReplaysToTheFeatureAndPartItLeaves) {
+  // The command ends without an OK's update: the models are compared as the host left them.
+  const bool updateStopped = true;
+  const Lines journal = Record(
+      [](QARScriptedUser& user, QARSpecObject*) {
+        QARPreselect(&user.Feature("Pad.1"));
+        QARScriptedUser::Answer(true);  // the transformations are rerouted onto the part
+        user.Start("QARPrtPositionImportCom");
+        QARProcessDelayedDestructions();
+      },
+      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
+  EXPECT_FALSE(journal.empty());
+  EXPECT_EQ(Replayed(), "");
+}
+
+}  // namespace
