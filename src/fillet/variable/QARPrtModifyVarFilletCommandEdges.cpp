@@ -28,6 +28,13 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
     RemoveFilletElts(replaced);
     filletEltToReplace_ = nullptr;
   }
+  // Without the blend-corner interface a pick makes the blends again from nothing: they all go, and
+  // the setback editor shows the fillet's own setback.
+  if (!prt_blend_corner_ui) {
+    RemoveBlend(this);
+    if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get()))
+      ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
+  }
   const int heldBefore = edge->GetEdges().Size();
   bool inputTaken = false;
   try {
