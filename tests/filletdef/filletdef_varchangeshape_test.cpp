@@ -70,6 +70,13 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     before = QARModelFingerprint(box.part);
     return fillet;
   }
+  // Cancel leaves the fillet without its update error; the part is the changed part again once the
+  // update finds the lost ribbon anew.
+  void ExpectTheChangedPartBack(QARSpecObject* fillet) const {
+    EXPECT_FALSE(QARMfUpdateControl::IsInError(fillet));
+    QARXHContext::Guard([&] { QARMfRunUpdate(fillet); });
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
   static int Asked(size_t from) {
     int asked = 0;
     const Lines keys = ShownErrorKeys();
@@ -128,7 +135,7 @@ TEST_F(VarFilletChangeShapeTest, YesReplacesTheLostEdgeAndKeepsItsPointCancelGiv
     EXPECT_NE(QARIEdgeFillet_var(fillet)->GetEdges()[2].get(), lostEdge.get());
     QARScriptedUser(box.part).Cancel();
     EXPECT_FALSE(Definition());
-    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    ExpectTheChangedPartBack(fillet);
 
     // Yes and OK: the edge of the rebuilt solid, the point on it with its value, journaled.
     shown = ShownErrorKeys().size();
@@ -189,7 +196,7 @@ TEST_F(VarFilletChangeShapeTest, NoIsAskedOnceLeavesTheFilletAsItWasAndNoDuplica
 
     QARScriptedUser(box.part).Cancel();
     EXPECT_FALSE(Definition());
-    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    ExpectTheChangedPartBack(fillet);
   }
 }
 

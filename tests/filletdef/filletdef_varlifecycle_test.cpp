@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "LostInputScene.h"
 #include "SeamedBoxVarFilletTest.h"
 #include "VarFilletPanelControls.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
@@ -21,6 +22,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/spec.h"
+#include "qar/features/update.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/path.h"
@@ -230,6 +232,39 @@ TEST_F(VarFilletLifecycleTest, CancelTakesTheBlendsIndicatorAwayWithTheCommand) 
     user.Cancel();
     EXPECT_FALSE(Definition());
     EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().empty());
+  }
+}
+
+// Cancel of an edit leaves the fillet without an update error, whether the error was there before
+// the edit or came from an update during it, and gives the fillet its edges back; in either panel
+// generation.
+TEST_F(VarFilletLifecycleTest, CancelOfAnEditLeavesTheFilletWithoutUpdateErrorAndAsItWas) {
+  const auto failUpdate = [](QARSpecObject* fillet) {
+    QARMfUpdateControl::FailNextUpdates(fillet, "broken");
+    try {
+      fillet->Update();
+    } catch (QARError* error) {
+      error->Release();
+    }
+    ASSERT_NE(QARIUpdateError_var(fillet)->IsInError(), 0);
+  };
+  for (const bool widget : {false, true}) {
+    for (const bool before : {true, false}) {
+      SCOPED_TRACE(std::string(widget ? "widget, " : "classic, ") +
+                   (before ? "error before the edit" : "error from an update in the edit"));
+      Renew(widget);
+      QARSpecObject* fillet = VariableFilletOn(box, {FeatureOf(box.pad, "Top/Front")}, 5.0);
+      if (before) failUpdate(fillet);
+      Edit(fillet);
+      ASSERT_TRUE(Definition());
+      Pick("Top/Left");
+      ASSERT_EQ(FilletEdges(), (Lines{"Top/Front", "Top/Left"}));
+      if (!before) failUpdate(fillet);
+      QARScriptedUser(box.part).Cancel();
+      EXPECT_FALSE(Definition());
+      EXPECT_EQ(QARIUpdateError_var(fillet)->IsInError(), 0);
+      EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"});
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/update.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
@@ -148,11 +149,14 @@ TEST_F(VarFilletLostInputsTest, EachLostInputLeavesTheEditedFilletWithItsMessage
       // Nothing is decided until the user ends the edit: Cancel gives every input back.
       QARScriptedUser(box.part).Cancel();
       EXPECT_FALSE(Definition());
-      EXPECT_EQ(QARModelFingerprint(box.part), before);
-      // The update's diagnosis is given back too: the next edit finds the same.
+      // Cancel leaves the fillet without update error; the update that finds the sick edge again
+      // gives the part back as it was, and the next edit finds the same.
       if (sick) {
+        EXPECT_FALSE(QARMfUpdateControl::IsInError(fillet));
         EXPECT_EQ(sick->GetSickFeatures().Size(), 1);
+        fillet->SetUpdateState(false, sick.get());
       }
+      EXPECT_EQ(QARModelFingerprint(box.part), before);
       ASSERT_TRUE(Edit(fillet));
       QARScriptedUser(box.part).OK();
       EXPECT_EQ(Holds(fillet), c.holdsAfter);
