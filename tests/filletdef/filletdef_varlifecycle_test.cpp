@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "FailedUpdate.h"
 #include "LostInputScene.h"
 #include "SeamedBoxVarFilletTest.h"
 #include "VarFilletPanelControls.h"
@@ -239,27 +240,22 @@ TEST_F(VarFilletLifecycleTest, CancelTakesTheBlendsIndicatorAwayWithTheCommand) 
 // the edit or came from an update during it, and gives the fillet its edges back; in either panel
 // generation.
 TEST_F(VarFilletLifecycleTest, CancelOfAnEditLeavesTheFilletWithoutUpdateErrorAndAsItWas) {
-  const auto failUpdate = [](QARSpecObject* fillet) {
-    QARMfUpdateControl::FailNextUpdates(fillet, "broken");
-    try {
-      fillet->Update();
-    } catch (QARError* error) {
-      error->Release();
-    }
-    ASSERT_NE(QARIUpdateError_var(fillet)->IsInError(), 0);
-  };
   for (const bool widget : {false, true}) {
     for (const bool before : {true, false}) {
       SCOPED_TRACE(std::string(widget ? "widget, " : "classic, ") +
                    (before ? "error before the edit" : "error from an update in the edit"));
       Renew(widget);
       QARSpecObject* fillet = VariableFilletOn(box, {FeatureOf(box.pad, "Top/Front")}, 5.0);
-      if (before) failUpdate(fillet);
+      if (before) {
+        ASSERT_NO_FATAL_FAILURE(FailAnUpdateOf(fillet));
+      }
       Edit(fillet);
       ASSERT_TRUE(Definition());
       Pick("Top/Left");
       ASSERT_EQ(FilletEdges(), (Lines{"Top/Front", "Top/Left"}));
-      if (!before) failUpdate(fillet);
+      if (!before) {
+        ASSERT_NO_FATAL_FAILURE(FailAnUpdateOf(fillet));
+      }
       QARScriptedUser(box.part).Cancel();
       EXPECT_FALSE(Definition());
       EXPECT_EQ(QARIUpdateError_var(fillet)->IsInError(), 0);
