@@ -119,12 +119,15 @@ TEST_F(VarFilletBlendTest, AVertexPickedInTheBlendFieldBringsItsEdgesJournaledAn
   // the setback value that made the blend.
   EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
   const Lines journal = Journal();
-  // The panel's propagation and law are journaled too, after the edges.
-  ASSERT_EQ(journal.size(), journaled + 5);
+  // The panel's propagation and law are journaled too, after the edges, then the points the
+  // fillet made at their far vertices.
+  ASSERT_EQ(journal.size(), journaled + 7);
   for (size_t i = journaled; i < journaled + 2; ++i)
     EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[i];
   EXPECT_EQ(journal[journaled + 2], "varRadEdgeFillet1.put_EdgePropagation 1");
   EXPECT_EQ(journal[journaled + 3], "varRadEdgeFillet1.put_FilletVariation 1");
+  for (size_t i = journaled + 4; i < journaled + 6; ++i)
+    EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << journal[i];
   EXPECT_EQ(journal.back().rfind("varRadEdgeFillet1.put_SetBackValue ", 0), 0u) << journal.back();
   EXPECT_EQ(Fillet()->GetBlendCount(), 1);
   EXPECT_EQ(BlendField(), 1);

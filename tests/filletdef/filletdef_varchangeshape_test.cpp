@@ -39,8 +39,8 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     point = nullptr;
     EdgeFilletCommandTest::TearDown();
   }
-  // A variable fillet on the pad's "Top/Front" and on the solid "Gone"'s "Top/Front", with a
-  // point of 3 mm at 5 mm along the latter; then "Gone" is rebuilt (its cells made anew under the
+  // A variable fillet on the pad's "Top/Front" and on the solid "Gone"'s "Top/Front", with one
+  // point, of 3 mm at 5 mm along the latter; then "Gone" is rebuilt (its cells made anew under the
   // same names) and the fillet updated.
   QARSpecObject* FilletUnderChangedPart() {
     gone = QARSceneBuilder::AddBox("Gone", box.body, 40.0, 20.0, 10.0);
@@ -55,6 +55,9 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     QARIEdgeFillet_var edge(fillet);
     lostEdge = edge->GetEdges()[2];
     edge->SetRadiusType(1);
+    // The edges brought points at their vertices: the fillet keeps only the one below.
+    const QARListValQARISpecObject_var brought = edge->GetVariationPoints();
+    for (int i = 1; i <= brought.Size(); ++i) edge->WithdrawVariationPoint(brought[i]);
     point = QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(fillet), lostEdge, 5.0);
     edge->AddVariationPoint(point, 3.0);
     auto* body = dynamic_cast<QARBody*>(gone->GetObject("Body"));

@@ -208,10 +208,10 @@ TEST_F(VarFilletLifecycleTest, TheEdgesFieldClickedAfterPointsLeavesTheLastPoint
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     QARScriptedUser user = InThePointsField(widget);
-    user.PickCell("vertex", "Top/Front/Left");
-    user.PickCell("vertex", "Top/Front/Right");
-    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
-    const QARIQvoParm_var last = Fillet()->GetPointValueParameter(2);
+    // The edge's vertices hold their points; a third is picked in its middle.
+    user.PickCell("edge", "Top/Front");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+    const QARIQvoParm_var last = Fillet()->GetPointValueParameter(3);
     EXPECT_EQ(Edited(widget).get(), last.get());
     ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kEdgesField.classic, kEdgesField.widget));
     EXPECT_EQ(Edited(widget).get(), last.get());
@@ -270,16 +270,17 @@ TEST_F(VarFilletLifecycleTest, WithoutItsLastPointAVariableFilletWaitsForAPointB
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     QARScriptedUser user = InThePointsField(widget);
+    // The edge brought a point at each of its vertices; each vertex picked takes its point away.
     user.PickCell("vertex", "Top/Front/Left");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
     ASSERT_EQ(Fillet()->GetRadiusType(), 1);
     EXPECT_TRUE(Sensitive(widget, Button::OK));
-    user.PickCell("vertex", "Top/Front/Left");
+    user.PickCell("vertex", "Top/Front/Right");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 0);
     EXPECT_EQ(Fillet()->GetRadiusType(), 1);
     EXPECT_FALSE(Sensitive(widget, Button::OK));
     EXPECT_TRUE(Sensitive(widget, Button::Preview));
-    user.PickCell("vertex", "Top/Front/Right");
+    user.PickCell("vertex", "Top/Front/Left");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
     EXPECT_TRUE(Sensitive(widget, Button::OK));
     CancelRunningCommands();
