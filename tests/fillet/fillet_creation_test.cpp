@@ -90,8 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "VarRadEdgeFillet.1",
                  {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"},
                  {"Top/Front"},
+                 // The edge's vertices take the panel's value: a point at each.
                  {"varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.put_FilletVariation 1",
-                  "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2"}},
+                  "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2",
+                  "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge1), 2",
+                  "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge2), 2"}},
         PartCase{"QARPrtCreateFaceFilletCommand",
                  "PART",
                  "QARPrtModifyFaceFilletCommand",

@@ -104,8 +104,7 @@ class FilletEdgePanelCommandTest : public FilletScenarioTest {
       Pick("Top/Left");
       Pick("Top/Back");
     } else if (list == "PointFrame") {
-      user.PickCell("vertex", "Top/Front/Left", "Pad.1");
-      user.PickCell("vertex", "Top/Front/Right", "Pad.1");
+      // The edge brought a point at each of its vertices.
     } else {
       user.PickCell("face", "Left", "Pad.1");
       user.PickCell("face", "Right", "Pad.1");
@@ -234,7 +233,12 @@ TEST_F(FilletEdgePanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand
     const size_t before = Journal().size();
     ASSERT_TRUE(FilletActOnListPanel(PanelList(c.list), c.lines, c.action)) << trace;
     if (c.action != kRemove) PickAgain(c.list);
-    EXPECT_EQ(JournalSince(before), c.journal) << trace;
+    // Beyond the points list, the points the edges bring at their vertices come and go with them.
+    Lines journal;
+    for (const std::string& line : JournalSince(before))
+      if (c.list == std::string("PointFrame") || line.find("ImposedVertex") == std::string::npos)
+        journal.push_back(line);
+    EXPECT_EQ(journal, c.journal) << trace;
     EXPECT_EQ(Held(c.list), c.held) << trace;
     EXPECT_TRUE(ShownErrorKeys().empty()) << trace;
     PressCancel();
@@ -421,8 +425,12 @@ TEST_F(FilletEdgePanelCommandTest, ABlendByVertexIsMadeOnceChosenFromTheMenuUnti
     EXPECT_EQ(Labels(QARIEdgeFillet_var(Feature())->GetEdges()), (Lines{"Top/Front", "Top/Left", "Front/Left"}))
         << trace;
     // Its three edges, the panel's propagation and law, and the setback value that makes the
-    // blend when one is made.
-    EXPECT_EQ(JournalSince(before).size(), 5U + static_cast<size_t>(c.blends)) << trace;
+    // blend when one is made; the points the edges bring at their vertices besides.
+    const Lines written = JournalSince(before);
+    EXPECT_EQ(std::count_if(written.begin(), written.end(),
+                            [](const std::string& line) { return line.find("ImposedVertex") == std::string::npos; }),
+              5 + c.blends)
+        << trace;
     EXPECT_EQ(QARIEdgeFillet_var(Feature())->GetBlendCount(), c.blends) << trace;
     CancelAll();
   }

@@ -14,6 +14,7 @@
 #include "PanelFieldClick.h"
 #include "PanelJournals.h"
 #include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "notifications/QARPrtNotifications.h"
@@ -188,6 +189,14 @@ class EdgeFilletCommandTest : public QARSessionTest {
   // The variation points field clicked in the panel shown.
   static void ClickPointsField(QARScriptedUser& user, bool widget) {
     ClickPanelField(user, widget, "PointFrame", "VariablePointSelector");
+  }
+  // In the points field: the points the picked edges brought at their vertices (a closed edge
+  // brings none), each taken away by a click on its handle.
+  static void TakeAwayTheBroughtPoints() {
+    const QARRawCollPV& handles = Definition()->GetPointHandles();
+    while (handles.Size() > 0 && static_cast<QARPrtVarFilletPoint*>(handles[1])->Click())
+      QARProcessDelayedDestructions();
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
   }
   static QARCommand* Edit(QARSpecObject* fillet) {
     QARPathElement* path = QARPickPathOfFeature(fillet);

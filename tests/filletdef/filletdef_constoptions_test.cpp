@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FailedUpdate.h"
 #include "OlderFilletCommandTest.h"
 #include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
@@ -238,24 +239,19 @@ TEST_F(ConstFilletOptionsTest, ThePartingFieldClickedInTheFeaturesStatePicksTheP
 // Cancel leaves the fillet without an update error, whether the error was there before the edit
 // or came from an update during it, and gives the fillet back as it was.
 TEST_F(ConstFilletOptionsTest, CancelLeavesTheFilletWithoutUpdateErrorAndAsItWas) {
-  const auto failUpdate = [](QARSpecObject* fillet) {
-    QARMfUpdateControl::FailNextUpdates(fillet, "broken");
-    try {
-      fillet->Update();
-    } catch (QARError* error) {
-      error->Release();
-    }
-    ASSERT_NE(QARIUpdateError_var(fillet)->IsInError(), 0);
-  };
   for (bool before : {true, false}) {
     SCOPED_TRACE(before ? "error before the edit" : "error from an update in the edit");
     QARSpecObject* fillet = MadeFillet();
-    if (before) failUpdate(fillet);
+    if (before) {
+      ASSERT_NO_FATAL_FAILURE(FailAnUpdateOf(fillet));
+    }
     Edit(fillet);
     ASSERT_TRUE(Definition());
     Pick("Top/Left");
     ASSERT_EQ(FilletEdges(), (Lines{"Top/Front", "Top/Left"}));
-    if (!before) failUpdate(fillet);
+    if (!before) {
+      ASSERT_NO_FATAL_FAILURE(FailAnUpdateOf(fillet));
+    }
     QARScriptedUser(box.part).Cancel();
     EXPECT_FALSE(Definition());
     EXPECT_EQ(QARIUpdateError_var(fillet)->IsInError(), 0);

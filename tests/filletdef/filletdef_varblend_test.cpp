@@ -17,6 +17,7 @@
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dlgmultilist.h"
@@ -27,6 +28,7 @@
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/paramframe.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -117,12 +119,15 @@ TEST_F(VarFilletBlendTest, AVertexPickedInTheBlendFieldBringsItsEdgesJournaledAn
   // the setback value that made the blend.
   EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
   const Lines journal = Journal();
-  // The panel's propagation and law are journaled too, after the edges.
-  ASSERT_EQ(journal.size(), journaled + 5);
+  // The panel's propagation and law are journaled too, after the edges, then the points the
+  // fillet made at their far vertices.
+  ASSERT_EQ(journal.size(), journaled + 7);
   for (size_t i = journaled; i < journaled + 2; ++i)
     EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[i];
   EXPECT_EQ(journal[journaled + 2], "varRadEdgeFillet1.put_EdgePropagation 1");
   EXPECT_EQ(journal[journaled + 3], "varRadEdgeFillet1.put_FilletVariation 1");
+  for (size_t i = journaled + 4; i < journaled + 6; ++i)
+    EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << journal[i];
   EXPECT_EQ(journal.back().rfind("varRadEdgeFillet1.put_SetBackValue ", 0), 0u) << journal.back();
   EXPECT_EQ(Fillet()->GetBlendCount(), 1);
   EXPECT_EQ(BlendField(), 1);
@@ -368,6 +373,20 @@ class VarFilletSetbackTest : public VarFilletBlendTest {
     ASSERT_TRUE(all);
     all->Push();
   }
+  // A new fillet on "Top/Front" with a blend at "Top/Front/Left", kept by OK, then edited in the
+  // panel generation given.
+  void EditAFilletWithABlend(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Begin();
+    ASSERT_NO_FATAL_FAILURE(ClickBlendField(user, widget));
+    PickVertex("Top/Front/Left");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+    const std::string name = QARSpecObject::From(Definition()->GiveMyFeature().get())->GetName().str();
+    user.OK();
+    user.Edit(name);
+    ASSERT_TRUE(Definition());
+  }
   // The distances of the fillet's setbacks.
   static std::vector<double> Distances(QARISpecObject_var fillet) {
     QARListValQARIQvoParm_var corners;
@@ -384,16 +403,7 @@ TEST_F(VarFilletSetbackTest, AnEditedFilletListsItsBlendFromTheStartAndOpensItsS
   const Switch byVertex(prt_create_by_vertex, 1);
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    QARSetVidDisplayRequired(widget);
-    user = QARScriptedUser(box.part);
-    Begin();
-    ASSERT_NO_FATAL_FAILURE(ClickBlendField(user, widget));
-    PickVertex("Top/Front/Left");
-    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
-    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
-    user.OK();
-    user.Edit(fillet->GetName().str());
-    ASSERT_TRUE(Definition());
+    ASSERT_NO_FATAL_FAILURE(EditAFilletWithABlend(widget));
     if (widget) {
       auto* panel = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
       auto* field = dynamic_cast<QARKstVidMultiSelector*>(panel->RetrieveSypNamedObject("BlendCornerSelector"));
@@ -440,6 +450,46 @@ TEST_F(VarFilletSetbackTest, AnInterruptingCommandTakesTheSelectedCornersDimensi
   ASSERT_TRUE(QARCommandSelector::Get().StartCommand("QARPrtCreatePrtMultiPadCom"));
   EXPECT_FALSE(RunningSetbackCommand());
   EXPECT_EQ(hso->GetSize(), 0);
+}
+
+// An edge picked while an edited fillet holds a blend: without the blend-corner interface every
+// blend leaves the fillet and the setback editor shows the fillet's own setback; with it the blend
+// stays. Both panel generations do the same.
+TEST_F(VarFilletSetbackTest, AnEdgePickedWithoutTheCornerInterfaceTakesEveryBlendAwayAndShowsTheFilletsSetback) {
+  const Switch byVertex(prt_create_by_vertex, 1);
+  for (const int cornerUi : {0, 1}) {
+    const Switch corners(prt_blend_corner_ui, cornerUi);
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(widget ? "widget" : "classic") + (cornerUi ? ", corner interface" : ""));
+      ASSERT_NO_FATAL_FAILURE(EditAFilletWithABlend(widget));
+      ASSERT_EQ(State(), "VarFillet");
+      ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+      QARPickInView(box.pad, "Bottom/Front");
+      EXPECT_EQ(Fillet()->GetEdges().Size(), 4);
+      EXPECT_EQ(Fillet()->GetBlendCount(), cornerUi);
+      if (!cornerUi) {
+        const QARIQvoParm_var own = QARIPrtEdgeFillet_var(Fillet().get())->GetSetbackParameter();
+        ASSERT_TRUE(own);
+        if (widget) {
+          auto* panel =
+              dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+          ASSERT_TRUE(panel);
+          EXPECT_EQ(panel->GetVidCurrentValueSetBackParm().get(), own.get());
+        } else {
+          EXPECT_EQ(BlendField(), 0);
+          QARDialog* frame = Definition()->GiveMyPanel()->FindDialog("BlendFrame");
+          ASSERT_TRUE(frame);
+          const QARQvoParamFrame* editor = nullptr;
+          for (QARDialog* child : frame->GetDialogChildren())
+            if (auto* found = dynamic_cast<QARQvoParamFrame*>(child)) editor = found;
+          ASSERT_TRUE(editor);
+          EXPECT_EQ(editor->GetParameter().get(), own.get());
+        }
+      }
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      user.Cancel();
+    }
+  }
 }
 
 TEST_F(VarFilletSetbackTest, TheSetbackCommandOpenedFromTheBlendKeepsItsValuesOnOKAndGivesThemBackOnCancel) {

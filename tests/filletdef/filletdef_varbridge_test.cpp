@@ -132,7 +132,7 @@ TEST_F(VarFilletBridgeTest, OKKeepsTheWidgetsOptionsExpandedOrCollapsedForTheNex
   }
 }
 
-// The values command started from either panel on a fillet of two points: the second point's
+// The values command started from either panel on a fillet of three points: the third point's
 // value, typed in the fillet's panel, copied to every point from the values table. Both panels
 // give the same journal, and its replay makes a fillet whose points hold the value.
 TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWithTheSameJournal) {
@@ -143,13 +143,13 @@ TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWit
     QARPickInView(box.pad, "Top/Front");
     QARScriptedUser user(box.part);
     user.Click(widget ? "VariablePointSelector" : "PointFrame");
-    user.PickCell("vertex", "Top/Front/Left");
-    user.PickCell("vertex", "Top/Front/Right");
+    // The edge brought a point at each vertex; a third is picked in its middle.
+    user.PickCell("edge", "Top/Front");
     const QARIEdgeFillet_var edge(Fillet().get());
-    ASSERT_EQ(edge->GetVariationPoints().Size(), 2);
+    ASSERT_EQ(edge->GetVariationPoints().Size(), 3);
     // The radius editor shows the last point picked.
     user.Type(widget ? "CurrentRadiusParm" : "RadiusEditor", "6");
-    ASSERT_EQ(edge->GetPointValueParameter(2)->GetRealValue(), 6.0);
+    ASSERT_EQ(edge->GetPointValueParameter(3)->GetRealValue(), 6.0);
     ASSERT_NE(edge->GetPointValueParameter(1)->GetRealValue(), 6.0);
     if (widget)
       definition->SendNotification(definition, new QARKstEditValuesNotificationCtx(0));
@@ -158,10 +158,10 @@ TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWit
     auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
     ASSERT_TRUE(values);
     if (widget) {
-      ASSERT_TRUE(values->GetValuesWidget()->GetValuesTable()->ClickCell(2, "Geometric_Object"));
+      ASSERT_TRUE(values->GetValuesWidget()->GetValuesTable()->ClickCell(3, "Geometric_Object"));
       ASSERT_TRUE(values->GetValuesWidget()->GetApplyToAllButton()->PerformClick());
     } else {
-      ASSERT_TRUE(values->GetValuesPanel()->GetRowList()->SelectLine(1));
+      ASSERT_TRUE(values->GetValuesPanel()->GetRowList()->SelectLine(2));
       auto* toAll = dynamic_cast<QARDlgPushButton*>(values->GetValuesPanel()->FindDialog("SetAllPB"));
       ASSERT_TRUE(toAll);
       toAll->Push();
@@ -176,8 +176,8 @@ TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWit
     QARTestBoxPart fresh;
     const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
     ASSERT_TRUE(replayed);
-    ASSERT_EQ(replayed->GetVariationPoints().Size(), 2);
-    for (int i = 1; i <= 2; ++i) EXPECT_EQ(replayed->GetPointValueParameter(i)->GetRealValue(), 6.0) << i;
+    ASSERT_EQ(replayed->GetVariationPoints().Size(), 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(replayed->GetPointValueParameter(i)->GetRealValue(), 6.0) << i;
   });
 }
 

@@ -39,8 +39,8 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     point = nullptr;
     EdgeFilletCommandTest::TearDown();
   }
-  // A variable fillet on the pad's "Top/Front" and on the solid "Gone"'s "Top/Front", with a
-  // point of 3 mm at 5 mm along the latter; then "Gone" is rebuilt (its cells made anew under the
+  // A variable fillet on the pad's "Top/Front" and on the solid "Gone"'s "Top/Front", with one
+  // point, of 3 mm at 5 mm along the latter; then "Gone" is rebuilt (its cells made anew under the
   // same names) and the fillet updated.
   QARSpecObject* FilletUnderChangedPart() {
     gone = QARSceneBuilder::AddBox("Gone", box.body, 40.0, 20.0, 10.0);
@@ -55,6 +55,9 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     QARIEdgeFillet_var edge(fillet);
     lostEdge = edge->GetEdges()[2];
     edge->SetRadiusType(1);
+    // The edges brought points at their vertices: the fillet keeps only the one below.
+    const QARListValQARISpecObject_var brought = edge->GetVariationPoints();
+    for (int i = 1; i <= brought.Size(); ++i) edge->WithdrawVariationPoint(brought[i]);
     point = QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(fillet), lostEdge, 5.0);
     edge->AddVariationPoint(point, 3.0);
     auto* body = dynamic_cast<QARBody*>(gone->GetObject("Body"));
@@ -69,6 +72,13 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     QARSetVidDisplayRequired(widget);
     before = QARModelFingerprint(box.part);
     return fillet;
+  }
+  // Cancel leaves the fillet without its update error; the part is the changed part again once the
+  // update finds the lost ribbon anew.
+  void ExpectTheChangedPartBack(QARSpecObject* fillet) const {
+    EXPECT_FALSE(QARMfUpdateControl::IsInError(fillet));
+    QARXHContext::Guard([&] { QARMfRunUpdate(fillet); });
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
   }
   static int Asked(size_t from) {
     int asked = 0;
@@ -128,7 +138,7 @@ TEST_F(VarFilletChangeShapeTest, YesReplacesTheLostEdgeAndKeepsItsPointCancelGiv
     EXPECT_NE(QARIEdgeFillet_var(fillet)->GetEdges()[2].get(), lostEdge.get());
     QARScriptedUser(box.part).Cancel();
     EXPECT_FALSE(Definition());
-    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    ExpectTheChangedPartBack(fillet);
 
     // Yes and OK: the edge of the rebuilt solid, the point on it with its value, journaled.
     shown = ShownErrorKeys().size();
@@ -189,7 +199,7 @@ TEST_F(VarFilletChangeShapeTest, NoIsAskedOnceLeavesTheFilletAsItWasAndNoDuplica
 
     QARScriptedUser(box.part).Cancel();
     EXPECT_FALSE(Definition());
-    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    ExpectTheChangedPartBack(fillet);
   }
 }
 

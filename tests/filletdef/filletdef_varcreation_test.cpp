@@ -117,7 +117,10 @@ TEST_F(VarFilletCreationTest, InTheC1ModeAPickedEdgeJoinsAsAC1IntersectionEdgeAn
       Start(widget);
       Pick("Top/Front");
       EXPECT_EQ(Kinds(), c.kinds);
-      EXPECT_NE(Journal().back().find(".AddEdgeToFillet ref("), std::string::npos) << Journal().back();
+      // The edge is journaled, then the points its vertices took.
+      const Lines added = Journal();
+      ASSERT_GE(added.size(), 3u);
+      EXPECT_NE(added[added.size() - 3].find(".AddEdgeToFillet ref("), std::string::npos) << added[added.size() - 3];
       Pick("Top/Front");
       EXPECT_EQ(Kinds(), Lines{});
       // The withdrawal, then the panel's propagation and law journaled after it.

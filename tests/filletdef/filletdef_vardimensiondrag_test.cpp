@@ -45,9 +45,9 @@ class VarFilletDimensionDragTest : public EdgeFilletCommandTest<QARPrtModifyVarF
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  // A new session with the variable fillet launcher on the box's Top/Front edge and a point on
-  // each of its vertices: the second point is the one the panel's value editor shows. The classic
-  // panel offers its values button when asked.
+  // A new session with the variable fillet launcher on the box's Top/Front edge, which brings a
+  // point on each of its vertices: the second point is the one the panel's value editor shows. The
+  // classic panel offers its values button when asked.
   QARScriptedUser StartWithTwoPoints(bool widget, bool valuesButton = false) {
     Renew();
     if (valuesButton) prt_edit_variable_fillet = 1;
@@ -55,9 +55,6 @@ class VarFilletDimensionDragTest : public EdgeFilletCommandTest<QARPrtModifyVarF
     EXPECT_TRUE(StartLauncher(widget));
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     Pick("Top/Front");
-    ClickPointsField(user, widget);
-    user.PickCell("vertex", "Top/Front/Left");
-    user.PickCell("vertex", "Top/Front/Right");
     EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
     return user;
   }
@@ -123,9 +120,9 @@ class VarFilletDimensionDragTest : public EdgeFilletCommandTest<QARPrtModifyVarF
 };
 
 // The current point's dimension dragged: the panel's value editor follows each move, the preview
-// is offered again, the point takes the value where the drag ended and the other point keeps its
-// own; the journal is the one a value typed in the editor gives, and its replay gives the point
-// the dragged radius. The same journal in either panel.
+// is offered again, the point takes the value where the drag ended, and so does the other point
+// the first edge brought with it, as the two are edited together; the journal is the one a value typed in the editor
+// gives, and its replay gives the point the dragged radius. The same journal in either panel.
 TEST_F(VarFilletDimensionDragTest, TheCurrentPointsDraggedRadiusIsFollowedJournaledAsTypedAndReplayed) {
   std::vector<Lines> journals;
   for (const bool widget : {false, true}) {
@@ -141,7 +138,7 @@ TEST_F(VarFilletDimensionDragTest, TheCurrentPointsDraggedRadiusIsFollowedJourna
       EXPECT_TRUE(PreviewSensitive());
       drag.By(1.5);
     }
-    EXPECT_EQ(PointValues(Fillet()), (Values{before[0], before[1] + 3.5}));
+    EXPECT_EQ(PointValues(Fillet()), (Values{before[1] + 3.5, before[1] + 3.5}));
     EXPECT_DOUBLE_EQ(EditorValue(widget), before[1] + 3.5);
     const Lines dragged = Journal();
     QARScriptedUser user(box.part);
@@ -150,7 +147,7 @@ TEST_F(VarFilletDimensionDragTest, TheCurrentPointsDraggedRadiusIsFollowedJourna
     QARTestBoxPart fresh;
     QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
     ASSERT_TRUE(replayed);
-    EXPECT_EQ(PointValues(QARIEdgeFillet_var(replayed)), (Values{before[0], before[1] + 3.5}));
+    EXPECT_EQ(PointValues(QARIEdgeFillet_var(replayed)), (Values{before[1] + 3.5, before[1] + 3.5}));
     journals.push_back(dragged);
 
     // The same session with the value typed in the editor journals the same lines.

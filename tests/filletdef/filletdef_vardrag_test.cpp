@@ -70,12 +70,11 @@ class VarFilletDragTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletComm
       values.push_back(fillet->GetPointValueParameter(i)->GetRealValue());
     return values;
   }
-  // The box's Top/Front edge, then its two vertices as the fillet's points.
+  // The box's Top/Front edge, which brings its two vertices as the fillet's points; then the points
+  // field.
   void PickEdgeAndPoints(QARScriptedUser& user, bool widget) const {
     Pick("Top/Front");
     ClickPointsField(user, widget);
-    user.PickCell("vertex", "Top/Front/Left");
-    user.PickCell("vertex", "Top/Front/Right");
   }
 };
 

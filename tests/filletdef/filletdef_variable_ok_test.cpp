@@ -82,16 +82,13 @@ class VarFilletEndTest : public VarFilletLauncherTest {
         ++count;
     return count;
   }
-  // A variable fillet on the top front edge with points picked at its two ends and at the middle
-  // of the top left edge, the points field active.
+  // A variable fillet on the top front edge, which brings points at its two ends, and a point
+  // picked at its middle, the points field active.
   void ThreePoints(QARScriptedUser& user) const {
     StartLauncher("QARPrtCreateVarFilletCommand");
     QARPickInView(box.pad, "Top/Front");
-    QARPickInView(box.pad, "Top/Left");
     user.Click("PointFrame");
-    user.PickCell("vertex", "Top/Front/Left");
-    user.PickCell("vertex", "Top/Front/Right");
-    user.PickCell("edge", "Top/Left");
+    user.PickCell("edge", "Top/Front");
   }
 };
 
@@ -285,7 +282,7 @@ TEST_F(VarFilletEndTest, EachPickedPointGetsAHandleAndItsDimensionHighlightedAnd
   EXPECT_EQ(pointField->GetFeatureCount(), 2);
   // The points left are highlighted together; the next pick highlights its own only.
   EXPECT_EQ(HighlightedDimensions(), 2);
-  user.PickCell("vertex", "Top/Back/Left");
+  user.PickCell("vertex", "Top/Front/Right");
   EXPECT_EQ(HighlightedDimensions(), 1);
 
   // In the edges field a click on a handle does nothing.
@@ -335,10 +332,11 @@ TEST_F(VarFilletEndTest, ThePointsFieldHidesTheSetbackDimensionsOfTheBlendsAndTh
   ASSERT_EQ(Fillet()->GetBlendCount(), 1);
   QARScriptedUser user(box.part);
   user.Click("PointFrame");
-  // One dimension per setback of the corner, hidden while points are picked.
-  EXPECT_EQ(ShowAttributes(), (std::vector<int>{1, 1, 1}));
+  // The radius dimensions of the four points the edges brought stay shown; one dimension per
+  // setback of the corner, hidden while points are picked.
+  EXPECT_EQ(ShowAttributes(), (std::vector<int>{0, 0, 0, 0, 1, 1, 1}));
   user.Click("ObjectFrameMulti");
-  EXPECT_EQ(ShowAttributes(), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(ShowAttributes(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(VarFilletEndTest, ThePointsChosenInThePanelPreHighlightTheirHandlesOnly) {

@@ -86,11 +86,15 @@ TEST_F(VarFilletCommandTest, PickedEdgesJoinTheFilletJournaledEdgeByEdgeAndOKKee
   EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
   EXPECT_EQ(Journal(),
             (Lines{"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)",
-                   // Each pick journals the panel's propagation and law, then its edge;
-                   // the value is the fillet's radius, the session's default.
+                   // Each pick journals the panel's propagation and law, then its edge and the
+                   // points its vertices took (Top/Left shares one with Top/Front); the value is
+                   // the fillet's radius, the session's default.
                    "varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.put_FilletVariation 1",
-                   "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2", "varRadEdgeFillet1.put_EdgePropagation 1",
-                   "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.AddEdgeToFillet ref(reference2), 2"}));
+                   "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2",
+                   "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge1), 2",
+                   "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge2), 2", "varRadEdgeFillet1.put_EdgePropagation 1",
+                   "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.AddEdgeToFillet ref(reference2), 2",
+                   "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge3), 2"}));
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
@@ -151,7 +155,7 @@ TEST_F(VarFilletCommandTest, ASmoothEdgeIsRefusedWithItsKeyAndTheFilletKeepsItsE
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp1"});
   EXPECT_EQ(Edges(), Lines{"Top/Front/Left"});
   EXPECT_EQ(EdgesField(), Lines{"Top/Front/Left"});
-  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2");
+  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge2), 2");
   // A face with a sharp edge is taken.
   QARPickInView(seamed, "TopLeft");
   EXPECT_EQ(Edges(), (Lines{"Top/Front/Left", "TopLeft"}));
@@ -172,10 +176,16 @@ TEST_F(VarFilletCommandTest, AnEdgeChosenForReplacementInTheEdgesFieldLeavesForT
   EXPECT_EQ(Edges(), (Lines{"Top/Left", "Bottom/Back"}));
   const Lines journal = Journal();
   // The withdrawal and the pick each journal the panel's propagation and law after it.
-  EXPECT_EQ(Lines(journal.end() - 6, journal.end()),
-            (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
+  // The withdrawal journals the points along the edge first; the withdrawal and the pick each
+  // journal the panel's propagation and law after them, the new edge the points its vertices took.
+  EXPECT_EQ(Lines(journal.end() - 10, journal.end()),
+            (Lines{"varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
+                   "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge1)",
+                   "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
                    "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.put_EdgePropagation 1",
-                   "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}));
+                   "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2",
+                   "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge4), 2",
+                   "varRadEdgeFillet1.AddImposedVertex ref(pointOnEdge5), 2"}));
 }
 
 TEST_F(VarFilletCommandTest, ThePreselectionIsTakenAtStartAndEmptied) {
@@ -312,32 +322,32 @@ TEST_F(VarFilletCommandTest, TheClearAllOfTheKeepFieldWithdrawsEveryEdgeToKeepJo
 TEST_F(VarFilletCommandTest, APickedVertexOrEdgeOfTheFilletBecomesAVariationPointAndPickedAgainLeaves) {
   Start("QARPrtCreateVarFilletCommand");
   Pick("Top/Front");
+  // The edge's vertices took their points with it.
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
   QARScriptedUser user(box.part);
   user.Click("PointFrame");
   ASSERT_EQ(State(), "SelVertexPoint");
   const double radius = Fillet()->GetRadius();
-  user.PickCell("vertex", "Top/Front/Left");
   user.PickCell("edge", "Top/Front");
-  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
-  EXPECT_DOUBLE_EQ(Fillet()->GetPointValueParameter(1)->GetRealValue(), radius);
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+  EXPECT_DOUBLE_EQ(Fillet()->GetPointValueParameter(3)->GetRealValue(), radius);
   auto* pointField = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("PointFrame"));
   ASSERT_TRUE(pointField);
-  EXPECT_EQ(pointField->GetFeatureCount(), 2);
-  // The vertex picked again takes its point away.
+  EXPECT_EQ(pointField->GetFeatureCount(), 3);
+  // The vertex picked takes its point away.
   user.PickCell("vertex", "Top/Front/Left");
-  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 1);
-  EXPECT_EQ(pointField->GetFeatureCount(), 1);
+  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+  EXPECT_EQ(pointField->GetFeatureCount(), 2);
   EXPECT_TRUE(ShownErrorKeys().empty());
   const Lines journal = Journal();
-  ASSERT_GE(journal.size(), 3u);
-  const Lines last(journal.end() - 3, journal.end());
+  ASSERT_GE(journal.size(), 2u);
+  const Lines last(journal.end() - 2, journal.end());
   EXPECT_EQ(last[0].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << last[0];
-  EXPECT_EQ(last[1].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << last[1];
-  EXPECT_EQ(last[2].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << last[2];
+  EXPECT_EQ(last[1].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << last[1];
   user.OK();
   QARSpecObject* replayed = Replayed();
   ASSERT_TRUE(replayed);
-  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), 1);
+  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), 2);
 }
 
 TEST_F(VarFilletCommandTest, APointPickedOffTheFilletsEdgesIsRefusedWithItsKey) {
@@ -348,7 +358,8 @@ TEST_F(VarFilletCommandTest, APointPickedOffTheFilletsEdgesIsRefusedWithItsKey) 
   user.PickCell("vertex", "Bottom/Back/Left");
   user.PickCell("edge", "Bottom/Back");
   EXPECT_EQ(ShownErrorKeys(), (Lines{"PrtFilletInp3", "PrtFilletInp3"}));
-  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+  // The fillet keeps the points its edge brought, and only them.
+  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
   EXPECT_EQ(State(), "SelVertexPoint");
 }
 

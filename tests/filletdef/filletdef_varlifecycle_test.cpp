@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "FailedUpdate.h"
+#include "LostInputScene.h"
 #include "SeamedBoxVarFilletTest.h"
 #include "VarFilletPanelControls.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
@@ -21,6 +23,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/spec.h"
+#include "qar/features/update.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/path.h"
@@ -205,10 +208,10 @@ TEST_F(VarFilletLifecycleTest, TheEdgesFieldClickedAfterPointsLeavesTheLastPoint
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     QARScriptedUser user = InThePointsField(widget);
-    user.PickCell("vertex", "Top/Front/Left");
-    user.PickCell("vertex", "Top/Front/Right");
-    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
-    const QARIQvoParm_var last = Fillet()->GetPointValueParameter(2);
+    // The edge's vertices hold their points; a third is picked in its middle.
+    user.PickCell("edge", "Top/Front");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+    const QARIQvoParm_var last = Fillet()->GetPointValueParameter(3);
     EXPECT_EQ(Edited(widget).get(), last.get());
     ASSERT_NO_FATAL_FAILURE(ClickPanelField(user, widget, kEdgesField.classic, kEdgesField.widget));
     EXPECT_EQ(Edited(widget).get(), last.get());
@@ -233,22 +236,51 @@ TEST_F(VarFilletLifecycleTest, CancelTakesTheBlendsIndicatorAwayWithTheCommand) 
   }
 }
 
+// Cancel of an edit leaves the fillet without an update error, whether the error was there before
+// the edit or came from an update during it, and gives the fillet its edges back; in either panel
+// generation.
+TEST_F(VarFilletLifecycleTest, CancelOfAnEditLeavesTheFilletWithoutUpdateErrorAndAsItWas) {
+  for (const bool widget : {false, true}) {
+    for (const bool before : {true, false}) {
+      SCOPED_TRACE(std::string(widget ? "widget, " : "classic, ") +
+                   (before ? "error before the edit" : "error from an update in the edit"));
+      Renew(widget);
+      QARSpecObject* fillet = VariableFilletOn(box, {FeatureOf(box.pad, "Top/Front")}, 5.0);
+      if (before) {
+        ASSERT_NO_FATAL_FAILURE(FailAnUpdateOf(fillet));
+      }
+      Edit(fillet);
+      ASSERT_TRUE(Definition());
+      Pick("Top/Left");
+      ASSERT_EQ(FilletEdges(), (Lines{"Top/Front", "Top/Left"}));
+      if (!before) {
+        ASSERT_NO_FATAL_FAILURE(FailAnUpdateOf(fillet));
+      }
+      QARScriptedUser(box.part).Cancel();
+      EXPECT_FALSE(Definition());
+      EXPECT_EQ(QARIUpdateError_var(fillet)->IsInError(), 0);
+      EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"});
+    }
+  }
+}
+
 // The last point picked again leaves a variable fillet without any point: OK waits until a point
 // is imposed again, while the preview stays offered; in either panel generation.
 TEST_F(VarFilletLifecycleTest, WithoutItsLastPointAVariableFilletWaitsForAPointBeforeOK) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     QARScriptedUser user = InThePointsField(widget);
+    // The edge brought a point at each of its vertices; each vertex picked takes its point away.
     user.PickCell("vertex", "Top/Front/Left");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
     ASSERT_EQ(Fillet()->GetRadiusType(), 1);
     EXPECT_TRUE(Sensitive(widget, Button::OK));
-    user.PickCell("vertex", "Top/Front/Left");
+    user.PickCell("vertex", "Top/Front/Right");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 0);
     EXPECT_EQ(Fillet()->GetRadiusType(), 1);
     EXPECT_FALSE(Sensitive(widget, Button::OK));
     EXPECT_TRUE(Sensitive(widget, Button::Preview));
-    user.PickCell("vertex", "Top/Front/Right");
+    user.PickCell("vertex", "Top/Front/Left");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
     EXPECT_TRUE(Sensitive(widget, Button::OK));
     CancelRunningCommands();

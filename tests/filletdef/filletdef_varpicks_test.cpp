@@ -44,7 +44,7 @@ class VarFilletPicksTest : public SeamedBoxVarFilletTest {
   }
   // A new session on the box, so that each panel's run names its fillet and references as the
   // first did; the variable fillet launcher started on the seamed top's front left edge (and the
-  // box's edge of that label) and its points field clicked.
+  // box's edge of that label) and its points field clicked, the points the edges brought taken away.
   QARScriptedUser OpenOnSeamedEdge(bool widget, const char* boxEdge = nullptr) {
     Renew();
     Launch("QARPrtCreateVarFilletCommand", widget);
@@ -53,6 +53,8 @@ class VarFilletPicksTest : public SeamedBoxVarFilletTest {
     if (boxEdge) Pick(boxEdge);
     ClickPointsField(user, widget);
     EXPECT_EQ(State(), "SelVertexPoint");
+    TakeAwayTheBroughtPoints();
+    pointLinesFrom = QARMacroJournal::GetLines().size();
     return user;
   }
   // The launcher started in the part context as the host starts it, with the panel asked.
@@ -103,12 +105,15 @@ class VarFilletPicksTest : public SeamedBoxVarFilletTest {
       held.Append(access->GetSpecObjectFromList(key, i));
     return Labels(held);
   }
-  static Lines PointLines() {
+  // The journal lines that name the fillet's points, since the points field was opened.
+  Lines PointLines() const {
     Lines lines;
-    for (const std::string& line : QARMacroJournal::GetLines())
-      if (line.find("ImposedVertex") != std::string::npos) lines.push_back(line);
+    const std::vector<std::string> all = QARMacroJournal::GetLines();
+    for (size_t i = std::min(pointLinesFrom, all.size()); i < all.size(); ++i)
+      if (all[i].find("ImposedVertex") != std::string::npos) lines.push_back(all[i]);
     return lines;
   }
+  size_t pointLinesFrom = 0;
 };
 
 // A point picked on the edge that continues the fillet's edge, or on that edge's far vertex (which
@@ -297,9 +302,11 @@ TEST_F(VarFilletPicksTest, ASetbackDimensionPickedInThePointsFieldGoesToTheSetba
   user.PickCell("vertex", "Top/Front/Left", "Pad.1");
   ASSERT_EQ(Fillet()->GetBlendCount(), 1);
   ClickPointsField(user, false);
+  // Beside the points the blend's edges brought at their far vertices.
+  const int before = Fillet()->GetVariationPoints().Size();
   user.PickCell("vertex", "Top/Front/Right", "Pad.1");
-  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
-  const QARIQvoParm_var radius = Fillet()->GetPointValueParameter(1);
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), before + 1);
+  const QARIQvoParm_var radius = Fillet()->GetPointValueParameter(before + 1);
   QARListValQARISpecObject_var setbacks;
   int kind = 0;
   QARIPrtEdgeFillet_var(Fillet().get())->GetSetBacks(1, setbacks, kind);
@@ -329,8 +336,8 @@ TEST_F(VarFilletPicksTest, ASetbackDimensionPickedInThePointsFieldGoesToTheSetba
 }
 
 // The last point of a variable fillet picked away leaves the fillet without points and OK disabled;
-// from then on the edges a blend brings get the panel's value at their vertices, as the fillet's
-// edges did when it became variable. Without that round trip the blend brings its edges bare.
+// the edges a blend brings then get the panel's value at their vertices, as they do without that
+// round trip: a variable fillet's edges take the radius at their vertices from the start.
 TEST_F(VarFilletPicksTest, AfterTheLastPointLeavesTheEdgesABlendBringsGetPointsAtTheirVertices) {
   for (const bool roundTrip : {false, true}) {
     SCOPED_TRACE(roundTrip ? "a point picked and picked away" : "no point picked");
@@ -345,11 +352,7 @@ TEST_F(VarFilletPicksTest, AfterTheLastPointLeavesTheEdgesABlendBringsGetPointsA
     user.Click("BlendObjectFrame");
     user.PickCell("vertex", "Top/Front/Left", "Pad.1");
     ASSERT_EQ(Fillet()->GetBlendCount(), 1);
-    if (roundTrip) {
-      EXPECT_GT(Fillet()->GetVariationPoints().Size(), 0);
-    } else {
-      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
-    }
+    EXPECT_GT(Fillet()->GetVariationPoints().Size(), 0);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
 }

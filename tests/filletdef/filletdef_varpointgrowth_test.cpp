@@ -38,18 +38,20 @@ TEST_F(VarFilletPointGrowthTest, APointPickedAgainRoundAfterRoundIsMadeAndTakenA
     Pick("Top/Front");
     QARScriptedUser user(box.part);
     ClickPointsField(user, widget);
+    // The edge brought a point at each of its vertices, the two first points made.
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
     for (int round = 1; round <= 4; ++round) {
       SCOPED_TRACE(round);
       user.PickCell("vertex", "Top/Front/Left");
-      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
-      const QARISpecObject_var point = Fillet()->GetVariationPoints()[1];
-      EXPECT_EQ(point->GetName(), QARUnicodeString(("PointOnEdge." + std::to_string(round)).c_str()));
-      const QARIQvoParm_var radius = Fillet()->GetPointValueParameter(1);
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+      user.PickCell("vertex", "Top/Front/Left");
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+      const QARISpecObject_var point = Fillet()->GetVariationPoints()[2];
+      EXPECT_EQ(point->GetName(), QARUnicodeString(("PointOnEdge." + std::to_string(round + 2)).c_str()));
+      const QARIQvoParm_var radius = Fillet()->GetPointValueParameter(2);
       ASSERT_TRUE(radius);
       const std::vector<const QARBaseUnknown*> lit = HighlightedParameters();
       EXPECT_EQ(std::count(lit.begin(), lit.end(), radius->GetImpl()), 1);
-      user.PickCell("vertex", "Top/Front/Left");
-      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
     }
     journals.push_back(Journal());
   }

@@ -78,7 +78,14 @@ class VarFilletPointsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     QARPickInView(box.pad, "Top/Front");
     ClickPointsField(user, widget);
     EXPECT_EQ(State(), "SelVertexPoint");
+    TakeAwayTheBroughtPoints();
     return user;
+  }
+  // The points the picked edges brought taken away; the journal's point lines are counted from
+  // then on.
+  void TakeAwayTheBroughtPoints() {
+    EdgeFilletCommandTest::TakeAwayTheBroughtPoints();
+    pointLinesFrom = QARMacroJournal::GetLines().size();
   }
   // The cylinder's top circle picked (and the box's Top/Front edge with alsoBoxEdge), then the
   // points field clicked in the panel.
@@ -88,6 +95,7 @@ class VarFilletPointsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     QARPickInView(cylinder, "TopCircle");
     if (alsoBoxEdge) QARPickInView(box.pad, "Top/Front");
     ClickPointsField(user, widget);
+    TakeAwayTheBroughtPoints();
     return user;
   }
   // A pick of the cylinder's top circle where the pointer met it.
@@ -98,13 +106,15 @@ class VarFilletPointsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     return QARIQvoParm_var(QARSpecObject::From(point.get())->GetObject("Ratio"))->GetRealValue();
   }
   // The journal lines that name the fillet's points.
-  static Lines PointLines() {
+  Lines PointLines() const {
     Lines lines;
-    for (const std::string& line : QARMacroJournal::GetLines())
-      if (line.find("ImposedVertex") != std::string::npos) lines.push_back(line);
+    const std::vector<std::string> all = QARMacroJournal::GetLines();
+    for (size_t i = std::min(pointLinesFrom, all.size()); i < all.size(); ++i)
+      if (all[i].find("ImposedVertex") != std::string::npos) lines.push_back(all[i]);
     return lines;
   }
 
+  size_t pointLinesFrom = 0;
   bool withCylinder = false;
   QARSpecObject* cylinder = nullptr;
 };

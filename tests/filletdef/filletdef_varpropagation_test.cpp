@@ -234,7 +234,11 @@ TEST_F(VarFilletPropagationTest, TheToolbarSettingGivesThePropagationOfTheFillet
       const auto picked = std::find_if(journal.begin(), journal.end(), [](const std::string& line) {
         return line.find(".AddEdgeToFillet ") != std::string::npos;
       });
-      EXPECT_EQ(Lines(picked + (picked != journal.end() ? 1 : 0), journal.end()), c.journaled);
+      // The points the edge brought at its vertices come and go with it.
+      Lines after;
+      for (auto line = picked + (picked != journal.end() ? 1 : 0); line != journal.end(); ++line)
+        if (line->find("ImposedVertex") == std::string::npos) after.push_back(*line);
+      EXPECT_EQ(after, c.journaled);
       KeepJournal(journal);
       QARScriptedUser(box.part).Cancel();
       c.c1 ? filter->SwitchOffC1IntersectEdgeSelection(true) : filter->SwitchOffIntersectEdgeSelection(true);
@@ -264,6 +268,7 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
       user.Select(kPropagation.Named(widget), c.line);
       user.Click(widget ? "VariablePointSelector" : "PointFrame");
       ASSERT_EQ(State(), "SelVertexPoint");
+      TakeAwayTheBroughtPoints();
       PickVertex(seamed, "Top/Front/Right");
       EXPECT_EQ(ShownErrorKeys(), c.refusals);
       const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
@@ -302,7 +307,15 @@ TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOf
     filter->GetC1IntersectEdgeSelection(c1);
     EXPECT_EQ(c1, 0);
     const Lines journal = Journal();
-    const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+    // The points along the intersection edge leave with it; those the initial edge brings at its
+    // vertices come with it.
+    Lines made;
+    int pointsWithdrawn = 0;
+    for (size_t i = before; i < journal.size(); ++i) {
+      if (journal[i].find("ImposedVertex") == std::string::npos) made.push_back(journal[i]);
+      if (journal[i].find(".WithdrawImposedVertex ") != std::string::npos) ++pointsWithdrawn;
+    }
+    EXPECT_GT(pointsWithdrawn, 0);
     // The withdrawal writes the panel's propagation and law back, journaled, before the edge joins.
     ASSERT_EQ(made.size(), 5u);
     EXPECT_EQ(made[0], "varRadEdgeFillet1.put_EdgePropagation 0");
@@ -462,6 +475,7 @@ TEST_F(VarFilletPropagationTest, AnEdgeWithdrawnTakesThePointsAlongItAndTheirHan
       Pick("Top/Back");
       Pick("Top/Left");
       user.Click(widget ? "VariablePointSelector" : "PointFrame");
+      TakeAwayTheBroughtPoints();
       // Two along the front edge, one along the back edge.
       for (const char* vertex : {"Top/Front/Right", "Top/Front/Left", "Top/Back/Right"})
         user.PickCell("vertex", vertex);

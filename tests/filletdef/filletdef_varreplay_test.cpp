@@ -69,6 +69,7 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
     Pick("Top/Front");
     ClickPointsField(user, widget);
+    TakeAwayTheBroughtPoints();
     return user;
   }
   // The values table opened from the fillet's panel: its button, or the widget's menu entry.
@@ -154,14 +155,20 @@ TEST_F(VarFilletReplayTest, AVariableKindStoredByARefusedPointPickIsReplayed) {
     ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(), 0);
     user.PickCell("vertex", "Bottom/Back/Left");
     EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp3"});
+    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(), 1);
+    // A variable fillet waits for a point before OK.
+    user.PickCell("vertex", "Top/Front/Left");
     user.OK();
-    ExpectReplayed("kind 1 stored 1 points 0 trim 0 conic 0");
+    ExpectReplayed("kind 1 stored 1 points 1 trim 0 conic 0");
   }
   ASSERT_EQ(journals.size(), 2u);
   EXPECT_EQ(journals[1], journals[0]);
-  // The creation, the pick's propagation, law and edge, then the kind the refused pick stored.
-  EXPECT_EQ(journals[0].size(), 5u);
-  EXPECT_EQ(journals[0].back(), "varRadEdgeFillet1.put_VariationType 1");
+  // The kind the refused pick stored is journaled before the point picked after it.
+  const Lines& journal = journals[0];
+  const auto stored = std::find(journal.begin(), journal.end(), "varRadEdgeFillet1.put_VariationType 1");
+  ASSERT_NE(stored, journal.end());
+  ASSERT_NE(stored + 1, journal.end());
+  EXPECT_EQ((stored + 1)->rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << *(stored + 1);
 }
 
 // Several values switched back to a variable radius journal the switch alone: the replayed switch
@@ -305,7 +312,8 @@ TEST_F(VarFilletReplayTest, PointsImposedOnTheEdgesAVertexBringsAreReplayed) {
   }
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[1], points[0]);
-  EXPECT_EQ(points[0].size(), 6u);
+  // Beside the two the edge brought and their withdrawal.
+  EXPECT_EQ(points[0].size(), 10u);
 }
 
 // A point picked on a constant fillet makes it store the variable kind, and a refused pick stores

@@ -30,14 +30,18 @@ class VarFilletRibbonsTest : public SeamedBoxVarFilletTest {
   QAREdge* Cell(const char* label) const {
     return static_cast<QAREdge*>(dynamic_cast<QARBody*>(seamed->GetObject("Body"))->FindCell(label));
   }
-  // The variable fillet launcher on the chain of the seamed top's front edge, its points field clicked.
+  // The variable fillet launcher on the chain of the seamed top's front edge, its points field
+  // clicked, the points it brought taken away.
   QARScriptedUser OpenOnFrontChain(bool widget) {
     Renew();
     StartVarFillet(widget);
     QARScriptedUser user(box.part);
     user.PickEdgeChain({"Top/Front/Left", "Top/Front/Right"}, "Seamed.1");
     EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
+    // The chain brought a point at each of its two ends.
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
     ClickPointsField(user, widget);
+    TakeAwayTheBroughtPoints();
     return user;
   }
   void PickVertex(QARVertex* vertex) const {

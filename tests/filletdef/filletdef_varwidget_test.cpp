@@ -438,13 +438,14 @@ TEST_F(VarFilletWidgetTest, ThePropagationDisplayAndOKFollowEachChangeInEitherPa
         {Edge("Top/Back"), {0, 1, false, false}},
         {KeepField(), {0, 1, false, false}},
         {Edge("Top/Left"), {0, 0, false, false}}}},
-      {"variable radius stored as such, waiting for its point",
+      {"variable radius stored as such, its edge bringing its points",
        "QARPrtCreateVarFilletCommand",
        1,
-       {{Edge("Top/Front"), {1, 0, false, true}},
-        {PointsField(), {1, 0, false, true}},
+       {{Edge("Top/Front"), {1, 0, true, true}},
+        {PointsField(), {1, 0, true, true}},
         {Vertex("Top/Front/Left"), {1, 0, true, true}},
-        {Vertex("Top/Front/Left"), {1, 0, false, true}}}},
+        {Vertex("Top/Front/Right"), {1, 0, false, true}},
+        {Vertex("Top/Front/Left"), {1, 0, true, true}}}},
   };
   for (const Case& c : cases) {
     for (const bool widget : {false, true}) {
@@ -837,8 +838,8 @@ TEST_F(VarFilletWidgetTest, TheVariationComboShowsTheFilletsOwnLawFromTheStart) 
 // next selection replaces until the field is clicked again.
 TEST_F(VarFilletWidgetTest, TheWidgetsListsRemoveAndReplaceTheirElementsInTheFillet) {
   QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
-  for (const Step& step : {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right"),
-                           KeepField(), Edge("Top/Left"), Edge("Top/Back")})
+  // The edge brings its two points.
+  for (const Step& step : {Edge("Top/Front"), PointsField(), KeepField(), Edge("Top/Left"), Edge("Top/Back")})
     Play(user, step, true);
   auto* points = Child<QARKstVidMultiSelector>("VariablePointSelector");
   auto* kept = Child<QARKstVidMultiSelector>("KeepEdgeSelector");
@@ -1137,6 +1138,7 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
     int propagation;
     bool comboUsable;
     Lines propagationLines;
+    Lines points;            // the points the edge brought, leaving before it
     std::string withdrawal;  // the edge picked before, leaving
   };
   for (const bool widget : {false, true}) {
@@ -1154,11 +1156,15 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
          8,
          false,
          {"varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.put_Propagation 8"},
+         {"varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
+          "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge1)"},
          "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"},
         {0,
          0,
          true,
          {"varRadEdgeFillet1.put_EdgePropagation 1"},
+         {"varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge4)",
+          "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge3)"},
          "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}};
     for (const Turn& turn : turns) {
       SCOPED_TRACE(turn.intersection);
@@ -1175,6 +1181,7 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
       // The withdrawal writes the panel's propagation and law back, then the change is applied
       // again, each journaled.
       Lines expected = turn.propagationLines;
+      expected.insert(expected.end(), turn.points.begin(), turn.points.end());
       expected.push_back(turn.withdrawal);
       expected.insert(expected.end(), turn.propagationLines.begin(), turn.propagationLines.end());
       expected.push_back("varRadEdgeFillet1.put_FilletVariation 1");
@@ -1231,9 +1238,10 @@ TEST_F(VarFilletWidgetTest, TheFeaturesChosenAreLabelledInTheViewInEitherPanel) 
 TEST_F(VarFilletWidgetTest, TheEditValuesEntryOpensTheValuesTableOnTheWidgetsCurrentPoint) {
   prt_edit_variable_fillet = 1;
   QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
-  for (const Step& step : {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right")})
-    Play(user, step, true);
+  // The edge brings its two points.
+  for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, true);
   const QARIEdgeFillet_var fillet = Fillet();
+  ASSERT_EQ(fillet->GetVariationPoints().Size(), 2);
   // The widget shows the first point's value, as it does once that point's dimension was picked.
   QARIQvoParm_var first = fillet->GetPointValueParameter(1);
   Widget()->ModifyVidRadiusParameter(first);
@@ -1304,13 +1312,14 @@ TEST_F(VarFilletWidgetTest, APlanePickedInThePointsFieldIsImposedWithAHiddenHand
     set->InsertChild(surface.get());
     QARSceneBuilder::SetUpToDate(surface.get());
     QARSpecObject* plane = surface.get();
+    // The edge brings its two points; the plane is the third.
     for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, widget);
     ASSERT_TRUE(QARPickInTree(plane));
-    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
-    EXPECT_EQ(QARSpecObject::From(Fillet()->GetVariationPoints()[1].get()), plane);
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+    EXPECT_EQ(QARSpecObject::From(Fillet()->GetVariationPoints()[3].get()), plane);
     const QARRawCollPV& handles = Definition()->GetPointHandles();
-    ASSERT_EQ(handles.Size(), 1);
-    auto* handle = static_cast<QARPrtVarFilletPoint*>(handles[1]);
+    ASSERT_EQ(handles.Size(), 3);
+    auto* handle = static_cast<QARPrtVarFilletPoint*>(handles[3]);
     EXPECT_EQ(handle->GetVisibility(), 0);
     ASSERT_TRUE(handle->GetHighlightedElement());
     QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
@@ -1319,8 +1328,8 @@ TEST_F(VarFilletWidgetTest, APlanePickedInThePointsFieldIsImposedWithAHiddenHand
         << QARMacroJournal::GetLines().back();
     EXPECT_TRUE(OKEnabled(widget));
     ASSERT_TRUE(QARPickInTree(plane));
-    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
-    EXPECT_EQ(Definition()->GetPointHandles().Size(), 0);
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+    EXPECT_EQ(Definition()->GetPointHandles().Size(), 2);
     EXPECT_EQ(QARMacroJournal::GetLines().back().rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u)
         << QARMacroJournal::GetLines().back();
     for (int i = 1; i <= hso->GetSize(); ++i) {
@@ -1363,7 +1372,8 @@ TEST_F(VarFilletWidgetTest, OnlyASurfaceOfOnePlanarFaceIsTakenByThePointsField) 
       for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, widget);
       const Lines before = QARMacroJournal::GetLines();
       EXPECT_EQ(QARPickInTree(surface.get()) != nullptr, c.taken);
-      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), c.taken ? 1 : 0);
+      // Beside the two points the edge brought.
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), c.taken ? 3 : 2);
       EXPECT_EQ(QARMacroJournal::GetLines().size(), before.size() + (c.taken ? 1 : 0));
       EXPECT_EQ(ShownErrorKeys(), Lines{});
     }
@@ -1386,7 +1396,8 @@ TEST_F(VarFilletWidgetTest, ASketchPickedInThePointsFieldIsNotTakenFromTheFourth
     QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", c.level);
     for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, false);
     EXPECT_EQ(QARPickInView(box.sketch, "Line.1") != nullptr, c.taken);
-    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+    // The fillet keeps the two points its edge brought, and only them.
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
     EXPECT_EQ(ShownErrorKeys(), c.keys);
   }
 }
@@ -1422,7 +1433,10 @@ TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElemen
        "QARPrtCreateVarFilletCommand",
        EdgeWithdrawn,
        1,
-       {"varRadEdgeFillet1.WithdrawLimitingElement ref(pointOnEdge1)",
+       // The edge's limiting point, then the points it brought at its vertices, leave before it.
+       {"varRadEdgeFillet1.WithdrawLimitingElement ref(pointOnEdge5)",
+        "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
+        "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge1)",
         "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)", "varRadEdgeFillet1.put_EdgePropagation 1",
         "varRadEdgeFillet1.put_FilletVariation 1"}},
   };

@@ -170,7 +170,7 @@ TEST_F(VarFilletWithdrawalTest, AValuesTableOpenDuringAWithdrawalIsMadeAgainOnTh
   EXPECT_EQ(
       JournalSince(Journal().size() - 7),
       (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference3)", "varRadEdgeFillet1.put_EdgePropagation 1",
-             "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
+             "varRadEdgeFillet1.put_FilletVariation 1", "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge3)",
              "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)", "varRadEdgeFillet1.put_EdgePropagation 1",
              "varRadEdgeFillet1.put_FilletVariation 1"}));
   ASSERT_TRUE(ValuesCommand()->PushOKButton());
@@ -220,10 +220,14 @@ TEST_F(VarFilletWithdrawalTest, ABlendOnAnEdgeWithdrawnThroughTheFieldGoesWithIt
     EXPECT_EQ(fillet->GetBlendCount(), 0);
     const Lines written = JournalSince(mark);
     // Both commands write the panel's propagation back after the withdrawal, the variable one its
-    // law too.
-    ASSERT_EQ(written.size(), c.older ? 3u : 4u);
-    EXPECT_EQ(written[0], journal + ".WithdrawBlend 1");
-    EXPECT_EQ(written[1].rfind(c.withdrawal, 0), 0u) << written[1];
+    // law too; the variable one first withdraws the point the edge brought.
+    ASSERT_EQ(written.size(), c.older ? 3u : 5u);
+    const size_t blendLine = c.older ? 0 : 1;
+    if (!c.older) {
+      EXPECT_EQ(written[0].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << written[0];
+    }
+    EXPECT_EQ(written[blendLine], journal + ".WithdrawBlend 1");
+    EXPECT_EQ(written[blendLine + 1].rfind(c.withdrawal, 0), 0u) << written[blendLine + 1];
     QARTestBoxPart fresh;
     user.OK();
     EXPECT_FALSE(QARPrtModifyCmd::GetCurrent());
@@ -265,7 +269,10 @@ TEST_F(VarFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackAndJournals
       const bool trimWritten = std::string(c.context) == "SHAPE";
       EXPECT_EQ(QARIFillet_var(Fillet().get())->GetTrimSupport(),
                 trimWritten || !c.changedBehind ? had.trim : 1 - had.trim);
-      Lines expected{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)",
+      // The points Top/Back brought leave before it.
+      Lines expected{"varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge4)",
+                     "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge3)",
+                     "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)",
                      "varRadEdgeFillet1.put_EdgePropagation " + std::to_string(had.propagation == 0 ? 1 : 0)};
       if (c.changedBehind && std::string(c.context) == "SHAPE")
         expected.push_back("varRadEdgeFillet1.put_FilletTrimSupport " + std::to_string(had.trim));

@@ -209,8 +209,7 @@ TEST_F(VarValuesCommandTest, TheVariableFilletsValuesButtonStartsTheValuesComman
   const QARISpecObject_var defined = QARPrtModifyCmd::GetCurrent()->GiveMyFeature();
   QARIEdgeFillet_var edge(defined);
   user.Click("PointFrame");
-  user.PickCell("vertex", "Top/Front/Left");
-  user.PickCell("vertex", "Top/Front/Right");
+  // The edge brought a point at each of its vertices.
   ASSERT_EQ(edge->GetVariationPoints().Size(), 2);
   edge->GetPointValueParameter(2)->Valuate(6.0);
   user.Click("EditValuesPanel");

@@ -2,6 +2,8 @@
 // fingerprint is the one taken at the mark; changes to objects outside an open part record nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/update.h"
@@ -126,8 +128,8 @@ TEST_F(ModelUndoTest, EachObjectAChangeOfWhichIsUndoneAnnouncesItOnceTheModelIsW
 }
 
 // The update error a command forgot stays forgotten through a roll-back of the changes around the
-// reset, whether the error was there before the mark or came after it; the rest of the model
-// rolls back as ever.
+// reset, whether the error was there before the mark or came after it, and whether the feature
+// changed again after the reset; the rest of the model rolls back as ever.
 TEST_F(ModelUndoTest, AForgottenUpdateErrorStaysForgottenThroughARollBack) {
   const auto fail = [this] {
     QARMfUpdateControl::FailNextUpdates(box_.pad, "broken");
@@ -139,15 +141,19 @@ TEST_F(ModelUndoTest, AForgottenUpdateErrorStaysForgottenThroughARollBack) {
     ASSERT_NE(QARIUpdateError_var(box_.pad)->IsInError(), 0);
   };
   for (bool before : {true, false}) {
-    SCOPED_TRACE(before ? "error before the mark" : "error after it");
-    if (before) fail();
-    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
-    box_.pad->SetName("Pad.Renamed");
-    if (!before) fail();
-    QARIUpdateError_var(box_.pad)->ResetUpdateError();
-    QARUndoLog::Get().RollbackTo(mark);
-    EXPECT_EQ(QARIUpdateError_var(box_.pad)->IsInError(), 0);
-    EXPECT_EQ(box_.pad->GetName().str(), "Pad.1");
+    for (bool changedAfter : {false, true}) {
+      SCOPED_TRACE(std::string(before ? "error before the mark" : "error after it") +
+                   (changedAfter ? ", renamed after the reset" : ""));
+      if (before) fail();
+      const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+      box_.pad->SetName("Pad.Renamed");
+      if (!before) fail();
+      QARIUpdateError_var(box_.pad)->ResetUpdateError();
+      if (changedAfter) box_.pad->SetName("Pad.Again");
+      QARUndoLog::Get().RollbackTo(mark);
+      EXPECT_EQ(QARIUpdateError_var(box_.pad)->IsInError(), 0);
+      EXPECT_EQ(box_.pad->GetName().str(), "Pad.1");
+    }
   }
 }
 

@@ -28,7 +28,8 @@ class QARUndoLog {
   // order first asked (so that what was undone is announced on a consistent model). Nothing otherwise.
   void AfterRollback(const void* key, std::function<void()> then);
   // Records a change that a roll-back past this point does not take back: once the roll-back has
-  // ended it is made again (once per key), after the older changes were undone.
+  // ended it is made again (once per key), after the older changes were undone and before what
+  // was undone is announced. Its key is its own: a follower of the same key does not replace it.
   void RecordLasting(const void* key, std::function<void()> change);
   // Makes the changes recorded since mark one change, undone at once (newest first): what a
   // command does in one step is undone in one step.
@@ -38,7 +39,9 @@ class QARUndoLog {
 
  private:
   std::vector<std::function<void()>> undos_;
-  std::vector<std::pair<const void*, std::function<void()>>> afterRollback_;
+  using KeyedSteps = std::vector<std::pair<const void*, std::function<void()>>>;
+  KeyedSteps afterRollback_;
+  KeyedSteps lasting_;
   bool rollingBack_ = false;
 };
 

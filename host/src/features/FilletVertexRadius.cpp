@@ -1,5 +1,6 @@
 // The radius an edge fillet imposes on one of its edges (at the vertices of the edge) or at a point
 // of its edges, and the refusals of a modeler that cannot impose it there.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -74,6 +75,20 @@ bool IsFilletCell(QARIEdgeFillet* fillet, const QARCell* cell) {
   return false;
 }
 
+// The vertices that end the chain of edge cells edge designates: those that bound one of its cells
+// only (none for a chain that closes on itself).
+std::vector<const QARVertex*> EndsOf(const QARISpecObject_var& edge) {
+  std::vector<const QARVertex*> bounds;
+  for (const QARCell* cell : CellsOf(edge))
+    if (const auto* along = dynamic_cast<const QAREdge*>(cell))
+      for (const QARVertex* vertex : {along->GetStartVertex(), along->GetEndVertex()})
+        if (vertex) bounds.push_back(vertex);
+  std::vector<const QARVertex*> ends;
+  for (const QARVertex* vertex : bounds)
+    if (std::count(bounds.begin(), bounds.end(), vertex) == 1) ends.push_back(vertex);
+  return ends;
+}
+
 }  // namespace
 
 HRESULT QARImposeFilletRadiusAtEdgeVertices(const QARISpecObject_var& fillet, const QARISpecObject_var& edge,
@@ -85,8 +100,7 @@ HRESULT QARImposeFilletRadiusAtEdgeVertices(const QARISpecObject_var& fillet, co
     Refuse(0x20005, "PrtFilletInp5");
   // A vertex whose point imposes another value already would give the edge two radii there.
   std::vector<const QARVertex*> free;
-  for (const QARVertex* vertex : {cell->GetStartVertex(), cell->GetEndVertex()}) {
-    if (!vertex) continue;
+  for (const QARVertex* vertex : EndsOf(edge)) {
     const QARIQvoParm_var held = PointValueAt(radii.get(), vertex->GetPoint());
     if (!held) {
       free.push_back(vertex);
@@ -96,9 +110,7 @@ HRESULT QARImposeFilletRadiusAtEdgeVertices(const QARISpecObject_var& fillet, co
   }
   // A point on the edge at each free end, as a pick of the vertex on that edge makes it.
   for (const QARVertex* vertex : free) {
-    double along = 0.0;
-    QARMathPoint nearest;
-    QARMfPointOnEdgeServices::Project(*cell, vertex->GetPoint(), along, nearest);
+    const double along = QARMfPointOnEdgeServices::ProjectOnChain(edge, vertex->GetPoint());
     if (const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, edge, along))
       radii->AddVariationPoint(point, value);
   }

@@ -28,11 +28,24 @@ void QARUndoLog::RollbackTo(Mark mark) {
     undo();
   }
   rollingBack_ = false;
-  // A follower may change the model again, even roll back: it starts from an empty list.
+  // A follower may change the model again, even roll back: it starts from empty lists.
+  auto lasting = std::move(lasting_);
+  lasting_.clear();
   auto then = std::move(afterRollback_);
   afterRollback_.clear();
+  for (auto& [key, change] : lasting) change();
   for (auto& [key, step] : then) step();
 }
+
+namespace {
+// Adds step under key unless key already has one.
+void AddOncePerKey(std::vector<std::pair<const void*, std::function<void()>>>& steps, const void* key,
+                   std::function<void()> step) {
+  for (const auto& pending : steps)
+    if (pending.first == key) return;
+  steps.emplace_back(key, std::move(step));
+}
+}  // namespace
 
 void QARUndoLog::GroupSince(Mark mark) {
   if (undos_.size() <= mark + 1) return;
@@ -46,17 +59,16 @@ void QARUndoLog::GroupSince(Mark mark) {
 
 void QARUndoLog::AfterRollback(const void* key, std::function<void()> then) {
   if (!rollingBack_ || !then) return;
-  for (const auto& pending : afterRollback_)
-    if (pending.first == key) return;
-  afterRollback_.emplace_back(key, std::move(then));
+  AddOncePerKey(afterRollback_, key, std::move(then));
 }
 
 void QARUndoLog::RecordLasting(const void* key, std::function<void()> change) {
   if (!change) return;
-  Record([this, key, change = std::move(change)] { AfterRollback(key, change); });
+  Record([this, key, change = std::move(change)] { AddOncePerKey(lasting_, key, change); });
 }
 
 void QARUndoLog::Clear() {
   undos_.clear();
   afterRollback_.clear();
+  lasting_.clear();
 }

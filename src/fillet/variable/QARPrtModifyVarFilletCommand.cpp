@@ -16,6 +16,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/functionalfillet.h"
+#include "qar/features/update.h"
 #include "qar/path.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -185,6 +186,8 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
   ReleaseEditValuesCommand(false);
   if (GetFillet()) {
     try {
+      // The update's finding goes with the edit; the roll-back of the edit does not bring it back.
+      if (QARIUpdateError_var updateError = QARIUpdateError_var(GetFillet().get())) updateError->ResetUpdateError();
       RemoveElementsFromISO();
       if (EmptyISO()) RemoveLaterRadiusDimensions();
       ActDeletePanelLitterals(nullptr);

@@ -930,7 +930,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // each edge it fits, else, in the older edge mode, the panel's value on the whole edge; the new
   // points journaled, their handles made, the last one's value shown. False when the fillet could
   // not take the panel's value on some edge (the user is told after the rest of the selection).
-  bool GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added, bool givesBackOldValues = true);
+  // With shownLater the new points' parameters go there, for the caller to show once it made the
+  // dimensions.
+  bool GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added, bool givesBackOldValues = true,
+                             std::vector<QARIQvoParm_var>* shownLater = nullptr);
   // A point picked while vertex values are saved takes the oldest of them (with its formula) in
   // place of the panel's value, and that record is used up; false, nothing done, when none is saved.
   bool ImposeOldPointValue(const QARISpecObject_var& point, double& value);

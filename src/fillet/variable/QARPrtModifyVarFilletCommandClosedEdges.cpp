@@ -20,6 +20,12 @@
 
 namespace {
 
+// What a shape-design element is made from lives with it, wherever it goes, and goes with it.
+void HoldUnder(const QARISpecObject_var& owner, const QARISpecObject_var& element) {
+  QARSpecObject* held = QARSpecObject::From(element.get());
+  if (held && !held->GetFatherObject()) QARSpecObject::From(owner.get())->InsertChild(held);
+}
+
 // The directions the extremum of a closed edge is sought along: the first, then the second when
 // the whole edge is extremal along the first.
 constexpr double kFirstDirection[3] = {1, 2, 3};
@@ -103,6 +109,7 @@ HRESULT QARPrtModifyVarFilletCommand::CreateWNBPointOnEdge(const QARIMfBRepFeatu
   const QARISpecObject_var point = factory->CreatePointOnCurve(curve, reference, parameter, 1);
   if (!point) return E_FAIL;
   QARSpecObject::From(point.get())->SetAttribute("Type", 2);
+  HoldUnder(point, reference);
   result = point;
   QARBaseUnknown_var hidden(point.get());
   AddFeatureToBeHidden(hidden);
@@ -122,6 +129,7 @@ HRESULT QARPrtModifyVarFilletCommand::CreateExtremum(QARISpecObject_var& result,
   const QARISpecObject_var direction = factory->CreateDirection(components[0], components[1], components[2]);
   const QARISpecObject_var extremum = factory->CreateExtremum(QARISpecObject_var(edge.get()), direction, 0);
   if (!extremum) return E_FAIL;
+  HoldUnder(extremum, direction);
   // A whole piece of the edge extremal along the first direction: the second is taken.
   if (second == 0 && IsExtremalPiece(extremum)) return CreateExtremum(result, edge, 1);
   result = extremum;

@@ -28,6 +28,13 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
     RemoveFilletElts(replaced);
     filletEltToReplace_ = nullptr;
   }
+  // Without the blend-corner interface a pick makes the blends again from nothing: they all go, and
+  // the setback editor shows the fillet's own setback.
+  if (!prt_blend_corner_ui) {
+    RemoveBlend(this);
+    if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get()))
+      ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
+  }
   const int heldBefore = edge->GetEdges().Size();
   bool inputTaken = false;
   try {
@@ -105,13 +112,16 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     RefreshEdgesField();
     WritePanelOptions();
     bool radiiTaken = true;
+    std::vector<QARIQvoParm_var> made;
     if (added.Size() > 0) {
       const bool variable = edge->GetRadiusType() == 1;
       JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", added, variable);
-      radiiTaken = GiveRadiiToAddedEdges(added);
+      radiiTaken = GiveRadiiToAddedEdges(added, true, &made);
     }
     PropagateFillet();
     ActCreateDimensions(ActivePart());
+    // The new points' dimensions are made: the last one's value is shown, all of them highlighted.
+    if (!made.empty()) ShowNewPoints(std::move(made));
     SetDialogVidPointList("");
     if (filletPanel_) filletPanel_->ClearPointSelection();
     // A new edge that could not take the panel's value is told of once the rest is done.

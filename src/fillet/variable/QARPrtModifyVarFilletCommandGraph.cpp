@@ -186,7 +186,10 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
     int chordal = prt->GetChordal() == 1 ? 0 : 1;
     panel->SetChordalRadiusType(chordal);
   }
-  SetDialogVidButtonVariationType(edge->GetRadiusType() == 0 ? 0 : prt->GetVariationType() == 2 ? 2 : 1);
+  // Edges joining a variable fillet take the radius at their vertices from the first pick on.
+  const bool constant = edge->GetRadiusType() == 0 && force_old_var_edges == 0;
+  oldVariableEdges_ = constant ? 0 : 1;
+  SetDialogVidButtonVariationType(constant ? 0 : prt->GetVariationType() == 2 ? 2 : 1);
   // The propagation lines the fillet's context offers, the fillet's own shown.
   int listType = GetPropagModeType();
   UpdateDialogVidComboCurrentPropagation(listType);

@@ -122,7 +122,8 @@ QARIQvoParm_var QARPrtModifyVarFilletCommand::TakeOverFormula(const QARIQvoParm_
 }
 
 bool QARPrtModifyVarFilletCommand::GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added,
-                                                         bool givesBackOldValues) {
+                                                         bool givesBackOldValues,
+                                                         std::vector<QARIQvoParm_var>* shownLater) {
   QARIEdgeFillet_var fillet(GetFillet().get());
   if (!fillet) return true;
   const QARListValQARISpecObject_var before = fillet->GetVariationPoints();
@@ -135,7 +136,10 @@ bool QARPrtModifyVarFilletCommand::GiveRadiiToAddedEdges(const QARListValQARISpe
   std::vector<QARIQvoParm_var> made = MakeHandlesOfNewPoints(before);
   if (made.empty()) return taken;
   SetDialogVidPointList("Vertex");
-  ShowNewPoints(std::move(made));
+  if (shownLater)
+    *shownLater = std::move(made);
+  else
+    ShowNewPoints(std::move(made));
   return taken;
 }
 
@@ -194,8 +198,9 @@ void QARPrtModifyVarFilletCommand::GiveBackValue(const QARIQvoParm_var& saved, d
 
 bool QARPrtModifyVarFilletCommand::ImposeValueOnAddedEdge(const QARISpecObject_var& edge, double value) {
   QARIEdgeFillet_var fillet(GetFillet().get());
-  // A constant radius carries no points: the user turned the fillet constant after it had some.
-  if (fillet->GetRadiusType() == 0) return true;
+  // A constant radius carries no points: the user turned the fillet constant after it had some. A
+  // face has no vertices of its own to take the radius.
+  if (fillet->GetRadiusType() == 0 || IsFace(edge)) return true;
   const QARListValQARISpecObject_var before = fillet->GetVariationPoints();
   if (QARError* refused = QARXHContext::Catch([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), edge, value); })) {
     if (!IsFilletInputError(refused, "PrtFilletInp5")) refused->Throw(__FILE__, __LINE__);

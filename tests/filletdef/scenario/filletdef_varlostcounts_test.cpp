@@ -83,7 +83,9 @@ TEST_F(VarFilletLostCountsTest, TheMessageCountsEveryEdgeAndPointLost) {
       ASSERT_EQ(messages.size(), shown + 1);
       EXPECT_NE(messages.back().find(c.says), std::string::npos) << messages.back();
       EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"});
-      EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetVariationPoints().Size(), 0);
+      // What was lost left; the points Top/Front brought to a variable fillet stay.
+      const bool variable = std::string(c.launcher) == "QARPrtCreateVarFilletCommand";
+      EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetVariationPoints().Size(), variable ? 2 : 0);
       QARScriptedUser(box.part).Cancel();
     }
   }

@@ -48,7 +48,8 @@ class VarFilletOptionsWalkTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
 };
 
 // Each pick writes the panel's propagation and law into the fillet and journals both, changed or
-// not, before the edge it adds, so that a replay of the picks gives the fillet the options shown.
+// not, before the edge it adds (and the point its far vertex takes), so that a replay of the picks
+// gives the fillet the options shown.
 TEST_F(VarFilletOptionsWalkTest, EveryPickJournalsThePropagationAndTheLawBeforeTheEdgeItAdds) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
@@ -57,10 +58,11 @@ TEST_F(VarFilletOptionsWalkTest, EveryPickJournalsThePropagationAndTheLawBeforeT
     const size_t mark = Journal().size();
     Pick("Top/Left");
     const Lines written = JournalSince(mark);
-    ASSERT_EQ(written.size(), 3u);
+    ASSERT_EQ(written.size(), 4u);
     EXPECT_EQ(written[0], "varRadEdgeFillet1.put_EdgePropagation 1");
     EXPECT_EQ(written[1], "varRadEdgeFillet1.put_FilletVariation 1");
     EXPECT_EQ(written[2].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << written[2];
+    EXPECT_EQ(written[3].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << written[3];
     EXPECT_EQ(FilletEdges(), (Lines{"Top/Front", "Top/Left"}));
     EXPECT_TRUE(ShownErrorKeys().empty());
   }
@@ -148,9 +150,12 @@ TEST_F(VarFilletOptionsWalkTest, TheLastPointTakenAwayDisablesOKUntilAPointIsImp
     QARScriptedUser user = StartOnTopFront(widget);
     ClickPointsField(user, widget);
     ASSERT_EQ(State(), "SelVertexPoint");
+    // The edge brought a point at each vertex: each vertex picked takes its point away.
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
     user.PickCell("vertex", "Top/Front/Right", "Pad.1");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
-    user.PickCell("vertex", "Top/Front/Right", "Pad.1");
+    EXPECT_TRUE(OKEnabled(widget));
+    user.PickCell("vertex", "Top/Front/Left", "Pad.1");
     ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 0);
     EXPECT_FALSE(OKEnabled(widget));
     user.PickCell("vertex", "Top/Front/Left", "Pad.1");

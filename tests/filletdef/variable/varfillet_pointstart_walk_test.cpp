@@ -11,6 +11,7 @@
 #include "../EdgeFilletCommandTest.h"
 #include "../LostInputScene.h"
 #include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
@@ -23,6 +24,7 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -79,6 +81,46 @@ TEST_F(VarFilletPointStartTest, AnEditOfAFilletOfPointsStartsOnTheLastPointsRadi
     ASSERT_EQ(edge->GetVariationPoints().Size(), 4);
     for (int i = 3; i <= 4; ++i) EXPECT_DOUBLE_EQ(edge->GetPointValueParameter(i)->GetRealValue(), 6.0);
     EXPECT_EQ(Definition()->GetPointHandles().Size(), 4);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+// The first edge picked on a new variable fillet, in either panel generation, takes the panel's
+// value at both its vertices: a point at each, journaled after the edge, with its handle shown and
+// its dimension highlighted, listed in the points field; the value editor edits the last of them.
+TEST_F(VarFilletPointStartTest, TheFirstEdgeOfANewVariableFilletGetsAPointWithItsHandleAtEachVertex) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    StartVarFillet(widget);
+    ASSERT_TRUE(Definition());
+    const double value = EditedParameter()->GetRealValue();
+    Pick("Top/Front");
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    const QARIEdgeFillet_var edge = Fillet();
+    ASSERT_EQ(edge->GetVariationPoints().Size(), 2);
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_DOUBLE_EQ(edge->GetPointValueParameter(i)->GetRealValue(), value) << i;
+      EXPECT_TRUE(Highlighted(edge->GetPointValueParameter(i))) << i;
+    }
+    const QARRawCollPV& handles = Definition()->GetPointHandles();
+    ASSERT_EQ(handles.Size(), 2);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(static_cast<QARPrtVarFilletPoint*>(handles[i])->GetVisibility(), 1) << i;
+    EXPECT_EQ(EditedParameter()->GetImpl(), edge->GetPointValueParameter(2)->GetImpl());
+    const Lines journal = Journal();
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(journal[journal.size() - 3].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u);
+    for (size_t i = journal.size() - 2; i < journal.size(); ++i)
+      EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << journal[i];
+    if (widget) {
+      auto* points = dynamic_cast<QARKstVidMultiSelector*>(Widget()->RetrieveSypNamedObject("VariablePointSelector"));
+      ASSERT_TRUE(points);
+      EXPECT_EQ(points->GetObjectList().Size(), 2);
+    } else {
+      auto* points = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("PointFrame"));
+      ASSERT_TRUE(points);
+      EXPECT_EQ(points->GetFeatureCount(), 2);
+    }
     QARScriptedUser(box.part).Cancel();
   }
 }

@@ -48,20 +48,26 @@ class VarFilletWalkTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletComm
     for (int i = 1; i <= list.Size(); ++i) handles.push_back(static_cast<QARPrtVarFilletPoint*>(list[i]));
     return handles;
   }
-  static int JournalCount(const char* method) {
+  // The journal lines of method since the points field was opened.
+  int JournalCount(const char* method) const {
     int count = 0;
-    for (const std::string& line : Journal())
+    for (const std::string& line : JournalSince(opened))
       if (line.find(method) != std::string::npos) ++count;
     return count;
   }
-  // The launcher started with the panel asked, Top/Front picked, the points field clicked.
+  // The launcher started with the panel asked, Top/Front picked, the points field clicked; the
+  // points the edge brought at its vertices taken away by their handles.
   QARScriptedUser OpenOnPoints(bool widget) {
     Renew(widget);
     QARScriptedUser user = StartOnTopFront(widget);
     ClickPointsField(user, widget);
     EXPECT_EQ(State(), "SelVertexPoint");
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+    TakeAwayTheBroughtPoints();
+    opened = Journal().size();
     return user;
   }
+  size_t opened = 0;
   // A point of Top/Front picked where the pointer met the edge at x.
   void PickTopFrontAt(double x) const { PickCellAt(box.pad, "Top/Front", QARMathPoint(x, 0, 20)); }
   static bool InHSO(QARPathElement* path) {
@@ -208,10 +214,10 @@ TEST_F(VarFilletWalkTest, EdgesRemovedTogetherAreJournaledOneByOneInTheListsOrde
     ASSERT_TRUE(edges->ClickRemoveButton(both));
     EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
     Lines withdrawals;
-    for (const std::string& line : JournalSince(before.size()))
-      if (line.find("Withdraw") != std::string::npos) withdrawals.push_back(line);
-    ASSERT_EQ(withdrawals.size(), 2u);
     const std::string start = c.withdrawal;
+    for (const std::string& line : JournalSince(before.size()))
+      if (line.rfind(start, 0) == 0) withdrawals.push_back(line);
+    ASSERT_EQ(withdrawals.size(), 2u);
     EXPECT_EQ(withdrawals[0].rfind(start, 0), 0u) << withdrawals[0];
     EXPECT_EQ(withdrawals[1].rfind(start, 0), 0u) << withdrawals[1];
     // The first edge picked is the first one withdrawn: its reference was made first.
