@@ -353,6 +353,36 @@ void QARPrtModifyPatternCommand::ShowInputError(const char* key, bool patternErr
     ManageError(new QARPrtInputError(id, key, "QARPrtErrorMsg"));
 }
 
+namespace {
+// The most instances a pattern builds: past it the counts would overflow what a grid of handles,
+// a preview and the feature's instance numbering can hold.
+constexpr long long kMostInstances = 1000000;
+}  // namespace
+
+bool QARPrtModifyPatternCommand::CanBuildInstanceCount(int n, int other) {
+  return n >= 1 && static_cast<long long>(n) * (other > 0 ? other : 1) <= kMostInstances;
+}
+
+bool QARPrtModifyPatternCommand::AcceptInstanceCount(int d, int n, int other, const QARIQvoParm_var& count) {
+  if (CanBuildInstanceCount(n, other)) {
+    if (n == 1 && other == 1) ShowInputError("PrtPattInp6", false);
+    validCounts_[d - 1] = n;
+    return true;
+  }
+  ShowInputError("PrtPattInp12", false);
+  if (count) {
+    restoringCount_ = true;
+    count->Valuate(validCounts_[d - 1]);
+    restoringCount_ = false;
+  }
+  return false;
+}
+
+bool QARPrtModifyPatternCommand::TakeInstanceCount(int d, int n, int other, const QARIQvoParm_var& count) {
+  if (restoringCount_) return false;
+  return CanBuildInstanceCount(n, other) || AcceptInstanceCount(d, n, other, count);
+}
+
 bool QARPrtModifyPatternCommand::CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key) {
   QARSpecObject* spec = QARSpecObject::From(item.get());
   if (!spec) return true;
