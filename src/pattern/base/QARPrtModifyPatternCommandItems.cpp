@@ -21,13 +21,17 @@
 
 namespace {
 
-bool Contains(const QARListValQARISpecObject_var& list, const QARISpecObject_var& item) {
-  for (int k = 1; k <= list.Size(); ++k)
-    if (list[k].get() == item.get()) return true;
-  return false;
+QARISpecObject_var SameObject(QARBaseUnknown* object) { return QARISpecObject_var(QARSpecObject::From(object)); }
+
+bool IsSame(const QARISpecObject_var& one, const QARISpecObject_var& other) {
+  return one && other && SameObject(one.get()).get() == SameObject(other.get()).get();
 }
 
-QARISpecObject_var SameObject(QARBaseUnknown* object) { return QARISpecObject_var(QARSpecObject::From(object)); }
+bool Contains(const QARListValQARISpecObject_var& list, const QARISpecObject_var& item) {
+  for (int k = 1; k <= list.Size(); ++k)
+    if (list[k].get() == item.get() || IsSame(list[k], item)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -63,7 +67,15 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
       item = itemToReplace_;
     else if (context_ == 0 || context_ == 1)
       itemToReplace_ = nullptr;
-    if (item && intoList) SwitchListMode(1);
+    if (item && intoList) {
+      // A pattern of the main body copies the whole solid: the body is never an item of a list, so
+      // the list starts from the item picked alone.
+      if (const QARIPrtPart_var part = GetPart(); part && IsSame(current, part->GetMainTool())) {
+        object->SetItemToCopy(QARISpecObject_var());
+        JournalItemToCopy(QARISpecObject_var());
+      }
+      SwitchListMode(1);
+    }
     if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
         object->GetItemList().Size() == 1)
       SwitchListMode(0);
@@ -171,10 +183,16 @@ void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* it
   const QARIPrtPattern_var pattern(pattern_);
   const QARIPrtPatternObj_var object(pattern_);
   if (!pattern || !object || !items) return;
-  const int held = pattern->GetItems().Size();
-  for (int k = items->Size(); k >= 1; --k) {
-    QARISpecObject_var item = (*items)[k];
-    if (context_ == 0 && !pattern->IsListMode() && items->Size() >= held) {
+  // Only what the pattern holds is taken out: an item it no longer holds (replaced meanwhile by
+  // the current solid, say) would come back by the toggle that takes items out.
+  const QARListValQARISpecObject_var heldItems = pattern->GetItems();
+  QARListValQARISpecObject_var taken;
+  for (int k = 1; k <= items->Size(); ++k)
+    if (Contains(heldItems, (*items)[k])) taken.Append((*items)[k]);
+  const int held = heldItems.Size();
+  for (int k = taken.Size(); k >= 1; --k) {
+    QARISpecObject_var item = taken[k];
+    if (context_ == 0 && !pattern->IsListMode() && taken.Size() >= held) {
       object->SetItemToCopy(item);
       continue;
     }
