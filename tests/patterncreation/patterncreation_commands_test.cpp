@@ -78,6 +78,10 @@ std::string KindName(const Kind& kind) {
   return command.substr(std::string("QARPrtCreate").size(), command.size() - std::string("QARPrtCreateCommand").size());
 }
 
+std::string KindAndGenerationName(const testing::TestParamInfo<std::tuple<Kind, Generation>>& info) {
+  return KindName(std::get<0>(info.param)) + (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget");
+}
+
 // The pattern of the selected pad is made at once, and OK keeps it with its creation journaled
 // first, on the part's shape factory, its item the pad.
 TEST_P(PatternCreationCommandTest, OKKeepsThePatternOfTheSelectedPadWithItsCreationJournaledFirst) {
@@ -162,10 +166,7 @@ TEST_P(PatternCreationCommandTest, TheRecordedMacroRebuildsThePattern) {
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationCommandTest,
                          testing::Combine(testing::ValuesIn(kKinds),
                                           testing::Values(Generation::Classic, Generation::Widget)),
-                         [](const testing::TestParamInfo<std::tuple<Kind, Generation>>& info) {
-                           return KindName(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget");
-                         });
+                         KindAndGenerationName);
 
 // Items picked in the open list of objects of a new pattern, and what the pattern copies then.
 struct PickedAgain {
@@ -341,9 +342,6 @@ TEST_P(PatternCreationOfTheMainBodyTest, TheMainBodyNeverJoinsTheItemsAndTheMacr
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationOfTheMainBodyTest,
                          testing::Combine(testing::ValuesIn(kKinds),
                                           testing::Values(Generation::Classic, Generation::Widget)),
-                         [](const testing::TestParamInfo<std::tuple<Kind, Generation>>& info) {
-                           return KindName(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget");
-                         });
+                         KindAndGenerationName);
 
 }  // namespace
