@@ -383,6 +383,15 @@ bool QARPrtModifyPatternCommand::TakeInstanceCount(int d, int n, int other, cons
   return CanBuildInstanceCount(n, other) || AcceptInstanceCount(d, n, other, count);
 }
 
+void QARPrtModifyPatternCommand::RefusePickOnOwnResult(QARBaseUnknown* element, QARPathElement* path,
+                                                       QARPathElement** highlighted) {
+  const QARIShape_var shape(pattern_);
+  if (!shape || !element || shape->TestPickedElement(element)) return;
+  if (QARHSO* hso = GetHSO(); hso && path) hso->RemoveElement(path);
+  if (highlighted) Unhighlight(*highlighted);
+  throw new QARPrtInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
+}
+
 bool QARPrtModifyPatternCommand::CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key) {
   QARSpecObject* spec = QARSpecObject::From(item.get());
   if (!spec) return true;

@@ -134,6 +134,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // Whether the item is geometry that keeps no specification of its own for this kind of pattern
   // (none by default).
   virtual bool StandsAlone(const QARISpecObject_var& /*item*/) const { return false; }
+  // A sub-element picked on the pattern's own result cannot serve the pattern: the picked path,
+  // and the copy of it the command highlighted when it holds one, leave the highlight set and
+  // "PrtInp7" is thrown, for the action's error block to show. Nothing for any other pick.
+  void RefusePickOnOwnResult(QARBaseUnknown* element, QARPathElement* path, QARPathElement** highlighted = nullptr);
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
   // The item an edit opens on must make a solid (outside the functional context) and be active;
