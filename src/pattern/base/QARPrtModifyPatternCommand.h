@@ -194,6 +194,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool restoringCount_ = false;
 
   void InitModifyPatternCommand(int createFlag, int context);
+  // Whether a list of items takes the candidate: never beside a user-feature instance
+  // ("PrtPattInp25", the refusal noted), and one the move-validity check refuses only when the
+  // user answers Yes to the question, asked until then.
+  bool ListTakes(const QARISpecObject_var& candidate);
   // The message of an item whose shape no pattern repeats: by the edit, the new pattern's classic
   // panel with its list closed, or the list.
   const char* UnpatternableItemKey();

@@ -2,14 +2,17 @@
 // joins the list of items, or leaves it when the pattern holds it already), or is refused with its
 // message; the objects field's remove takes items out again.
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "pattern/vid/QARPrtPatternPanelVidWidget.h"
 #include "qar/agents.h"
+#include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/bodyops.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
@@ -25,6 +28,14 @@ QARISpecObject_var SameObject(QARBaseUnknown* object) { return QARISpecObject_va
 
 bool IsSame(const QARISpecObject_var& one, const QARISpecObject_var& other) {
   return one && other && SameObject(one.get()).get() == SameObject(other.get()).get();
+}
+
+bool IsUserFeatureInstance(const QARISpecObject_var& item) { return item && QARIUdfFeatureInstancePrivate_var(item); }
+
+bool HoldsUserFeatureInstance(const QARListValQARISpecObject_var& list) {
+  for (int k = 1; k <= list.Size(); ++k)
+    if (IsUserFeatureInstance(list[k])) return true;
+  return false;
 }
 
 bool Contains(const QARListValQARISpecObject_var& list, const QARISpecObject_var& item) {
@@ -67,6 +78,13 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
       item = itemToReplace_;
     else if (context_ == 0 || context_ == 1)
       itemToReplace_ = nullptr;
+    // A user-feature instance is patterned alone.
+    if (!itemRefused_ && (HoldsUserFeatureInstance(listed) || IsUserFeatureInstance(item)) &&
+        (listed.Size() > 1 || (IsSelectorOpen() && listed.Size() > 0))) {
+      ShowInputError("PrtPattInp25");
+      if (QARHSO* hso = GetHSO()) hso->Empty();
+      item = nullptr;
+    }
     if (item && intoList) {
       // A pattern of the main body copies the whole solid: the body is never an item of a list, so
       // the list starts from the item picked alone.
@@ -166,11 +184,32 @@ QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* 
       return QARISpecObject_var();
     }
   }
+  if (intoList && !ListTakes(candidate)) return QARISpecObject_var();
   // Neither the pattern nor the main body is ever an item of the pattern, in list mode too.
   if ((mainBody && candidate.get() == SameObject(mainBody.get()).get()) ||
       (pattern_ && candidate.get() == SameObject(pattern_.get()).get()))
     return QARISpecObject_var();
   return candidate;
+}
+
+bool QARPrtModifyPatternCommand::ListTakes(const QARISpecObject_var& candidate) {
+  const QARIPrtPatternObj_var object(pattern_);
+  if (IsUserFeatureInstance(candidate) || IsUserFeatureInstance(object ? object->GetItem() : nullptr)) {
+    ShowInputError("PrtPattInp25");
+    if (QARHSO* hso = GetHSO()) hso->Empty();
+    itemRefused_ = true;
+    return false;
+  }
+  QARListValQARISpecObject_var moved;
+  moved.Append(candidate);
+  if (moveWarningAnswered_ || QARPrtMoveValidityServices::CheckInputValidity(moved, pattern_)) return true;
+  // Asked once a command: a Yes is kept, any other answer drops the candidate and asks again.
+  moveWarningAnswered_ = true;
+  if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel",
+                                     QARMsgCatalog::BuildMessage("QARPrtCreatePatternCommand", "WarningMsg")) == 3)
+    return true;
+  moveWarningAnswered_ = false;
+  return false;
 }
 
 const char* QARPrtModifyPatternCommand::UnpatternableItemKey() {
