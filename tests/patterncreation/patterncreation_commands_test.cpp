@@ -11,7 +11,10 @@
 #include "qar/features/prism.h"
 #include "qar/knowledge.h"
 #include "qar/kstselectors.h"
+#include "qar/shapedesign.h"
+#include "qar/undo.h"
 #include "qar/vidcontrols.h"
+#include "qar/zvn.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARUserGestures.h"
 
@@ -340,6 +343,42 @@ TEST_P(PatternCreationOfTheMainBodyTest, TheMainBodyNeverJoinsTheItemsAndTheMacr
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationOfTheMainBodyTest,
+                         testing::Combine(testing::ValuesIn(kKinds),
+                                          testing::Values(Generation::Classic, Generation::Widget)),
+                         KindAndGenerationName);
+
+}  // namespace
+
+namespace {
+
+using PatternCreationKeepModeTest = KindAndGenerationTest<std::tuple<Kind, Generation>>;
+
+// OK of a new pattern hands it the shape-design keep mode of the session, whichever it is; the
+// edit of a pattern leaves the pattern's own.
+TEST_P(PatternCreationKeepModeTest, OKHandsTheNewPatternTheSessionsKeepMode) {
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    QARZVNSettings::GetZVNSettings()->SetKeepMode(mode);
+    Select({"Pad.1"});
+    user->Start(TheKind().command);
+    QARSpecObject* pattern = OnlyPattern();
+    ASSERT_TRUE(pattern);
+    const QARIZVNFeatureType_var type(pattern);
+    ASSERT_TRUE(type);
+    type->SetKeepMode(7);
+    CompleteAndOK();
+    EXPECT_EQ(type->GetKeepMode(), mode);
+    QARZVNSettings::GetZVNSettings()->SetKeepMode(1 - mode);
+    user->Edit(pattern->GetName().str());
+    user->OK();
+    EXPECT_EQ(type->GetKeepMode(), mode);
+    QARUndoLog::Get().RollbackTo(undo);
+    QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationKeepModeTest,
                          testing::Combine(testing::ValuesIn(kKinds),
                                           testing::Values(Generation::Classic, Generation::Widget)),
                          KindAndGenerationName);

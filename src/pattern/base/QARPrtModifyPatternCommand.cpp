@@ -26,7 +26,9 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 #include "qar/widgets.h"
+#include "qar/zvn.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyPatternCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -458,6 +460,9 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotific
 }
 
 bool QARPrtModifyPatternCommand::OkAction(void* data) {
+  // A new pattern takes the session's shape-design keep mode.
+  if (QARZVNSettings* settings = QARZVNSettings::GetZVNSettings(); createFlag_ && settings)
+    if (const QARIZVNFeatureType_var type{pattern_}) type->SetKeepMode(settings->GetKeepMode());
   const bool result = QARPrtModifyCmd::OkAction(data);
   if ((context_ == 1 || context_ == 4) && pattern_) DispatchModelEvent(pattern_, new QARModify(pattern_->GetImpl(0)));
   if (result) Unhighlight(highlightedReference_);
