@@ -55,8 +55,9 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void SetVisibilityOfInputs(const int& show);
   void UpdateManipulator();
   void ManageManipulatorDisplayIfStackCmd(bool& show);
-  // Whether count n of direction d (1 circles, 2 instances) is one the pattern takes.
-  bool TakesCount(int d, int n) const;
+  // Whether count n of direction d (1 circles, 2 instances) is one the pattern takes; one it
+  // cannot build is refused at once, so that the pattern never keeps it nor a macro records it.
+  bool TakeCount(int d, int n);
 
   // ---- The widget's events -----------------------------------------------------------------------
   void OnObjToPattEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -197,8 +198,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   QARPathElementAgent* dimensionAgent_ = nullptr;
   bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.
-  int validCounts_[2] = {1, 1};
-  bool restoringCount_ = false;
   QARPrtCircPatternPanelVid* vidPanel_ = nullptr;
   QARPrtCircPatternPanelVidWidget* widget_ = nullptr;  // the dialog's widget, not owned
 };

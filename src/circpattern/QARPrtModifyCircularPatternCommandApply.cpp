@@ -60,8 +60,7 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
       QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::SetPattern: NULL_var==hCircPattern");
       return;
     }
-    validCounts_[0] = circ->GetCircleCount();
-    validCounts_[1] = circ->GetAngularCount();
+    KeepInstanceCounts(circ->GetCircleCount(), circ->GetAngularCount());
     circ->GetItemPosition(itemReferencePoint_);
     if (const QARIPattern_var grid{pattern_}) {
       int a = 0, b = 0;

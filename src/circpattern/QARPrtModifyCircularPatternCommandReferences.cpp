@@ -119,13 +119,15 @@ bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
     if (!path || !QARICircPatt_var(pattern_)) return false;
     DoAddInHSO(highlightedReference_, directionAgent_);
     if (!QARFrmEditor::GetCurrentEditor()) return false;
-    Unhighlight(highlightedDirection_);
-    highlightedDirection_ = AddInHSO(path);
     QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
     if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
     if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+    const bool edge = static_cast<bool>(QARIBRepAccess_var(found));
+    if (edge) RefusePickOnOwnResult(found.get(), path, &highlightedReference_);
+    Unhighlight(highlightedDirection_);
+    highlightedDirection_ = AddInHSO(path);
     QARISpecObject_var reference;
-    if (!QARIBRepAccess_var(found)) {
+    if (!edge) {
       reference = QARISpecObject_var(directionAgent_->GetElementValue());
       if (!reference) reference = QARISpecObject_var(found.get());
     } else if (QARIFeaturize_var featurize{found}) {
@@ -161,6 +163,7 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
     bool refused = false;
     if (!candidate || QARIRSur_var(value)) {
       // A face: a plane turns about its normal, a cylinder about its axis.
+      RefusePickOnOwnResult(value, supportAgent_->GetValue(), &highlightedReference_);
       QARFace* face = FaceOf(value);
       auto* cylinder = face ? dynamic_cast<QARCylinder*>(face->GetSurface()) : nullptr;
       if (face && (cylinder || dynamic_cast<QARPlane*>(face->GetSurface())))

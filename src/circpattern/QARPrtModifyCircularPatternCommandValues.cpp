@@ -18,12 +18,18 @@
 
 namespace {
 
-// The most instances a pattern builds: past it the counts would overflow what a grid of handles,
-// a preview and the feature's instance numbering can hold.
-constexpr long long kMostInstances = 1000000;
 constexpr int kUnequalSpacing = 4;
 
 QARIDimProvider_var PartDimProvider(const QARIPrtPart_var& part) { return QARIDimProvider_var(part); }
+
+// The count of the other direction (instances for circles, circles for instances) and direction
+// d's count parameter.
+int OtherCount(const QARICircPatt_var& circ, int d) {
+  return circ ? (d == 1 ? circ->GetAngularCount() : circ->GetCircleCount()) : 0;
+}
+QARIQvoParm_var CountParameter(const QARICircPatt_var& circ, int d) {
+  return circ ? (d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()) : nullptr;
+}
 
 }  // namespace
 
@@ -34,11 +40,9 @@ void QARPrtModifyCircularPatternCommand::KeepStatesRule() {
   if ((common && common->GetPreviewMode()) || staggered) keepSiteStates_ = false;
 }
 
-bool QARPrtModifyCircularPatternCommand::TakesCount(int d, int n) const {
-  if (restoringCount_ || n < 1) return false;
+bool QARPrtModifyCircularPatternCommand::TakeCount(int d, int n) {
   const QARICircPatt_var circ(pattern_);
-  const int other = circ ? (d == 1 ? circ->GetAngularCount() : circ->GetCircleCount()) : 1;
-  return static_cast<long long>(n) * (other > 0 ? other : 1) <= kMostInstances;
+  return TakeInstanceCount(d, n, OtherCount(circ, d), CountParameter(circ, d));
 }
 
 void QARPrtModifyCircularPatternCommand::RefuseDerivation(const char* key) { ShowInputError(key, false); }
@@ -50,20 +54,7 @@ bool QARPrtModifyCircularPatternCommand::NumberChanged(int d) {
   Rearm({d == 1 ? number1_ : number2_});
   KeepStatesRule();
   if (!circ) return true;
-  if (!TakesCount(d, n)) {
-    // A count of 0, a negative one or one the pattern cannot hold is refused: the pattern keeps
-    // the count it had, so that what the message says is not built is not built.
-    ShowInputError("PrtPattInp12", false);
-    if (QARIQvoParm_var count = d == 1 ? circ->GetCircleCountParameter() : circ->GetAngularCountParameter()) {
-      restoringCount_ = true;
-      count->Valuate(validCounts_[d - 1]);
-      restoringCount_ = false;
-    }
-    return true;
-  }
-  const int other = d == 1 ? circ->GetAngularCount() : circ->GetCircleCount();
-  if (n == 1 && other == 1) ShowInputError("PrtPattInp6", false);
-  validCounts_[d - 1] = n;
+  if (!AcceptInstanceCount(d, n, OtherCount(circ, d), CountParameter(circ, d))) return true;
   if (d == 2 && circ->GetAngularMode() == kUnequalSpacing) ActUnequalStep(nullptr);
   PushButtonOK(nullptr);
   UpdateManipulator();

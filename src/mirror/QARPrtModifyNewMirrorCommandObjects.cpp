@@ -337,8 +337,13 @@ HRESULT QARPrtModifyNewMirrorCommand::SortList(QARListValQARISpecObject_var& obj
   bool eligible = false;
   for (int i = 1; i <= objects.Size(); ++i)
     if (ShapeClassification(objects[i]) == 1) eligible = true;
-  // The objects keep the order they were picked in.
-  if (removed || eligible) return S_OK;
+  // A mirror of a list holds its objects in the order the host's pattern services give them.
+  if (removed || eligible) {
+    QARListValQARISpecObject_var ordered;
+    QARPrtPatternServices::ManageListInput(objects, ordered);
+    objects = ordered;
+    return S_OK;
+  }
   ManageError(PatternError("PrtPattInp11", 0x20011));
   objects = QARListValQARISpecObject_var();
   listRefused_ = true;

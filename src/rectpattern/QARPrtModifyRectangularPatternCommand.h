@@ -144,8 +144,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // Whether count n of direction d can be built; a refused one is shown with its message and the
   // pattern gets its last valid count back.
   bool AcceptCount(int d, int n);
-  // Whether the grid can hold count n of direction d (at least one, at most the most instances).
-  bool CanBuildCount(int d, int n) const;
   bool NumberChanged(int d);
   bool StepChanged(int d);
   bool LengthChanged(int d);
@@ -225,9 +223,7 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   QARPathElementAgent* dimensionAgent_ = nullptr;
   bool keepSiteStates_ = false;
   // The counts last found valid, which a refused count gives back to the pattern.
-  int validCounts_[2] = {1, 1};
   // While a refused count is given back.
-  bool restoringCount_ = false;
   // The directions whose cells are gone as the pattern was given, taken out of the pattern once the
   // command has started (so that Cancel gives them back).
   bool lostDirections_[2] = {false, false};

@@ -92,8 +92,7 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
     }
     const QARIRectPatt_var rect(pattern_);
     if (!rect) return;
-    validCounts_[0] = rect->GetInstanceCount(1);
-    validCounts_[1] = rect->GetInstanceCount(2);
+    KeepInstanceCounts(rect->GetInstanceCount(1), rect->GetInstanceCount(2));
     rect->GetItemPosition(itemReferencePoint_);
     if (const QARIPattern_var grid{pattern_}) {
       int a = 0, b = 0;

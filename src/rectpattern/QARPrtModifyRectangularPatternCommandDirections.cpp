@@ -86,6 +86,7 @@ void QARPrtModifyRectangularPatternCommand::RemoveLostDirections() {
 void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathElement* path, QARBaseUnknown* found) {
   const QARIRectPatt_var rect(pattern_);
   Trace(d == 1 ? "Changing Direction1" : "Changing Direction2");
+  if (QARIBRepAccess_var(found)) RefusePickOnOwnResult(found, path, &highlightedReference_);
   QARPathElement*& highlighted = d == 1 ? highlightedDirection1_ : highlightedDirection2_;
   Unhighlight(highlighted);
   highlighted = AddInHSO(path);
@@ -172,6 +173,8 @@ bool QARPrtModifyRectangularPatternCommand::ActPlane(void*) {
     QARISpecObject_var candidate(planeDirectionAgent_->GetElementValue());
     if (!candidate) {
       Trace("Looking for the plane from the Rsur");
+      RefusePickOnOwnResult(planeDirectionAgent_->GetElementValue(), planeDirectionAgent_->GetValue(),
+                            &highlightedReference_);
       if (QARIFeaturize_var featurize{planeDirectionAgent_->GetElementValue()}) candidate = featurize->Featurize();
     }
     // Both fields show the reference the pattern gets: a candidate that is no plane leaves them

@@ -16,10 +16,6 @@ namespace {
 
 void Trace(const std::string& line) { GetPatternModuleTrace().TraPutLN(line.c_str()); }
 
-// The most instances a pattern builds: past it the counts would overflow what a grid of handles,
-// a preview and the feature's instance numbering can hold.
-constexpr long long kMostInstances = 1000000;
-
 const char* Numbered(const char* stem, int d) {
   static thread_local std::string text;
   text = std::string("QARPrtModifyRectangularPatternCommand::") + stem + (d == 1 ? "1" : "2");
@@ -34,36 +30,15 @@ static bool PreviewModeOf(const QARISpecObject_var& pattern) {
   return common && common->GetPreviewMode();
 }
 
-bool QARPrtModifyRectangularPatternCommand::CanBuildCount(int d, int n) const {
-  if (n < 1) return false;
-  const QARIRectPatt_var rect(pattern_);
-  const int other = rect ? rect->GetInstanceCount(3 - d) : 1;
-  return static_cast<long long>(n) * (other > 0 ? other : 1) <= kMostInstances;
-}
-
 bool QARPrtModifyRectangularPatternCommand::TakeCount(int d, int n) {
-  if (restoringCount_) return false;
-  return CanBuildCount(d, n) || AcceptCount(d, n);
+  const QARIRectPatt_var rect(pattern_);
+  return TakeInstanceCount(d, n, rect ? rect->GetInstanceCount(3 - d) : 0, rect ? rect->GetCountParameter(d) : nullptr);
 }
 
 bool QARPrtModifyRectangularPatternCommand::AcceptCount(int d, int n) {
   const QARIRectPatt_var rect(pattern_);
-  const int other = rect ? rect->GetInstanceCount(3 - d) : 1;
-  if (CanBuildCount(d, n)) {
-    if (n == 1 && rect && other == 1) ShowInputError("PrtPattInp6", false);
-    validCounts_[d - 1] = n;
-    return true;
-  }
-  // A count of 0, a negative count or one the grid cannot hold is refused: the pattern keeps the
-  // count it had, so that what the message says is not built is not built.
-  ShowInputError("PrtPattInp12", false);
-  if (rect)
-    if (QARIQvoParm_var count = rect->GetCountParameter(d)) {
-      restoringCount_ = true;
-      count->Valuate(validCounts_[d - 1]);
-      restoringCount_ = false;
-    }
-  return false;
+  return AcceptInstanceCount(d, n, rect ? rect->GetInstanceCount(3 - d) : 0,
+                             rect ? rect->GetCountParameter(d) : nullptr);
 }
 
 bool QARPrtModifyRectangularPatternCommand::NumberChanged(int d) {

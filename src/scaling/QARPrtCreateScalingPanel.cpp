@@ -73,6 +73,7 @@ void QARPrtCreateScalingPanel::BuildFactorRow() {
     factorEditor_ = new QARQvoParamFrame(mainFrame_, "", ratio, kEditorStyle, QARUnicodeString());
   factorLabel_ = new QARDlgLabel(mainFrame_, "QvoLabel", kLabelStyle);
   TitleFromResources(*factorLabel_);
+  mainFrame_->SetDefaultOrientation(0);
   mainFrame_->SetVerticalAttachment(0, 1, {objectLabel_, factorLabel_});
   mainFrame_->SetVerticalAttachment(5, 2, {objectSelector_, factorEditor_});
   mainFrame_->SetVerticalAttachment(10, 4, {objectSelector_, factorEditor_});

@@ -16,6 +16,10 @@ class QARPrtCreateScalingPanel : public QARPrtDialog {
  public:
   explicit QARPrtCreateScalingPanel(const QARString& name);
   ~QARPrtCreateScalingPanel() override;
+  // A copy would share the pointers to the controls its original's frame owns, and use them once
+  // that panel and its controls are gone: a panel is never copied.
+  QARPrtCreateScalingPanel(const QARPrtCreateScalingPanel&) = delete;
+  QARPrtCreateScalingPanel& operator=(const QARPrtCreateScalingPanel&) = delete;
 
   // Builds the controls the first time and shows the scaling in them each time the command
   // becomes active; the ratio's editor only when the scaling lies in a part.

@@ -201,10 +201,7 @@ bool QARPrtModifyUserPatternCommand::TakeSubElement(PickedPositions& pick) {
   QARPathElement* path = positionAgent_ ? positionAgent_->GetValue() : nullptr;
   QARBaseUnknown* element = positionAgent_ ? positionAgent_->GetElementValue() : nullptr;
   // Refused when it lies on the pattern's own result, else made a feature.
-  if (const QARIShape_var shape{pattern_}; shape && element && !shape->TestPickedElement(element)) {
-    if (QARHSO* hso = GetHSO(); hso && path) hso->RemoveElement(path);
-    throw new QARPrtPatternInputError("PrtInp7", 0x20007, "QARPrtErrorMsg");
-  }
+  RefusePickOnOwnResult(element, path);
   const QARIFeaturize_var featurize(element);
   pick.spec = featurize ? featurize->Featurize() : QARISpecObject_var();
   if (!pick.spec) return false;

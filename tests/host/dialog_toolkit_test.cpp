@@ -311,6 +311,10 @@ TEST_F(DialogTest, AttachmentsAreRecordedAndInsertionFollowsTheReferenceOnEveryT
   EXPECT_EQ(panel->GetHorizontalTab(0), (T{{root, QARDlgTopOrLeft}}));
   root->SetGridConstraints(0, 0, 1, 1, 30);
   EXPECT_EQ(root->GetGridConstraints().justification, 30);
+  // A window lays its other children down a column until told to lay them along a row.
+  EXPECT_EQ(root->GetDefaultOrientation(), 1);
+  root->SetDefaultOrientation(0);
+  EXPECT_EQ(root->GetDefaultOrientation(), 0);
 }
 
 TEST_F(DialogTest, WindowsBelongToTheWindowTheyWereMadeInAndAChildMayEndFirst) {

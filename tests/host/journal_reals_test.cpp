@@ -50,7 +50,7 @@ double ReadBack(const std::string& line) {
 }
 
 class JournalRealsTest : public QARSessionTest, public ::testing::WithParamInterface<std::tuple<bool, TypedReal>> {
- protected:
+ public:
   static QARIQvoParm_var LengthOf(const QARTestBoxPart& box) { return QARIQvoParm_var(box.pad->GetObject("Length")); }
 
   // Types value into an editor of the pad's length of the generation asked for.
@@ -91,6 +91,40 @@ TEST_P(JournalRealsTest, ATypedRealIsJournaledExactlyAndReplaysToTheSameValue) {
   const QARTestBoxPart fresh = QARBuildBoxPart();
   ASSERT_EQ(script.Replay(fresh.part), "");
   EXPECT_EQ(Bits(LengthOf(fresh)->GetRealValue()), Bits(real.typed));
+}
+
+// A value whoever follows the parameter gives back as it is valuated was refused by the model: no
+// macro line records it, while one taken, and one typed again as the parameter holds it, are.
+class JournalGivenBackTest : public QARSessionTest {};
+
+TEST_F(JournalGivenBackTest, AValueGivenBackAtOnceIsNotJournaled) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARMacroJournal::StartRecording();
+    const QARTestBoxPart box = QARBuildBoxPart();
+    const QARIQvoParm_var length = JournalRealsTest::LengthOf(box);
+    const double kept = length->GetRealValue();
+    QARIParmEvents_var events(length);
+    ASSERT_TRUE(events);
+    bool givingBack = false;
+    const unsigned id = events->GetDispatcher()->AddCallback([&](QARNotification*) {
+      if (givingBack || length->GetRealValue() < 1000.0) return;
+      givingBack = true;
+      length->Valuate(kept);
+      givingBack = false;
+    });
+    EXPECT_TRUE(JournalRealsTest::Type(widget, length.get(), 5000.0));
+    EXPECT_EQ(length->GetRealValue(), kept);
+    EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+    EXPECT_TRUE(JournalRealsTest::Type(widget, length.get(), kept));
+    EXPECT_TRUE(JournalRealsTest::Type(widget, length.get(), 35.0));
+    EXPECT_EQ(QARMacroJournal::GetLines(),
+              (std::vector<std::string>{"parameter1.put_Value " + std::to_string(static_cast<int>(kept)),
+                                        "parameter1.put_Value 35"}));
+    events->GetDispatcher()->RemoveCallback(id);
+    QARMacroJournal::StopRecording();
+    QARResetSession();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, JournalRealsTest,

@@ -94,7 +94,8 @@ TEST_F(MirrorObjectsTest, ANewMirrorOfAFeatureIsJournaledAlikeInBothPanelsAndPla
   ExpectReplayGivesTheSameModel();
 }
 
-TEST_F(MirrorObjectsTest, PickingAnObjectAgainTakesItOutAndAgainPutsItBackAtTheEnd) {
+// A list of objects stands in the order the host's pattern services give it, the tree's.
+TEST_F(MirrorObjectsTest, PickingAnObjectAgainTakesItOutAndAgainPutsItBackInTheTreesOrder) {
   ASSERT_NE(StartWithPlane(false), nullptr);
   user->Pick("Pad.1");
   user->Pick("Pad.3");
@@ -102,7 +103,7 @@ TEST_F(MirrorObjectsTest, PickingAnObjectAgainTakesItOutAndAgainPutsItBackAtTheE
   user->Pick("Pad.1");
   EXPECT_EQ(ObjectNames(), std::vector<std::string>{"Pad.3"});
   user->Pick("Pad.1");
-  EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"Pad.3", "Pad.1"}));
+  EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"Pad.1", "Pad.3"}));
 }
 
 // Each refused object is shown with its key and left out.

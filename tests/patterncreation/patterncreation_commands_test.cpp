@@ -10,7 +10,13 @@
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "qar/features/prism.h"
 #include "qar/knowledge.h"
+#include "qar/kstselectors.h"
+#include "qar/shapedesign.h"
+#include "qar/undo.h"
+#include "qar/vidcontrols.h"
+#include "qar/zvn.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARUserGestures.h"
 
 namespace {
 
@@ -73,6 +79,10 @@ void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.command; }
 std::string KindName(const Kind& kind) {
   const std::string command = kind.command;
   return command.substr(std::string("QARPrtCreate").size(), command.size() - std::string("QARPrtCreateCommand").size());
+}
+
+std::string KindAndGenerationName(const testing::TestParamInfo<std::tuple<Kind, Generation>>& info) {
+  return KindName(std::get<0>(info.param)) + (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget");
 }
 
 // The pattern of the selected pad is made at once, and OK keeps it with its creation journaled
@@ -159,10 +169,7 @@ TEST_P(PatternCreationCommandTest, TheRecordedMacroRebuildsThePattern) {
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationCommandTest,
                          testing::Combine(testing::ValuesIn(kKinds),
                                           testing::Values(Generation::Classic, Generation::Widget)),
-                         [](const testing::TestParamInfo<std::tuple<Kind, Generation>>& info) {
-                           return KindName(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) == Generation::Classic ? "Classic" : "Widget");
-                         });
+                         KindAndGenerationName);
 
 // Items picked in the open list of objects of a new pattern, and what the pattern copies then.
 struct PickedAgain {
@@ -287,5 +294,93 @@ TEST_F(PatternCreationRefusedTest, AFactoryThatMakesNoPatternEndsTheCommand) {
   EXPECT_TRUE(Patterns().empty());
   EXPECT_EQ(QARModelFingerprint(sample.part), before);
 }
+
+using PatternCreationOfTheMainBodyTest = KindAndGenerationTest<std::tuple<Kind, Generation>>;
+
+// A pattern made on the main body copies it whole; a feature then picked in the open list of
+// objects (in place of its entry, the current solid chosen again) makes a pattern of a list of
+// which the main body is never an item; the recorded macro, replayed on a fresh sample part,
+// makes the same pattern.
+TEST_P(PatternCreationOfTheMainBodyTest, TheMainBodyNeverJoinsTheItemsAndTheMacroRebuildsThePattern) {
+  Select({"PartBody"});
+  user->Start(TheKind().command);
+  QARPrtCreatePatternPanel* panel =
+      Widget() ? nullptr : dynamic_cast<QARPrtCreatePatternPanel*>(QARPrtModifyCmd::GetCurrent()->GiveMyPanel());
+  if (Widget()) {
+    QARVidFraDialog* dialog = QARPrtModifyCmd::GetCurrent()->GiveMyVidPanel();
+    auto* widget = dialog ? dynamic_cast<QARVidCtl*>(dialog->GetApplicativeWidget()) : nullptr;
+    auto* objects =
+        widget ? dynamic_cast<QARKstVidMultiSelector*>(widget->RetrieveSypNamedObject("ObjToPattSelector")) : nullptr;
+    ASSERT_NE(objects, nullptr);
+    // The user pattern's field shows no entry for the body it copies whole: nothing to replace.
+    EXPECT_EQ(objects->ClickReplaceButton(1), TheKind().lateType != std::string(QARUserPatternType));
+    ASSERT_TRUE(QARChooseMenuItem(objects, "QAREKstVelmorGetCurrentSolidCtxItem"));
+    user->Click("ObjToPattSelector");
+  } else {
+    ASSERT_TRUE(panel && panel->GetItemMultiSelector()->PushBag());
+    user->Click("FraItem");
+  }
+  QARSpecObject* pattern = OnlyPattern();
+  ASSERT_TRUE(pattern);
+  user->Pick("Pad.1");
+  const std::string body = QARSpecObject::From(QARIPrtPart_var(sample.part)->GetMainTool().get())->GetName().str();
+  const auto heldBody = [&] {
+    const std::vector<std::string> items = ItemNames(pattern);
+    return std::count(items.begin(), items.end(), body);
+  };
+  EXPECT_EQ(heldBody(), 0) << testing::PrintToString(ItemNames(pattern));
+  if (panel) {
+    ASSERT_TRUE(panel->GetItemMultiSelector()->PushClose());
+  }
+  CompleteAndOK();
+  EXPECT_EQ(heldBody(), 0);
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  const QARSamplePart fresh = FreshSample();
+  EXPECT_EQ(script.Replay(fresh.part), "");
+  QARISpecObject_var(fresh.part)->Update();
+  QARISpecObject_var(sample.part)->Update();
+  EXPECT_EQ(Rebuilt(fresh.part), Rebuilt(sample.part)) << QARMacroJournal::Print();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationOfTheMainBodyTest,
+                         testing::Combine(testing::ValuesIn(kKinds),
+                                          testing::Values(Generation::Classic, Generation::Widget)),
+                         KindAndGenerationName);
+
+}  // namespace
+
+namespace {
+
+using PatternCreationKeepModeTest = KindAndGenerationTest<std::tuple<Kind, Generation>>;
+
+// OK of a new pattern hands it the shape-design keep mode of the session, whichever it is; the
+// edit of a pattern leaves the pattern's own.
+TEST_P(PatternCreationKeepModeTest, OKHandsTheNewPatternTheSessionsKeepMode) {
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    QARZVNSettings::GetZVNSettings()->SetKeepMode(mode);
+    Select({"Pad.1"});
+    user->Start(TheKind().command);
+    QARSpecObject* pattern = OnlyPattern();
+    ASSERT_TRUE(pattern);
+    const QARIZVNFeatureType_var type(pattern);
+    ASSERT_TRUE(type);
+    type->SetKeepMode(7);
+    CompleteAndOK();
+    EXPECT_EQ(type->GetKeepMode(), mode);
+    QARZVNSettings::GetZVNSettings()->SetKeepMode(1 - mode);
+    user->Edit(pattern->GetName().str());
+    user->OK();
+    EXPECT_EQ(type->GetKeepMode(), mode);
+    QARUndoLog::Get().RollbackTo(undo);
+    QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternCreationKeepModeTest,
+                         testing::Combine(testing::ValuesIn(kKinds),
+                                          testing::Values(Generation::Classic, Generation::Widget)),
+                         KindAndGenerationName);
 
 }  // namespace

@@ -1,10 +1,14 @@
 // What the pattern creation commands take from the selection made before they start: the items
 // each rule keeps or refuses with its message, the pattern of a list of features, and the warning
-// on features that may not be moved together.
+// on features that may not be moved together; what the open list of the new pattern takes next.
 #include <functional>
 
 #include "CreationCommandScene.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "qar/features/draftfillet.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -95,6 +99,65 @@ TEST_F(PatternCreationItemsTest, FeaturesThatMayNotMoveTogetherAreKeptOnlyByYes)
       user->Cancel();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The open list of objects of a new pattern of Pad.1: a feature picked into it that may not be
+// moved with the pattern's items asks, once a command; No leaves it out and asks again at the next
+// pick, Yes takes it and is not asked again.
+TEST_F(PatternCreationItemsTest, AFeatureThatMayNotMoveWithTheListIsTakenOnlyByYesAskedUntilYes) {
+  Select({"Pad.1"});
+  user->Start("QARPrtCreateUserPatternCommand");
+  auto* panel = dynamic_cast<QARPrtCreatePatternPanel*>(QARPrtModifyCmd::GetCurrent()->GiveMyPanel());
+  ASSERT_TRUE(panel && panel->GetItemMultiSelector()->PushBag());
+  user->Click("FraItem");
+  struct Pick {
+    const char* feature;
+    bool refused, yes;
+    std::vector<std::string> items;
+    bool asked;
+  };
+  const Pick picks[] = {{"Shaft.1", true, false, {"Pad.1"}, true},
+                        {"Shaft.1", true, true, {"Pad.1", "Shaft.1"}, true},
+                        {"Sketch.1", true, true, {"Pad.1", "Shaft.1", "Sketch.1"}, false}};
+  for (const Pick& pick : picks) {
+    SCOPED_TRACE(std::string(pick.feature) + (pick.yes ? ", Yes" : ", No"));
+    const size_t shownBefore = ShownKeys().size();
+    QARPrtMoveValidityControl::RefuseNextChecks(pick.refused ? 1 : 0);
+    QARScriptedUser::Answer(pick.yes);
+    user->Pick(pick.feature);
+    const std::vector<std::string> shown = ShownKeys();
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<long>(shownBefore), shown.end()),
+              pick.asked ? std::vector<std::string>{"WarningMsg"} : std::vector<std::string>{});
+    EXPECT_EQ(ItemNames(OnlyPattern()), pick.items);
+  }
+  user->Cancel();
+}
+
+// A pattern of a user-feature instance patterns it alone: another feature picked into the open
+// list of its edit is refused once with "PrtPattInp25" and the pattern keeps its instance.
+TEST_F(PatternCreationItemsTest, AFeaturePickedBesideAUserFeatureInstanceIsRefusedOnce) {
+  QARSpecObject* instance = QARAddTestFeature(sample.body, "UdfFeatureInstance", "UserFeature.1");
+  QARSceneBuilder::SetUpToDate(instance);
+  QARIPrtPart_var(sample.part)->SetCurrentFeature(QARISpecObject_var(instance));
+  QARSpecObject* pattern = QARSpecObject::From(
+      QARIPrtPatternFactory_var(sample.part)->CreateCircPattern(QARISpecObject_var(instance)).get());
+  ASSERT_NE(pattern, nullptr);
+  QARSceneBuilder::SetUpToDate(pattern);
+  user->Edit(pattern->GetName().str());
+  auto* panel = dynamic_cast<QARPrtCreatePatternPanel*>(QARPrtModifyCmd::GetCurrent()->GiveMyPanel());
+  ASSERT_TRUE(panel && panel->GetItemMultiSelector()->PushBag());
+  user->Click("FraItem");
+  const size_t shownBefore = ShownKeys().size();
+  user->Pick("Pad.1");
+  const std::vector<std::string> shown = ShownKeys();
+  EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<long>(shownBefore), shown.end()),
+            std::vector<std::string>{"PrtPattInp25"});
+  EXPECT_EQ(ItemNames(pattern), std::vector<std::string>{"UserFeature.1"});
+  user->Cancel();
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ TEST_F(ScalingCreationTest, AVertexPickedOrSelectedBeforeMakesAScalingOfRatioOne
     EXPECT_EQ(panel->GetObjectSelector()->GetShownElement(), scaling->GetReference()->GetImpl());
     ASSERT_NE(panel->GetFactorEditor(), nullptr);
     EXPECT_EQ(panel->GetFactorEditor()->GetParameter()->GetRealValue(), 1.0);
+    // Two rows, the reference and the ratio, each with its label in the first column.
+    QARDlgFrame* grid = panel->GetMainFrame();
+    EXPECT_EQ(grid->GetDefaultOrientation(), 0);
+    using Attached = QARDlgWindow::Attached;
+    EXPECT_EQ(grid->GetVerticalTab(0), (QARDlgWindow::Tabulation{Attached{grid->FindDialog("LabObject"), 1},
+                                                                 Attached{grid->FindDialog("QvoLabel"), 1}}));
     user->OK();
     EXPECT_EQ(QARPrtModifyCmd::GetCurrent(), nullptr) << "OK ends the creation";
     EXPECT_EQ(Scalings().size(), 1u);

@@ -1,7 +1,9 @@
 // The definition and edition of a scaling: another reference picked (journalled), the selector that
 // asks for a reference, the ratio at OK, the edition's highlight, its error for a scaling that lost
-// its reference, and the edition's Cancel.
+// its reference, and the edition's Cancel; the panel is never copied.
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 #include "ScalingScenario.h"
 #include "qar/dialog.h"
@@ -11,6 +13,10 @@
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
+
+// A copy of the panel would share the controls its original's frame owns.
+static_assert(!std::is_copy_constructible_v<QARPrtCreateScalingPanel> &&
+              !std::is_copy_assignable_v<QARPrtCreateScalingPanel>);
 
 class ScalingDefinitionTest : public ScalingScenarioTest {
  protected:

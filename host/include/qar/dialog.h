@@ -246,6 +246,11 @@ class QARDlgWindow : public QARDialog {
   Tabulation GetHorizontalTab(int tab) const;
   Tabulation GetVerticalTab(int tab) const;
 
+  // The direction along which the grid lays the children no tabulation places: 0 along a row, 1
+  // down a column, as a window starts (recorded, not computed).
+  void SetDefaultOrientation(int orientation) { defaultOrientation_ = orientation; }
+  int GetDefaultOrientation() const { return defaultOrientation_; }
+
   // Whether a row (a column) of the grid of the window's children grows with the window; none does
   // until told (recorded, not computed).
   void SetGridRowResizable(int row, bool resizable) { resizableRows_[row] = resizable; }
@@ -262,6 +267,7 @@ class QARDlgWindow : public QARDialog {
   static void Remove(Tabulations& tabs, QARDialog* control, int tab);
   Tabulations horizontal_;
   Tabulations vertical_;
+  int defaultOrientation_ = 1;
   std::map<int, bool> resizableRows_;
   std::map<int, bool> resizableColumns_;
 };

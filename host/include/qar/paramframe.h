@@ -38,7 +38,8 @@ class QARQvoParamFrame : public QARDlgFrame {
   // refused with the host's message, in a blocking window ("QARParmValueRefused"), catalog
   // "QARQvoParamFrame": "ValueNotFinite" or "ValueOutOfRange", titled by "Title"; the parameter
   // keeps its value and nothing is journaled. A value taken is journaled (SaveInMacro) when
-  // journal is true.
+  // journal is true; one that whoever follows the parameter gave back as it was valuated (the
+  // model refused it) is not.
   static HRESULT ValuateTyped(QARIQvoParm* parameter, double value, bool journal = true);
 
   // Journals the parameter's current value as a macro does ("parameter1.put_Value 20"), on the

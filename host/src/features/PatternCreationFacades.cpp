@@ -15,7 +15,9 @@
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/mathematics.h"
+#include "qar/shapedesign.h"
 #include "qar/sketch.h"
+#include "qar/zvn.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtPatternCreationFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMoveFamily, QARBaseUnknown)
@@ -43,8 +45,12 @@ void TakeList(QARSpecObject& pattern, const QARListValQARISpecObject_var& items)
   pattern.SetAttribute("ListMode", 1);
 }
 
+// The new pattern in its context; made by a macro as by the creation command, it takes the
+// session's shape-design keep mode.
 QARISpecObject_var InContext(const QARISpecObject_var& pattern, int context) {
   if (QARSpecObject* spec = QARSpecObject::From(pattern.get())) spec->SetAttribute("ContextCode", context);
+  if (const QARIZVNFeatureType_var type{pattern}; type && QARZVNSettings::GetZVNSettings())
+    type->SetKeepMode(QARZVNSettings::GetZVNSettings()->GetKeepMode());
   return pattern;
 }
 

@@ -20,6 +20,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/objectmodeler.h"
+#include "qar/shapedesign.h"
 #include "qar/undo.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtSite, QARBaseUnknown)
@@ -44,6 +45,16 @@ const bool familiesDeclared = [] {
   QARDeclareFeatureFamily(QARPatternGenerToolType, "SpecObject", "generTool");
   return true;
 }();
+
+// A new pattern keeps the shape-design keep mode its creation handed it, as a shape-design
+// feature does.
+class QARPatternKeepModeFacade : public QARSpecFacade<QARIZVNFeatureType> {
+  QAR_DECLARE_CLASS(QARPatternKeepModeFacade)
+ public:
+  QARIZVNFeatureType_MEMBERS(QAR_FACADE_IMPLEMENT_MEMBER)
+};
+QAR_IMPLEMENT_CLASS(QARPatternKeepModeFacade, QARIZVNFeatureType, TypeOfClass_CodeExtension, QARPatternType, "QARHost")
+const QARFacadeRegistration<QARPatternKeepModeFacade, QARIZVNFeatureType> keepModeRegistration;
 
 const char* Key(const char* stem, int direction) {
   static thread_local std::string key;

@@ -64,7 +64,12 @@ HRESULT QARQvoParamFrame::ValuateTyped(QARIQvoParm* parameter, double value, boo
     ShowRefusal(RefusalOf(parameter, value));
     return E_FAIL;
   }
+  const double before = parameter->GetRealValue();
+  const double typed = parameter->GetMagnitude() == QARParmInteger ? std::round(value) : value;
   const HRESULT valuated = parameter->Valuate(value);
-  if (SUCCEEDED(valuated) && journal) SaveInMacro(parameter);
+  // A value that whoever follows the parameter gave back at once (a count the pattern cannot
+  // build) was refused by the model: a macro must not record it.
+  const bool givenBack = typed != before && parameter->GetRealValue() == before;
+  if (SUCCEEDED(valuated) && journal && !givenBack) SaveInMacro(parameter);
   return valuated;
 }

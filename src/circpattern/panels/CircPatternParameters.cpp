@@ -280,7 +280,7 @@ void CircPatternParameters::Follow(const QARISpecObject_var& pattern, Parameter 
   }
   const int d = DirectionOf(p);
   if (d == 0) return;
-  if (ValueOf(p) == Rules::kCount && command && !command->TakesCount(d, IntegerOf(p))) return;
+  if (ValueOf(p) == Rules::kCount && command && !command->TakeCount(d, IntegerOf(p))) return;
   const bool derived = Derive(pattern, p, mode);
   if (ValueOf(p) == Rules::kLength) JournalTypedLength(pattern, d);
   if (derived || !command) return;

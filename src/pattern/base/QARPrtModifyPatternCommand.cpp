@@ -26,7 +26,9 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 #include "qar/widgets.h"
+#include "qar/zvn.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyPatternCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -353,6 +355,45 @@ void QARPrtModifyPatternCommand::ShowInputError(const char* key, bool patternErr
     ManageError(new QARPrtInputError(id, key, "QARPrtErrorMsg"));
 }
 
+namespace {
+// The most instances a pattern builds: past it the counts would overflow what a grid of handles,
+// a preview and the feature's instance numbering can hold.
+constexpr long long kMostInstances = 1000000;
+}  // namespace
+
+bool QARPrtModifyPatternCommand::CanBuildInstanceCount(int n, int other) {
+  return n >= 1 && static_cast<long long>(n) * (other > 0 ? other : 1) <= kMostInstances;
+}
+
+bool QARPrtModifyPatternCommand::AcceptInstanceCount(int d, int n, int other, const QARIQvoParm_var& count) {
+  if (CanBuildInstanceCount(n, other)) {
+    if (n == 1 && other == 1) ShowInputError("PrtPattInp6", false);
+    validCounts_[d - 1] = n;
+    return true;
+  }
+  ShowInputError("PrtPattInp12", false);
+  if (count) {
+    restoringCount_ = true;
+    count->Valuate(validCounts_[d - 1]);
+    restoringCount_ = false;
+  }
+  return false;
+}
+
+bool QARPrtModifyPatternCommand::TakeInstanceCount(int d, int n, int other, const QARIQvoParm_var& count) {
+  if (restoringCount_) return false;
+  return CanBuildInstanceCount(n, other) || AcceptInstanceCount(d, n, other, count);
+}
+
+void QARPrtModifyPatternCommand::RefusePickOnOwnResult(QARBaseUnknown* element, QARPathElement* path,
+                                                       QARPathElement** highlighted) {
+  const QARIShape_var shape(pattern_);
+  if (!shape || !element || shape->TestPickedElement(element)) return;
+  if (QARHSO* hso = GetHSO(); hso && path) hso->RemoveElement(path);
+  if (highlighted) Unhighlight(*highlighted);
+  throw new QARPrtInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
+}
+
 bool QARPrtModifyPatternCommand::CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key) {
   QARSpecObject* spec = QARSpecObject::From(item.get());
   if (!spec) return true;
@@ -419,6 +460,9 @@ QARStatusChangeRC QARPrtModifyPatternCommand::Cancel(QARCommand* cmd, QARNotific
 }
 
 bool QARPrtModifyPatternCommand::OkAction(void* data) {
+  // A new pattern takes the session's shape-design keep mode.
+  if (QARZVNSettings* settings = QARZVNSettings::GetZVNSettings(); createFlag_ && settings)
+    if (const QARIZVNFeatureType_var type{pattern_}) type->SetKeepMode(settings->GetKeepMode());
   const bool result = QARPrtModifyCmd::OkAction(data);
   if ((context_ == 1 || context_ == 4) && pattern_) DispatchModelEvent(pattern_, new QARModify(pattern_->GetImpl(0)));
   if (result) Unhighlight(highlightedReference_);

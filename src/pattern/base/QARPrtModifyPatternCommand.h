@@ -134,6 +134,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // Whether the item is geometry that keeps no specification of its own for this kind of pattern
   // (none by default).
   virtual bool StandsAlone(const QARISpecObject_var& /*item*/) const { return false; }
+  // A sub-element picked on the pattern's own result cannot serve the pattern: the picked path,
+  // and the copy of it the command highlighted when it holds one, leave the highlight set and
+  // "PrtInp7" is thrown, for the action's error block to show. Nothing for any other pick.
+  void RefusePickOnOwnResult(QARBaseUnknown* element, QARPathElement* path, QARPathElement** highlighted = nullptr);
   // Shows an input error of the key (the id from its number) in the error panel.
   void ShowInputError(const char* key, bool patternError = true);
   // The item an edit opens on must make a solid (outside the functional context) and be active;
@@ -143,6 +147,22 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void JournalItemToCopy(const QARISpecObject_var& item);
   // The pattern enters (1) or leaves (0) its list of items, journaled.
   void SwitchListMode(int on);
+  // Whether the pattern builds n instances in a direction beside other ones in the other: at
+  // least one, and no more in all than a grid of handles, the preview and the feature's instance
+  // numbering can hold.
+  static bool CanBuildInstanceCount(int n, int other);
+  // The count n typed in direction d (1 or 2) of the count parameter, beside other instances in
+  // the other direction: a count the pattern builds is taken ("PrtPattInp6" when both directions
+  // then hold one instance) and kept as the one to give back; any other is refused with
+  // "PrtPattInp12" and the parameter is given back the last count taken at once, so that the
+  // pattern never keeps the value typed and no macro records it. Whether it was taken.
+  bool AcceptInstanceCount(int d, int n, int other, const QARIQvoParm_var& count);
+  // What a panel asks before deriving from a count: a count the pattern builds passes (taken by
+  // the command's own action once its event arrives); one it cannot build is refused at once
+  // (AcceptInstanceCount), and the count a refusal puts back derives nothing.
+  bool TakeInstanceCount(int d, int n, int other, const QARIQvoParm_var& count);
+  // The counts of both directions the pattern holds as it is read.
+  void KeepInstanceCounts(int first, int second) { validCounts_[0] = first, validCounts_[1] = second; }
 
   QARISpecObject_var pattern_;
   QARListPtrQARBaseUnknown* siteHandles_ = nullptr;  // owned; its handles are the command's children
@@ -170,7 +190,14 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool moveWarningAnswered_ = false;
 
  private:
+  int validCounts_[2] = {1, 1};
+  bool restoringCount_ = false;
+
   void InitModifyPatternCommand(int createFlag, int context);
+  // Whether a list of items takes the candidate: never beside a user-feature instance
+  // ("PrtPattInp25", the refusal noted), and one the move-validity check refuses only when the
+  // user answers Yes to the question, asked until then.
+  bool ListTakes(const QARISpecObject_var& candidate);
   // The message of an item whose shape no pattern repeats: by the edit, the new pattern's classic
   // panel with its list closed, or the list.
   const char* UnpatternableItemKey();

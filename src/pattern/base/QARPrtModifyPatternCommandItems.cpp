@@ -2,14 +2,17 @@
 // joins the list of items, or leaves it when the pattern holds it already), or is refused with its
 // message; the objects field's remove takes items out again.
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "pattern/vid/QARPrtPatternPanelVidWidget.h"
 #include "qar/agents.h"
+#include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/bodyops.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
@@ -21,13 +24,25 @@
 
 namespace {
 
-bool Contains(const QARListValQARISpecObject_var& list, const QARISpecObject_var& item) {
+QARISpecObject_var SameObject(QARBaseUnknown* object) { return QARISpecObject_var(QARSpecObject::From(object)); }
+
+bool IsSame(const QARISpecObject_var& one, const QARISpecObject_var& other) {
+  return one && other && SameObject(one.get()).get() == SameObject(other.get()).get();
+}
+
+bool IsUserFeatureInstance(const QARISpecObject_var& item) { return item && QARIUdfFeatureInstancePrivate_var(item); }
+
+bool HoldsUserFeatureInstance(const QARListValQARISpecObject_var& list) {
   for (int k = 1; k <= list.Size(); ++k)
-    if (list[k].get() == item.get()) return true;
+    if (IsUserFeatureInstance(list[k])) return true;
   return false;
 }
 
-QARISpecObject_var SameObject(QARBaseUnknown* object) { return QARISpecObject_var(QARSpecObject::From(object)); }
+bool Contains(const QARListValQARISpecObject_var& list, const QARISpecObject_var& item) {
+  for (int k = 1; k <= list.Size(); ++k)
+    if (list[k].get() == item.get() || IsSame(list[k], item)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -63,7 +78,22 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
       item = itemToReplace_;
     else if (context_ == 0 || context_ == 1)
       itemToReplace_ = nullptr;
-    if (item && intoList) SwitchListMode(1);
+    // A user-feature instance is patterned alone.
+    if (!itemRefused_ && (HoldsUserFeatureInstance(listed) || IsUserFeatureInstance(item)) &&
+        (listed.Size() > 1 || (IsSelectorOpen() && listed.Size() > 0))) {
+      ShowInputError("PrtPattInp25");
+      if (QARHSO* hso = GetHSO()) hso->Empty();
+      item = nullptr;
+    }
+    if (item && intoList) {
+      // A pattern of the main body copies the whole solid: the body is never an item of a list, so
+      // the list starts from the item picked alone.
+      if (const QARIPrtPart_var part = GetPart(); part && IsSame(current, part->GetMainTool())) {
+        object->SetItemToCopy(QARISpecObject_var());
+        JournalItemToCopy(QARISpecObject_var());
+      }
+      SwitchListMode(1);
+    }
     if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
         object->GetItemList().Size() == 1)
       SwitchListMode(0);
@@ -154,11 +184,32 @@ QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* 
       return QARISpecObject_var();
     }
   }
+  if (intoList && !ListTakes(candidate)) return QARISpecObject_var();
   // Neither the pattern nor the main body is ever an item of the pattern, in list mode too.
   if ((mainBody && candidate.get() == SameObject(mainBody.get()).get()) ||
       (pattern_ && candidate.get() == SameObject(pattern_.get()).get()))
     return QARISpecObject_var();
   return candidate;
+}
+
+bool QARPrtModifyPatternCommand::ListTakes(const QARISpecObject_var& candidate) {
+  const QARIPrtPatternObj_var object(pattern_);
+  if (IsUserFeatureInstance(candidate) || IsUserFeatureInstance(object ? object->GetItem() : nullptr)) {
+    ShowInputError("PrtPattInp25");
+    if (QARHSO* hso = GetHSO()) hso->Empty();
+    itemRefused_ = true;
+    return false;
+  }
+  QARListValQARISpecObject_var moved;
+  moved.Append(candidate);
+  if (moveWarningAnswered_ || QARPrtMoveValidityServices::CheckInputValidity(moved, pattern_)) return true;
+  // Asked once a command: a Yes is kept, any other answer drops the candidate and asks again.
+  moveWarningAnswered_ = true;
+  if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel",
+                                     QARMsgCatalog::BuildMessage("QARPrtCreatePatternCommand", "WarningMsg")) == 3)
+    return true;
+  moveWarningAnswered_ = false;
+  return false;
 }
 
 const char* QARPrtModifyPatternCommand::UnpatternableItemKey() {
@@ -171,10 +222,16 @@ void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* it
   const QARIPrtPattern_var pattern(pattern_);
   const QARIPrtPatternObj_var object(pattern_);
   if (!pattern || !object || !items) return;
-  const int held = pattern->GetItems().Size();
-  for (int k = items->Size(); k >= 1; --k) {
-    QARISpecObject_var item = (*items)[k];
-    if (context_ == 0 && !pattern->IsListMode() && items->Size() >= held) {
+  // Only what the pattern holds is taken out: an item it no longer holds (replaced meanwhile by
+  // the current solid, say) would come back by the toggle that takes items out.
+  const QARListValQARISpecObject_var heldItems = pattern->GetItems();
+  QARListValQARISpecObject_var taken;
+  for (int k = 1; k <= items->Size(); ++k)
+    if (Contains(heldItems, (*items)[k])) taken.Append((*items)[k]);
+  const int held = heldItems.Size();
+  for (int k = taken.Size(); k >= 1; --k) {
+    QARISpecObject_var item = taken[k];
+    if (context_ == 0 && !pattern->IsListMode() && taken.Size() >= held) {
       object->SetItemToCopy(item);
       continue;
     }

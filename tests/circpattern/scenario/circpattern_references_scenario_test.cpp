@@ -102,6 +102,23 @@ TEST_P(CircPatternReferencesScenarioTest, AStraightEdgeOfTheSolidIsTakenAsTheAxi
   EXPECT_TRUE(QARIMfBRep_var(Circ()->GetAxialReference()));
 }
 
+// A face of the pattern's own result cannot give its axis: it is refused with its message and
+// leaves the highlight set; the pattern keeps its axis and nothing is journaled.
+TEST_P(CircPatternReferencesScenarioTest, AFaceOfThePatternsOwnResultIsRefused) {
+  OpenEdit();
+  const size_t mark = Journal().size();
+  ShowAxisPage();
+  user->Click(ReferenceFieldName());
+  const int highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize();
+  user->PickCell("face", "Top", "CircPattern.1");
+  EXPECT_EQ(Axis(), Named("Axis.Z"));
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInp7"});
+  EXPECT_TRUE(CallsSince(mark).empty());
+  EXPECT_LE(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), highlighted);
+  EXPECT_TRUE(EditRunning());
+  user->Cancel();
+}
+
 // The macro of an edit that took a plane feature or a straight edge as the axis, played again on
 // the pattern as it was, gives the pattern the same axis.
 TEST_P(CircPatternReferencesScenarioTest, TheMacroOfAnAxisTakenFromAPlaneOrAnEdgeGivesTheSameAxis) {

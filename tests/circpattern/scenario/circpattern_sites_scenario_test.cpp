@@ -92,21 +92,15 @@ TEST_P(CircPatternSitesScenarioTest, TheHandlesAndThePreviewFollowTheCounts) {
 }
 
 // A pattern may hold more instances than the host lays out: a count within the integer's type,
-// kept by a part saved with it, or taken while the panel's events were lost to the command, which
-// refuses such a count when it hears of it. The edit then opens and recomputes with no handle and
-// no copy, the abend log says why, and the pattern keeps its counts; Cancel gives the part back.
+// kept by a part saved with it. The edit then opens and recomputes with no handle and no copy, the
+// abend log says why, and the pattern keeps its counts; Cancel gives the part back.
 TEST_P(CircPatternSitesScenarioTest, APatternOfMoreInstancesThanTheHostLaysOutIsEditedWithoutHandles) {
   struct Case {
     const char* name;
     int instances, circles;
-    // Typed in the circles' editor after the opening, with the widget's events gone.
-    const char* typedUnheard;
   };
-  const Case cases[] = {{"circles", 4, 2147483647, nullptr},
-                        {"instances", 2147483647, 2, nullptr},
-                        {"circles typed unheard", 4, 1, "2147483647"}};
+  const Case cases[] = {{"circles", 4, 2147483647}, {"instances", 2147483647, 2}};
   for (const Case& c : cases) {
-    if (c.typedUnheard && !Widget()) continue;
     SCOPED_TRACE(c.name);
     CircSpec spec;
     spec.instances = c.instances;
@@ -115,18 +109,6 @@ TEST_P(CircPatternSitesScenarioTest, APatternOfMoreInstancesThanTheHostLaysOutIs
     const std::string before = QARModelFingerprint(box.part);
     const size_t logged = QARGetAbendLog().size();
     OpenEdit();
-    if (c.typedUnheard) {
-      EXPECT_EQ(ShownSites().size(), 3u);
-      QARVidSetEventFactoryAbsent(true);
-      ShowCrownPage();
-      Type(Value::Circles, c.typedUnheard);
-      QARVidSetEventFactoryAbsent(false);
-      EXPECT_EQ(Circles(), 2147483647);
-      // The next recompute lays the pattern out again: the current solid taken as the item.
-      auto* objects = WidgetChild<QARKstVidMultiSelector>("ObjToPattSelector");
-      ASSERT_NE(objects, nullptr);
-      ASSERT_TRUE(QARChooseMenuItem(objects, "QAREKstVelmorGetCurrentSolidCtxItem"));
-    }
     EXPECT_TRUE(EditRunning());
     EXPECT_TRUE(ShownSites().empty());
     EXPECT_EQ(PreviewCopies(), 0u);
@@ -135,8 +117,8 @@ TEST_P(CircPatternSitesScenarioTest, APatternOfMoreInstancesThanTheHostLaysOutIs
     EXPECT_NE(
         std::find(log.begin(), log.end(), "error in QARPrtModifyCircularPatternCommand::SetSites: NULL==GridOfVectors"),
         log.end());
-    EXPECT_EQ(Instances(), c.typedUnheard ? 4 : c.instances);
-    EXPECT_EQ(Circles(), c.typedUnheard ? 2147483647 : c.circles);
+    EXPECT_EQ(Instances(), c.instances);
+    EXPECT_EQ(Circles(), c.circles);
     user->Cancel();
     EXPECT_FALSE(EditRunning());
     EXPECT_EQ(QARModelFingerprint(box.part), before);

@@ -289,6 +289,44 @@ TEST_P(CircPatternValuesScenarioTest, ACountOfZeroIsRefusedWithItsMessageAndChan
   }
 }
 
+// A count the pattern refuses is not journaled, even when the widget toolkit loses the panel's
+// events on the way to the command: the macro of the OK holds no value of that count, and played
+// again on the pattern as it was it gives the pattern the model kept.
+TEST_P(CircPatternValuesScenarioTest, ARefusedCountIsNotJournaledAndTheMacroReplaysToTheCountKept) {
+  for (const bool eventsLost : {false, true}) {
+    for (const char* typed : {"0", "-3", "-2147483648", "2000000", "2147483647"}) {
+      SCOPED_TRACE(std::string(typed) + (eventsLost ? ", the panel's events lost" : ""));
+      MakeScene({});
+      const int before = QARMacroJournal::GetItemCount();
+      const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+      OpenEdit();
+      QARVidSetEventFactoryAbsent(eventsLost);
+      try {
+        Type(Value::Instances, typed);
+      } catch (const ScriptFailure&) {
+        // An editor may refuse the value itself; what matters is what the pattern and the macro keep.
+      }
+      QARVidSetEventFactoryAbsent(false);
+      EXPECT_EQ(Instances(), 6);
+      user->OK();
+      EXPECT_EQ(Instances(), 6);
+      const QARIQvoParm_var count = Circ()->GetAngularCountParameter();
+      for (int i = before + 1; i <= QARMacroJournal::GetItemCount(); ++i) {
+        const QARCallTrac2* item = QARMacroJournal::GetItem(i);
+        const QARIQvoParm_var receiver(item->GetReceiver());
+        EXPECT_FALSE(item->GetMethod() == "put_Value" && receiver && receiver->GetImpl() == count->GetImpl())
+            << QARMacroJournal::Print();
+      }
+      const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+      QARMacroJournal::StopRecording();
+      QARUndoLog::Get().RollbackTo(undo);
+      EXPECT_EQ(script.Replay(box.part), "");
+      EXPECT_EQ(Instances(), 6);
+      QARMacroJournal::StartRecording();
+    }
+  }
+}
+
 // One instance on one circle is no pattern: it is reported. One instance is taken while the crown
 // has more circles, and one circle while there are more instances.
 TEST_P(CircPatternValuesScenarioTest, OneElementInBothDirectionsIsReportedAndOneInOneDirectionIsTaken) {

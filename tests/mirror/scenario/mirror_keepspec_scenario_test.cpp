@@ -1,7 +1,8 @@
 // Whether the mirrored copies keep the definitions of their objects, with either panel: one
 // object leaves the choice to the user's box, journaled as the mirror's design intent; several
 // objects keep them and the box cannot change it; Cancel gives the option back; what the host's
-// check of the mirrored features answers is told to the user.
+// check of the mirrored features answers is told to the user, while the mirror is defined or at
+// OK.
 #include <gtest/gtest.h>
 
 #include "MirrorScenario.h"
@@ -18,6 +19,12 @@ class MirrorKeepSpecScenarioTest : public MirrorScenarioTest {
     ClickObjectsField();
     user->Pick("Pad.1");
     mark = QARGetRecords().size();
+  }
+  // The host checks what the new mirror produces at OK, not while it is defined.
+  void CheckCopiesAtOK() const {
+    const QARIMirror_var mirror(Mirror());
+    ASSERT_TRUE(mirror);
+    mirror->SetMode(0);
   }
 };
 
@@ -102,17 +109,16 @@ TEST_P(MirrorKeepSpecScenarioTest, AMirrorWhoseCopiesTheHostRefusesIsToldToTheUs
 
 // Asked at OK about copies the host refuses, the user who answers so that the option is switched
 // off has not had the mirror confirmed: the command stays, with the option off, for the user to
-// confirm again or cancel. (Asked only where the host's check runs at OK.)
+// confirm again or cancel. The host's check of this mirror runs at OK (its mode 0).
 TEST_P(MirrorKeepSpecScenarioTest, AnOKThatSwitchesTheOptionOffLeavesTheCommandRunning) {
   StartWithPadMirrored();
   CheckKeepSpec(true);
+  CheckCopiesAtOK();
   RefuseMovedFeatures();
   mark = QARGetRecords().size();
   QARScriptedUser::Answer(true);
   user->OK();
-  const Strings keys = ShownKeys();
-  if (std::find(keys.begin(), keys.end(), "WarningMsgSingle") == keys.end())
-    GTEST_SKIP() << "the host's check of the copies asked nothing at OK";
+  EXPECT_EQ(ShownKeys(), Strings{"WarningMsgSingle"});
   EXPECT_TRUE(Running());
   EXPECT_TRUE(PanelShown());
   ASSERT_NE(Mirror(), nullptr);
@@ -122,17 +128,17 @@ TEST_P(MirrorKeepSpecScenarioTest, AnOKThatSwitchesTheOptionOffLeavesTheCommandR
   EXPECT_TRUE(Mirrors().empty());
 }
 
-// Asked at OK about several copies the host refuses, "No" gives up the mirror.
+// Asked at OK about several copies the host refuses, "No" gives up the mirror. The host's check of
+// this mirror runs at OK (its mode 0).
 TEST_P(MirrorKeepSpecScenarioTest, NoToTheQuestionAboutSeveralRefusedCopiesCancelsTheMirror) {
   StartWithPadMirrored();
   user->Pick("Boss");
+  CheckCopiesAtOK();
   RefuseMovedFeatures();
   mark = QARGetRecords().size();
   QARScriptedUser::Answer(false);
   user->OK();
-  const Strings keys = ShownKeys();
-  if (std::find(keys.begin(), keys.end(), "WarningMsg") == keys.end())
-    GTEST_SKIP() << "the host's check of the copies asked nothing at OK";
+  EXPECT_EQ(ShownKeys(), Strings{"WarningMsg"});
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Mirrors().empty());
   EXPECT_TRUE(QARMacroJournal::GetLines().empty());

@@ -135,6 +135,18 @@ TEST_P(MirrorObjectsScenarioTest, AListWithoutAnEligibleSolidIsEmptied) {
   user->Cancel();
 }
 
+// Objects picked out of the tree's order are held and listed in the order the host's pattern
+// services give a list: the tree's.
+TEST_P(MirrorObjectsScenarioTest, ObjectsPickedOutOfTheTreesOrderAreHeldInItsOrder) {
+  StartWithPlane();
+  user->Pick("Boss");
+  user->Pick("Pad.1");
+  const std::vector<QARBaseUnknown*> ordered{box.pad, Named("Boss")};
+  EXPECT_EQ(Objects(), ordered);
+  EXPECT_EQ(Listed(), ordered);
+  user->Cancel();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Remove, replace, clear, current solid
 // ---------------------------------------------------------------------------------------------

@@ -147,6 +147,26 @@ TEST_P(RectPatternDirectionsScenarioTest, APlaneGivesBothDirectionsUntilALineTak
   user->Cancel();
 }
 
+// A face of the pattern's own result cannot give its directions: it is refused with its message
+// and leaves the highlight set; the pattern keeps its directions and nothing is journaled.
+TEST_P(RectPatternDirectionsScenarioTest, AFaceOfThePatternsOwnResultIsRefused) {
+  OpenEdit();
+  QARBaseUnknown* first = Reference(1);
+  QARBaseUnknown* second = Reference(2);
+  const size_t mark = Journal().size();
+  ShowPage(1);
+  user->Click(ReferenceFieldName(1));
+  const int highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize();
+  user->PickCell("face", "Top", "RectPattern.1");
+  EXPECT_EQ(Reference(1), first);
+  EXPECT_EQ(Reference(2), second);
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInp7"});
+  EXPECT_TRUE(MethodsSince(mark).empty());
+  EXPECT_LE(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), highlighted);
+  EXPECT_TRUE(EditRunning());
+  user->Cancel();
+}
+
 TEST_P(RectPatternDirectionsScenarioTest, AnEdgeOfThePadIsTakenAsALineDirection) {
   WithoutReferences();
   OpenEdit();

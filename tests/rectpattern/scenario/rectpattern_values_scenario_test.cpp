@@ -155,6 +155,38 @@ TEST_P(RectPatternValuesScenarioTest, ACountOfZeroANegativeOrAnOverflowingCountI
   }
 }
 
+// A count the pattern refuses is not journaled: the macro of the OK holds no value of that count,
+// and played again on the pattern as it was it gives the pattern the model kept.
+TEST_P(RectPatternValuesScenarioTest, ARefusedCountIsNotJournaledAndTheMacroReplaysToTheCountKept) {
+  for (const char* typed : {"0", "-2147483648", "2000000"}) {
+    SCOPED_TRACE(typed);
+    MakeScene({});
+    const int before = QARMacroJournal::GetItemCount();
+    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    OpenEdit();
+    try {
+      Type(Value::Count, 1, typed);
+    } catch (const ScriptFailure&) {
+      // An editor may refuse the value itself; what matters is what the pattern and the macro keep.
+    }
+    user->OK();
+    EXPECT_EQ(Count(1), 3);
+    const QARIQvoParm_var count = Rect()->GetCountParameter(1);
+    for (int i = before + 1; i <= QARMacroJournal::GetItemCount(); ++i) {
+      const QARCallTrac2* item = QARMacroJournal::GetItem(i);
+      const QARIQvoParm_var receiver(item->GetReceiver());
+      EXPECT_FALSE(item->GetMethod() == "put_Value" && receiver && receiver->GetImpl() == count->GetImpl())
+          << QARMacroJournal::Print();
+    }
+    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
+    QARMacroJournal::StopRecording();
+    QARUndoLog::Get().RollbackTo(undo);
+    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(Count(1), 3);
+    QARMacroJournal::StartRecording();
+  }
+}
+
 // A count the grid cannot hold is refused as soon as it is typed, even when the widget toolkit
 // loses the panel's events: the pattern keeps its count, and the macro of the OK, played again on
 // the pattern as it was, gives the same pattern.
