@@ -1,0 +1,235 @@
+// The user's paths through the thread and tap command from start to end, in either panel: the
+// states it walks through, the field it asks for, the buttons it offers, the handles it shows and
+// the journal lines each step writes, in their order.
+#include <string>
+#include <utility>
+
+#include "ThreadScenario.h"
+#include "qar/handles.h"
+#include "qar/mmui.h"
+#include "qar/statecommand.h"
+
+namespace {
+
+const ThreadControl kDepth{"FrmThreadThDepth", "ParmThreadDepth"};
+
+// The shaft of the shared scene, with the states of the command, the field it asks for, its OK
+// and Preview buttons and its depth handle.
+class ThreadFlowsScenarioTest : public ThreadScenario {
+ protected:
+  static std::string State() {
+    auto* command = RunningHandle<QARStateCommand>("ModifyThread");
+    if (!command) return "(no thread command)";
+    const char* name = command->GetCurrentStateName();
+    return name ? name : "(no state)";
+  }
+  // The OK and the Preview buttons of the shown panel, each enabled or not.
+  std::pair<bool, bool> OKAndPreview() const {
+    if (Widget()) {
+      QARVidFraDialog* dialog = QARShownWidgetPanel();
+      if (!dialog) return {false, false};
+      return {dialog->GetButtonEnableFlag(2), dialog->GetButtonEnableFlag(0x80)};
+    }
+    QARDlgDialog* dialog = QARShownClassicPanel();
+    if (!dialog) return {false, false};
+    auto* command = dynamic_cast<QARMMUIPanelStateCmd*>(dialog->GetFather());
+    return {QARShownOKOffered(), command && command->GetPREVIEWSensitivity() == QARDlgEnable};
+  }
+  // Whether a selector is the field being filled.
+  bool Asks(const ThreadControl& selector) const {
+    if (Widget()) {
+      auto* field = QARWidgetControl<QARKstVidSelector>(selector.widget);
+      return field && field->GetHasFocus();
+    }
+    auto* field = QARClassicControl<QARZVNUISelector>(selector.classic);
+    return field && field->IsSelected();
+  }
+  static int Sensitivity(const char* classicControl) {
+    QARDialog* control = QARShownClassicControl(classicControl);
+    return control ? control->GetSensitivity() : 0;
+  }
+  static bool DepthHandleShown() {
+    auto* handle = RunningHandle<QARAuiBasicHandle>("BottomAgent");
+    return handle && handle->GetVisibility();
+  }
+  static std::string Argument(const char* method, int n = 1) {
+    return QARJournalFirstArgument(QARJournalLineOf(method, n));
+  }
+};
+
+// Started by its name: the new thread is journaled, the support is asked for. A planar support
+// and a curved limit are refused with their messages and write nothing; the lateral face leads to
+// the limit, the limit to the modification, each journaled with the diameter it gives; OK ends.
+TEST_P(ThreadFlowsScenarioTest, TheCreationAsksForTheSupportThenTheLimitAndRefusesTheWrongShapes) {
+  Start();
+  ASSERT_NE(Thread(), nullptr);
+  EXPECT_EQ(Calls(1), (Strings{"AddNewThreadWithOutRef", "put_Side", "put_Diameter", "put_Pitch", "put_Depth"}));
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_TRUE(Asks(kLateralFace));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  int mark = Mark();
+  user->PickCell("face", "Top", "Block");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtThreadInp1"});
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_FALSE(ThreadFeature()->GetLateralFace());
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  PickShaft("Lateral");
+  EXPECT_EQ(State(), "LimitState");
+  EXPECT_TRUE(ThreadFeature()->GetLateralFace());
+  EXPECT_EQ(Calls(mark), (Strings{"put_LateralFaceElement", "put_Diameter"}));
+  EXPECT_EQ(Argument("put_Diameter", 2), "20") << QARJournalLineOf("put_Diameter", 2);
+  EXPECT_TRUE(Shows(kLateralFace));
+  EXPECT_FALSE(Asks(kLateralFace));
+  EXPECT_TRUE(Asks(kLimitFace));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  mark = Mark();
+  PickShaft("Lateral");
+  EXPECT_EQ(QARShownMessageKeys(), (Strings{"PrtThreadInp1", "PrtThreadInp10"}));
+  EXPECT_EQ(State(), "LimitState");
+  EXPECT_FALSE(ThreadFeature()->GetLimitFace());
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  PickShaft("Top");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_TRUE(ThreadFeature()->GetLimitFace());
+  EXPECT_EQ(Calls(mark), (Strings{"put_LimitFaceElement", "put_Diameter"}));
+  EXPECT_TRUE(Shows(kLimitFace));
+  EXPECT_FALSE(Asks(kLimitFace));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  ASSERT_NE(Thread(), nullptr);
+  EXPECT_TRUE(ThreadFeature()->GetLateralFace());
+  EXPECT_TRUE(ThreadFeature()->GetLimitFace());
+  EXPECT_EQ(QARShownMessageKeys().size(), 2u);
+}
+
+// A left-handed side and a tap, each written and journaled with its value; Preview keeps the
+// command where it is; Cancel takes the new thread away.
+TEST_P(ThreadFlowsScenarioTest, SideAndTapAreJournaledWithTheirValuesAndCancelUndoesTheCreation) {
+  StartOnShaft();
+  if (Widget()) {
+    auto* dialog = QARShownWidgetPanel();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetIconName().str(), "I_Thread");
+    auto* threadButton = QARWidgetControl<QARVidCtlButton>("ThreadBtn");
+    ASSERT_NE(threadButton, nullptr);
+    EXPECT_TRUE(threadButton->GetCheckState());
+  }
+  const int mark = Mark();
+  if (Widget())
+    user->Select("ComboThreadSide", "1");
+  else
+    user->Check("ComboSens2", true);
+  EXPECT_EQ(ThreadFeature()->GetSide(), 1);
+  if (Widget())
+    user->Click("TapBtn");
+  else
+    user->Check("TapPolarity", true);
+  EXPECT_EQ(QARIPrtThread_var(Thread())->GetPolarity(), 1);
+  EXPECT_EQ(Calls(mark), (Strings{"put_Side", "SetExplicitPolarity"}));
+  EXPECT_EQ(Argument("put_Side", 2), "1") << QARJournalLineOf("put_Side", 2);
+  EXPECT_EQ(Argument("SetExplicitPolarity"), "1") << QARJournalLineOf("SetExplicitPolarity");
+  if (Widget()) {
+    EXPECT_EQ(QARShownWidgetPanel()->GetIconName().str(), "I_Tap");
+  }
+
+  user->Apply();
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+
+  user->Cancel();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(Thread(), nullptr);
+}
+
+// Up to a plane: the bottom field is asked for and the depth handle goes; a curved face is no
+// bottom; a plane gives the depth down to it. Dimension gives the bottom up and the handle back;
+// the support's depth takes the whole shaft.
+TEST_P(ThreadFlowsScenarioTest, TheDepthModesAskForTheBottomAndGiveTheDepth) {
+  StartOnShaft();
+  EXPECT_TRUE(DepthHandleShown());
+  int mark = Mark();
+  user->Select(Name(kDepthMode), "2");
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 2);
+  EXPECT_EQ(State(), "BottomLimState");
+  EXPECT_TRUE(Asks(kBottomLimit));
+  EXPECT_FALSE(DepthHandleShown());
+  if (!Widget()) {
+    EXPECT_EQ(Sensitivity("SelBottomLim"), QARDlgEnable);
+    EXPECT_EQ(Sensitivity("LabBottomLimit"), QARDlgEnable);
+    EXPECT_EQ(Sensitivity("LabThreadThDepth"), QARDlgDisable);
+  }
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  PickShaft("Lateral");
+  EXPECT_EQ(State(), "BottomLimState");
+  EXPECT_FALSE(ThreadFeature()->GetBottomLimit());
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  user->PickCell("face", "Top", "Block");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_TRUE(ThreadFeature()->GetBottomLimit());
+  EXPECT_TRUE(Shows(kBottomLimit));
+  EXPECT_FALSE(Asks(kBottomLimit));
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 20.0);
+  EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
+  EXPECT_EQ(Argument("put_Depth", 2), "20") << QARJournalLineOf("put_Depth", 2);
+
+  mark = Mark();
+  user->Select(Name(kDepthMode), "0");
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 0);
+  EXPECT_FALSE(ThreadFeature()->GetBottomLimit());
+  EXPECT_FALSE(Shows(kBottomLimit));
+  EXPECT_TRUE(DepthHandleShown());
+  EXPECT_EQ(State(), "ModifyState");
+  if (!Widget()) {
+    EXPECT_EQ(Sensitivity("SelBottomLim"), QARDlgDisable);
+    EXPECT_EQ(Sensitivity("LabBottomLimit"), QARDlgDisable);
+    EXPECT_EQ(Sensitivity("LabThreadThDepth"), QARDlgEnable);
+  }
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  user->Select(Name(kDepthMode), "1");
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 1);
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 30.0);
+  EXPECT_FALSE(DepthHandleShown());
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// The edit of a thread opens on its faces with OK offered; a typed depth is written and
+// journaled; Cancel gives the thread its depth back.
+TEST_P(ThreadFlowsScenarioTest, TheEditOpensOnTheThreadsFacesAndCancelGivesTheTypedDepthBack) {
+  StartOnShaft();
+  user->OK();
+  ASSERT_NE(Thread(), nullptr);
+  const double depth = ThreadFeature()->GetDepth();
+  QARSetVidDisplayRequired(Widget());
+  const int mark = Mark();
+  ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_TRUE(Shows(kLateralFace));
+  EXPECT_TRUE(Shows(kLimitFace));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  user->Type(Name(kDepth), "12");
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 12.0);
+  EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
+  EXPECT_EQ(Argument("put_Depth", 2), "12") << QARJournalLineOf("put_Depth", 2);
+
+  user->Cancel();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), depth);
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
+
+}  // namespace
