@@ -230,6 +230,92 @@ TEST_P(ThreadFlowsScenarioTest, TheEditOpensOnTheThreadsFacesAndCancelGivesTheTy
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
+// The limit asked for first by its field: picked while no support is held, it is written and the
+// support is asked for; the support then leads to the modification.
+TEST_P(ThreadFlowsScenarioTest, ALimitPickedFirstIsWrittenAndTheSupportIsAskedForThen) {
+  Start();
+  ClickField(kLimitFace);
+  EXPECT_EQ(State(), "LimitState");
+  EXPECT_TRUE(Asks(kLimitFace));
+  EXPECT_FALSE(Asks(kLateralFace));
+
+  int mark = Mark();
+  PickShaft("Top");
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_TRUE(ThreadFeature()->GetLimitFace());
+  EXPECT_FALSE(ThreadFeature()->GetLateralFace());
+  EXPECT_EQ(Calls(mark), Strings{"put_LimitFaceElement"});
+  EXPECT_TRUE(Shows(kLimitFace));
+  EXPECT_TRUE(Asks(kLateralFace));
+  EXPECT_FALSE(Asks(kLimitFace));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  mark = Mark();
+  PickShaft("Lateral");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_TRUE(ThreadFeature()->GetLateralFace());
+  EXPECT_EQ(Calls(mark), (Strings{"put_LateralFaceElement", "put_Diameter"}));
+  EXPECT_FALSE(Asks(kLateralFace));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// Back to the limit by its field, a plane feature is taken as the new limit: the thread starts on
+// it and the support's height follows.
+TEST_P(ThreadFlowsScenarioTest, APlaneTakenAsTheNewLimitThroughItsFieldIsWrittenAndJournaled) {
+  StartOnShaft();
+  ClickField(kLimitFace);
+  EXPECT_EQ(State(), "LimitState");
+  EXPECT_TRUE(Asks(kLimitFace));
+
+  const int mark = Mark();
+  user->Pick("Plane.1");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_EQ(Calls(mark), (Strings{"put_LimitFaceElement", "put_Diameter"}));
+  EXPECT_DOUBLE_EQ(PartThread()->GetSupportHeightParm()->GetRealValue(), 15.0);
+  EXPECT_FALSE(Asks(kLimitFace));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// A bottom plane along the axis is refused by the thread and leaves the bottom field asked for;
+// the one taken then is where the edit of the thread opens again, with the depth given by it.
+TEST_P(ThreadFlowsScenarioTest, ARefusedBottomPlaneIsAskedAgainAndTheEditOpensUpToTheOneTaken) {
+  StartOnShaft();
+  user->Select(Name(kDepthMode), "2");
+  ASSERT_EQ(State(), "BottomLimState");
+  const int mark = Mark();
+  user->PickCell("face", "Front", "Block");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtThreadInp18"});
+  EXPECT_EQ(State(), "BottomLimState");
+  EXPECT_FALSE(ThreadFeature()->GetBottomLimit());
+  EXPECT_TRUE(Asks(kBottomLimit));
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  user->PickCell("face", "Top", "Block");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 20.0);
+  user->OK();
+  ASSERT_NE(Thread(), nullptr);
+
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_EQ(SelectedLine(kDepthMode), 2);
+  EXPECT_TRUE(Shows(kBottomLimit));
+  EXPECT_FALSE(DepthHandleShown());
+  if (!Widget()) {
+    EXPECT_EQ(Sensitivity("SelBottomLim"), QARDlgEnable);
+    EXPECT_EQ(Sensitivity("FrmThreadDepth"), QARDlgDisable);
+    EXPECT_EQ(Sensitivity("LabThreadThDepth"), QARDlgDisable);
+  }
+  user->Cancel();
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 2);
+  EXPECT_TRUE(ThreadFeature()->GetBottomLimit());
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 20.0);
+  EXPECT_EQ(QARShownMessageKeys().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
