@@ -8,6 +8,7 @@
 #include "qar/handles.h"
 #include "qar/mmui.h"
 #include "qar/statecommand.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace {
 
@@ -314,6 +315,76 @@ TEST_P(ThreadFlowsScenarioTest, ARefusedBottomPlaneIsAskedAgainAndTheEditOpensUp
   EXPECT_TRUE(ThreadFeature()->GetBottomLimit());
   EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 20.0);
   EXPECT_EQ(QARShownMessageKeys().size(), 1u);
+}
+
+// A command stacked over a thread whose depth follows its support: when it ends, the thread
+// command goes on where it was, without the depth handle, and OK keeps the mode and the depth.
+TEST_P(ThreadFlowsScenarioTest, AfterACommandStackedOverItTheThreadGoesOnWithoutTheDepthHandle) {
+  StartOnShaft();
+  user->Select(Name(kDepthMode), "1");
+  ASSERT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 30.0);
+  ASSERT_FALSE(DepthHandleShown());
+  QARStackedCommand::StartOverRunning();
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_FALSE(DepthHandleShown());
+  EXPECT_TRUE(ThreadFeature()->GetLateralFace());
+  EXPECT_TRUE(ThreadFeature()->GetLimitFace());
+  user->OK();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 1);
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 30.0);
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// In the edit, a support of the wrong shape is refused: the thread keeps its own and OK stays.
+TEST_P(ThreadFlowsScenarioTest, ARefusedSupportInTheEditLeavesTheThreadAndItsOK) {
+  StartOnShaft();
+  user->OK();
+  ASSERT_NE(Thread(), nullptr);
+  const QARISpecObject_var support = ThreadFeature()->GetLateralFace();
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_TRUE(Asks(kLateralFace));
+  const int mark = Mark();
+  user->PickCell("face", "Top", "Block");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtThreadInp1"});
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_EQ(ThreadFeature()->GetLateralFace(), support);
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(mark), Strings{});
+  user->OK();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(ThreadFeature()->GetLateralFace(), support);
+}
+
+// A tap chosen before its support: the support gives it a diameter a tenth wider than the shaft's,
+// and a depth the support allows; the limit then changes neither.
+TEST_P(ThreadFlowsScenarioTest, ATapChosenBeforeItsSupportTakesItsDiameterFromTheSupport) {
+  Start();
+  int mark = Mark();
+  if (Widget())
+    user->Click("TapBtn");
+  else
+    user->Check("TapPolarity", true);
+  EXPECT_EQ(Calls(mark), Strings{"SetExplicitPolarity"});
+  EXPECT_EQ(Argument("SetExplicitPolarity"), "1");
+
+  mark = Mark();
+  PickShaft("Lateral");
+  EXPECT_EQ(State(), "LimitState");
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDiameter(), 22.0);
+  EXPECT_EQ(Calls(mark), (Strings{"put_LateralFaceElement", "put_Diameter", "put_Depth", "put_Depth"}));
+  EXPECT_EQ(Argument("put_Diameter", 2), "22") << QARJournalLineOf("put_Diameter", 2);
+
+  mark = Mark();
+  PickShaft("Top");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_EQ(Calls(mark), Strings{"put_LimitFaceElement"});
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDiameter(), 22.0);
+  EXPECT_EQ(QARIPrtThread_var(Thread())->GetPolarity(), 1);
+  EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
