@@ -387,6 +387,40 @@ TEST_P(ThreadFlowsScenarioTest, ATapChosenBeforeItsSupportTakesItsDiameterFromTh
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
+// Asked for the bottom limit, the user clicks the support field instead: the command goes to the
+// support, and the bottom field is no longer the one asked for.
+TEST_P(ThreadFlowsScenarioTest, TheSupportFieldClickedWhileTheBottomIsAskedForLeadsToTheSupport) {
+  StartOnShaft();
+  user->Select(Name(kDepthMode), "2");
+  ASSERT_EQ(State(), "BottomLimState");
+  ASSERT_TRUE(Asks(kBottomLimit));
+  const int mark = Mark();
+  ClickField(kLateralFace);
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_FALSE(Asks(kBottomLimit));
+  EXPECT_TRUE(Asks(kLateralFace));
+  EXPECT_EQ(Calls(mark), Strings{});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// A thread up to a plane made and validated: its journal replays to the same model.
+TEST_P(ThreadFlowsScenarioTest, AThreadUpToAPlaneReplaysFromItsJournal) {
+  StartOnShaft();
+  user->Select(Name(kDepthMode), "2");
+  user->PickCell("face", "Top", "Block");
+  ASSERT_EQ(State(), "ModifyState");
+  user->OK();
+  ASSERT_NE(Thread(), nullptr);
+  QARSetVidDisplayRequired(false);
+  QARReplayJournalOnAFreshScene(part,
+                                [this] {
+                                  Open();
+                                  QARMacroJournal::StopRecording();
+                                  return part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
