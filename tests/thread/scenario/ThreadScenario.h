@@ -113,6 +113,16 @@ class ThreadScenario : public QARSessionTest, public ::testing::WithParamInterfa
     QARStartSessionRecords();
     MakeScene();
   }
+  // The journal of what was made replays on a fresh scene to the same model.
+  void ExpectTheJournalReplays() {
+    QARReplayJournalOnAFreshScene(part,
+                                  [this] {
+                                    Open();
+                                    QARMacroJournal::StopRecording();
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  }
   bool Widget() const { return GetParam(); }
   const char* Name(const ThreadControl& control) const { return Widget() ? control.widget : control.classic; }
 

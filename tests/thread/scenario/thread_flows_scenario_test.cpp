@@ -412,13 +412,7 @@ TEST_P(ThreadFlowsScenarioTest, AThreadUpToAPlaneReplaysFromItsJournal) {
   user->OK();
   ASSERT_NE(Thread(), nullptr);
   QARSetVidDisplayRequired(false);
-  QARReplayJournalOnAFreshScene(part,
-                                [this] {
-                                  Open();
-                                  QARMacroJournal::StopRecording();
-                                  return part;
-                                },
-                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  ExpectTheJournalReplays();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);

@@ -110,13 +110,7 @@ TEST_P(ThreadScenarioTest, ALimitTheAxisNeverCrossesLeavesNoSupportHeightAndTheJ
     QARSetVidDisplayRequired(false);
     ASSERT_NE(Thread(), nullptr);
     EXPECT_DOUBLE_EQ(PartThread()->GetSupportHeightParm()->GetRealValue(), 0.0);
-    QARReplayJournalOnAFreshScene(part,
-                                  [this] {
-                                    Open();
-                                    QARMacroJournal::StopRecording();
-                                    return part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    ExpectTheJournalReplays();
   }
 }
 
