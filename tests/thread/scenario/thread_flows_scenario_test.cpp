@@ -415,6 +415,57 @@ TEST_P(ThreadFlowsScenarioTest, AThreadUpToAPlaneReplaysFromItsJournal) {
   ExpectTheJournalReplays();
 }
 
+// A new thread opens its panel on a thread (not a tap), right-handed, of a depth by value and of
+// no standard, its diameter row showing the diameter.
+TEST_P(ThreadFlowsScenarioTest, TheNewThreadsPanelOpensOnAThreadByValueOfNoStandard) {
+  Start();
+  const auto lines = [this](const ThreadControl& combo) {
+    Strings texts;
+    if (Widget()) {
+      if (auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget))
+        for (int i = 0; i < control->GetLineCount(); ++i) texts.push_back(control->GetLineText(i).str());
+      return texts;
+    }
+    if (auto* control = QARClassicControl<QARDlgCombo>(combo.classic))
+      for (int i = 0; i < control->GetLineCount(); ++i) {
+        QARUnicodeString line;
+        control->GetLine(line, i);
+        texts.push_back(line.str());
+      }
+    return texts;
+  };
+  EXPECT_EQ(lines(kDepthMode), (Strings{"Dimension", "Support Depth", "Up-To-Plane"}));
+  EXPECT_EQ(SelectedLine(kDepthMode), 0);
+  const Strings standards = lines(kStandard);
+  ASSERT_FALSE(standards.empty());
+  EXPECT_EQ(standards.back(), "No Standard");
+  EXPECT_EQ(SelectedLine(kStandard), static_cast<int>(standards.size()) - 1);
+  if (Widget()) {
+    auto* threadButton = QARWidgetControl<QARVidCtlButton>("ThreadBtn");
+    auto* tapButton = QARWidgetControl<QARVidCtlButton>("TapBtn");
+    ASSERT_TRUE(threadButton && tapButton);
+    EXPECT_TRUE(threadButton->GetCheckState());
+    EXPECT_EQ(threadButton->GetTooltipShortHelp().str(), "Thread");
+    EXPECT_EQ(tapButton->GetTooltipShortHelp().str(), "Tap");
+    const ThreadControl side{"", "ComboThreadSide"};
+    EXPECT_EQ(lines(side), (Strings{"Right-Threaded", "Left-Threaded"}));
+    EXPECT_EQ(SelectedLine(side), 0);
+    EXPECT_EQ(QARWidgetControl<QARVidWidget>("ComboThreadSide")->GetTooltipShortHelp().str(), "The thread turns right");
+    return;
+  }
+  EXPECT_EQ(QARShownClassicPanel()->GetTitle().str(), "Thread Definition");
+  EXPECT_EQ(Sensitivity("SelBottomLim"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity("LabBottomLimit"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity("LabThreadDiam"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity("LabThreadDepth"), QARDlgDisable);
+  EXPECT_EQ(QARClassicControl<QARDlgRadioButton>("ThreadPolarity")->GetState(), QARDlgCheck);
+  EXPECT_EQ(QARClassicControl<QARDlgRadioButton>("ComboSens1")->GetState(), QARDlgCheck);
+  EXPECT_EQ(QARClassicControl<QARDialog>("FrmThreadThDiam")->GetVisibility(), QARDlgShow);
+  EXPECT_NE(QARClassicControl<QARDialog>("FrmThreadThDesc")->GetVisibility(), QARDlgShow);
+  EXPECT_EQ(QARClassicControl<QARDialog>("LabThreadThDiam")->GetTitle().str(), "Thread Diameter:");
+  EXPECT_EQ(QARClassicControl<QARDialog>("LabThread")->GetIconName().str(), "F_Thread00001Ext");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
