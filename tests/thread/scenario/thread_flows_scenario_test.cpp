@@ -6,6 +6,7 @@
 
 #include "ThreadScenario.h"
 #include "qar/handles.h"
+#include "qar/manipulators.h"
 #include "qar/mmui.h"
 #include "qar/statecommand.h"
 #include "testkit/QARStackedCommand.h"
@@ -464,6 +465,28 @@ TEST_P(ThreadFlowsScenarioTest, TheNewThreadsPanelOpensOnAThreadByValueOfNoStand
   EXPECT_NE(QARClassicControl<QARDialog>("FrmThreadThDesc")->GetVisibility(), QARDlgShow);
   EXPECT_EQ(QARClassicControl<QARDialog>("LabThreadThDiam")->GetTitle().str(), "Thread Diameter:");
   EXPECT_EQ(QARClassicControl<QARDialog>("LabThread")->GetIconName().str(), "F_Thread00001Ext");
+}
+
+// The depth dragged on its handle is written and journaled at each move that changes it.
+TEST_P(ThreadFlowsScenarioTest, EachMoveOfTheDepthHandleWritesAndJournalsTheDepth) {
+  StartOnShaft();
+  ASSERT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 10.0);
+  auto* handle = RunningHandle<QARAuiTranslator>("BottomAgent");
+  ASSERT_NE(handle, nullptr);
+  ASSERT_TRUE(handle->GetVisibility());
+  const int mark = Mark();
+  {
+    QARScriptedUser::Drag<QARAuiTranslator> drag(*handle);
+    drag.By(-2.0);
+    EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 8.0);
+    drag.By(-3.0).By(-1.0);
+  }
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 4.0);
+  EXPECT_EQ(Calls(mark), (Strings{"put_Depth", "put_Depth", "put_Depth"}));
+  EXPECT_EQ(Argument("put_Depth", 2), "8") << QARJournalLineOf("put_Depth", 2);
+  EXPECT_EQ(Argument("put_Depth", 3), "5") << QARJournalLineOf("put_Depth", 3);
+  EXPECT_EQ(Argument("put_Depth", 4), "4") << QARJournalLineOf("put_Depth", 4);
+  EXPECT_EQ(State(), "ModifyState");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);

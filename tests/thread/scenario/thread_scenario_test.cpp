@@ -197,9 +197,8 @@ TEST_P(ThreadScenarioTest, TheAxisArrowReversesTheThreadWhereTheSupportAllowsIt)
   }
 }
 
-// A drag of the bottom handle in several steps writes the depth it ends at and journals it once,
-// when the drag ends.
-TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleIsJournaledOnceAtItsEnd) {
+// A drag of the bottom handle in several steps writes and journals the depth at each step.
+TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleJournalsEachDepthItWrites) {
   StartOnShaft();
   auto* handle = RunningHandle<QARAuiTranslator>("BottomAgent");
   ASSERT_NE(handle, nullptr);
@@ -210,12 +209,12 @@ TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleIsJournaledOnceAtItsEnd) {
     drag.By(-2.0).By(-3.0).By(-1.0);
   }
   EXPECT_NEAR(ThreadFeature()->GetDepth(), depth - 6.0, 1e-9);
-  EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
-  // A drag back to where it started writes nothing.
+  EXPECT_EQ(Calls(mark), (Strings{"put_Depth", "put_Depth", "put_Depth"}));
+  // A move that leaves the handle at the depth where the drag started writes nothing.
   const int again = Mark();
   {
     QARScriptedUser::Drag<QARAuiTranslator> drag(*handle);
-    drag.By(1.0).By(-1.0);
+    drag.By(0.0);
   }
   EXPECT_EQ(Calls(again), Strings{});
 }
