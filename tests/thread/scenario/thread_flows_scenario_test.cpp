@@ -489,6 +489,43 @@ TEST_P(ThreadFlowsScenarioTest, EachMoveOfTheDepthHandleWritesAndJournalsTheDept
   EXPECT_EQ(State(), "ModifyState");
 }
 
+// The edit of a thread whose limit face is no longer there says so and empties the limit; a new
+// limit picked then makes the thread whole again.
+TEST_P(ThreadFlowsScenarioTest, AnEditedThreadWhoseLimitIsGoneAsksForANewOne) {
+  Start();
+  PickShaft("Lateral");
+  user->PickCell("face", "Top", "Block");
+  ASSERT_EQ(State(), "ModifyState");
+  user->OK();
+  ASSERT_NE(Thread(), nullptr);
+  QARSpecObject* block = nullptr;
+  for (const auto& child : body->GetChildren())
+    if (child->GetName().str() == "Block") block = child.get();
+  ASSERT_NE(block, nullptr);
+  block->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(40, 40, 10)));
+
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtThreadInp7"});
+  EXPECT_FALSE(ThreadFeature()->GetLimitFace());
+  EXPECT_TRUE(ThreadFeature()->GetLateralFace());
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  ClickField(kLimitFace);
+  EXPECT_EQ(State(), "LimitState");
+  const int mark = Mark();
+  PickShaft("Top");
+  EXPECT_TRUE(ThreadFeature()->GetLimitFace());
+  EXPECT_EQ(State(), "SupportState");
+  EXPECT_EQ(Calls(mark), (Strings{"put_LimitFaceElement", "put_Diameter"}));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  user->OK();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(ThreadFeature()->GetLimitFace());
+  EXPECT_EQ(QARShownMessageKeys().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
