@@ -1,6 +1,7 @@
 // The user's paths through the thread and tap command from start to end, in either panel: the
 // states it walks through, the field it asks for, the buttons it offers, the handles it shows and
 // the journal lines each step writes, in their order.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -524,6 +525,29 @@ TEST_P(ThreadFlowsScenarioTest, AnEditedThreadWhoseLimitIsGoneAsksForANewOne) {
   EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
   EXPECT_TRUE(ThreadFeature()->GetLimitFace());
   EXPECT_EQ(QARShownMessageKeys().size(), 1u);
+}
+
+// A new support of a diameter the thread's standard has no row for: the thread takes the new
+// diameter, says the standard does not fit and gives the standard up.
+TEST_P(ThreadFlowsScenarioTest, ANewSupportWithoutARowInTheStandardGivesTheStandardUp) {
+  QARSceneBuilder::AddCylinder("Shaft2", body, QARMathPoint(150, 0, 0), 10.5, 30);
+  StartOnShaft();
+  user->Select(Name(kStandard), "Metric Thick Pitch");
+  ASSERT_EQ(StandardOf(), "Metric_Thick_Pitch");
+  ClickField(kLateralFace);
+  ASSERT_EQ(State(), "SupportState");
+
+  const int mark = Mark();
+  user->PickCell("face", "Lateral", "Shaft2");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_EQ(Calls(mark), (Strings{"put_LateralFaceElement", "put_Diameter"}));
+  const Strings all = Calls(1);
+  const int last = static_cast<int>(std::count(all.begin(), all.end(), "put_Diameter"));
+  EXPECT_EQ(Argument("put_Diameter", last), "21") << QARJournalLineOf("put_Diameter", last);
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtThreadInp14"});
+  EXPECT_EQ(StandardOf(), "");
+  EXPECT_EQ(SelectedLine(kStandard), LineCount(kStandard) - 1);
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDiameter(), 21.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
