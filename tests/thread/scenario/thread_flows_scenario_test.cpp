@@ -550,6 +550,47 @@ TEST_P(ThreadFlowsScenarioTest, ANewSupportWithoutARowInTheStandardGivesTheStand
   EXPECT_DOUBLE_EQ(ThreadFeature()->GetDiameter(), 21.0);
 }
 
+// An edit that made the thread go up to a plane, cancelled: the thread is as it was.
+TEST_P(ThreadFlowsScenarioTest, ACancelledEditGivesTheThreadItsDepthModeBack) {
+  StartOnShaft();
+  user->OK();
+  ASSERT_NE(Thread(), nullptr);
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(Thread()->GetName().str()), nullptr);
+  user->Select(Name(kDepthMode), "2");
+  user->PickCell("face", "Top", "Block");
+  ASSERT_EQ(ThreadFeature()->GetLimitMode(), 2);
+  ASSERT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 20.0);
+  user->Cancel();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(ThreadFeature()->GetLimitMode(), 0);
+  EXPECT_FALSE(ThreadFeature()->GetBottomLimit());
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 10.0);
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// A tap chosen and then a thread again: each choice is one line with the polarity it gives.
+TEST_P(ThreadFlowsScenarioTest, ATapAndThenAThreadAgainAreJournaledOnceEach) {
+  StartOnShaft();
+  const int mark = Mark();
+  if (Widget())
+    user->Click("TapBtn");
+  else
+    user->Check("TapPolarity", true);
+  if (Widget())
+    user->Click("ThreadBtn");
+  else
+    user->Check("ThreadPolarity", true);
+  EXPECT_EQ(QARIPrtThread_var(Thread())->GetPolarity(), 0);
+  EXPECT_EQ(Calls(mark), (Strings{"SetExplicitPolarity", "SetExplicitPolarity"}));
+  EXPECT_EQ(Argument("SetExplicitPolarity", 1), "1");
+  EXPECT_EQ(Argument("SetExplicitPolarity", 2), "0");
+  if (!Widget()) return;
+  EXPECT_EQ(QARShownWidgetPanel()->GetIconName().str(), "I_Thread");
+  user->Select("ComboThreadSide", "1");
+  EXPECT_EQ(QARWidgetControl<QARVidWidget>("ComboThreadSide")->GetTooltipShortHelp().str(), "The thread turns left");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
