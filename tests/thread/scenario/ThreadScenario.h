@@ -123,6 +123,15 @@ class ThreadScenario : public QARSessionTest, public ::testing::WithParamInterfa
                                   },
                                   {.fingerprint = QARModelFingerprintOfWhatWasMade});
   }
+  // Thread or tap, and the left-handed side, chosen in the panel shown.
+  void ChooseTap() { ChooseIn("TapBtn", "TapPolarity"); }
+  void ChooseThread() { ChooseIn("ThreadBtn", "ThreadPolarity"); }
+  void ChooseLeftSide() {
+    if (Widget())
+      user->Select("ComboThreadSide", "1");
+    else
+      user->Check("ComboSens2", true);
+  }
   bool Widget() const { return GetParam(); }
   const char* Name(const ThreadControl& control) const { return Widget() ? control.widget : control.classic; }
 
@@ -219,6 +228,13 @@ class ThreadScenario : public QARSessionTest, public ::testing::WithParamInterfa
   }
   // The no-standard line, the last one of the standard combo.
   void ChooseNoStandard() { user->Select(Name(kStandard), std::to_string(LineCount(kStandard) - 1)); }
+
+  void ChooseIn(const char* widgetButton, const char* classicRadio) {
+    if (Widget())
+      user->Click(widgetButton);
+    else
+      user->Check(classicRadio, true);
+  }
 
   QARSpecObject* part = nullptr;
   QARSpecObject* body = nullptr;

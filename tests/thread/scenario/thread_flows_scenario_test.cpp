@@ -124,15 +124,9 @@ TEST_P(ThreadFlowsScenarioTest, SideAndTapAreJournaledWithTheirValuesAndCancelUn
     EXPECT_TRUE(threadButton->GetCheckState());
   }
   const int mark = Mark();
-  if (Widget())
-    user->Select("ComboThreadSide", "1");
-  else
-    user->Check("ComboSens2", true);
+  ChooseLeftSide();
   EXPECT_EQ(ThreadFeature()->GetSide(), 1);
-  if (Widget())
-    user->Click("TapBtn");
-  else
-    user->Check("TapPolarity", true);
+  ChooseTap();
   EXPECT_EQ(QARIPrtThread_var(Thread())->GetPolarity(), 1);
   EXPECT_EQ(Calls(mark), (Strings{"put_Side", "SetExplicitPolarity"}));
   EXPECT_EQ(Argument("put_Side", 2), "1") << QARJournalLineOf("put_Side", 2);
@@ -366,10 +360,7 @@ TEST_P(ThreadFlowsScenarioTest, ARefusedSupportInTheEditLeavesTheThreadAndItsOK)
 TEST_P(ThreadFlowsScenarioTest, ATapChosenBeforeItsSupportTakesItsDiameterFromTheSupport) {
   Start();
   int mark = Mark();
-  if (Widget())
-    user->Click("TapBtn");
-  else
-    user->Check("TapPolarity", true);
+  ChooseTap();
   EXPECT_EQ(Calls(mark), Strings{"SetExplicitPolarity"});
   EXPECT_EQ(Argument("SetExplicitPolarity"), "1");
 
@@ -573,14 +564,8 @@ TEST_P(ThreadFlowsScenarioTest, ACancelledEditGivesTheThreadItsDepthModeBack) {
 TEST_P(ThreadFlowsScenarioTest, ATapAndThenAThreadAgainAreJournaledOnceEach) {
   StartOnShaft();
   const int mark = Mark();
-  if (Widget())
-    user->Click("TapBtn");
-  else
-    user->Check("TapPolarity", true);
-  if (Widget())
-    user->Click("ThreadBtn");
-  else
-    user->Check("ThreadPolarity", true);
+  ChooseTap();
+  ChooseThread();
   EXPECT_EQ(QARIPrtThread_var(Thread())->GetPolarity(), 0);
   EXPECT_EQ(Calls(mark), (Strings{"SetExplicitPolarity", "SetExplicitPolarity"}));
   EXPECT_EQ(Argument("SetExplicitPolarity", 1), "1");

@@ -121,10 +121,7 @@ TEST_P(ThreadScenarioTest, ALimitTheAxisNeverCrossesLeavesNoSupportHeightAndTheJ
 TEST_P(ThreadScenarioTest, ChoosingATapIsWrittenAndJournaledAsAnExplicitPolarity) {
   StartOnShaft();
   const int mark = Mark();
-  if (Widget())
-    user->Click("TapBtn");
-  else
-    user->Check("TapPolarity", true);
+  ChooseTap();
   EXPECT_EQ(Calls(mark), Strings{"SetExplicitPolarity"});
   EXPECT_EQ(PartThread()->GetPolarity(), 1);
   EXPECT_NE(QARJournalLineOf("SetExplicitPolarity").find("SetExplicitPolarity 1"), std::string::npos)
@@ -134,18 +131,12 @@ TEST_P(ThreadScenarioTest, ChoosingATapIsWrittenAndJournaledAsAnExplicitPolarity
 TEST_P(ThreadScenarioTest, ALeftHandedSideIsWrittenAndJournaledAndTheSameSideAgainChangesNothing) {
   StartOnShaft();
   int mark = Mark();
-  if (Widget())
-    user->Select("ComboThreadSide", "1");
-  else
-    user->Check("ComboSens2", true);
+  ChooseLeftSide();
   EXPECT_EQ(Calls(mark), Strings{"put_Side"});
   EXPECT_EQ(ThreadFeature()->GetSide(), 1);
   EXPECT_NE(QARJournalLineOf("put_Side", 2).find("put_Side 1"), std::string::npos) << QARJournalLineOf("put_Side", 2);
   mark = Mark();
-  if (Widget())
-    user->Select("ComboThreadSide", "1");
-  else
-    user->Check("ComboSens2", true);
+  ChooseLeftSide();
   EXPECT_EQ(Calls(mark), Strings{});
   EXPECT_EQ(ThreadFeature()->GetSide(), 1);
 }
@@ -153,10 +144,7 @@ TEST_P(ThreadScenarioTest, ALeftHandedSideIsWrittenAndJournaledAndTheSameSideAga
 // A tap takes 1.1 times the diameter of the support it is put on.
 TEST_P(ThreadScenarioTest, ATapOnTheSupportIsWiderThanItByATenth) {
   StartOnShaft();
-  if (Widget())
-    user->Click("TapBtn");
-  else
-    user->Check("TapPolarity", true);
+  ChooseTap();
   ClickField(kLateralFace);
   const int mark = Mark();
   PickShaft("Lateral");
@@ -356,10 +344,7 @@ TEST_P(ThreadScenarioTest, AnEditedThreadCancelledIsAsItWas) {
   EXPECT_TRUE(Shows(kLateralFace));
   EXPECT_TRUE(Shows(kLimitFace));
   EXPECT_TRUE(OKEnabled());
-  if (Widget())
-    user->Select("ComboThreadSide", "1");
-  else
-    user->Check("ComboSens2", true);
+  ChooseLeftSide();
   user->Select(Name(kStandard), "Metric Thick Pitch");
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(part), before);
