@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "ThreadScenario.h"
+#include "framework/sketchbased/SelectorField.h"
 #include "qar/handles.h"
 #include "qar/manipulators.h"
 #include "qar/mmui.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "testkit/QARStackedCommand.h"
 
@@ -574,6 +576,33 @@ TEST_P(ThreadFlowsScenarioTest, ATapAndThenAThreadAgainAreJournaledOnceEach) {
   EXPECT_EQ(QARShownWidgetPanel()->GetIconName().str(), "I_Thread");
   user->Select("ComboThreadSide", "1");
   EXPECT_EQ(QARWidgetControl<QARVidWidget>("ComboThreadSide")->GetTooltipShortHelp().str(), "The thread turns left");
+}
+
+// Each selector names its field where the user looks: the classic fields their 3D labels (with
+// the modification switch on), the widget's selectors their flag labels.
+TEST_P(ThreadFlowsScenarioTest, EachSelectorNamesItsFieldWhereTheUserLooks) {
+  prt_ui_modification = 1;  // the session's reset turns it off again
+  Start();
+  struct Label {
+    ThreadControl selector;
+    const char* classic;
+    const char* widget;
+  };
+  const Label labels[] = {{kLateralFace, "Lateral Face:", "Lateral Face:"},
+                          {kLimitFace, "Limit Face:", "Limit Face:"},
+                          {kBottomLimit, "Bottom Limit:", "Bottom Limit"}};
+  for (const Label& label : labels) {
+    SCOPED_TRACE(Name(label.selector));
+    if (Widget()) {
+      auto* selector = QARWidgetControl<QARKstVidSelector>(label.selector.widget);
+      ASSERT_NE(selector, nullptr);
+      EXPECT_EQ(selector->GetFlagLabel().str(), label.widget);
+    } else {
+      auto* field = dynamic_cast<SelectorField*>(QARShownClassicControl(label.selector.classic));
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(field->Get3DLabelText().str(), label.classic);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
