@@ -198,6 +198,11 @@ TEST_P(ThreadFlowsScenarioTest, TheDepthModesAskForTheBottomAndGiveTheDepth) {
   EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 30.0);
   EXPECT_FALSE(DepthHandleShown());
   EXPECT_EQ(State(), "ModifyState");
+  if (!Widget()) {
+    EXPECT_EQ(Sensitivity("SelBottomLim"), QARDlgDisable);
+    EXPECT_EQ(Sensitivity("LabBottomLimit"), QARDlgDisable);
+    EXPECT_EQ(Sensitivity("LabThreadThDepth"), QARDlgDisable);
+  }
   EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
