@@ -610,6 +610,37 @@ TEST_P(ThreadFlowsScenarioTest, EachSelectorNamesItsFieldWhereTheUserLooks) {
   }
 }
 
+// From a plane across the shaft both directions lie in it: each click of the panel's reverse
+// button turns the thread round and is journaled.
+TEST_P(ThreadFlowsScenarioTest, FromAMidPlaneEachReversalByThePanelsButtonIsJournaled) {
+  Start();
+  PickShaft("Lateral");
+  user->Pick("Plane.1");
+  ASSERT_EQ(State(), "ModifyState");
+  const int before = ThreadFeature()->GetDirection();
+  const int mark = Mark();
+  const char* reverse = Widget() ? "ReverseBtn" : "ReverseDir";
+  user->Click(reverse);
+  EXPECT_NE(ThreadFeature()->GetDirection(), before);
+  EXPECT_EQ(Calls(mark), Strings{"ReverseDirection"});
+  EXPECT_EQ(State(), "ModifyState");
+  user->Click(reverse);
+  EXPECT_EQ(ThreadFeature()->GetDirection(), before);
+  EXPECT_EQ(Calls(mark), (Strings{"ReverseDirection", "ReverseDirection"}));
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// Cancelled while it asks for the bottom limit, the creation leaves no thread.
+TEST_P(ThreadFlowsScenarioTest, ACreationCancelledWhileTheBottomIsAskedForLeavesNoThread) {
+  StartOnShaft();
+  user->Select(Name(kDepthMode), "2");
+  ASSERT_EQ(State(), "BottomLimState");
+  user->Cancel();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(Thread(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
