@@ -329,6 +329,9 @@ bool QARPrtModifyThreadCom::ActInBottomLimitState(void*) {
 }
 
 bool QARPrtModifyThreadCom::ActOutBottomLimitState(void*) {
+  // The notification that led here is spent: the bottom field, or a new choice of the up-to-plane
+  // mode, leads here again.
+  _BottomLimitNotifAgent->InitializeAcquisition();
   FocusSelector(3, false);
   return true;
 }

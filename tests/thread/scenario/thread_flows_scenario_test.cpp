@@ -641,6 +641,32 @@ TEST_P(ThreadFlowsScenarioTest, ACreationCancelledWhileTheBottomIsAskedForLeaves
   EXPECT_EQ(Thread(), nullptr);
 }
 
+// Up to a plane, the bottom field clicked again takes another plane, and the depth follows it; up
+// to a plane chosen once more asks for the bottom again.
+TEST_P(ThreadFlowsScenarioTest, TheBottomFieldClickedAgainTakesAnotherPlaneAndTheDepthFollows) {
+  StartOnShaft();
+  user->Select(Name(kDepthMode), "2");
+  user->PickCell("face", "Top", "Block");
+  ASSERT_EQ(State(), "ModifyState");
+  ASSERT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 20.0);
+  ClickField(kBottomLimit);
+  EXPECT_EQ(State(), "BottomLimState");
+  EXPECT_TRUE(Asks(kBottomLimit));
+  const int mark = Mark();
+  user->Pick("Plane.1");
+  EXPECT_EQ(State(), "ModifyState");
+  EXPECT_DOUBLE_EQ(ThreadFeature()->GetDepth(), 15.0);
+  EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
+  EXPECT_TRUE(Shows(kBottomLimit));
+  EXPECT_FALSE(Asks(kBottomLimit));
+  // Dimension, then up to a plane once more: the bottom limit is asked for again.
+  user->Select(Name(kDepthMode), "0");
+  user->Select(Name(kDepthMode), "2");
+  EXPECT_EQ(State(), "BottomLimState");
+  EXPECT_TRUE(Asks(kBottomLimit));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThreadFlowsScenarioTest, ::testing::Bool(), GenerationName);
 
 }  // namespace
