@@ -53,6 +53,15 @@ class ThreadFlowsScenarioTest : public ThreadScenario {
     QARDialog* control = QARShownClassicControl(classicControl);
     return control ? control->GetSensitivity() : 0;
   }
+  // The picture of thread or tap: the widget dialog's icon, the classic panel's icon label.
+  std::string Icon() const {
+    if (Widget()) {
+      QARVidFraDialog* dialog = QARShownWidgetPanel();
+      return dialog ? dialog->GetIconName().str() : "";
+    }
+    QARDialog* label = QARShownClassicControl("LabThread");
+    return label ? label->GetIconName().str() : "";
+  }
   static bool DepthHandleShown() {
     auto* handle = RunningHandle<QARAuiBasicHandle>("BottomAgent");
     return handle && handle->GetVisibility();
@@ -117,10 +126,8 @@ TEST_P(ThreadFlowsScenarioTest, TheCreationAsksForTheSupportThenTheLimitAndRefus
 // command where it is; Cancel takes the new thread away.
 TEST_P(ThreadFlowsScenarioTest, SideAndTapAreJournaledWithTheirValuesAndCancelUndoesTheCreation) {
   StartOnShaft();
+  EXPECT_EQ(Icon(), Widget() ? "I_Thread" : "F_Thread00001Ext");
   if (Widget()) {
-    auto* dialog = QARShownWidgetPanel();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetIconName().str(), "I_Thread");
     auto* threadButton = QARWidgetControl<QARVidCtlButton>("ThreadBtn");
     ASSERT_NE(threadButton, nullptr);
     EXPECT_TRUE(threadButton->GetCheckState());
@@ -133,9 +140,7 @@ TEST_P(ThreadFlowsScenarioTest, SideAndTapAreJournaledWithTheirValuesAndCancelUn
   EXPECT_EQ(Calls(mark), (Strings{"put_Side", "SetExplicitPolarity"}));
   EXPECT_EQ(Argument("put_Side", 2), "1") << QARJournalLineOf("put_Side", 2);
   EXPECT_EQ(Argument("SetExplicitPolarity"), "1") << QARJournalLineOf("SetExplicitPolarity");
-  if (Widget()) {
-    EXPECT_EQ(QARShownWidgetPanel()->GetIconName().str(), "I_Tap");
-  }
+  EXPECT_EQ(Icon(), Widget() ? "I_Tap" : "F_Tap00001Ext");
 
   user->Apply();
   EXPECT_EQ(State(), "ModifyState");
@@ -463,7 +468,7 @@ TEST_P(ThreadFlowsScenarioTest, TheNewThreadsPanelOpensOnAThreadByValueOfNoStand
   EXPECT_EQ(QARClassicControl<QARDialog>("FrmThreadThDiam")->GetVisibility(), QARDlgShow);
   EXPECT_NE(QARClassicControl<QARDialog>("FrmThreadThDesc")->GetVisibility(), QARDlgShow);
   EXPECT_EQ(QARClassicControl<QARDialog>("LabThreadThDiam")->GetTitle().str(), "Thread Diameter:");
-  EXPECT_EQ(QARClassicControl<QARDialog>("LabThread")->GetIconName().str(), "F_Thread00001Ext");
+  EXPECT_EQ(Icon(), "F_Thread00001Ext");
 }
 
 // The depth dragged on its handle is written and journaled at each move that changes it.
@@ -567,18 +572,20 @@ TEST_P(ThreadFlowsScenarioTest, ACancelledEditGivesTheThreadItsDepthModeBack) {
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
 
-// A tap chosen and then a thread again: each choice is one line with the polarity it gives.
+// A tap chosen and then a thread again: each choice is one line with the polarity it gives, and
+// the panel's picture follows.
 TEST_P(ThreadFlowsScenarioTest, ATapAndThenAThreadAgainAreJournaledOnceEach) {
   StartOnShaft();
   const int mark = Mark();
   ChooseTap();
+  EXPECT_EQ(Icon(), Widget() ? "I_Tap" : "F_Tap00001Ext");
   ChooseThread();
+  EXPECT_EQ(Icon(), Widget() ? "I_Thread" : "F_Thread00001Ext");
   EXPECT_EQ(QARIPrtThread_var(Thread())->GetPolarity(), 0);
   EXPECT_EQ(Calls(mark), (Strings{"SetExplicitPolarity", "SetExplicitPolarity"}));
   EXPECT_EQ(Argument("SetExplicitPolarity", 1), "1");
   EXPECT_EQ(Argument("SetExplicitPolarity", 2), "0");
   if (!Widget()) return;
-  EXPECT_EQ(QARShownWidgetPanel()->GetIconName().str(), "I_Thread");
   user->Select("ComboThreadSide", "1");
   EXPECT_EQ(QARWidgetControl<QARVidWidget>("ComboThreadSide")->GetTooltipShortHelp().str(), "The thread turns left");
 }
