@@ -257,6 +257,11 @@ void QARPrtModifyThreadCom::HideFaceRep() {
   _FaceRepAgent->ClearTemporaryBody();
 }
 
+bool QARPrtModifyThreadCom::DepthIsNoValue() const {
+  QARIThread_var thread(_Thread);
+  return thread && (thread->GetLimitMode() == 1 || thread->GetLimitMode() == 2);
+}
+
 void QARPrtModifyThreadCom::FocusSelector(int field, bool on) {
   // The classic panel numbers its fields 1 limit, 2 lateral face, 3 bottom limit.
   static constexpr int classicField[] = {0, 2, 1, 3};
@@ -324,6 +329,9 @@ bool QARPrtModifyThreadCom::ActInBottomLimitState(void*) {
 }
 
 bool QARPrtModifyThreadCom::ActOutBottomLimitState(void*) {
+  // The notification that led here is spent: the bottom field, or a new choice of the up-to-plane
+  // mode, leads here again.
+  _BottomLimitNotifAgent->InitializeAcquisition();
   FocusSelector(3, false);
   return true;
 }
@@ -372,8 +380,7 @@ void QARPrtModifyThreadCom::Initialize() {
   _ThreadAxisAgent->InitializeAcquisition();
   _BottomAgent->InitializeAcquisition();
   UpdateVisu();
-  QARIThread_var thread(_Thread);
-  if (thread && (thread->GetLimitMode() == 1 || thread->GetLimitMode() == 2)) {
+  if (DepthIsNoValue()) {
     _BottomAgent->SetVisibility(0, 0);
     _BottomAgent->RefreshRep();
   }
@@ -387,7 +394,9 @@ QARStatusChangeRC QARPrtModifyThreadCom::Activate(QARCommand* cmd, QARNotificati
     else
       _ThreadAxisAgent->Initialize();
     _ThreadRepAgent->Refresh();
-    _BottomAgent->SetVisibility(1, 0);
+    // The host activates the command after its graph is built: the depth handle, which Initialize
+    // hides unless the depth is a value, stays hidden then, at the first start as after a resume.
+    _BottomAgent->SetVisibility(DepthIsNoValue() ? 0 : 1, 0);
     for (QARDialogAgent* agent : std::initializer_list<QARDialogAgent*>{
              _SupportAgent, _LimitAgent, _PlaneLimitAgent, _PlaneSpecLimitAgent, _SupportNotifAgent, _LimitNotifAgent})
       agent->InitializeAcquisition();

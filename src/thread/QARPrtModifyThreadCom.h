@@ -95,6 +95,9 @@ class QARPrtModifyThreadCom : public QARPrtModifyCmd {
   void AddEventHandlers();
   void SetPolarityVid(int polarity);
   void HideFaceRep();
+  // Whether the thread's depth follows its support or a bottom plane (limit mode 1 or 2): the
+  // depth handle then stays hidden.
+  bool DepthIsNoValue() const;
   void FocusSelector(int field, bool on);
   void Highlight(QARPathElement*& kept, QARFeatureImportAgent* agent);
   void Unhighlight(QARPathElement*& kept);

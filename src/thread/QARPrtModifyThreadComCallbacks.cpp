@@ -3,7 +3,6 @@
 #include "qar/errors.h"
 #include "qar/features/events.h"
 #include "thread/QARPrtModifyThreadCom.h"
-#include "thread/QARPrtThreadBottomAgent.h"
 #include "thread/QARPrtThreadPanelVidWidget.h"
 #include "thread/ThreadStandards.h"
 
@@ -25,11 +24,8 @@ void QARPrtModifyThreadCom::ManageModelCB(int on) {
     callbacks_.Add(kDiameterCB, thread->GetDiameterParm().get(), nullptr, [this] { CheckThreadDiameter(); });
 }
 
-// A depth dragged with the handle is journaled once, when the drag ends (the handle does it).
-void QARPrtModifyThreadCom::CheckThreadDepth() {
-  if (_BottomAgent && _BottomAgent->IsDragging()) return;
-  Journal(&QARIPrtThreadAuto::put_Depth);
-}
+// Each change of the depth is journaled, whether typed in a panel or dragged with the handle.
+void QARPrtModifyThreadCom::CheckThreadDepth() { Journal(&QARIPrtThreadAuto::put_Depth); }
 
 void QARPrtModifyThreadCom::CheckThreadDiameter() {
   QARUnicodeString shown;

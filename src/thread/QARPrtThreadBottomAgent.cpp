@@ -7,7 +7,6 @@
 #include "qar/catalogs.h"
 #include "qar/features/thread.h"
 #include "qar/settings.h"
-#include "thread/QARPrtModifyThreadCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThreadBottomAgent, QARAuiTranslator, TypeOfClass_Implementation, "QARNull")
 
@@ -71,8 +70,6 @@ void QARPrtThreadBottomAgent::StartDrag() {
   QARIThread_var thread(thread_);
   if (!thread || !QARIPrtThread_var(thread_)) return;
   depth_ = thread->GetDepth();
-  startDepth_ = depth_;
-  dragging_ = true;
   QARIQvoParm_var parameter = thread->GetDepthParm();
   if (!parameter || parameter->IsReadOnly() == QARQvo::True) return;
   if (QARIParmManipulator_var range = parameter->GetManipulator()) SetStep(range->GetStep());
@@ -95,10 +92,6 @@ void QARPrtThreadBottomAgent::EndMove() {
   Prehighlight(0, 0);
   PlaceOnThread();
   RefreshRep();
-  const bool moved = dragging_ && std::abs(depth_ - startDepth_) > 0;
-  dragging_ = false;
-  if (auto* command = dynamic_cast<QARPrtModifyThreadCom*>(GetFather()); command && moved)
-    command->Journal(&QARIPrtThreadAuto::put_Depth);
 }
 
 void QARPrtThreadBottomAgent::BeginManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) {

@@ -1,7 +1,6 @@
 // QARPrtThreadBottomAgent: the "BottomAgent" translator at the bottom of the thread. Dragging it
-// writes the thread's depth at each step (the symbol and the handle follow the depth's own change
-// event); the depth is journaled once, when the drag ends, so that a recorded macro holds the
-// depth the user let go at.
+// writes the thread's depth at each step that changes it; the symbol, the handle and the command's
+// journal follow the depth's own change event.
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"
@@ -17,8 +16,6 @@ class QARPrtThreadBottomAgent : public QARAuiTranslator {
   // A thread is followed and the handle placed on it; null stops following.
   virtual void SetThread(const QARISpecObject_var& thread);
   virtual void Refresh();
-  // Whether a drag is under way (the depth it writes is journaled at its end).
-  bool IsDragging() const { return dragging_; }
 
   void BeginManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void ManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
@@ -36,7 +33,5 @@ class QARPrtThreadBottomAgent : public QARAuiTranslator {
 
   QARISpecObject_var thread_;
   double depth_ = 0.0;
-  double startDepth_ = 0.0;
-  bool dragging_ = false;
   ModelCallbackSet callbacks_{kCallbacks};
 };

@@ -331,7 +331,7 @@ void QARPrtThreadPanel::OnBottomTypeComboSelect(QARCommand*, QARNotification*, v
     if (line == 1)
       if (QARIPrtThread_var prt{feature_}) prt->ComputeDepthFromSupport();
     SetControlsSensitivity({selBottomLim_, labBottomLimit_}, kInsensitive);
-    if (selBottomLim_ && selBottomLim_->GetEditor()) selBottomLim_->GetEditor()->ClearSelect();
+    if (selBottomLim_) selBottomLim_->ClearSelect();
     SetControlsSensitivity({labThreadThDepth_}, line == 0 ? kSensitive : kInsensitive);
     if (command) command->ManageBottomManip(line == 0 ? 1 : 0);
     _Send(new QARPrtThreadClearBottomLimitNotification);
@@ -341,7 +341,7 @@ void QARPrtThreadPanel::OnBottomTypeComboSelect(QARCommand*, QARNotification*, v
       JournalThreadBottomType(feature_);
     }
     SetControlsSensitivity({selBottomLim_, labBottomLimit_}, kSensitive);
-    if (selBottomLim_ && selBottomLim_->GetEditor()) selBottomLim_->GetEditor()->SetSelect(nullptr, 0);
+    if (selBottomLim_) selBottomLim_->SetSelect();
     SetControlsSensitivity({labThreadThDepth_}, kInsensitive);
     if (command) command->ManageBottomManip(0);
     _Send(new QARPrtThreadBottomLimitNotification);
@@ -435,11 +435,11 @@ void QARPrtThreadPanel::OnThreadDiameterChanged() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtThreadPanel::ManageSelectorFocus(int& on, int& which) {
   SelectorField* field = which == 1 ? selTopLim_ : which == 2 ? selLatLim_ : which == 3 ? selBottomLim_ : nullptr;
-  if (!field || !field->GetEditor()) return;
+  if (!field) return;
   if (on == 0)
-    field->GetEditor()->ClearSelect();
+    field->ClearSelect();
   else
-    field->GetEditor()->SetSelect(nullptr, 0);
+    field->SetSelect();
 }
 
 void QARPrtThreadPanel::SetBottomLimitInSelector(const QARISpecObject_var& element) {

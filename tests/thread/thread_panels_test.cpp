@@ -87,7 +87,7 @@ TEST_P(ThreadPanelsTest, APickedSupportAndLimitAndALeftSideGiveTheSameThreadAndJ
   EXPECT_EQ(lines, expected);
 }
 
-TEST_P(ThreadPanelsTest, ADragOfTheDepthHandleIsJournaledOnceWhenItEnds) {
+TEST_P(ThreadPanelsTest, ADragOfTheDepthHandleJournalsEachDepthItWrites) {
   QARSetVidDisplayRequired(GetParam().widget);
   QARScriptedUser user(scene_->Part());
   auto* creation = dynamic_cast<QARPrtCreateThreadCom*>(user.Start("QARPrtCreateThreadCom"));
@@ -102,7 +102,8 @@ TEST_P(ThreadPanelsTest, ADragOfTheDepthHandleIsJournaledOnceWhenItEnds) {
   }
   QARMacroJournal::StopRecording();
   EXPECT_DOUBLE_EQ(QARIThread_var(scene_->Find("Thread.1"))->GetDepth(), 13.0);
-  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"thread1.put_Depth 13"});
+  EXPECT_EQ(QARMacroJournal::GetLines(),
+            (std::vector<std::string>{"thread1.put_Depth 11", "thread1.put_Depth 12", "thread1.put_Depth 13"}));
   user.OK();
 }
 

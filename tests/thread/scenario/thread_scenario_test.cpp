@@ -3,216 +3,11 @@
 // tap, side, reversal on the axis arrow, the depth dragged on its handle, the depth modes with the
 // bottom limit, the thread standards, the preview, tooltips, OK, Cancel and edit, with the journal
 // on and off.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <array>
-#include <set>
-#include <string>
-#include <vector>
-
-#include "qar/brep.h"
-#include "qar/dialog.h"
-#include "qar/editor.h"
-#include "qar/engine.h"
-#include "qar/features/thread.h"
-#include "qar/journal.h"
-#include "qar/kstselectors.h"
-#include "qar/manipulators.h"
-#include "qar/paramframe.h"
-#include "qar/records.h"
-#include "qar/tooltips.h"
-#include "qar/vidcontrols.h"
-#include "qar/widgets.h"
-#include "qar/zvnselector.h"
-#include "testkit/QARJournalReplay.h"
-#include "testkit/QARModelFingerprint.h"
-#include "testkit/QARSceneBuilder.h"
-#include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
-#include "testkit/QARShownPanels.h"
-#include "testkit/QARTestCaseName.h"
-#include "testkit/QARUserGestures.h"
+#include "ThreadScenario.h"
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kLateralFace{"SelLatLim", "SelectorLateralFace"};
-const Control kLimitFace{"SelTopLim", "SelectorLimitFace"};
-const Control kBottomLimit{"SelBottomLim", "SelectorThreadLimit"};
-const Control kDepthMode{"ComboBottomType", "ComboThreadDepth"};
-const Control kStandard{"ComboTypeTh", "ComboThreadStd"};
-
-const std::set<std::string> kThreadMethods{"AddNewThreadWithOutRef",
-                                           "put_LateralFaceElement",
-                                           "put_LimitFaceElement",
-                                           "ReverseDirection",
-                                           "put_Side",
-                                           "put_Diameter",
-                                           "put_Pitch",
-                                           "put_Depth",
-                                           "CreateStandardThreadDesignTable",
-                                           "SetExplicitPolarity",
-                                           "CreateUserStandardDesignTable"};
-
-std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
-
-// The handle of that name and kind among the agents of the running commands.
-template <class Handle>
-Handle* FindHandle(QARCommand& from, const std::string& name) {
-  for (QARCommand* child : from.GetChildren()) {
-    if (auto* handle = dynamic_cast<Handle*>(child); handle && name == handle->GetName()) return handle;
-    if (Handle* found = FindHandle<Handle>(*child, name)) return found;
-  }
-  return nullptr;
-}
-template <class Handle>
-Handle* RunningHandle(const std::string& name) {
-  for (QARCommand* command : QARCommandSelector::Get().GetRunningCommands())
-    if (Handle* found = FindHandle<Handle>(*command, name)) return found;
-  return nullptr;
-}
-
-// A part whose main body holds a shaft: a cylinder of radius 10 and height 30 standing on the XY
-// plane ("Lateral", its caps "Top" and "Bottom"), after the box "Block" whose faces are planar;
-// the plane "Plane.1" crosses the shaft halfway up.
-class ThreadScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
-  }
-  void MakeScene() {
-    QARSceneBuilder scene;
-    part = scene.Part();
-    body = scene.MainBody();
-    QARSceneBuilder::AddBox("Block", body, 40, 40, 10);
-    shaft = QARSceneBuilder::AddCylinder("Shaft", body, QARMathPoint(100, 0, 0), 10, 30);
-    QARSceneBuilder::AddPlane("Plane.1", part, QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
-    scene.MakeCurrent(shaft);
-    QARFrmEditor::OpenEditor(part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(part);
-  }
-  // A fresh session and scene.
-  void Open() {
-    user.reset();
-    QARResetSession();
-    QARStartSessionRecords();
-    MakeScene();
-  }
-  bool Widget() const { return GetParam(); }
-  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
-
-  QARCommand* Start() {
-    QARSetVidDisplayRequired(Widget());
-    QARCommand* command = user->Start("QARPrtCreateThreadCom");
-    EXPECT_NE(command, nullptr);
-    return command;
-  }
-  void PickShaft(const char* label) { user->PickCell("face", label, "Shaft"); }
-  // The thread on the shaft's lateral face, limited by its top.
-  void StartOnShaft() {
-    Start();
-    PickShaft("Lateral");
-    PickShaft("Top");
-  }
-  QARSpecObject* Thread() const {
-    for (const auto& child : body->GetChildren())
-      if (child->IsSubTypeOf("Thread")) return child.get();
-    return nullptr;
-  }
-  QARIThread_var ThreadFeature() const { return QARIThread_var(Thread()); }
-  QARIPrtThread_var PartThread() const { return QARIPrtThread_var(Thread()); }
-  // The name of the standard the thread follows; empty for none (the host's table of no standard
-  // is named with one blank).
-  std::string StandardOf() const {
-    QARIPrtThread_var thread = PartThread();
-    if (!thread) return "(no thread)";
-    QARISpecObject_var table = thread->GetStandardTable();
-    const std::string name = table ? table->GetName().str() : "";
-    return name == " " ? "" : name;
-  }
-  static Strings Calls(int first = 1) { return QARJournalCalls(kThreadMethods, first); }
-  static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
-
-  static bool OKEnabled() { return QARShownOKOffered(); }
-
-  // Whether a selector of the panel shows an element: the widget's selector holds it, the classic
-  // field shows it, or names it in the line of its list.
-  static bool Shows(const char* widgetName, const char* classicName, bool widget) {
-    if (widget) {
-      auto* field = QARWidgetControl<QARKstVidSelector>(widgetName);
-      return field && field->GetFeatureInSelector();
-    }
-    auto* field = QARClassicControl<QARZVNUISelector>(classicName);
-    if (!field) return false;
-    if (field->GetShownElement()) return true;
-    for (QARDialog* child : field->GetDialogChildren())
-      if (auto* list = dynamic_cast<QARDlgSelectorList*>(child); list && list->GetLineCount() > 0) {
-        QARUnicodeString line;
-        list->GetLine(line, 0);
-        return !line.str().empty() && line.str() != "No selection";
-      }
-    return false;
-  }
-  bool Shows(const Control& selector) const { return Shows(selector.widget, selector.classic, Widget()); }
-  // The user makes a selector field the current one: a click in the widget's selector, the line
-  // of the classic field's list chosen.
-  void ClickField(const Control& selector) {
-    if (Widget())
-      user->Click(selector.widget);
-    else
-      user->Select(std::string(selector.classic) + "/Editor", "0");
-  }
-  int LineCount(const Control& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetLineCount() : -1;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetLineCount() : -1;
-  }
-  int SelectedLine(const Control& combo) const {
-    if (Widget()) {
-      auto* control = QARWidgetControl<QARVidCtlBaseCombo>(combo.widget);
-      return control ? control->GetSelectedIndex() : -1;
-    }
-    auto* control = QARClassicControl<QARDlgCombo>(combo.classic);
-    return control ? control->GetSelect() : -1;
-  }
-  // Whether the panel shows the thread's description (its row of the standard, "M20" on the shaft)
-  // in place of its diameter.
-  bool DescriptionShown() const {
-    if (Widget()) {
-      auto* description = QARWidgetControl<QARVidWidget>("ParmThreadDesc");
-      auto* diameter = QARWidgetControl<QARVidWidget>("ParmThreadDiameter");
-      return description && diameter && description->GetVisibleFlag() && !diameter->GetVisibleFlag();
-    }
-    auto* description = QARClassicControl<QARQvoParamFrame>("FrmThreadThDesc");
-    auto* diameter = QARClassicControl<QARDialog>("FrmThreadThDiam");
-    return description && diameter && description->GetVisibility() == QARDlgShow &&
-           diameter->GetVisibility() != QARDlgShow && description->GetParameter() &&
-           description->GetParameter()->GetTextValue().str() == "M20";
-  }
-  // The no-standard line, the last one of the standard combo.
-  void ChooseNoStandard() { user->Select(Name(kStandard), std::to_string(LineCount(kStandard) - 1)); }
-
-  QARSpecObject* part = nullptr;
-  QARSpecObject* body = nullptr;
-  QARSpecObject* shaft = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
-};
+using ThreadScenarioTest = ThreadScenario;
 
 // ---------------------------------------------------------------------------------------------
 // Creation and the two faces
@@ -315,13 +110,7 @@ TEST_P(ThreadScenarioTest, ALimitTheAxisNeverCrossesLeavesNoSupportHeightAndTheJ
     QARSetVidDisplayRequired(false);
     ASSERT_NE(Thread(), nullptr);
     EXPECT_DOUBLE_EQ(PartThread()->GetSupportHeightParm()->GetRealValue(), 0.0);
-    QARReplayJournalOnAFreshScene(part,
-                                  [this] {
-                                    Open();
-                                    QARMacroJournal::StopRecording();
-                                    return part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+    ExpectTheJournalReplays();
   }
 }
 
@@ -332,10 +121,7 @@ TEST_P(ThreadScenarioTest, ALimitTheAxisNeverCrossesLeavesNoSupportHeightAndTheJ
 TEST_P(ThreadScenarioTest, ChoosingATapIsWrittenAndJournaledAsAnExplicitPolarity) {
   StartOnShaft();
   const int mark = Mark();
-  if (Widget())
-    user->Click("TapBtn");
-  else
-    user->Check("TapPolarity", true);
+  ChooseTap();
   EXPECT_EQ(Calls(mark), Strings{"SetExplicitPolarity"});
   EXPECT_EQ(PartThread()->GetPolarity(), 1);
   EXPECT_NE(QARJournalLineOf("SetExplicitPolarity").find("SetExplicitPolarity 1"), std::string::npos)
@@ -345,18 +131,12 @@ TEST_P(ThreadScenarioTest, ChoosingATapIsWrittenAndJournaledAsAnExplicitPolarity
 TEST_P(ThreadScenarioTest, ALeftHandedSideIsWrittenAndJournaledAndTheSameSideAgainChangesNothing) {
   StartOnShaft();
   int mark = Mark();
-  if (Widget())
-    user->Select("ComboThreadSide", "1");
-  else
-    user->Check("ComboSens2", true);
+  ChooseLeftSide();
   EXPECT_EQ(Calls(mark), Strings{"put_Side"});
   EXPECT_EQ(ThreadFeature()->GetSide(), 1);
   EXPECT_NE(QARJournalLineOf("put_Side", 2).find("put_Side 1"), std::string::npos) << QARJournalLineOf("put_Side", 2);
   mark = Mark();
-  if (Widget())
-    user->Select("ComboThreadSide", "1");
-  else
-    user->Check("ComboSens2", true);
+  ChooseLeftSide();
   EXPECT_EQ(Calls(mark), Strings{});
   EXPECT_EQ(ThreadFeature()->GetSide(), 1);
 }
@@ -364,10 +144,7 @@ TEST_P(ThreadScenarioTest, ALeftHandedSideIsWrittenAndJournaledAndTheSameSideAga
 // A tap takes 1.1 times the diameter of the support it is put on.
 TEST_P(ThreadScenarioTest, ATapOnTheSupportIsWiderThanItByATenth) {
   StartOnShaft();
-  if (Widget())
-    user->Click("TapBtn");
-  else
-    user->Check("TapPolarity", true);
+  ChooseTap();
   ClickField(kLateralFace);
   const int mark = Mark();
   PickShaft("Lateral");
@@ -408,9 +185,8 @@ TEST_P(ThreadScenarioTest, TheAxisArrowReversesTheThreadWhereTheSupportAllowsIt)
   }
 }
 
-// A drag of the bottom handle in several steps writes the depth it ends at and journals it once,
-// when the drag ends.
-TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleIsJournaledOnceAtItsEnd) {
+// A drag of the bottom handle in several steps writes and journals the depth at each step.
+TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleJournalsEachDepthItWrites) {
   StartOnShaft();
   auto* handle = RunningHandle<QARAuiTranslator>("BottomAgent");
   ASSERT_NE(handle, nullptr);
@@ -421,12 +197,12 @@ TEST_P(ThreadScenarioTest, ADragOfTheDepthHandleIsJournaledOnceAtItsEnd) {
     drag.By(-2.0).By(-3.0).By(-1.0);
   }
   EXPECT_NEAR(ThreadFeature()->GetDepth(), depth - 6.0, 1e-9);
-  EXPECT_EQ(Calls(mark), Strings{"put_Depth"});
-  // A drag back to where it started writes nothing.
+  EXPECT_EQ(Calls(mark), (Strings{"put_Depth", "put_Depth", "put_Depth"}));
+  // A move that leaves the handle at the depth where the drag started writes nothing.
   const int again = Mark();
   {
     QARScriptedUser::Drag<QARAuiTranslator> drag(*handle);
-    drag.By(1.0).By(-1.0);
+    drag.By(0.0);
   }
   EXPECT_EQ(Calls(again), Strings{});
 }
@@ -568,10 +344,7 @@ TEST_P(ThreadScenarioTest, AnEditedThreadCancelledIsAsItWas) {
   EXPECT_TRUE(Shows(kLateralFace));
   EXPECT_TRUE(Shows(kLimitFace));
   EXPECT_TRUE(OKEnabled());
-  if (Widget())
-    user->Select("ComboThreadSide", "1");
-  else
-    user->Check("ComboSens2", true);
+  ChooseLeftSide();
   user->Select(Name(kStandard), "Metric Thick Pitch");
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(part), before);
