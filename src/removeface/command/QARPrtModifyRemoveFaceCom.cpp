@@ -202,6 +202,9 @@ void QARPrtModifyRemoveFaceCom::BuildGraph() {
     BuildFaceEdgeGraph();
   else
     BuildFaceOnlyGraph();
+  // The face-only mode checks its faces once, with the other modes: a second check made here
+  // ("PrtTrimInp1") would count the very faces the first one reported, since the graph changes no
+  // face, and the user would read the same loss twice under two keys.
   BuildLimitingFaceState();
   if (prt_limitingface_arrow != 0) AddReverseArrowTransitions();
   if (vidWidget_) vidWidget_->SetContext(context_);
