@@ -98,8 +98,7 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
     QARNotification* notification;
   };
   auto held = std::make_shared<Held>(notification);
-  const uint64_t sent = causeSerial_ ? causeSerial_ : ++sendSerial_;
-  auto delivery = [held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = sent] {
+  auto delivery = [held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
     Get().Deliver(s.get(), t.get(), held->notification, serial);
   };
   if (now && busy_ && InAState(target))
@@ -118,20 +117,13 @@ bool EngineCore::InAState(QARCommand* target) {
   return true;
 }
 
-// Whether the state command that command lies in started its graph after serial was sent.
-bool EngineCore::SentBeforeItsState(QARCommand* command, uint64_t serial) {
-  for (; command; command = command->father_)
-    if (QARStateCommand* stateCommand = AsStateCommand(command)) return serial <= stateCommand->stateSince_;
-  return false;
-}
-
 void EngineCore::DeliveryDone(QARNotification* notification) {
   if (auto it = inFlight_.find(notification); it != inFlight_.end() && --it->second == 0) inFlight_.erase(it);
   notification->Release();
 }
 
 // The agents of a state command take only what was sent once it had a state: a host delivering at
-// once would have found none to take it, nor any for what the callbacks send on receiving it.
+// once would have found none to take it.
 void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification, uint64_t serial) {
   for (QARCommand* command = target; command; command = command->father_) {
     matchedCallbacks_.clear();
@@ -150,8 +142,6 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
     RecordReceived(command, notification);
 
     QARHandle<QARCommand> keep(command);
-    const uint64_t outerCause = causeSerial_;
-    if (SentBeforeItsState(command, serial)) causeSerial_ = serial;
     for (QARCallbackId id : matchedCallbacks_) {
       // A callback may have withdrawn a later one.
       const CallbackRegistrations::Registration* r = command->registrations_->Find(id);
@@ -160,7 +150,6 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
       void* data = r->data;
       (command->*method)(sender, notification, data);
     }
-    causeSerial_ = outerCause;
     if (!matchedAgents_.empty()) stateCommand->ValueAgents(matchedAgents_, notification);
     return;
   }

@@ -75,7 +75,6 @@ class EngineCore {
   void Drain();
   void Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification, uint64_t serial);
   void DeliveryDone(QARNotification* notification);
-  static bool SentBeforeItsState(QARCommand* command, uint64_t serial);
   void EndSelected(QARCommand* command, QARCancelType type, QARCommand* cause);
   void InterruptAll(QARCommand* cause);
   static QARCommandSelector& selector();
@@ -87,9 +86,6 @@ class EngineCore {
   int depth_ = 0;
   uint64_t eventSerial_ = 0;
   uint64_t sendSerial_ = 0;
-  // While the callbacks of a notification sent before its command had a state run, what they
-  // send counts as sent with it (0: nothing of the kind is running).
-  uint64_t causeSerial_ = 0;
   bool suppressResume_ = false;
 
   // Deliveries queued or running, per notification.
