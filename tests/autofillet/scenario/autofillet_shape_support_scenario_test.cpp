@@ -115,7 +115,9 @@ TEST_P(AutoFilletShapeSupportScenarioTest, ARefusedFaceLeavesOKWaitingForTheSupp
 
   ASSERT_TRUE(user->Edit(QARISpecObject_var(AutoFillet())->GetName().str()));
   ASSERT_TRUE(Current());
-  if (Widget()) EXPECT_EQ(State(), "SuppSurfState");
+  if (Widget()) {
+    EXPECT_EQ(State(), "SuppSurfState");
+  }
   EXPECT_EQ(FunctionalFaces(), 1);
   EXPECT_TRUE(AutoFillet()->GetSupportSurface());
   EXPECT_TRUE(OkEnabled());
@@ -138,7 +140,9 @@ TEST_P(AutoFilletShapeSupportScenarioTest, ASurfacePickedOnTheSupportFieldGoesOn
   user->OK();
   EXPECT_FALSE(Current());
   ASSERT_TRUE(user->Edit(QARISpecObject_var(AutoFillet())->GetName().str()));
-  if (Widget()) EXPECT_EQ(State(), "SuppSurfState");
+  if (Widget()) {
+    EXPECT_EQ(State(), "SuppSurfState");
+  }
   user->Cancel();
 }
 
