@@ -122,9 +122,10 @@ bool QARPrtCreateChamferCommand::ActCreateChamfer(void*) {
         ExecuteUndoAtEnd();
         return false;
       }
-    } else if (QARIPrtFactory_var factory{part}) {
-      // Without a factory the definition command has no chamfer and ends cancelled.
-      chamfer_ = factory->CreateChamfer(GetContextType());
+    } else {
+      // A part without a feature factory raises the host's null-handle error here: the user reads
+      // it and the definition command runs on no chamfer until it is cancelled.
+      chamfer_ = QARIPrtFactory_var(part)->CreateChamfer(GetContextType());
     }
     ApplyKeptValues(chamfer_);
     if (QARIChamfer_var chamfer{chamfer_}) {

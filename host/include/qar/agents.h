@@ -120,13 +120,18 @@ class QARAcquisitionAgent : public QARDialogAgent {
     message_ = message;
   }
   const QARUnicodeString& GetMessage() const { return message_; }
+  // The viewer's contextual menu of the right-click that valued the agent, while the transitions
+  // that right-click set off run (QARAgentBhvContextualMenu); null otherwise.
+  QARDlgContextualMenu* GetContextualMenu() const { return menu_; }
 
  protected:
   bool FiltersAccept();
 
  private:
+  friend class qarengine::EngineCore;
   std::vector<QARAcquisitionFilter*> filters_;
   QARUnicodeString message_;
+  QARDlgContextualMenu* menu_ = nullptr;  // the viewer's, for the right-click's time
 };
 
 class QARPathElementAgent : public QARAcquisitionAgent {
@@ -164,6 +169,9 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   // QARAgentBhvPrevaluation: the path becomes its value (GetValue, GetElementValue) but its output
   // stays unset. Answers whether it took it.
   bool TakePrevaluation(QARPathElement* path);
+  // The same for the path of a right-click in the viewer, for an agent with the behaviour
+  // QARAgentBhvContextualMenu, which takes no pick and no prevaluation.
+  bool TakeRightClick(QARPathElement* path);
 
   // What the frame's prompt line asks the user to pick while the agent waits (QARFrmGetPrompt).
   void SetPrompt(const QARUnicodeString& prompt) { prompt_ = prompt; }
@@ -179,7 +187,7 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   QARBaseUnknown* ElementOf(QARPathElement* path) const;
   // The path the agent would take from picked (its types and filters passed), with its element;
   // null when it would take none.
-  QARHandle<QARPathElement> Candidate(QARPathElement* picked, QARBaseUnknown*& element);
+  QARHandle<QARPathElement> Candidate(QARPathElement* picked, QARBaseUnknown*& element, bool rightClick = false);
   void KeepValue(QARPathElement* path, QARBaseUnknown* element);
 
   std::vector<std::string> types_;

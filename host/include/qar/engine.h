@@ -15,6 +15,7 @@
 #include "qar/objectmodeler.h"
 
 class QARCommand;
+class QARDlgContextualMenu;
 class QARDialogAgent;
 class QARDialogState;
 class QARPathElement;
@@ -62,7 +63,7 @@ enum QARAgentEndType : int {
 
 // Agent behaviours: a bit set given to an agent's constructor or to SetBehavior. Every bit is kept
 // on the agent; those named here have a meaning in this host. The library passes further bits
-// (0x20, 0x800, 0x4000, 0x8000, 0x40000, 0x200000, 0x800000, 0x4000000 and higher) which no
+// (0x20, 0x800, 0x4000, 0x8000, 0x40000, 0x200000, 0x800000 and above 0x4000000) which no
 // area of this host reads yet.
 using QARAgentBehavior = uint64_t;
 constexpr QARAgentBehavior QARAgentBhvNone = 0;
@@ -82,6 +83,10 @@ constexpr QARAgentBehavior QARAgentBhvPrevaluation = 0x10;
 constexpr QARAgentBehavior QARAgentBhvNewValue = 0x40;
 // An indication agent valued by a double click in the view.
 constexpr QARAgentBehavior QARAgentBhvDoubleClick = 0x400000;
+// A path element agent valued by a right-click in the viewer, and by no pick: the path under the
+// cursor becomes its value and, while the transitions it sets off run, it holds the contextual
+// menu the viewer shows for that right-click (QARAcquisitionAgent::GetContextualMenu).
+constexpr QARAgentBehavior QARAgentBhvContextualMenu = 0x4000000;
 
 // ---------------------------------------------------------------------------------------------
 // Methods the engine calls on commands
@@ -297,6 +302,12 @@ class QARCommandSelector {
   // to the agents that take prevaluations (QARAgentBhvPrevaluation), which are prevalued with it
   // and the viewer notification of the move. Answers the agent that took it, or null.
   QARDialogAgent* OfferPreselection(QARPathElement* path, int modifiers = 0);
+  // A right-click in the viewer on path: a new contextual menu of the viewer is offered with it, as
+  // a pick is, to the agents that take right-clicks (QARAgentBhvContextualMenu), whose transitions
+  // fill the menu. Answers the menu the viewer then shows, in which the user chooses an item by
+  // name (QARDlgContextualMenu::Choose); the viewer holds it until its next right-click or the
+  // session reset. Null when no agent took the right-click.
+  QARDlgContextualMenu* OfferRightClick(QARPathElement* path);
   // The user's Escape: cancels the innermost command.
   void CancelInnermostCommand();
   // The user's undo while commands run: the newest change of the undo log is undone, then each

@@ -303,6 +303,23 @@ QARDialogAgent* EngineCore::Preselect(QARPathElement* path, QARNotification* eve
   });
 }
 
+QARDlgContextualMenu* EngineCore::RightClick(QARPathElement* path) {
+  // The menu of the right-click before goes now: its items and what they sent are over.
+  viewerMenu_ = QARHandle<QARDlgContextualMenu>::Adopt(new QARDlgContextualMenu(nullptr, "ViewerContextualMenu"));
+  QARDlgContextualMenu* menu = viewerMenu_.get();
+  const QARDialogAgent* taker =
+      OfferToRunningAgents(path, [menu](QARStateCommand& sc, QARPathElementAgent& agent, QARPathElement* p) {
+        if (!agent.TakeRightClick(p)) return false;
+        const QARHandle<QARPathElementAgent> alive(&agent);
+        agent.menu_ = menu;
+        sc.ValueAgents({&agent}, nullptr);
+        agent.menu_ = nullptr;
+        return true;
+      });
+  if (!taker) viewerMenu_ = nullptr;
+  return viewerMenu_.get();
+}
+
 void EngineCore::Escape() {
   Post([this] {
     QARCommand* command = Innermost();
@@ -336,6 +353,7 @@ void EngineCore::Reset() {
   cleanerSet_.clear();
   inFlight_.clear();
   suppressResume_ = false;
+  viewerMenu_ = nullptr;
   dpx_.clear();
   faults_.clear();
 }

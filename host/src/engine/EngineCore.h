@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qar/agents.h"
+#include "qar/dlgmenus.h"
 #include "qar/engine.h"
 #include "qar/statecommand.h"
 
@@ -50,6 +51,9 @@ class EngineCore {
   QARDialogAgent* Pick(QARPathElement* path, QARNotification* event = nullptr);
   // The cursor over path: the first prevaluation agent that takes it is prevalued.
   QARDialogAgent* Preselect(QARPathElement* path, QARNotification* event);
+  // A right-click on path with the viewer's new menu: the menu the viewer shows, held until the
+  // next right-click, or null when no agent took it.
+  QARDlgContextualMenu* RightClick(QARPathElement* path);
   // Offers path, at the engine's turn, to the path agents of the innermost running command's current
   // state, then of the commands it runs in: the first one take answers true for is the taker.
   QARDialogAgent* OfferToRunningAgents(
@@ -89,6 +93,7 @@ class EngineCore {
   std::vector<QARBaseUnknown*> cleaner_;
   std::unordered_set<QARBaseUnknown*> cleanerSet_;
 
+  QARHandle<QARDlgContextualMenu> viewerMenu_;
   std::vector<QARDPXRecord> dpx_;
   std::vector<QAREngineFault> faults_;
 

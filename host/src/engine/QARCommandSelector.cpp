@@ -42,6 +42,10 @@ QARDialogAgent* QARCommandSelector::OfferPreselection(QARPathElement* path, int 
   return qarengine::EngineCore::Get().Preselect(path, event.get());
 }
 
+QARDlgContextualMenu* QARCommandSelector::OfferRightClick(QARPathElement* path) {
+  return qarengine::EngineCore::Get().RightClick(path);
+}
+
 void QARCommandSelector::CancelInnermostCommand() { qarengine::EngineCore::Get().Escape(); }
 
 void QARCommandSelector::UndoLastChange() {

@@ -62,9 +62,12 @@ QARPathElement* QARPathElementAgent::ProcessPickedPath(QARPathElement* path) {
   return path;
 }
 
-QARHandle<QARPathElement> QARPathElementAgent::Candidate(QARPathElement* picked, QARBaseUnknown*& element) {
+QARHandle<QARPathElement> QARPathElementAgent::Candidate(QARPathElement* picked, QARBaseUnknown*& element,
+                                                         bool rightClick) {
   element = nullptr;
   if (!picked || !TakesNewValue() || (GetBehavior() & QARAgentBhvTakesNoPick)) return nullptr;
+  // An agent of right-clicks takes nothing else, and only it takes them.
+  if (((GetBehavior() & QARAgentBhvContextualMenu) != 0) != rightClick) return nullptr;
   auto path = QARHandle<QARPathElement>::Adopt(ProcessPickedPath(picked));
   if (!path) return nullptr;
   QARBaseUnknown* found = ElementOf(path.get());
@@ -101,6 +104,15 @@ bool QARPathElementAgent::TakePrevaluation(QARPathElement* picked) {
   const QARHandle<QARPathElement> path = Candidate(picked, element);
   if (!path) return false;
   KeepValue(path.get(), element);
+  return true;
+}
+
+bool QARPathElementAgent::TakeRightClick(QARPathElement* picked) {
+  QARBaseUnknown* element = nullptr;
+  const QARHandle<QARPathElement> path = Candidate(picked, element, true);
+  if (!path) return false;
+  KeepValue(path.get(), element);
+  SetValued(nullptr);
   return true;
 }
 

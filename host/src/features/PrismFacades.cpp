@@ -415,7 +415,15 @@ int& refusedCreations() {
   static int refused = 0;
   return refused;
 }
-const bool factoryResetHooked = (QARAddSessionResetHook([] { refusedCreations() = 0; }), true);
+bool& factoryAbsent() {
+  static bool absent = false;
+  return absent;
+}
+const bool factoryResetHooked = (QARAddSessionResetHook([] {
+                                   refusedCreations() = 0;
+                                   factoryAbsent() = false;
+                                 }),
+                                 true);
 
 bool refuseThisCreation() {
   (void)factoryResetHooked;
@@ -471,6 +479,7 @@ namespace qar_prism_facades {
 class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QAR_DECLARE_CLASS(PrtFactoryFacade)
  public:
+  static bool Accepts(QARBaseUnknown*) { return !factoryAbsent(); }
   QARISpecObject_var CreatePad(const QARISpecObject_var& profile) override { return CreatePrism("Pad", profile); }
   QARISpecObject_var CreatePocket(const QARISpecObject_var& profile) override { return CreatePrism("Pocket", profile); }
   QARISpecObject_var CreateShaft(const QARISpecObject_var& profile) override { return CreateRevol("Shaft", profile); }
@@ -660,6 +669,7 @@ QARSpecObject_var QARNewCountedFeature(const QARSpecObject& within, const char* 
 }
 
 void QARPrtFactoryControl::RefuseNextCreations(int count) { qar_prism_facades::refusedCreations() = count; }
+void QARPrtFactoryControl::SetFactoryAbsent(bool absent) { qar_prism_facades::factoryAbsent() = absent; }
 
 HRESULT QARGetElementDirection(QARBaseUnknown* element, QARMathVector& direction) {
   // A geometric line or plane is its own direction: the line's, the plane's normal.

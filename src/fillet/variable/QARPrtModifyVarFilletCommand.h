@@ -69,6 +69,12 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // radius has a point), the panels' propagation lines and display refreshed. A modeler's error is
   // dropped.
   void PropagateFillet();
+  // The same, answering the error of the kept edges' propagation (now the caller's to show or
+  // flush), or null.
+  QARError* ShowPropagation();
+  // The edge to keep the last pick added, when there is one, taken back after the kept edges'
+  // propagation failed, and the error shown.
+  void TakeBackKeepEdge(const QARISpecObject_var& added, QARError* error);
   // The objects given leave the fillet with what lies on them, one journal entry each, whether the
   // command, the classic panel's menu or the widget removes them; the propagation is shown again.
   void RemoveFilletElts(const QARListValQARISpecObject_var& objects) override;
@@ -414,8 +420,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // the edges state is first left.
   void UpdateDialogVidPanel();
   void SetDialogVidPropagComboSensitivity(bool sensitive);
-  // The edges to keep drawn in magenta as far as tangency takes them; none drawn without them.
-  void DrawKeepEdges(const QARListValQARISpecObject_var& keep);
+  // The edges to keep drawn in magenta as far as tangency takes them; none drawn without them, nor
+  // when their propagation fails, whose error it answers (else null).
+  QARError* DrawKeepEdges(const QARListValQARISpecObject_var& keep);
 
   // ---- Variation points ---------------------------------------------------------------------
   // A picked vertex or point of an edge of the fillet becomes a variation point with the panel's

@@ -27,11 +27,11 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
   }
   keepEdgeAgent_->InitializeAcquisition();
   EmptyISO();
+  QARISpecObject_var added;
   try {
     QARHandle<QARPathElement> picked(keepEdgeSelectionAgent_->GetValue());
     QARIBRepAccess_var access(picked ? PickedAccess(picked.get()) : nullptr);
     if (fillet && access && picked->FindElement("QARIREdge")) {
-      QARISpecObject_var added;
       if (ToggleKeepEdge(picked.get(), access, added) && added) JournalKeepEdge("AddEdgeToKeep", added);
       SetKeepEdgeListVidDialog();
     }
@@ -46,9 +46,22 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
     JournalInteger("put_KeepEdgeMode", 1);
   }
   keepEdgeSelectionAgent_->InitializeAcquisition();
-  PropagateFillet();
+  if (QARError* error = ShowPropagation()) TakeBackKeepEdge(added, error);
   RestoreDimensionHighlight();
   return true;
+}
+
+// The edge just kept cannot be propagated with the others: it leaves the fillet, journaled so that
+// a replay keeps what the fillet keeps, and the user reads why.
+void QARPrtModifyVarFilletCommand::TakeBackKeepEdge(const QARISpecObject_var& added, QARError* error) {
+  if (added) {
+    QARListValQARISpecObject_var taken;
+    taken.Append(added);
+    RemoveKeepElts(taken);
+    SetKeepEdgeListVidDialog();
+    if (const QARILifeCycleObject_var life{added.get()}) life->remove();
+  }
+  ManageError(error);
 }
 
 bool QARPrtModifyVarFilletCommand::ActClearKeepEdges(void*) {

@@ -25,6 +25,13 @@
 #include "qar/widgets.h"
 
 void QARPrtModifyVarFilletCommand::PropagateFillet() {
+  // Only the pick of an edge to keep can answer the kept edges' failed propagation, by taking that
+  // edge back: elsewhere the edges held stay kept and are only not drawn.
+  if (QARError* error = ShowPropagation()) error->Flush();
+}
+
+QARError* QARPrtModifyVarFilletCommand::ShowPropagation() {
+  QARError* keptEdgesError = nullptr;
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   std::optional<bool> ready;
@@ -47,7 +54,7 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
       // A propagation the modeler could not make goes along no edge: the user is not told, but the
       // fillet cannot be made until a change lets the modeler propagate it.
       ready = propagated && (propagated->Size() > 0 || ofFeatures) && !waitsForPoint;
-      DrawKeepEdges(keep);
+      keptEdgesError = DrawKeepEdges(keep);
       RefreshIndicators();
     } catch (QARError* error) {
       error->Release();
@@ -58,6 +65,7 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
   RefreshByCompatibility();
   UpdateDialogVidPanel();
   if (ready) SetOKAndPreviewSensitivity(*ready);
+  return keptEdgesError;
 }
 
 std::optional<QARListPtrQARCell> QARPrtModifyVarFilletCommand::PropagatedObjects(
@@ -105,18 +113,18 @@ void QARPrtModifyVarFilletCommand::SetOKAndPreviewSensitivity(bool ready) {
   ManagePREVIEWSensitivity(ready ? 1 : 0);
 }
 
-void QARPrtModifyVarFilletCommand::DrawKeepEdges(const QARListValQARISpecObject_var& keep) {
+QARError* QARPrtModifyVarFilletCommand::DrawKeepEdges(const QARListValQARISpecObject_var& keep) {
   QARListPtrQARCell kept;
   QARListPtrQARCell filled;
-  if (keep.Size() > 0) {
-    // The kept edges are shown as far as they go on by tangency.
-    if (QARError* error = QARXHContext::Catch([&] {
-          const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
-          kept = PropagateSpecs(keep, 0, container.get(), filled, GetFillet());
-        }))
-      error->Flush();
-  }
+  QARError* error = nullptr;
+  // The kept edges are shown as far as they go on by tangency.
+  if (keep.Size() > 0)
+    error = QARXHContext::Catch([&] {
+      const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+      kept = PropagateSpecs(keep, 0, container.get(), filled, GetFillet());
+    });
   CreateListEdgeForISO(&secondRep_, kept, filled, 255, 0, 255, 2, 2);
+  return error;
 }
 
 void QARPrtModifyVarFilletCommand::ConvertToMinimalPropagation() {

@@ -27,6 +27,18 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRemoveFaceCom, QARPrtModifyCmd, TypeOfClass_
 namespace {
 
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
+// Right-clicks in the viewer, for its contextual menu.
+constexpr QARAgentBehavior kMenuBehavior = 0x4000020;
+// What an item of the viewer's menu propagates: the faces (0 tangency, 1 fillet), the edges (0
+// tangent, 1 automatic).
+struct PropagationChoice {
+  bool edges;
+  int mode;
+};
+PropagationChoice kTangencyFaces{false, 0};
+PropagationChoice kFilletFaces{false, 1};
+PropagationChoice kTangentEdges{true, 0};
+PropagationChoice kAutomaticEdges{true, 1};
 constexpr QARAgentBehavior kDialogAgentBehavior = 32;
 constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr const char* kRecordName = "PartKeepEdges_TQZVersion";
@@ -94,6 +106,7 @@ void QARPrtModifyRemoveFaceCom::MakeAgents() {
     reverseArrowAgent_ = NewDialogAgent("ReverseArrow", QARPrtReverseOrientationNotif::ClassName());
   limitingFaceAgent_ = NewDialogAgent("LimitingFaceAgent", QARPrtLimitFaceSelectionNotification::ClassName());
   startAgent_ = NewDialogAgent("StartAgent", nullptr);
+  MakePropagationMenuAgents();
 }
 
 void QARPrtModifyRemoveFaceCom::ChoosePanel() {
@@ -127,11 +140,30 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
   }
   vidDialog_ = nullptr;
   vidWidget_ = nullptr;
-  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_), reinterpret_cast<QARDialogAgent**>(&edgeAgent_),
-                 &propAgent_, &removeAgent_, &keepAgent_, &removeClearAgent_, &keepClearAgent_, &removePropAgent_,
-                 &removeTabAgent_, &createLimitedFaceAgent_, &editLimitedFaceAgent_, &removeLimitedFaceAgent_,
-                 &clearLimitedFaceAgent_, &reverseArrowAgent_, &limitingFaceAgent_, &startAgent_, &exitAgent_,
-                 &okAgent_});
+  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&edgeAgent_),
+                 &propAgent_,
+                 &removeAgent_,
+                 &keepAgent_,
+                 &removeClearAgent_,
+                 &keepClearAgent_,
+                 &removePropAgent_,
+                 &removeTabAgent_,
+                 &createLimitedFaceAgent_,
+                 &editLimitedFaceAgent_,
+                 &removeLimitedFaceAgent_,
+                 &clearLimitedFaceAgent_,
+                 &reverseArrowAgent_,
+                 &limitingFaceAgent_,
+                 &startAgent_,
+                 &exitAgent_,
+                 &okAgent_,
+                 reinterpret_cast<QARDialogAgent**>(&filletPropCtxMenuAgent_),
+                 reinterpret_cast<QARDialogAgent**>(&edgePropCtxMenuAgent_),
+                 &tanFacePropAgent_,
+                 &filletPropAgent_,
+                 &tanPropAgent_,
+                 &autoPropAgent_});
 }
 
 const char* QARPrtModifyRemoveFaceCom::GetResourceFilename(int index) const {
@@ -204,6 +236,11 @@ void QARPrtModifyRemoveFaceCom::BuildGraph() {
     BuildFaceOnlyGraph();
   BuildLimitingFaceState();
   if (prt_limitingface_arrow != 0) AddReverseArrowTransitions();
+  if (prt_removeface_propagation != 0) AddFacePropagationTransitions();
+  if (FaceEdgeMode()) AddEdgePropagationTransitions();
+  // The face-only mode checks its faces once, with the other modes: a second check made here
+  // ("PrtTrimInp1") would count the very faces the first one reported, since the graph changes no
+  // face, and the user would read the same loss twice under two keys.
   if (vidWidget_) vidWidget_->SetContext(context_);
   if (panel_) panel_->Initialize(context_);
   if (FaceEdgeMode()) RefreshSelectionMode();
@@ -402,6 +439,43 @@ void QARPrtModifyRemoveFaceCom::BuildFaceOnlyGraph() {
   AddTransition(keepFacesState2_, keepFacesState_, on(propAgent_), Action(&C::PreviewRecolourAction));
 }
 
+void QARPrtModifyRemoveFaceCom::MakePropagationMenuAgents() {
+  using C = QARPrtModifyRemoveFaceCom;
+  filletPropCtxMenuAgent_ = NewPickAgent("FilletPropCtxMenu", QARIRSur::ClassName(), kMenuBehavior);
+  // The edges to remove are the edges the edge agent takes.
+  edgePropCtxMenuAgent_ = NewPickAgent("EdgePropCtxMenu", QARIREdge::ClassName(), kMenuBehavior);
+  edgePropCtxMenuAgent_->SetFilter(Filter(&C::EdgeFilter));
+  // Each is told, as a menu is filled, which item of it it takes.
+  tanFacePropAgent_ = NewDialogAgent("FilletPropAgent", nullptr);
+  filletPropAgent_ = NewDialogAgent("FilletPropAgent", nullptr);
+  tanPropAgent_ = NewDialogAgent("TanPropAgent", nullptr);
+  autoPropAgent_ = NewDialogAgent("AutoPropAgent", nullptr);
+}
+
+void QARPrtModifyRemoveFaceCom::AddFacePropagationTransitions() {
+  using C = QARPrtModifyRemoveFaceCom;
+  AddPropagationMenuTransitions(removeFacesState_, filletPropCtxMenuAgent_, Action(&C::FacePropagationMenuAction),
+                                {{filletPropAgent_, &kFilletFaces}, {tanFacePropAgent_, &kTangencyFaces}});
+}
+
+void QARPrtModifyRemoveFaceCom::AddEdgePropagationTransitions() {
+  using C = QARPrtModifyRemoveFaceCom;
+  AddPropagationMenuTransitions(removeEdgesState_, edgePropCtxMenuAgent_, Action(&C::EdgePropagationMenuAction),
+                                {{autoPropAgent_, &kAutomaticEdges}, {tanPropAgent_, &kTangentEdges}});
+}
+
+void QARPrtModifyRemoveFaceCom::AddPropagationMenuTransitions(
+    QARDialogState* state, QARPathElementAgent* menuAgent, QARDialogAction* fill,
+    std::initializer_list<std::pair<QARDialogAgent*, void*>> items) {
+  using C = QARPrtModifyRemoveFaceCom;
+  state->AddDialogAgent(menuAgent);
+  for (const auto& [agent, choice] : items) state->AddDialogAgent(agent);
+  AddTransition(state, state, IsOutputSetCondition(menuAgent), fill);
+  for (const auto& [agent, choice] : items)
+    AddTransition(state, state, IsOutputSetCondition(agent),
+                  Action(&C::MenuPropagationAction, nullptr, nullptr, choice));
+}
+
 void QARPrtModifyRemoveFaceCom::AddReverseArrowTransitions() {
   using C = QARPrtModifyRemoveFaceCom;
   for (QARDialogState* state : {removeFacesState_, keepFacesState_, removeFacesState2_, keepFacesState2_}) {
@@ -571,6 +645,12 @@ bool QARPrtModifyRemoveFaceCom::PreselectionAction(void*) {
 bool QARPrtModifyRemoveFaceCom::TangencyFacesAction(void*) { return PropagateFaces(0); }
 
 bool QARPrtModifyRemoveFaceCom::TangentEdgesAction(void*) { return PropagateEdges(0); }
+
+bool QARPrtModifyRemoveFaceCom::MenuPropagationAction(void* data) {
+  Restart({tanFacePropAgent_, filletPropAgent_, tanPropAgent_, autoPropAgent_});
+  const auto* choice = static_cast<const PropagationChoice*>(data);
+  return choice->edges ? PropagateEdges(choice->mode) : PropagateFaces(choice->mode);
+}
 
 bool QARPrtModifyRemoveFaceCom::StartAnyCond(void*) {
   if (!FaceEdgeMode()) return true;

@@ -5,11 +5,13 @@
 // creation command or in the edit command, with the classic panel or the widget pair.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/features/removeface.h"
 
+class QARDialogAction;
 class QARDialogAgent;
 class QARDialogCondition;
 class QARDialogState;
@@ -81,6 +83,15 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   void BuildFaceOnlyGraph();
   void BuildLimitingFaceState();
   void AddReverseArrowTransitions();
+  // The viewer's contextual menus on the elements to remove: their agents, and the transitions
+  // that fill a menu and that run the propagation chosen in it.
+  void MakePropagationMenuAgents();
+  void AddFacePropagationTransitions();
+  void AddEdgePropagationTransitions();
+  // menuAgent's right-click fills the viewer's menu (fill), and each item's agent runs its
+  // propagation (the choice, MenuPropagationAction's data).
+  void AddPropagationMenuTransitions(QARDialogState* state, QARPathElementAgent* menuAgent, QARDialogAction* fill,
+                                     std::initializer_list<std::pair<QARDialogAgent*, void*>> items);
   void CheckUnresolvedElements();
   void ShowKeepEdgesOption();
   void OnKeepEdgesChecked(QARCommand*, QARNotification*, void*);
@@ -108,6 +119,10 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   bool PreselectionAction(void* data);
   bool TangencyFacesAction(void* data);
   bool TangentEdgesAction(void* data);
+  bool FacePropagationMenuAction(void* data);
+  bool EdgePropagationMenuAction(void* data);
+  // data: the PropagationChoice chosen in the viewer's menu.
+  bool MenuPropagationAction(void* data);
   bool StartAnyCond(void* data);
   bool FacesCond(void* data);
   bool EdgesCond(void* data);
@@ -134,6 +149,12 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   QARISpecObject_var FeaturizeEdge(QARPathElement* path);
   bool ReplaceMarkedFaces();
   void TakeFaceOut(int list, const QARISpecObject_var& element, bool journal);
+  // Whether the cell path designates is one of the elements to remove.
+  bool IsListedToRemove(QARPathElement* path) const;
+  // The viewer's menu of agent's right-click given a separator, the tangency item and the item
+  // named second, each taken by its agent.
+  void OfferPropagations(QARPathElementAgent* agent, const char* second, const char* secondKey,
+                         QARDialogAgent* secondAgent, QARDialogAgent* tangentAgent);
   void ResetKeepEdgesWhenEmpty();
   bool KeepEdgesApply() const;
   void RemoveLimitedFaceAt(int row);
@@ -198,6 +219,14 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   QARDialogAgent* startAgent_ = nullptr;
   QARDialogAgent* exitAgent_ = nullptr;
   QARDialogAgent* okAgent_ = nullptr;
+  QARPathElementAgent* filletPropCtxMenuAgent_ = nullptr;
+  QARPathElementAgent* edgePropCtxMenuAgent_ = nullptr;
+  QARDialogAgent* tanFacePropAgent_ = nullptr;
+  QARDialogAgent* filletPropAgent_ = nullptr;
+  QARDialogAgent* tanPropAgent_ = nullptr;
+  QARDialogAgent* autoPropAgent_ = nullptr;
+  // The items of the last menu each propagation agent takes (identity only: the viewer owns them).
+  std::vector<std::pair<QARDialogAgent*, QARCommand*>> menuItemTakers_;
   QARBaseUnknown_var faceToReplaceInRemoveList_;
   QARBaseUnknown_var faceToReplaceInKeepList_;
   int context_ = 0;

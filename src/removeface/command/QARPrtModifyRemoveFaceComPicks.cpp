@@ -4,6 +4,8 @@
 #include "framework/commands/PickedElementPosition.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
@@ -403,6 +405,58 @@ void QARPrtModifyRemoveFaceCom::CheckPreselection() {
 // ---------------------------------------------------------------------------------------------
 // Propagation
 // ---------------------------------------------------------------------------------------------
+// A right-click on a listed face offers its two propagations in the viewer's menu; elsewhere the
+// menu is left as the viewer made it.
+bool QARPrtModifyRemoveFaceCom::FacePropagationMenuAction(void*) {
+  if (!filletPropCtxMenuAgent_) return true;
+  if (IsListedToRemove(filletPropCtxMenuAgent_->GetValue()))
+    OfferPropagations(filletPropCtxMenuAgent_, "FilletPropagation", "FilletPropagation", filletPropAgent_,
+                      tanFacePropAgent_);
+  filletPropCtxMenuAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRemoveFaceCom::EdgePropagationMenuAction(void*) {
+  if (!edgePropCtxMenuAgent_) return true;
+  if (IsListedToRemove(edgePropCtxMenuAgent_->GetValue()))
+    OfferPropagations(edgePropCtxMenuAgent_, "AutoPropagation", "AutoPropagation", autoPropAgent_, tanPropAgent_);
+  edgePropCtxMenuAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyRemoveFaceCom::IsListedToRemove(QARPathElement* path) const {
+  const QARIBRepAccess_var access = path ? AccessOf(path) : QARIBRepAccess_var();
+  const QARIRemoveFace_var removeFace = RemoveFace();
+  if (!access || !access->GetCell() || !removeFace) return false;
+  QARListValQARISpecObject_var toRemove;
+  removeFace->GetFacesToRemove(toRemove);
+  for (int i = 1; i <= toRemove.Size(); ++i)
+    for (QARCell* cell : CellsOf(toRemove[i]))
+      if (cell == access->GetCell()) return true;
+  return false;
+}
+
+void QARPrtModifyRemoveFaceCom::OfferPropagations(QARPathElementAgent* agent, const char* second, const char* secondKey,
+                                                  QARDialogAgent* secondAgent, QARDialogAgent* tangentAgent) {
+  QARDlgContextualMenu* menu = agent->GetContextualMenu();
+  if (!menu) return;
+  // The items of a former menu are gone with it.
+  for (const auto& [taker, item] : menuItemTakers_)
+    taker->IgnoreOnNotify(item, QARDlgPushItem::GetMenuIActivateNotification());
+  menuItemTakers_.clear();
+  new QARDlgSeparator(menu, "Separator");
+  const auto offer = [&](const char* name, const char* key, QARDialogAgent* taker) {
+    auto* item = new QARDlgPushItem(menu, name);
+    item->SetTitle(QARMsgCatalog::BuildMessage("QARPrtCreateRemoveFacePanel", key, nullptr, 0, ""));
+    // The item's choice goes up to this command, whose agent takes it.
+    item->SetFather(this);
+    taker->AcceptOnNotify(item, QARDlgPushItem::GetMenuIActivateNotification());
+    menuItemTakers_.emplace_back(taker, item);
+  };
+  offer("TangentPropagation", "TangencyPropagation", tangentAgent);
+  offer(second, secondKey, secondAgent);
+}
+
 // The faces reached join the faces to remove, each journaled, so that a replayed macro removes
 // them too; a face that is a face to limit never joins.
 bool QARPrtModifyRemoveFaceCom::PropagateFaces(int mode) {

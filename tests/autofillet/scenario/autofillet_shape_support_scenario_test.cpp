@@ -1,8 +1,10 @@
 // The automatic fillet of the shape context with either panel, as the user goes from the start to
 // a fillet and back into it: a face of a solid picked before the support is refused with its key
-// and leaves OK and Preview as they were (waiting, in the classic panel that starts them so), a
-// face of a surface gives the support and the first functional face, and the fillet edited
-// afterwards holds them.
+// and leaves OK and Preview as they were (waiting in the classic panel, which starts them so; the
+// widget's own start request reaches no command, so its dialog starts them offered), a face of a
+// surface gives the support and the first functional face, and the fillet edited afterwards holds
+// them (and, with the widget, starts again on its support field). A surface picked on the support
+// field gives the support alone and goes on to the functional faces.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +55,13 @@ class AutoFilletShapeSupportScenarioTest : public QARBoxPartUserTest, public tes
     if (Widget()) return command->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonPreview) != 0;
     return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable;
   }
+  // The command started by its dictionary name with the shape context's argument.
+  void StartInTheShapeContext() {
+    auto* made = QARClassDictionary::Get().CreateByName("QARPrtModifyAutoFilletCommand", const_cast<char*>("SHAPE"));
+    ASSERT_TRUE(made);
+    QARCommandSelector::Get().StartCommand(dynamic_cast<QARCommand*>(made));
+    ASSERT_TRUE(Current());
+  }
   void ClickFunctionalFacesField() {
     if (Widget())
       ASSERT_TRUE(dynamic_cast<QARKstVidMultiSelector*>(
@@ -74,16 +83,12 @@ class AutoFilletShapeSupportScenarioTest : public QARBoxPartUserTest, public tes
 };
 
 TEST_P(AutoFilletShapeSupportScenarioTest, ARefusedFaceLeavesOKWaitingForTheSupport) {
-  auto* made = QARClassDictionary::Get().CreateByName("QARPrtModifyAutoFilletCommand", const_cast<char*>("SHAPE"));
-  ASSERT_TRUE(made);
-  QARCommandSelector::Get().StartCommand(dynamic_cast<QARCommand*>(made));
-  ASSERT_TRUE(Current());
+  ASSERT_NO_FATAL_FAILURE(StartInTheShapeContext());
   EXPECT_EQ(State(), "SuppSurfState");
   const bool okAtStart = OkEnabled();
   const bool previewAtStart = PreviewEnabled();
-  if (!Widget()) {
-    EXPECT_FALSE(okAtStart) << "no support yet";
-  }
+  EXPECT_EQ(okAtStart, Widget()) << "the classic panel starts waiting for the support";
+  EXPECT_EQ(previewAtStart, Widget());
 
   ASSERT_NO_FATAL_FAILURE(ClickFunctionalFacesField());
   EXPECT_EQ(State(), "FuncSurfState");
@@ -110,8 +115,34 @@ TEST_P(AutoFilletShapeSupportScenarioTest, ARefusedFaceLeavesOKWaitingForTheSupp
 
   ASSERT_TRUE(user->Edit(QARISpecObject_var(AutoFillet())->GetName().str()));
   ASSERT_TRUE(Current());
+  if (Widget()) {
+    EXPECT_EQ(State(), "SuppSurfState");
+  }
   EXPECT_EQ(FunctionalFaces(), 1);
   EXPECT_TRUE(AutoFillet()->GetSupportSurface());
+  EXPECT_TRUE(OkEnabled());
+  user->Cancel();
+}
+
+TEST_P(AutoFilletShapeSupportScenarioTest, ASurfacePickedOnTheSupportFieldGoesOnToTheFunctionalFaces) {
+  ASSERT_NO_FATAL_FAILURE(StartInTheShapeContext());
+  ASSERT_EQ(State(), "SuppSurfState");
+  user->Pick("Surface.1");
+  ASSERT_TRUE(AutoFillet()->GetSupportSurface());
+  EXPECT_EQ(QARISpecObject_var(AutoFillet()->GetSupportSurface())->GetName().str(), std::string("Surface.1"));
+  EXPECT_EQ(FunctionalFaces(), 0);
+  EXPECT_EQ(State(), "FuncSurfState");
+  EXPECT_TRUE(OkEnabled());
+  EXPECT_TRUE(PreviewEnabled());
+  user->PickCell("face", "Face", "Surface.1");
+  EXPECT_EQ(FunctionalFaces(), 1);
+  EXPECT_EQ(State(), "FuncSurfState");
+  user->OK();
+  EXPECT_FALSE(Current());
+  ASSERT_TRUE(user->Edit(QARISpecObject_var(AutoFillet())->GetName().str()));
+  if (Widget()) {
+    EXPECT_EQ(State(), "SuppSurfState");
+  }
   user->Cancel();
 }
 

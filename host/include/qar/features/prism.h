@@ -351,10 +351,12 @@ class QARIPrtFactory : public QARBaseUnknown {
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
 // The test's side of the factory: the next creations answer null (count -1: all of them until
-// the session reset).
+// the session reset); a part without a factory, which answers no QARIPrtFactory until the
+// session reset or until it is given back.
 class QARPrtFactoryControl {
  public:
   static void RefuseNextCreations(int count = 1);
+  static void SetFactoryAbsent(bool absent = true);
 };
 
 // The direction an element gives a prism: a geometric line's direction or a geometric plane's
