@@ -59,11 +59,13 @@ void BM_VariationPointPickedAndTakenBack(benchmark::State& state) {
   const QARIEdgeFillet_var edge = StartWithPoints(state, points, box, user);
   if (!edge) return;
   user.Click("PointFrame");
+  // The edge brought a point at each of its ends beside the ones added.
+  const int held = edge->GetVariationPoints().Size();
   for (auto _ : state) {
     user.PickCell("vertex", "Top/Front/Left");
     user.PickCell("vertex", "Top/Front/Left");
   }
-  if (edge->GetVariationPoints().Size() != points) state.SkipWithError("a picked point stayed or another left");
+  if (edge->GetVariationPoints().Size() != held) state.SkipWithError("a picked point stayed or another left");
   state.SetItemsProcessed(state.iterations() * points);
   while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
   QARResetSession();
