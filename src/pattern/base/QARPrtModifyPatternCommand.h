@@ -194,6 +194,11 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool restoringCount_ = false;
 
   void InitModifyPatternCommand(int createFlag, int context);
+  // A user-feature instance is patterned alone: whether item, beside the items listed, is refused
+  // for it ("PrtPattInp25" shown, the selection emptied).
+  bool RefusedBesideUserFeatureInstance(const QARListValQARISpecObject_var& listed, const QARISpecObject_var& item);
+  // Takes item into the pattern (or out of its list), shows it in the panel and journals it.
+  void TakeItem(const QARListValQARISpecObject_var& listed, const QARISpecObject_var& item);
   // Whether a list of items takes the candidate: never beside a user-feature instance
   // ("PrtPattInp25", the refusal noted), and one the move-validity check refuses only when the
   // user answers Yes to the question, asked until then.

@@ -78,13 +78,7 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
       item = itemToReplace_;
     else if (context_ == 0 || context_ == 1)
       itemToReplace_ = nullptr;
-    // A user-feature instance is patterned alone.
-    if (!itemRefused_ && (HoldsUserFeatureInstance(listed) || IsUserFeatureInstance(item)) &&
-        (listed.Size() > 1 || (IsSelectorOpen() && listed.Size() > 0))) {
-      ShowInputError("PrtPattInp25");
-      if (QARHSO* hso = GetHSO()) hso->Empty();
-      item = nullptr;
-    }
+    if (RefusedBesideUserFeatureInstance(listed, item)) item = nullptr;
     if (item && intoList) {
       // A pattern of the main body copies the whole solid: the body is never an item of a list, so
       // the list starts from the item picked alone.
@@ -97,33 +91,43 @@ bool QARPrtModifyPatternCommand::ActItem(void*) {
     if (!item && context_ == 0 && createFlag_ && IsSelectorOpen() && pattern->IsListMode() &&
         object->GetItemList().Size() == 1)
       SwitchListMode(0);
-    if (!item) return;
-    const QARListValQARISpecObject_var before = object ? object->GetItemList() : QARListValQARISpecObject_var();
-    const bool found = Contains(listed, item);
-    QARPrtCreatePatternPanel* panel = GetPatternPanel();
-    QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget();
-    if (found && !pattern->IsListMode() && object && context_ == 0) {
-      object->SetItemToCopy(item);
-    } else {
-      QARISpecObject_var previous = pattern->GetItemToCopy();
-      pattern->ToggleItem(item);
-      if (previous && panel && !panel->IsBagOpened() && !pattern->IsListMode()) RemoveItemImpactFeat(previous);
-    }
-    const QARListValQARISpecObject_var after = pattern->GetItems();
-    const bool shown = Contains(after, item);
-    for (QARISpecObject_var shownItem : {item}) {
-      if (panel) shown ? panel->SetItemName(shownItem) : panel->UnsetItemName(shownItem);
-      if (widget) shown ? widget->SetItemName(shownItem) : widget->UnsetItemName(shownItem);
-    }
-    pattern->GetReferencePoint(itemReferencePoint_);
-    if (panel) panel->UpdateItemLabel();
-    if (widget) widget->UpdateItemLabel();
-    JournalItemToCopy(item);
-    PushButtonOK(nullptr);
+    if (item) TakeItem(listed, item);
   }();
   if (itemAgent_) itemAgent_->InitializeAcquisition();
   itemToReplace_ = nullptr;
   return answer;
+}
+
+bool QARPrtModifyPatternCommand::RefusedBesideUserFeatureInstance(const QARListValQARISpecObject_var& listed,
+                                                                  const QARISpecObject_var& item) {
+  if (itemRefused_ || !(HoldsUserFeatureInstance(listed) || IsUserFeatureInstance(item))) return false;
+  if (listed.Size() <= 1 && !(IsSelectorOpen() && listed.Size() > 0)) return false;
+  ShowInputError("PrtPattInp25");
+  if (QARHSO* hso = GetHSO()) hso->Empty();
+  return true;
+}
+
+void QARPrtModifyPatternCommand::TakeItem(const QARListValQARISpecObject_var& listed, const QARISpecObject_var& item) {
+  const QARIPrtPattern_var pattern(pattern_);
+  const QARIPrtPatternObj_var object(pattern_);
+  QARPrtCreatePatternPanel* panel = GetPatternPanel();
+  QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget();
+  if (Contains(listed, item) && !pattern->IsListMode() && object && context_ == 0) {
+    object->SetItemToCopy(item);
+  } else {
+    QARISpecObject_var previous = pattern->GetItemToCopy();
+    pattern->ToggleItem(item);
+    if (previous && panel && !panel->IsBagOpened() && !pattern->IsListMode()) RemoveItemImpactFeat(previous);
+  }
+  const bool shown = Contains(pattern->GetItems(), item);
+  QARISpecObject_var shownItem = item;  // the panels' unset takes the item to change
+  if (panel) shown ? panel->SetItemName(shownItem) : panel->UnsetItemName(shownItem);
+  if (widget) shown ? widget->SetItemName(shownItem) : widget->UnsetItemName(shownItem);
+  pattern->GetReferencePoint(itemReferencePoint_);
+  if (panel) panel->UpdateItemLabel();
+  if (widget) widget->UpdateItemLabel();
+  JournalItemToCopy(item);
+  PushButtonOK(nullptr);
 }
 
 void QARPrtModifyPatternCommand::SwitchListMode(int on) {
