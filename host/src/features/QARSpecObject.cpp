@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qar/errors.h"
+#include "qar/features/creationorder.h"
 #include "qar/features/events.h"
 #include "qar/features/spec.h"
 #include "qar/features/update.h"
@@ -25,10 +26,13 @@ std::unordered_map<QARSpecObject*, std::uint64_t>& liveObjects() {
   return live;
 }
 
-std::uint64_t nextRank() {
+// The rank of the last object made.
+std::uint64_t& lastRank() {
   static std::uint64_t rank = 0;
-  return ++rank;
+  return rank;
 }
+
+std::uint64_t nextRank() { return ++lastRank(); }
 
 std::vector<QARSpecObject_var>& openDocuments() {
   static std::vector<QARSpecObject_var> documents;
@@ -113,6 +117,13 @@ QARSpecObject* QARSpecObject::Create(const char* lateType, const char* name) {
   QAREnsureFeatureFamilies();
   return new QARSpecObject(QARDeclareLateType(lateType), name);
 }
+
+QARCreationOrder::Rank QARCreationOrder::Of(QARBaseUnknown* object) {
+  const auto found = liveObjects().find(QARSpecObject::From(object));
+  return found == liveObjects().end() ? 0 : found->second;
+}
+
+QARCreationOrder::Rank QARCreationOrder::Next() { return lastRank() + 1; }
 
 QARSpecObject* QARSpecObject::From(QARBaseUnknown* object) {
   if (!object) return nullptr;

@@ -3,8 +3,6 @@
 // question and the profile warning, and the hooks around the shape update.
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 
-#include <algorithm>
-
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/ElementHiding.h"
 #include "framework/panels/QARPrtErrorPanel.h"
@@ -16,6 +14,7 @@
 #include "qar/editor.h"
 #include "qar/env.h"
 #include "qar/errors.h"
+#include "qar/features/creationorder.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/graphicproperties.h"
@@ -47,13 +46,6 @@ bool IsHidden(const QARISpecObject_var& sketch) {
 
 QARUnicodeString TextOf(const QARError* error) { return error ? error->GetNLSMessage() : QARUnicodeString(); }
 
-void CollectSketches(const QARSpecObject& node, std::vector<const QARSpecObject*>& sketches) {
-  for (const auto& child : node.GetChildren()) {
-    if (QARISketch_var(child.get())) sketches.push_back(child.get());
-    CollectSketches(*child, sketches);
-  }
-}
-
 }  // namespace
 
 QARPrtModifySketchBasedFeatureCmd::QARPrtModifySketchBasedFeatureCmd(const QARString& name, int createFlag,
@@ -61,7 +53,8 @@ QARPrtModifySketchBasedFeatureCmd::QARPrtModifySketchBasedFeatureCmd(const QARSt
                                                                      QARPathElement* activeObjectPath,
                                                                      QARPathElement* workingPath, QARString headerName)
     : QARPrtModifyCmd(name, createFlag, mode, activeObjectPath, workingPath, std::move(headerName)),
-      createFlag_(createFlag) {
+      createFlag_(createFlag),
+      firstRankOfItsOwn_(QARCreationOrder::Next()) {
   planeAgent_ = new QARFeatureImportAgent("SketchPlane");
   sketchErrorPanel_ = new QARPrtErrorPanel("QARPrtSketchErrorPanel", kBlockingYesNoStyle);
   sketchCreationAgent_ = new QARDialogAgent("_SketchCreate", QARAgentBhvNone, QARCommandModeUndefined);
@@ -72,7 +65,6 @@ QARPrtModifySketchBasedFeatureCmd::QARPrtModifySketchBasedFeatureCmd(const QARSt
   planeAgent_->SetPrompt("Select a Plane");
   sketchCreationAgent_->SetRepeatMode(1);
   sketchCreationAgent_->AcceptOnNotify(nullptr, "QARPrtProfileCreationNotification");
-  if (const QARSpecObject* part = QARSpecObject::From(GetPart().get())) CollectSketches(*part, earlierSketches_);
 }
 
 QARPrtModifySketchBasedFeatureCmd::~QARPrtModifySketchBasedFeatureCmd() {
@@ -315,10 +307,7 @@ bool QARPrtModifySketchBasedFeatureCmd::TestSketchAcqValidity(QARFeatureImportAg
   if (!agent || keepSketch_) return false;
   // Only a sketch made while the command ran may go: an earlier one is the user's data.
   QARISpecObject_var element(agent->GetElementValue());
-  const QARSpecObject* sketch = QARSpecObject::From(element.get());
-  if (!sketch || !QARISketch_var(element) ||
-      std::find(earlierSketches_.begin(), earlierSketches_.end(), sketch) != earlierSketches_.end())
-    return false;
+  if (!QARISketch_var(element) || QARCreationOrder::Of(element.get()) < firstRankOfItsOwn_) return false;
   if (QARIDescendants_var father{element->GetFather()}) father->RemoveChild(element.get());
   return false;
 }

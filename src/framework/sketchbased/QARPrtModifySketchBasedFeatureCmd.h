@@ -6,10 +6,10 @@
 
 #include <functional>
 #include <initializer_list>
-#include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/agents.h"
+#include "qar/features/creationorder.h"
 #include "qar/mathematics.h"
 #include "qar/sketch.h"
 
@@ -190,9 +190,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   unsigned char firstSketchHidden_ = 0;
   unsigned char otherSketchesHidden_ = 0;
   unsigned char stackedStatus_ = 0;
-  // The sketches the part held when the command was made: the user's, which a rejected
-  // acquisition never removes.
-  std::vector<const QARSpecObject*> earlierSketches_;
+  // The rank of the first object made after the command: what ranks lower the part held before,
+  // the user's, which a rejected acquisition never removes.
+  QARCreationOrder::Rank firstRankOfItsOwn_;
 };
 
 // A dimensional constraint of one of the profile's sketches is over-constrained.
