@@ -238,40 +238,33 @@ void QARPrtModifyCircularPatternCommand::AddAgentsToStates(QARDialogState* first
   if (multi) AddAgents(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
 }
 
-void QARPrtModifyCircularPatternCommand::AddTransitionRows(std::initializer_list<TransitionRow> rows) {
-  for (const TransitionRow& row : rows) {
-    if (!row.agent) continue;
-    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), row.action ? Action(row.action) : nullptr);
-  }
-}
-
 void QARPrtModifyCircularPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* inter,
                                                         QARDialogState* second, bool multi) {
   using Self = QARPrtModifyCircularPatternCommand;
-  AddTransitionRows({{second, second, itemAgent_, &Self::ActItem},
-                     {first, second, accItem_, nullptr},
-                     {first, first, accUpdate_, &Self::UpdatePreview},
-                     {inter, inter, accUpdate_, &Self::UpdatePreview},
-                     {second, second, accUpdate_, &Self::UpdatePreview},
-                     {first, first, accCurr_, &Self::ActCurrentSolid},
-                     {second, second, accCurr_, &Self::ActCurrentSolid},
-                     {first, first, number1_, &Self::ActNumber1},
-                     {first, first, number2_, &Self::ActNumber2},
-                     {first, first, step1_, &Self::ActStep1},
-                     {first, first, step2_, &Self::ActStep2},
-                     {first, first, length1_, &Self::ActLength1},
-                     {first, first, length2_, &Self::ActLength2},
-                     {first, first, invert1_, &Self::ActInvert1},
-                     {first, first, invert2_, &Self::ActInvert2},
-                     {first, first, axisRev2_, &Self::ActAxisRev2},
-                     {first, first, numberU_, &Self::ActNumberU},
-                     {first, first, numberV_, &Self::ActNumberV},
-                     {first, first, rotateXY_, &Self::ActRotateXY},
-                     {first, first, unequalStep_, &Self::ActUnequalStep},
-                     {first, first, axialRefParam_, &Self::ActRemoveAngularSpacingList},
-                     {first, inter, accRef_, nullptr},
-                     {second, inter, accRef_, nullptr},
-                     {inter, second, accItem_, nullptr}});
+  AddTransitionRows<Self>({{second, second, itemAgent_, &Self::ActItem},
+                           {first, second, accItem_, nullptr},
+                           {first, first, accUpdate_, &Self::UpdatePreview},
+                           {inter, inter, accUpdate_, &Self::UpdatePreview},
+                           {second, second, accUpdate_, &Self::UpdatePreview},
+                           {first, first, accCurr_, &Self::ActCurrentSolid},
+                           {second, second, accCurr_, &Self::ActCurrentSolid},
+                           {first, first, number1_, &Self::ActNumber1},
+                           {first, first, number2_, &Self::ActNumber2},
+                           {first, first, step1_, &Self::ActStep1},
+                           {first, first, step2_, &Self::ActStep2},
+                           {first, first, length1_, &Self::ActLength1},
+                           {first, first, length2_, &Self::ActLength2},
+                           {first, first, invert1_, &Self::ActInvert1},
+                           {first, first, invert2_, &Self::ActInvert2},
+                           {first, first, axisRev2_, &Self::ActAxisRev2},
+                           {first, first, numberU_, &Self::ActNumberU},
+                           {first, first, numberV_, &Self::ActNumberV},
+                           {first, first, rotateXY_, &Self::ActRotateXY},
+                           {first, first, unequalStep_, &Self::ActUnequalStep},
+                           {first, first, axialRefParam_, &Self::ActRemoveAngularSpacingList},
+                           {first, inter, accRef_, nullptr},
+                           {second, inter, accRef_, nullptr},
+                           {inter, second, accItem_, nullptr}});
   AddInterStateTransitions(first, inter, multi);
   AddSecondStateTransitions(first, inter, second, multi);
 }
@@ -284,60 +277,61 @@ void QARPrtModifyCircularPatternCommand::AddInterStateTransitions(QARDialogState
   AddTransition(inter, first,
                 AndCondition(NotCondition(Condition(&Self::ActSelectPtAgent)), IsOutputSetCondition(anchorAgent_)),
                 Action(&Self::ActErrorSelectionPt));
-  AddTransitionRows({{inter, first, directionAgent_, &Self::ActDir}, {inter, first, supportAgent_, &Self::ActSupport}});
+  AddTransitionRows<Self>(
+      {{inter, first, directionAgent_, &Self::ActDir}, {inter, first, supportAgent_, &Self::ActSupport}});
   // A count typed while the axis is being picked ends the pick when there is an axis already.
   AddTransition(inter, first, AndCondition(Condition(&Self::DirSelected), IsOutputSetCondition(number2_)), nullptr);
-  AddTransitionRows({{inter, inter, number1_, &Self::ActNumber1},
-                     {inter, inter, number2_, &Self::ActNumber2},
-                     {inter, inter, step1_, &Self::ActStep1},
-                     {inter, inter, step2_, &Self::ActStep2},
-                     {inter, inter, length1_, &Self::ActLength1},
-                     {inter, inter, length2_, &Self::ActLength2},
-                     {inter, inter, activateSiteAgent_, &Self::ActivateSite},
-                     {inter, inter, desactivateSiteAgent_, &Self::DesactivateSite},
-                     {inter, inter, numberU_, &Self::ActNumberU},
-                     {inter, inter, numberV_, &Self::ActNumberV},
-                     {inter, inter, rotateXY_, &Self::ActRotateXY},
-                     {inter, inter, invert1_, &Self::ActInvert1},
-                     {inter, inter, invert2_, &Self::ActInvert2},
-                     {inter, inter, unequalStep_, &Self::ActUnequalStep}});
+  AddTransitionRows<Self>({{inter, inter, number1_, &Self::ActNumber1},
+                           {inter, inter, number2_, &Self::ActNumber2},
+                           {inter, inter, step1_, &Self::ActStep1},
+                           {inter, inter, step2_, &Self::ActStep2},
+                           {inter, inter, length1_, &Self::ActLength1},
+                           {inter, inter, length2_, &Self::ActLength2},
+                           {inter, inter, activateSiteAgent_, &Self::ActivateSite},
+                           {inter, inter, desactivateSiteAgent_, &Self::DesactivateSite},
+                           {inter, inter, numberU_, &Self::ActNumberU},
+                           {inter, inter, numberV_, &Self::ActNumberV},
+                           {inter, inter, rotateXY_, &Self::ActRotateXY},
+                           {inter, inter, invert1_, &Self::ActInvert1},
+                           {inter, inter, invert2_, &Self::ActInvert2},
+                           {inter, inter, unequalStep_, &Self::ActUnequalStep}});
   if (multi)
-    AddTransitionRows({{inter, inter, multiSelectionAgent_, &Self::ActMultipleActivation},
-                       {inter, inter, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                       {inter, inter, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+    AddTransitionRows<Self>({{inter, inter, multiSelectionAgent_, &Self::ActMultipleActivation},
+                             {inter, inter, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                             {inter, inter, multiActivateAgent_, &Self::ActSelectCtxActivate}});
 }
 
 void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogState* first, QARDialogState* inter,
                                                                    QARDialogState* second, bool multi) {
   using Self = QARPrtModifyCircularPatternCommand;
-  AddTransitionRows({{first, first, parmSS_, &Self::ActStagerStep},
-                     {inter, inter, parmSS_, &Self::ActStagerStep},
-                     {first, first, activateSiteAgent_, &Self::ActivateSite},
-                     {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
-                     {first, first, dimensionAgent_, &Self::ActDim},
-                     {second, second, dimensionAgent_, &Self::ActDim},
-                     {inter, inter, dimensionAgent_, &Self::ActDim}});
+  AddTransitionRows<Self>({{first, first, parmSS_, &Self::ActStagerStep},
+                           {inter, inter, parmSS_, &Self::ActStagerStep},
+                           {first, first, activateSiteAgent_, &Self::ActivateSite},
+                           {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
+                           {first, first, dimensionAgent_, &Self::ActDim},
+                           {second, second, dimensionAgent_, &Self::ActDim},
+                           {inter, inter, dimensionAgent_, &Self::ActDim}});
   if (multi)
-    AddTransitionRows({{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
-                       {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
-                       {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                       {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                       {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
-                       {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}});
-  AddTransitionRows({{second, second, number1_, &Self::ActNumber1},
-                     {second, second, number2_, &Self::ActNumber2},
-                     {second, second, step1_, &Self::ActStep1},
-                     {second, second, step2_, &Self::ActStep2},
-                     {second, second, length1_, &Self::ActLength1},
-                     {second, second, length2_, &Self::ActLength2},
-                     {second, second, activateSiteAgent_, &Self::ActivateSite},
-                     {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
-                     {second, second, numberU_, &Self::ActNumberU},
-                     {second, second, numberV_, &Self::ActNumberV},
-                     {second, second, rotateXY_, &Self::ActRotateXY},
-                     {second, second, invert1_, &Self::ActInvert1},
-                     {second, second, invert2_, &Self::ActInvert2},
-                     {second, second, unequalStep_, &Self::ActUnequalStep}});
+    AddTransitionRows<Self>({{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
+                             {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
+                             {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                             {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                             {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
+                             {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+  AddTransitionRows<Self>({{second, second, number1_, &Self::ActNumber1},
+                           {second, second, number2_, &Self::ActNumber2},
+                           {second, second, step1_, &Self::ActStep1},
+                           {second, second, step2_, &Self::ActStep2},
+                           {second, second, length1_, &Self::ActLength1},
+                           {second, second, length2_, &Self::ActLength2},
+                           {second, second, activateSiteAgent_, &Self::ActivateSite},
+                           {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
+                           {second, second, numberU_, &Self::ActNumberU},
+                           {second, second, numberV_, &Self::ActNumberV},
+                           {second, second, rotateXY_, &Self::ActRotateXY},
+                           {second, second, invert1_, &Self::ActInvert1},
+                           {second, second, invert2_, &Self::ActInvert2},
+                           {second, second, unequalStep_, &Self::ActUnequalStep}});
 }
 
 bool QARPrtModifyCircularPatternCommand::ActSelectPtAgent(void*) {
@@ -470,10 +464,6 @@ void QARPrtModifyCircularPatternCommand::AddEventHandlers() {
   for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
 }
 
-void QARPrtModifyCircularPatternCommand::SendToSelf(QARNotification* notification) {
-  SendNotification(this, this, notification);
-}
-
 #define QAR_CIRC_NOTIFYING_HANDLER(Handler, Notification) \
   void QARPrtModifyCircularPatternCommand::Handler(QARBaseUnknown*, QARSYPEventArgs*) { SendToSelf(new Notification); }
 QAR_CIRC_NOTIFYING_HANDLER(OnObjToPattEditorClick, QARPrtItemNotification)
@@ -496,17 +486,9 @@ QAR_CIRC_NOTIFYING_HANDLER(OnAngleXYChangeEvent, QARPrtAngleXYNotification)
 #undef QAR_CIRC_NOTIFYING_HANDLER
 
 void QARPrtModifyCircularPatternCommand::ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs*) {
-  if (!sender || !widget_) return;
-  QARISpecObject_var object;
-  widget_->GetFeatureToRemove(object);
-  if (!object) return;
-  widget_->UnsetItemName(object);
-  RemoveItemOfWidget(object);
+  RemoveItemChosenInWidget(sender, widget_);
 }
 
 void QARPrtModifyCircularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {
-  if (!sender || !widget_) return;
-  QARISpecObject_var object;
-  widget_->GetFeatureToReplace(object);
-  ReplaceRefItem(object);
+  ReplaceItemChosenInWidget(sender, widget_);
 }

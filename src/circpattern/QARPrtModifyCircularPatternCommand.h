@@ -91,13 +91,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void ConfigureCommand(int createFlag, int context);
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
   // One transition on an agent's output: its states, its agent (none: no transition) and action.
-  struct TransitionRow {
-    QARDialogState* from;
-    QARDialogState* to;
-    QARDialogAgent* agent;
-    bool (QARPrtModifyCircularPatternCommand::*action)(void*);
-  };
-  void AddTransitionRows(std::initializer_list<TransitionRow> rows);
   void AddTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
   void AddInterStateTransitions(QARDialogState* first, QARDialogState* inter, bool multi);
   void AddSecondStateTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
@@ -167,7 +160,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void PanelsManageIconForWarning(bool show);
   void PanelsSetStaggerSensitivity(bool enabled);
   bool PanelSingleItemList() override;
-  void SendToSelf(QARNotification* notification);
 
   QARPrtCreateCircularPatternPanel* panel_ = nullptr;
   QARDialogAgent* accItem_ = nullptr;

@@ -315,92 +315,66 @@ void QARPrtModifyRectangularPatternCommand::AddItemUpdateAndSpacingTransitions(Q
                                                                                QARDialogState* inter,
                                                                                QARDialogState* second) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  using Method = bool (Self::*)(void*);
-  struct Row {
-    QARDialogState* from;
-    QARDialogState* to;
-    QARDialogAgent* agent;
-    Method action;
-    void* data = nullptr;
-  };
-  const Row rows[] = {{second, second, itemAgent_, &Self::ActItem},
-                      {first, second, accItem_, nullptr},
-                      {first, first, accUpdate_, &Self::UpdatePreview},
-                      {inter, inter, accUpdate_, &Self::UpdatePreview},
-                      {second, second, accUpdate_, &Self::UpdatePreview},
-                      {first, first, accCurr_, &Self::ActCurrentSolid},
-                      {second, second, accCurr_, &Self::ActCurrentSolid},
-                      {first, first, number1_, &Self::ActNumber1},
-                      {first, first, number2_, &Self::ActNumber2},
-                      {first, first, step1_, &Self::ActStep1},
-                      {first, first, step2_, &Self::ActStep2},
-                      {first, first, length1_, &Self::ActLength1},
-                      {first, first, length2_, &Self::ActLength2},
-                      {first, first, unequalStep1_, &Self::ActUnequalStep1},
-                      {first, first, unequalStep2_, &Self::ActUnequalStep2},
-                      {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
-                      {second, second, unequalStep1_, &Self::ActUnequalStep1},
-                      {second, second, unequalStep2_, &Self::ActUnequalStep2},
-                      {second, second, equalSpacing_, &Self::ActRemoveSpacingList},
-                      {inter, inter, unequalStep1_, &Self::ActUnequalStep1},
-                      {inter, inter, unequalStep2_, &Self::ActUnequalStep2},
-                      {inter, inter, equalSpacing_, &Self::ActRemoveSpacingList}};
-  for (const Row& row : rows) {
-    if (!row.agent) continue;
-    QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
-    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
-  }
+  AddTransitionRows<Self>({{second, second, itemAgent_, &Self::ActItem},
+                           {first, second, accItem_, nullptr},
+                           {first, first, accUpdate_, &Self::UpdatePreview},
+                           {inter, inter, accUpdate_, &Self::UpdatePreview},
+                           {second, second, accUpdate_, &Self::UpdatePreview},
+                           {first, first, accCurr_, &Self::ActCurrentSolid},
+                           {second, second, accCurr_, &Self::ActCurrentSolid},
+                           {first, first, number1_, &Self::ActNumber1},
+                           {first, first, number2_, &Self::ActNumber2},
+                           {first, first, step1_, &Self::ActStep1},
+                           {first, first, step2_, &Self::ActStep2},
+                           {first, first, length1_, &Self::ActLength1},
+                           {first, first, length2_, &Self::ActLength2},
+                           {first, first, unequalStep1_, &Self::ActUnequalStep1},
+                           {first, first, unequalStep2_, &Self::ActUnequalStep2},
+                           {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
+                           {second, second, unequalStep1_, &Self::ActUnequalStep1},
+                           {second, second, unequalStep2_, &Self::ActUnequalStep2},
+                           {second, second, equalSpacing_, &Self::ActRemoveSpacingList},
+                           {inter, inter, unequalStep1_, &Self::ActUnequalStep1},
+                           {inter, inter, unequalStep2_, &Self::ActUnequalStep2},
+                           {inter, inter, equalSpacing_, &Self::ActRemoveSpacingList}});
 }
 
 void QARPrtModifyRectangularPatternCommand::AddDimensionAndValueTransitions(QARDialogState* first,
                                                                             QARDialogState* inter,
                                                                             QARDialogState* second, bool multi) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  using Method = bool (Self::*)(void*);
-  struct Row {
-    QARDialogState* from;
-    QARDialogState* to;
-    QARDialogAgent* agent;
-    Method action;
-    void* data = nullptr;
-  };
-  const Row rows[] = {{first, first, dimensionAgent_, &Self::ActDim},
-                      {second, second, dimensionAgent_, &Self::ActDim},
-                      {inter, inter, dimensionAgent_, &Self::ActDim},
-                      {first, first, invert1_, &Self::ActInvert1},
-                      {first, first, invert2_, &Self::ActInvert2},
-                      {second, second, invert1_, &Self::ActInvert1},
-                      {second, second, invert2_, &Self::ActInvert2},
-                      {inter, inter, invert1_, &Self::ActInvert1},
-                      {inter, inter, invert2_, &Self::ActInvert2},
-                      {inter, inter, number1_, &Self::ActNumber1},
-                      {inter, inter, number2_, &Self::ActNumber2},
-                      {inter, inter, step1_, &Self::ActStep1},
-                      {inter, inter, step2_, &Self::ActStep2},
-                      {inter, inter, length1_, &Self::ActLength1},
-                      {inter, inter, length2_, &Self::ActLength2},
-                      {inter, inter, numberU_, &Self::ActNumberU},
-                      {inter, inter, numberV_, &Self::ActNumberV},
-                      {inter, inter, rotateXY_, &Self::ActRotateXY},
-                      {inter, inter, parmSS_, &Self::ActStagerStep},
-                      {inter, inter, multi ? multiSelectionAgent_ : nullptr, &Self::ActMultipleActivation},
-                      {inter, inter, multi ? multiDeactivateAgent_ : nullptr, &Self::ActSelectCtxDeactivate},
-                      {inter, inter, multi ? multiActivateAgent_ : nullptr, &Self::ActSelectCtxActivate},
-                      {first, first, axisRev1_, &Self::ActAxisRev1},
-                      {first, first, axisRev2_, &Self::ActAxisRev2},
-                      {inter, inter, axisRev1_, &Self::ActAxisRev1},
-                      {inter, inter, axisRev2_, &Self::ActAxisRev2},
-                      {second, second, axisRev1_, &Self::ActAxisRev1},
-                      {second, second, axisRev2_, &Self::ActAxisRev2},
-                      {first, first, numberU_, &Self::ActNumberU},
-                      {first, first, numberV_, &Self::ActNumberV},
-                      {first, first, rotateXY_, &Self::ActRotateXY},
-                      {first, first, parmSS_, &Self::ActStagerStep}};
-  for (const Row& row : rows) {
-    if (!row.agent) continue;
-    QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
-    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
-  }
+  AddTransitionRows<Self>({{first, first, dimensionAgent_, &Self::ActDim},
+                           {second, second, dimensionAgent_, &Self::ActDim},
+                           {inter, inter, dimensionAgent_, &Self::ActDim},
+                           {first, first, invert1_, &Self::ActInvert1},
+                           {first, first, invert2_, &Self::ActInvert2},
+                           {second, second, invert1_, &Self::ActInvert1},
+                           {second, second, invert2_, &Self::ActInvert2},
+                           {inter, inter, invert1_, &Self::ActInvert1},
+                           {inter, inter, invert2_, &Self::ActInvert2},
+                           {inter, inter, number1_, &Self::ActNumber1},
+                           {inter, inter, number2_, &Self::ActNumber2},
+                           {inter, inter, step1_, &Self::ActStep1},
+                           {inter, inter, step2_, &Self::ActStep2},
+                           {inter, inter, length1_, &Self::ActLength1},
+                           {inter, inter, length2_, &Self::ActLength2},
+                           {inter, inter, numberU_, &Self::ActNumberU},
+                           {inter, inter, numberV_, &Self::ActNumberV},
+                           {inter, inter, rotateXY_, &Self::ActRotateXY},
+                           {inter, inter, parmSS_, &Self::ActStagerStep},
+                           {inter, inter, multi ? multiSelectionAgent_ : nullptr, &Self::ActMultipleActivation},
+                           {inter, inter, multi ? multiDeactivateAgent_ : nullptr, &Self::ActSelectCtxDeactivate},
+                           {inter, inter, multi ? multiActivateAgent_ : nullptr, &Self::ActSelectCtxActivate},
+                           {first, first, axisRev1_, &Self::ActAxisRev1},
+                           {first, first, axisRev2_, &Self::ActAxisRev2},
+                           {inter, inter, axisRev1_, &Self::ActAxisRev1},
+                           {inter, inter, axisRev2_, &Self::ActAxisRev2},
+                           {second, second, axisRev1_, &Self::ActAxisRev1},
+                           {second, second, axisRev2_, &Self::ActAxisRev2},
+                           {first, first, numberU_, &Self::ActNumberU},
+                           {first, first, numberV_, &Self::ActNumberV},
+                           {first, first, rotateXY_, &Self::ActRotateXY},
+                           {first, first, parmSS_, &Self::ActStagerStep}});
 }
 
 void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransitions(QARDialogState* first,
@@ -408,66 +382,44 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
                                                                                     QARDialogState* second,
                                                                                     bool symmetric) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  using Method = bool (Self::*)(void*);
-  struct Row {
-    QARDialogState* from;
-    QARDialogState* to;
-    QARDialogAgent* agent;
-    Method action;
-    void* data = nullptr;
-  };
   void* const one = reinterpret_cast<void*>(1);
   void* const two = reinterpret_cast<void*>(2);
-  const Row rows[] = {{first, inter, accRef1_, nullptr},
-                      {first, inter, accRef2_, nullptr},
-                      {second, inter, accRef1_, nullptr},
-                      {second, inter, accRef2_, nullptr},
-                      {inter, second, accItem_, nullptr},
-                      {inter, first, lineDirectionAgent_, &Self::ActDir},
-                      {inter, first, planeDirectionAgent_, &Self::ActPlane},
-                      {first, first, activateSiteAgent_, &Self::ActivateSite},
-                      {second, second, activateSiteAgent_, &Self::ActivateSite},
-                      {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
-                      {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
-                      {second, second, number1_, &Self::ActNumber1},
-                      {second, second, number2_, &Self::ActNumber2},
-                      {second, second, step1_, &Self::ActStep1},
-                      {second, second, step2_, &Self::ActStep2},
-                      {second, second, length1_, &Self::ActLength1},
-                      {second, second, length2_, &Self::ActLength2},
-                      {second, second, numberU_, &Self::ActNumberU},
-                      {second, second, numberV_, &Self::ActNumberV},
-                      {second, second, rotateXY_, &Self::ActRotateXY},
-                      {second, second, parmSS_, &Self::ActStagerStep},
-                      {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
-                      {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
-                      {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},
-                      {second, second, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two}};
-  for (const Row& row : rows) {
-    if (!row.agent) continue;
-    QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
-    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
-  }
+  AddTransitionRows<Self>({{first, inter, accRef1_, nullptr},
+                           {first, inter, accRef2_, nullptr},
+                           {second, inter, accRef1_, nullptr},
+                           {second, inter, accRef2_, nullptr},
+                           {inter, second, accItem_, nullptr},
+                           {inter, first, lineDirectionAgent_, &Self::ActDir},
+                           {inter, first, planeDirectionAgent_, &Self::ActPlane},
+                           {first, first, activateSiteAgent_, &Self::ActivateSite},
+                           {second, second, activateSiteAgent_, &Self::ActivateSite},
+                           {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
+                           {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
+                           {second, second, number1_, &Self::ActNumber1},
+                           {second, second, number2_, &Self::ActNumber2},
+                           {second, second, step1_, &Self::ActStep1},
+                           {second, second, step2_, &Self::ActStep2},
+                           {second, second, length1_, &Self::ActLength1},
+                           {second, second, length2_, &Self::ActLength2},
+                           {second, second, numberU_, &Self::ActNumberU},
+                           {second, second, numberV_, &Self::ActNumberV},
+                           {second, second, rotateXY_, &Self::ActRotateXY},
+                           {second, second, parmSS_, &Self::ActStagerStep},
+                           {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
+                           {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
+                           {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},
+                           {second, second, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two}});
 }
 
 void QARPrtModifyRectangularPatternCommand::AddMultiSelectionTransitions(QARDialogState* first,
                                                                          QARDialogState* second) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  using Method = bool (Self::*)(void*);
-  struct Row {
-    QARDialogState* from;
-    QARDialogState* to;
-    QARDialogAgent* agent;
-    Method action;
-    void* data = nullptr;
-  };
-  const Row multiRows[] = {{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
+  AddTransitionRows<Self>({{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
                            {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
                            {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
                            {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
                            {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                           {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}};
-  for (const Row& row : multiRows) AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), Action(row.action));
+                           {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}});
 }
 
 void QARPrtModifyRectangularPatternCommand::ShowPanelsForGraph() {
@@ -607,10 +559,6 @@ void QARPrtModifyRectangularPatternCommand::AddEventHandlers() {
   for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
 }
 
-void QARPrtModifyRectangularPatternCommand::SendToSelf(QARNotification* notification) {
-  SendNotification(this, this, notification);
-}
-
 #define QAR_RECT_NOTIFYING_HANDLER(Handler, Notification)                                  \
   void QARPrtModifyRectangularPatternCommand::Handler(QARBaseUnknown*, QARSYPEventArgs*) { \
     SendToSelf(new Notification);                                                          \
@@ -639,18 +587,9 @@ QAR_RECT_NOTIFYING_HANDLER(OnSymmetricalDist2ChangeEvent, QARPrtSymmetricDist2No
 #undef QAR_RECT_NOTIFYING_HANDLER
 
 void QARPrtModifyRectangularPatternCommand::ClickButtonToRemove(QARBaseUnknown* sender, QARSYPEventArgs*) {
-  if (!sender || !widget_) return;
-  QARISpecObject_var object;
-  widget_->GetFeatureToRemove(object);
-  if (!object) return;
-  widget_->UnsetItemName(object);
-  widget_->GetFeatureToRemove(object);
-  RemoveItemOfWidget(object);
+  RemoveItemChosenInWidget(sender, widget_);
 }
 
 void QARPrtModifyRectangularPatternCommand::ClickButtonToReplace(QARBaseUnknown* sender, QARSYPEventArgs*) {
-  if (!sender || !widget_) return;
-  QARISpecObject_var object;
-  widget_->GetFeatureToReplace(object);
-  ReplaceRefItem(object);
+  ReplaceItemChosenInWidget(sender, widget_);
 }

@@ -182,7 +182,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void PanelsSetRotationAndStagger(bool bothReferences, bool staggerEnabled);
   bool PanelSingleItemList() override;
   // Sends n from the command to itself (what the widget's events do).
-  void SendToSelf(QARNotification* notification);
   void ApplyStaggerStepBounds();
   // The site rules of one position in SetSites; answers the handle's state.
   int SiteStateRule(QARIPrtSite* site, int i, int j, int n1, int n2, bool staggered, int kind, bool list, bool mode,

@@ -199,38 +199,27 @@ void QARPrtModifyUserPatternCommand::BuildGraph() {
 void QARPrtModifyUserPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* second,
                                                     QARDialogState* third, QARDialogState* fourth) {
   using Self = QARPrtModifyUserPatternCommand;
-  using Method = bool (Self::*)(void*);
-  struct Row {
-    QARDialogState* from;
-    QARDialogState* to;
-    QARDialogAgent* agent;
-    Method action;
-  };
   // "_Number" has one self-transition on "FirstState": a second one would run the same action.
-  const Row rows[] = {{second, second, itemAgent_, &Self::ActItem},
-                      {second, first, accPos_, &Self::ActAquAnc},
-                      {first, second, accItem_, nullptr},
-                      {third, second, accItem_, nullptr},
-                      {third, first, accPos_, nullptr},
-                      {first, third, accStep_, nullptr},
-                      {first, fourth, accAnch_, &Self::ActAquAnc},
-                      {fourth, first, anchorAgent_, &Self::ActAnchor},
-                      {first, first, number_, &Self::ActNumber},
-                      {first, first, positionAgent_, &Self::ActLocationElt},
-                      {third, first, stepAgent_, &Self::ActStepElt},
-                      {first, first, activateSiteAgent_, &Self::ActivateSite},
-                      {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
-                      {first, first, accCurr_, &Self::ActCurrentSolid},
-                      {second, second, accCurr_, &Self::ActCurrentSolid},
-                      {second, fourth, accAnch_, &Self::ActAquAnc},
-                      {third, fourth, accAnch_, &Self::ActAquAnc},
-                      {fourth, second, accItem_, &Self::ActAquAnc},
-                      {fourth, first, accPos_, &Self::ActAquAnc},
-                      {fourth, fourth, accClearAnch_, &Self::ActInFourthState}};
-  for (const Row& row : rows) {
-    if (!row.agent) continue;
-    AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), row.action ? Action(row.action) : nullptr);
-  }
+  AddTransitionRows<Self>({{second, second, itemAgent_, &Self::ActItem},
+                           {second, first, accPos_, &Self::ActAquAnc},
+                           {first, second, accItem_, nullptr},
+                           {third, second, accItem_, nullptr},
+                           {third, first, accPos_, nullptr},
+                           {first, third, accStep_, nullptr},
+                           {first, fourth, accAnch_, &Self::ActAquAnc},
+                           {fourth, first, anchorAgent_, &Self::ActAnchor},
+                           {first, first, number_, &Self::ActNumber},
+                           {first, first, positionAgent_, &Self::ActLocationElt},
+                           {third, first, stepAgent_, &Self::ActStepElt},
+                           {first, first, activateSiteAgent_, &Self::ActivateSite},
+                           {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
+                           {first, first, accCurr_, &Self::ActCurrentSolid},
+                           {second, second, accCurr_, &Self::ActCurrentSolid},
+                           {second, fourth, accAnch_, &Self::ActAquAnc},
+                           {third, fourth, accAnch_, &Self::ActAquAnc},
+                           {fourth, second, accItem_, &Self::ActAquAnc},
+                           {fourth, first, accPos_, &Self::ActAquAnc},
+                           {fourth, fourth, accClearAnch_, &Self::ActInFourthState}});
   if (!prt_pattern_multi_activate) return;
   for (auto [agent, action] :
        {std::pair{static_cast<QARDialogAgent*>(multiSelectionAgent_), &Self::ActMultipleActivation},
@@ -303,10 +292,6 @@ void QARPrtModifyUserPatternCommand::AddEventHandlers() {
   for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
 }
 
-void QARPrtModifyUserPatternCommand::SendToSelf(QARNotification* notification) {
-  SendNotification(this, this, notification);
-}
-
 void QARPrtModifyUserPatternCommand::OnObjToPattEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SendToSelf(new QARPrtItemNotification);
 }
@@ -325,12 +310,7 @@ void QARPrtModifyUserPatternCommand::OnNumberSpinnerNotifEvent(QARBaseUnknown*, 
 }
 
 void QARPrtModifyUserPatternCommand::ClickButtonToRemovePattElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
-  if (!sender || !widget_) return;
-  QARISpecObject_var object;
-  widget_->GetFeatureToRemove(object);
-  if (!object) return;
-  widget_->UnsetItemName(object);
-  RemoveItemOfWidget(object);
+  RemoveItemChosenInWidget(sender, widget_);
 }
 
 void QARPrtModifyUserPatternCommand::ClickButtonToRemovePositionElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
@@ -345,10 +325,7 @@ void QARPrtModifyUserPatternCommand::ClickButtonToRemovePositionElt(QARBaseUnkno
 }
 
 void QARPrtModifyUserPatternCommand::ClickButtonToReplacePattElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
-  if (!sender || !widget_) return;
-  QARISpecObject_var object;
-  widget_->GetFeatureToReplace(object);
-  ReplaceRefItem(object);
+  ReplaceItemChosenInWidget(sender, widget_);
 }
 
 void QARPrtModifyUserPatternCommand::ClickButtonToReplacePositionElt(QARBaseUnknown* sender, QARSYPEventArgs*) {

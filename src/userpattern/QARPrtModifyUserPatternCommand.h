@@ -138,7 +138,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void PanelsFocusPositions();
   bool PanelSingleItemList() override;
   bool StandsAlone(const QARISpecObject_var& item) const override;
-  void SendToSelf(QARNotification* notification);
   void Rearm(std::initializer_list<QARDialogAgent*> agents);
 
   std::vector<QARZVNUIRep*> overlapLabels_;

@@ -317,11 +317,28 @@ void QARPrtModifyPatternCommand::UnhighlightObject(const QARISpecObject_var& obj
   }
 }
 
-void QARPrtModifyPatternCommand::RemoveItemOfWidget(const QARISpecObject_var& object) {
+void QARPrtModifyPatternCommand::RemoveItemChosenInWidget(QARBaseUnknown* sender, QARPrtPatternPanelVidWidget* widget) {
+  if (!sender || !widget) return;
+  QARISpecObject_var object;
+  widget->GetFeatureToRemove(object);
+  if (!object) return;
+  widget->UnsetItemName(object);
   UnhighlightObject(object);
   QARListValQARISpecObject_var removed;
   removed.Append(object);
   RemoveRefItems(&removed);
+}
+
+void QARPrtModifyPatternCommand::ReplaceItemChosenInWidget(QARBaseUnknown* sender,
+                                                           QARPrtPatternPanelVidWidget* widget) {
+  if (!sender || !widget) return;
+  QARISpecObject_var object;
+  widget->GetFeatureToReplace(object);
+  ReplaceRefItem(object);
+}
+
+void QARPrtModifyPatternCommand::SendToSelf(QARNotification* notification) {
+  SendNotification(this, this, notification);
 }
 
 void QARPrtModifyPatternCommand::AddParamInHSO(QARIQvoParm_var& parameter) {

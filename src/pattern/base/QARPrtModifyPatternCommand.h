@@ -6,6 +6,8 @@
 // the panels and the handles, and read and write the pattern's own parameters.
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/lists.h"
 #include "qar/mathematics.h"
@@ -70,8 +72,33 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void Unhighlight(QARPathElement*& highlighted);
   // Takes the object out of the highlight, whatever path shows it.
   void UnhighlightObject(const QARISpecObject_var& object);
-  // The widget's remove of an item: the item leaves the highlight and the pattern.
-  void RemoveItemOfWidget(const QARISpecObject_var& object);
+  // The remove button of the widget's objects field (sender: the button; nothing without it or
+  // without widget): the object whose button was pressed leaves the field, the highlight and the
+  // pattern's items.
+  void RemoveItemChosenInWidget(QARBaseUnknown* sender, QARPrtPatternPanelVidWidget* widget);
+  // Its replace button: the object whose button was pressed is the item the next pick replaces.
+  void ReplaceItemChosenInWidget(QARBaseUnknown* sender, QARPrtPatternPanelVidWidget* widget);
+  // What a widget's handler raises goes from the command to itself.
+  void SendToSelf(QARNotification* notification);
+  // A transition of a kind's graph as a row of a table: from a state to another once the agent's
+  // output is set, running the kind's action (given data) when there is one. A row whose agent was
+  // not made adds nothing.
+  template <class Kind>
+  struct TransitionRow {
+    QARDialogState* from;
+    QARDialogState* to;
+    QARDialogAgent* agent;
+    bool (Kind::*action)(void*) = nullptr;
+    void* data = nullptr;
+  };
+  template <class Kind>
+  void AddTransitionRows(std::initializer_list<TransitionRow<Kind>> rows) {
+    for (const TransitionRow<Kind>& row : rows) {
+      if (!row.agent) continue;
+      QARDialogAction* action = row.action ? Action(row.action, nullptr, nullptr, row.data) : nullptr;
+      AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
+    }
+  }
   // Highlights the dimension of the pattern's parameter in place of the one highlighted before.
   void AddParamInHSO(QARIQvoParm_var& parameter);
   // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
