@@ -400,11 +400,8 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
   }
   // The length parameters are edited for as long as the command is active.
   SwitchLengthStates(0, 1);
-  if (IsStackedOnSketchBasedCommand()) {
-    const QARICircPatt_var circ(pattern_);
-    const bool axis = circ && circ->GetAxialReference();
-    ShowOnStackedActivation(arrow1_, axis, arrow2_, axis);
-  }
+  bool show = true;
+  ManageManipulatorDisplayIfStackCmd(show);
   if (widget_) {
     widget_->SetSelectorIndicatorVisibility(1);
     widget_->SetFocusInMainParameterEditor(1);

@@ -313,19 +313,9 @@ void QARPrtModifyCircularPatternCommand::UpdateManipulator() {
 }
 
 void QARPrtModifyCircularPatternCommand::ManageManipulatorDisplayIfStackCmd(bool& show) {
-  if (!IsStackedOnSketchBasedCommand()) return;
   const QARICircPatt_var circ(pattern_);
-  const bool axis = show && circ && circ->GetAxialReference();
-  if (preview_) {
-    if (!show) preview_->SetVisibility(0);
-    if (axis) preview_->SetVisibility(1);
-  }
-  for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
-    if (!arrow) continue;
-    if (!show) arrow->SetVisibility(0, 0);
-    if (axis) arrow->SetVisibility(1, 0);
-    arrow->RefreshRep();
-  }
+  const bool axis = circ && circ->GetAxialReference();
+  ShowHandlesIfStackCmd(show, arrow1_, axis, arrow2_, axis);
 }
 
 // ---------------------------------------------------------------------------------------------

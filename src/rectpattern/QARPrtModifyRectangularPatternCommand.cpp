@@ -491,12 +491,8 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
   }
   // The length parameters are edited for as long as the command is active.
   SwitchLengthStates(0, 1);
-  if (IsStackedOnSketchBasedCommand()) {
-    const QARIRectPatt_var rect(pattern_);
-    const bool first = rect && rect->GetFirstDirectionReference();
-    const bool second = rect && rect->GetSecondDirectionReference();
-    ShowOnStackedActivation(arrow1_, first, arrow2_, second);
-  }
+  bool show = true;
+  ManageManipulatorDisplayIfStackCmd(show);
   if (widget_) {
     widget_->SetSelectorIndicatorVisibility(1);
     widget_->SetFocusInMainParameterEditor(1);

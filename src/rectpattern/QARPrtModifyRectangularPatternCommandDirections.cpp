@@ -359,24 +359,9 @@ void QARPrtModifyRectangularPatternCommand::UnhighlightDirectionsAndDimension() 
 // Display of the references and arrows
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyRectangularPatternCommand::ManageManipulatorDisplayIfStackCmd(bool& show) {
-  if (!IsStackedOnSketchBasedCommand()) return;
   const QARIRectPatt_var rect(pattern_);
-  const bool first = show && rect && rect->GetFirstDirectionReference();
-  const bool second = show && rect && rect->GetSecondDirectionReference();
-  if (preview_) {
-    if (!show)
-      preview_->SetVisibility(0);
-    else if (first || second)
-      preview_->SetVisibility(1);
-  }
-  for (auto [arrow, own] : {std::pair{arrow1_, first}, std::pair{arrow2_, second}}) {
-    if (!arrow) continue;
-    if (!show)
-      arrow->SetVisibility(0, 0);
-    else if (own)
-      arrow->SetVisibility(1, 0);
-    arrow->RefreshRep();
-  }
+  ShowHandlesIfStackCmd(show, arrow1_, rect && rect->GetFirstDirectionReference(), arrow2_,
+                        rect && rect->GetSecondDirectionReference());
 }
 
 void QARPrtModifyRectangularPatternCommand::SetVisibilityOfInputs(const int& show) {

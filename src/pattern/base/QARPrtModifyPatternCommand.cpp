@@ -300,12 +300,21 @@ void QARPrtModifyPatternCommand::ReleaseArrows(QARPrtPatternAxis*& first, QARPrt
   }
 }
 
-void QARPrtModifyPatternCommand::ShowOnStackedActivation(QARPrtPatternAxis* first, bool firstSet,
-                                                         QARPrtPatternAxis* second, bool secondSet) {
-  if (preview_ && (firstSet || secondSet)) preview_->SetVisibility(1);
+void QARPrtModifyPatternCommand::ShowHandlesIfStackCmd(bool show, QARPrtPatternAxis* first, bool firstSet,
+                                                       QARPrtPatternAxis* second, bool secondSet) {
+  if (!IsStackedOnSketchBasedCommand()) return;
+  if (preview_) {
+    if (!show)
+      preview_->SetVisibility(0);
+    else if (firstSet || secondSet)
+      preview_->SetVisibility(1);
+  }
   for (auto [arrow, shown] : {std::pair{first, firstSet}, std::pair{second, secondSet}}) {
     if (!arrow) continue;
-    if (shown) arrow->SetVisibility(1, 0);
+    if (!show)
+      arrow->SetVisibility(0, 0);
+    else if (shown)
+      arrow->SetVisibility(1, 0);
     arrow->RefreshRep();
   }
 }

@@ -146,9 +146,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool IsStackedOnSketchBasedCommand() const;
   // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
   static void ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide);
-  // In a command stacked on a sketch-based one: the preview and each arrow whose direction is set
-  // come back.
-  void ShowOnStackedActivation(QARPrtPatternAxis* first, bool firstSet, QARPrtPatternAxis* second, bool secondSet);
+  // In a command stacked on a sketch-based one (nothing otherwise): shown, the preview and each
+  // arrow whose direction is set come back; hidden, the preview and both arrows go.
+  void ShowHandlesIfStackCmd(bool show, QARPrtPatternAxis* first, bool firstSet, QARPrtPatternAxis* second,
+                             bool secondSet);
   // The keep-specification control of both panels as the item allows: enabled in the part
   // context for an item with a definition of its own, and for a pattern of a list as the list
   // allows; the design-intent check off where it cannot apply.
