@@ -88,11 +88,7 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
       SetArrowsVisible(true);
       UpdateManipulator();
     }
-    if (preview_) {
-      const QARIPrtPattern_var common(pattern_);
-      preview_->SetPattern(common);
-      preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
-    }
+    PreviewThePattern();
     UpdateDesignIntent(circ->GetItem());
   } catch (QARError* error) {
     ManageError(error);
@@ -140,7 +136,6 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
     }
     // The current solid stands for the item of a pattern without one.
     const bool valid = axis && (panel_ || vidPanel_) && preview_;
-    const QARIPrtPattern_var common(pattern_);
     if (!valid) {
       PanelsSetOKAndPreview(false, IsVidDisplayRequired());
       RemoveSites();
@@ -149,21 +144,8 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
       ActCreateDimensions(nullptr);
       PanelsSetOKAndPreview(true, IsVidDisplayRequired());
       SetSites();
-      preview_->SetVisibility(0);
-      const bool mode = common && common->GetPreviewMode();
-      if (common && mode) {
-        QARListValQARISpecObject_var simplified;
-        int circles = 0, instances = 0;
-        common->GetSimplificationList(simplified, circles, instances);
-        simplified.RemoveDuplicates();
-        PanelsManageIconForWarning(simplified.Size() > 0 && (circles >= 10 || instances >= 10));
-      } else {
-        PanelsManageIconForWarning(false);
-      }
-      preview_->SetMode(mode ? 1 : 0);
-      preview_->SetPattern(common);
-      preview_->SetVisibility(1);
-      preview_->OnModify();
+      PanelsManageIconForWarning(IsSimplificationWorthAWarning());
+      RedrawPreviewOfThePattern();
     }
     if (item) UpdateDesignIntent(item);
   } catch (QARError* error) {

@@ -130,10 +130,7 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
         ShowInputError("PrtPattInp2");
       }
     }
-    if (preview_) {
-      preview_->SetPattern(QARIPrtPattern_var(pattern_));
-      preview_->SetMode(QARIPrtPattern_var(pattern_) && QARIPrtPattern_var(pattern_)->GetPreviewMode() ? 1 : 0);
-    }
+    PreviewThePattern();
     UpdateDesignIntent(item);
   } catch (QARError* error) {
     ManageError(error);
@@ -177,26 +174,13 @@ void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
     ApplyStaggerStepBounds();
     // The current solid stands for the item of a pattern without one.
     const bool valid = first || second;
-    const QARIPrtPattern_var common(pattern_);
     if (valid) {
       ActCreateDimensions(nullptr);
       PanelsSetOKAndPreview(true);
       SetSites();
       if (preview_) {
-        preview_->SetVisibility(0);
-        const bool mode = common && common->GetPreviewMode();
-        if (common && mode) {
-          QARListValQARISpecObject_var simplified;
-          int n1 = 0, n2 = 0;
-          common->GetSimplificationList(simplified, n1, n2);
-          PanelsManageIconForWarning(simplified.Size() > 0 && (n1 >= 10 || n2 >= 10));
-        } else {
-          PanelsManageIconForWarning(false);
-        }
-        preview_->SetMode(mode ? 1 : 0);
-        preview_->SetPattern(common);
-        preview_->SetVisibility(1);
-        preview_->OnModify();
+        PanelsManageIconForWarning(IsSimplificationWorthAWarning());
+        RedrawPreviewOfThePattern();
       }
     } else {
       PanelsSetOKAndPreview(false);

@@ -76,11 +76,7 @@ void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
     QARListValQARISpecObject_var positions = user->GetPositions();
     if (panel_) panel_->SetPosEltName(positions);
     if (positions.Size() != 0) ValuateCount(CountPositions(positions) + 1);
-    if (preview_) {
-      const QARIPrtPattern_var common(pattern_);
-      preview_->SetPattern(common);
-      preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
-    }
+    PreviewThePattern();
     UpdateDesignIntent(user->GetItem());
     if (const QARISpecObject_var anchor = user->GetAnchor(); anchor && panel_) panel_->SetAnchorName(anchor);
   } catch (QARError* error) {
@@ -95,14 +91,7 @@ void QARPrtModifyUserPatternCommand::PushButtonOK(void*) {
     if (IsValid(user)) {
       PanelsSetOKAndPreview(true);
       SetSites();
-      if (preview_) {
-        const QARIPrtPattern_var common(pattern_);
-        preview_->SetVisibility(0);
-        preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
-        preview_->SetPattern(common);
-        preview_->SetVisibility(1);
-        preview_->OnModify();
-      }
+      RedrawPreviewOfThePattern();
     } else {
       PanelsSetOKAndPreview(false);
       RemoveSites();

@@ -152,6 +152,31 @@ void QARPrtModifyPatternCommand::RefreshPreview(bool mode) {
   preview_->OnModify();
 }
 
+void QARPrtModifyPatternCommand::PreviewThePattern() {
+  if (!preview_) return;
+  const QARIPrtPattern_var common(pattern_);
+  preview_->SetMode(common && common->GetPreviewMode() ? 1 : 0);
+  preview_->SetPattern(common);
+}
+
+void QARPrtModifyPatternCommand::RedrawPreviewOfThePattern() {
+  if (!preview_) return;
+  preview_->SetVisibility(0);
+  PreviewThePattern();
+  preview_->SetVisibility(1);
+  preview_->OnModify();
+}
+
+bool QARPrtModifyPatternCommand::IsSimplificationWorthAWarning() const {
+  const QARIPrtPattern_var common(pattern_);
+  if (!common || !common->GetPreviewMode()) return false;
+  QARListValQARISpecObject_var simplified;
+  int first = 0, second = 0;
+  common->GetSimplificationList(simplified, first, second);
+  simplified.RemoveDuplicates();
+  return simplified.Size() > 0 && (first >= 10 || second >= 10);
+}
+
 HRESULT QARPrtModifyPatternCommand::RattrapSite(int i, int j) {
   const QARIPrtSite_var site(_GetSite());
   if (!site) return E_FAIL;

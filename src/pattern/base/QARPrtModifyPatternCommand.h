@@ -140,6 +140,13 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool IsSelectorOpen();
   // Refreshes the preview: hidden, mode, modified, the pattern again, shown.
   void RefreshPreview(bool mode);
+  // The preview takes the pattern as it is now, in the pattern's own preview mode.
+  void PreviewThePattern();
+  // The same, hidden while it changes, then shown and drawn again.
+  void RedrawPreviewOfThePattern();
+  // Whether the panels show their warning icon: in preview mode, when the pattern simplified some
+  // items (each counted once) and either of its counts reaches 10.
+  bool IsSimplificationWorthAWarning() const;
   // Appends a new instance handle.
   void AppendSite(QARPrtSingleSite* site);
   // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
