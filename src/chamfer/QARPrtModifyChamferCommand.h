@@ -108,6 +108,13 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // An option's action: its agent re-armed, the change made, Preview made sensitive; a refusal of the
   // chamfer ends in the error panel.
   bool ChangeOption(QARDialogAgent* agent, const std::function<void()>& change);
+  // An option as the panels give it: the widget's answer over the classic panel's, value when
+  // neither answers.
+  template <class Value>
+  Value PanelsOption(void (QARPrtCreateChamferPanel::*fromPanel)(Value&),
+                     void (QARPrtCreateChamferPanelVidWidget::*fromWidget)(Value&) const, Value value) const;
+  // The option set on the chamfer, and journaled under method, when there is a chamfer.
+  void SetChamferOption(HRESULT (QARIChamfer::*set)(int), const char* method, int value);
 
   // ---- Corners (with creation by vertex) -----------------------------------------------------
   bool ActSelectVertex(void* data);

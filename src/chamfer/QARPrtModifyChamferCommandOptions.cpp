@@ -216,15 +216,27 @@ bool QARPrtModifyChamferCommand::ChangeOption(QARDialogAgent* agent, const std::
   return true;
 }
 
+template <class Value>
+Value QARPrtModifyChamferCommand::PanelsOption(void (QARPrtCreateChamferPanel::*fromPanel)(Value&),
+                                               void (QARPrtCreateChamferPanelVidWidget::*fromWidget)(Value&) const,
+                                               Value value) const {
+  if (panel_) (panel_->*fromPanel)(value);
+  if (widget_) (widget_->*fromWidget)(value);
+  return value;
+}
+
+void QARPrtModifyChamferCommand::SetChamferOption(HRESULT (QARIChamfer::*set)(int), const char* method, int value) {
+  if (!chamfer_) return;
+  (chamfer_.get()->*set)(value);
+  LogIntegerEntry(method, value);
+}
+
 bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
   return ChangeOption(extremitiesAgent_, [this] {
-    int extremities = 0;
-    if (panel_) panel_->GetCurrentExtremities(extremities);
-    if (widget_) widget_->GetCurrentExtremities(extremities);
-    if (chamfer_) {
-      chamfer_->SetExtremities(extremities);
-      LogIntegerEntry("put_Extremities", extremities);
-    }
+    using Panel = QARPrtCreateChamferPanel;
+    using Widget = QARPrtCreateChamferPanelVidWidget;
+    SetChamferOption(&QARIChamfer::SetExtremities, "put_Extremities",
+                     PanelsOption(&Panel::GetCurrentExtremities, &Widget::GetCurrentExtremities, 0));
     ShowChamferDimensions();
     RefreshArrows();
   });
@@ -232,13 +244,10 @@ bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
 
 bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
   return ChangeOption(trimSupportAgent_, [this] {
-    int mode = 0;
-    if (panel_) panel_->GetCurrentTrimSupportMode(mode);
-    if (widget_) widget_->GetCurrentTrimSupportMode(mode);
-    if (chamfer_) {
-      chamfer_->SetTrimSupport(mode);
-      LogIntegerEntry("put_TrimSupport", mode);
-    }
+    using Panel = QARPrtCreateChamferPanel;
+    using Widget = QARPrtCreateChamferPanelVidWidget;
+    SetChamferOption(&QARIChamfer::SetTrimSupport, "put_TrimSupport",
+                     PanelsOption(&Panel::GetCurrentTrimSupportMode, &Widget::GetCurrentTrimSupportMode, 0));
     ShowChamferDimensions();
     RefreshArrows();
   });
@@ -246,27 +255,23 @@ bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
 
 bool QARPrtModifyChamferCommand::ActChangeCornerCap(void*) {
   return ChangeOption(cornerCapAgent_, [this] {
-    unsigned char status = 1;
-    if (panel_) panel_->GetCornerCapStatus(status);
-    if (widget_) widget_->GetCornerCapStatus(status);
-    if (chamfer_) {
-      chamfer_->SetCornerCap(status);
-      LogIntegerEntry("put_CornerCap", status);
-    }
+    using Panel = QARPrtCreateChamferPanel;
+    using Widget = QARPrtCreateChamferPanelVidWidget;
+    const unsigned char status =
+        PanelsOption<unsigned char>(&Panel::GetCornerCapStatus, &Widget::GetCornerCapStatus, 1);
+    SetChamferOption(&QARIChamfer::SetCornerCap, "put_CornerCap", status);
   });
 }
 
 bool QARPrtModifyChamferCommand::ActChangeSymmetricExtent(void*) {
   return ChangeOption(symmetricAgent_, [this] {
-    unsigned char status = 1;
-    if (panel_) panel_->GetSymmetricalExtentStatus(status);
-    if (widget_) widget_->GetSymmetricalExtentStatus(status);
+    using Panel = QARPrtCreateChamferPanel;
+    using Widget = QARPrtCreateChamferPanelVidWidget;
+    const unsigned char status =
+        PanelsOption<unsigned char>(&Panel::GetSymmetricalExtentStatus, &Widget::GetSymmetricalExtentStatus, 1);
     if (panel_) panel_->SetReverseSensitivity(status == 1 ? 1 : 0);
     if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ReverseOption, status == 0 ? 1 : 0);
-    if (chamfer_) {
-      chamfer_->SetSymmetricExtent(status);
-      LogIntegerEntry("put_SymmetricExtent", status);
-    }
+    SetChamferOption(&QARIChamfer::SetSymmetricExtent, "put_SymmetricExtent", status);
     ShowChamferDimensions();
     TellArrowsSymmetric(status == 1 ? 1 : 0);
   });
