@@ -103,6 +103,9 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool ActErrorSelectionPt(void* data);
   bool ActSelectPtAgent(void* data);
   bool DirSelected(void* data);
+  // Turns a yes-or-no choice of the pattern over, journals it under method and applies the
+  // pattern again; false without a circular pattern.
+  bool TurnChoiceOver(bool (QARICircPatt::*get)(), HRESULT (QARICircPatt::*set)(bool), const char* method);
   bool ActInvert1(void* data);
   bool ActInvert2(void* data);
   bool ActAxisRev2(void* data);

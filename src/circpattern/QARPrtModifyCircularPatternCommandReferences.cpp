@@ -243,30 +243,30 @@ bool QARPrtModifyCircularPatternCommand::ActErrorSelectionPt(void*) {
 // ---------------------------------------------------------------------------------------------
 // Orientations, rotation and arrows
 // ---------------------------------------------------------------------------------------------
+bool QARPrtModifyCircularPatternCommand::TurnChoiceOver(bool (QARICircPatt::*get)(), HRESULT (QARICircPatt::*set)(bool),
+                                                        const char* method) {
+  const QARICircPatt_var circ(pattern_);
+  if (!circ) return false;
+  const bool turned = !(circ.get()->*get)();
+  (circ.get()->*set)(turned);
+  JournalCircEntry(pattern_, method, [turned](QARICallTrac2* item) { item->SetBooleanArgument(1, turned); });
+  PushButtonOK(nullptr);
+  return true;
+}
+
 bool QARPrtModifyCircularPatternCommand::ActInvert1(void*) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::ActInvert1");
   Rearm({invert1_});
-  const QARICircPatt_var circ(pattern_);
-  if (!circ) return true;
-  const bool aligned = !circ->GetRadialAlignment();
-  circ->SetRadialAlignment(aligned);
-  JournalCircEntry(pattern_, "put_RadialAlignment",
-                   [aligned](QARICallTrac2* item) { item->SetBooleanArgument(1, aligned); });
-  PushButtonOK(nullptr);
+  TurnChoiceOver(&QARICircPatt::GetRadialAlignment, &QARICircPatt::SetRadialAlignment, "put_RadialAlignment");
   return true;
 }
 
 bool QARPrtModifyCircularPatternCommand::ActInvert2(void*) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::ActInvert2");
   Rearm({invert2_});
-  const QARICircPatt_var circ(pattern_);
-  if (!circ) return true;
-  const bool along = !circ->GetRotationOrientation();
-  circ->SetRotationOrientation(along);
-  JournalCircEntry(pattern_, "put_RotationOrientation",
-                   [along](QARICallTrac2* item) { item->SetBooleanArgument(1, along); });
-  PushButtonOK(nullptr);
-  UpdateManipulator();
+  if (TurnChoiceOver(&QARICircPatt::GetRotationOrientation, &QARICircPatt::SetRotationOrientation,
+                     "put_RotationOrientation"))
+    UpdateManipulator();
   return true;
 }
 
