@@ -8,6 +8,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/errors.h"
@@ -314,12 +315,6 @@ QARISpecObject_var RibbonOf(const QARPrtChamferSingleAxis* arrow) {
   return QARISpecObject_var(ribbon);
 }
 
-bool Holds(const QARListValQARISpecObject_var& ribbons, const QARISpecObject_var& ribbon) {
-  for (int i = 1; i <= ribbons.Size(); ++i)
-    if (ribbons[i].get() == ribbon.get()) return true;
-  return false;
-}
-
 }  // namespace
 
 void QARPrtModifyChamferCommand::CreateSingleAxisArrows(QARListValQARISpecObject_var& made) {
@@ -342,7 +337,7 @@ void QARPrtModifyChamferCommand::RefreshSingleAxisArrows() {
   const QARListValQARISpecObject_var ribbons = RibbonsOf(chamfer_);
   for (size_t i = singleArrows_.size(); i-- > 0;) {
     QARPrtChamferSingleAxis* arrow = singleArrows_[i];
-    if (Holds(ribbons, RibbonOf(arrow))) {
+    if (PositionOfSameObject(ribbons, RibbonOf(arrow).get()) != 0) {
       arrow->SetConfiguration();
       continue;
     }

@@ -2,6 +2,7 @@
 // joins the list of items, or leaves it when the pattern holds it already), or is refused with its
 // message; the objects field's remove takes items out again.
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/commands/SameObject.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
@@ -35,12 +36,6 @@ bool IsUserFeatureInstance(const QARISpecObject_var& item) { return item && QARI
 bool HoldsUserFeatureInstance(const QARListValQARISpecObject_var& list) {
   for (int k = 1; k <= list.Size(); ++k)
     if (IsUserFeatureInstance(list[k])) return true;
-  return false;
-}
-
-bool Contains(const QARListValQARISpecObject_var& list, const QARISpecObject_var& item) {
-  for (int k = 1; k <= list.Size(); ++k)
-    if (list[k].get() == item.get() || IsSame(list[k], item)) return true;
   return false;
 }
 
@@ -112,14 +107,14 @@ void QARPrtModifyPatternCommand::TakeItem(const QARListValQARISpecObject_var& li
   const QARIPrtPatternObj_var object(pattern_);
   QARPrtCreatePatternPanel* panel = GetPatternPanel();
   QARPrtPatternPanelVidWidget* widget = GetPatternVidWidget();
-  if (Contains(listed, item) && !pattern->IsListMode() && object && context_ == 0) {
+  if (PositionOfSameObject(listed, item.get()) != 0 && !pattern->IsListMode() && object && context_ == 0) {
     object->SetItemToCopy(item);
   } else {
     QARISpecObject_var previous = pattern->GetItemToCopy();
     pattern->ToggleItem(item);
     if (previous && panel && !panel->IsBagOpened() && !pattern->IsListMode()) RemoveItemImpactFeat(previous);
   }
-  const bool shown = Contains(pattern->GetItems(), item);
+  const bool shown = PositionOfSameObject(pattern->GetItems(), item.get()) != 0;
   QARISpecObject_var shownItem = item;  // the panels' unset takes the item to change
   if (panel) shown ? panel->SetItemName(shownItem) : panel->UnsetItemName(shownItem);
   if (widget) shown ? widget->SetItemName(shownItem) : widget->UnsetItemName(shownItem);
@@ -231,7 +226,7 @@ void QARPrtModifyPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* it
   const QARListValQARISpecObject_var heldItems = pattern->GetItems();
   QARListValQARISpecObject_var taken;
   for (int k = 1; k <= items->Size(); ++k)
-    if (Contains(heldItems, (*items)[k])) taken.Append((*items)[k]);
+    if (PositionOfSameObject(heldItems, (*items)[k].get()) != 0) taken.Append((*items)[k]);
   const int held = heldItems.Size();
   for (int k = taken.Size(); k >= 1; --k) {
     QARISpecObject_var item = taken[k];
