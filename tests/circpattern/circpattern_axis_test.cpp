@@ -14,8 +14,8 @@
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
 #include "qar/profileservices.h"
-#include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -135,9 +135,7 @@ TEST_P(CircPatternAxisTest, AnInactiveItemOpensWithItsMessageAndTheItemInError) 
 // the edit, replayed on the pattern as it was, turns them about the same axis.
 TEST_P(CircPatternAxisTest, ACylindricalSupportGivesItsAxisAndTheJournalGivesItAgain) {
   ASSERT_TRUE(QARSceneBuilder::AddCylinder("Cylinder.1", sample.body, {300, 0, 0}, 10.0, 30.0));
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   ASSERT_TRUE(Edit());
   user->Click(AxisField());
   user->PickCell("face", "Lateral", "Cylinder.1");
@@ -152,11 +150,9 @@ TEST_P(CircPatternAxisTest, ACylindricalSupportGivesItsAxisAndTheJournalGivesItA
   };
   const QARMathVector made = frame();
   EXPECT_NEAR(std::fabs(made.GetZ()), 1.0, 1e-9);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_FALSE(QARIMfBRep_var(Circ()->GetAxialReference()));
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   const QARMathVector replayed = frame();
   EXPECT_NEAR(replayed.GetX(), made.GetX(), 1e-9);
   EXPECT_NEAR(replayed.GetY(), made.GetY(), 1e-9);

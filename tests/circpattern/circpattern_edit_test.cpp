@@ -8,8 +8,8 @@
 #include "CircPatternPanelScene.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
-#include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -88,9 +88,7 @@ TEST_P(CircPatternEditTest, OKKeepsTheTypedCountAndTheCommandWorksWithTheJournal
 }
 
 TEST_P(CircPatternEditTest, TheJournalOfAnEditReplaysToTheSamePattern) {
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   ASSERT_TRUE(Edit());
   user->Select(ModeControl(2), "2");
   user->Type(LengthControl(2), "300deg");
@@ -100,11 +98,9 @@ TEST_P(CircPatternEditTest, TheJournalOfAnEditReplaysToTheSamePattern) {
   user->Type(CountControl(1), "2");
   user->OK();
   EXPECT_EQ(Circ()->GetAngularCount(), 7);
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_EQ(Circ()->GetAngularCount(), 4);
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_EQ(Circ()->GetAngularMode(), 2);
   EXPECT_EQ(Circ()->GetRadialMode(), 1);
   EXPECT_EQ(Circ()->GetAngularCount(), 7);

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "CircPatternPanelScene.h"
-#include "qar/journal.h"
 #include "qar/settings.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -40,20 +39,16 @@ std::vector<double> AngularSpacingsOf(const QARISpecObject_var& pattern) {
 }
 
 TEST_P(CircPatternUnequalReplayTest, TheItemsEntryStandsBackByTheSpacingsBeforeItsRowInTheReplayToo) {
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   ASSERT_TRUE(Edit());
   user->Type(Widget() ? "PositionInAngularDirSpinner" : "RowinAngularDirection", "3");
   user->Select(ModeControl(2), "4");
   user->OK();
   const std::vector<double> made = AngularSpacingsOf(pattern);
   EXPECT_EQ(made, (std::vector<double>{-90.0, 45.0, 45.0, 45.0}));
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_TRUE(AngularSpacingsOf(pattern).empty());
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_EQ(AngularSpacingsOf(pattern), made);
 }
 

@@ -12,8 +12,8 @@
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/shapedesign.h"
-#include "qar/undo.h"
 #include "qar/zvnindicators.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -137,9 +137,7 @@ TEST_F(UserPatternHostTest, TheJournalOfPositionsAnchorAndStepReplaysThePattern)
   QARSpecObject* a = Point("A", 150, 25, 10);
   QARSpecObject* anchor = Point("Anchor", 0, 0, 0);
   QARSpecObject* step = Point("Step", 10, 0, 0);
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   for (const auto& [method, element] : {std::pair{"AddFeatureToLocatePositions", a},
                                         std::pair{"put_AnchorPoint", anchor}, std::pair{"put_Step", step}}) {
     QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
@@ -149,11 +147,9 @@ TEST_F(UserPatternHostTest, TheJournalOfPositionsAnchorAndStepReplaysThePattern)
     item->SetObjectArgument(1, GetReferenceFromSpec(element).get(), 1, 1);
     QARIExecLogEnv::InsertLogItem(item.get());
   }
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(box.part);
   ASSERT_EQ(user->GetPositions().Size(), 0);
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   ASSERT_EQ(user->GetPositions().Size(), 1);
   EXPECT_EQ(user->GetAnchor().get(), QARISpecObject_var(anchor).get());
   EXPECT_EQ(user->GetStep().get(), QARISpecObject_var(step).get());

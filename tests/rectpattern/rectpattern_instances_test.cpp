@@ -17,6 +17,7 @@
 #include "qar/settings.h"
 #include "qar/undo.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -226,20 +227,16 @@ namespace {
 // What the edit journals rebuilds what the user made: the journal of an instance switched off and
 // an orientation reversed, replayed on the pattern as it was, switches it off and reverses it.
 TEST_F(RectPatternInstancesTest, TheJournalOfTheEditRebuildsThePattern) {
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   QARPrtModifyRectangularPatternCommand* command = Edit();
   ASSERT_TRUE(command);
   Handle(command, 2, 1)->Click();
   command->GetFirstArrow()->Click();
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_EQ(SiteState(2, 1), -1);
   ASSERT_TRUE(Rect()->GetFirstOrientation());
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_EQ(SiteState(2, 1), 0);
   EXPECT_FALSE(Rect()->GetFirstOrientation());
 }

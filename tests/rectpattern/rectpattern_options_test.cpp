@@ -10,8 +10,8 @@
 #include "qar/dialog.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
-#include "qar/undo.h"
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -58,9 +58,7 @@ TEST_F(RectPatternOptionsTest, TheJournalOfTheOptionsRebuildsThePatternInBothPan
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    QARMacroJournal::StartRecording();
-    const int before = QARMacroJournal::GetItemCount();
-    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    QARReplayOverAnUndo replay;
     ASSERT_TRUE(Edit(c.widget));
     c.act(*user);
     user->OK();
@@ -69,11 +67,9 @@ TEST_F(RectPatternOptionsTest, TheJournalOfTheOptionsRebuildsThePatternInBothPan
     EXPECT_EQ(Rect()->GetHalfStep(), 1);
     EXPECT_EQ(Rect()->GetIdenticalInstances(), 1);
     const double step = Rect()->GetStaggerStep();
-    const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-    QARMacroJournal::StopRecording();
-    QARUndoLog::Get().RollbackTo(mark);
+    replay.Undo(sample.part);
     ASSERT_FALSE(Staggered());
-    EXPECT_EQ(script.Replay(sample.part), "");
+    EXPECT_EQ(replay.Replay(sample.part), "");
     EXPECT_TRUE(Staggered());
     EXPECT_EQ(Rect()->GetStaggerKind(), 2);
     EXPECT_EQ(Rect()->GetHalfStep(), 1);

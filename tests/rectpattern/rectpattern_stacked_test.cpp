@@ -12,7 +12,7 @@
 #include "qar/journal.h"
 #include "qar/paramframe.h"
 #include "qar/selection.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -54,9 +54,7 @@ class RectPatternStackedGenerationTest : public RectPatternStackedTest, public t
 
 TEST_P(RectPatternStackedGenerationTest, ALengthTypedAfterTheStackedEditIsJournaledAndReplayed) {
   const bool widget = GetParam();
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   ASSERT_TRUE(Edit(widget));
   EditShaftProfileOver();
   QARCommandSelector::Get().CancelInnermostCommand();
@@ -64,11 +62,9 @@ TEST_P(RectPatternStackedGenerationTest, ALengthTypedAfterTheStackedEditIsJourna
   const double typed = Rect()->GetSpacing(1);
   ASSERT_NE(typed, 150.0);
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_DOUBLE_EQ(Rect()->GetSpacing(1), 150.0);
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_DOUBLE_EQ(Rect()->GetSpacing(1), typed);
 }
 

@@ -9,7 +9,7 @@
 #include "RectPatternScene.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/journal.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -76,9 +76,7 @@ std::vector<double> SpacingsOf(const QARISpecObject_var& pattern, int d) {
 // spacings before its row: the journal of the edit, replayed on the pattern as it was, gives the
 // same spacings.
 TEST_P(RectPatternValuesTest, TheJournalOfTheUnequalSpacingGivesTheSameSpacings) {
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   ASSERT_TRUE(Edit(Widget()));
   user->Select(Widget() ? "ParametersCombo2" : "SecondDrivingBy", "3");
   user->Type(Widget() ? "InstancesSpinner2" : "SecondNumber", "4");
@@ -87,20 +85,16 @@ TEST_P(RectPatternValuesTest, TheJournalOfTheUnequalSpacingGivesTheSameSpacings)
   auto spacings = [this] { return SpacingsOf(pattern, 2); };
   const std::vector<double> made = spacings();
   EXPECT_EQ(made, (std::vector<double>{0.0, 80.0, 80.0, 80.0}));
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_TRUE(spacings().empty());
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_EQ(spacings(), made);
 }
 
 // A direction brought back from unequal to equal spacing gives its unequal spacings up: the journal
 // of the edit, replayed on the pattern as it was, gives them up too.
 TEST_P(RectPatternValuesTest, TheJournalOfSpacingsGivenUpLeavesThePatternWithout) {
-  QARMacroJournal::StartRecording();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   ASSERT_TRUE(Edit(Widget()));
   const std::string drivingBy = Widget() ? "ParametersCombo2" : "SecondDrivingBy";
   user->Select(drivingBy, "3");
@@ -109,10 +103,8 @@ TEST_P(RectPatternValuesTest, TheJournalOfSpacingsGivenUpLeavesThePatternWithout
   user->Select(drivingBy, "0");
   user->OK();
   ASSERT_TRUE(SpacingsOf(pattern, 2).empty());
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
-  EXPECT_EQ(script.Replay(sample.part), "");
+  replay.Undo(sample.part);
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_EQ(Rect()->GetInstanceCount(2), 4);
   EXPECT_TRUE(SpacingsOf(pattern, 2).empty());
 }

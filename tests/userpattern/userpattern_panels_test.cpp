@@ -13,9 +13,9 @@
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
-#include "qar/undo.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "userpattern/panels/QARPrtCreateUserPatternPanel.h"
 #include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
 
@@ -80,9 +80,8 @@ TEST_P(UserPatternPanelsTest, TheAnchorFieldsRemoveItemClearsTheAnchor) {
 }
 
 TEST_P(UserPatternPanelsTest, BothGenerationsWriteAMacroThatRebuildsThePattern) {
-  const int before = QARMacroJournal::GetItemCount();
+  QARReplayOverAnUndo replay;
   QARMacroJournal::StartRecording();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
   QARPrtModifyUserPatternCommand* command = Edit(Widget());
   ASSERT_TRUE(command);
   user->Click(AnchorField());
@@ -94,11 +93,9 @@ TEST_P(UserPatternPanelsTest, BothGenerationsWriteAMacroThatRebuildsThePattern) 
   EXPECT_EQ(PositionNames(), (std::vector<std::string>{"Sketch.Corners", "Axes.1"}));
   EXPECT_EQ(Count(), 6);
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_EQ(PositionNames(), std::vector<std::string>{"Sketch.Corners"});
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_EQ(PositionNames(), (std::vector<std::string>{"Sketch.Corners", "Axes.1"}));
   EXPECT_EQ(User()->GetAnchor().get(), QARISpecObject_var(pointB).get());
   EXPECT_EQ(Count(), 6);

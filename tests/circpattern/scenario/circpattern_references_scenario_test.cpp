@@ -8,7 +8,7 @@
 
 #include "CircPatternScenario.h"
 #include "qar/brep.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -125,8 +125,7 @@ TEST_P(CircPatternReferencesScenarioTest, TheMacroOfAnAxisTakenFromAPlaneOrAnEdg
   for (const bool plane : {true, false}) {
     SCOPED_TRACE(plane ? "plane feature" : "straight edge");
     MakeScene(CircSpec{});
-    const int before = QARMacroJournal::GetItemCount();
-    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    QARReplayOverAnUndo replay;
     OpenEdit();
     ShowAxisPage();
     user->Click(ReferenceFieldName());
@@ -137,11 +136,9 @@ TEST_P(CircPatternReferencesScenarioTest, TheMacroOfAnAxisTakenFromAPlaneOrAnEdg
     user->OK();
     ASSERT_FALSE(EditRunning());
     const std::vector<double> made = AxisFrame();
-    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-    QARMacroJournal::StopRecording();
-    QARUndoLog::Get().RollbackTo(undo);
+    replay.Undo(box.part);
     ASSERT_EQ(Axis(), Named("Axis.Z"));
-    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(replay.Replay(box.part), "");
     if (plane) {
       EXPECT_EQ(Axis(), Named("Plane.XY"));
     } else {

@@ -8,6 +8,7 @@
 #include "CircPatternScenario.h"
 #include "qar/undo.h"
 #include "qar/widgets.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -151,8 +152,7 @@ TEST_P(CircPatternValuesScenarioTest, ACrownThicknessTypedWhileThePanelsEventsAr
   spec.crownMode = kCirclesAndCrownThickness;
   spec.circles = 3;
   MakeScene(spec);
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   OpenEdit();
   ShowCrownPage();
   QARVidSetEventFactoryAbsent(true);
@@ -162,11 +162,9 @@ TEST_P(CircPatternValuesScenarioTest, ACrownThicknessTypedWhileThePanelsEventsAr
   ASSERT_TRUE(Circ()->GetCrownThicknessParameter());
   EXPECT_NEAR(Circ()->GetCrownThicknessParameter()->GetRealValue(), 30.0, 1e-9);
   EXPECT_NEAR(CircleSpacing(), 15.0, 1e-9);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(undo);
+  replay.Undo(box.part);
   ASSERT_NE(Circ()->GetCrownThicknessParameter()->GetRealValue(), 30.0);
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   EXPECT_NEAR(Circ()->GetCrownThicknessParameter()->GetRealValue(), 30.0, 1e-9);
   EXPECT_NEAR(CircleSpacing(), 15.0, 1e-9);
   EXPECT_EQ(Circles(), 3);

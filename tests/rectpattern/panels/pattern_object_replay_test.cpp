@@ -10,7 +10,7 @@
 
 #include "RectPatternPanelScene.h"
 #include "qar/dlgmenus.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -33,8 +33,7 @@ class PatternObjectReplayTest : public RectPatternPanelScene {
 };
 
 TEST_P(PatternObjectReplayTest, TheCurrentSolidAskedForIsJournaledAndReplayed) {
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   Edit();
   const size_t lines = QARMacroJournal::GetLines().size();
   AskForTheCurrentSolid();
@@ -43,11 +42,9 @@ TEST_P(PatternObjectReplayTest, TheCurrentSolidAskedForIsJournaledAndReplayed) {
       << testing::PrintToString(JournalSince(lines));
   user->OK();
   ASSERT_FALSE(Rect()->GetItem());
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_EQ(Rect()->GetItem().get(), QARISpecObject_var(sample.pad).get());
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_FALSE(Rect()->GetItem());
 }
 
@@ -57,18 +54,15 @@ TEST_P(PatternObjectReplayTest, APatternOfAListOfOneItemLeavesItForTheCurrentSol
   const QARIPrtPattern_var common(pattern);
   QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 1);
   ASSERT_TRUE(common->GetListFlag());
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   Edit();
   AskForTheCurrentSolid();
   ASSERT_FALSE(common->GetListFlag());
   ASSERT_EQ(common->GetItems().Size(), 0);
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_TRUE(common->GetListFlag());
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_FALSE(common->GetListFlag());
   EXPECT_EQ(common->GetItems().Size(), 0);
 }
@@ -85,8 +79,7 @@ class KeepSpecificationReplayTest : public RectPatternPanelBase {
 TEST_F(KeepSpecificationReplayTest, EachClickOnTheBoxIsJournaledAndTheReplayKeepsTheSpecifications) {
   const QARIPrtPattern_var common(pattern);
   ASSERT_EQ(common->GetKeepSpecMode(), 0);
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   Edit();
   const size_t lines = QARMacroJournal::GetLines().size();
   user->Check("KeepSpec", true);
@@ -102,11 +95,9 @@ TEST_F(KeepSpecificationReplayTest, EachClickOnTheBoxIsJournaledAndTheReplayKeep
             (std::vector<std::string>{"rectPattern1.put_KeepSpecification 1", "rectPattern1.put_KeepSpecification 0",
                                       "rectPattern1.put_KeepSpecification 1"}));
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_EQ(common->GetKeepSpecMode(), 0);
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_EQ(common->GetKeepSpecMode(), 1);
 }
 
@@ -116,18 +107,15 @@ TEST_F(KeepSpecificationReplayTest, UncheckingTheBoxOfAListOfOneItemLeavesTheLis
   const QARIPrtPattern_var common(pattern);
   QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 1);
   ASSERT_TRUE(common->IsListMode());
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   Edit();
   user->Check("KeepSpec", true);
   user->Check("KeepSpec", false);
   ASSERT_FALSE(common->IsListMode());
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(sample.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(sample.part);
   ASSERT_TRUE(common->IsListMode());
-  EXPECT_EQ(script.Replay(sample.part), "");
+  EXPECT_EQ(replay.Replay(sample.part), "");
   EXPECT_FALSE(common->IsListMode());
   EXPECT_EQ(common->GetKeepSpecMode(), 0);
 }

@@ -6,7 +6,7 @@
 
 #include "RectPatternScenario.h"
 #include "qar/brep.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -209,8 +209,7 @@ TEST_P(RectPatternDirectionsScenarioTest, ACurvedEdgeIsNotTakenAsALineDirection)
 // A straight edge taken as a direction is reversed by its arrow like a line; the macro of the edit,
 // played again on the pattern as it was, gives the pattern the same edge, reversed.
 TEST_P(RectPatternDirectionsScenarioTest, AStraightEdgeReversedByItsArrowIsJournaledAndReplayed) {
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   OpenEdit();
   ShowPage(2);
   user->Click(ReferenceFieldName(2));
@@ -227,12 +226,10 @@ TEST_P(RectPatternDirectionsScenarioTest, AStraightEdgeReversedByItsArrowIsJourn
   EXPECT_TRUE(ShownKeys().empty());
   user->OK();
   const QARMathVector made = Rect()->GetSecondDirection();
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(undo);
+  replay.Undo(box.part);
   ASSERT_EQ(Reference(2), Named("Line.Y"));
   ASSERT_TRUE(Orientation(2));
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   const QARIMfBRep_var edge(Rect()->GetSecondDirectionReference());
   ASSERT_TRUE(edge);
   EXPECT_EQ(edge->GetSupport().get(), QARISpecObject_var(box.pad).get());

@@ -10,6 +10,7 @@
 #include "RectPatternScenario.h"
 #include "qar/undo.h"
 #include "qar/widgets.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -191,8 +192,7 @@ TEST_P(RectPatternValuesScenarioTest, ARefusedCountIsNotJournaledAndTheMacroRepl
 // loses the panel's events: the pattern keeps its count, and the macro of the OK, played again on
 // the pattern as it was, gives the same pattern.
 TEST_P(RectPatternValuesScenarioTest, AnOverflowingCountTypedWhileThePanelsEventsAreLostIsRefusedAndReplays) {
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   OpenEdit();
   const size_t shownBefore = ShownKeys().size();
   QARVidSetEventFactoryAbsent(true);
@@ -208,10 +208,8 @@ TEST_P(RectPatternValuesScenarioTest, AnOverflowingCountTypedWhileThePanelsEvent
   EXPECT_EQ(Count(1), 3);
   user->OK();
   EXPECT_EQ(Count(1), 3);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(undo);
-  EXPECT_EQ(script.Replay(box.part), "");
+  replay.Undo(box.part);
+  EXPECT_EQ(replay.Replay(box.part), "");
   EXPECT_EQ(Count(1), 3);
   const QARIParmManipulator_var range = Rect()->GetRowParameter(1)->GetManipulator();
   ASSERT_TRUE(range);

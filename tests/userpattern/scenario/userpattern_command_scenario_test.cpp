@@ -9,7 +9,7 @@
 #include "UserPatternScenario.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/shape.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -49,8 +49,7 @@ TEST_P(UserPatternCommandScenarioTest, AListWhoseFirstObjectHasNoShapeIsLeftAsTh
       QARIMechanicalProperties_var(box.pad)->InActivate();
     else
       QARIGeometricalElement_var(box.pad)->ResetResult();
-    const int before = QARMacroJournal::GetItemCount();
-    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    QARReplayOverAnUndo replay;
     OpenEdit();
     EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp1"});
     EXPECT_FALSE(common->IsListMode());
@@ -65,11 +64,9 @@ TEST_P(UserPatternCommandScenarioTest, AListWhoseFirstObjectHasNoShapeIsLeftAsTh
     EXPECT_FALSE(common->IsListMode());
     EXPECT_EQ(common->GetItemToCopy().get(), QARISpecObject_var(Named("Boss.1")).get());
     const std::string made = QARModelFingerprint(pattern);
-    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-    QARMacroJournal::StopRecording();
-    QARUndoLog::Get().RollbackTo(mark);
+    replay.Undo(box.part);
     ASSERT_TRUE(common->IsListMode());
-    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(replay.Replay(box.part), "");
     EXPECT_EQ(QARModelFingerprint(pattern), made);
   }
 }
@@ -78,8 +75,7 @@ TEST_P(UserPatternCommandScenarioTest, AListWhoseFirstObjectHasNoShapeIsLeftAsTh
 // the edit's journal, replayed on the pattern as the edit found it, makes the same pattern.
 TEST_P(UserPatternCommandScenarioTest, AnObjectRemovedFromTheListIsRemovedByTheReplayToo) {
   const QARIPrtPattern_var common(pattern);
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   const std::string found = QARModelFingerprint(pattern);
   OpenEdit();
   QARZVNUISelectorMulti* classic = Widget() ? nullptr : ClassicControl<QARZVNUISelectorMulti>("FraItem");
@@ -105,11 +101,9 @@ TEST_P(UserPatternCommandScenarioTest, AnObjectRemovedFromTheListIsRemovedByTheR
   ASSERT_FALSE(EditRunning());
   const std::string made = QARModelFingerprint(pattern);
   ASSERT_NE(made, found);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(box.part);
   ASSERT_EQ(QARModelFingerprint(pattern), found);
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   EXPECT_EQ(QARModelFingerprint(pattern), made);
   EXPECT_EQ(common->GetItems().Size(), 1);
 }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "UserPatternScenario.h"
-#include "qar/undo.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -182,8 +182,7 @@ TEST_P(UserPattern3DPositionsScenarioTest, APositionRemovedAfterACountTypedRepla
   OpenEdit();
   PickPosition("Points.2");
   user->OK();
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   const Stored found = StoredInPattern();
   OpenEdit();
   TypeCount(2147483647);
@@ -192,11 +191,9 @@ TEST_P(UserPattern3DPositionsScenarioTest, APositionRemovedAfterACountTypedRepla
   const Stored made = StoredInPattern();
   EXPECT_EQ(made.positions, NamedList({"Points.2"}));
   EXPECT_EQ(made.count, 3);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(undo);
+  replay.Undo(box.part);
   ASSERT_EQ(StoredInPattern().positions, found.positions);
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   const Stored replayed = StoredInPattern();
   EXPECT_EQ(replayed.positions, made.positions);
   EXPECT_EQ(replayed.count, made.count);
