@@ -272,6 +272,12 @@ void QARPrtBoolCom::BuildGraph() {
     QARDialogState* update = AddDialogState("UpdateState");
     AddTransition(second, update, nullptr, Action(&QARPrtBoolCom::OkAction));
     AddTransition(update, nullptr, Condition(&QARPrtBoolCom::CondUpdateDone), Action(&QARPrtBoolCom::UpdateOKAction));
+    // The panel is never shown: the operation takes the mode a new operation's panel offers, as
+    // with the classic panel, not the unset box of a widget nobody initialised.
+    if (vidWidget_) {
+      const int simplify = 0;
+      vidWidget_->SetNoSimplificationMode(simplify);
+    }
     return;
   }
   QARCommand* sender = panel_;

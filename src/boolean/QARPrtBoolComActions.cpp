@@ -127,6 +127,8 @@ bool QARPrtBoolCom::ActSwapOperands(void*) {
     }
     SetVidPanelFirstOperand(firstOperand_);
     SetVidPanelSecondOperand(secondOperands_);
+    // The operation swapped at once; the update of OK then finds its operands unchanged.
+    if (JournalsChanges()) JournalOnOperation(feature_, "SwapOperands", nullptr);
   }
   if (swapOperandVolAgent_) swapOperandVolAgent_->InitializeAcquisition();
   return true;

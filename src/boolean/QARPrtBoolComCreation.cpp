@@ -464,7 +464,15 @@ void QARPrtBoolCom::ManageAutomation() {
 
 void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {
   const QARIBooleanSimplification_var mode(feature.get());
-  QARICallTrac2_var item = mode ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!mode) return;
+  const int value = mode->GetNoSimplificationMode();
+  JournalOnOperation(feature, "put_NoSimplificationMode",
+                     [value](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
+}
+
+void QARPrtBoolCom::JournalOnOperation(const QARISpecObject_var& feature, const char* method,
+                                       const std::function<void(QARICallTrac2*)>& fill) {
+  QARICallTrac2_var item = feature ? ActiveJournalItem() : QARICallTrac2_var();
   if (!item) return;
   const QARBaseUnknown_var receiver(OrvekAdd_var(feature.get()).get());
   const QARBaseUnknown_var other =
@@ -476,7 +484,5 @@ void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {
                               : OrvekRemove_var(feature.get())    ? OrvekRemove::ClassName()
                               : OrvekIntersect_var(feature.get()) ? OrvekIntersect::ClassName()
                                                                   : OrvekAssemble::ClassName();
-  const int value = mode->GetNoSimplificationMode();
-  WriteFeatureEntry(item.get(), "put_NoSimplificationMode", interfaceName, other.get(),
-                    [value](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
+  WriteFeatureEntry(item.get(), method, interfaceName, other.get(), fill);
 }

@@ -1,5 +1,5 @@
 // The replay of the boolean operations: their creation on the shape factory, between the in-work
-// body's last feature and a body, or between two volumes, and the change of their operands.
+// body's last feature and a body, or between two volumes, and the change and swap of their operands.
 #include <map>
 #include <string>
 
@@ -72,6 +72,11 @@ HRESULT SetOperating(const Player& player, QARBaseUnknown* receiver, const QARMa
   return operation ? operation->SetFirstOperand(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
 }
 
+HRESULT SwapOperands(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&, QARBaseUnknown_var&) {
+  QARIPrtBooleanOperation_var operation(receiver);
+  return operation ? operation->SwapOperands() : E_NOINTERFACE;
+}
+
 HRESULT SetNoSimplificationMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                 QARBaseUnknown_var&) {
   QARIBooleanSimplification_var mode(receiver);
@@ -103,6 +108,7 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
     table[std::string(receiver) + ".SetOperatedObject"] = SetOperated;
     table[std::string(receiver) + ".SetOperatingVolume"] = SetOperating;
     table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplificationMode;
+    table[std::string(receiver) + ".SwapOperands"] = SwapOperands;
   }
 }
 

@@ -1,0 +1,617 @@
+// The user's paths through the operations between bodies from start to end, in either panel: the
+// states the boolean command walks through, the field it asks for, what its fields show, the
+// buttons it offers, the messages of refused picks, the operations made and the journal lines
+// each step writes, in their order; and the small commands that act on an operation made so.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/bodyops.h"
+#include "qar/features/boolean.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/mmui.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/statecommand.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
+#include "testkit/QARStackedCommand.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::set<std::string> kBooleanMethods{"put_InWorkObject",   "AddNewAdd",          "AddNewRemove",
+                                            "AddNewIntersect",    "AddNewAssemble",     "SetOperatedObject",
+                                            "SetOperatingVolume", "put_CurrentFeature", "put_NoSimplificationMode",
+                                            "AddNewVolumeAdd",    "AddNewVolumeRemove", "AddNewVolumeIntersect",
+                                            "SwapOperands"};
+
+std::string NameOf(QARBaseUnknown* object) {
+  if (auto* path = dynamic_cast<QARPathElement*>(object)) object = path->GetLeafElement();
+  QARISpecObject_var spec(object);
+  return spec ? spec->GetName().str() : "";
+}
+
+QARStateCommand* FindCommand(QARCommand& from, const std::string& name) {
+  if (auto* command = dynamic_cast<QARStateCommand*>(&from); command && name == command->GetName()) return command;
+  for (QARCommand* child : from.GetChildren())
+    if (QARStateCommand* found = FindCommand(*child, name)) return found;
+  return nullptr;
+}
+
+void CollectOfType(QARSpecObject* object, const char* type, std::vector<QARSpecObject*>& found) {
+  for (const auto& child : object->GetChildren()) {
+    if (child->IsSubTypeOf(type)) found.push_back(child.get());
+    CollectOfType(child.get(), type, found);
+  }
+}
+
+// A part whose main body "PartBody" holds the box "Block" (the current feature), with the bodies
+// "Body.2" holding the cylinder "Cyl" and "Body.3" holding the box "Small"; the user, per test the
+// panel generation the host asks for.
+class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The scenes of the flows: three bodies; two bodies (no "Body.3"); or the ordered set
+  // "Volumes" under the part with the volumes "Volume.1" to "Volume.3" beside the three bodies,
+  // "Volume.3" current, so that the command works between volumes.
+  enum class Scene { ThreeBodies, TwoBodies, Volumes };
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    MakeScene(Scene::ThreeBodies);
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+  void MakeScene(Scene made) {
+    scene = made;
+    QARSceneBuilder builder;
+    part = builder.Part();
+    mainBody = builder.MainBody();
+    block = QARSceneBuilder::AddBox("Block", mainBody, 40, 40, 10);
+    QARSpecObject* second = builder.AddBody("Body.2");
+    QARSceneBuilder::AddCylinder("Cyl", second, QARMathPoint(10, 10, 0), 5, 30);
+    if (scene != Scene::TwoBodies) {
+      QARSpecObject* third = builder.AddBody("Body.3");
+      QARSceneBuilder::AddBox("Small", third, 10, 10, 20);
+    }
+    builder.MakeCurrent(block);
+    if (scene == Scene::Volumes) {
+      QARSpecObject* volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
+      QARSpecObject* volume = nullptr;
+      for (int i = 1; i <= 3; ++i) {
+        const std::string name = "Volume." + std::to_string(i);
+        volume = QARSceneBuilder::AddCylinder(name.c_str(), volumes, QARMathPoint(10.0 * i, 100, 0), 20, 20);
+        volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+      }
+      QARSceneBuilder::SetUpToDate(part);
+      builder.MakeCurrent(volume);
+    }
+    QARFrmEditor::OpenEditor(part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(part);
+  }
+  // A fresh session and the same scene.
+  void Open() {
+    user.reset();
+    QARResetSession();
+    QARStartSessionRecords();
+    MakeScene(scene);
+  }
+  void ExpectTheJournalReplays() {
+    QARReplayJournalOnAFreshScene(part,
+                                  [this] {
+                                    Open();
+                                    QARMacroJournal::StopRecording();
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  }
+  bool BetweenVolumes() const { return scene == Scene::Volumes; }
+  void Reopen(Scene made) {
+    scene = made;
+    Open();
+  }
+
+  bool Widget() const { return GetParam(); }
+  QARCommand* Start(const char* operation) {
+    QARSetVidDisplayRequired(Widget());
+    return user->Start("QARPrtBoolCom", operation);
+  }
+  QARCommand* Edit(const std::string& feature) {
+    QARSetVidDisplayRequired(Widget());
+    return user->Edit(feature);
+  }
+  // The objects of that name, as the current selection holds them before a command starts.
+  void Preselect(const Strings& names) {
+    QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
+    cso->Empty();
+    for (const std::string& name : names) {
+      auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(&user->Feature(name)));
+      cso->AddElement(path.get());
+    }
+  }
+
+  static QARStateCommand* Command() {
+    for (QARCommand* command : QARCommandSelector::Get().GetRunningCommands())
+      if (QARStateCommand* found = FindCommand(*command, "QARPrtBoolCom")) return found;
+    return nullptr;
+  }
+  static bool Running() { return Command() != nullptr; }
+  static std::string State() {
+    QARStateCommand* command = Command();
+    if (!command) return "(no boolean command)";
+    const char* name = command->GetCurrentStateName();
+    return name ? name : "(no state)";
+  }
+  std::vector<QARSpecObject*> Operations(const char* type) const {
+    std::vector<QARSpecObject*> found;
+    CollectOfType(part, type, found);
+    return found;
+  }
+  // The first and the second operand of the only operation of that type, by name.
+  std::pair<std::string, std::string> OperandsOf(const char* type) const {
+    std::vector<QARSpecObject*> operations = Operations(type);
+    if (operations.size() != 1) return {"(" + std::to_string(operations.size()) + " operations)", ""};
+    QARIBooleanOperation_var operation(operations.front());
+    return {NameOf(operation->GetFirstOperand().get()), NameOf(operation->GetSecondOperand().get())};
+  }
+  static Strings Calls(int first = 1) { return QARJournalCalls(kBooleanMethods, first); }
+  static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
+
+  // The widget's fields cross with the context: between bodies its first field lists the second
+  // operands and its second field shows the first operand, between volumes the other way round.
+  // The classic panel lists them in "ftrreo" and shows it in "ftrto".
+  const char* WidgetFieldOf(int field) const {
+    return (field == 1) != BetweenVolumes() ? "BooleanFirstFieldSelector" : "BooleanSecondFieldSelector";
+  }
+  const char* ClassicFieldOf(int field) const { return field == 1 ? "ftrreo" : "ftrto"; }
+  // What the widget selector of that name shows, by name.
+  static Strings InWidgetSelector(const char* name) {
+    Strings names;
+    if (auto* multi = QARWidgetControl<QARKstVidMultiSelector>(name)) {
+      QARListValQARBaseUnknown_var objects = multi->GetObjectList();
+      for (int i = 1; i <= objects.Size(); ++i) names.push_back(NameOf(objects[i].get()));
+    } else if (auto* single = QARWidgetControl<QARKstVidSelector>(name)) {
+      if (single->GetFeatureInSelector()) names.push_back(NameOf(single->GetFeatureInSelector()));
+    } else {
+      names.push_back("(no field)");
+    }
+    return names;
+  }
+  Strings SecondOperandsShown() const {
+    if (Widget()) return InWidgetSelector(WidgetFieldOf(1));
+    auto* field = QARClassicControl<QARZVNUISelectorList>("ftrreo");
+    if (!field) return {"(no field)"};
+    Strings names;
+    for (int i = 1; i <= field->GetElementCount(); ++i) names.push_back(NameOf(field->GetElement(i)));
+    return names;
+  }
+  std::string FirstOperandShown() const {
+    if (Widget()) {
+      const Strings names = InWidgetSelector(WidgetFieldOf(2));
+      return names.empty() ? "" : names.front();
+    }
+    auto* field = QARClassicControl<QARZVNUISelector>("ftrto");
+    return field ? NameOf(field->GetShownElement()) : "(no field)";
+  }
+  std::string AfterShown() const {
+    if (Widget()) {
+      auto* field = QARWidgetControl<QARKstVidSelector>("BooleanAfterSelector");
+      return field ? NameOf(field->GetFeatureInSelector()) : "(no field)";
+    }
+    auto* field = QARClassicControl<QARZVNUISelector>("ftrafter");
+    return field ? NameOf(field->GetShownElement()) : "(no field)";
+  }
+  // Whether the field of the second operands (1) or of the first operand (2) is the one asked for.
+  bool Asks(int field) const {
+    if (Widget()) {
+      auto* selector = QARWidgetControl<QARKstVidSelectorBase>(WidgetFieldOf(field));
+      return selector && selector->GetHasFocus();
+    }
+    auto* selector = QARClassicControl<QARZVNUISelector>(ClassicFieldOf(field));
+    return selector && selector->IsSelected();
+  }
+  // Whether the field of the first operand can be used.
+  bool FirstOperandFieldEnabled() const {
+    if (Widget()) {
+      auto* field = QARWidgetControl<QARVidWidget>(WidgetFieldOf(2));
+      return field && field->GetEnableFlag();
+    }
+    QARDialog* field = QARShownClassicControl("ftrto");
+    return field && field->GetSensitivity() == QARDlgEnable;
+  }
+  // The OK and the Preview buttons of the shown panel, each enabled or not.
+  std::pair<bool, bool> OKAndPreview() const {
+    if (Widget()) {
+      QARVidFraDialog* dialog = QARShownWidgetPanel();
+      if (!dialog) return {false, false};
+      return {dialog->GetButtonEnableFlag(2) != 0, dialog->GetButtonEnableFlag(0x80) != 0};
+    }
+    QARDlgDialog* dialog = QARShownClassicPanel();
+    if (!dialog) return {false, false};
+    auto* command = dynamic_cast<QARMMUIPanelStateCmd*>(dialog->GetFather());
+    return {QARShownOKOffered(), command && command->GetPREVIEWSensitivity() == QARDlgEnable};
+  }
+  static std::string WidgetIcon() {
+    QARVidFraDialog* dialog = QARShownWidgetPanel();
+    return dialog ? dialog->GetIconName().str() : "(no widget panel)";
+  }
+  static bool PanelShown() { return QARShownClassicPanel() || QARShownWidgetPanel(); }
+  // The user clicks the field that shows the first operand.
+  void ClickFirstOperandField() { user->Click(Widget() ? WidgetFieldOf(2) : ClassicFieldOf(2)); }
+  void CheckSimplify(bool on) { user->Check(Widget() ? "BooleanCheckSimplif" : "Simplify geometry", on); }
+  bool SimplifyChecked() const {
+    if (Widget()) {
+      auto* box = QARWidgetControl<QARVidCtlCheckBox>("BooleanCheckSimplif");
+      return box && box->GetCheckState() == QARVidChecked;
+    }
+    auto* box = QARClassicControl<QARDlgCheckButton>("Simplify geometry");
+    return box && box->GetState() == QARDlgCheck;
+  }
+
+  Scene scene = Scene::ThreeBodies;
+  QARSpecObject* part = nullptr;
+  QARSpecObject* mainBody = nullptr;
+  QARSpecObject* block = nullptr;
+  std::unique_ptr<QARScriptedUser> user;
+};
+
+// An add started by its name asks for the bodies that operate first; the body picked takes the
+// current feature as what it operates on; a command stacked over it hides its panel until it is
+// escaped; OK makes one add, journaled as the in-work body and the factory call with its body.
+TEST_P(BooleanFlowsScenarioTest, AnAddAsksForTheOperatingBodyTakesTheCurrentFeatureAndOKMakesIt) {
+  Start("ADD");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_FALSE(Asks(2));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+  EXPECT_TRUE(SimplifyChecked());
+  EXPECT_TRUE(FirstOperandFieldEnabled());
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_Add.png");
+    auto* after = QARWidgetControl<QARVidWidget>("BooleanAfterSelector");
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->GetEnableFlag());
+  } else {
+    QARDialog* after = QARShownClassicControl("ftrafter");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->GetSensitivity(), QARDlgEnable);
+    EXPECT_NE(QARShownClassicControl("labTo"), nullptr);
+    EXPECT_EQ(QARShownClassicControl("labFrom"), nullptr);
+  }
+
+  QARStackedCommand::StartOverRunning();
+  EXPECT_FALSE(PanelShown());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(State(), "SecondState");
+
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(AfterShown(), "Block");
+  EXPECT_TRUE(Asks(2));
+  EXPECT_FALSE(Asks(1));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(), Strings{});
+  EXPECT_TRUE(Operations("Add").empty());
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 0);
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// A remove whose operated body is picked first through its field: the body's last feature is what
+// it operates on; the same body and the main body are refused as operating bodies, each with its
+// message and nothing written; a third body is taken and OK makes the remove.
+TEST_P(BooleanFlowsScenarioTest, ARemovePickedFromItsOperatedBodyRefusesItselfAndTheMainBody) {
+  Start("REMOVE");
+  EXPECT_EQ(State(), "SecondState");
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_Remove_Kst_Panel.png");
+  } else {
+    EXPECT_NE(QARShownClassicControl("labFrom"), nullptr);
+    EXPECT_EQ(QARShownClassicControl("labTo"), nullptr);
+  }
+
+  ClickFirstOperandField();
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_TRUE(Asks(2));
+  EXPECT_FALSE(Asks(1));
+
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "Body.2");
+  EXPECT_EQ(AfterShown(), "Cyl");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  user->Pick("Body.2");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp16"});
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{});
+
+  user->Pick("PartBody");
+  EXPECT_EQ(QARShownMessageKeys(), (Strings{"PrtBooleanInp16", "PrtBooleanInp2"}));
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{});
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Cyl"), std::string("Body.3")));
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewRemove"}));
+  EXPECT_EQ(QARShownMessageKeys().size(), 2u);
+  ExpectTheJournalReplays();
+}
+
+// Preview makes the add once and leaves the first operand's field for good; OK then makes no
+// second add and journals one creation.
+TEST_P(BooleanFlowsScenarioTest, PreviewMakesTheAddOnceAndOKKeepsIt) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->Apply();
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(Operations("Add").size(), 1u);
+  EXPECT_FALSE(FirstOperandFieldEnabled());
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
+  ExpectTheJournalReplays();
+}
+
+// Cancel after a Preview takes the previewed intersect away and journals nothing.
+TEST_P(BooleanFlowsScenarioTest, CancelAfterPreviewTakesTheIntersectAway) {
+  Start("INTERSECT");
+  user->Pick("Body.3");
+  user->Apply();
+  EXPECT_EQ(Operations("Intersect").size(), 1u);
+
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Operations("Intersect").empty());
+  EXPECT_EQ(Calls(), Strings{});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// Two bodies selected before the start operate one after the other: OK makes a chain of two adds,
+// the second on the first, both put in the selection, and the journal replays to the chain.
+TEST_P(BooleanFlowsScenarioTest, TwoPreselectedBodiesMakeAChainOfTwoAdds) {
+  Preselect({"Body.2", "Body.3"});
+  Start("ADD");
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), (Strings{"Body.2", "Body.3"}));
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 2u);
+  QARIBooleanOperation_var first(adds[0]);
+  QARIBooleanOperation_var second(adds[1]);
+  EXPECT_EQ(NameOf(first->GetFirstOperand().get()), "Block");
+  EXPECT_EQ(NameOf(first->GetSecondOperand().get()), "Body.2");
+  EXPECT_EQ(NameOf(second->GetFirstOperand().get()), adds[0]->GetName().str());
+  EXPECT_EQ(NameOf(second->GetSecondOperand().get()), "Body.3");
+  QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
+  EXPECT_FALSE(cso->GetElementsDesignating(adds[0]).empty());
+  EXPECT_FALSE(cso->GetElementsDesignating(adds[1]).empty());
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd", "AddNewAdd"}));
+  ExpectTheJournalReplays();
+}
+
+// In a part of two bodies, the other body selected before the start is added at once: the command
+// ends without waiting in its panel, and the journal replays to the add.
+TEST_P(BooleanFlowsScenarioTest, TheOtherBodySelectedInAPartOfTwoIsAddedAtOnce) {
+  Reopen(Scene::TwoBodies);
+  Preselect({"Body.2"});
+  Start("ADD");
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// The edit of an add opens on its operands; the box unchecked keeps the result as it is at once,
+// journaled; the main body is no operating body; another body replaces the operating one on OK,
+// journaled on the add.
+TEST_P(BooleanFlowsScenarioTest, TheEditOfAnAddKeepsItsResultAndTakesAnotherOperatingBody) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  const std::string add = adds.front()->GetName().str();
+
+  int mark = Mark();
+  Edit(add);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_FALSE(FirstOperandFieldEnabled());
+  if (!Widget()) {
+    EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+    EXPECT_EQ(AfterShown(), "Block");
+  }
+  EXPECT_TRUE(SimplifyChecked());
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  CheckSimplify(false);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(mark), Strings{"put_NoSimplificationMode"});
+
+  user->Pick("PartBody");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(OperandsOf("Add").second, "Body.2");
+
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+
+  mark = Mark();
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.3")));
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(mark), Strings{"SetOperatedObject"});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// An add made by the command on which the main body rests is not replaced by a remove, with its
+// message; replaced by an intersect of the same operands through the same command, the intersect
+// gets its colour mode switched by the colour command; each command ends at once.
+TEST_P(BooleanFlowsScenarioTest, AnAddReplacedByAnIntersectGetsItsColourModeSwitched) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  const std::string add = adds.front()->GetName().str();
+
+  Preselect({add});
+  user->Start("QARBoolReplaceCom", "RemoveOperation");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp25"});
+  EXPECT_TRUE(QARShownWindowNamed("Error Panel"));
+  EXPECT_EQ(Operations("Add").size(), 1u);
+  EXPECT_TRUE(Operations("Remove").empty());
+
+  Preselect({add});
+  user->Start("QARBoolReplaceCom", "IntersectOperation");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(Operations("Add").empty());
+  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  std::vector<QARSpecObject*> intersects = Operations("Intersect");
+  ASSERT_EQ(intersects.size(), 1u);
+  EXPECT_EQ(NameOf(QARIPrtPart_var(part)->GetCurrentFeature().get()), intersects.front()->GetName().str());
+
+  QARIPrtBooleanOperationGraphicProperties_var colours(intersects.front());
+  ASSERT_TRUE(colours);
+  int before = -2;
+  colours->GetColorMode(before);
+  Preselect({intersects.front()->GetName().str()});
+  user->Start("QARPrtChangeColorManagement");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  int after = -2;
+  colours->GetColorMode(after);
+  EXPECT_EQ(after, before == 0 ? 1 : 0);
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+  EXPECT_EQ(QARShownMessageKeys().size(), 1u);
+}
+
+// Between volumes an add asks for the volume operated on first, then for the one that operates;
+// OK makes the volume add, journaled as one factory call with the two volumes.
+TEST_P(BooleanFlowsScenarioTest, AVolumeAddAsksForTheVolumeOperatedOnThenForTheOneThatOperates) {
+  Reopen(Scene::Volumes);
+  Start("ADD");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_TRUE(Asks(2));
+  EXPECT_FALSE(Asks(1));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_AddVolume.png");
+  } else {
+    EXPECT_NE(QARShownClassicControl("Frame1"), nullptr);
+    EXPECT_NE(QARShownClassicControl("labIcon"), nullptr);
+    EXPECT_EQ(QARShownClassicControl("Simplify geometry"), nullptr);
+  }
+
+  user->Pick("Volume.1");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  EXPECT_EQ(AfterShown(), "Volume.3");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_FALSE(Asks(2));
+
+  user->Pick("Volume.2");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Volume.1"), std::string("Volume.2")));
+  EXPECT_EQ(Calls(), Strings{"AddNewVolumeAdd"});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// The edit of a volume intersect offers the swap of its volumes in the first operand's field; the
+// swap changes the operation and the panel at once, and the journal of the OK replays to the
+// swapped intersect.
+TEST_P(BooleanFlowsScenarioTest, TheSwapOfAVolumeIntersectReplaysFromItsJournal) {
+  Reopen(Scene::Volumes);
+  Start("INTERSECT");
+  user->Pick("Volume.1");
+  user->Pick("Volume.2");
+  user->OK();
+  std::vector<QARSpecObject*> intersects = Operations("Intersect");
+  ASSERT_EQ(intersects.size(), 1u);
+
+  const int mark = Mark();
+  Edit(intersects.front()->GetName().str());
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
+  auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>("BooleanFirstFieldSelector"))
+                         : static_cast<QARCommand*>(QARClassicControl<QARDialog>("ftrto"));
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(QARChooseMenuItem(field, "QARPrtBoolSwapOperandsCtxMenu"));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
+  EXPECT_EQ(FirstOperandShown(), "Volume.2");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.1"});
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
+  EXPECT_EQ(Calls(mark), Strings{"SwapOperands"});
+  ExpectTheJournalReplays();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
