@@ -7,9 +7,11 @@
 #include "boolean/QARPrtBoolPanel.h"
 #include "boolean/QARPrtBooleanPanelVid.h"
 #include "boolean/QARPrtBooleanPanelVidWidget.h"
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
+#include "qar/automation.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
@@ -231,7 +233,29 @@ QARStatusChangeRC QARPrtBoolCom::Cancel(QARCommand* cmd, QARNotification* notifi
   // on from the feature that was current when the edit started, as after the OK.
   if (IsInterruption(notification) && creationMode_ == 0 && IsInAPart(editCurrentFeature_))
     SetCurrentFeature(editCurrentFeature_);
+  if (IsInterruption(notification) && creationMode_ == 1 && !creationJournaled_) JournalWhereTheUserWorks();
   return rc;
+}
+
+// A creation that another command interrupts before it journaled anything leaves the part where
+// its operand picks moved it: the macro is told, so that it goes on from the same body and feature.
+void QARPrtBoolCom::JournalWhereTheUserWorks() {
+  const QARISpecObject_var current = part_ ? part_->GetCurrentFeature() : QARISpecObject_var();
+  const OrvekPart_var automation(part_.get());
+  if (!current || !automation || Same(current.get(), editCurrentFeature_.get())) return;
+  if (const QARISpecObject_var inWork = part_->GetInWorkObject())
+    if (QARICallTrac2_var item = ActiveJournalItem()) {
+      item->SetMethod("put_InWorkObject", 1, 0);
+      item->SetReceiver(OrvekPart::ClassName(), automation.get());
+      item->SetObjectArgument(1, OrvekBase_var(inWork.get()).get(), 1, 1);
+      QARIExecLogEnv::InsertLogItem(item.get());
+    }
+  if (QARICallTrac2_var item = ActiveJournalItem()) {
+    item->SetMethod("put_CurrentFeature", 1, 0);
+    item->SetReceiver(OrvekPart::ClassName(), automation.get());
+    item->SetObjectArgument(1, current.get(), 1, 1);
+    QARIExecLogEnv::InsertLogItem(item.get());
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 // widget panel; Preview and OK make or update the operations and OK journals their creation.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -147,9 +146,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   void SetOperandsForAutomation();
   // "put_NoSimplificationMode" with the operation's mode, so that a macro makes it as it is.
   void JournalNoSimplification(const QARISpecObject_var& feature);
-  // method on the operation's own automation interface, with the arguments fill writes.
-  void JournalOnOperation(const QARISpecObject_var& feature, const char* method,
-                          const std::function<void(QARICallTrac2*)>& fill);
+  void JournalWhereTheUserWorks();
   void ManageAutomation();
   bool FirstSecondIsVolume() const;
   QARISpecObject_var LastSolidOfBody(const QARIMechanicalTool_var& body) const;

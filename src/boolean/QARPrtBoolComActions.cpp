@@ -2,6 +2,7 @@
 // or a click in an operand field shows, the swap of the operands of a volume operation and the
 // clearing of its first operand; and the widget panel's events turned into the notifications the
 // graph waits for.
+#include "boolean/BooleanAutomation.h"
 #include "boolean/BooleanOperandTerms.h"
 #include "boolean/BooleanTrace.h"
 #include "boolean/QARPrtBoolCom.h"

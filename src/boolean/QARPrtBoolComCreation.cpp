@@ -4,6 +4,7 @@
 // are edited, and the journal of the creation.
 #include <cstddef>
 
+#include "boolean/BooleanAutomation.h"
 #include "boolean/BooleanOperandTerms.h"
 #include "boolean/BooleanTrace.h"
 #include "boolean/QARPrtBoolAuto.h"
@@ -468,21 +469,4 @@ void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {
   const int value = mode->GetNoSimplificationMode();
   JournalOnOperation(feature, "put_NoSimplificationMode",
                      [value](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
-}
-
-void QARPrtBoolCom::JournalOnOperation(const QARISpecObject_var& feature, const char* method,
-                                       const std::function<void(QARICallTrac2*)>& fill) {
-  QARICallTrac2_var item = feature ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  const QARBaseUnknown_var receiver(OrvekAdd_var(feature.get()).get());
-  const QARBaseUnknown_var other =
-      receiver                            ? receiver
-      : OrvekRemove_var(feature.get())    ? QARBaseUnknown_var(OrvekRemove_var(feature.get()).get())
-      : OrvekIntersect_var(feature.get()) ? QARBaseUnknown_var(OrvekIntersect_var(feature.get()).get())
-                                          : QARBaseUnknown_var(OrvekAssemble_var(feature.get()).get());
-  const char* interfaceName = OrvekAdd_var(feature.get())         ? OrvekAdd::ClassName()
-                              : OrvekRemove_var(feature.get())    ? OrvekRemove::ClassName()
-                              : OrvekIntersect_var(feature.get()) ? OrvekIntersect::ClassName()
-                                                                  : OrvekAssemble::ClassName();
-  WriteFeatureEntry(item.get(), method, interfaceName, other.get(), fill);
 }

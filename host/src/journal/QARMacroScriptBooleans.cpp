@@ -1,10 +1,13 @@
 // The replay of the boolean operations: their creation on the shape factory, between the in-work
-// body's last feature and a body, or between two volumes, and the change and swap of their operands.
+// body's last feature and a body, or between two volumes, the change and swap of their operands,
+// the replacement of an operation by another kind, and the colour mode of an operation or a copy.
 #include <map>
 #include <string>
+#include <variant>
 
 #include "MacroScriptOperations.h"
 #include "qar/automation.h"
+#include "qar/features/bodyops.h"
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
@@ -77,6 +80,35 @@ HRESULT SwapOperands(const Player&, QARBaseUnknown* receiver, const QARMacroScri
   return operation ? operation->SwapOperands() : E_NOINTERFACE;
 }
 
+// The operation replaced by one of the kind named; the new one is the call's returned object.
+HRESULT Replace(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                QARBaseUnknown_var& returned) {
+  const auto* name = std::get_if<QARUnicodeString>(&Argument(call, 0));
+  const QARISpecObject_var made =
+      name ? ReplaceOperation(QARISpecObject_var(receiver), QARString(name->str())) : QARISpecObject_var();
+  if (!made) return E_FAIL;
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
+// The colour mode of a boolean operation, or the "ColorMode" a generative copy's shape shows, each
+// shown again as the colour command leaves it.
+HRESULT SetColorMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
+  const int mode = IntegerOf(Argument(call, 0));
+  if (const QARIPrtBooleanOperationGraphicProperties_var properties{receiver}) {
+    properties->SetColorMode(mode);
+    if (const QARIMmiVisPropertiesDelegation_var delegation{receiver}) delegation->ApplyVisProperties();
+    return S_OK;
+  }
+  const QARISpecAttrAccess_var attributes(receiver);
+  const QARIMmiGenerCopyBehavior_var behavior(receiver);
+  if (!attributes || !behavior) return E_NOINTERFACE;
+  QARSpecAttrKey key = attributes->GetAttrKey("ColorMode");
+  if (key.IsNull()) key = attributes->CreateAttribute("ColorMode", QARAttrKindInteger);
+  attributes->SetInteger(key, mode);
+  return behavior->ApplyColorMode();
+}
+
 HRESULT SetNoSimplificationMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                 QARBaseUnknown_var&) {
   QARIBooleanSimplification_var mode(receiver);
@@ -93,6 +125,7 @@ HRESULT SetCurrent(const Player& player, QARBaseUnknown* receiver, const QARMacr
 }  // namespace
 
 void AddBooleanOperations(std::map<std::string, Operation>& table) {
+  table[std::string(OrvekBase::ClassName()) + ".put_ColorMode"] = SetColorMode;
   table[std::string(OrvekPart::ClassName()) + ".put_CurrentFeature"] = SetCurrent;
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   table[factory + "AddNewAdd"] = SolidCreation(&QARIPrtBooleanFactory::CreateAdd);
@@ -109,6 +142,7 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
     table[std::string(receiver) + ".SetOperatingVolume"] = SetOperating;
     table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplificationMode;
     table[std::string(receiver) + ".SwapOperands"] = SwapOperands;
+    table[std::string(receiver) + ".ReplaceOperation"] = Replace;
   }
 }
 

@@ -257,6 +257,15 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
     QARVidFraDialog* dialog = QARShownWidgetPanel();
     return dialog ? dialog->GetIconName().str() : "(no widget panel)";
   }
+  // The command ended with the only operation of type, between those operands, journaled by those
+  // calls with nothing shown, and the journal replays to it.
+  void ExpectMade(const char* type, const char* first, const char* second, const Strings& calls) {
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(OperandsOf(type), std::make_pair(std::string(first), std::string(second)));
+    EXPECT_EQ(Calls(), calls);
+    EXPECT_TRUE(QARShownMessageKeys().empty());
+    ExpectTheJournalReplays();
+  }
   static bool PanelShown() { return QARShownClassicPanel() || QARShownWidgetPanel(); }
   // The user clicks the field that shows the first operand.
   void ClickFirstOperandField() { user->Click(Widget() ? WidgetFieldOf(2) : ClassicFieldOf(2)); }
@@ -444,11 +453,7 @@ TEST_P(BooleanFlowsScenarioTest, TheOtherBodySelectedInAPartOfTwoIsAddedAtOnce) 
   Reopen(Scene::TwoBodies);
   Preselect({"Body.2"});
   Start("ADD");
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
-  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
-  EXPECT_TRUE(QARShownMessageKeys().empty());
-  ExpectTheJournalReplays();
+  ExpectMade("Add", "Block", "Body.2", {"put_InWorkObject", "AddNewAdd"});
 }
 
 // The edit of an add opens on its operands; the box unchecked keeps the result as it is at once,
@@ -538,6 +543,7 @@ TEST_P(BooleanFlowsScenarioTest, AnAddReplacedByAnIntersectGetsItsColourModeSwit
   EXPECT_EQ(after, before == 0 ? 1 : 0);
   EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
   EXPECT_EQ(QARShownMessageKeys().size(), 1u);
+  ExpectTheJournalReplays();
 }
 
 // Between volumes an add asks for the volume operated on first, then for the one that operates;
@@ -571,11 +577,7 @@ TEST_P(BooleanFlowsScenarioTest, AVolumeAddAsksForTheVolumeOperatedOnThenForTheO
   EXPECT_EQ(Calls(), Strings{});
 
   user->OK();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Volume.1"), std::string("Volume.2")));
-  EXPECT_EQ(Calls(), Strings{"AddNewVolumeAdd"});
-  EXPECT_TRUE(QARShownMessageKeys().empty());
-  ExpectTheJournalReplays();
+  ExpectMade("Add", "Volume.1", "Volume.2", {"AddNewVolumeAdd"});
 }
 
 // The edit of a volume intersect offers the swap of its volumes in the first operand's field; the
@@ -609,6 +611,98 @@ TEST_P(BooleanFlowsScenarioTest, TheSwapOfAVolumeIntersectReplaysFromItsJournal)
   EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
   EXPECT_EQ(Calls(mark), Strings{"SwapOperands"});
   ExpectTheJournalReplays();
+}
+
+// A new operating body previewed in the edit of an add, then cancelled: the add operates with
+// its body again, and the journal replays to the add as it is.
+TEST_P(BooleanFlowsScenarioTest, ANewOperatingBodyPreviewedInTheEditAndCancelledLeavesTheAddAsItWas) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+
+  Edit(adds.front()->GetName().str());
+  user->Pick("Body.3");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  user->Apply();
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(OperandsOf("Add").second, "Body.3");
+
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// The box unchecked after a Preview of a new add keeps its result as it is; OK journals the mode
+// after the creation, and the journal replays to it.
+TEST_P(BooleanFlowsScenarioTest, TheBoxUncheckedAfterAPreviewIsJournaledWithTheCreation) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->Apply();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 0);
+
+  CheckSimplify(false);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd", "put_NoSimplificationMode"}));
+  ExpectTheJournalReplays();
+}
+
+// An assemble between volumes ends as it starts and makes nothing; between bodies the body picked
+// is assembled to the current feature, journaled on the shape factory.
+TEST_P(BooleanFlowsScenarioTest, AnAssembleEndsAtOnceBetweenVolumesAndIsMadeBetweenBodies) {
+  Reopen(Scene::Volumes);
+  Start("ASSEMBLE");
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Operations("Assemble").empty());
+  EXPECT_EQ(Calls(), Strings{});
+
+  Reopen(Scene::ThreeBodies);
+  Start("ASSEMBLE");
+  EXPECT_EQ(State(), "SecondState");
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_Assemble.png");
+  }
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  ExpectMade("Assemble", "Block", "Body.3", {"put_InWorkObject", "AddNewAssemble"});
+}
+
+// The feature of a body, or a volume, selected before the start of its insert in a new body goes
+// into a new body at once; the journal replays to it.
+TEST_P(BooleanFlowsScenarioTest, WhatIsInsertedInANewBodyReplaysFromTheJournal) {
+  struct Insert {
+    Scene scene;
+    const char* command;
+    const char* moved;
+    const char* left;
+  };
+  for (const Insert& insert : {Insert{Scene::ThreeBodies, "QARPrtInsertInNewBodyCom", "Small", "Body.3"},
+                               Insert{Scene::Volumes, "QARPrtInsertVolumeInNewBodyCom", "Volume.1", "Volumes"}}) {
+    SCOPED_TRACE(insert.command);
+    Reopen(insert.scene);
+    Preselect({insert.moved});
+    user->Start(insert.command);
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    QARSpecObject* father = user->Feature(insert.moved).GetFatherObject();
+    ASSERT_NE(father, nullptr);
+    EXPECT_NE(father->GetName().str(), insert.left);
+    EXPECT_TRUE(QARShownMessageKeys().empty());
+    ExpectTheJournalReplays();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
