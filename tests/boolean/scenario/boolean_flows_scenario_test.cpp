@@ -705,6 +705,56 @@ TEST_P(BooleanFlowsScenarioTest, WhatIsInsertedInANewBodyReplaysFromTheJournal) 
   }
 }
 
+// After the automatic first operand, a click in the field of the operating bodies asks for them
+// again; the body picked then replaces the one picked first, and OK makes the add with it.
+TEST_P(BooleanFlowsScenarioTest, TheOperatingBodiesFieldClickedAgainTakesAnotherBody) {
+  Start("ADD");
+  user->Pick("Body.2");
+  ASSERT_EQ(State(), "FirstState");
+
+  user->Click(Widget() ? WidgetFieldOf(1) : ClassicFieldOf(1));
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_FALSE(Asks(2));
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->Pick("Body.3");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  user->OK();
+  ExpectMade("Add", "Block", "Body.3", {"put_InWorkObject", "AddNewAdd"});
+}
+
+// The edit of a remove on which the main body rests hides its panel under a stacked command until
+// it is escaped, and refuses a new operating body for its polarity, keeping its own; Cancel leaves
+// it as it was.
+TEST_P(BooleanFlowsScenarioTest, TheEditOfARemoveOfTheMainBodyRefusesANewOperatingBody) {
+  Start("REMOVE");
+  user->Pick("Body.2");
+  user->OK();
+  ASSERT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  std::vector<QARSpecObject*> removes = Operations("Remove");
+  ASSERT_EQ(removes.size(), 1u);
+
+  const int mark = Mark();
+  Edit(removes.front()->GetName().str());
+  ASSERT_TRUE(Running());
+  QARStackedCommand::StartOverRunning();
+  EXPECT_FALSE(PanelShown());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_TRUE(PanelShown());
+
+  user->Pick("Body.3");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp25"});
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(OperandsOf("Remove").second, "Body.2");
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Block"), std::string("Body.2")));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
