@@ -147,6 +147,8 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   // "put_NoSimplificationMode" with the operation's mode, so that a macro makes it as it is.
   void JournalNoSimplification(const QARISpecObject_var& feature);
   void JournalWhereTheUserWorks();
+  // "put_Linear" 0: the operation's operands were accepted out of linear order.
+  void JournalOutOfLinearOrder(const QARISpecObject_var& feature);
   void ManageAutomation();
   bool FirstSecondIsVolume() const;
   QARISpecObject_var LastSolidOfBody(const QARIMechanicalTool_var& body) const;

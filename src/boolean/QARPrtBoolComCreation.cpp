@@ -130,7 +130,10 @@ void QARPrtBoolCom::UpdateExistingBoolean() {
   if (secondOperands_.Size() > 0 && secondOperands_[1] && !Same(secondOperands_[1].get(), currentSecond.get())) {
     if (journaled)
       QARPrtBoolAuto(lateType, QARBaseUnknown_var(feature_.get())).SetOperatedObject(secondOperands_[1], lateType);
-    if (operation->SetSecondOperand(secondOperands_[1], LinearityFlag(1)) < 0) ShowError(0x20009, "PrtBooleanInp9");
+    if (operation->SetSecondOperand(secondOperands_[1], LinearityFlag(1)) < 0)
+      ShowError(0x20009, "PrtBooleanInp9");
+    else if (journaled && LinearityFlag(1) == 0)
+      JournalOutOfLinearOrder(feature_);
   }
 }
 
@@ -457,10 +460,17 @@ void QARPrtBoolCom::ManageAutomation() {
     creationJournaled_ = true;
   }
   creationEntry_.clear();
-  // A mode other than the one an operation is made with is journaled after its creation.
-  for (int i = 1; i <= booleanFeatures_.Size(); ++i)
+  // A mode other than the one an operation is made with is journaled after its creation, and so
+  // is an operand the user accepted out of linear order.
+  for (int i = 1; i <= booleanFeatures_.Size(); ++i) {
     if (const QARIBooleanSimplification_var mode{booleanFeatures_[i].get()}; mode && mode->GetNoSimplificationMode())
       JournalNoSimplification(booleanFeatures_[i]);
+    if (LinearityFlag(i) == 0) JournalOutOfLinearOrder(booleanFeatures_[i]);
+  }
+}
+
+void QARPrtBoolCom::JournalOutOfLinearOrder(const QARISpecObject_var& feature) {
+  JournalOnOperation(feature, "put_Linear", [](QARICallTrac2* entry) { entry->SetIntegerArgument(1, 0); });
 }
 
 void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {

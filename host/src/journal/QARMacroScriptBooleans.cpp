@@ -75,6 +75,14 @@ HRESULT SetOperating(const Player& player, QARBaseUnknown* receiver, const QARMa
   return operation ? operation->SetFirstOperand(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
 }
 
+// The operation's operands as accepted out of linear order (0) or in it: its second operand given
+// again with that flag.
+HRESULT SetLinear(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
+  QARIBooleanOperation_var operation(receiver);
+  return operation ? operation->SetSecondOperand(operation->GetSecondOperand(), IntegerOf(Argument(call, 0)))
+                   : E_NOINTERFACE;
+}
+
 HRESULT SwapOperands(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&, QARBaseUnknown_var&) {
   QARIPrtBooleanOperation_var operation(receiver);
   return operation ? operation->SwapOperands() : E_NOINTERFACE;
@@ -142,6 +150,7 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
     table[std::string(receiver) + ".SetOperatingVolume"] = SetOperating;
     table[std::string(receiver) + ".put_NoSimplificationMode"] = SetNoSimplificationMode;
     table[std::string(receiver) + ".SwapOperands"] = SwapOperands;
+    table[std::string(receiver) + ".put_Linear"] = SetLinear;
     table[std::string(receiver) + ".ReplaceOperation"] = Replace;
   }
 }

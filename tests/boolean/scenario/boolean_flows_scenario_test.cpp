@@ -22,6 +22,7 @@
 #include "qar/mmui.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/statecommand.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
@@ -753,6 +754,41 @@ TEST_P(BooleanFlowsScenarioTest, TheEditOfARemoveOfTheMainBodyRefusesANewOperati
   user->Cancel();
   EXPECT_FALSE(Running());
   EXPECT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Block"), std::string("Body.2")));
+}
+
+// The host's ordering services as a test installs them: every pair out of linear order.
+class NothingInLinearOrder : public QARIMmiOrderingServices {
+ public:
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, bool, QARBaseUnknown*) override { return 1; }
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, QARBaseUnknown*) override { return 1; }
+};
+
+// An operating body out of linear order is asked about: refused, nothing is taken; accepted, the
+// add is made out of linear order, and the journal replays to it so.
+TEST_P(BooleanFlowsScenarioTest, AnOperatingBodyOutOfLinearOrderIsTakenOnlyWhenTheUserAgrees) {
+  QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new NothingInLinearOrder; });
+  Start("ADD");
+  QARScriptedUser::Answer(false);
+  user->Pick("Body.2");
+  ASSERT_FALSE(QARShownMessageKeys().empty());
+  EXPECT_EQ(QARShownMessageKeys().front(), "LinearityWarning");
+  EXPECT_TRUE(QARShownWindowNamed("Warning"));
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{});
+
+  const size_t asked = QARShownMessageKeys().size();
+  for (int i = 0; i < 4; ++i) QARScriptedUser::Answer(true);
+  user->Pick("Body.2");
+  for (size_t i = asked; i < QARShownMessageKeys().size(); ++i) EXPECT_EQ(QARShownMessageKeys()[i], "LinearityWarning");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  user->OK();
+  EXPECT_FALSE(Running());
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(adds.front()->GetInteger("Linear", -1), 0);
+  ExpectTheJournalReplays();
+  QARInstallService("QARIMmiOrderingServices", nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
