@@ -791,6 +791,53 @@ TEST_P(BooleanFlowsScenarioTest, AnOperatingBodyOutOfLinearOrderIsTakenOnlyWhenT
   QARInstallService("QARIMmiOrderingServices", nullptr);
 }
 
+// The host's set services as a test installs them: "Body.3" and what lies in it are of the shape
+// design (an ordered hybrid body); everything else is answered from the tree.
+class ThirdBodyOfTheShapeDesign : public QARIMmiSetServices {
+ public:
+  HRESULT IsASet(QARBaseUnknown* object, int option) override {
+    return IsAGeometricalSet(object, option) ? S_OK : E_FAIL;
+  }
+  HRESULT IsShapeDesignElement(QARBaseUnknown* object) override {
+    for (QARSpecObject* spec = QARSpecObject::From(object); spec; spec = spec->GetFatherObject())
+      if (spec->GetName().str() == "Body.3") return S_OK;
+    return QARIMmiSetServices::IsShapeDesignElement(object);
+  }
+};
+
+// An operating body of the shape design beside a solid one: the first operand taken for it is
+// given up without a word; a first operand picked then is asked about, refused or taken.
+TEST_P(BooleanFlowsScenarioTest, AMixedSelectionAsksAboutTheFirstOperandPickedForIt) {
+  QARInstallService("QARIMmiSetServices", []() -> QARBaseUnknown* { return new ThirdBodyOfTheShapeDesign; });
+  Start("ADD");
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  EXPECT_EQ(FirstOperandShown(), "");
+  EXPECT_EQ(AfterShown(), "");
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  QARScriptedUser::Answer(false);
+  user->Pick("PartBody");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"WarningMixedSelection"});
+  EXPECT_TRUE(QARShownWindowNamed("Warning"));
+  EXPECT_EQ(FirstOperandShown(), "");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  QARScriptedUser::Answer(true);
+  user->Pick("PartBody");
+  EXPECT_EQ(QARShownMessageKeys(), (Strings{"WarningMixedSelection", "WarningMixedSelection"}));
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(AfterShown(), "Block");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.3")));
+  ExpectTheJournalReplays();
+  QARInstallService("QARIMmiSetServices", nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
