@@ -838,6 +838,31 @@ TEST_P(BooleanFlowsScenarioTest, AMixedSelectionAsksAboutTheFirstOperandPickedFo
   QARInstallService("QARIMmiSetServices", nullptr);
 }
 
+// Between volumes, a body picked while the add asks for the volume operated on becomes the body
+// that operates; the volume is picked through its field then, and OK adds the body to it.
+TEST_P(BooleanFlowsScenarioTest, ABodyPickedFirstInAVolumeAddOperatesOnTheVolumePickedThen) {
+  Reopen(Scene::Volumes);
+  Start("ADD");
+  ASSERT_EQ(State(), "FirstState");
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  EXPECT_EQ(AfterShown(), "Volume.3");
+  EXPECT_EQ(FirstOperandShown(), "");
+
+  ClickFirstOperandField();
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_TRUE(Asks(2));
+  user->Pick("Volume.1");
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  ExpectMade("Add", "Volume.1", "Body.2", {"AddNewVolumeAdd"});
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
