@@ -1,9 +1,11 @@
 // The replay of the boolean operations: their creation on the shape factory, between the in-work
 // body's last feature and a body, or between two volumes, the change and swap of their operands,
-// the replacement of an operation by another kind, and the colour mode of an operation or a copy.
+// the replacement of an operation by another kind, the colour mode of an operation or a copy, and
+// the attributes a semantic painter pastes.
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "MacroScriptOperations.h"
 #include "qar/automation.h"
@@ -117,6 +119,17 @@ HRESULT SetColorMode(const Player&, QARBaseUnknown* receiver, const QARMacroScri
   return behavior->ApplyColorMode();
 }
 
+// The source's attributes of the names given pasted on the target by its semantic painter.
+HRESULT PasteAttributes(const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                        QARBaseUnknown_var&) {
+  QARISemanticPainter_var target(receiver);
+  if (!target) return E_NOINTERFACE;
+  std::vector<QARString> names;
+  for (size_t i = 1; i < call.arguments.size(); ++i)
+    if (const auto* name = std::get_if<QARUnicodeString>(&call.arguments[i])) names.emplace_back(name->str());
+  return target->Paste(player.Spec(Argument(call, 0)), names);
+}
+
 HRESULT SetNoSimplificationMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                 QARBaseUnknown_var&) {
   QARIBooleanSimplification_var mode(receiver);
@@ -134,6 +147,7 @@ HRESULT SetCurrent(const Player& player, QARBaseUnknown* receiver, const QARMacr
 
 void AddBooleanOperations(std::map<std::string, Operation>& table) {
   table[std::string(OrvekBase::ClassName()) + ".put_ColorMode"] = SetColorMode;
+  table[std::string(OrvekBase::ClassName()) + ".PasteAttributes"] = PasteAttributes;
   table[std::string(OrvekPart::ClassName()) + ".put_CurrentFeature"] = SetCurrent;
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   table[factory + "AddNewAdd"] = SolidCreation(&QARIPrtBooleanFactory::CreateAdd);

@@ -17,6 +17,7 @@
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/indication.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
@@ -74,7 +75,9 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
   // The scenes of the flows: three bodies; two bodies (no "Body.3"); or the ordered set
   // "Volumes" under the part with the volumes "Volume.1" to "Volume.3" beside the three bodies,
   // "Volume.3" current, so that the command works between volumes.
-  enum class Scene { ThreeBodies, TwoBodies, Volumes };
+  // Painters: the three bodies, "Block" and "Small" with semantic painters of one kind offering
+  // their attribute "Finish", which "Block" holds at 3.
+  enum class Scene { ThreeBodies, TwoBodies, Volumes, Painters };
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene(Scene::ThreeBodies);
@@ -97,6 +100,11 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
       QARSceneBuilder::AddBox("Small", third, 10, 10, 20);
     }
     builder.MakeCurrent(block);
+    if (scene == Scene::Painters) {
+      for (QARSpecObject* feature : {block, builder.Find("Small")})
+        QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Finish"});
+      block->SetAttribute("Finish", 3);
+    }
     if (scene == Scene::Volumes) {
       QARSpecObject* volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
       QARSpecObject* volume = nullptr;
@@ -861,6 +869,36 @@ TEST_P(BooleanFlowsScenarioTest, ABodyPickedFirstInAVolumeAddOperatesOnTheVolume
 
   user->OK();
   ExpectMade("Add", "Volume.1", "Body.2", {"AddNewVolumeAdd"});
+}
+
+// The semantic painter started on a selected feature pastes its attributes on a feature of its
+// kind picked then, refuses the source itself and a feature without a painter, and keeps the
+// paste when a double-click ends it; the journal replays to the paste.
+TEST_P(BooleanFlowsScenarioTest, ThePainterPastesOnATargetAndADoubleClickKeepsIt) {
+  Reopen(Scene::Painters);
+  QARSpecObject* small = &user->Feature("Small");
+  Preselect({"Block"});
+  user->Start("QARKSTUESCCPCmd");
+  auto* painter = QARCommandSelector::Get().GetInnermostCommand();
+  ASSERT_NE(painter, nullptr);
+  auto* state = dynamic_cast<QARStateCommand*>(painter);
+  ASSERT_NE(state, nullptr);
+  EXPECT_STREQ(state->GetCurrentStateName(), "TargetSelectionState");
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+
+  EXPECT_EQ(user->Pick("Block"), nullptr);
+  EXPECT_EQ(user->Pick("Cyl"), nullptr);
+  EXPECT_EQ(small->GetInteger("Finish", 0), 0);
+
+  user->Pick("Small");
+  EXPECT_EQ(small->GetInteger("Finish", 0), 3);
+  EXPECT_TRUE(QARCommandSelector::Get().IsRunning(painter));
+
+  ASSERT_NE(QAROfferDoubleClick(), nullptr);
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(small->GetInteger("Finish", 0), 3);
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
