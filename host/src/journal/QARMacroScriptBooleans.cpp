@@ -1,7 +1,7 @@
 // The replay of the boolean operations: their creation on the shape factory, between the in-work
 // body's last feature and a body, or between two volumes, the change and swap of their operands,
-// the replacement of an operation by another kind, the colour mode of an operation or a copy, and
-// the attributes a semantic painter pastes.
+// the replacement of an operation by another kind, the deletion of an operation in its set, the
+// colour mode of an operation or a copy, and the attributes a semantic painter pastes.
 #include <map>
 #include <string>
 #include <variant>
@@ -130,6 +130,24 @@ HRESULT PasteAttributes(const Player& player, QARBaseUnknown* receiver, const QA
   return target->Paste(player.Spec(Argument(call, 0)), names);
 }
 
+// A boolean of where it lies (its set, or its father) deleted in context or in its plain context,
+// found by its name; the position is the one the command gave the deletion.
+template <bool kInContext>
+HRESULT DeleteBoolean(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
+  QARSpecObject* where = QARSpecObject::From(receiver);
+  const auto* name = std::get_if<QARUnicodeString>(&Argument(call, 0));
+  QARSpecObject* found = where && name ? where->FindByName(name->str().c_str()) : nullptr;
+  const QARISpecObject_var operation = found ? QARISpecObject_var(found) : QARISpecObject_var();
+  const QARIPrtBooleanOperation_var boolean(operation.get());
+  QARIPrtDeleteBooleanInContext* raw = nullptr;
+  if (!boolean || FAILED(QARCreateQARIPrtDeleteBooleanInContext(&raw))) return E_FAIL;
+  const auto deletion = QARIPrtDeleteBooleanInContext_var::Adopt(raw);
+  const int position = IntegerOf(Argument(call, 1));
+  const QARISpecObject_var place(where);
+  return kInContext ? deletion->DeleteInContext(boolean->GetOperatedBody(), place, operation, position)
+                    : deletion->DeleteInPlainContext(operation, place, boolean->GetOperatedBody(), position);
+}
+
 HRESULT SetNoSimplificationMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                 QARBaseUnknown_var&) {
   QARIBooleanSimplification_var mode(receiver);
@@ -148,6 +166,8 @@ HRESULT SetCurrent(const Player& player, QARBaseUnknown* receiver, const QARMacr
 void AddBooleanOperations(std::map<std::string, Operation>& table) {
   table[std::string(OrvekBase::ClassName()) + ".put_ColorMode"] = SetColorMode;
   table[std::string(OrvekBase::ClassName()) + ".PasteAttributes"] = PasteAttributes;
+  table[std::string(OrvekBase::ClassName()) + ".DeleteBooleanInContext"] = DeleteBoolean<true>;
+  table[std::string(OrvekBase::ClassName()) + ".DeleteBooleanInPlainContext"] = DeleteBoolean<false>;
   table[std::string(OrvekPart::ClassName()) + ".put_CurrentFeature"] = SetCurrent;
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   table[factory + "AddNewAdd"] = SolidCreation(&QARIPrtBooleanFactory::CreateAdd);

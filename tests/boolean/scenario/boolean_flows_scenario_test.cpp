@@ -77,7 +77,9 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
   // "Volume.3" current, so that the command works between volumes.
   // Painters: the three bodies, "Block" and "Small" with semantic painters of one kind offering
   // their attribute "Finish", which "Block" holds at 3.
-  enum class Scene { ThreeBodies, TwoBodies, Volumes, Painters };
+  // HybridInSet: the three bodies and the ordered set "Set.1" under the part holding "Base" and the
+  // add "Add.9" of "Base" whose operand body is the hybrid body "Hybrid.1" under the add itself.
+  enum class Scene { ThreeBodies, TwoBodies, Volumes, Painters, HybridInSet };
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene(Scene::ThreeBodies);
@@ -104,6 +106,15 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
       for (QARSpecObject* feature : {block, builder.Find("Small")})
         QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Finish"});
       block->SetAttribute("Finish", 3);
+    }
+    if (scene == Scene::HybridInSet) {
+      QARSpecObject* set = QARAddTestFeature(part, "OrderedGeometricalSet", "Set.1");
+      QARSpecObject* base = QARSceneBuilder::AddBox("Base", set, 10, 10, 10);
+      QARSpecObject* add = QARAddTestFeature(set, "Add", "Add.9");
+      QARSpecObject* hybrid = QARAddTestFeature(add, "HybridBody", "Hybrid.1");
+      add->SetAttribute("FirstOperand", QARBaseUnknown_var(base));
+      add->SetAttribute("OperatedBody", QARBaseUnknown_var(hybrid));
+      QARSceneBuilder::SetUpToDate(part);
     }
     if (scene == Scene::Volumes) {
       QARSpecObject* volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
@@ -899,6 +910,30 @@ TEST_P(BooleanFlowsScenarioTest, ThePainterPastesOnATargetAndADoubleClickKeepsIt
   EXPECT_EQ(small->GetInteger("Finish", 0), 3);
   EXPECT_TRUE(QARShownMessageKeys().empty());
   ExpectTheJournalReplays();
+}
+
+// A boolean of a hybrid body in an ordered set, selected before the start of its deletion in
+// context, leaves the set to its body; when the service refuses and the user agrees, it is
+// deleted in its plain context. Each journal replays to what the deletion left.
+TEST_P(BooleanFlowsScenarioTest, ABooleanDeletedInItsOrderedSetReplaysFromTheJournal) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused in context" : "in context");
+    Reopen(Scene::HybridInSet);
+    if (refused) {
+      QARDeleteBooleanInContextControl::RefuseNextDeletion();
+      QARScriptedUser::Answer(true);
+    }
+    Preselect({"Add.9"});
+    user->Start("QARPrtBoolDeleteInContextCom");
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    EXPECT_EQ(part->FindByName("Add.9"), nullptr);
+    QARSpecObject* hybrid = part->FindByName("Hybrid.1");
+    ASSERT_NE(hybrid, nullptr);
+    ASSERT_NE(hybrid->GetFatherObject(), nullptr);
+    EXPECT_EQ(hybrid->GetFatherObject()->GetName().str(), "Set.1");
+    EXPECT_EQ(QARShownMessageKeys(), refused ? Strings{"WarningMsg"} : Strings{});
+    ExpectTheJournalReplays();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
