@@ -1,7 +1,8 @@
 // The replay of the boolean operations: their creation on the shape factory, between the in-work
 // body's last feature and a body, or between two volumes, the change and swap of their operands,
 // the replacement of an operation by another kind, the deletion of an operation in its set, the
-// colour mode of an operation or a copy, and the attributes a semantic painter pastes.
+// colour mode of an operation or a copy, the attributes a semantic painter pastes, and what the
+// technological-result commands do to a body's output.
 #include <map>
 #include <string>
 #include <variant>
@@ -148,6 +149,16 @@ HRESULT DeleteBoolean(const Player&, QARBaseUnknown* receiver, const QARMacroScr
                     : deletion->DeleteInPlainContext(operation, place, boolean->GetOperatedBody(), position);
 }
 
+// A body's technological-result output made, and its deleted results reset.
+HRESULT MakeTechResOutput(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&, QARBaseUnknown_var&) {
+  return QARTechResOutputOf(receiver, true) ? S_OK : E_FAIL;
+}
+
+HRESULT ResetDeletedResults(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&, QARBaseUnknown_var&) {
+  const QARITerTechResResults_var results(QARTechResOutputOf(receiver, false).get());
+  return results ? results->ResetDeletedResults() : E_FAIL;
+}
+
 HRESULT SetNoSimplificationMode(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                 QARBaseUnknown_var&) {
   QARIBooleanSimplification_var mode(receiver);
@@ -167,6 +178,8 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
   table[std::string(OrvekBase::ClassName()) + ".put_ColorMode"] = SetColorMode;
   table[std::string(OrvekBase::ClassName()) + ".PasteAttributes"] = PasteAttributes;
   table[std::string(OrvekBase::ClassName()) + ".DeleteBooleanInContext"] = DeleteBoolean<true>;
+  table[std::string(OrvekBase::ClassName()) + ".MakeTechResOutput"] = MakeTechResOutput;
+  table[std::string(OrvekBase::ClassName()) + ".ResetDeletedResults"] = ResetDeletedResults;
   table[std::string(OrvekBase::ClassName()) + ".DeleteBooleanInPlainContext"] = DeleteBoolean<false>;
   table[std::string(OrvekPart::ClassName()) + ".put_CurrentFeature"] = SetCurrent;
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";

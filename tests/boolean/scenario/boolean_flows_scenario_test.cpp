@@ -34,6 +34,7 @@
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARStackedCommand.h"
+#include "testkit/QARTechResultsPublication.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -79,7 +80,9 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
   // their attribute "Finish", which "Block" holds at 3.
   // HybridInSet: the three bodies and the ordered set "Set.1" under the part holding "Base" and the
   // add "Add.9" of "Base" whose operand body is the hybrid body "Hybrid.1" under the add itself.
-  enum class Scene { ThreeBodies, TwoBodies, Volumes, Painters, HybridInSet };
+  // TechResults: the three bodies publishing technological results, "Body.3" with its output,
+  // whose hole result "TR.1" was deleted from it.
+  enum class Scene { ThreeBodies, TwoBodies, Volumes, Painters, HybridInSet, TechResults };
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene(Scene::ThreeBodies);
@@ -106,6 +109,12 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
       for (QARSpecObject* feature : {block, builder.Find("Small")})
         QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Finish"});
       block->SetAttribute("Finish", 3);
+    }
+    if (scene == Scene::TechResults) {
+      for (const char* body : {"Body.2", "Body.3"}) QARPublishTechnologicalResults(builder.Find(body));
+      const QARISpecObject_var output = QARTechResOutputOf(builder.Find("Body.3"), true);
+      QARSpecObject* result = QARAddTestFeature(QARSpecObject::From(output.get()), "QARTRHole", "TR.1");
+      QARITerTechResResults_var(output.get())->DeleteResult(QARISpecObject_var(result));
     }
     if (scene == Scene::HybridInSet) {
       QARSpecObject* set = QARAddTestFeature(part, "OrderedGeometricalSet", "Set.1");
@@ -934,6 +943,30 @@ TEST_P(BooleanFlowsScenarioTest, ABooleanDeletedInItsOrderedSetReplaysFromTheJou
     EXPECT_EQ(QARShownMessageKeys(), refused ? Strings{"WarningMsg"} : Strings{});
     ExpectTheJournalReplays();
   }
+}
+
+// The deleted results of a body picked in their reset come back, the command waiting for the
+// next body until it is escaped; a body without an output picked in its update gets one, and the
+// command ends. Each journal replays to what the command left.
+TEST_P(BooleanFlowsScenarioTest, TheTechnologicalResultsResetAndUpdatedReplayFromTheJournal) {
+  Reopen(Scene::TechResults);
+  user->Start("QARPrtTechResResetDeletedTRCmd");
+  user->Pick("Body.3");
+  EXPECT_EQ(QARTechResultControl::GetResetCount(&user->Feature("Body.3")), 1);
+  ASSERT_NE(part->FindByName("TR.1"), nullptr);
+  EXPECT_TRUE(part->FindByName("TR.1")->GetFatherObject()->IsSubTypeOf("TechResOutput"));
+  EXPECT_FALSE(QARCommandSelector::Get().GetRunningCommands().empty());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  ExpectTheJournalReplays();
+
+  Reopen(Scene::TechResults);
+  user->Start("QARPrtTechResOutputCmd");
+  user->Pick("Body.2");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(QARTechResOutputOf(&user->Feature("Body.2"), false));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
