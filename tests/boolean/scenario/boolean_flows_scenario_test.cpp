@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "qar/ccp.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
@@ -967,6 +968,35 @@ TEST_P(BooleanFlowsScenarioTest, TheTechnologicalResultsResetAndUpdatedReplayFro
   EXPECT_TRUE(QARTechResOutputOf(&user->Feature("Body.2"), false));
   EXPECT_TRUE(QARShownMessageKeys().empty());
   ExpectTheJournalReplays();
+}
+
+// An add the command made, cut while the workbench's deletion rule refuses it, stays with the
+// rule's reason; while the rule lets it go, the cut takes it out of the part.
+TEST_P(BooleanFlowsScenarioTest, AnAddIsCutOnlyWhenTheWorkbenchRuleLetsItGo) {
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused" : "let go");
+    Reopen(Scene::ThreeBodies);
+    Start("ADD");
+    user->Pick("Body.2");
+    user->OK();
+    std::vector<QARSpecObject*> adds = Operations("Add");
+    ASSERT_EQ(adds.size(), 1u);
+    if (refused) QARKstDeletionRuleControl::Refuse(adds.front());
+    const std::string add = adds.front()->GetName().str();
+    if (refused) {
+      try {
+        user->Cut({add});
+        ADD_FAILURE() << "the cut was not refused";
+      } catch (const ScriptFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("This feature cannot be deleted"), std::string::npos)
+            << failure.what();
+      }
+      EXPECT_EQ(Operations("Add").size(), 1u);
+    } else {
+      user->Cut({add});
+      EXPECT_TRUE(Operations("Add").empty());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
