@@ -18,6 +18,7 @@
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
 #include "qar/indication.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
@@ -296,6 +297,13 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
     EXPECT_TRUE(QARShownMessageKeys().empty());
     ExpectTheJournalReplays();
   }
+  // Whether the feature of that name is shown in the view.
+  bool IsShown(const char* name) const {
+    QARIGraphicProperties_var properties(&user->Feature(name));
+    QARShowAttr show = QARShow;
+    if (properties) properties->GetShowAttr(show);
+    return show == QARShow;
+  }
   static bool PanelShown() { return QARShownClassicPanel() || QARShownWidgetPanel(); }
   // The user clicks the field that shows the first operand.
   void ClickFirstOperandField() { user->Click(Widget() ? WidgetFieldOf(2) : ClassicFieldOf(2)); }
@@ -426,6 +434,7 @@ TEST_P(BooleanFlowsScenarioTest, PreviewMakesTheAddOnceAndOKKeepsIt) {
   EXPECT_TRUE(Running());
   EXPECT_EQ(Operations("Add").size(), 1u);
   EXPECT_FALSE(FirstOperandFieldEnabled());
+  EXPECT_FALSE(IsShown("Cyl"));
   EXPECT_EQ(Calls(), Strings{});
 
   user->OK();
@@ -441,8 +450,10 @@ TEST_P(BooleanFlowsScenarioTest, CancelAfterPreviewTakesTheIntersectAway) {
   user->Pick("Body.3");
   user->Apply();
   EXPECT_EQ(Operations("Intersect").size(), 1u);
+  EXPECT_FALSE(IsShown("Small"));
 
   user->Cancel();
+  EXPECT_TRUE(IsShown("Small"));
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Operations("Intersect").empty());
   EXPECT_EQ(Calls(), Strings{});
