@@ -233,16 +233,28 @@ QARStatusChangeRC QARPrtBoolCom::Cancel(QARCommand* cmd, QARNotification* notifi
   // on from the feature that was current when the edit started, as after the OK.
   if (IsInterruption(notification) && creationMode_ == 0 && IsInAPart(editCurrentFeature_))
     SetCurrentFeature(editCurrentFeature_);
-  if (IsInterruption(notification) && creationMode_ == 1 && !creationJournaled_) JournalWhereTheUserWorks();
+  if (IsInterruption(notification) && creationMode_ == 1) JournalWhereTheUserWorks();
   return rc;
 }
 
-// A creation that another command interrupts before it journaled anything leaves the part where
-// its operand picks moved it: the macro is told, so that it goes on from the same body and feature.
+// An interrupted creation keeps the operations a Preview made: they are journaled as OK journals
+// them.
+void QARPrtBoolCom::JournalWhatIsKept() {
+  if (creationMode_ != 1 || creationJournaled_ || booleanFeatures_.Size() == 0) return;
+  SetOperandsForAutomation();
+  ManageAutomation();
+}
+
+// A creation that another command interrupts leaves the part where its operand picks, or the
+// interruption, moved it: when the macro would go on from another feature (the last operation it
+// made, else the one current before the command), it is told the body and feature the user has.
 void QARPrtBoolCom::JournalWhereTheUserWorks() {
   const QARISpecObject_var current = part_ ? part_->GetCurrentFeature() : QARISpecObject_var();
   const OrvekPart_var automation(part_.get());
-  if (!current || !automation || Same(current.get(), editCurrentFeature_.get())) return;
+  const QARISpecObject_var replayed = creationJournaled_ && booleanFeatures_.Size() > 0
+                                          ? booleanFeatures_[booleanFeatures_.Size()]
+                                          : editCurrentFeature_;
+  if (!current || !automation || Same(current.get(), replayed.get())) return;
   if (const QARISpecObject_var inWork = part_->GetInWorkObject())
     if (QARICallTrac2_var item = ActiveJournalItem()) {
       item->SetMethod("put_InWorkObject", 1, 0);

@@ -38,6 +38,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  void JournalWhatIsKept() override;
   const char* GetResourceFilename(int index) const override;
   void BuildGraph() override;
   QARISpecObject_var GiveMyFeature() override { return feature_; }

@@ -1010,6 +1010,23 @@ TEST_P(BooleanFlowsScenarioTest, AnAddIsCutOnlyWhenTheWorkbenchRuleLetsItGo) {
   }
 }
 
+// A previewed add that another command interrupts: the journal replays to what the interruption
+// left, and so does that of an add interrupted once its first operand was taken.
+TEST_P(BooleanFlowsScenarioTest, AnInterruptedAddReplaysToWhatItLeft) {
+  for (const bool previewed : {true, false}) {
+    SCOPED_TRACE(previewed ? "previewed" : "first operand taken");
+    Reopen(Scene::ThreeBodies);
+    QARCommand* command = Start("ADD");
+    user->Pick("Body.2");
+    if (previewed) user->Apply();
+    ASSERT_TRUE(QARCommandSelector::Get().StartCommand("QARPrtCreateChamferCommand"));
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARProcessDelayedDestructions();
+    ExpectTheJournalReplays();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
