@@ -1027,6 +1027,40 @@ TEST_P(BooleanFlowsScenarioTest, AnInterruptedAddReplaysToWhatItLeft) {
   }
 }
 
+// The edit of a volume add offers to clear its volume operated on; cleared, the edit asks for
+// another, and OK makes the add operate on it, journaled on the add.
+TEST_P(BooleanFlowsScenarioTest, TheVolumeOperatedOnClearedInTheEditIsReplacedOnOK) {
+  Reopen(Scene::Volumes);
+  Start("ADD");
+  user->Pick("Volume.1");
+  user->Pick("Volume.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+
+  const int mark = Mark();
+  Edit(adds.front()->GetName().str());
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>("BooleanFirstFieldSelector"))
+                         : static_cast<QARCommand*>(QARClassicControl<QARDialog>("ftrto"));
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(QARChooseMenuItem(field, Widget() ? "QAREKstVelmorClearAllCtxItem" : "QARZVNRemoveMenu"));
+  EXPECT_EQ(State(), "FirstState");
+  if (Widget()) {
+    EXPECT_EQ(FirstOperandShown(), "");
+  }
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
+
+  user->Pick("Volume.3");
+  EXPECT_EQ(FirstOperandShown(), "Volume.3");
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Volume.3"), std::string("Volume.2")));
+  EXPECT_EQ(Calls(mark), Strings{"SetOperatingVolume"});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
