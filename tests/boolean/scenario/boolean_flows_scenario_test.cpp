@@ -305,6 +305,13 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
     return show == QARShow;
   }
   static bool PanelShown() { return QARShownClassicPanel() || QARShownWidgetPanel(); }
+  // The user chooses that item of the menu of the first operand's field between volumes (the
+  // widget's first field, the classic "ftrto"); false without the field or the item.
+  bool ChooseInFirstOperandMenu(const char* item) const {
+    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(WidgetFieldOf(2)))
+                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(ClassicFieldOf(2)));
+    return field && QARChooseMenuItem(field, item);
+  }
   // The user clicks the field that shows the first operand.
   void ClickFirstOperandField() { user->Click(Widget() ? WidgetFieldOf(2) : ClassicFieldOf(2)); }
   void CheckSimplify(bool on) { user->Check(Widget() ? "BooleanCheckSimplif" : "Simplify geometry", on); }
@@ -638,10 +645,7 @@ TEST_P(BooleanFlowsScenarioTest, TheSwapOfAVolumeIntersectReplaysFromItsJournal)
   EXPECT_EQ(State(), "SecondState");
   EXPECT_EQ(FirstOperandShown(), "Volume.1");
   EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
-  auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>("BooleanFirstFieldSelector"))
-                         : static_cast<QARCommand*>(QARClassicControl<QARDialog>("ftrto"));
-  ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(QARChooseMenuItem(field, "QARPrtBoolSwapOperandsCtxMenu"));
+  ASSERT_TRUE(ChooseInFirstOperandMenu("QARPrtBoolSwapOperandsCtxMenu"));
   EXPECT_TRUE(QARShownMessageKeys().empty());
   EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
   EXPECT_EQ(FirstOperandShown(), "Volume.2");
@@ -1041,10 +1045,7 @@ TEST_P(BooleanFlowsScenarioTest, TheVolumeOperatedOnClearedInTheEditIsReplacedOn
   const int mark = Mark();
   Edit(adds.front()->GetName().str());
   EXPECT_EQ(FirstOperandShown(), "Volume.1");
-  auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>("BooleanFirstFieldSelector"))
-                         : static_cast<QARCommand*>(QARClassicControl<QARDialog>("ftrto"));
-  ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(QARChooseMenuItem(field, Widget() ? "QAREKstVelmorClearAllCtxItem" : "QARZVNRemoveMenu"));
+  ASSERT_TRUE(ChooseInFirstOperandMenu(Widget() ? "QAREKstVelmorClearAllCtxItem" : "QARZVNRemoveMenu"));
   EXPECT_EQ(State(), "FirstState");
   if (Widget()) {
     EXPECT_EQ(FirstOperandShown(), "");
