@@ -1,7 +1,9 @@
 // The replacement of boolean operations by operations of another kind.
 #include "boolean/QARBoolReplaceCom.h"
 
+#include "boolean/BooleanAutomation.h"
 #include "boolean/BooleanOperandTerms.h"
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editextensions.h"
@@ -27,6 +29,28 @@ QARISpecObject_var BooleanOnPath(QARPathElement* path) {
   for (QARBaseUnknown* object = path->NextFatherObject(); object; object = path->NextFatherObject())
     if (QARIPrtBooleanOperation_var(object)) return QARISpecObject_var(object);
   return nullptr;
+}
+
+// The replacement as a macro makes it: the operation replaced by one of that kind, answering the
+// new one, then the part's current feature after it.
+void JournalReplacement(const QARISpecObject_var& replaced, const QARString& operation, const QARISpecObject_var& made,
+                        const QARIPrtPart_var& part, const QARISpecObject_var& current) {
+  const BooleanAutomationObject before = AutomationOfOperation(replaced);
+  const BooleanAutomationObject after = AutomationOfOperation(made);
+  if (QARICallTrac2_var item = ActiveJournalItem(); item && before.object && after.object) {
+    item->SetMethod("ReplaceOperation", 1, 2);
+    item->SetReceiver(before.interfaceName, before.object.get());
+    item->SetTextArgument(1, QARUnicodeString(operation.str()));
+    item->SetReturnedObject(2, after.object.get(), 0);
+    QARIExecLogEnv::InsertLogItem(item.get());
+  }
+  const OrvekPart_var automation(part.get());
+  if (QARICallTrac2_var item = current && automation ? ActiveJournalItem() : QARICallTrac2_var()) {
+    item->SetMethod("put_CurrentFeature", 1, 0);
+    item->SetReceiver(OrvekPart::ClassName(), automation.get());
+    item->SetObjectArgument(1, current.get(), 1, 1);
+    QARIExecLogEnv::InsertLogItem(item.get());
+  }
 }
 
 }  // namespace
@@ -109,9 +133,11 @@ void QARBoolReplaceCom::Replace(QARISpecObject_var& boolean, const QARString& op
     made = nullptr;
   }
   if (!made) return;
+  const QARISpecObject_var replaced = boolean;
   boolean = made;
   if (wasCurrent) current = made;
   if (prtPart) prtPart->SetCurrentFeature(current);
+  JournalReplacement(replaced, operation, made, prtPart, current);
   QARPrtUpdateCom::Start(current, 1, 0, 1, static_cast<QARCommandMode>(3));
 }
 

@@ -7,9 +7,11 @@
 #include "boolean/QARPrtBoolPanel.h"
 #include "boolean/QARPrtBooleanPanelVid.h"
 #include "boolean/QARPrtBooleanPanelVidWidget.h"
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
+#include "qar/automation.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
@@ -231,7 +233,41 @@ QARStatusChangeRC QARPrtBoolCom::Cancel(QARCommand* cmd, QARNotification* notifi
   // on from the feature that was current when the edit started, as after the OK.
   if (IsInterruption(notification) && creationMode_ == 0 && IsInAPart(editCurrentFeature_))
     SetCurrentFeature(editCurrentFeature_);
+  if (IsInterruption(notification) && creationMode_ == 1) JournalWhereTheUserWorks();
   return rc;
+}
+
+// An interrupted creation keeps the operations a Preview made: they are journaled as OK journals
+// them.
+void QARPrtBoolCom::JournalWhatIsKept() {
+  if (creationMode_ != 1 || creationJournaled_ || booleanFeatures_.Size() == 0) return;
+  SetOperandsForAutomation();
+  ManageAutomation();
+}
+
+// A creation that another command interrupts leaves the part where its operand picks, or the
+// interruption, moved it: when the macro would go on from another feature (the last operation it
+// made, else the one current before the command), it is told the body and feature the user has.
+void QARPrtBoolCom::JournalWhereTheUserWorks() {
+  const QARISpecObject_var current = part_ ? part_->GetCurrentFeature() : QARISpecObject_var();
+  const OrvekPart_var automation(part_.get());
+  const QARISpecObject_var replayed = creationJournaled_ && booleanFeatures_.Size() > 0
+                                          ? booleanFeatures_[booleanFeatures_.Size()]
+                                          : editCurrentFeature_;
+  if (!current || !automation || Same(current.get(), replayed.get())) return;
+  if (const QARISpecObject_var inWork = part_->GetInWorkObject())
+    if (QARICallTrac2_var item = ActiveJournalItem()) {
+      item->SetMethod("put_InWorkObject", 1, 0);
+      item->SetReceiver(OrvekPart::ClassName(), automation.get());
+      item->SetObjectArgument(1, OrvekBase_var(inWork.get()).get(), 1, 1);
+      QARIExecLogEnv::InsertLogItem(item.get());
+    }
+  if (QARICallTrac2_var item = ActiveJournalItem()) {
+    item->SetMethod("put_CurrentFeature", 1, 0);
+    item->SetReceiver(OrvekPart::ClassName(), automation.get());
+    item->SetObjectArgument(1, current.get(), 1, 1);
+    QARIExecLogEnv::InsertLogItem(item.get());
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -272,6 +308,12 @@ void QARPrtBoolCom::BuildGraph() {
     QARDialogState* update = AddDialogState("UpdateState");
     AddTransition(second, update, nullptr, Action(&QARPrtBoolCom::OkAction));
     AddTransition(update, nullptr, Condition(&QARPrtBoolCom::CondUpdateDone), Action(&QARPrtBoolCom::UpdateOKAction));
+    // The panel is never shown: the operation takes the mode a new operation's panel offers, as
+    // with the classic panel, not the unset box of a widget nobody initialised.
+    if (vidWidget_) {
+      const int simplify = 0;
+      vidWidget_->SetNoSimplificationMode(simplify);
+    }
     return;
   }
   QARCommand* sender = panel_;

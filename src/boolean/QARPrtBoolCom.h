@@ -38,6 +38,7 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  void JournalWhatIsKept() override;
   const char* GetResourceFilename(int index) const override;
   void BuildGraph() override;
   QARISpecObject_var GiveMyFeature() override { return feature_; }
@@ -146,6 +147,9 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   void SetOperandsForAutomation();
   // "put_NoSimplificationMode" with the operation's mode, so that a macro makes it as it is.
   void JournalNoSimplification(const QARISpecObject_var& feature);
+  void JournalWhereTheUserWorks();
+  // "put_Linear" 0: the operation's operands were accepted out of linear order.
+  void JournalOutOfLinearOrder(const QARISpecObject_var& feature);
   void ManageAutomation();
   bool FirstSecondIsVolume() const;
   QARISpecObject_var LastSolidOfBody(const QARIMechanicalTool_var& body) const;

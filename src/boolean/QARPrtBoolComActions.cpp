@@ -2,6 +2,7 @@
 // or a click in an operand field shows, the swap of the operands of a volume operation and the
 // clearing of its first operand; and the widget panel's events turned into the notifications the
 // graph waits for.
+#include "boolean/BooleanAutomation.h"
 #include "boolean/BooleanOperandTerms.h"
 #include "boolean/BooleanTrace.h"
 #include "boolean/QARPrtBoolCom.h"
@@ -127,6 +128,8 @@ bool QARPrtBoolCom::ActSwapOperands(void*) {
     }
     SetVidPanelFirstOperand(firstOperand_);
     SetVidPanelSecondOperand(secondOperands_);
+    // The operation swapped at once; the update of OK then finds its operands unchanged.
+    if (JournalsChanges()) JournalOnOperation(feature_, "SwapOperands", nullptr);
   }
   if (swapOperandVolAgent_) swapOperandVolAgent_->InitializeAcquisition();
   return true;

@@ -439,7 +439,12 @@ bool QARPrtBoolCom::ActSelFirstOpAuto(void*) {
       firstOperand_ = nullptr;
       destination_ = nullptr;
       if (panel_) panel_->ClearFirstOperandAndDestination();
-      if (vidWidget_) vidWidget_->SetFirstFieldOperand(QARISpecObject_var());
+      // Only in the part context: the widget shows the first operand in its second field, beside
+      // the operating bodies it keeps listing.
+      if (vidWidget_) {
+        vidWidget_->SetSecondFieldOperand(QARISpecObject_var());
+        vidWidget_->SetAfterFieldOperand(QARISpecObject_var());
+      }
     }
   } catch (QARError* error) {
     ManageError(error);

@@ -4,6 +4,7 @@
 // are edited, and the journal of the creation.
 #include <cstddef>
 
+#include "boolean/BooleanAutomation.h"
 #include "boolean/BooleanOperandTerms.h"
 #include "boolean/BooleanTrace.h"
 #include "boolean/QARPrtBoolAuto.h"
@@ -129,7 +130,10 @@ void QARPrtBoolCom::UpdateExistingBoolean() {
   if (secondOperands_.Size() > 0 && secondOperands_[1] && !Same(secondOperands_[1].get(), currentSecond.get())) {
     if (journaled)
       QARPrtBoolAuto(lateType, QARBaseUnknown_var(feature_.get())).SetOperatedObject(secondOperands_[1], lateType);
-    if (operation->SetSecondOperand(secondOperands_[1], LinearityFlag(1)) < 0) ShowError(0x20009, "PrtBooleanInp9");
+    if (operation->SetSecondOperand(secondOperands_[1], LinearityFlag(1)) < 0)
+      ShowError(0x20009, "PrtBooleanInp9");
+    else if (journaled && LinearityFlag(1) == 0)
+      JournalOutOfLinearOrder(feature_);
   }
 }
 
@@ -456,27 +460,23 @@ void QARPrtBoolCom::ManageAutomation() {
     creationJournaled_ = true;
   }
   creationEntry_.clear();
-  // A mode other than the one an operation is made with is journaled after its creation.
-  for (int i = 1; i <= booleanFeatures_.Size(); ++i)
+  // A mode other than the one an operation is made with is journaled after its creation, and so
+  // is an operand the user accepted out of linear order.
+  for (int i = 1; i <= booleanFeatures_.Size(); ++i) {
     if (const QARIBooleanSimplification_var mode{booleanFeatures_[i].get()}; mode && mode->GetNoSimplificationMode())
       JournalNoSimplification(booleanFeatures_[i]);
+    if (LinearityFlag(i) == 0) JournalOutOfLinearOrder(booleanFeatures_[i]);
+  }
+}
+
+void QARPrtBoolCom::JournalOutOfLinearOrder(const QARISpecObject_var& feature) {
+  JournalOnOperation(feature, "put_Linear", [](QARICallTrac2* entry) { entry->SetIntegerArgument(1, 0); });
 }
 
 void QARPrtBoolCom::JournalNoSimplification(const QARISpecObject_var& feature) {
   const QARIBooleanSimplification_var mode(feature.get());
-  QARICallTrac2_var item = mode ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  const QARBaseUnknown_var receiver(OrvekAdd_var(feature.get()).get());
-  const QARBaseUnknown_var other =
-      receiver                            ? receiver
-      : OrvekRemove_var(feature.get())    ? QARBaseUnknown_var(OrvekRemove_var(feature.get()).get())
-      : OrvekIntersect_var(feature.get()) ? QARBaseUnknown_var(OrvekIntersect_var(feature.get()).get())
-                                          : QARBaseUnknown_var(OrvekAssemble_var(feature.get()).get());
-  const char* interfaceName = OrvekAdd_var(feature.get())         ? OrvekAdd::ClassName()
-                              : OrvekRemove_var(feature.get())    ? OrvekRemove::ClassName()
-                              : OrvekIntersect_var(feature.get()) ? OrvekIntersect::ClassName()
-                                                                  : OrvekAssemble::ClassName();
+  if (!mode) return;
   const int value = mode->GetNoSimplificationMode();
-  WriteFeatureEntry(item.get(), "put_NoSimplificationMode", interfaceName, other.get(),
-                    [value](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
+  JournalOnOperation(feature, "put_NoSimplificationMode",
+                     [value](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
 }

@@ -2,6 +2,7 @@
 #include "boolean/QARPrtBoolDeleteInContextCom.h"
 
 #include "boolean/BooleanOperandTerms.h"
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
@@ -11,6 +12,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/statecommand.h"
 
@@ -47,6 +49,20 @@ QARISpecObject_var OrderedSetOnPath(QARPathElement* path) {
 int PositionIn(const QARISpecObject_var& father, const QARISpecObject_var& child) {
   const QARIDescendants_var descendants(father.get());
   return descendants && child ? descendants->GetPosition(child.get()) : 0;
+}
+
+// The deletion as a macro makes it: method on where the operation lay (its set, or its father for
+// the plain context), with the operation's name and the position the deletion was given; the
+// operation itself is no longer in the part to be named.
+void JournalDeletion(const char* method, const QARISpecObject_var& where, const QARISpecObject_var& operation,
+                     int position) {
+  const OrvekBase_var automation(where.get());
+  QARICallTrac2_var item = automation && operation ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return;
+  WriteFeatureEntry(item.get(), method, OrvekBase::ClassName(), automation.get(), [&](QARICallTrac2* entry) {
+    entry->SetTextArgument(1, operation->GetName());
+    entry->SetIntegerArgument(2, position);
+  });
 }
 
 }  // namespace
@@ -128,13 +144,16 @@ bool QARPrtBoolDeleteInContextCom::ActDeleteBoolInContext(void*) {
   QARIPrtDeleteBooleanInContext* raw = nullptr;
   QARCreateQARIPrtDeleteBooleanInContext(&raw);
   if (const auto deletion = QARIPrtDeleteBooleanInContext_var::Adopt(raw)) {
-    if (FAILED(deletion->DeleteInContext(body, set, operation, branchPosition))) {
+    if (SUCCEEDED(deletion->DeleteInContext(body, set, operation, branchPosition))) {
+      JournalDeletion("DeleteBooleanInContext", set, operation, branchPosition);
+    } else {
       const QARUnicodeString text = QARMsgCatalog::BuildMessage("QARPrtBoolDeleteInContextCom", "WarningMsg");
       if (ManageWarningMessageYesNoPanel("Warning", text) != 3) {
         ExecuteUndoAtEnd();
         return true;
       }
-      deletion->DeleteInPlainContext(operation, father, body, operationPosition);
+      if (SUCCEEDED(deletion->DeleteInPlainContext(operation, father, body, operationPosition)))
+        JournalDeletion("DeleteBooleanInPlainContext", father, operation, operationPosition);
     }
   }
   if (set) QARPrtUpdateCom::Start(set, 1, 0, 1, static_cast<QARCommandMode>(3));

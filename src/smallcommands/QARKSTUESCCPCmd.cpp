@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -14,6 +15,7 @@
 #include "qar/features/pattern.h"
 #include "qar/features/shape.h"
 #include "qar/indication.h"
+#include "qar/journal.h"
 #include "qar/selection.h"
 #include "smallcommands/QARPrtBlockedMessage.h"
 #include "smallcommands/QARPrtFeatureFaces.h"
@@ -279,10 +281,23 @@ bool QARKSTUESCCPCmd::ActPaste(void*) {
   return true;
 }
 
+// The paste as a macro makes it: the target takes the source's attributes of those names.
+void QARKSTUESCCPCmd::JournalPaste(QARISemanticPainter& target) const {
+  const OrvekBase_var automation(&target);
+  QARICallTrac2_var item = automation && sourceFeature_ ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return;
+  const int count = static_cast<int>(attributes_.size());
+  item->SetMethod("PasteAttributes", count + 1, 0);
+  item->SetReceiver(OrvekBase::ClassName(), automation.get());
+  item->SetObjectArgument(1, OrvekBase_var(sourceFeature_.get()).get(), 1, 1);
+  for (int i = 0; i < count; ++i) item->SetTextArgument(i + 2, QARUnicodeString(attributes_[i].str()));
+  QARIExecLogEnv::InsertLogItem(item.get());
+}
+
 void QARKSTUESCCPCmd::PasteOnTarget(QARISemanticPainter& target) {
   // An error of the paste skips what follows it, down to its message.
   try {
-    target.Paste(sourceFeature_, attributes_);
+    if (SUCCEEDED(target.Paste(sourceFeature_, attributes_))) JournalPaste(target);
     if (part_) {
       part_->Update();
       QARModifyUpdate event(part_.get(), QARBaseUnknown::ClassId());

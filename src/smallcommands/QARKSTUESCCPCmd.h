@@ -44,6 +44,7 @@ class QARKSTUESCCPCmd : public QARStateCommand {
 
   void Highlight(QARBaseUnknown* object);
   // The paste onto the current target and the part's updates; an error is shown, not let out.
+  void JournalPaste(QARISemanticPainter& target) const;
   void PasteOnTarget(QARISemanticPainter& target);
 
   QARPathElementAgent* targetAgent_ = nullptr;

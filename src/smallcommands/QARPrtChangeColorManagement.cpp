@@ -1,6 +1,7 @@
 // The colour-mode toggle on the current selection.
 #include "smallcommands/QARPrtChangeColorManagement.h"
 
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editor.h"
 #include "qar/features/bodyops.h"
@@ -12,12 +13,23 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtChangeColorManagement, QARStateCommand, TypeOfClas
 
 namespace {
 
+// The colour mode a shape now holds, so that a macro gives it the same.
+void JournalColorMode(QARBaseUnknown* shape, int mode) {
+  const OrvekBase_var automation(shape);
+  QARICallTrac2_var item = automation ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return;
+  WriteFeatureEntry(item.get(), "put_ColorMode", OrvekBase::ClassName(), automation.get(),
+                    [mode](QARICallTrac2* entry) { entry->SetIntegerArgument(1, mode); });
+}
+
 // A boolean operation shows the colours of the other body than before.
 void SwitchBooleanColorMode(QARIPrtBooleanOperationGraphicProperties& properties, QARBaseUnknown* shape) {
   int mode = -2;
   if (FAILED(properties.GetColorMode(mode))) mode = -2;
-  properties.SetColorMode(mode == 0 ? 1 : 0);
+  const int switched = mode == 0 ? 1 : 0;
+  properties.SetColorMode(switched);
   if (QARIMmiVisPropertiesDelegation_var delegation(shape); delegation) delegation->ApplyVisProperties();
+  JournalColorMode(shape, switched);
 }
 
 // A generative copy whose copy mode was 1 is given the colour mode 0, any other the mode 1.
@@ -30,6 +42,8 @@ void SwitchCopyColorMode(QARISpecAttrAccess& attributes, QARIMmiGenerCopyBehavio
     attributes.SetInteger(key, mode == 1 ? 0 : 1);
   }
   behavior.ApplyColorMode();
+  if (const QARSpecAttrKey key = attributes.GetAttrKey("ColorMode"); !key.IsNull())
+    JournalColorMode(&attributes, attributes.GetInteger(key));
 }
 
 }  // namespace

@@ -245,7 +245,10 @@ bool QARPrtInsertInNewBodyCom::CreateNewBody(const QARListValQARISpecObject_var&
       QARPrtShowInsertError(kCatalog, "SelectionFrmNonActivatedPart");
       return true;
     }
-    if (newBody) QARPrtUpdateCom::Start(newBody, 1, 0, 1, QARCommandModeUndefined);
+    if (newBody) {
+      QARPrtJournalNewBody("InsertInNewBody", finalList, part_, newBody);
+      QARPrtUpdateCom::Start(newBody, 1, 0, 1, QARCommandModeUndefined);
+    }
     return true;
   } catch (QARError* error) {
     ManageErrorOKPanel("Error Panel", error->GetNLSMessage());

@@ -1,7 +1,9 @@
 // The selection of the insert-in-a-new-body commands.
 #include "smallcommands/QARPrtInsertSelection.h"
 
+#include "framework/commands/FeatureJournalEntry.h"
 #include "qar/editor.h"
+#include "qar/journal.h"
 #include "qar/selection.h"
 #include "smallcommands/QARPrtBlockedMessage.h"
 
@@ -28,4 +30,16 @@ void QARPrtShowInsertError(const char* catalog, const char* key) {
 
 void QARPrtEndAtOnce(QARStateCommand& command, QARDialogState* state) {
   command.AddTransition(state, command.GetCancelState());
+}
+
+void QARPrtJournalNewBody(const char* method, const QARListValQARISpecObject_var& moved, const QARISpecObject_var& part,
+                          const QARISpecObject_var& newBody) {
+  const OrvekPart_var automation(part.get());
+  QARICallTrac2_var item = automation && newBody ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return;
+  item->SetMethod(method, moved.Size(), moved.Size() + 1);
+  item->SetReceiver(OrvekPart::ClassName(), automation.get());
+  for (int i = 1; i <= moved.Size(); ++i) item->SetObjectArgument(i, moved[i].get(), 1, 1);
+  item->SetReturnedObject(moved.Size() + 1, newBody.get(), 0);
+  QARIExecLogEnv::InsertLogItem(item.get());
 }

@@ -118,6 +118,7 @@ bool QARPrtInsertVolumeInNewBodyCom::ActVolume(void*) {
     if (QARPrtInsertInNewBodyServices::CreateVolumeInNewBody(feature, part_, newBody) && newBody) {
       QARListValQARISpecObject_var moved;
       moved.Append(feature);
+      QARPrtJournalNewBody("InsertVolumeInNewBody", moved, part_, newBody);
       if (SUCCEEDED(QARMecModServices::ValidateInsertInShapeBody(newBody.get(), nullptr, &moved)))
         QARPrtUpdateCom::Start(newBody, 1, 0, 1, QARCommandModeUndefined);
     }

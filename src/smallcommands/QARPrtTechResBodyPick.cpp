@@ -1,8 +1,10 @@
 // The body pick of the technological-result commands.
 #include "smallcommands/QARPrtTechResBodyPick.h"
 
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/features/part.h"
+#include "qar/journal.h"
 #include "qar/updateui.h"
 
 namespace {
@@ -23,6 +25,12 @@ QARPathElementAgent* QARPrtBuildBodyPickGraph(QARStateCommand& command, QARDialo
 QARITerTechResOutput_var QARPrtPickedTechResOutput(const QARPathElementAgent* agent) {
   QARBaseUnknown* body = agent ? agent->GetElementValue() : nullptr;
   return body ? QARITerTechResOutput_var(body) : QARITerTechResOutput_var();
+}
+
+void QARPrtJournalOnPickedBody(const QARPathElementAgent* agent, const char* method) {
+  const OrvekBase_var body(agent ? agent->GetElementValue() : nullptr);
+  QARICallTrac2_var item = body ? ActiveJournalItem() : QARICallTrac2_var();
+  if (item) WriteFeatureEntry(item.get(), method, OrvekBase::ClassName(), body.get(), nullptr);
 }
 
 QARISpecObject_var QARPrtTechResOutputObject(QARITerTechResOutput& output, bool create) {

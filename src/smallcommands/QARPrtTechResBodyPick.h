@@ -1,6 +1,6 @@
 // What the two technological-result commands share: the graph of one body pick ("SelectBody" in
-// "InitialState", to the end of the command through the command's action) and the output of the
-// picked body.
+// "InitialState", to the end of the command through the command's action), the output of the
+// picked body and the journal line of what a command did to it.
 #pragma once
 
 #include "interfaces/QARITerTechResOutput.h"
@@ -17,3 +17,5 @@ QARISpecObject_var QARPrtTechResOutputObject(QARITerTechResOutput& output, bool 
 // Runs the host's update (action 1) on the output object; answers the update's result. A failed
 // update's diagnostic is shown in the error panel.
 HRESULT QARPrtUpdateTechResOutput(const QARISpecObject_var& output);
+// method on the body the agent holds, as a macro makes what the command did to its output.
+void QARPrtJournalOnPickedBody(const QARPathElementAgent* agent, const char* method);

@@ -27,7 +27,9 @@ void QARPrtTechResOutputCmd::BuildGraph() {
 
 bool QARPrtTechResOutputCmd::UpdateOutput(void*) {
   QARITerTechResOutput_var results = QARPrtPickedTechResOutput(bodyAgent_);
+  const bool made = results && !QARPrtTechResOutputObject(*results, false);
   QARISpecObject_var output = results ? QARPrtTechResOutputObject(*results, true) : QARISpecObject_var();
+  if (made && output) QARPrtJournalOnPickedBody(bodyAgent_, "MakeTechResOutput");
   QARISpecObject_var father = output ? output->GetFather() : QARISpecObject_var();
   QARIRedrawEvent_var redraw(father.get());
   if (!redraw) {

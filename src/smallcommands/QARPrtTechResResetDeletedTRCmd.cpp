@@ -36,6 +36,7 @@ bool QARPrtTechResResetDeletedTRCmd::ResetDeleted(void*) {
     QARBaseUnknown_var held = QARBaseUnknown_var::Adopt(object);
     QARITerTechResResults_var results(held.get());
     if (SUCCEEDED(got) && results && SUCCEEDED(results->ResetDeletedResults())) {
+      QARPrtJournalOnPickedBody(bodyAgent_, "ResetDeletedResults");
       if (QARISpecObject_var outputObject = QARPrtTechResOutputObject(*output, false); outputObject) {
         if (QARSpecObject* spec = QARSpecObject::From(outputObject.get())) spec->NotifyModified();
         QARPrtUpdateTechResOutput(outputObject);

@@ -19,12 +19,14 @@ namespace {
 struct InterruptedCase {
   const char* name;
   const char* scene;
-  const char* command;      // started by its dictionary name, or "edit <feature>"
+  const char* command;      // started by its dictionary name (and its header's argument), or "edit <feature>"
   const char* preselected;  // a feature, or a cell "<feature>:<label>" picked before the start, or null
   const char* picked;       // a feature picked in the tree once it runs, or null
   bool widgetPanels;
   // The exclusive command the user starts over it, and then leaves by Escape.
   const char* next;
+  // A control of its panel clicked once it runs, before the pick, or null.
+  const char* clicked = nullptr;
 };
 
 constexpr std::string_view kEdit = "edit ";
@@ -54,9 +56,13 @@ TEST_P(InterruptedJournalReplayTest, TheJournalOfWhatTheInterruptionKeptMakesThe
             QARPreselectCell(&user.Feature(cell.substr(0, colon)), cell.substr(colon + 1).c_str());
         }
         const std::string command = c.command;
-        QARCommand* started =
-            command.starts_with(kEdit) ? user.Edit(command.substr(kEdit.size())) : user.Start(command);
+        const size_t space = command.find(' ');
+        QARCommand* started = command.starts_with(kEdit) ? user.Edit(command.substr(kEdit.size()))
+                              : space == std::string::npos
+                                  ? user.Start(command)
+                                  : user.Start(command.substr(0, space), command.substr(space + 1));
         ASSERT_TRUE(started && QARCommandSelector::Get().IsRunning(started));
+        if (c.clicked) user.Click(c.clicked);
         if (c.picked) user.Pick(c.picked);
         ASSERT_TRUE(QARCommandSelector::Get().StartCommand(c.next));
         EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started)) << "the other command ends the first";
@@ -80,6 +86,12 @@ const InterruptedCase kCases[] = {
      "QARPrtCreateScalingCom"},
     {"SewSurfaceEdit", "sewing part", "edit SewSurface.1", nullptr, nullptr, true, "QARPrtCreateThreadAnalysisCom"},
     {"ReplaceFace", "empty part", "QARPrtModifyAlignCom", nullptr, nullptr, true, "QARPrtPositionImportCom"},
+    // The body operated on picked through its field: its last solid became the part's current
+    // feature and its body the in-work one.
+    {"BooleanAddAfterOperandPick", "edited part", "QARPrtBoolCom ADD", nullptr, "Body.2", false,
+     "QARPrtCreateChamferCommand", "ftrto"},
+    {"BooleanAddAfterOperandPickWidget", "edited part", "QARPrtBoolCom ADD", nullptr, "Body.2", true,
+     "QARPrtCreateChamferCommand", "BooleanSecondFieldSelector"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),

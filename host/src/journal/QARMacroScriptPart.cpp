@@ -1,13 +1,15 @@
 // The replay of the part's own calls (the shape factory's pads, pockets, shafts and grooves, its
-// in-work object and update), of the writes on those features and their limits, and of parameter
-// values.
+// in-work object and update, the features moved into a new body), of the writes on those features and their limits, and
+// of parameter values.
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "MacroScriptOperations.h"
 #include "qar/automation.h"
+#include "qar/features/bodyops.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/features/spec.h"
@@ -73,9 +75,19 @@ HRESULT TextParameterValue(const Player&, QARBaseUnknown* receiver, const QARMac
   return parameter ? parameter->ValuateText(*text) : E_NOINTERFACE;
 }
 
+// A feature moved into a new body: the macro names it where the move put it, in the body the call
+// makes, so that before the call it is found by its own name where it lies.
+QARISpecObject_var MovedFeature(const Player& player, const Value& value) {
+  if (QARISpecObject_var feature = player.Spec(value)) return feature;
+  const auto* name = std::get_if<Name>(&value);
+  QARSpecObject* found = name && !name->path.empty() ? player.Part()->FindByName(name->path.back().c_str()) : nullptr;
+  return found ? QARISpecObject_var(found) : QARISpecObject_var();
+}
+
 }  // namespace
 
-// The shape factory's creations and the part's in-work object and update.
+// The shape factory's creations, the part's in-work object and update, and the features moved
+// into a new body.
 void AddPartOperations(std::map<std::string, Operation>& table) {
   const std::pair<const char*, QARISpecObject_var (QARIPrtFactory::*)(const QARISpecObject_var&)> creations[] = {
       {"AddNewPad", &QARIPrtFactory::CreatePad},       {"AddNewPadFromRef", &QARIPrtFactory::CreatePad},
@@ -90,6 +102,26 @@ void AddPartOperations(std::map<std::string, Operation>& table) {
         OrvekBase_var tool(player.Spec(Argument(call, 0)).get());
         OrvekPart_var part(receiver);
         return part && tool ? part->put_InWorkObject(tool.get()) : E_INVALIDARG;
+      };
+  // The features a small command moved into a new body (the object arguments), answering it.
+  table[std::string(OrvekPart::ClassName()) + ".InsertInNewBody"] =
+      [](const Player& player, QARBaseUnknown*, const QARMacroScript::Call& call, QARBaseUnknown_var& returned) {
+        QARListValQARISpecObject_var moved;
+        for (size_t i = 0; i < call.arguments.size(); ++i)
+          if (QARISpecObject_var feature = MovedFeature(player, Argument(call, i))) moved.Append(feature);
+        QARISpecObject_var body;
+        int report = 0;
+        QARPrtInsertInNewBodyServices::CreateAssemble(moved, QARISpecObject_var(player.Part()), body, report);
+        returned = QARBaseUnknown_var(body.get());
+        return body ? S_OK : E_FAIL;
+      };
+  table[std::string(OrvekPart::ClassName()) + ".InsertVolumeInNewBody"] =
+      [](const Player& player, QARBaseUnknown*, const QARMacroScript::Call& call, QARBaseUnknown_var& returned) {
+        QARISpecObject_var body;
+        QARPrtInsertInNewBodyServices::CreateVolumeInNewBody(MovedFeature(player, Argument(call, 0)),
+                                                             QARISpecObject_var(player.Part()), body);
+        returned = QARBaseUnknown_var(body.get());
+        return body ? S_OK : E_FAIL;
       };
   table[std::string(OrvekPart::ClassName()) + ".Update"] = [](const Player&, QARBaseUnknown* receiver,
                                                               const QARMacroScript::Call&, QARBaseUnknown_var&) {

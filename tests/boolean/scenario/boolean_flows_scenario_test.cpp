@@ -1,0 +1,1068 @@
+// The user's paths through the operations between bodies from start to end, in either panel: the
+// states the boolean command walks through, the field it asks for, what its fields show, the
+// buttons it offers, the messages of refused picks, the operations made and the journal lines
+// each step writes, in their order; and the small commands that act on an operation made so.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qar/ccp.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/bodyops.h"
+#include "qar/features/boolean.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
+#include "qar/indication.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/mmui.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/services.h"
+#include "qar/statecommand.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARJournalReplay.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
+#include "testkit/QARStackedCommand.h"
+#include "testkit/QARTechResultsPublication.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::set<std::string> kBooleanMethods{"put_InWorkObject",   "AddNewAdd",          "AddNewRemove",
+                                            "AddNewIntersect",    "AddNewAssemble",     "SetOperatedObject",
+                                            "SetOperatingVolume", "put_CurrentFeature", "put_NoSimplificationMode",
+                                            "AddNewVolumeAdd",    "AddNewVolumeRemove", "AddNewVolumeIntersect",
+                                            "SwapOperands"};
+
+std::string NameOf(QARBaseUnknown* object) {
+  if (auto* path = dynamic_cast<QARPathElement*>(object)) object = path->GetLeafElement();
+  QARISpecObject_var spec(object);
+  return spec ? spec->GetName().str() : "";
+}
+
+QARStateCommand* FindCommand(QARCommand& from, const std::string& name) {
+  if (auto* command = dynamic_cast<QARStateCommand*>(&from); command && name == command->GetName()) return command;
+  for (QARCommand* child : from.GetChildren())
+    if (QARStateCommand* found = FindCommand(*child, name)) return found;
+  return nullptr;
+}
+
+void CollectOfType(QARSpecObject* object, const char* type, std::vector<QARSpecObject*>& found) {
+  for (const auto& child : object->GetChildren()) {
+    if (child->IsSubTypeOf(type)) found.push_back(child.get());
+    CollectOfType(child.get(), type, found);
+  }
+}
+
+// A part whose main body "PartBody" holds the box "Block" (the current feature), with the bodies
+// "Body.2" holding the cylinder "Cyl" and "Body.3" holding the box "Small"; the user, per test the
+// panel generation the host asks for.
+class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The scenes of the flows: three bodies; two bodies (no "Body.3"); or the ordered set
+  // "Volumes" under the part with the volumes "Volume.1" to "Volume.3" beside the three bodies,
+  // "Volume.3" current, so that the command works between volumes.
+  // Painters: the three bodies, "Block" and "Small" with semantic painters of one kind offering
+  // their attribute "Finish", which "Block" holds at 3.
+  // HybridInSet: the three bodies and the ordered set "Set.1" under the part holding "Base" and the
+  // add "Add.9" of "Base" whose operand body is the hybrid body "Hybrid.1" under the add itself.
+  // TechResults: the three bodies publishing technological results, "Body.3" with its output,
+  // whose hole result "TR.1" was deleted from it.
+  enum class Scene { ThreeBodies, TwoBodies, Volumes, Painters, HybridInSet, TechResults };
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    MakeScene(Scene::ThreeBodies);
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+  void MakeScene(Scene made) {
+    scene = made;
+    QARSceneBuilder builder;
+    part = builder.Part();
+    mainBody = builder.MainBody();
+    block = QARSceneBuilder::AddBox("Block", mainBody, 40, 40, 10);
+    QARSpecObject* second = builder.AddBody("Body.2");
+    QARSceneBuilder::AddCylinder("Cyl", second, QARMathPoint(10, 10, 0), 5, 30);
+    if (scene != Scene::TwoBodies) {
+      QARSpecObject* third = builder.AddBody("Body.3");
+      QARSceneBuilder::AddBox("Small", third, 10, 10, 20);
+    }
+    builder.MakeCurrent(block);
+    if (scene == Scene::Painters) {
+      for (QARSpecObject* feature : {block, builder.Find("Small")})
+        QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Finish"});
+      block->SetAttribute("Finish", 3);
+    }
+    if (scene == Scene::TechResults) {
+      for (const char* body : {"Body.2", "Body.3"}) QARPublishTechnologicalResults(builder.Find(body));
+      const QARISpecObject_var output = QARTechResOutputOf(builder.Find("Body.3"), true);
+      QARSpecObject* result = QARAddTestFeature(QARSpecObject::From(output.get()), "QARTRHole", "TR.1");
+      QARITerTechResResults_var(output.get())->DeleteResult(QARISpecObject_var(result));
+    }
+    if (scene == Scene::HybridInSet) {
+      QARSpecObject* set = QARAddTestFeature(part, "OrderedGeometricalSet", "Set.1");
+      QARSpecObject* base = QARSceneBuilder::AddBox("Base", set, 10, 10, 10);
+      QARSpecObject* add = QARAddTestFeature(set, "Add", "Add.9");
+      QARSpecObject* hybrid = QARAddTestFeature(add, "HybridBody", "Hybrid.1");
+      add->SetAttribute("FirstOperand", QARBaseUnknown_var(base));
+      add->SetAttribute("OperatedBody", QARBaseUnknown_var(hybrid));
+      QARSceneBuilder::SetUpToDate(part);
+    }
+    if (scene == Scene::Volumes) {
+      QARSpecObject* volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
+      QARSpecObject* volume = nullptr;
+      for (int i = 1; i <= 3; ++i) {
+        const std::string name = "Volume." + std::to_string(i);
+        volume = QARSceneBuilder::AddCylinder(name.c_str(), volumes, QARMathPoint(10.0 * i, 100, 0), 20, 20);
+        volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+      }
+      QARSceneBuilder::SetUpToDate(part);
+      builder.MakeCurrent(volume);
+    }
+    QARFrmEditor::OpenEditor(part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(part);
+  }
+  // A fresh session and the same scene.
+  void Open() {
+    user.reset();
+    QARResetSession();
+    QARStartSessionRecords();
+    MakeScene(scene);
+  }
+  void ExpectTheJournalReplays() {
+    QARReplayJournalOnAFreshScene(part,
+                                  [this] {
+                                    Open();
+                                    QARMacroJournal::StopRecording();
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  }
+  bool BetweenVolumes() const { return scene == Scene::Volumes; }
+  void Reopen(Scene made) {
+    scene = made;
+    Open();
+  }
+
+  bool Widget() const { return GetParam(); }
+  QARCommand* Start(const char* operation) {
+    QARSetVidDisplayRequired(Widget());
+    return user->Start("QARPrtBoolCom", operation);
+  }
+  QARCommand* Edit(const std::string& feature) {
+    QARSetVidDisplayRequired(Widget());
+    return user->Edit(feature);
+  }
+  // The objects of that name, as the current selection holds them before a command starts.
+  void Preselect(const Strings& names) {
+    QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
+    cso->Empty();
+    for (const std::string& name : names) {
+      auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(&user->Feature(name)));
+      cso->AddElement(path.get());
+    }
+  }
+
+  static QARStateCommand* Command() {
+    for (QARCommand* command : QARCommandSelector::Get().GetRunningCommands())
+      if (QARStateCommand* found = FindCommand(*command, "QARPrtBoolCom")) return found;
+    return nullptr;
+  }
+  static bool Running() { return Command() != nullptr; }
+  static std::string State() {
+    QARStateCommand* command = Command();
+    if (!command) return "(no boolean command)";
+    const char* name = command->GetCurrentStateName();
+    return name ? name : "(no state)";
+  }
+  std::vector<QARSpecObject*> Operations(const char* type) const {
+    std::vector<QARSpecObject*> found;
+    CollectOfType(part, type, found);
+    return found;
+  }
+  // The first and the second operand of the only operation of that type, by name.
+  std::pair<std::string, std::string> OperandsOf(const char* type) const {
+    std::vector<QARSpecObject*> operations = Operations(type);
+    if (operations.size() != 1) return {"(" + std::to_string(operations.size()) + " operations)", ""};
+    QARIBooleanOperation_var operation(operations.front());
+    return {NameOf(operation->GetFirstOperand().get()), NameOf(operation->GetSecondOperand().get())};
+  }
+  static Strings Calls(int first = 1) { return QARJournalCalls(kBooleanMethods, first); }
+  static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
+
+  // The widget's fields cross with the context: between bodies its first field lists the second
+  // operands and its second field shows the first operand, between volumes the other way round.
+  // The classic panel lists them in "ftrreo" and shows it in "ftrto".
+  const char* WidgetFieldOf(int field) const {
+    return (field == 1) != BetweenVolumes() ? "BooleanFirstFieldSelector" : "BooleanSecondFieldSelector";
+  }
+  const char* ClassicFieldOf(int field) const { return field == 1 ? "ftrreo" : "ftrto"; }
+  // What the widget selector of that name shows, by name.
+  static Strings InWidgetSelector(const char* name) {
+    Strings names;
+    if (auto* multi = QARWidgetControl<QARKstVidMultiSelector>(name)) {
+      QARListValQARBaseUnknown_var objects = multi->GetObjectList();
+      for (int i = 1; i <= objects.Size(); ++i) names.push_back(NameOf(objects[i].get()));
+    } else if (auto* single = QARWidgetControl<QARKstVidSelector>(name)) {
+      if (single->GetFeatureInSelector()) names.push_back(NameOf(single->GetFeatureInSelector()));
+    } else {
+      names.push_back("(no field)");
+    }
+    return names;
+  }
+  Strings SecondOperandsShown() const {
+    if (Widget()) return InWidgetSelector(WidgetFieldOf(1));
+    auto* field = QARClassicControl<QARZVNUISelectorList>("ftrreo");
+    if (!field) return {"(no field)"};
+    Strings names;
+    for (int i = 1; i <= field->GetElementCount(); ++i) names.push_back(NameOf(field->GetElement(i)));
+    return names;
+  }
+  std::string FirstOperandShown() const {
+    if (Widget()) {
+      const Strings names = InWidgetSelector(WidgetFieldOf(2));
+      return names.empty() ? "" : names.front();
+    }
+    auto* field = QARClassicControl<QARZVNUISelector>("ftrto");
+    return field ? NameOf(field->GetShownElement()) : "(no field)";
+  }
+  std::string AfterShown() const {
+    if (Widget()) {
+      auto* field = QARWidgetControl<QARKstVidSelector>("BooleanAfterSelector");
+      return field ? NameOf(field->GetFeatureInSelector()) : "(no field)";
+    }
+    auto* field = QARClassicControl<QARZVNUISelector>("ftrafter");
+    return field ? NameOf(field->GetShownElement()) : "(no field)";
+  }
+  // Whether the field of the second operands (1) or of the first operand (2) is the one asked for.
+  bool Asks(int field) const {
+    if (Widget()) {
+      auto* selector = QARWidgetControl<QARKstVidSelectorBase>(WidgetFieldOf(field));
+      return selector && selector->GetHasFocus();
+    }
+    auto* selector = QARClassicControl<QARZVNUISelector>(ClassicFieldOf(field));
+    return selector && selector->IsSelected();
+  }
+  // Whether the field of the first operand can be used.
+  bool FirstOperandFieldEnabled() const {
+    if (Widget()) {
+      auto* field = QARWidgetControl<QARVidWidget>(WidgetFieldOf(2));
+      return field && field->GetEnableFlag();
+    }
+    QARDialog* field = QARShownClassicControl("ftrto");
+    return field && field->GetSensitivity() == QARDlgEnable;
+  }
+  // The OK and the Preview buttons of the shown panel, each enabled or not.
+  std::pair<bool, bool> OKAndPreview() const {
+    if (Widget()) {
+      QARVidFraDialog* dialog = QARShownWidgetPanel();
+      if (!dialog) return {false, false};
+      return {dialog->GetButtonEnableFlag(2) != 0, dialog->GetButtonEnableFlag(0x80) != 0};
+    }
+    QARDlgDialog* dialog = QARShownClassicPanel();
+    if (!dialog) return {false, false};
+    auto* command = dynamic_cast<QARMMUIPanelStateCmd*>(dialog->GetFather());
+    return {QARShownOKOffered(), command && command->GetPREVIEWSensitivity() == QARDlgEnable};
+  }
+  static std::string WidgetIcon() {
+    QARVidFraDialog* dialog = QARShownWidgetPanel();
+    return dialog ? dialog->GetIconName().str() : "(no widget panel)";
+  }
+  // The command ended with the only operation of type, between those operands, journaled by those
+  // calls with nothing shown, and the journal replays to it.
+  void ExpectMade(const char* type, const char* first, const char* second, const Strings& calls) {
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(OperandsOf(type), std::make_pair(std::string(first), std::string(second)));
+    EXPECT_EQ(Calls(), calls);
+    EXPECT_TRUE(QARShownMessageKeys().empty());
+    ExpectTheJournalReplays();
+  }
+  // Whether the feature of that name is shown in the view.
+  bool IsShown(const char* name) const {
+    QARIGraphicProperties_var properties(&user->Feature(name));
+    QARShowAttr show = QARShow;
+    if (properties) properties->GetShowAttr(show);
+    return show == QARShow;
+  }
+  static bool PanelShown() { return QARShownClassicPanel() || QARShownWidgetPanel(); }
+  // The user chooses that item of the menu of the first operand's field between volumes (the
+  // widget's first field, the classic "ftrto"); false without the field or the item.
+  bool ChooseInFirstOperandMenu(const char* item) const {
+    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(WidgetFieldOf(2)))
+                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(ClassicFieldOf(2)));
+    return field && QARChooseMenuItem(field, item);
+  }
+  // The user clicks the field that shows the first operand.
+  void ClickFirstOperandField() { user->Click(Widget() ? WidgetFieldOf(2) : ClassicFieldOf(2)); }
+  void CheckSimplify(bool on) { user->Check(Widget() ? "BooleanCheckSimplif" : "Simplify geometry", on); }
+  bool SimplifyChecked() const {
+    if (Widget()) {
+      auto* box = QARWidgetControl<QARVidCtlCheckBox>("BooleanCheckSimplif");
+      return box && box->GetCheckState() == QARVidChecked;
+    }
+    auto* box = QARClassicControl<QARDlgCheckButton>("Simplify geometry");
+    return box && box->GetState() == QARDlgCheck;
+  }
+
+  Scene scene = Scene::ThreeBodies;
+  QARSpecObject* part = nullptr;
+  QARSpecObject* mainBody = nullptr;
+  QARSpecObject* block = nullptr;
+  std::unique_ptr<QARScriptedUser> user;
+};
+
+// An add started by its name asks for the bodies that operate first; the body picked takes the
+// current feature as what it operates on; a command stacked over it hides its panel until it is
+// escaped; OK makes one add, journaled as the in-work body and the factory call with its body.
+TEST_P(BooleanFlowsScenarioTest, AnAddAsksForTheOperatingBodyTakesTheCurrentFeatureAndOKMakesIt) {
+  Start("ADD");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_FALSE(Asks(2));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+  EXPECT_TRUE(SimplifyChecked());
+  EXPECT_TRUE(FirstOperandFieldEnabled());
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_Add.png");
+    auto* after = QARWidgetControl<QARVidWidget>("BooleanAfterSelector");
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->GetEnableFlag());
+  } else {
+    QARDialog* after = QARShownClassicControl("ftrafter");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->GetSensitivity(), QARDlgEnable);
+    EXPECT_NE(QARShownClassicControl("labTo"), nullptr);
+    EXPECT_EQ(QARShownClassicControl("labFrom"), nullptr);
+  }
+
+  QARStackedCommand::StartOverRunning();
+  EXPECT_FALSE(PanelShown());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(State(), "SecondState");
+
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(AfterShown(), "Block");
+  EXPECT_TRUE(Asks(2));
+  EXPECT_FALSE(Asks(1));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(), Strings{});
+  EXPECT_TRUE(Operations("Add").empty());
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 0);
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// A remove whose operated body is picked first through its field: the body's last feature is what
+// it operates on; the same body and the main body are refused as operating bodies, each with its
+// message and nothing written; a third body is taken and OK makes the remove.
+TEST_P(BooleanFlowsScenarioTest, ARemovePickedFromItsOperatedBodyRefusesItselfAndTheMainBody) {
+  Start("REMOVE");
+  EXPECT_EQ(State(), "SecondState");
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_Remove_Kst_Panel.png");
+  } else {
+    EXPECT_NE(QARShownClassicControl("labFrom"), nullptr);
+    EXPECT_EQ(QARShownClassicControl("labTo"), nullptr);
+  }
+
+  ClickFirstOperandField();
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_TRUE(Asks(2));
+  EXPECT_FALSE(Asks(1));
+
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "Body.2");
+  EXPECT_EQ(AfterShown(), "Cyl");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  user->Pick("Body.2");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp16"});
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{});
+
+  user->Pick("PartBody");
+  EXPECT_EQ(QARShownMessageKeys(), (Strings{"PrtBooleanInp16", "PrtBooleanInp2"}));
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{});
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Cyl"), std::string("Body.3")));
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewRemove"}));
+  EXPECT_EQ(QARShownMessageKeys().size(), 2u);
+  ExpectTheJournalReplays();
+}
+
+// Preview makes the add once and leaves the first operand's field for good; OK then makes no
+// second add and journals one creation.
+TEST_P(BooleanFlowsScenarioTest, PreviewMakesTheAddOnceAndOKKeepsIt) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->Apply();
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(Operations("Add").size(), 1u);
+  EXPECT_FALSE(FirstOperandFieldEnabled());
+  EXPECT_FALSE(IsShown("Cyl"));
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
+  ExpectTheJournalReplays();
+}
+
+// Cancel after a Preview takes the previewed intersect away and journals nothing.
+TEST_P(BooleanFlowsScenarioTest, CancelAfterPreviewTakesTheIntersectAway) {
+  Start("INTERSECT");
+  user->Pick("Body.3");
+  user->Apply();
+  EXPECT_EQ(Operations("Intersect").size(), 1u);
+  EXPECT_FALSE(IsShown("Small"));
+
+  user->Cancel();
+  EXPECT_TRUE(IsShown("Small"));
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Operations("Intersect").empty());
+  EXPECT_EQ(Calls(), Strings{});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+}
+
+// Two bodies selected before the start operate one after the other: OK makes a chain of two adds,
+// the second on the first, both put in the selection, and the journal replays to the chain.
+TEST_P(BooleanFlowsScenarioTest, TwoPreselectedBodiesMakeAChainOfTwoAdds) {
+  Preselect({"Body.2", "Body.3"});
+  Start("ADD");
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), (Strings{"Body.2", "Body.3"}));
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 2u);
+  QARIBooleanOperation_var first(adds[0]);
+  QARIBooleanOperation_var second(adds[1]);
+  EXPECT_EQ(NameOf(first->GetFirstOperand().get()), "Block");
+  EXPECT_EQ(NameOf(first->GetSecondOperand().get()), "Body.2");
+  EXPECT_EQ(NameOf(second->GetFirstOperand().get()), adds[0]->GetName().str());
+  EXPECT_EQ(NameOf(second->GetSecondOperand().get()), "Body.3");
+  QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
+  EXPECT_FALSE(cso->GetElementsDesignating(adds[0]).empty());
+  EXPECT_FALSE(cso->GetElementsDesignating(adds[1]).empty());
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd", "AddNewAdd"}));
+  ExpectTheJournalReplays();
+}
+
+// In a part of two bodies, the other body selected before the start is added at once: the command
+// ends without waiting in its panel, and the journal replays to the add.
+TEST_P(BooleanFlowsScenarioTest, TheOtherBodySelectedInAPartOfTwoIsAddedAtOnce) {
+  Reopen(Scene::TwoBodies);
+  Preselect({"Body.2"});
+  Start("ADD");
+  ExpectMade("Add", "Block", "Body.2", {"put_InWorkObject", "AddNewAdd"});
+}
+
+// The edit of an add opens on its operands; the box unchecked keeps the result as it is at once,
+// journaled; the main body is no operating body; another body replaces the operating one on OK,
+// journaled on the add.
+TEST_P(BooleanFlowsScenarioTest, TheEditOfAnAddKeepsItsResultAndTakesAnotherOperatingBody) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  const std::string add = adds.front()->GetName().str();
+
+  int mark = Mark();
+  Edit(add);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_FALSE(FirstOperandFieldEnabled());
+  if (!Widget()) {
+    EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+    EXPECT_EQ(AfterShown(), "Block");
+  }
+  EXPECT_TRUE(SimplifyChecked());
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  CheckSimplify(false);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(mark), Strings{"put_NoSimplificationMode"});
+
+  user->Pick("PartBody");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(OperandsOf("Add").second, "Body.2");
+
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+
+  mark = Mark();
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.3")));
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(mark), Strings{"SetOperatedObject"});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// An add made by the command on which the main body rests is not replaced by a remove, with its
+// message; replaced by an intersect of the same operands through the same command, the intersect
+// gets its colour mode switched by the colour command; each command ends at once.
+TEST_P(BooleanFlowsScenarioTest, AnAddReplacedByAnIntersectGetsItsColourModeSwitched) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  const std::string add = adds.front()->GetName().str();
+
+  Preselect({add});
+  user->Start("QARBoolReplaceCom", "RemoveOperation");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp25"});
+  EXPECT_TRUE(QARShownWindowNamed("Error Panel"));
+  EXPECT_EQ(Operations("Add").size(), 1u);
+  EXPECT_TRUE(Operations("Remove").empty());
+
+  Preselect({add});
+  user->Start("QARBoolReplaceCom", "IntersectOperation");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(Operations("Add").empty());
+  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  std::vector<QARSpecObject*> intersects = Operations("Intersect");
+  ASSERT_EQ(intersects.size(), 1u);
+  EXPECT_EQ(NameOf(QARIPrtPart_var(part)->GetCurrentFeature().get()), intersects.front()->GetName().str());
+
+  QARIPrtBooleanOperationGraphicProperties_var colours(intersects.front());
+  ASSERT_TRUE(colours);
+  int before = -2;
+  colours->GetColorMode(before);
+  Preselect({intersects.front()->GetName().str()});
+  user->Start("QARPrtChangeColorManagement");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  int after = -2;
+  colours->GetColorMode(after);
+  EXPECT_EQ(after, before == 0 ? 1 : 0);
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+  EXPECT_EQ(QARShownMessageKeys().size(), 1u);
+  ExpectTheJournalReplays();
+}
+
+// Between volumes an add asks for the volume operated on first, then for the one that operates;
+// OK makes the volume add, journaled as one factory call with the two volumes.
+TEST_P(BooleanFlowsScenarioTest, AVolumeAddAsksForTheVolumeOperatedOnThenForTheOneThatOperates) {
+  Reopen(Scene::Volumes);
+  Start("ADD");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_TRUE(Asks(2));
+  EXPECT_FALSE(Asks(1));
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_AddVolume.png");
+  } else {
+    EXPECT_NE(QARShownClassicControl("Frame1"), nullptr);
+    EXPECT_NE(QARShownClassicControl("labIcon"), nullptr);
+    EXPECT_EQ(QARShownClassicControl("Simplify geometry"), nullptr);
+  }
+
+  user->Pick("Volume.1");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  EXPECT_EQ(AfterShown(), "Volume.3");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_FALSE(Asks(2));
+
+  user->Pick("Volume.2");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  ExpectMade("Add", "Volume.1", "Volume.2", {"AddNewVolumeAdd"});
+}
+
+// The edit of a volume intersect offers the swap of its volumes in the first operand's field; the
+// swap changes the operation and the panel at once, and the journal of the OK replays to the
+// swapped intersect.
+TEST_P(BooleanFlowsScenarioTest, TheSwapOfAVolumeIntersectReplaysFromItsJournal) {
+  Reopen(Scene::Volumes);
+  Start("INTERSECT");
+  user->Pick("Volume.1");
+  user->Pick("Volume.2");
+  user->OK();
+  std::vector<QARSpecObject*> intersects = Operations("Intersect");
+  ASSERT_EQ(intersects.size(), 1u);
+
+  const int mark = Mark();
+  Edit(intersects.front()->GetName().str());
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
+  ASSERT_TRUE(ChooseInFirstOperandMenu("QARPrtBoolSwapOperandsCtxMenu"));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
+  EXPECT_EQ(FirstOperandShown(), "Volume.2");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.1"});
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
+  EXPECT_EQ(Calls(mark), Strings{"SwapOperands"});
+  ExpectTheJournalReplays();
+}
+
+// A new operating body previewed in the edit of an add, then cancelled: the add operates with
+// its body again, and the journal replays to the add as it is.
+TEST_P(BooleanFlowsScenarioTest, ANewOperatingBodyPreviewedInTheEditAndCancelledLeavesTheAddAsItWas) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+
+  Edit(adds.front()->GetName().str());
+  user->Pick("Body.3");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  user->Apply();
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(OperandsOf("Add").second, "Body.3");
+
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// The box unchecked after a Preview of a new add keeps its result as it is; OK journals the mode
+// after the creation, and the journal replays to it.
+TEST_P(BooleanFlowsScenarioTest, TheBoxUncheckedAfterAPreviewIsJournaledWithTheCreation) {
+  Start("ADD");
+  user->Pick("Body.2");
+  user->Apply();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 0);
+
+  CheckSimplify(false);
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd", "put_NoSimplificationMode"}));
+  ExpectTheJournalReplays();
+}
+
+// An assemble between volumes ends as it starts and makes nothing; between bodies the body picked
+// is assembled to the current feature, journaled on the shape factory.
+TEST_P(BooleanFlowsScenarioTest, AnAssembleEndsAtOnceBetweenVolumesAndIsMadeBetweenBodies) {
+  Reopen(Scene::Volumes);
+  Start("ASSEMBLE");
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Operations("Assemble").empty());
+  EXPECT_EQ(Calls(), Strings{});
+
+  Reopen(Scene::ThreeBodies);
+  Start("ASSEMBLE");
+  EXPECT_EQ(State(), "SecondState");
+  if (Widget()) {
+    EXPECT_EQ(WidgetIcon(), "I_Assemble.png");
+  }
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  ExpectMade("Assemble", "Block", "Body.3", {"put_InWorkObject", "AddNewAssemble"});
+}
+
+// The feature of a body, or a volume, selected before the start of its insert in a new body goes
+// into a new body at once; the journal replays to it.
+TEST_P(BooleanFlowsScenarioTest, WhatIsInsertedInANewBodyReplaysFromTheJournal) {
+  struct Insert {
+    Scene scene;
+    const char* command;
+    const char* moved;
+    const char* left;
+  };
+  for (const Insert& insert : {Insert{Scene::ThreeBodies, "QARPrtInsertInNewBodyCom", "Small", "Body.3"},
+                               Insert{Scene::Volumes, "QARPrtInsertVolumeInNewBodyCom", "Volume.1", "Volumes"}}) {
+    SCOPED_TRACE(insert.command);
+    Reopen(insert.scene);
+    Preselect({insert.moved});
+    user->Start(insert.command);
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    QARSpecObject* father = user->Feature(insert.moved).GetFatherObject();
+    ASSERT_NE(father, nullptr);
+    EXPECT_NE(father->GetName().str(), insert.left);
+    EXPECT_TRUE(QARShownMessageKeys().empty());
+    ExpectTheJournalReplays();
+  }
+}
+
+// After the automatic first operand, a click in the field of the operating bodies asks for them
+// again; the body picked then replaces the one picked first, and OK makes the add with it.
+TEST_P(BooleanFlowsScenarioTest, TheOperatingBodiesFieldClickedAgainTakesAnotherBody) {
+  Start("ADD");
+  user->Pick("Body.2");
+  ASSERT_EQ(State(), "FirstState");
+
+  user->Click(Widget() ? WidgetFieldOf(1) : ClassicFieldOf(1));
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_TRUE(Asks(1));
+  EXPECT_FALSE(Asks(2));
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->Pick("Body.3");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  user->OK();
+  ExpectMade("Add", "Block", "Body.3", {"put_InWorkObject", "AddNewAdd"});
+}
+
+// The edit of a remove on which the main body rests hides its panel under a stacked command until
+// it is escaped, and refuses a new operating body for its polarity, keeping its own; Cancel leaves
+// it as it was.
+TEST_P(BooleanFlowsScenarioTest, TheEditOfARemoveOfTheMainBodyRefusesANewOperatingBody) {
+  Start("REMOVE");
+  user->Pick("Body.2");
+  user->OK();
+  ASSERT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  std::vector<QARSpecObject*> removes = Operations("Remove");
+  ASSERT_EQ(removes.size(), 1u);
+
+  const int mark = Mark();
+  Edit(removes.front()->GetName().str());
+  ASSERT_TRUE(Running());
+  QARStackedCommand::StartOverRunning();
+  EXPECT_FALSE(PanelShown());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_TRUE(PanelShown());
+
+  user->Pick("Body.3");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp25"});
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(OperandsOf("Remove").second, "Body.2");
+  EXPECT_EQ(Calls(mark), Strings{});
+
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Block"), std::string("Body.2")));
+}
+
+// The host's ordering services as a test installs them: every pair out of linear order.
+class NothingInLinearOrder : public QARIMmiOrderingServices {
+ public:
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, bool, QARBaseUnknown*) override { return 1; }
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, QARBaseUnknown*) override { return 1; }
+};
+
+// An operating body out of linear order is asked about: refused, nothing is taken; accepted, the
+// add is made out of linear order, and the journal replays to it so.
+TEST_P(BooleanFlowsScenarioTest, AnOperatingBodyOutOfLinearOrderIsTakenOnlyWhenTheUserAgrees) {
+  QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new NothingInLinearOrder; });
+  Start("ADD");
+  QARScriptedUser::Answer(false);
+  user->Pick("Body.2");
+  ASSERT_FALSE(QARShownMessageKeys().empty());
+  EXPECT_EQ(QARShownMessageKeys().front(), "LinearityWarning");
+  EXPECT_TRUE(QARShownWindowNamed("Warning"));
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{});
+
+  const size_t asked = QARShownMessageKeys().size();
+  for (int i = 0; i < 4; ++i) QARScriptedUser::Answer(true);
+  user->Pick("Body.2");
+  for (size_t i = asked; i < QARShownMessageKeys().size(); ++i) EXPECT_EQ(QARShownMessageKeys()[i], "LinearityWarning");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  user->OK();
+  EXPECT_FALSE(Running());
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(adds.front()->GetInteger("Linear", -1), 0);
+  ExpectTheJournalReplays();
+  QARInstallService("QARIMmiOrderingServices", nullptr);
+}
+
+// The host's set services as a test installs them: "Body.3" and what lies in it are of the shape
+// design (an ordered hybrid body); everything else is answered from the tree.
+class ThirdBodyOfTheShapeDesign : public QARIMmiSetServices {
+ public:
+  HRESULT IsASet(QARBaseUnknown* object, int option) override {
+    return IsAGeometricalSet(object, option) ? S_OK : E_FAIL;
+  }
+  HRESULT IsShapeDesignElement(QARBaseUnknown* object) override {
+    for (QARSpecObject* spec = QARSpecObject::From(object); spec; spec = spec->GetFatherObject())
+      if (spec->GetName().str() == "Body.3") return S_OK;
+    return QARIMmiSetServices::IsShapeDesignElement(object);
+  }
+};
+
+// An operating body of the shape design beside a solid one: the first operand taken for it is
+// given up without a word; a first operand picked then is asked about, refused or taken.
+TEST_P(BooleanFlowsScenarioTest, AMixedSelectionAsksAboutTheFirstOperandPickedForIt) {
+  QARInstallService("QARIMmiSetServices", []() -> QARBaseUnknown* { return new ThirdBodyOfTheShapeDesign; });
+  Start("ADD");
+  user->Pick("Body.3");
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
+  EXPECT_EQ(FirstOperandShown(), "");
+  EXPECT_EQ(AfterShown(), "");
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  QARScriptedUser::Answer(false);
+  user->Pick("PartBody");
+  EXPECT_EQ(QARShownMessageKeys(), Strings{"WarningMixedSelection"});
+  EXPECT_TRUE(QARShownWindowNamed("Warning"));
+  EXPECT_EQ(FirstOperandShown(), "");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+
+  QARScriptedUser::Answer(true);
+  user->Pick("PartBody");
+  EXPECT_EQ(QARShownMessageKeys(), (Strings{"WarningMixedSelection", "WarningMixedSelection"}));
+  EXPECT_EQ(FirstOperandShown(), "PartBody");
+  EXPECT_EQ(AfterShown(), "Block");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.3")));
+  ExpectTheJournalReplays();
+  QARInstallService("QARIMmiSetServices", nullptr);
+}
+
+// Between volumes, a body picked while the add asks for the volume operated on becomes the body
+// that operates; the volume is picked through its field then, and OK adds the body to it.
+TEST_P(BooleanFlowsScenarioTest, ABodyPickedFirstInAVolumeAddOperatesOnTheVolumePickedThen) {
+  Reopen(Scene::Volumes);
+  Start("ADD");
+  ASSERT_EQ(State(), "FirstState");
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  EXPECT_EQ(AfterShown(), "Volume.3");
+  EXPECT_EQ(FirstOperandShown(), "");
+
+  ClickFirstOperandField();
+  EXPECT_EQ(State(), "FirstState");
+  EXPECT_TRUE(Asks(2));
+  user->Pick("Volume.1");
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+  EXPECT_EQ(Calls(), Strings{});
+
+  user->OK();
+  ExpectMade("Add", "Volume.1", "Body.2", {"AddNewVolumeAdd"});
+}
+
+// The semantic painter started on a selected feature pastes its attributes on a feature of its
+// kind picked then, refuses the source itself and a feature without a painter, and keeps the
+// paste when a double-click ends it; the journal replays to the paste.
+TEST_P(BooleanFlowsScenarioTest, ThePainterPastesOnATargetAndADoubleClickKeepsIt) {
+  Reopen(Scene::Painters);
+  QARSpecObject* small = &user->Feature("Small");
+  Preselect({"Block"});
+  user->Start("QARKSTUESCCPCmd");
+  auto* painter = QARCommandSelector::Get().GetInnermostCommand();
+  ASSERT_NE(painter, nullptr);
+  auto* state = dynamic_cast<QARStateCommand*>(painter);
+  ASSERT_NE(state, nullptr);
+  EXPECT_STREQ(state->GetCurrentStateName(), "TargetSelectionState");
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+
+  EXPECT_EQ(user->Pick("Block"), nullptr);
+  EXPECT_EQ(user->Pick("Cyl"), nullptr);
+  EXPECT_EQ(small->GetInteger("Finish", 0), 0);
+
+  user->Pick("Small");
+  EXPECT_EQ(small->GetInteger("Finish", 0), 3);
+  EXPECT_TRUE(QARCommandSelector::Get().IsRunning(painter));
+
+  ASSERT_NE(QAROfferDoubleClick(), nullptr);
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_EQ(small->GetInteger("Finish", 0), 3);
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// A boolean of a hybrid body in an ordered set, selected before the start of its deletion in
+// context, leaves the set to its body; when the service refuses and the user agrees, it is
+// deleted in its plain context. Each journal replays to what the deletion left.
+TEST_P(BooleanFlowsScenarioTest, ABooleanDeletedInItsOrderedSetReplaysFromTheJournal) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused in context" : "in context");
+    Reopen(Scene::HybridInSet);
+    if (refused) {
+      QARDeleteBooleanInContextControl::RefuseNextDeletion();
+      QARScriptedUser::Answer(true);
+    }
+    Preselect({"Add.9"});
+    user->Start("QARPrtBoolDeleteInContextCom");
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    EXPECT_EQ(part->FindByName("Add.9"), nullptr);
+    QARSpecObject* hybrid = part->FindByName("Hybrid.1");
+    ASSERT_NE(hybrid, nullptr);
+    ASSERT_NE(hybrid->GetFatherObject(), nullptr);
+    EXPECT_EQ(hybrid->GetFatherObject()->GetName().str(), "Set.1");
+    EXPECT_EQ(QARShownMessageKeys(), refused ? Strings{"WarningMsg"} : Strings{});
+    ExpectTheJournalReplays();
+  }
+}
+
+// The deleted results of a body picked in their reset come back, the command waiting for the
+// next body until it is escaped; a body without an output picked in its update gets one, and the
+// command ends. Each journal replays to what the command left.
+TEST_P(BooleanFlowsScenarioTest, TheTechnologicalResultsResetAndUpdatedReplayFromTheJournal) {
+  Reopen(Scene::TechResults);
+  user->Start("QARPrtTechResResetDeletedTRCmd");
+  user->Pick("Body.3");
+  EXPECT_EQ(QARTechResultControl::GetResetCount(&user->Feature("Body.3")), 1);
+  ASSERT_NE(part->FindByName("TR.1"), nullptr);
+  EXPECT_TRUE(part->FindByName("TR.1")->GetFatherObject()->IsSubTypeOf("TechResOutput"));
+  EXPECT_FALSE(QARCommandSelector::Get().GetRunningCommands().empty());
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  ExpectTheJournalReplays();
+
+  Reopen(Scene::TechResults);
+  user->Start("QARPrtTechResOutputCmd");
+  user->Pick("Body.2");
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(QARTechResOutputOf(&user->Feature("Body.2"), false));
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+// An add the command made, cut while the workbench's deletion rule refuses it, stays with the
+// rule's reason; while the rule lets it go, the cut takes it out of the part.
+TEST_P(BooleanFlowsScenarioTest, AnAddIsCutOnlyWhenTheWorkbenchRuleLetsItGo) {
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused" : "let go");
+    Reopen(Scene::ThreeBodies);
+    Start("ADD");
+    user->Pick("Body.2");
+    user->OK();
+    std::vector<QARSpecObject*> adds = Operations("Add");
+    ASSERT_EQ(adds.size(), 1u);
+    if (refused) QARKstDeletionRuleControl::Refuse(adds.front());
+    const std::string add = adds.front()->GetName().str();
+    if (refused) {
+      try {
+        user->Cut({add});
+        ADD_FAILURE() << "the cut was not refused";
+      } catch (const ScriptFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("This feature cannot be deleted"), std::string::npos)
+            << failure.what();
+      }
+      EXPECT_EQ(Operations("Add").size(), 1u);
+    } else {
+      user->Cut({add});
+      EXPECT_TRUE(Operations("Add").empty());
+    }
+  }
+}
+
+// A previewed add that another command interrupts: the journal replays to what the interruption
+// left, and so does that of an add interrupted once its first operand was taken.
+TEST_P(BooleanFlowsScenarioTest, AnInterruptedAddReplaysToWhatItLeft) {
+  for (const bool previewed : {true, false}) {
+    SCOPED_TRACE(previewed ? "previewed" : "first operand taken");
+    Reopen(Scene::ThreeBodies);
+    QARCommand* command = Start("ADD");
+    user->Pick("Body.2");
+    if (previewed) user->Apply();
+    ASSERT_TRUE(QARCommandSelector::Get().StartCommand("QARPrtCreateChamferCommand"));
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARProcessDelayedDestructions();
+    ExpectTheJournalReplays();
+  }
+}
+
+// The edit of a volume add offers to clear its volume operated on; cleared, the edit asks for
+// another, and OK makes the add operate on it, journaled on the add.
+TEST_P(BooleanFlowsScenarioTest, TheVolumeOperatedOnClearedInTheEditIsReplacedOnOK) {
+  Reopen(Scene::Volumes);
+  Start("ADD");
+  user->Pick("Volume.1");
+  user->Pick("Volume.2");
+  user->OK();
+  std::vector<QARSpecObject*> adds = Operations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+
+  const int mark = Mark();
+  Edit(adds.front()->GetName().str());
+  EXPECT_EQ(FirstOperandShown(), "Volume.1");
+  ASSERT_TRUE(ChooseInFirstOperandMenu(Widget() ? "QAREKstVelmorClearAllCtxItem" : "QARZVNRemoveMenu"));
+  EXPECT_EQ(State(), "FirstState");
+  if (Widget()) {
+    EXPECT_EQ(FirstOperandShown(), "");
+  }
+  EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
+
+  user->Pick("Volume.3");
+  EXPECT_EQ(FirstOperandShown(), "Volume.3");
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Volume.3"), std::string("Volume.2")));
+  EXPECT_EQ(Calls(mark), Strings{"SetOperatingVolume"});
+  EXPECT_TRUE(QARShownMessageKeys().empty());
+  ExpectTheJournalReplays();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
