@@ -82,6 +82,8 @@ TEST_P(CloseSurfaceFlowsTest, TheCreationTakesTheSurfaceToCloseAndRefusesASingle
   QARCallTrac2* creation = LastOf("AddNewCloseSurface");
   ASSERT_NE(creation, nullptr);
   EXPECT_EQ(QARSpecObject::From(creation->GetReturnedObject()), CloseFeature());
+  EXPECT_EQ(creation->GetReceiverInterface(), "OrvekShapeFactory");
+  EXPECT_EQ(creation->GetArguments().size(), 1u);
   EXPECT_EQ(creation->GetReturnedPosition(), 2);
   EXPECT_EQ(State(), "NulState");
   EXPECT_TRUE(Asks());

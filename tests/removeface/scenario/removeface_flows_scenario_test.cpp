@@ -66,6 +66,14 @@ class RemoveFaceFlowsTest : public LimitedFaceScene, public testing::WithParamIn
 TEST_P(RemoveFaceFlowsTest, TheCreationTogglesThePickedFacesAndEndsWithThem) {
   Start();
   EXPECT_EQ(Calls(), Strings{"AddNewRemoveFace"});
+  // The creation on the part's shape factory: two null references, the new feature returned fourth.
+  QARCallTrac2* creation = QARMacroJournal::GetItem(1);
+  ASSERT_NE(creation, nullptr);
+  EXPECT_EQ(creation->GetReceiverInterface(), "OrvekShapeFactory");
+  EXPECT_EQ(creation->GetArguments().size(), 2u);
+  EXPECT_EQ(creation->GetReturnedPosition(), 4);
+  EXPECT_EQ(QARMacroJournal::GetLines().front(), "removeFace1 = part1.AddNewRemoveFace(Nothing, Nothing, )");
+  EXPECT_EQ(QARSpecObject::From(creation->GetReturnedObject()), Feature());
   EXPECT_EQ(State(), "SelFaceToRemove");
   EXPECT_TRUE(Asks(kRemoveField));
   EXPECT_FALSE(Asks(kKeepField));

@@ -60,6 +60,15 @@ TEST_P(ReplaceFaceFlowsTest, TheCreationTakesTheSurfaceThenTogglesTheFaces) {
   EXPECT_EQ(Side(), 0);
   EXPECT_TRUE(ArrowsShown());
   EXPECT_EQ(Methods(), (Strings{"AddNewReplaceFace", "AddSplitPlane", "put_SplittingSide"}));
+  // The creation: two null references, 1 for the side 0, the new feature returned fourth.
+  QARCallTrac2* creation = QARMacroJournal::GetItem(journalMark + 1);
+  ASSERT_NE(creation, nullptr);
+  ASSERT_EQ(creation->GetMethod(), "AddNewReplaceFace");
+  EXPECT_EQ(creation->GetReceiverInterface(), "OrvekShapeFactory");
+  ASSERT_GE(creation->GetArguments().size(), 3u);
+  ASSERT_NE(std::get_if<int>(&creation->GetArguments()[2]), nullptr);
+  EXPECT_EQ(std::get<int>(creation->GetArguments()[2]), 1);
+  EXPECT_EQ(creation->GetReturnedPosition(), 4);
   EXPECT_EQ(Calls().back(), "put_SplittingSide 0");
   EXPECT_EQ(FirstArgumentsOf("AddSplitPlane"), Strings{"Surface.1"});
   EXPECT_EQ(State(), "RemoveState");

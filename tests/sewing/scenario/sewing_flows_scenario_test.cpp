@@ -68,6 +68,7 @@ TEST_P(SewingFlowsTest, TheCreationSewsTheSurfaceAndTogglesTheFacesToRemove) {
   QARCallTrac2* creation = LastOf("AddNewSewSurface");
   ASSERT_NE(creation, nullptr);
   EXPECT_EQ(QARSpecObject::From(creation->GetReturnedObject()), SewFeature());
+  EXPECT_EQ(creation->GetReceiverInterface(), "OrvekShapeFactory");
   EXPECT_EQ(creation->GetReturnedPosition(), 3);
   ASSERT_NE(Argument<int>(creation, 2), nullptr);
   EXPECT_EQ(*Argument<int>(creation, 2), 0);
