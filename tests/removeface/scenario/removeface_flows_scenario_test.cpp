@@ -75,6 +75,9 @@ TEST_P(RemoveFaceFlowsTest, TheCreationTogglesThePickedFacesAndEndsWithThem) {
   EXPECT_EQ(QARMacroJournal::GetLines().front(), "removeFace1 = part1.AddNewRemoveFace(Nothing, Nothing, )");
   EXPECT_EQ(QARSpecObject::From(creation->GetReturnedObject()), Feature());
   EXPECT_EQ(State(), "SelFaceToRemove");
+  if (!Widget()) {
+    EXPECT_EQ(QARShownClassicPanel()->GetTitle().str(), "RemoveFace Definition");
+  }
   EXPECT_TRUE(Asks(kRemoveField));
   EXPECT_FALSE(Asks(kKeepField));
   EXPECT_EQ(Listed(kRemoveField), 0);
@@ -282,6 +285,9 @@ TEST_P(RemoveFaceFlowsTest, InTheFaceEdgeModeAnEdgeOfThePartIsRefusedAndAFaceTak
   prt_removeedge = 1;
   Start();
   EXPECT_EQ(State(), "SelFaceToRemove");
+  if (!Widget()) {
+    EXPECT_EQ(QARShownClassicPanel()->GetTitle().str(), "Remove Face Definition");
+  }
   PickEdge("Top/Front", "Pad.1");
   EXPECT_EQ(ShownKeys(), Strings{"PrtFilletInp7"});
   EXPECT_TRUE(ToRemove().empty());
