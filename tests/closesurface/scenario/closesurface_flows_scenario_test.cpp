@@ -113,6 +113,9 @@ TEST_P(CloseSurfaceFlowsTest, TheCreationTakesTheSurfaceToCloseAndRefusesASingle
   EXPECT_EQ(Shown(), Named("Surface.Box"));
   EXPECT_EQ(CloseMethods(mark), Strings{"put_Surface"});
   EXPECT_TRUE(OKOffered());
+  // The same surface picked again is journaled again.
+  user->Pick("Surface.Box");
+  EXPECT_EQ(CloseMethods(mark), (Strings{"put_Surface", "put_Surface"}));
 
   user->OK();
   EXPECT_FALSE(Running());

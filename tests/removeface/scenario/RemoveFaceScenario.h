@@ -26,6 +26,7 @@
 #include "qar/kstselectors.h"
 #include "qar/records.h"
 #include "qar/settings.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
@@ -291,6 +292,15 @@ class RemoveFaceScene : public QARSessionTest {
     }
     auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
     return field ? field->GetFeatureCount() : -1;
+  }
+  // Whether the user can act on a control of the panel.
+  bool Enabled(const RemoveFaceControl& control) const {
+    if (Widget()) {
+      auto* widget = QARWidgetControl<QARVidWidget>(control.widget);
+      return widget && widget->GetEnableFlag();
+    }
+    QARDialog* dialog = QARShownClassicControl(control.classic);
+    return dialog && dialog->GetSensitivity() == QARDlgEnable;
   }
   // The items of the faces-to-remove field's contextual menu.
   Strings RemoveMenu() const {

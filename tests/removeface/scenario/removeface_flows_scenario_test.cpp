@@ -6,6 +6,8 @@
 #include <string>
 
 #include "LimitedFaceScenario.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/update.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "testkit/QARJournalReplay.h"
@@ -40,6 +42,25 @@ class RemoveFaceFlowsTest : public LimitedFaceScene, public testing::WithParamIn
     }
     auto* field = QARClassicControl<QARZVNUISelector>(control.classic);
     return field && field->IsSelected();
+  }
+  // What the support field shows: the support's name, "" for nothing.
+  std::string SupportShown() const {
+    QARBaseUnknown* shown = nullptr;
+    if (Widget()) {
+      auto* field = QARWidgetControl<QARKstVidSelector>(kSupportField.widget);
+      shown = field ? field->GetFeatureInSelector() : nullptr;
+    } else if (auto* field = QARClassicControl<QARZVNUISelector>(kSupportField.classic)) {
+      shown = field->GetShownElement();
+    }
+    QARSpecObject* spec = QARSpecObject::From(shown);
+    return spec ? spec->GetName().str() : "";
+  }
+  // The classic panel's label of the faces or edges to remove reads text (the widget has its own).
+  void ExpectRemoveLabel(const char* text) const {
+    if (Widget()) return;
+    QARDialog* label = QARShownClassicControl("LabRemoveNew");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetTitle().str(), text);
   }
   // What the gestures made is made again by the journal replayed on a fresh scene.
   void ExpectTheJournalReplays() {
@@ -337,6 +358,62 @@ TEST_P(RemoveFaceFlowsTest, AfterACommandStackedOverItTheRemoveFaceGoesOnWhereIt
   EXPECT_EQ(ToKeep(), (Strings{"Front", "Bottom"}));
   EXPECT_EQ(Limited(), (Rows{{"Back", "Surface.Cut", 1}}));
   ExpectTheJournalReplays();
+}
+
+// Faces and edges, in the shape context: the title says so; an edge picked gives the support and
+// turns the panel to edges, where neither a face nor the faces-to-keep field is taken; the edge
+// picked again leaves, with the support, and the panel takes faces or edges again; another edge
+// ends the feature, and the journal replays.
+TEST_P(RemoveFaceFlowsTest, InTheShapeContextAnEdgeGivesTheSupportAndTurnsThePanelToEdges) {
+  prt_removeedge = 1;
+  Start("SHAPE");
+  if (!Widget()) {
+    EXPECT_EQ(QARShownClassicPanel()->GetTitle().str(), "Remove Face/Edge Definition");
+  }
+  ExpectRemoveLabel("Faces/Edges to remove:");
+  EXPECT_EQ(SupportShown(), "");
+  PickEdge("Edge.1", "Surface.Cut");
+  EXPECT_EQ(ToRemove(), Strings{"Edge.1"});
+  EXPECT_EQ(SupportShown(), "Surface.Cut");
+  EXPECT_EQ(State(), "SelFaceToRemove");
+  EXPECT_TRUE(OKOffered());
+  ExpectRemoveLabel("Edges to remove:            ");
+  EXPECT_FALSE(Enabled(kKeepField));
+  EXPECT_FALSE(Enabled(kCheckView));
+  PickFace("Face", "Surface.Cut");
+  EXPECT_EQ(State(), "SelFaceToRemove");
+  EXPECT_EQ(ToRemove(), Strings{"Edge.1"});
+  EXPECT_TRUE(ToKeep().empty());
+
+  PickEdge("Edge.1", "Surface.Cut");
+  EXPECT_TRUE(ToRemove().empty());
+  EXPECT_EQ(SupportShown(), "");
+  EXPECT_FALSE(OKOffered());
+  ExpectRemoveLabel("Faces/Edges to remove:");
+  PickEdge("Edge.2", "Surface.Cut");
+  EXPECT_EQ(ToRemove(), Strings{"Edge.2"});
+  EXPECT_EQ(Calls(), (Strings{"AddNewRemoveFace", "put_RemoveFace", "remove_RemoveFace", "put_RemoveFace"}));
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_FALSE(Running());
+  ExpectTheJournalReplays();
+}
+
+// A creation whose update fails at OK, with the extraction offered: the user is asked, yes keeps the
+// feature deactivated and ends; the journal replays the feature deactivated too.
+TEST_P(RemoveFaceFlowsTest, AFailedUpdateAnsweredYesKeepsTheFeatureDeactivatedInTheReplay) {
+  prt_removeface_enhancement = 1;
+  Start();
+  PickFace("Top");
+  QARMfUpdateControl::FailNextUpdates(Feature(), QARUnicodeString("<cannot remove Top>"), 1);
+  QARScriptedUser::Answer(true);
+  user->OK();
+  EXPECT_TRUE(QARShownWindowNamed("Extract Geometry"));
+  EXPECT_FALSE(Running());
+  ASSERT_NE(Feature(), nullptr);
+  EXPECT_EQ(QARIMechanicalProperties_var(Feature())->IsInactive(), 1);
+  ExpectTheJournalReplays();
+  EXPECT_EQ(QARIMechanicalProperties_var(Feature())->IsInactive(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceFlowsTest, testing::Values(Generation::Classic, Generation::Widget),

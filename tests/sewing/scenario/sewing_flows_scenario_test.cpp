@@ -89,6 +89,11 @@ TEST_P(SewingFlowsTest, TheCreationSewsTheSurfaceAndTogglesTheFacesToRemove) {
   EXPECT_EQ(State(), "InitialState");
   EXPECT_TRUE(OKOffered());
   EXPECT_EQ(SewMethods(mark), Strings{"put_Surface"});
+  // The same surface picked again is taken again, side 0, and journaled again.
+  ClickArrow();
+  user->Pick("Surface.1");
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(SewMethods(mark), (Strings{"put_Surface", "put_SewingSide", "put_Surface"}));
 
   ClickField(kFacesField);
   EXPECT_EQ(State(), "RemoveState");
