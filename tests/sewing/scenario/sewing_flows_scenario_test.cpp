@@ -26,12 +26,13 @@ class SewingFlowsTest : public SewingScenarioTest {
     Strings faces;
     int side, intersection, simplify, deviationMode;
     std::string volume;
-    friend bool operator==(const Sewn&, const Sewn&) = default;
+    std::string support;
   };
   static std::string NameOf(QARSpecObject* object) { return object ? object->GetName().str() : ""; }
   Sewn Read() const {
-    return {NameOf(Surface()), FacesToRemove(),        Side(), IntersectionMode(), SimplifyMode(),
-            DeviationMode(),   NameOf(VolumeSupport())};
+    return {NameOf(Surface()),       FacesToRemove(),         Side(),
+            IntersectionMode(),      SimplifyMode(),          DeviationMode(),
+            NameOf(VolumeSupport()), NameOf(SurfaceSupport())};
   }
   // What the gestures made is made again by the journal replayed on a fresh scene.
   void ExpectTheJournalReplays(bool volumeCurrent = false) {
@@ -54,6 +55,7 @@ class SewingFlowsTest : public SewingScenarioTest {
     EXPECT_EQ(replayed.simplify, made.simplify);
     EXPECT_EQ(replayed.deviationMode, made.deviationMode);
     EXPECT_EQ(replayed.volume, made.volume);
+    EXPECT_EQ(replayed.support, made.support);
   }
 };
 
@@ -282,6 +284,40 @@ TEST_P(SewingFlowsTest, AfterACommandStackedOverItTheSewSurfaceGoesOnWhereItWas)
   EXPECT_TRUE(OKOffered());
   PickFace("Front");
   EXPECT_EQ(FacesToRemove(), (Strings{"Top", "Front"}));
+  user->OK();
+  EXPECT_FALSE(Running());
+  ExpectTheJournalReplays();
+}
+
+// Started on a support surface: the surfacic sew surface is journaled; the panel offers no faces to
+// remove and no options on them; the support is asked first, then the surface; OK waits for both;
+// the journal replays.
+TEST_P(SewingFlowsTest, OnASupportSurfaceTheSupportComesFirstThenTheSurface) {
+  Start(SewContext::Surface);
+  EXPECT_EQ(SewMethods(), Strings{"AddNewSurfacicSewSurface"});
+  ASSERT_NE(Argument<int>(LastOf("AddNewSurfacicSewSurface"), 1), nullptr);
+  EXPECT_EQ(*Argument<int>(LastOf("AddNewSurfacicSewSurface"), 1), 1);
+  EXPECT_EQ(State(), "SewSupportState");
+  EXPECT_TRUE(Current(kSurfaceSupportField));
+  EXPECT_FALSE(Offers(kFacesField));
+  EXPECT_FALSE(Offers(kIntersect));
+  EXPECT_FALSE(Offers(kSimplify));
+  EXPECT_TRUE(Offers(kDeviationMode));
+  EXPECT_FALSE(OKOffered());
+
+  int mark = NextItem();
+  user->Pick("Surface.Box");
+  EXPECT_EQ(SurfaceSupport(), Named("Surface.Box"));
+  EXPECT_EQ(SewMethods(mark), Strings{"SetSurfaceSupport"});
+  EXPECT_EQ(State(), "SewSurfaceState");
+  EXPECT_TRUE(Current(kSurfaceField));
+  EXPECT_FALSE(OKOffered());
+  mark = NextItem();
+  user->Pick("Surface.1");
+  EXPECT_TRUE(Sews("Surface.1"));
+  EXPECT_EQ(SewMethods(mark), Strings{"put_Surface"});
+  EXPECT_TRUE(OKOffered());
+  EXPECT_TRUE(ShownKeys().empty());
   user->OK();
   EXPECT_FALSE(Running());
   ExpectTheJournalReplays();
