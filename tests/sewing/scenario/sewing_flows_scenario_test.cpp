@@ -241,6 +241,20 @@ TEST_P(SewingFlowsTest, OnAVolumeTheSupportComesFirstThenTheSurface) {
   EXPECT_EQ(State(), "RemoveState");
   user->OK();
   EXPECT_FALSE(Running());
+
+  // The edit of a sew surface with faces to remove on its volume goes straight to the surface; its
+  // support cannot be changed while the faces are listed; Cancel leaves it as it was.
+  const std::string before = Fingerprint();
+  Edit();
+  EXPECT_EQ(State(), "SewSurfaceState");
+  EXPECT_TRUE(Current(kSurfaceField));
+  EXPECT_EQ(ShownIn(kVolumeSupportField), volume2);
+  EXPECT_FALSE(Enabled(kVolumeSupportField));
+  EXPECT_EQ(FacesListed(), 1);
+  EXPECT_TRUE(OKOffered());
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Fingerprint(), before);
   ExpectTheJournalReplays(true);
 }
 
