@@ -416,6 +416,49 @@ TEST_P(RemoveFaceFlowsTest, AFailedUpdateAnsweredYesKeepsTheFeatureDeactivatedIn
   EXPECT_EQ(QARIMechanicalProperties_var(Feature())->IsInactive(), 1);
 }
 
+// Keep edges allowed, in the shape context: the feature keeps its edges as the user checks the
+// option with the first edge to remove; OK ends, and the journal replays the option with the edge.
+TEST_P(RemoveFaceFlowsTest, TheKeepEdgesOptionCheckedWithAnEdgeReplays) {
+  prt_removeedge = 1;
+  prt_removeedge_keepedges = 1;
+  Start("SHAPE");
+  PickEdge("Edge.1", "Surface.Cut");
+  user->Check(Widget() ? "KeepEdgesCheckBoxSyp" : "KeepEdges", true);
+  int keep = -1;
+  ASSERT_EQ(RemoveFace()->GetKeepEdges(keep), S_OK);
+  EXPECT_EQ(keep, 1);
+  EXPECT_TRUE(OKOffered());
+  user->OK();
+  ExpectTheJournalReplays();
+  keep = -1;
+  ASSERT_EQ(RemoveFace()->GetKeepEdges(keep), S_OK);
+  EXPECT_EQ(keep, 1);
+}
+
+// Amid a limited face in the table, the faces-to-keep field clicked ends the limited-face command
+// and takes the next pick as a face to keep; the half-made limited face does not offer OK.
+TEST_P(RemoveFaceFlowsTest, TheKeepFieldClickedAmidALimitedFaceTakesTheNextFaceToKeep) {
+  UseLayout(Widget() ? Layout::WidgetTable : Layout::ClassicTable);
+  Start();
+  BeginLimitedFace();
+  PickLimitingElement("Surface.Cut");
+  ClickKeepField();
+  EXPECT_EQ(Innermost(), "QARPrtModifyRemoveFaceCom");
+  EXPECT_EQ(State(), "SelFaceToKeep");
+  EXPECT_TRUE(Asks(kKeepField));
+  PickFace("Front");
+  EXPECT_EQ(ToKeep(), Strings{"Front"});
+  EXPECT_TRUE(ToRemove().empty());
+  ClickRemoveField();
+  EXPECT_EQ(State(), "SelFaceToRemove");
+  PickFace("Top");
+  EXPECT_EQ(ToRemove(), Strings{"Top"});
+  EXPECT_EQ(Calls(), (Strings{"AddNewRemoveFace", "put_KeepFace", "put_RemoveFace"}));
+  user->OK();
+  EXPECT_FALSE(Running());
+  ExpectTheJournalReplays();
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceFlowsTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 
