@@ -21,16 +21,32 @@ class ReplaceFaceFlowsTest : public ReplaceFaceScenarioTest {
     return name ? name : "(no state)";
   }
   void ClickFacesField() { user->Click(Name(kFacesField)); }
-  // What the gestures made is made again by the journal replayed on a fresh scene.
-  void ExpectTheJournalReplays() {
+  // The scene with, in "Elements" made a set of volumes (type 1), the box-shaped volume "Volume.1",
+  // in work.
+  void MakeVolumeScene() {
+    MakeScene();
+    QARIZVNTool_var(elements)->SetType(1);
+    QARSpecObject* volume = QARAddTestFeature(elements, "GSMFeature", "Volume.1");
+    volume->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
+    volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+    QARSceneBuilder::SetUpToDate(volume);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
+  }
+  // What the gestures made is made again by the journal replayed on a fresh scene (the volume
+  // scene with volumes).
+  void ExpectTheJournalReplays(bool volumes = false) {
     ASSERT_FALSE(Running());
     const std::string surface = Surface();
     const Strings faces = Faces();
     const int side = Side();
+    const int context = Context();
     QARSetVidDisplayRequired(false);
     QARReplayJournalOnAFreshScene(box.part,
-                                  [this] {
-                                    MakeScene();
+                                  [this, volumes] {
+                                    if (volumes)
+                                      MakeVolumeScene();
+                                    else
+                                      MakeScene();
                                     return box.part;
                                   },
                                   {.fingerprint = QARModelFingerprintOfWhatWasMade});
@@ -38,6 +54,7 @@ class ReplaceFaceFlowsTest : public ReplaceFaceScenarioTest {
     EXPECT_EQ(Surface(), surface);
     EXPECT_EQ(Faces(), faces);
     EXPECT_EQ(Side(), side);
+    EXPECT_EQ(Context(), context);
   }
 };
 
@@ -215,6 +232,27 @@ TEST_P(ReplaceFaceFlowsTest, AfterACommandStackedOverItTheReplaceFaceGoesOnWhere
   user->OK();
   EXPECT_FALSE(Running());
   ExpectTheJournalReplays();
+}
+
+// In the volume context (started with "HYBRID" while a set of volumes is in work): the surface,
+// then a face of a volume, which becomes the object to align; OK ends, and the journal replays the
+// volume replace face.
+TEST_P(ReplaceFaceFlowsTest, InTheVolumeContextTheFaceGivesTheObjectToAlignAndReplays) {
+  MakeVolumeScene();
+  Start("HYBRID");
+  ASSERT_EQ(Context(), 4);
+  EXPECT_EQ(State(), "InitialState");
+  user->Pick("Surface.1");
+  EXPECT_EQ(State(), "RemoveState");
+  EXPECT_EQ(Methods(), (Strings{"AddSplitPlane", "put_SplittingSide"}));
+  PickFace("Top", "Volume.1");
+  EXPECT_EQ(Faces(), Strings{"Top"});
+  EXPECT_EQ(ShownFaces(), Strings{"Top"});
+  EXPECT_TRUE(OKOffered());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_FALSE(Running());
+  ExpectTheJournalReplays(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ReplaceFaceFlowsTest, testing::Values(Generation::Classic, Generation::Widget),
