@@ -7,6 +7,7 @@
 
 #include "LimitedFaceScenario.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
@@ -62,16 +63,32 @@ class RemoveFaceFlowsTest : public LimitedFaceScene, public testing::WithParamIn
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetTitle().str(), text);
   }
-  // What the gestures made is made again by the journal replayed on a fresh scene.
-  void ExpectTheJournalReplays() {
+  // The scene with the set "Surfaces" made a set of volumes (type 1) holding the box-shaped volume
+  // "Volume.1", in work.
+  void MakeVolumeScene() {
+    MakeScene();
+    QARSpecObject* set = Named("Surfaces");
+    QARIZVNTool_var(set)->SetType(1);
+    QARSpecObject* volume = QARAddTestFeature(set, "GSMFeature", "Volume.1");
+    volume->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
+    volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+    QARSceneBuilder::SetUpToDate(volume);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volume));
+  }
+  // What the gestures made is made again by the journal replayed on a fresh scene (the volume
+  // scene with volumes).
+  void ExpectTheJournalReplays(bool volumes = false) {
     ASSERT_FALSE(Running());
     const Strings removed = ToRemove();
     const Strings kept = ToKeep();
     const Rows limited = Limited();
     QARSetVidDisplayRequired(false);
     QARReplayJournalOnAFreshScene(box.part,
-                                  [this] {
-                                    MakeScene();
+                                  [this, volumes] {
+                                    if (volumes)
+                                      MakeVolumeScene();
+                                    else
+                                      MakeScene();
                                     return box.part;
                                   },
                                   {.fingerprint = QARModelFingerprintOfWhatWasMade});
@@ -457,6 +474,24 @@ TEST_P(RemoveFaceFlowsTest, TheKeepFieldClickedAmidALimitedFaceTakesTheNextFaceT
   user->OK();
   EXPECT_FALSE(Running());
   ExpectTheJournalReplays();
+}
+
+// In the volume context (started with "HYBRID" while a set of volumes is in work): a face of a
+// volume gives the support; OK ends, and the journal replays the remove face on that volume.
+TEST_P(RemoveFaceFlowsTest, InTheVolumeContextTheFirstFaceGivesTheSupportAndReplays) {
+  MakeVolumeScene();
+  Start("HYBRID");
+  ASSERT_EQ(RemoveFace()->GetContext(), 4);
+  EXPECT_EQ(State(), "SelFaceToRemove");
+  PickFace("Top", "Volume.1");
+  EXPECT_EQ(ToRemove(), Strings{"Top"});
+  EXPECT_EQ(SupportShown(), "Volume.1");
+  EXPECT_TRUE(OKOffered());
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_FALSE(Running());
+  ExpectTheJournalReplays(true);
+  EXPECT_EQ(RemoveFace()->GetContext(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceFlowsTest, testing::Values(Generation::Classic, Generation::Widget),
