@@ -494,7 +494,26 @@ TEST_P(RemoveFaceFlowsTest, InTheVolumeContextTheFirstFaceGivesTheSupportAndRepl
   EXPECT_EQ(RemoveFace()->GetContext(), 4);
 }
 
+// The widget dialog takes the icon of the feature's kind, as the host gives it, with an edge to
+// remove and when its list of faces or edges to remove is emptied.
+// The classic panel shows no icon of the feature: played with the widget panel alone.
+class RemoveFaceWidgetFlowsTest : public RemoveFaceFlowsTest {};
+
+TEST_P(RemoveFaceWidgetFlowsTest, TheWidgetTakesTheFeaturesIconWithAnEdgeAndAClearedList) {
+  prt_removeedge = 1;
+  Start("SHAPE");
+  QARIIcon_var(Feature())->SetIconName(QARUnicodeString("I_RemoveEdge"));
+  PickEdge("Edge.1", "Surface.Cut");
+  EXPECT_STREQ(QARShownWidgetPanel()->GetIconName(), "I_RemoveEdge");
+  QARIIcon_var(Feature())->SetIconName(QARUnicodeString("I_RemoveFace"));
+  ClearField(kRemoveField);
+  EXPECT_TRUE(ToRemove().empty());
+  EXPECT_STREQ(QARShownWidgetPanel()->GetIconName(), "I_RemoveFace");
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceFlowsTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
+
+INSTANTIATE_TEST_SUITE_P(Widget, RemoveFaceWidgetFlowsTest, testing::Values(Generation::Widget), GenerationName);
 
 }  // namespace
