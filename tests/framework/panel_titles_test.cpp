@@ -120,7 +120,8 @@ constexpr Titled kTitles[] = {
     {"QARPrtCreatePrtShaftCom", "", false, Pick::None, "Shaft Definition"},
     {"QARPrtCreateRectangularPatternCommand", "", false, Pick::None, "Rectangular Pattern Definition"},
     {"QARPrtCreateRemLumpCom", "", false, Pick::SecondBody, "Remove Lump Definition"},
-    {"QARPrtCreateRemoveFaceCom", "", false, Pick::None, "Remove Face Definition"},
+    // Without edges to remove, the title the remove-face panel is made with.
+    {"QARPrtCreateRemoveFaceCom", "", false, Pick::None, "RemoveFace Definition"},
     {"QARPrtCreateRibCmd", "", false, Pick::None, "Rib Definition"},
     {"QARPrtCreateScalingCom", "", false, Pick::Vertex, "Scaling Definition"},
     {"QARPrtCreateShaftCom", "", false, Pick::None, "Shaft Definition"},

@@ -26,7 +26,7 @@ TEST_F(RemoveFaceFacesTest, FacesPickedInBothFieldsGoToTheirListsWithTheirJourna
   EXPECT_EQ(ToRemove(), (Strings{"Top", "Front"}));
   EXPECT_EQ(ToKeep(), Strings{"Right"});
   EXPECT_EQ(Journal(), (Strings{
-                           "removeFace1 = part1.AddNewRemoveFace(Nothing, Nothing)",
+                           "removeFace1 = part1.AddNewRemoveFace(Nothing, Nothing, )",
                            "removeFace1.put_RemoveFace ref(reference1)",
                            "removeFace1.put_RemoveFace ref(reference2)",
                            "removeFace1.put_KeepFace ref(reference3)",

@@ -802,8 +802,8 @@ void QARPrtUpdateCom::FailNextCreation() { session().failNextUpdateCom = true; }
 
 const std::vector<QARISpecObject_var>& QARPrtUpdateCom::GetStarts() { return session().updateStarts; }
 
-// Fillets show the icon of their kind.
-QAR_IMPLEMENT_FACADE(QARIIcon, QARIIcon_MEMBERS, "Fillet")
+// Fillets and remove faces show the icon of their kind.
+QAR_IMPLEMENT_FACADE(QARIIcon, QARIIcon_MEMBERS, "Fillet", "RemoveFace")
 
 // ---------------------------------------------------------------------------------------------
 // Points on edges

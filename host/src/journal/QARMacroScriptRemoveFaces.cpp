@@ -1,6 +1,6 @@
 // The replay of the remove-face features: their creation on the part's factory, empty, each face
-// that joins or leaves the faces to remove or to keep, and the limited faces as the command
-// leaves them.
+// that joins or leaves the faces to remove or to keep, and the context, support, keep-edges flag
+// and limited faces as the command leaves them.
 #include <map>
 #include <string>
 #include <utility>
@@ -39,6 +39,20 @@ void AddRemoveFaceOperations(std::map<std::string, Operation>& table) {
       const QARIRemoveFace_var feature(receiver);
       return feature ? (feature.get()->*change)(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
     };
+  // Where a remove face outside the part works, as its command leaves it.
+  using Flag = HRESULT (QARIRemoveFace::*)(int);
+  for (const auto& [method, set] : {std::pair<const char*, Flag>{"put_Context", &QARIRemoveFace::SetContext},
+                                    {"put_KeepEdges", &QARIRemoveFace::SetKeepEdges}})
+    table[removeFace + method] = [set = set](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                                             QARBaseUnknown_var&) -> HRESULT {
+      const QARIRemoveFace_var feature(receiver);
+      return feature ? (feature.get()->*set)(IntegerOf(Argument(call, 0))) : E_NOINTERFACE;
+    };
+  table[removeFace + "put_Support"] = [](const Player& player, QARBaseUnknown* receiver,
+                                         const QARMacroScript::Call& call, QARBaseUnknown_var&) -> HRESULT {
+    const QARIRemoveFace_var feature(receiver);
+    return feature ? feature->SetSupport(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
+  };
   table[removeFace + "RemoveAllLimitedFaces"] = [](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&,
                                                    QARBaseUnknown_var&) -> HRESULT {
     const QARIRemoveFace_var feature(receiver);

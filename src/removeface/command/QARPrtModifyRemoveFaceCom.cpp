@@ -10,6 +10,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draft.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/shape.h"
 #include "qar/guimenus.h"
 #include "qar/path.h"
@@ -606,8 +607,15 @@ bool QARPrtModifyRemoveFaceCom::KeepFieldAction(void*) {
 
 bool QARPrtModifyRemoveFaceCom::RemoveListChangedAction(void*) {
   Restart({removeClearAgent_, removeTabAgent_});
+  ShowFeatureIcon(false);
   RefreshSelectionMode();
   return true;
+}
+
+void QARPrtModifyRemoveFaceCom::ShowFeatureIcon(bool clearWithout) {
+  const QARIIcon_var icon(feature_.get());
+  if (!vidDialog_ || (!icon && !clearWithout)) return;
+  vidDialog_->SetIconName(icon ? QARString(icon->GetIconName().str()) : QARString());
 }
 
 bool QARPrtModifyRemoveFaceCom::PreviewAgentAction(void*) {

@@ -54,6 +54,9 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   bool PropagateEdges(int mode);
   void HighlightSelectedLimitedFace(int* show);
   void RefreshSelectionMode();
+  // The widget dialog takes the icon of the feature's kind; a feature that gives none leaves the
+  // dialog's as it is, or with clearWithout takes it away.
+  void ShowFeatureIcon(bool clearWithout);
   void ColorizeSelection(int show);
   void ShowCheckView(int clearOnly);
   void UpdateOKSensitivity();

@@ -22,10 +22,12 @@
 #include "qar/zvnindicators.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/journal/LimitedFacesJournal.h"
+#include "removeface/journal/RemoveFaceContextJournal.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
+#include "thickening/ExtractedGeometrySet.h"
 
 namespace {
 
@@ -572,6 +574,7 @@ void QARPrtModifyRemoveFaceCom::RemoveUnresolvedFaces() {
 bool QARPrtModifyRemoveFaceCom::OkAction(void* data) {
   ColorizeSelection(0);
   RemoveUnresolvedFaces();
+  JournalRemoveFaceContext(feature_);
   if (limitedAtStart_ > 0 || LimitedFaces().Size() > 0) JournalLimitedFaces(feature_);
   if (prt_removeface_enhancement == 0 || created_ == 0) {
     // The user is told why the update failed and the command stays.
@@ -592,7 +595,7 @@ bool QARPrtModifyRemoveFaceCom::OkAction(void* data) {
     message = QARUnicodeString(error->GetDiagnostic().str() + "\n" + message.str());
   if (ManageErrorMessageYesNo("Extract Geometry", message) == 3) {
     update->ResetUpdateError();
-    if (const QARIMechanicalProperties_var properties{feature_.get()}) properties->InActivate();
+    ExtractedGeometrySet::KeepDeactivated(feature_);
   } else {
     ShowUpdateErrors();
     ColorizeSelection(1);

@@ -345,6 +345,7 @@ void QARPrtModifyRemoveFaceCom::ToggleEdge(QARPathElement* path) {
         vidWidget_->SetObjectRemoveList();
         if (KeepEdgesApply()) vidWidget_->SetKeepEdgesCheckBoxVisibility(true);
       }
+      ShowFeatureIcon(true);
     }
   }
   RefreshSelectionMode();

@@ -27,7 +27,8 @@ void QARPrtRemoveFaceAuto::remove_KeepFace(const QARISpecObject_var& face) { Jou
 
 void QARPrtRemoveFaceAuto::remove_RemoveFace(const QARISpecObject_var& face) { JournalFace("remove_RemoveFace", face); }
 
-// The creation names two null references: the faces are journaled afterwards, one entry each.
+// The creation names two null references: the faces are journaled afterwards, one entry each. It
+// returns the new feature in the fourth place, after a third left empty.
 void QARPrtRemoveFaceAuto::AddNewRemoveFace() {
   const QARISpecObject_var spec(GetImpl());
   if (!spec || !QARIRemoveFace_var(spec)) return;
@@ -39,11 +40,11 @@ void QARPrtRemoveFaceAuto::AddNewRemoveFace() {
   const OrvekPart_var automationPart(part.get());
   if (factory && automationPart) {
     const OrvekReference_var none = automationPart->GetNullReference();
-    item->SetMethod("AddNewRemoveFace", 0, 3);
+    item->SetMethod("AddNewRemoveFace", 0, 4);
     item->SetReceiver(OrvekShapeFactory::ClassName(), factory.get());
     item->SetObjectArgument(1, none.get(), 1, 1);
     item->SetObjectArgument(2, none.get(), 1, 2);
-    item->SetReturnedObject(3, OrvekRemoveFace_var(spec).get(), 0);
+    item->SetReturnedObject(4, OrvekRemoveFace_var(spec).get(), 0);
   }
   QARIExecLogEnv::InsertLogItem(item);
 }

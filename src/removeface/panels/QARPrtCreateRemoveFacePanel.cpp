@@ -83,11 +83,10 @@ void QARPrtCreateRemoveFacePanel::SetFeature(const QARISpecObject_var& feature) 
 void QARPrtCreateRemoveFacePanel::Initialize(int context) {
   context_ = context;
   SetContext(context);
+  // Without edges to remove the title stays the one the panel was made with.
   if (prt_removeedge == 1)
     SetTitle(context == 1 || context == 4 ? Text("RemoveFaceEdgeTitle", "Remove Face/Edge Definition")
                                           : Text("RemoveFaceTitle", "Remove Face Definition"));
-  else
-    SetTitle(Text("RemoveFaceTitle", "Remove Face Definition"));
   SetDefaultButton(kDefaultButton);
   Build();
   FocusOn(removeSelector_, keepSelector_);

@@ -26,6 +26,7 @@
 #include "qar/kstselectors.h"
 #include "qar/records.h"
 #include "qar/settings.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
@@ -209,17 +210,23 @@ class RemoveFaceScene : public QARSessionTest {
   }
 
   // ---- What the model shows -----------------------------------------------------------------------
-  // The first remove-face feature of the main body, null when there is none.
+  // The first remove-face feature of the part (in its main body, or in a set of volumes for the
+  // volume context), null when there is none.
   QARSpecObject* Feature() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("RemoveFace")) return child.get();
-    return nullptr;
+    const std::vector<QARSpecObject*> features = Features();
+    return features.empty() ? nullptr : features.front();
   }
-  int FeatureCount() const {
-    int count = 0;
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("RemoveFace")) ++count;
-    return count;
+  int FeatureCount() const { return static_cast<int>(Features().size()); }
+  std::vector<QARSpecObject*> Features() const {
+    std::vector<QARSpecObject*> features;
+    Collect(box.part, features);
+    return features;
+  }
+  static void Collect(QARSpecObject* under, std::vector<QARSpecObject*>& features) {
+    for (const auto& child : under->GetChildren()) {
+      if (child->IsSubTypeOf("RemoveFace")) features.push_back(child.get());
+      Collect(child.get(), features);
+    }
   }
   QARIRemoveFace_var RemoveFace() const { return QARIRemoveFace_var(Feature()); }
   // The labels of the cells a list of featurized elements designates, in order.
@@ -291,6 +298,15 @@ class RemoveFaceScene : public QARSessionTest {
     }
     auto* field = QARClassicControl<QARZVNUISelectorMulti>(control.classic);
     return field ? field->GetFeatureCount() : -1;
+  }
+  // Whether the user can act on a control of the panel.
+  bool Enabled(const RemoveFaceControl& control) const {
+    if (Widget()) {
+      auto* widget = QARWidgetControl<QARVidWidget>(control.widget);
+      return widget && widget->GetEnableFlag();
+    }
+    QARDialog* dialog = QARShownClassicControl(control.classic);
+    return dialog && dialog->GetSensitivity() == QARDlgEnable;
   }
   // The items of the faces-to-remove field's contextual menu.
   Strings RemoveMenu() const {

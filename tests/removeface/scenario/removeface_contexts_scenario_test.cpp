@@ -12,14 +12,6 @@ namespace {
 
 class RemoveFaceContextsTest : public RemoveFaceScenarioTest {
  protected:
-  bool Enabled(const RemoveFaceControl& control) const {
-    if (Widget()) {
-      auto* widget = QARWidgetControl<QARVidWidget>(control.widget);
-      return widget && widget->GetEnableFlag();
-    }
-    QARDialog* dialog = QARShownClassicControl(control.classic);
-    return dialog && dialog->GetSensitivity() == QARDlgEnable;
-  }
   bool Checked(const RemoveFaceControl& control) const {
     if (Widget()) {
       auto* button = QARWidgetControl<QARVidCtlButton>(control.widget);

@@ -431,6 +431,7 @@ QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletStatus, QARIPrtEdgeFilletStatus_ME
 // ---------------------------------------------------------------------------------------------
 // The icon of a fillet
 // ---------------------------------------------------------------------------------------------
-// The name of the icon a fillet shows for its kind ("IconName", empty while it has none).
+// The name of the icon a fillet or a remove face shows for its kind ("IconName", empty while it has
+// none).
 #define QARIIcon_MEMBERS(X) X(Text, GetIconName, SetIconName, "IconName")
 QAR_DECLARE_FACADE_INTERFACE(QARIIcon, QARIIcon_MEMBERS)
