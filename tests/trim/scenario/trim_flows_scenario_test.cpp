@@ -58,6 +58,14 @@ class TrimFlowsScenarioTest : public TrimScenarioTest {
     QARSpecObject* assemble = QARAddTestFeature(mainBody, "Assemble", ("Assemble." + Name(body)).c_str());
     assemble->SetAttribute("OperatedBody", QARBaseUnknown_var(body));
   }
+  // The objects the view highlights, in the order highlighted.
+  static std::vector<QARSpecObject*> Highlighted() {
+    std::vector<QARSpecObject*> highlighted;
+    QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+    QARHSO* hso = editor ? editor->GetHSO() : nullptr;
+    for (int i = 1; hso && i <= hso->GetSize(); ++i) highlighted.push_back(QARSpecObject::From(hso->GetElement(i)));
+    return highlighted;
+  }
 };
 
 // Working in a plain geometrical set: the volume to trim is asked first, a volume picked twice is
@@ -463,6 +471,95 @@ TEST_P(TrimFlowsScenarioTest, AnEditedVolumeTrimTakesANewCuttingVolumeAndSwapsIt
   EXPECT_FALSE(Running());
   EXPECT_EQ(TrimModel::CuttingVolumeOf(trim), volume1);
   EXPECT_EQ(TrimModel::TrimObjectOf(trim), volume3);
+}
+
+// The field of the body trimmed with highlights that body while it asks; a faces field asked next
+// takes the highlight away, and so does the face picked there.
+TEST_P(TrimFlowsScenarioTest, TheOperandFieldHighlightsItsBodyAndAFacesFieldTakesTheHighlightAway) {
+  prt_uniontrim = 0;
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  ASSERT_EQ(InnerState(), "IntermediateState");
+  ClickField(TrimObjectField());
+  EXPECT_EQ(InnerState(), "TrimObject");
+  EXPECT_EQ(Highlighted(), std::vector<QARSpecObject*>{body2});
+  if (Widget()) {
+    EXPECT_TRUE(Asks(TrimObjectField()));
+  }
+  ClickField(kRemoveField);
+  EXPECT_EQ(InnerState(), "SecondState");
+  EXPECT_TRUE(Highlighted().empty());
+  if (Widget()) {
+    EXPECT_FALSE(Asks(TrimObjectField()));
+    EXPECT_TRUE(Asks(kRemoveField));
+  }
+  ClickField(TrimObjectField());
+  EXPECT_EQ(InnerState(), "TrimObject");
+  EXPECT_EQ(Highlighted(), std::vector<QARSpecObject*>{body2});
+  ClickField(kKeepField);
+  EXPECT_EQ(InnerState(), "ThirdState");
+  EXPECT_TRUE(Highlighted().empty());
+  PickFace("Pad.2/Lateral");
+  EXPECT_EQ(InnerState(), "IntermediateState");
+  EXPECT_TRUE(Highlighted().empty());
+  EXPECT_EQ(FacesShownIn(kKeepField), Strings{"Pad.2/Lateral"});
+  user->OK();
+  EXPECT_FALSE(Running());
+}
+
+// Ordering services a test installs: their answer on the order of the highest tool that holds the
+// new trim, and the element they were asked about.
+class LinearityAnswer : public QARIMmiOrderingServices {
+ public:
+  static inline int answer = 0;
+  static inline QARBaseUnknown* element = nullptr;
+  int CheckLinearity(QARBaseUnknown* about, int mode, int option) override {
+    element = mode == 1 && option == 0 ? about : nullptr;
+    return answer;
+  }
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, bool, QARBaseUnknown*) override { return 0; }
+  int Compare(QARBaseUnknown*, QARBaseUnknown*, int, QARBaseUnknown*) override { return 0; }
+};
+
+// Working in a shape-design body: the mixed pair is asked first; once made, the trim in that body
+// asks whether to go on when the ordering services say the body does not keep its linear order.
+// No ends the command with the part and its journal as they were; Yes keeps the trim.
+TEST_P(TrimFlowsScenarioTest, ATrimInAShapeDesignBodyAsksForItsOrderAndNoUndoesIt) {
+  for (const int order : {0, 1}) {
+    for (const bool yes : {true, false}) {
+      if (order == 0 && !yes) continue;
+      SCOPED_TRACE("ordering answers " + std::to_string(order) + (yes ? ", Yes" : ", No"));
+      MakeScene(Scene::Bodies);
+      QARSpecObject* hybrid = AddHybridBody();
+      ASSERT_NE(hybrid, nullptr);
+      WorkOn(&user->Feature("Solid.4"));
+      QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new LinearityAnswer; });
+      LinearityAnswer::answer = order;
+      LinearityAnswer::element = nullptr;
+      const std::string before = Fingerprint();
+      const Strings journal = Journal();
+      Start(kCreateTrim);
+      QARScriptedUser::Answer(true);
+      if (order) QARScriptedUser::Answer(yes);
+      user->Pick("Body.2");
+      EXPECT_EQ(QARSpecObject::From(LinearityAnswer::element), hybrid);
+      EXPECT_EQ(ShownKeys(),
+                order ? (Strings{"WarningMixedSelection", "LinearityWarning"}) : Strings{"WarningMixedSelection"});
+      if (yes) {
+        ASSERT_EQ(Trims().size(), 1u);
+        EXPECT_EQ(Trims().front()->GetFatherObject(), hybrid);
+        EXPECT_EQ(State(), "ModifState");
+        EXPECT_EQ(TrimCalls(), (Strings{"put_InWorkObject", "AddNewTrim"}));
+        user->OK();
+        EXPECT_EQ(Trims().size(), 1u);
+      } else {
+        EXPECT_TRUE(Trims().empty());
+        EXPECT_EQ(Fingerprint(), before);
+        EXPECT_EQ(Journal(), journal);
+      }
+      EXPECT_FALSE(Running());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFlowsScenarioTest,
