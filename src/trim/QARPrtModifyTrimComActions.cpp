@@ -16,6 +16,7 @@
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/shapeutilities.h"
+#include "trim/HighestPublicTool.h"
 #include "trim/QARPrtCreateTrimCom.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
@@ -161,10 +162,10 @@ bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const QARISpecObject_var& pick)
   QARISpecObject_var set = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
   while (set && !QARMecModServices::IsAnOGS(set.get())) set = FatherOf(set);
   const QARISpecObject_var pickFather = FatherOf(pick);
-  const QARISpecObject_var highest = QARMecModServices::GetHighestPublicTool(feature_.get(), nullptr);
+  const QARISpecObject_var highest = HighestPublicTool(feature_.get());
   if (set && QARMecModServices::IsAnOGS(pickFather.get()) &&
       (Same(set, pickFather) || IsAggregatedBy(set, pickFather) || IsAggregatedBy(pickFather, set) ||
-       Same(highest, QARMecModServices::GetHighestPublicTool(pickFather.get(), nullptr)))) {
+       Same(highest, HighestPublicTool(pickFather.get())))) {
     ManageError(new QARPrtBooleanInputError(0x200020, "PrtBooleanInp20", "QARPrtErrorMsg"));
     EndWithUndo();
     return false;
@@ -280,6 +281,9 @@ bool QARPrtModifyTrimCom::SwapOperands(void*) {
   }
   const QARISpecObject_var cutting = GetCuttingVolume();
   const QARISpecObject_var trimObject = GetTrimObject();
+  // The swap has no entry of its own: the two operands as they now stand replay it.
+  QARPrtTrimAuto(feature_).SetOperatingVolume(cutting);
+  QARPrtTrimAuto(feature_).SetOperatedObject(trimObject);
   if (panel_) {
     panel_->SetFirstElement(cutting, 0);
     panel_->SetSecondElement(trimObject, 0);

@@ -281,15 +281,6 @@ QARISpecObject_var QARMfGraphServices::GetFirstPublicToolFather(QARBaseUnknown* 
   return nullptr;
 }
 
-QARISpecObject_var QARMecModServices::GetHighestPublicTool(QARBaseUnknown* object, QARBaseUnknown* within) {
-  if (within) return nullptr;
-  QARSpecObject* spec = QARSpecObject::From(object);
-  QARSpecObject* highest = isTool(spec) && !IsPrivateZVNTool(spec) ? spec : nullptr;
-  for (QARSpecObject* tool = toolAbove(spec); tool; tool = toolAbove(tool))
-    if (!IsPrivateZVNTool(tool)) highest = tool;
-  return QARISpecObject_var(highest);
-}
-
 bool QARMecModServices::IsAnHybridTool(QARBaseUnknown* object) {
   QARSpecObject* spec = QARSpecObject::From(object);
   return spec && spec->IsSubTypeOf("HybridBody");

@@ -11,6 +11,7 @@
 #include "qar/features/trim.h"
 #include "qar/services.h"
 #include "qar/shapedesign.h"
+#include "testkit/QARJournalReplay.h"
 
 namespace {
 
@@ -471,6 +472,16 @@ TEST_P(TrimFlowsScenarioTest, AnEditedVolumeTrimTakesANewCuttingVolumeAndSwapsIt
   EXPECT_FALSE(Running());
   EXPECT_EQ(TrimModel::CuttingVolumeOf(trim), volume1);
   EXPECT_EQ(TrimModel::TrimObjectOf(trim), volume3);
+  // The macro of the creation and the edit makes the trim with its volumes as the user left them.
+  QARReplayJournalOnAFreshScene(part,
+                                [this] {
+                                  MakeScene(Scene::VolumesInSet);
+                                  return part;
+                                },
+                                {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  ASSERT_NE(LastTrim(), nullptr);
+  EXPECT_EQ(TrimModel::CuttingVolumeOf(LastTrim()), volume1);
+  EXPECT_EQ(TrimModel::TrimObjectOf(LastTrim()), volume3);
 }
 
 // The field of the body trimmed with highlights that body while it asks; a faces field asked next

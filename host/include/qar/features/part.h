@@ -207,10 +207,6 @@ class QARMecModServices {
   static bool IsAnHybridTool(QARBaseUnknown* object);
   // True for an ordered geometrical set.
   static bool IsAnOGS(QARBaseUnknown* object);
-  // The outermost public tool that holds object (the one the part holds directly on object's
-  // path), or object itself when it is such a tool; null when no public tool holds it. within is
-  // the host's and must be null.
-  static QARISpecObject_var GetHighestPublicTool(QARBaseUnknown* object, QARBaseUnknown* within);
   // The mechanical modeler's check that feature may be inserted in the shape body after input (or,
   // with features, that those features may).
   static HRESULT ValidateInsertInShapeBody(QARBaseUnknown* feature, QARBaseUnknown* input,
