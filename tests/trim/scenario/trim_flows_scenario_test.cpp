@@ -573,6 +573,43 @@ TEST_P(TrimFlowsScenarioTest, ATrimInAShapeDesignBodyAsksForItsOrderAndNoUndoesI
   }
 }
 
+// Editing a part trim: the trim's two bodies are highlighted and no field asks for a pick until
+// the user clicks one; the field of the body the trim stands in takes no pick; OK leaves nothing
+// highlighted.
+TEST_P(TrimFlowsScenarioTest, AnEditedPartTrimHighlightsItsBodiesAndAsksForNothingUntilAFieldIsClicked) {
+  prt_uniontrim = 0;
+  QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"});
+  ASSERT_NE(trim, nullptr);
+  Edit(trim);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(InnerState(), "IntermediateState");
+  // The widget's face fields highlight what they list as well: the bodies come first.
+  const std::vector<QARSpecObject*> highlighted = Highlighted();
+  ASSERT_GE(highlighted.size(), 2u);
+  EXPECT_EQ(std::vector<QARSpecObject*>(highlighted.begin(), highlighted.begin() + 2),
+            (std::vector<QARSpecObject*>{mainBody, body2}));
+  if (!Widget()) {
+    EXPECT_EQ(highlighted.size(), 2u);
+  }
+  for (const TrimField* field : {&kFirstField, &kSecondField, &kRemoveField, &kKeepField})
+    EXPECT_FALSE(Asks(*field)) << FieldName(*field);
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  if (!Widget()) {
+    EXPECT_EQ(Sensitivity("SelectBody1"), QARDlgDisable);
+    EXPECT_EQ(Sensitivity("LabSelectBody1"), QARDlgDisable);
+  } else {
+    EXPECT_FALSE(Enabled(kSecondField));
+  }
+  ClickField(kKeepField);
+  EXPECT_EQ(InnerState(), "ThirdState");
+  if (Widget()) {
+    EXPECT_TRUE(Asks(kKeepField));
+  }
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Highlighted().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFlowsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
