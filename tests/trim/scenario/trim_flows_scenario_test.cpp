@@ -610,6 +610,33 @@ TEST_P(TrimFlowsScenarioTest, AnEditedPartTrimHighlightsItsBodiesAndAsksForNothi
   EXPECT_TRUE(Highlighted().empty());
 }
 
+// Both panels offer Preview, which updates the trim without validating its definition: the
+// command goes on, and Cancel then takes the new trim and its journal away.
+TEST_P(TrimFlowsScenarioTest, PreviewKeepsTheCreationGoingAndCancelThenUndoesIt) {
+  prt_uniontrim = 0;
+  const std::string before = Fingerprint();
+  const Strings journal = Journal();
+  Start(kCreateTrim);
+  user->Pick("Body.2");
+  ASSERT_EQ(Trims().size(), 1u);
+  QARSpecObject* trim = Trims().front();
+  ClickField(kRemoveField);
+  PickFace("Pad.1/Top");
+  user->Apply();
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(InnerState(), "IntermediateState");
+  EXPECT_EQ(DefinitionDone(trim), 0);
+  EXPECT_EQ(trim->IsUpToDate(), 1);
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(FacesShownIn(kRemoveField), Strings{"Pad.1/Top"});
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Trims().empty());
+  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_EQ(Journal(), journal);
+  EXPECT_FALSE(PanelShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFlowsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
