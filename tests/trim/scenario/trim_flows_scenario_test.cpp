@@ -377,9 +377,20 @@ TEST_P(TrimFlowsScenarioTest, WhileTheLocationIsAskedTheBodyPickedIsTheInWorkObj
     EXPECT_TRUE(Trims().empty());
     EXPECT_EQ(InWork(), management ? body2 : empty);
     EXPECT_TRUE(PanelShown());
-    if (!Widget()) {
+    // The panel that asks for the location shows the part's current feature and asks for the
+    // other field.
+    QARSpecObject* current = QARSpecObject::From(QARIPrtPart_var(part)->GetCurrentFeature().get());
+    if (Widget()) {
+      EXPECT_EQ(ShownOne(kFirstField), current);
+      EXPECT_FALSE(Asks(kFirstField));
+      EXPECT_TRUE(Asks(kSecondField));
+    } else {
       EXPECT_EQ(ClassicPanelName(), "TrimPanel");
+      EXPECT_EQ(ShownOne(kSecondField), current);
+      EXPECT_EQ(ShownOne(kFirstField), nullptr);
+      EXPECT_TRUE(Asks(kFirstField));
     }
+    EXPECT_FALSE(OKEnabled());
 
     user->Pick("Body.3");
     ASSERT_EQ(Trims().size(), 1u);
