@@ -367,26 +367,48 @@ std::optional<bool> QARPrtCreateTrimCom::AnswerFromInWorkBody(const QARISpecObje
 }
 
 // The bodies of the part that no operation inserts decide: with two, the main body is the body
-// to trim; with more, the user picks where the trim goes; with fewer there is nothing to trim.
+// to trim; with more, the user picks where the trim goes; with fewer there is nothing to trim,
+// unless the part's one ordered geometrical set holds bodies: one is trimmed into the main body,
+// among several the user picks.
 bool QARPrtCreateTrimCom::AnswerFromBodyCount(const QARIPrtPart_var& part, const QARISpecObject_var& main) {
   QARListValQARISpecObject_var tools;
   part->GetTools(tools);
   int bodies = 0;
   for (int i = 1; i <= tools.Size(); ++i)
     if (const QARIMechanicalTool_var tool{tools[i].get()}; tool && !tool->GetBooleanOperationOfSolidTool()) ++bodies;
-  const bool direct = bodies == 2 && InPart(toolBody_, SpecOf(GetPart()));
+  const int bodiesInOrderedSet = bodies == 1 ? BodiesOfTheOnlyOrderedSet() : 0;
+  const bool direct = (bodies == 2 && InPart(toolBody_, SpecOf(GetPart()))) || bodiesInOrderedSet == 1;
   if (direct) return TakeMainBodyAsTarget(main);
-  if (bodies < 2) {
+  if (bodies < 2 && bodiesInOrderedSet < 2) {
     Rearm(reoToolAgent_);
     ShowElementWarning(main, "WarningMessage");
     return false;
   }
-  if (bodies >= 3) {
+  if (bodies >= 3 || bodiesInOrderedSet >= 2) {
     SetInWorkObject(toolBody_);
     MakeLocationPanel();
     ShowWidgetPanel(false);
   }
   return true;
+}
+
+// The bodies held at any depth by the part's ordered geometrical set, when it is the only one
+// among the part's direct children; 0 otherwise.
+int QARPrtCreateTrimCom::BodiesOfTheOnlyOrderedSet() {
+  const QARIDescendants_var children(GetPart().get());
+  if (!children) return 0;
+  QARISpecObject_var set;
+  for (int i = 1; i <= children->GetNumberOfChildren(); ++i) {
+    const QARISpecObject_var child = children->GetChildAtPosition(i);
+    if (!QARMecModServices::IsAnOGS(child.get())) continue;
+    if (set) return 0;
+    set = child;
+  }
+  const QARIDescendants_var inSet(set.get());
+  if (!inSet) return 0;
+  QARListValQARISpecObject_var bodies;
+  inSet->GetAllChildren("QARIMechanicalTool", bodies);
+  return bodies.Size();
 }
 
 bool QARPrtCreateTrimCom::TakeMainBodyAsTarget(const QARISpecObject_var& main) {
@@ -483,8 +505,8 @@ bool QARPrtCreateTrimCom::AdjustTargetBody(QARISpecObject_var& element) {
 }
 
 void QARPrtCreateTrimCom::SetInWorkObject(const QARISpecObject_var& element) {
-  const QARIPrtPart_var part(GetPart());
-  if (part && element) part->SetInWorkObject(element);
+  const QARIPrtManagement_var management(GetPart().get());
+  if (management && element) management->SetInWorkObject(element.get());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -621,7 +643,7 @@ bool QARPrtCreateTrimCom::ClearCuttingField(void*) {
 void QARPrtCreateTrimCom::PlaceInWorkObjectAfterVolumes(const QARISpecObject_var& cutting,
                                                         const QARISpecObject_var& support) {
   const QARIPrtPart_var part(GetPart());
-  if (!cutting || !support || !part) return;
+  if (!cutting || !support || !part || !QARIPrtManagement_var(part.get())) return;
   const QARISpecObject_var inWork = part->GetInWorkObject();
   auto setOf = [](QARISpecObject_var element) {
     while (element && !QARMecModServices::IsAGS(element.get()) && !QARMecModServices::IsAnOGS(element.get()) &&
@@ -668,7 +690,7 @@ void QARPrtCreateTrimCom::PlaceInWorkObjectAfterVolumes(const QARISpecObject_var
     if (inWorkPosition < cuttingPosition || inWorkPosition < supportPosition)
       current = supportPosition <= cuttingPosition ? cutting : support;
   }
-  if (current && current.get() != inWork.get()) part->SetInWorkObject(current);
+  if (current && current.get() != inWork.get()) SetInWorkObject(current);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -65,6 +65,7 @@ class QARPrtCreateTrimCom : public QARPrtCreateCom {
   bool IsToolBodyEligible(const QARISpecObject_var& main, QARSpecObject* part);
   std::optional<bool> AnswerFromInWorkBody(const QARISpecObject_var& inWork);
   bool AnswerFromBodyCount(const QARIPrtPart_var& part, const QARISpecObject_var& main);
+  int BodiesOfTheOnlyOrderedSet();
   bool TakeMainBodyAsTarget(const QARISpecObject_var& main);
   bool IsToolBodyLost(void* data);
   bool AcceptLocation(void* data);

@@ -16,6 +16,7 @@
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/shapeutilities.h"
+#include "trim/HighestPublicTool.h"
 #include "trim/QARPrtCreateTrimCom.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
@@ -163,17 +164,19 @@ bool QARPrtCreateTrimCom::CheckTrimPlace(const QARISpecObject_var& toolFather) {
   const QARISpecObject_var father = FatherOf(feature_);
   const QARIZVNTool_var set(father.get());
   if (!QARMecModServices::IsAnHybridTool(father.get()) && !(set && set->GetType() != 0)) return true;
+  // The highest tool that holds the trim is asked whether its features keep their linear order;
+  // without ordering services it is taken not to.
+  const QARISpecObject_var highest = HighestPublicTool(feature_.get());
   QARIMmiOrderingServices* ordering = nullptr;
   QARMmiImplementServicesAccess::CreateMmiOrderingServices(&ordering);
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
-  // The trim stands in linear order when what it trims with comes before it.
-  const QARISpecObject_var operand = IsInVolumeContext() ? cuttingVolume_ : toolBody_;
-  if (services && operand && services->Compare(operand.get(), feature_.get(), 1, false, nullptr) == 0) return true;
+  if (services && services->CheckLinearity(highest.get(), 1, 0) == 0) return true;
   QARISpecObject_var ordered = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
   while (ordered && !QARMecModServices::IsAnOGS(ordered.get())) ordered = FatherOf(ordered);
+  const QARISpecObject_var toolFatherHighest = HighestPublicTool(toolFather.get());
   if (IsInPartContext() && ordered && QARMecModServices::IsAnOGS(toolFather.get()) &&
       (ordered.get() == toolFather.get() || IsAggregatedBy(ordered, toolFather) ||
-       IsAggregatedBy(toolFather, ordered))) {
+       IsAggregatedBy(toolFather, ordered) || (highest && highest.get() == toolFatherHighest.get()))) {
     ManageError(new QARPrtBooleanInputError(0x200020, "PrtBooleanInp20", "QARPrtErrorMsg"));
     EndWithUndo();
     return false;

@@ -16,6 +16,7 @@
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/shapeutilities.h"
+#include "trim/HighestPublicTool.h"
 #include "trim/QARPrtCreateTrimCom.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
@@ -149,20 +150,22 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
   }
 }
 
-// The part context asks the ordering services whether the trim object now stands after the trim;
-// a trim in an ordered set whose object's set is the same or nested cannot be made, otherwise the
-// user is asked to accept the order. A refusal ends the command the user started.
+// The part context asks the ordering services whether the trim, with its new trim object, keeps
+// the linear order; a trim in an ordered set whose object's set is the same, nested or under the
+// same highest tool cannot be made, otherwise the user is asked to accept the order. A refusal
+// ends the command the user started.
 bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const QARISpecObject_var& pick) {
   QARIMmiOrderingServices* ordering = nullptr;
   QARMmiImplementServicesAccess::CreateMmiOrderingServices(&ordering);
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
-  // The trim stands in linear order when the body it trims with comes before it.
-  if (services && services->Compare(pick.get(), feature_.get(), 1, false, nullptr) == 0) return true;
+  if (services && services->CheckLinearity(feature_.get(), 1, 0) == 0) return true;
   QARISpecObject_var set = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
   while (set && !QARMecModServices::IsAnOGS(set.get())) set = FatherOf(set);
   const QARISpecObject_var pickFather = FatherOf(pick);
+  const QARISpecObject_var highest = HighestPublicTool(feature_.get());
   if (set && QARMecModServices::IsAnOGS(pickFather.get()) &&
-      (Same(set, pickFather) || IsAggregatedBy(set, pickFather) || IsAggregatedBy(pickFather, set))) {
+      (Same(set, pickFather) || IsAggregatedBy(set, pickFather) || IsAggregatedBy(pickFather, set) ||
+       Same(highest, HighestPublicTool(pickFather.get())))) {
     ManageError(new QARPrtBooleanInputError(0x200020, "PrtBooleanInp20", "QARPrtErrorMsg"));
     EndWithUndo();
     return false;
@@ -278,6 +281,9 @@ bool QARPrtModifyTrimCom::SwapOperands(void*) {
   }
   const QARISpecObject_var cutting = GetCuttingVolume();
   const QARISpecObject_var trimObject = GetTrimObject();
+  // The swap has no entry of its own: the two operands as they now stand replay it.
+  QARPrtTrimAuto(feature_).SetOperatingVolume(cutting);
+  QARPrtTrimAuto(feature_).SetOperatedObject(trimObject);
   if (panel_) {
     panel_->SetFirstElement(cutting, 0);
     panel_->SetSecondElement(trimObject, 0);

@@ -131,9 +131,14 @@ using QARIMmiSetServices_var = QARHandle<QARIMmiSetServices>;
 // The order of the features of a part: Compare answers 1 when first and second lie in the same
 // tool and first stands after second there (the pair is not in linear order), else 0. The mode
 // and the strict flag are the host's (2 and false, 0 for the second form), third is not read.
+// CheckLinearity answers of one element, a feature or a tool: 1 when an operation it is (or, for
+// a tool, one it holds at any depth) has an operand ("FirstOperand", "OperatedBody") standing
+// after it in the same tool, else 0; mode 1 and option 0 are the only ones the host defines.
+// Answered from the tree unless a component says otherwise.
 class QARIMmiOrderingServices : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMmiOrderingServices)
  public:
+  virtual int CheckLinearity(QARBaseUnknown* element, int mode, int option);
   virtual int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int mode, bool strict, QARBaseUnknown* third) = 0;
   virtual int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int mode, QARBaseUnknown* third) = 0;
 };

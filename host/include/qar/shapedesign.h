@@ -26,10 +26,14 @@ class QARIZVNMultiSel : public QARBaseUnknown {
 using QARIZVNMultiSel_var = QARHandle<QARIZVNMultiSel>;
 
 // The feature management of a part: which datum a conversion (or a position import) made first,
-// and the feature a definition command works on, which the command hands over when it is
-// activated. The part answers it; the datum or feature last given is the one it holds
-// (E_INVALIDARG for none). The first datum is part of the model; the defined feature is not: the
-// part keeps it for the session only, so that a journal played again gives the same part.
+// the feature a definition command works on, which the command hands over when it is activated,
+// and the in-work object a command works in. The part answers it; the datum or feature last given
+// is the one it holds (E_INVALIDARG for none). The first datum is part of the model; the defined
+// feature is not: the part keeps it for the session only, so that a journal played again gives
+// the same part. SetInWorkObject makes an element of the part the one a command works in: a tool or a
+// feature of the part becomes its current feature (the in-work object is then that tool, or the
+// tool that holds that feature); E_INVALIDARG for anything else. A test that
+// switches the interface off on the part sees a command leave the in-work object as it was.
 class QARIPrtManagement : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtManagement)
  public:
@@ -37,6 +41,7 @@ class QARIPrtManagement : public QARBaseUnknown {
   virtual QARISpecObject_var GetFirstDatum() = 0;
   virtual HRESULT SetDefinedFeature(QARISpecObject* feature) = 0;
   virtual QARISpecObject_var GetDefinedFeature() = 0;
+  virtual HRESULT SetInWorkObject(QARISpecObject* element) = 0;
 };
 using QARIPrtManagement_var = QARHandle<QARIPrtManagement>;
 

@@ -196,7 +196,8 @@ class PrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> 
     const QARSpecObject_var keepFirst(first);
     const QARSpecObject_var keepSecond(second);
     takeFirstOperand(Spec(), keepSecond.get());
-    Spec().SetAttribute("OperatedBody", QARBaseUnknown_var(keepFirst.get()));
+    // The operands are given again, in linear order as they were: as a macro that sets them does.
+    takeSecondOperand(Spec(), keepFirst.get(), Spec().GetInteger("Linear", 1));
     return S_OK;
   }
 };

@@ -1,5 +1,6 @@
 // Position import: the positioning set an imported feature carries, the transformations of its
-// import and their rerouting onto the part, and the part's feature management that hears of it.
+// import and their rerouting onto the part, and the part's feature management that hears of it
+// (and sets the in-work object commands ask for).
 #include <map>
 
 #include "qar/features/facades.h"
@@ -105,6 +106,10 @@ class QARPartManagementFacade : public QARSpecFacade<QARIPrtManagement> {
   QARISpecObject_var GetDefinedFeature() override {
     const auto found = DefinedFeatures().find(&Spec());
     return found == DefinedFeatures().end() ? QARISpecObject_var() : found->second;
+  }
+  HRESULT SetInWorkObject(QARISpecObject* element) override {
+    const QARIPrtPart_var part(&Spec());
+    return part && element ? part->SetCurrentFeature(QARISpecObject_var(element)) : E_INVALIDARG;
   }
 
  private:

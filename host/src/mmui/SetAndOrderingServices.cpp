@@ -25,7 +25,30 @@ QARSpecObject* ToolOf(QARSpecObject* object) {
   return nullptr;
 }
 
+// 1 when first and second lie in the same tool and first stands after second there.
+int After(QARBaseUnknown* first, QARBaseUnknown* second) {
+  QARSpecObject* a = QARSpecObject::From(first);
+  QARSpecObject* b = QARSpecObject::From(second);
+  QARSpecObject* tool = ToolOf(a);
+  if (!a || !b || !tool || tool != ToolOf(b)) return 0;
+  return a->GetPositionBelow(tool) > b->GetPositionBelow(tool) ? 1 : 0;
+}
+
+// 1 when an operand of object, or of a feature it holds, stands after that feature in its tool.
+int OperandAfter(QARSpecObject* object) {
+  for (const char* operand : {"FirstOperand", "OperatedBody"})
+    if (After(object->GetObject(operand), object)) return 1;
+  for (const auto& child : object->GetChildren())
+    if (OperandAfter(child.get())) return 1;
+  return 0;
+}
+
 }  // namespace
+
+int QARIMmiOrderingServices::CheckLinearity(QARBaseUnknown* element, int mode, int option) {
+  QARSpecObject* object = QARSpecObject::From(element);
+  return object && mode == 1 && option == 0 ? OperandAfter(object) : 0;
+}
 
 namespace qar_ordering {
 
@@ -37,15 +60,6 @@ class HostOrderingServices : public QARIMmiOrderingServices {
   }
   int Compare(QARBaseUnknown* first, QARBaseUnknown* second, int, QARBaseUnknown*) override {
     return After(first, second);
-  }
-
- private:
-  static int After(QARBaseUnknown* first, QARBaseUnknown* second) {
-    QARSpecObject* a = QARSpecObject::From(first);
-    QARSpecObject* b = QARSpecObject::From(second);
-    QARSpecObject* tool = ToolOf(a);
-    if (!a || !b || !tool || tool != ToolOf(b)) return 0;
-    return a->GetPositionBelow(tool) > b->GetPositionBelow(tool) ? 1 : 0;
   }
 };
 QAR_IMPLEMENT_CLASS(HostOrderingServices, QARIMmiOrderingServices, TypeOfClass_Implementation, "QARNull", "QARHost")

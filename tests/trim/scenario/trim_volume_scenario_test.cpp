@@ -337,18 +337,24 @@ TEST_P(TrimVolumeScenarioTest, ATrimThatCannotBeBuiltShowsTheErrorAndTheVolumesA
   EXPECT_EQ(Fingerprint(), before);
 }
 
-// Ordering services a test installs in place of the host's: every comparison answers the same and
-// is counted.
+// Ordering services a test installs in place of the host's: every question answers the same and
+// is counted; the element last asked about is kept.
 class AnsweringOrderingServices : public QARIMmiOrderingServices {
  public:
   static inline int answer = 0;
   static inline int asked = 0;
+  static inline QARBaseUnknown* element = nullptr;
+  int CheckLinearity(QARBaseUnknown* about, int mode, int option) override {
+    element = mode == 1 && option == 0 ? about : nullptr;
+    return ++asked, answer;
+  }
   int Compare(QARBaseUnknown*, QARBaseUnknown*, int, bool, QARBaseUnknown*) override { return ++asked, answer; }
   int Compare(QARBaseUnknown*, QARBaseUnknown*, int, QARBaseUnknown*) override { return ++asked, answer; }
 };
 
 // A trim landing in the ordered set asks whether to go on exactly when the ordering services the
-// session installed say it does not stand in linear order (an answer other than 0).
+// session installed say the highest tool that holds it, the set, does not keep its linear order
+// (an answer other than 0).
 TEST_P(TrimVolumeScenarioTest, TheOrderingServicesATestInstallsDecideTheLinearityQuestion) {
   for (const int answer : {0, 1}) {
     SCOPED_TRACE("ordering answers " + std::to_string(answer));
@@ -361,6 +367,7 @@ TEST_P(TrimVolumeScenarioTest, TheOrderingServicesATestInstallsDecideTheLinearit
     if (answer) QARScriptedUser::Answer(true);
     user->Pick("Volume.2");
     EXPECT_GT(AnsweringOrderingServices::asked, 0);
+    EXPECT_EQ(QARSpecObject::From(AnsweringOrderingServices::element), volumes);
     EXPECT_EQ(ShownKeys(), answer ? Strings{"LinearityWarning"} : Strings{});
     ASSERT_EQ(Trims().size(), 1u);
     user->OK();
