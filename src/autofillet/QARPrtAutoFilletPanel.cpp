@@ -274,13 +274,11 @@ HRESULT QARPrtAutoFilletPanel::Initialize(int okSensitive) {
       if (sameRadius_) sameRadius_->SetState(QARDlgCheck, 1);
     }
     if (selectionType_) {
+      const int line = HasList(AutoFilletFacesToFillet) ? 1 : 0;
       const int notify = okSensitive != 0 ? 1 : 0;
-      if (HasList(AutoFilletFacesToFillet)) {
-        selectionType_->SetSelect(1, notify);
-      } else {
-        selectionType_->SetSelect(0, notify);
-        UpdateMoreFrame(0);
-      }
+      firstSelectionPending_ = notify != 0 && selectionType_->GetSelect() != line;
+      selectionType_->SetSelect(line, notify);
+      if (line == 0) UpdateMoreFrame(0);
     }
     if (thresholdEditor_ && roundRadiusEditor_) thresholdEditor_->SetVisibility(QARDlgShow);
     SetControlSensitive(thresholdEditor_, false);

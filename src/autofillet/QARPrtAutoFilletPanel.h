@@ -89,6 +89,10 @@ class QARPrtAutoFilletPanel : public QARPrtDialog {
 
   QARIPrtAutoFillet* feature_ = nullptr;  // one reference
   int mode_ = 0;
+  // The selection type Initialize chose, until its callback runs: it is made before the command has
+  // a state, so that what the callback would tell the command finds no state to move from; the
+  // command starts in its first state whatever the selection type.
+  bool firstSelectionPending_ = false;
   QARPrtAutoFilletRadii radii_;
   // Controls: owned by the dialog tree.
   QARDlgFrame* frame0_ = nullptr;

@@ -101,6 +101,8 @@ void QARPrtAutoFilletPanel::OnListReplace(QARCommand*, QARNotification*, void* d
 // fillet, then the command goes to the field of the chosen one.
 void QARPrtAutoFilletPanel::OnSelectionType(QARCommand*, QARNotification*, void*) {
   if (!selectionType_) return;
+  const bool tellCommand = !firstSelectionPending_;
+  firstSelectionPending_ = false;
   const int line = selectionType_->GetSelect();
   const bool hasSupport = HasSupportSurface();
   auto removeAll = [this](int state) {
@@ -119,7 +121,7 @@ void QARPrtAutoFilletPanel::OnSelectionType(QARCommand*, QARNotification*, void*
     if (funcSurf_) funcSurf_->RemoveAllFeatures();
     UpdateMoreFrame(1);
     UpdateButtons(0);
-    _Send(new QARPrtFacesToFilletNotification());
+    if (tellCommand) _Send(new QARPrtFacesToFilletNotification());
   } else if (line == 0 && facesToFillet_ && feature_) {
     SetControlSensitive(facesToFillet_, false);
     facesToFillet_->ClearSelect();
@@ -131,7 +133,7 @@ void QARPrtAutoFilletPanel::OnSelectionType(QARCommand*, QARNotification*, void*
     const bool enough = mode_ != 1 || hasSupport;
     SetOKSensitivity(enough ? QARDlgEnable : QARDlgDisable);
     SetPREVIEWSensitivity(enough ? QARDlgEnable : QARDlgDisable);
-    _Send(new QARPrtFuncSurfNotification());
+    if (tellCommand) _Send(new QARPrtFuncSurfNotification());
   }
 }
 

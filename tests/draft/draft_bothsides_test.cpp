@@ -171,6 +171,9 @@ TEST_F(DraftBothSidesTest, TheSecondSidesNeutralFieldShowsItsElementsWithItsOwnI
   user->Select("NeutralCont/Editor", "0");
   EXPECT_EQ(lit(), std::vector<std::string>{"NeutralCont"});
   user->Select("BoiteAOnglet", "PartingPage");
+  // The parting field is shut while the parting element is the neutral one.
+  EXPECT_EQ(Sensitivity(command, "PartingCont"), QARDlgDisable);
+  user->Check("PartingEqualNeutralCheckBtn", false);
   user->Select("PartingCont/Editor", "0");
   EXPECT_EQ(lit(), std::vector<std::string>{"PartingCont"});
   user->Select("LimitingSelectorList/Editor", "0");

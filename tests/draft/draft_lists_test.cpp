@@ -146,4 +146,22 @@ TEST_F(DraftListsTest, TheFacesFieldTakesTheFocusAfterARefusedAndARemovedFace) {
   user->Cancel();
 }
 
+// A click in a field of the classic draft panel gives that field the selection focus, and takes
+// it from every other field.
+TEST_F(DraftListsTest, AClickInAFieldGivesItTheFocusAlone) {
+  QARPrtDraftModifyCom* command = Define();
+  ASSERT_TRUE(command);
+  const std::vector<std::string> fields = {"ElementContMulti", "NeutralCont", "PullingDirCont", "PartingCont",
+                                           "LimitingSelectorList"};
+  for (const std::string& clicked : fields) {
+    user->Select(clicked + "/Editor", "0");
+    for (const std::string& field : fields) {
+      QARZVNUISelectorMulti* selector = Field(command, field.c_str());
+      ASSERT_TRUE(selector) << field;
+      EXPECT_EQ(selector->IsSelected(), field == clicked) << clicked << " clicked, " << field;
+    }
+  }
+  user->Cancel();
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "VarFilletLauncherFixture.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
@@ -358,6 +359,67 @@ TEST_F(LimitingPointTest, AnEdgeJoiningTheFilletForALimitingPointIsShownInTheEdg
     EXPECT_EQ(Fillet()->GetLimitingElements().Size(), 1) << c.name;
     EXPECT_TRUE(ShownErrorKeys().empty()) << c.name;
     user.Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+TEST_F(LimitingPointTest, AnEdgeOfTheFilletTheResultHoldsNoRibbonAlongIsRefusedWithItsKey) {
+  const struct {
+    const char* name;
+    bool ribbon;       // the result holds the ribbon along the fillet's edge
+    bool designPoint;  // a shape-design point on the edge, else a pick of the edge
+    int limits;
+    Lines refusals;
+  } cases[] = {
+      {"edge picked, no ribbon along it yet", false, false, 0, {"PrtFilletInp43"}},
+      {"point on the edge, no ribbon along it yet", false, true, 0, {"PrtFilletInp43"}},
+      {"edge picked on the ribbon", true, false, 1, {}},
+      {"point on the ribbon", true, true, 1, {}},
+  };
+  for (const auto& c : cases) {
+    StartLimiting({"Top/Front"});
+    QARListPtrQARCell ribbon;
+    if (c.ribbon) ribbon.Append(dynamic_cast<QARBody*>(solid->GetObject("Body"))->FindCell("Top/Front"));
+    QARFilletRibbonControl::SetRibbonEdges(QARIEdgeFillet_var(Fillet().get())->GetEdges()[1], ribbon);
+    const size_t shown = ShownErrorKeys().size();
+    const size_t lines = QARMacroJournal::GetLines().size();
+    if (c.designPoint)
+      PickDesignPoint(box.part, QARMathPoint(30, 0, 20), "Top/Front");
+    else
+      PickEdgeAt("Top/Front", QARMathPoint(30.0, 0.0, 20.0));
+    EXPECT_EQ(Fillet()->GetLimitingElements().Size(), c.limits) << c.name;
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), c.refusals) << c.name;
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"}) << c.name;
+    if (c.limits == 0) {
+      EXPECT_EQ(QARMacroJournal::GetLines().size(), lines) << c.name;
+      EXPECT_TRUE(Handles().empty()) << c.name;
+    }
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+TEST_F(LimitingPointTest, AFaceWhosePathIsAlreadyUsedLimitsTheFilletWithItsFatherElement) {
+  const struct {
+    const char* name;
+    bool used;  // the host reports the picked path already used
+  } cases[] = {{"path already used", true}, {"path not used", false}};
+  for (const auto& c : cases) {
+    StartLimiting({"Top/Front"});
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, "Back"));
+    if (c.used) QARPathElementAgent::MarkPathUsed(path.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+    ASSERT_EQ(Fillet()->GetLimitingElements().Size(), 1) << c.name;
+    const QARISpecObject_var limit = QARIPrtLimitingElement_var(Fillet()->GetLimitingElements()[1].get())->GetElement();
+    EXPECT_EQ(QARSpecObject::From(limit.get()) == solid, c.used) << c.name;
+    EXPECT_TRUE(ShownErrorKeys().empty()) << c.name;
+    // Picked again, it is withdrawn.
+    auto again = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, "Back"));
+    if (c.used) QARPathElementAgent::MarkPathUsed(again.get());
+    QARCommandSelector::Get().OfferPick(again.get());
+    EXPECT_EQ(Fillet()->GetLimitingElements().Size(), 0) << c.name;
+    QARScriptedUser(box.part).Cancel();
     QARProcessDelayedDestructions();
   }
 }

@@ -154,6 +154,12 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   QARPathElement* GetValue() const;
   // The object of that path that answered the element types.
   QARBaseUnknown* GetElementValue() const;
+  // Whether the host reports the path that valued the agent as already used: the host marked a
+  // path holding the same objects as taken by another input (MarkPathUsed). False without a value.
+  bool IsValueAlreadyUsed() const;
+  // The host's mark of a path another input already took; a test marks one before its pick. The
+  // session's reset forgets the marks.
+  static void MarkPathUsed(QARPathElement* path);
 
   void InitializeAcquisition() override;
 

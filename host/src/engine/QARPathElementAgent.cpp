@@ -136,3 +136,34 @@ QARPathElement* QARMmuIntraPartAgent::ProcessIntraPartPath(QARPathElement* path)
   path->AddRef();
   return path;
 }
+
+namespace {
+
+// The paths the host marked as taken by another input, held until the session's reset.
+std::vector<QARHandle<QARPathElement>>& usedPaths() {
+  static std::vector<QARHandle<QARPathElement>> paths;
+  return paths;
+}
+const bool usedPathsResetHooked = (QARAddSessionResetHook([] { usedPaths().clear(); }), true);
+
+bool HoldSameObjects(const QARPathElement& a, const QARPathElement& b) {
+  if (a.GetSize() != b.GetSize()) return false;
+  for (int i = 0; i < a.GetSize(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void QARPathElementAgent::MarkPathUsed(QARPathElement* path) {
+  (void)usedPathsResetHooked;
+  if (path) usedPaths().emplace_back(path);
+}
+
+bool QARPathElementAgent::IsValueAlreadyUsed() const {
+  const QARPathElement* value = GetValue();
+  if (!value) return false;
+  for (const auto& used : usedPaths())
+    if (HoldSameObjects(*used, *value)) return true;
+  return false;
+}

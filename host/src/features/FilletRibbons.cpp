@@ -1,5 +1,10 @@
-// What an edge fillet's update checks of its objects (each that designates an edge has a ribbon)
-// and the feature library's duplicate of an object the part's change left without one.
+// What an edge fillet's update checks of its objects (each that designates an edge has a ribbon),
+// the ribbons its result holds along them, and the feature library's duplicate of an object the
+// part's change left without one.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
@@ -8,6 +13,20 @@
 #include "qar/features/update.h"
 
 namespace {
+
+// Where a test said the result holds the ribbon along an object (held, so that no other object
+// takes its place), by the object.
+using DeclaredRibbon = std::pair<QARISpecObject_var, std::vector<const QARCell*>>;
+std::vector<DeclaredRibbon>& declaredRibbons() {
+  static std::vector<DeclaredRibbon> ribbons;
+  return ribbons;
+}
+DeclaredRibbon* DeclaredRibbonOf(const QARSpecObject* object) {
+  for (DeclaredRibbon& ribbon : declaredRibbons())
+    if (QARSpecObject::From(ribbon.first.get()) == object) return &ribbon;
+  return nullptr;
+}
+const bool ribbonsResetHooked = (QARAddSessionResetHook([] { declaredRibbons().clear(); }), true);
 
 // Whether the support of object was rebuilt under it: its result no longer holds the cell object
 // designates but holds another of the same name.
@@ -41,6 +60,30 @@ const bool ribbonCheckDeclared = [] {
 }();
 
 }  // namespace
+
+void QARFilletRibbonControl::SetRibbonEdges(const QARISpecObject_var& object, const QARListPtrQARCell& edges) {
+  (void)ribbonsResetHooked;
+  const QARSpecObject* spec = QARSpecObject::From(object.get());
+  if (!spec) return;
+  DeclaredRibbon* ribbon = DeclaredRibbonOf(spec);
+  if (!ribbon) ribbon = &declaredRibbons().emplace_back(object, std::vector<const QARCell*>());
+  ribbon->second.clear();
+  for (int i = 1; i <= edges.Size(); ++i) ribbon->second.push_back(edges[i]);
+}
+
+bool QARFilletObjectCarriesEdge(const QARISpecObject_var& object, const QARCell* edge) {
+  const QARSpecObject* spec = QARSpecObject::From(object.get());
+  if (!spec || !edge) return false;
+  if (const DeclaredRibbon* declared = DeclaredRibbonOf(spec))
+    return std::find(declared->second.begin(), declared->second.end(), edge) != declared->second.end();
+  const QARIMfBRep_var designation(object.get());
+  if (!designation) return false;
+  QARListValQARBaseUnknown_var accesses;
+  designation->GetBRepElements(accesses);
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (const QARIBRepAccess_var access(accesses[i].get()); access && access->GetCell() == edge) return true;
+  return false;
+}
 
 QARIBRepAccess_var QARFirstDesignatedAccess(const QARISpecObject_var& object) {
   const QARIMfBRep_var designation(object.get());

@@ -60,8 +60,10 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
     a.agent->SetRepeatMode(a.repeat ? 1 : 0);
   }
   // Only the both-sides panel has the type buttons, the mode combo, the driving buttons and the
-  // both-sides option that send these.
+  // both-sides option that send these. Its associativity button tells an unchecking apart, which
+  // is the one change ActPullDirAssociativity acts on: the agent takes it too.
   if (_DraftType == kBothSides) {
+    _PullDirAssociativityAgent->AcceptOnNotify(panel_, "QARPrtPullDirNoAssociativityNotification");
     const struct {
       QARDialogAgent* agent;
       std::initializer_list<const char*> notifications;
@@ -314,7 +316,6 @@ void QARPrtDialDraftModifyCom::UpdatePanelPullingDirection() {
   panel_->SetFaceSelectorSensitivity(byNeutral == 1 ? QARDlgDisable : QARDlgEnable);
 }
 
-// The classic draft panel moves the selection focus; the both-sides panel highlights the field.
 void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool focus) {
   if (!panel_) return;
   if (field == 6) {
@@ -322,11 +323,6 @@ void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool focus) {
       panel_->HighlightPointSelector();
     else
       panel_->UnhighlightPointSelector();
-    return;
-  }
-  if (auto* classic = dynamic_cast<QARPrtDraftPanel*>(panel_)) {
-    if (field == 1) classic->FocusFacesToDraft();
-    if (field == 2) classic->FocusNeutral();
     return;
   }
   if (field == 1) panel_->HighlightFaceSelector();

@@ -49,12 +49,38 @@ QARPrtDraftBothSidesPanel::QARPrtDraftBothSidesPanel(const QARString& name, int,
                                                      int contextCode)
     : QARPrtDialog(name, style, withMore, contextCode == 5 ? 1 : 0) {
   SetContext(contextCode);
+  QARPrtDraftBothSidesPanel::InitializePanel();
 }
 
 QARPrtDraftBothSidesPanel::QARPrtDraftBothSidesPanel(const QARString& name)
     : QARPrtDraftBothSidesPanel(name, 0, kPanelStyle, 0, 0) {}
 
 QARPrtDraftBothSidesPanel::~QARPrtDraftBothSidesPanel() = default;
+
+// The dialog's buttons reach the panel first: Cancel and the window's close end the command through
+// OnCancel.
+void QARPrtDraftBothSidesPanel::InitializePanel() {
+  using Panel = QARPrtDraftBothSidesPanel;
+  AddAnalyseNotificationCB(this, QARDlgDiaHELPNotification::ClassName(), &Panel::OnHelp, nullptr);
+  AddAnalyseNotificationCB(this, QARDlgDiaCANCELNotification::ClassName(), &Panel::OnCancel, nullptr);
+  AddAnalyseNotificationCB(this, QARDlgWindCloseNotification::ClassName(), &Panel::OnCancel, nullptr);
+}
+
+// A notification the panel received goes on to the father as it is: its delivery holds it.
+void QARPrtDraftBothSidesPanel::OnHelp(QARCommand*, QARNotification* notification, void*) {
+  if (QARCommand* father = GetFather(); father && notification) SendNotification(father, notification);
+}
+
+// The command's Cancel takes the dialog's Cancel only; the window's close, which no command takes,
+// goes on as a Cancel so that closing the window ends the command as Cancel does rather than
+// leaving it running without its panel.
+void QARPrtDraftBothSidesPanel::OnCancel(QARCommand*, QARNotification* notification, void*) {
+  SetVisibility(QARDlgHide);
+  if (notification && notification->IsAKindOf(QARDlgDiaCANCELNotification::ClassName()))
+    OnHelp(nullptr, notification, nullptr);
+  else
+    Send(new QARDlgDiaCANCELNotification);
+}
 
 QARString QARPrtDraftBothSidesPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtDraftBothSidesPanel") : QARPrtDialog::GetResourceFilename(index - 1);
@@ -94,6 +120,7 @@ void QARPrtDraftBothSidesPanel::Build() {
   BuildSideTwoFields();
   SetMenus();
   Connect();
+  ConnectSideOptions();
 }
 
 void QARPrtDraftBothSidesPanel::BuildTypeChoice(QARDialog* main) {
@@ -347,7 +374,6 @@ void QARPrtDraftBothSidesPanel::Connect() {
   const char* list = QARDlgSelectorList::GetListSelectNotification();
   for (const Wiring& wiring :
        {Wiring{side1_.faces.list, list, &QARPrtDraftBothSidesPanel::OnFaceListSelect},
-        Wiring{side1_.neutral.list, list, &QARPrtDraftBothSidesPanel::OnNeutralListSelect},
         Wiring{side2_.neutral.list, list, &QARPrtDraftBothSidesPanel::OnNeutral2Select},
         Wiring{side1_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
         Wiring{side2_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
@@ -357,9 +383,6 @@ void QARPrtDraftBothSidesPanel::Connect() {
         Wiring{side2_.selectionByNeutral, check, &QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange},
         Wiring{side1_.neutralPropagation, check, &QARPrtDraftBothSidesPanel::OnNeutralPropagationChange},
         Wiring{side2_.neutralPropagation, check, &QARPrtDraftBothSidesPanel::OnNeutralPropagationChange},
-        Wiring{partingEqualNeutral_, check, &QARPrtDraftBothSidesPanel::OnPartingEqNeutralCheck},
-        Wiring{side1_.pullDirAssociativity, check, &QARPrtDraftBothSidesPanel::OnPullDirAssociativityCheck},
-        Wiring{side2_.pullDirAssociativity, check, &QARPrtDraftBothSidesPanel::OnPullDirAssociativityCheck},
         Wiring{upStandard_, check, &QARPrtDraftBothSidesPanel::OnFirstSideStandardChange},
         Wiring{downStandard_, check, &QARPrtDraftBothSidesPanel::OnSecondSideStandardChange},
         Wiring{upReflect_, check, &QARPrtDraftBothSidesPanel::OnFirstSideReflectChange},
@@ -388,6 +411,18 @@ void QARPrtDraftBothSidesPanel::Connect() {
                                Wiring{limiting_.selector, replace, &Panel::OnLimitingReplace},
                                Wiring{limiting_.selector, close, &Panel::OnLimitingListClose}})
     if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+}
+
+void QARPrtDraftBothSidesPanel::ConnectSideOptions() {
+  using Panel = QARPrtDraftBothSidesPanel;
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  if (side1_.neutral.list)
+    AddAnalyseNotificationCB(side1_.neutral.list, QARDlgSelectorList::GetListSelectNotification(),
+                             &Panel::OnNeutralSelect, nullptr);
+  if (partingEqualNeutral_)
+    AddAnalyseNotificationCB(partingEqualNeutral_, check, &Panel::OnPartingEqualNeutralChange, nullptr);
+  for (QARDlgCheckButton* associativity : {side1_.pullDirAssociativity, side2_.pullDirAssociativity})
+    if (associativity) AddAnalyseNotificationCB(associativity, check, &Panel::OnPullDirAssociativityChange, nullptr);
 }
 
 void QARPrtDraftBothSidesPanel::ShowElements(Field& field, const QARListValQARISpecObject_var& elements) {
@@ -600,7 +635,7 @@ void QARPrtDraftBothSidesPanel::EnableOK() { SetOKSensitivity(QARDlgEnable); }
 
 int QARPrtDraftBothSidesPanel::GetSelectionByNeutral() { return IsChecked(side1_.selectionByNeutral) ? 1 : 0; }
 
-void QARPrtDraftBothSidesPanel::SetSelectionByNeutral(int on) { Check(side1_.selectionByNeutral, on != 0); }
+void QARPrtDraftBothSidesPanel::SetSelectionByNeutral(int on) { Check(side1_.selectionByNeutral, on != 0, 1); }
 
 void QARPrtDraftBothSidesPanel::SetSelectionByNeutralSensitivity(int sensitivity) {
   if (side1_.selectionByNeutral) side1_.selectionByNeutral->SetSensitivity(sensitivity);
@@ -695,7 +730,15 @@ void QARPrtDraftBothSidesPanel::SetPartingSensitivity(int sensitivity) {
 
 int QARPrtDraftBothSidesPanel::GetPartingEqualsNeutral() { return IsChecked(partingEqualNeutral_) ? 1 : 0; }
 
-void QARPrtDraftBothSidesPanel::SetPartingEqualsNeutral(int value) { Check(partingEqualNeutral_, value != 0); }
+void QARPrtDraftBothSidesPanel::SetPartingEqualsNeutral(int value) {
+  if (value < 1) {
+    Check(partingEqualNeutral_, false, 1);
+    return;
+  }
+  SetNeutralListFromDraft(1);
+  SetPartingFromDraft();
+  Check(partingEqualNeutral_, true, 1);
+}
 
 void QARPrtDraftBothSidesPanel::AddLimitingElement(QARISpecObject_var) {
   QARIPrtDraft_var sides(draft_);
@@ -705,7 +748,25 @@ void QARPrtDraftBothSidesPanel::AddLimitingElement(QARISpecObject_var) {
   ShowElements(limiting_, elements);
 }
 
-void QARPrtDraftBothSidesPanel::SelectLimitingLine(QARISpecObject_var element, int) { AddLimitingElement(element); }
+void QARPrtDraftBothSidesPanel::SelectLimitingLine(QARISpecObject_var element, int index) {
+  QARZVNUISelectorMulti* limiting = limiting_.selector;
+  if (!limiting) return;
+  int line = -1;
+  if (index == -1) {
+    for (int i = 1; i <= limiting->GetFeatureCount() && line < 0; ++i)
+      if (SameObject(limiting->GetFeature(i).get(), element.get())) line = i - 1;
+  } else if (limiting->GetFeatureCount() - index >= 0) {
+    line = limiting->GetFeatureCount() - index;
+  }
+  // Under the new look the list is filled again from the draft; under the older one too, since
+  // the field keeps the lines it is given and would go on showing the element the draft lost.
+  ShowElements(limiting_, QARListValQARISpecObject_var());
+  AddLimitingElement(element);
+  // The chosen line, refreshed, stays chosen.
+  if (!limiting_.list || line < 0 || line >= limiting->GetFeatureCount()) return;
+  limiting_.list->SetLine(NameOf(limiting->GetFeature(line + 1)), line, 0);
+  limiting_.list->SetSelect(&line, 1, 0);
+}
 
 int QARPrtDraftBothSidesPanel::GetSelectedPage() {
   if (!tabs_) return 0;
@@ -778,16 +839,6 @@ void QARPrtDraftBothSidesPanel::HighlightLimitingSelector() {
   HighlightFirstLine(limiting_.list);
 }
 
-void QARPrtDraftBothSidesPanel::ClearFieldFocus() {
-  for (Field* field : {&side1_.faces, &side1_.pullDir})
-    if (field->selector) field->selector->ClearSelect();
-}
-
-void QARPrtDraftBothSidesPanel::FocusFacesToDraft() {
-  ClearFieldFocus();
-  if (side1_.faces.selector) side1_.faces.selector->SetSelect();
-}
-
 // ---------------------------------------------------------------------------------------------
 // What the user's actions send
 // ---------------------------------------------------------------------------------------------
@@ -804,9 +855,9 @@ void QARPrtDraftBothSidesPanel::OnFaceListSelect(QARCommand*, QARNotification*, 
   Send(new QARPrtSelectElementNotification());
 }
 
-// A click in the neutral list asks for the neutral field, and for nothing else.
-void QARPrtDraftBothSidesPanel::OnNeutralListSelect(QARCommand*, QARNotification*, void*) {
+void QARPrtDraftBothSidesPanel::OnNeutralSelect(QARCommand*, QARNotification*, void*) {
   HighlightNeutralSelector();
+  Send(new QARPrtPartingEqNeutralNotification());
   Send(new QARPrtNeutralNotification());
 }
 
@@ -846,13 +897,19 @@ void QARPrtDraftBothSidesPanel::OnNeutralPropagationChange(QARCommand*, QARNotif
   Send(new QARPrtNeutralPropagationNotification());
 }
 
-void QARPrtDraftBothSidesPanel::OnPartingEqNeutralCheck(QARCommand*, QARNotification*, void*) {
+void QARPrtDraftBothSidesPanel::OnPartingEqualNeutralChange(QARCommand*, QARNotification*, void*) {
+  const int sensitivity = IsChecked(partingEqualNeutral_) ? QARDlgDisable : QARDlgEnable;
+  if (parting_.selector) parting_.selector->SetSensitivity(sensitivity);
+  SetPartingSensitivity(sensitivity);
   Send(new QARPrtPartingEqNeutralNotification());
 }
 
 // The command reads the button of the side whose page is shown, the one the user changed.
-void QARPrtDraftBothSidesPanel::OnPullDirAssociativityCheck(QARCommand*, QARNotification*, void*) {
-  Send(new QARPrtPullDirAssociativityNotification());
+void QARPrtDraftBothSidesPanel::OnPullDirAssociativityChange(QARCommand*, QARNotification*, void*) {
+  if (IsChecked(side1_.pullDirAssociativity))
+    Send(new QARPrtPullDirAssociativityNotification(0));
+  else
+    Send(new QARPrtPullDirNoAssociativityNotification());
 }
 
 void QARPrtDraftBothSidesPanel::FirstSideTypeChanged(bool standard) {

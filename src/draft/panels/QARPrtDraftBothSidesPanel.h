@@ -33,6 +33,8 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   QARString GetResourceFilename(int index) const override;
 
   // ---- The operations the command and the derived panel work the panel with, in their order ----
+  // Help goes to OnHelp, Cancel and the window's close to OnCancel.
+  virtual void InitializePanel();
   // Makes the controls that a derived panel did not make first, and connects them.
   virtual void Build();
   // Hands notification to the transaction-end cleaner and sends it to the father command; nothing
@@ -43,11 +45,15 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   // As OnFaceListSelect; no control of this panel is connected to it.
   virtual void OnElementListSelect(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnPullDirSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // The associativity of side 1 checked or not, as the command reads it from the button.
+  virtual void OnPullDirAssociativityChange(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnSelectionByNeutralChange(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnLimitingSelect(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnPartingEqNeutral2Change(QARCommand*, QARNotification*, void*) {}
   virtual void OnBothSidesOption(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnPartingSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // A click in side 1's neutral field passes on the parting option, then asks for the field.
+  virtual void OnNeutralSelect(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnNeutral2Select(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnNeutralPropagationChange(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnModeSelect(QARCommand* sender, QARNotification* notification, void* data);
@@ -70,6 +76,8 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   // The neutral elements of side 1 as the draft holds them.
   virtual void RefillNeutralList();
   virtual void SetPullDirAssociativity(int value, int side);
+  // On, the button shows side 1's neutral elements and the parting element first; the button's
+  // change is told as the user's is.
   virtual void SetPartingEqualsNeutral(int value);
   // 1: both sides standard.
   virtual void SetDefaultSideTypes(int value);
@@ -78,7 +86,13 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   virtual void ReservedPanelHook2() {}
   virtual void ClearParting();
   virtual void AddLimitingElement(QARISpecObject_var element);
+  // Index -1 chooses the element's line, another the line index from the end; the list is filled
+  // again from the draft.
   virtual void SelectLimitingLine(QARISpecObject_var element, int index);
+  // The dialog's Help, passed on to the command.
+  virtual void OnHelp(QARCommand* sender, QARNotification* notification, void* data);
+  // Cancel and the window's close hide the panel and end the command as Cancel does.
+  virtual void OnCancel(QARCommand* sender, QARNotification* notification, void* data);
   // Side 1's variable table shows under its button.
   virtual void OnShowVariable(QARCommand* sender, QARNotification* notification, void* data);
   virtual double GetAngleValue(int side);
@@ -103,11 +117,13 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   virtual void SetPartingSensitivity(int sensitivity);
   virtual void SetPartingEqNeutralFrameSensitivity(int) {}
   virtual void SetBothSidesCheckSensitivity(int) {}
+  // The button's change is told as the user's is.
   virtual void SetSelectionByNeutral(int on);
   virtual void SetSelectionByNeutralSensitivity(int sensitivity);
   // The warning beside the side's neutral field.
   virtual void HideNeutralIcon(int side);
   virtual void ShowNeutralIcon(int side);
+  // At most one field is lit (both pulling-direction fields together), and the next pick goes there.
   virtual void ClearSelectorHighlights();
   virtual void HighlightFaceSelector();
   virtual void HighlightPartingSelector();
@@ -174,9 +190,8 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   virtual void SetAddRemoveSensitivity(int) {}
 
   // ---- Further handlers of the fields --------------------------------------------------------------
-  void OnNeutralListSelect(QARCommand* sender, QARNotification* notification, void* data);
-  void OnPartingEqNeutralCheck(QARCommand* sender, QARNotification* notification, void* data);
-  void OnPullDirAssociativityCheck(QARCommand* sender, QARNotification* notification, void* data);
+  // The parting field is shut while the parting element is the neutral one.
+  void OnPartingEqualNeutralChange(QARCommand* sender, QARNotification* notification, void* data);
   // The pulling-direction arrow follows the side whose page is shown.
   void OnTabSelect(QARCommand* sender, QARNotification* notification, void* data);
   // The list panels of the neutral and limiting fields, as those of the faces field.
@@ -186,11 +201,6 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   void OnLimitingReplace(QARCommand* sender, QARNotification* notification, void* data);
   void OnNeutralListClose(QARCommand* sender, QARNotification* notification, void* data);
   void OnLimitingListClose(QARCommand* sender, QARNotification* notification, void* data);
-  // The selection focus: at most one selector field has it, and the next pick goes there.
-  // ClearFieldFocus takes it from the faces and pulling-direction fields; FocusFacesToDraft gives
-  // it to the faces field.
-  virtual void ClearFieldFocus();
-  void FocusFacesToDraft();
 
  protected:
   // A field: its selector frame and the list of what it holds.
@@ -239,8 +249,10 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   QARDlgFrame* StartBuild();
   // The fields of side 1 in sidePage, the parting and limiting elements in partingPage.
   void BuildSideOneFields(QARDialog* sidePage, QARDialog* partingPage);
-  // The connections of every control made.
+  // The connections of every control made, and those of the options only the both-sides layout
+  // connects itself (the derived panel connects its own).
   void Connect();
+  void ConnectSideOptions();
   // Side 1's fields, or side 2's (nullptr for another side, or side 2 on a panel without it).
   SideFields* FieldsOf(int side);
 

@@ -276,12 +276,55 @@ void QARPrtDraftPanel::LabelLastFreePoint() {
   }
 }
 
-void QARPrtDraftPanel::ClearFieldFocus() {
-  QARPrtDraftBothSidesPanel::ClearFieldFocus();
+void QARPrtDraftPanel::ClearSelectorHighlights() {
+  QARPrtDraftBothSidesPanel::ClearSelectorHighlights();
   if (IsStandardOrVariable() && side1_.neutral.selector) side1_.neutral.selector->ClearSelect();
   UnhighlightPointSelector();
-  for (Field* field : {&limiting_, &parting_})
+  for (Field* field : {&side1_.faces, &side1_.pullDir, &limiting_, &parting_})
     if (field->selector) field->selector->ClearSelect();
+}
+
+void QARPrtDraftPanel::Focus(const Field& field) {
+  if (field.selector) field.selector->SetSelect();
+}
+
+void QARPrtDraftPanel::HighlightFaceSelector() {
+  QARPrtDraftBothSidesPanel::HighlightFaceSelector();
+  Focus(side1_.faces);
+}
+
+void QARPrtDraftPanel::HighlightNeutralSelector() {
+  QARPrtDraftBothSidesPanel::HighlightNeutralSelector();
+  Focus(side1_.neutral);
+}
+
+void QARPrtDraftPanel::HighlightPartingSelector() {
+  QARPrtDraftBothSidesPanel::HighlightPartingSelector();
+  Focus(parting_);
+}
+
+void QARPrtDraftPanel::HighlightPullDirSelectors() {
+  QARPrtDraftBothSidesPanel::HighlightPullDirSelectors();
+  Focus(side1_.pullDir);
+}
+
+void QARPrtDraftPanel::HighlightLimitingSelector() {
+  QARPrtDraftBothSidesPanel::HighlightLimitingSelector();
+  Focus(limiting_);
+}
+
+void QARPrtDraftPanel::OnNeutralListSelect(QARCommand*, QARNotification*, void*) {
+  HighlightNeutralSelector();
+  Send(new QARPrtNeutralNotification());
+}
+
+void QARPrtDraftPanel::OnPartingEqNeutralCheck(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtPartingEqNeutralNotification());
+}
+
+// The command reads the button itself.
+void QARPrtDraftPanel::OnPullDirAssociativityCheck(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtPullDirAssociativityNotification(0));
 }
 
 void QARPrtDraftPanel::ShowNeutralIcon(int) {
@@ -298,13 +341,8 @@ void QARPrtDraftPanel::HideNeutralIcon(int) {
   side1_.neutralIcon->SetVisibility(QARDlgHide);
 }
 
-void QARPrtDraftPanel::FocusNeutral() {
-  ClearFieldFocus();
-  if (side1_.neutral.selector) side1_.neutral.selector->SetSelect();
-}
-
 void QARPrtDraftPanel::HighlightPointSelector() {
-  ClearFieldFocus();
+  ClearSelectorHighlights();
   if (points_.selector) points_.selector->SetSelect();
 }
 

@@ -70,19 +70,29 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   void SetBothSidesCheckSensitivity(int sensitivity) override;
   void OnDraftFormChange(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnAddRemoveOptionSelect(QARCommand* sender, QARNotification* notification, void* data);
-  // The selection focus also leaves the neutral (standard and variable drafts), points, parting
-  // and limiting fields; it is given to the neutral or the points field.
-  void ClearFieldFocus() override;
+  // A field lit also holds the selection focus, which the faces, pulling-direction, neutral
+  // (standard and variable drafts), points, parting and limiting fields lose when it goes.
+  void ClearSelectorHighlights() override;
+  void HighlightFaceSelector() override;
+  void HighlightNeutralSelector() override;
+  void HighlightPartingSelector() override;
+  void HighlightPullDirSelectors() override;
+  void HighlightLimitingSelector() override;
+  // The panel's own handlers: a click in the neutral field asks for it alone; the parting option
+  // and the associativity are passed on.
+  void OnNeutralListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPartingEqNeutralCheck(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPullDirAssociativityCheck(QARCommand* sender, QARNotification* notification, void* data);
   // The warning beside the neutral field takes its place in the field's row while side 1 has no
   // neutral element, and leaves the row otherwise; the panel has side 1 only: the side is not read.
   void ShowNeutralIcon(int side) override;
   void HideNeutralIcon(int side) override;
-  void FocusNeutral();
   void HighlightPointSelector() override;
   void UnhighlightPointSelector() override;
 
  private:
   bool IsStandardOrVariable() const { return draftType_ == 0 || draftType_ == 5; }
+  static void Focus(const Field& field);
   // The points row of the main frame, under the faces row.
   int PointsRow() const { return IsInPartContext() ? 3 : 4; }
   void BuildMainPart(QARDlgFrame* main);

@@ -321,11 +321,17 @@ void QARPrtDraftPanel::OpenMoreForUsedOptions() {
 void QARPrtDraftPanel::ConnectOwnControls() {
   using Panel = QARPrtDraftPanel;
   const char* combo = QARDlgCombo::GetComboSelectNotification();
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  if (side1_.neutral.list)
+    AddAnalyseNotificationCB(side1_.neutral.list, QARDlgSelectorList::GetListSelectNotification(),
+                             &Panel::OnNeutralListSelect, nullptr);
+  if (partingEqualNeutral_)
+    AddAnalyseNotificationCB(partingEqualNeutral_, check, &Panel::OnPartingEqNeutralCheck, nullptr);
+  if (side1_.pullDirAssociativity)
+    AddAnalyseNotificationCB(side1_.pullDirAssociativity, check, &Panel::OnPullDirAssociativityCheck, nullptr);
   if (propagationCombo_)
     AddAnalyseNotificationCB(propagationCombo_, combo, &Panel::OnNeutralPropagationChange, nullptr);
-  if (bothSides_)
-    AddAnalyseNotificationCB(bothSides_, QARDlgCheckButton::GetChkBModifyNotification(), &Panel::OnBothSidesOption,
-                             nullptr);
+  if (bothSides_) AddAnalyseNotificationCB(bothSides_, check, &Panel::OnBothSidesOption, nullptr);
   if (formCombo_) AddAnalyseNotificationCB(formCombo_, combo, &Panel::OnDraftFormChange, nullptr);
   if (materialCombo_) AddAnalyseNotificationCB(materialCombo_, combo, &Panel::OnAddRemoveOptionSelect, nullptr);
   // The host's radios tell only the one the user clicked.

@@ -219,14 +219,18 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // picked edge where the pointer met it, made a child of the fillet. An edge the fillet's ribbon
   // runs along without being one of its objects joins them first. Raises the input error of an
   // edge that cannot take one: none picked or off the ribbons ("PrtFilletInp3"), a fillet along
-  // intersection edges ("PrtFilletInp52"), a closed chain with a single end ("PrtFilletInp25").
+  // intersection edges ("PrtFilletInp52"), one of the fillet's own edges where its result holds no
+  // ribbon ("PrtFilletInp43"), a closed chain with a single end ("PrtFilletInp25").
   QARISpecObject_var MakeLimitingPointOnEdge(QARPathElement* picked);
   // A point made for a pick the fillet then refused leaves the fillet again.
   void ForgetLimitingPoint(const QARISpecObject_var& point);
   // A shape-design point picked to limit an edge fillet must lie on one of its ribbons: an edge
   // of the ribbon under it that is none of the fillet's edges joins them. Raises "PrtFilletInp3"
-  // when no ribbon lies under the point.
+  // when no ribbon lies under the point, "PrtFilletInp43" when the edge under it is one of the
+  // fillet's own where its result holds no ribbon.
   void LayPointOnFillet(const QARISpecObject_var& point);
+  // Raises "PrtFilletInp43" when edge is one of the fillet's own edges to fillet.
+  void RefuseOwnEdge(const QARCell* edge);
   // The edge access designates, featurized, joins the fillet's edges (raises "PrtFilletInp3"
   // when it cannot); the new edge feature.
   QARISpecObject_var JoinEdgeToFillet(const QARIBRepAccess_var& access);

@@ -49,6 +49,14 @@ QARISpecObject_var LimitingElementOf(QARBaseUnknown* leaf) {
   return QARISpecObject_var(leaf);
 }
 
+// What a pick that valued agent gives as limiting element: its leaf, but the father element of a
+// face's path that the agent reports already used.
+QARBaseUnknown* PickedLimitingObject(const QARPathElementAgent& agent, const QARPathElement& picked) {
+  QARBaseUnknown* leaf = picked.GetLeafElement();
+  if (QARIRSur_var(leaf) && agent.IsValueAlreadyUsed() && picked.GetSize() > 1) return picked[picked.GetSize() - 2];
+  return leaf;
+}
+
 // Where a limiting point lies: a point on an edge where it evaluates, a featurized vertex at its
 // vertex. False for any other element, or a point that cannot be placed.
 bool PlaceOfLimitingPoint(const QARISpecObject_var& element, QARMathPoint& at) {
@@ -257,7 +265,7 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
   try {
     element = !picked       ? nullptr
               : pointOnEdge ? MakeLimitingPointOnEdge(picked.get())
-                            : LimitingElementOf(picked->GetLeafElement());
+                            : LimitingElementOf(PickedLimitingObject(*agent, *picked));
   } catch (QARError* error) {
     InitializePartingAgent();
     ManageError(error);

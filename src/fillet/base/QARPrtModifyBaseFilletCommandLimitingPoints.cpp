@@ -2,6 +2,7 @@
 // pointer met the edge.
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
+#include "fillet/services/FilletElementCells.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -65,6 +66,7 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
   QARISpecObject_var support;
   try {
     if (!GetFilletRibbonEdge(QARIREdge_var(access.get()))) {
+      RefuseOwnEdge(edge);
       // An edge the fillet's ribbon runs along without being one of its objects joins them.
       if (!GetRibbonForBrep(GetFillet(), access)) Refuse(0x20003, "PrtFilletInp3");
       added = JoinEdgeToFillet(access);
@@ -91,7 +93,13 @@ void QARPrtModifyBaseFilletCommand::LayPointOnFillet(const QARISpecObject_var& p
   const QARIBRepAccess_var under = GetBRepUnderPoint(GetFillet(), point);
   if (!GetRibbonForBrep(GetFillet(), under)) Refuse(0x20003, "PrtFilletInp3");
   if (GetFilletRibbonEdge(QARIREdge_var(under.get()))) return;
+  RefuseOwnEdge(under->GetCell());
   AnnounceJoinedEdge(JoinEdgeToFillet(under));
+}
+
+// An edge the fillet fillets, where its result holds no ribbon yet, carries no point.
+void QARPrtModifyBaseFilletCommand::RefuseOwnEdge(const QARCell* edge) {
+  if (IsResolvedFilletEdge(GetFillet(), edge)) Refuse(0x20043, "PrtFilletInp43");
 }
 
 QARISpecObject_var QARPrtModifyBaseFilletCommand::JoinEdgeToFillet(const QARIBRepAccess_var& access) {

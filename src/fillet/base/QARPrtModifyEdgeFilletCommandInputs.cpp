@@ -246,13 +246,9 @@ QARIMfBRepFeature_var QARPrtModifyEdgeFilletCommand::GetFilletRibbonEdge(const Q
   const QARListValQARISpecObject_var objects = fillet->GetEdges();
   for (int i = 1; i <= objects.Size(); ++i) {
     QARIMfBRep_var designation(objects[i].get());
-    if (!designation) continue;
-    QARListValQARBaseUnknown_var elements;
-    designation->GetBRepElements(elements);
-    for (int j = 1; j <= elements.Size(); ++j) {
-      QARIBRepAccess_var access(elements[j].get());
-      if (access && std::find(wanted.begin(), wanted.end(), access->GetCell()) != wanted.end()) return designation;
-    }
+    if (designation && std::any_of(wanted.begin(), wanted.end(),
+                                   [&](const QARCell* cell) { return QARFilletObjectCarriesEdge(objects[i], cell); }))
+      return designation;
   }
   return nullptr;
 }

@@ -1,6 +1,8 @@
 // The cells of fillet elements.
 #include "fillet/services/FilletElementCells.h"
 
+#include <algorithm>
+
 #include "qar/features/draftfillet.h"
 
 std::vector<QARCell*> DesignatedCells(const QARISpecObject_var& element) {
@@ -36,4 +38,17 @@ QAREdge* FilletEdgeAt(const QARISpecObject_var& fillet, const QARVertex& vertex)
           edge && (edge->GetStartVertex() == &vertex || edge->GetEndVertex() == &vertex))
         return edge;
   return nullptr;
+}
+
+bool IsResolvedFilletEdge(const QARISpecObject_var& fillet, const QARCell* edge) {
+  QARIEdgeFillet_var edgeFillet(fillet);
+  if (!edgeFillet || !edge) return false;
+  const QARListValQARISpecObject_var objects = edgeFillet->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const QARIMfBRep_var designation(objects[i]);
+    if (!designation || FAILED(designation->IsAvailable())) continue;
+    const std::vector<QARCell*> cells = DesignatedCells(objects[i]);
+    if (std::find(cells.begin(), cells.end(), edge) != cells.end()) return true;
+  }
+  return false;
 }

@@ -1,5 +1,6 @@
 // The cells a fillet's element designates: the cells of a featurized element (QARIMfBRep), else
-// the faces of a geometrical element's result; and the fillet edge that holds a vertex.
+// the faces of a geometrical element's result; the fillet edge that holds a vertex, and whether an
+// edge is one of the fillet's own.
 #pragma once
 
 #include <vector>
@@ -13,3 +14,6 @@ std::vector<QARCell*> DesignatedCells(const QARISpecObject_var& element);
 std::vector<QARFace*> ElementFaces(const QARISpecObject_var& element);
 // The edge of the edge fillet's edges to fillet that ends at vertex (null when none does).
 QAREdge* FilletEdgeAt(const QARISpecObject_var& fillet, const QARVertex& vertex);
+// Whether edge is one of the edge fillet's edges to fillet: an object of the fillet that still
+// resolves in the model designates it.
+bool IsResolvedFilletEdge(const QARISpecObject_var& fillet, const QARCell* edge);

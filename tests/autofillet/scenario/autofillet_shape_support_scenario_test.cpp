@@ -3,7 +3,7 @@
 // and leaves OK and Preview as they were (waiting in the classic panel, which starts them so; the
 // widget's own start request reaches no command, so its dialog starts them offered), a face of a
 // surface gives the support and the first functional face, and the fillet edited afterwards holds
-// them (and, with the widget, starts again on its support field). A surface picked on the support
+// them and starts again on its support field. A surface picked on the support
 // field gives the support alone and goes on to the functional faces.
 #include <gtest/gtest.h>
 
@@ -115,9 +115,7 @@ TEST_P(AutoFilletShapeSupportScenarioTest, ARefusedFaceLeavesOKWaitingForTheSupp
 
   ASSERT_TRUE(user->Edit(QARISpecObject_var(AutoFillet())->GetName().str()));
   ASSERT_TRUE(Current());
-  if (Widget()) {
-    EXPECT_EQ(State(), "SuppSurfState");
-  }
+  EXPECT_EQ(State(), "SuppSurfState");
   EXPECT_EQ(FunctionalFaces(), 1);
   EXPECT_TRUE(AutoFillet()->GetSupportSurface());
   EXPECT_TRUE(OkEnabled());
@@ -140,9 +138,7 @@ TEST_P(AutoFilletShapeSupportScenarioTest, ASurfacePickedOnTheSupportFieldGoesOn
   user->OK();
   EXPECT_FALSE(Current());
   ASSERT_TRUE(user->Edit(QARISpecObject_var(AutoFillet())->GetName().str()));
-  if (Widget()) {
-    EXPECT_EQ(State(), "SuppSurfState");
-  }
+  EXPECT_EQ(State(), "SuppSurfState");
   user->Cancel();
 }
 

@@ -11,6 +11,7 @@
 #include "draft/launchers/QARPrtDraftBothSidesCreateCom.h"
 #include "draft/panels/QARPrtDraftBothSidesPanel.h"
 #include "qar/dialog.h"
+#include "qar/settings.h"
 #include "qar/zvnselector.h"
 
 namespace {
@@ -51,6 +52,15 @@ class DraftBothSidesPanelScenario : public DraftScenarioTest {
     user->Select("NeutralCont/Editor", "0");
     for (const char* face : {"Front", "Left", "Back"}) user->PickCell("face", face);
     return faces;
+  }
+
+  // The three faces, limited by the top and right faces picked in the limiting field.
+  QARZVNUISelectorMulti* TopAndRightLimiting() {
+    if (!ThreeFaces()) return nullptr;
+    user->Select("LimitingSelectorList/Editor", "0");
+    user->PickCell("face", "Top");
+    user->PickCell("face", "Right");
+    return Find<QARZVNUISelectorMulti>("LimitingSelectorList");
   }
 
   QARPrtDraftModifyCom* command_ = nullptr;
@@ -139,11 +149,7 @@ namespace {
 // A limiting element removed from its list leaves the list showing what the draft keeps.
 TEST_F(DraftBothSidesPanelScenario, ARemovedLimitingElementLeavesTheList) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(ThreeFaces());
-  user->Select("LimitingSelectorList/Editor", "0");
-  user->PickCell("face", "Top");
-  user->PickCell("face", "Right");
-  auto* limiting = Find<QARZVNUISelectorMulti>("LimitingSelectorList");
+  QARZVNUISelectorMulti* limiting = TopAndRightLimiting();
   ASSERT_TRUE(limiting);
   ASSERT_EQ(limiting->GetFeatureCount(), 2);
   ASSERT_TRUE(limiting->PushBag());
@@ -178,6 +184,146 @@ TEST_F(DraftBothSidesPanelScenario, TheSecondSideFollowsATypedAngleInTheReplayTo
   user->OK();
   ASSERT_FALSE(Running());
   ExpectJournalReplays();
+}
+
+}  // namespace
+
+namespace {
+
+// The selector fields whose list is lit (a line chosen), among those of the both-sides panel.
+Strings LitFields(QARPrtDraftBothSidesPanel& panel) {
+  Strings lit;
+  for (const char* name : {"NeutralCont", "NeutralElts", "NeutralElts2", "PullDirCombo", "PullDirCombo2", "PartingCont",
+                           "LimitingSelectorList"}) {
+    QARDialog* field = panel.FindDialog(name);
+    auto* list = field ? dynamic_cast<QARDlgSelectorList*>(field->FindDialog("Editor")) : nullptr;
+    if (list && list->GetSelectCount() > 0) lit.emplace_back(name);
+  }
+  return lit;
+}
+
+// Cancel, the window's close and Help: the two first hide the panel and end the command as Cancel
+// does, the draft going with it; Help leaves it running.
+TEST_F(DraftBothSidesPanelScenario, TheWindowsCloseEndsTheDraftAsCancelDoesAndHelpLeavesItRunning) {
+  enum class Gesture { Cancel, Close, Help };
+  for (const Gesture gesture : {Gesture::Cancel, Gesture::Close, Gesture::Help}) {
+    SCOPED_TRACE(static_cast<int>(gesture));
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ThreeFaces());
+    ASSERT_EQ(Drafts().size(), 1u);
+    if (gesture == Gesture::Close) panel_->CloseWindow();
+    const bool pushed = gesture == Gesture::Cancel ? panel_->PushCancel()
+                        : gesture == Gesture::Help ? panel_->PushHelp()
+                                                   : true;
+    EXPECT_TRUE(pushed);
+    QARProcessDelayedDestructions();
+    if (gesture == Gesture::Help) {
+      ASSERT_TRUE(Running());
+      EXPECT_EQ(panel_->GetVisibility(), QARDlgShow);
+      user->Cancel();
+      QARProcessDelayedDestructions();
+    }
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(Drafts().empty());
+  }
+}
+
+// A click in side 1's neutral field lights it alone and the next pick is side 1's neutral element;
+// the parting option the click passes on first leaves the draft's as it was.
+TEST_F(DraftBothSidesPanelScenario, AClickInTheFirstNeutralFieldLightsItAloneAndTakesTheNextPick) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(ThreeFaces());
+  const int option = QARIPrtDraft_var(Draft())->GetPartingOption();
+  user->Select("NeutralElts/Editor", "0");
+  EXPECT_EQ(LitFields(*panel_), Strings{"NeutralElts"});
+  EXPECT_EQ(std::string(command_->GetCurrentStateName()), "NeutralElement");
+  EXPECT_EQ(QARIPrtDraft_var(Draft())->GetPartingOption(), option);
+  user->PickCell("face", "Bottom");
+  EXPECT_EQ(Labels(Draft()->GetNeutralElements(1)), Strings{"Bottom"});
+  EXPECT_TRUE(Labels(Draft()->GetNeutralElements(2)).empty());
+  user->Cancel();
+}
+
+// Unchecking side 1's associativity drops side 1's pulling-direction element and shuts the
+// button; checking it again changes nothing of the draft.
+TEST_F(DraftBothSidesPanelScenario, UncheckingTheAssociativityDropsTheSidesPullingDirectionElement) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(ThreeFaces());
+  user->Select("PullDirCombo/Editor", "0");
+  user->PickCell("face", "Right");
+  ASSERT_TRUE(Draft()->GetPullingDirectionElement(1));
+  ASSERT_TRUE(Checked("PullDirAssociativity"));
+  ASSERT_EQ(Find<QARDialog>("PullDirAssociativity")->GetSensitivity(), QARDlgEnable);
+  user->Check("PullDirAssociativity", false);
+  EXPECT_FALSE(Draft()->GetPullingDirectionElement(1));
+  EXPECT_EQ(Find<QARDialog>("PullDirAssociativity")->GetSensitivity(), QARDlgDisable);
+  EXPECT_TRUE(Running());
+  user->Cancel();
+}
+
+// An edited draft shows its parting-equals-neutral option and its selection by neutral as it holds
+// them, with what goes with each, and the edit starts where an edit starts.
+TEST_F(DraftBothSidesPanelScenario, AnEditShowsThePartingOptionAndTheSelectionByNeutralOfTheDraft) {
+  struct Case {
+    bool partingEqualsNeutral;
+    bool byNeutral;
+  };
+  for (const Case& c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(std::to_string(c.partingEqualsNeutral) + std::to_string(c.byNeutral));
+    Restart();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ThreeFaces());
+    user->Select("NeutralElts/Editor", "0");
+    user->PickCell("face", "Bottom");
+    user->Select("BoiteAOnglet", "PartingPage");
+    user->Check("PartingEqualNeutralCheckBtn", false);
+    user->OK();
+    ASSERT_FALSE(Running());
+    QARSpecObject* draft = Drafts().back();
+    QARIPrtDraft_var(draft)->SetPartingOption(c.partingEqualsNeutral ? 1 : 0);
+    QARIPrtDraft_var(draft)->SetSelectionByNeutral(c.byNeutral ? 1 : 0);
+    ASSERT_TRUE(user->Edit(draft->GetName().str()));
+    command_ = Running();
+    ASSERT_TRUE(command_);
+    panel_ = dynamic_cast<QARPrtDraftBothSidesPanel*>(command_->GiveMyPanel());
+    ASSERT_TRUE(panel_);
+    const std::string state = command_->GetCurrentStateName();
+    EXPECT_EQ(Checked("PartingEqualNeutralCheckBtn"), c.partingEqualsNeutral);
+    EXPECT_EQ(Find<QARDialog>("PartingCont")->GetSensitivity(), c.partingEqualsNeutral ? QARDlgDisable : QARDlgEnable);
+    EXPECT_EQ(Checked("SelectionByNeutral"), c.byNeutral);
+    EXPECT_EQ(Find<QARDialog>("NeutralCont")->GetSensitivity(), c.byNeutral ? QARDlgDisable : QARDlgEnable);
+    auto* neutrals = Find<QARZVNUISelectorMulti>("NeutralElts");
+    ASSERT_TRUE(neutrals);
+    EXPECT_EQ(neutrals->GetFeatureCount(), 1);
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(std::string(command_->GetCurrentStateName()), state) << "nothing the panel raised moved the edit";
+    EXPECT_EQ(QARIPrtDraft_var(draft)->GetPartingOption(), c.partingEqualsNeutral ? 1 : 0);
+    EXPECT_EQ(QARIPrtDraft_var(draft)->GetSelectionByNeutral(), c.byNeutral ? 1 : 0);
+    user->Cancel();
+  }
+}
+
+// Under the new look a limiting element removed from the draft leaves its list showing the draft's
+// limiting elements.
+TEST_F(DraftBothSidesPanelScenario, UnderTheNewLookTheLimitingListIsRefilledFromTheDraft) {
+  struct Restore {
+    int saved = prt_ui_modification;
+    ~Restore() { prt_ui_modification = saved; }
+  } restore;
+  prt_ui_modification = 1;
+  ASSERT_TRUE(Start());
+  QARZVNUISelectorMulti* limiting = TopAndRightLimiting();
+  ASSERT_TRUE(limiting);
+  ASSERT_EQ(limiting->GetFeatureCount(), 2);
+  // Picked again, the top face leaves the draft.
+  user->PickCell("face", "Top");
+  QARListValQARISpecObject_var kept;
+  std::vector<int> orientations;
+  Draft()->GetLimitingElements(kept, orientations);
+  ASSERT_EQ(Labels(kept), Strings{"Right"});
+  ASSERT_EQ(limiting->GetFeatureCount(), 1);
+  EXPECT_EQ(limiting->GetFeature(1).get(), kept[1].get());
+  user->Cancel();
 }
 
 }  // namespace

@@ -235,6 +235,19 @@ class QARPropagationControl {
 // its edges to keep left out) holds the edge's cell; null when none does, or for another element.
 // An object whose cells its support no longer makes has no ribbon.
 QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element);
+// Whether object, one of an edge fillet's objects to fillet, carries edge, an edge of the fillet's
+// result: the edge belongs to the ribbon the fillet's result holds along the object (the modeler
+// answers it from the result's names). The stand-in's ribbon runs along the cells the object
+// designates, unless a test said where the result holds it (QARFilletRibbonControl).
+bool QARFilletObjectCarriesEdge(const QARISpecObject_var& object, const QARCell* edge);
+// What a test makes the result of an edge fillet hold.
+class QARFilletRibbonControl {
+ public:
+  // From now on the ribbon the result holds along object runs along edges, in place of the
+  // object's own cells; none: the result holds no ribbon there (the fillet was not computed with
+  // it yet). The session's reset forgets it.
+  static void SetRibbonEdges(const QARISpecObject_var& object, const QARListPtrQARCell& edges);
+};
 // The ribbons of an edge fillet, in the list attribute under QARKeySetVelmor::GetKeyFilletRibbonList
 // (qar/profileservices.h): one per object to fillet, in the objects' order. A ribbon ("EdgeRibbon")
 // holds its object as its edge ("Edges"). The ribbons of a fillet of variable radius (radius kind 1)
