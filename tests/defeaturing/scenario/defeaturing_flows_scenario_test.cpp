@@ -211,6 +211,57 @@ TEST_P(DefeaturingFlowsTest, AVolumeDefeaturingWaitsForItsVolumeThenKeepsItAndRe
   ExpectTheJournalReplays(true);
 }
 
+// A fillet filter's wall thickness: switched on, its field and sub-activity are offered; the
+// sub-activity on makes its parameter's access 1 and, in the widget, hides the field; the filter
+// kept and the feature made, the journal replays every switch.
+TEST_P(DefeaturingFlowsTest, AFilletFiltersWallThicknessSwitchedOnWithItsSubActivityReplays) {
+  StartCreation();
+  AddFilter(kFillet);
+  ASSERT_TRUE(FilterEditRunning());
+  const SingleControls single = Single("WallMaxThickness");
+  OpenMore();
+  user->Check(single.activity, true);
+  EXPECT_TRUE(FieldOffered(single.field));
+  user->Check(single.subActivity, true);
+  QARIQvoParm_var parameter(FilterAt(1)->GetObject("WallMaxThickness"));
+  ASSERT_TRUE(parameter);
+  EXPECT_EQ(parameter->GetUserAccessMode(), 1);
+  if (Widget()) {
+    EXPECT_FALSE(FieldOffered(single.field)) << "the value is automatic: its field goes";
+  }
+  user->OK();
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(FilterAt(1)->GetInteger("WallMaxThickness.On"), 1);
+  ExpectTheJournalReplays();
+}
+
+// The widget's remove-all: every filter goes at once, OK and Preview are withdrawn; a filter added
+// again brings them back; OK makes the feature, and the journal replays it.
+TEST_P(DefeaturingFlowsTest, TheWidgetsRemoveAllTakesEveryFilterThenANewOneIsKeptAndReplays) {
+  if (!Widget()) GTEST_SKIP() << "the classic panel removes the rows selected";
+  StartCreation();
+  AddFilter(kHole);
+  user->OK();
+  AddFilter(kFillet);
+  user->OK();
+  ASSERT_EQ(ListedFilters().size(), 2u);
+  user->Click("RemoveAllBtn");
+  EXPECT_EQ(FilterCount(), 0);
+  EXPECT_TRUE(ListedFilters().empty());
+  EXPECT_FALSE(OKSensitive());
+  EXPECT_FALSE(PreviewSensitive());
+  AddFilter(kChamfer);
+  user->OK();
+  EXPECT_EQ(ListedFilters().size(), 1u);
+  EXPECT_TRUE(OKSensitive());
+  user->OK();
+  EXPECT_FALSE(Running());
+  ASSERT_EQ(FilterCount(), 1);
+  EXPECT_TRUE(FilterAt(1)->IsSubTypeOf(kChamfer));
+  ExpectTheJournalReplays();
+}
+
 // A feature made below level 10 of its modification: a logo filter asked for is kept at once,
 // without a panel of its own, and the main panel lists it.
 TEST_P(DefeaturingFlowsTest, ALogoFilterBelowLevelTenIsKeptAtOnceWithoutItsPanel) {
