@@ -9,7 +9,6 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
-#include "qar/commandheader.h"
 #include "qar/dialog.h"
 #include "qar/dlgmenus.h"
 #include "qar/dlgmultilist.h"
@@ -104,11 +103,10 @@ void QARPrtHoleAnalysisPanelDlg::Initialize() {
   if (!list_) return;
   using P = QARPrtHoleAnalysisPanelDlg;
   AddAnalyseNotificationCB(list_, QARDlgMultiList::GetListSelectNotification(), &P::OnListSelect, nullptr);
-  AddAnalyseNotificationCB(centerItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnContextualItem,
-                           reinterpret_cast<void*>(1));
-  AddAnalyseNotificationCB(reframeItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::OnContextualItem,
-                           reinterpret_cast<void*>(2));
-  AddAnalyseNotificationCB(menu_, QARDlgContextualMenu::GetVisibilityNotification(), &P::OnListSelect,
+  for (const auto item : {AnalysisViewMenu::kCenterGraph, AnalysisViewMenu::kReframeOn})
+    AddAnalyseNotificationCB(viewMenu_.ItemOf(item), QARDlgPushItem::GetMenuIActivateNotification(),
+                             &P::OnContextualItem, reinterpret_cast<void*>(static_cast<intptr_t>(item)));
+  AddAnalyseNotificationCB(viewMenu_.Menu(), QARDlgContextualMenu::GetVisibilityNotification(), &P::OnListSelect,
                            reinterpret_cast<void*>(3));
   AddAnalyseNotificationCB(diameter_.box, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnClickDiameterChkBx,
                            nullptr);
@@ -195,29 +193,13 @@ void QARPrtHoleAnalysisPanelDlg::BuildList(QARDlgFrame* main) {
   list_->SetColumnTextWidth(0, 9);
   list_->SetColumnTextWidth(1, 11);
   list_->SetSensitivity(QARDlgDisable);
-  BuildContextualMenu();
-}
-
-// The two view items take their title and icon from the workbench's headers of the same role.
-void QARPrtHoleAnalysisPanelDlg::BuildContextualMenu() {
-  menu_ = new QARDlgContextualMenu(list_, "ContextualMenu");
-  centerItem_ = new QARDlgPushItem(menu_, "CenterGraphItem");
-  reframeItem_ = new QARDlgPushItem(menu_, "ReframeOnItem");
-  const std::pair<QARDlgPushItem*, const char*> items[] = {{centerItem_, "CenterGraph"},
-                                                           {reframeItem_, "ReframeOnHSO"}};
-  for (const auto& [item, role] : items) {
-    if (QARCommandHeader* header = QARCommandHeader::GetHeaderFromList(role)) {
-      item->SetTitle(header->GetTitle());
-      item->SetIconName(header->GetIconName());
-    }
-  }
+  viewMenu_.Build(list_, true);
 }
 
 void QARPrtHoleAnalysisPanelDlg::SetMenuSensitive(bool sensitive) {
   const QARDlgSensitivity value = sensitive ? QARDlgEnable : QARDlgDisable;
-  if (sensitive && menu_) menu_->SetSensitivity(value);
-  for (QARDlgPushItem* item : {centerItem_, reframeItem_})
-    if (item) item->SetSensitivity(value);
+  if (sensitive && viewMenu_.Menu()) viewMenu_.Menu()->SetSensitivity(value);
+  viewMenu_.SetItemsSensitive(sensitive);
 }
 
 HRESULT QARPrtHoleAnalysisPanelDlg::SetAnalysisVisibility(unsigned long visibility) {
@@ -276,7 +258,7 @@ void QARPrtHoleAnalysisPanelDlg::OnListSelect(QARCommand*, QARNotification*, voi
   list_->GetSelect(lines.data(), static_cast<int>(lines.size()));
   // The current line, 1-based: the last one selected, or the one under the contextual menu.
   int current = lines.empty() ? 0 : lines.back() + 1;
-  if (data && menu_) current = menu_->GetLineUnder() + 1;
+  if (data && viewMenu_.Menu()) current = viewMenu_.Menu()->GetLineUnder() + 1;
   auto* notification = new QARPrtHoleAnalysisListSelectionNotif;
   for (const int line : lines)
     if (line + 1 <= rows_.Size()) notification->_SelectedRows.Append(rows_[line + 1]);
@@ -291,10 +273,7 @@ void QARPrtHoleAnalysisPanelDlg::OnListSelect(QARCommand*, QARNotification*, voi
 }
 
 void QARPrtHoleAnalysisPanelDlg::OnContextualItem(QARCommand*, QARNotification*, void* which) {
-  const auto item = reinterpret_cast<intptr_t>(which);
-  const char* role = item == 1 ? "CenterGraph" : item == 2 ? "ReframeOnHSO" : nullptr;
-  if (!role) return;
-  if (QARCommandHeader* header = QARCommandHeader::GetHeaderFromList(role)) header->StartCommand();
+  AnalysisViewMenu::Start(static_cast<int>(reinterpret_cast<intptr_t>(which)));
 }
 
 void QARPrtHoleAnalysisPanelDlg::OnClickDiameterChkBx(QARCommand*, QARNotification*, void*) { SwitchRange(diameter_); }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "analysis/AnalysisViewMenu.h"
 #include "framework/panels/QARPrtDialog.h"
 #include "holeanalysis/HoleAnalysisTypes.h"
 #include "holeanalysis/QARIPrtHoleAnalysisPanel.h"
@@ -66,7 +67,6 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   void BuildRange(QARDlgFrame* frame, int row, const char* box, const char* minimum, const char* label,
                   const char* maximum, Range& range);
   void BuildList(QARDlgFrame* main);
-  void BuildContextualMenu();
   void SetMenuSensitive(bool sensitive);
   void SwitchRange(Range& range);
   static void FollowMinimum(Range& range);
@@ -82,9 +82,7 @@ class QARPrtHoleAnalysisPanelDlg : public QARPrtDialog {
   Range depth_;
   QARZVNUIMultiList* listContainer_ = nullptr;
   QARDlgMultiList* list_ = nullptr;
-  QARDlgContextualMenu* menu_ = nullptr;
-  QARDlgPushItem* centerItem_ = nullptr;
-  QARDlgPushItem* reframeItem_ = nullptr;
+  AnalysisViewMenu viewMenu_;
   QARRawCollPV rows_;  // the record of each row, the command's
 };
 

@@ -11,6 +11,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/dlgmenus.h"
 #include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/features/analysis.h"
@@ -30,6 +31,11 @@ constexpr QARDlgStyle kFrameStyle = 0xc0001;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr QARDlgStyle kCheckStyle = 1;
 constexpr const char* kCatalog = "QARPrtPatternAnalysisPanelDlg";
+// TableSelectionCB's kinds beside a row picked (0) and the view items (1, 2).
+constexpr int kMenuShown = 3;
+// The columns that stand for an object, 1-based.
+constexpr int kPatternColumn = 1;
+constexpr int kObjectsColumn = 5;
 
 // The boxes and their counts, rectangular, circular, user, then solid, volume, surface. Each count
 // has a name of its own, so that each can be found and told apart.
@@ -68,6 +74,13 @@ QARPrtPatternAnalysisPanelDlg::QARPrtPatternAnalysisPanelDlg(QARCommand* command
       AddAnalyseNotificationCB(box, QARDlgCheckButton::GetChkBModifyNotification(), &P::FilterChangedCB, nullptr);
   if (list_)
     AddAnalyseNotificationCB(list_, QARDlgMultiList::GetListSelectNotification(), &P::TableSelectionCB, nullptr);
+  auto kind = [](int value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); };
+  if (viewMenu_.Menu())
+    AddAnalyseNotificationCB(viewMenu_.Menu(), QARDlgContextualMenu::GetVisibilityNotification(), &P::TableSelectionCB,
+                             kind(kMenuShown));
+  for (const auto item : {AnalysisViewMenu::kCenterGraph, AnalysisViewMenu::kReframeOn})
+    if (QARDlgPushItem* entry = viewMenu_.ItemOf(item))
+      AddAnalyseNotificationCB(entry, QARDlgPushItem::GetMenuIActivateNotification(), &P::TableSelectionCB, kind(item));
   QARUnicodeString text("Pattern Analysis");
   GetResourceValueFromKey("PatternAnalysisTitle", text);
   SetTitle(text);
@@ -141,6 +154,9 @@ void QARPrtPatternAnalysisPanelDlg::BuildTable(QARDlgFrame* main) {
   list_->SetColumnTitles(5, titles);
   const int widths[] = {7, 5, 4, 5, 10};
   for (int column = 0; column < 5; ++column) list_->SetColumnTextWidth(column, widths[column]);
+  // The table's own menu gives way to the view items.
+  table_->SetVisuContextualMenu(0);
+  viewMenu_.Build(table_, false);
 }
 
 HRESULT QARPrtPatternAnalysisPanelDlg::SetAnalysisVisibility(unsigned long visibility) {
@@ -196,26 +212,47 @@ void QARPrtPatternAnalysisPanelDlg::FilterChangedCB(QARCommand*, QARNotification
   SetDefaultButton(QARDlgWndBtnPreview);
 }
 
-// The pattern of the row picked becomes the selection and is highlighted.
-void QARPrtPatternAnalysisPanelDlg::TableSelectionCB(QARCommand*, QARNotification*, void*) {
+QARISpecObject_var QARPrtPatternAnalysisPanelDlg::ObjectAt(int row, int column) const {
+  if (row < 1 || row > rows_.Size()) return QARISpecObject_var();
+  const auto* record = static_cast<const QARPrtPatternAnalysisRecord*>(rows_[row]);
+  if (column == kPatternColumn) return record->_Pattern;
+  if (column == kObjectsColumn && record->_ObjectKind == PrtPatternAnalysisObjects && record->_Objects.Size() == 1)
+    return record->_Objects[1];
+  return QARISpecObject_var();
+}
+
+// The object of the cell pointed at (the row picked, or the cell under the contextual menu) becomes
+// the selection and is highlighted; the view items are offered only on such a cell, and the one
+// chosen starts its command on it.
+void QARPrtPatternAnalysisPanelDlg::TableSelectionCB(QARCommand*, QARNotification*, void* data) {
+  const int kind = static_cast<int>(reinterpret_cast<intptr_t>(data));
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
-  if (!editor || !list_) return;
-  QARCSO* selection = editor->GetCSO();
-  QARHSO* highlighted = editor->GetHSO();
+  QARCSO* selection = editor ? editor->GetCSO() : nullptr;
+  QARHSO* highlighted = editor ? editor->GetHSO() : nullptr;
   if (selection) selection->Empty(1);
   if (highlighted) highlighted->Empty();
-  std::vector<int> lines(static_cast<size_t>(list_->GetSelectCount()));
-  list_->GetSelect(lines.data(), static_cast<int>(lines.size()));
-  const int row = lines.empty() ? 0 : lines.back() + 1;
-  const auto* record =
-      row >= 1 && row <= rows_.Size() ? static_cast<const QARPrtPatternAnalysisRecord*>(rows_[row]) : nullptr;
-  const QARIBuildPath_var builder(record ? record->_Pattern : QARISpecObject_var());
+  int row = 1;
+  int column = 0;
+  if (list_) {
+    std::vector<int> lines(static_cast<size_t>(list_->GetSelectCount()));
+    list_->GetSelect(lines.data(), static_cast<int>(lines.size()));
+    if (!lines.empty() && static_cast<int>(lines.size()) <= rows_.Size()) row = lines.back() + 1;
+    column = list_->GetSelectedColumn() + 1;
+  }
+  if (kind != 0 && viewMenu_.Menu()) {
+    row = viewMenu_.Menu()->GetLineUnder() + 1;
+    column = viewMenu_.Menu()->GetColumnUnder() + 1;
+  }
+  const QARISpecObject_var object = ObjectAt(row, column);
+  if (kind == kMenuShown) viewMenu_.SetItemsSensitive(object != nullptr);
+  const QARIBuildPath_var builder(object);
   QARPathElement* path = nullptr;
-  if (builder && SUCCEEDED(builder->ExtractPathElement(&editor->GetUIActiveObject(), &path)) && path) {
+  if (editor && builder && SUCCEEDED(builder->ExtractPathElement(&editor->GetUIActiveObject(), &path)) && path) {
     if (selection) selection->AddElement(path, 1);
     if (highlighted) highlighted->AddElement(path, 0);
     path->Release();
     if (auto* analysis = dynamic_cast<QARPrtAnalysisCmd*>(command_)) analysis->MarkHighlighted();
   }
   if (highlighted) highlighted->EndAddElements();
+  if (kind == AnalysisViewMenu::kCenterGraph || kind == AnalysisViewMenu::kReframeOn) AnalysisViewMenu::Start(kind);
 }

@@ -63,8 +63,8 @@ class DefeaturingEditTest : public DefeaturingTest {
   std::string FeatureName() const { return QARISpecObject_var(Defeaturing().get())->GetName().str(); }
 };
 
-// Cancel of a filter's edit takes back what the edit wrote: the filter is as it was.
-TEST_F(DefeaturingEditTest, CancellingTheEditOfAnExistingFilterRestoresItsValues) {
+// Cancel of a filter's edit leaves what the edit wrote: every change went to the filter at once.
+TEST_F(DefeaturingEditTest, CancellingTheEditOfAnExistingFilterLeavesTheValuesWritten) {
   MakeDefeaturingWithHoleFilter();
   EditFirstFilter();
   ASSERT_NE(FilterEdit(), nullptr);
@@ -73,8 +73,8 @@ TEST_F(DefeaturingEditTest, CancellingTheEditOfAnExistingFilterRestoresItsValues
   EXPECT_EQ(Maximum(FilterAt(1)), (Bound{40.0, true}));
   user->Cancel();
   EXPECT_EQ(FilterEdit(), nullptr);
-  EXPECT_EQ(Maximum(FilterAt(1)), (Bound{150.0, true}));
-  EXPECT_FALSE(Minimum(FilterAt(1)).active);
+  EXPECT_EQ(Maximum(FilterAt(1)), (Bound{40.0, true}));
+  EXPECT_TRUE(Minimum(FilterAt(1)).active);
   EXPECT_EQ(FilterKinds(), std::vector<std::string>{"DefeaturingHoleFilter"});
 }
 
@@ -125,14 +125,20 @@ TEST_F(DefeaturingFiltersTest, MinusRemovesExactlyTheSelectedFiltersWhateverThei
   EXPECT_EQ(FilterKinds(), std::vector<std::string>{"DefeaturingFilletFilter"});
 }
 
-TEST_F(DefeaturingFiltersTest, TheDefeaturingCommandsWriteNothingToTheJournal) {
+// The commands write no line of their own; the journal holds the lines a replay needs
+// (docs/journal.md) around the parameter field's own line: the creation, the industry context the
+// classic panel writes back, the filter and its set-up, and the current feature the OK leaves.
+TEST_F(DefeaturingFiltersTest, TheJournalHoldsTheCreationTheFilterAndTheValueTyped) {
   Start();
   AddKind("DefeaturingHoleFilter");
   user->Type("MaximumValue", "150");
   user->OK();
   user->OK();
-  // Only the parameter field's own line: the commands add none.
-  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"parameter1.put_Value 150"});
+  EXPECT_EQ(
+      QARMacroJournal::GetLines(),
+      (std::vector<std::string>{"defeaturing1 = part1.AddNewDefeaturing()", "defeaturing1.put_IndustryContext 0",
+                                "defeaturing1.AddFilter \"DefeaturingHoleFilter\"", "defeaturing1.SetUpFilter 1, 9",
+                                "parameter1.put_Value 150", "part1.put_CurrentFeature pad1"}));
 }
 
 // A logo filter of a defeaturing below level 10 has no dialog: its edit ends with OK at once and the

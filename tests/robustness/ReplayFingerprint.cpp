@@ -39,8 +39,6 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // An emptied list holds what no list holds.
   if (value == "[]") return true;
   if (key == "OuterSide") return true;
-  // The part's current feature when it is a defeaturing, which no macro line makes.
-  if (key == "_CurrentFeature" && value.rfind("Defeaturing.", 0) == 0) return true;
   // In the shape context no entry journals an automatic fillet's same-radius flag, nor the
   // material side its arrow inverts while the rounds have their own radius.
   if ((key == "SameRadius" || key == "MaterialSide") && owner.type == "AutoFillet") return owner.shapeContext;
@@ -67,8 +65,6 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
 bool Unrebuilt(const std::vector<Owner>& owners) {
   for (size_t i = 0; i < owners.size(); ++i) {
     if (owners[i].type == "DimCst") return true;
-    // A defeaturing and its filters: its commands write nothing to the journal.
-    if (owners[i].type == "Defeaturing") return true;
     // The point a constant-radius fillet was given, which no entry journals.
     if (owners[i].type == "PointOnEdge" && i > 0 && owners[i - 1].type == "ConstRadEdgeFillet") return true;
   }

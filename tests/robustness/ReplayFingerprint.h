@@ -34,8 +34,6 @@
 // - whether a geometrical set is built: it has no result of its own, and the extraction of a
 //   feature's geometry builds what it puts in the set it makes, not the set, which the replay's
 //   closing update of the part builds;
-// - a defeaturing, its filters and the part's current feature when it is one: the defeaturing
-//   commands write nothing to the journal;
 // - a profile's elements ("Elements") once the profile definition command's OK kept them: that
 //   command edits the element list in place and writes no macro line, so the replay keeps the
 //   elements the creation journaled.

@@ -93,13 +93,15 @@ TEST_P(ThreadAnalysisSoundnessTest, ThePermanentGeometryKeepsItsBodiesAfterTheAn
   }
 }
 
-// The classic panel always offers its Preview; without the switches it shows nothing.
-TEST_P(ThreadAnalysisSoundnessTest, APreviewWithoutTheSwitchesShowsNothing) {
-  if (Widget()) GTEST_SKIP() << "the widget offers no Preview without the switches";
+// Without the switches neither panel offers a Preview: the classic panel, like the widget, has OK
+// (labelled Apply) and Cancel alone, and its OK shows the analysis.
+TEST_P(ThreadAnalysisSoundnessTest, WithoutTheSwitchesNeitherPanelOffersAPreview) {
   Start();
-  ApplyAnalysis();
-  EXPECT_TRUE(Labels().empty());
-  EXPECT_EQ(ShownBodies(), -1);
+  EXPECT_FALSE(HasButton(Button::Preview));
+  EXPECT_TRUE(HasButton(Button::OK));
+  EXPECT_TRUE(HasButton(Button::Cancel));
+  user->OK();
+  EXPECT_FALSE(Labels().empty());
   EXPECT_TRUE(Running());
 }
 

@@ -18,18 +18,22 @@ class QARDlgContextualMenu : public QARDialog {
   // The menu a right-click on control opens: the contextual menu named name among its children
   // (a field's, an editor's), null when it offers none.
   static QARDlgContextualMenu* Of(const QARDialog* control, const char* name);
-  // The user opens the menu by a right-click on line (0-based) of the list it belongs to (-1: on
-  // no line), or closes it: each sends the visibility notification.
+  // The user opens the menu by a right-click on line (0-based, on its first cell) of the list it
+  // belongs to (-1: on no line), or closes it: each sends the visibility notification.
   static const char* GetVisibilityNotification() { return "QARDlgMenuVisibilityNotification"; }
   bool Open(int line = -1);
+  // The same on the cell of column (0-based) of that line.
+  bool OpenOnCell(int line, int column);
   void Close();
   bool IsOpen() const { return open_; }
-  // The line the menu was opened on, -1 for none.
+  // The line the menu was opened on, -1 for none; the column of its cell, -1 for none.
   int GetLineUnder() const { return line_; }
+  int GetColumnUnder() const { return column_; }
 
  private:
   bool open_ = false;
   int line_ = -1;
+  int column_ = -1;
 };
 
 // An item that does something when chosen: sends QARDlgMenuIActivateNotification.

@@ -57,10 +57,15 @@ class QARDlgMultiList : public QARDialog {
   int GetSelectCount() const { return static_cast<int>(selected_.size()); }
   // Copies up to size selected lines, in increasing order; answers how many.
   int GetSelect(int* lines, int size) const;
-  // The user clicks a line (it becomes the only one selected), or extends the selection with it;
-  // either sends the select notification.
+  // The user clicks a line on its first cell (it becomes the only one selected), or extends the
+  // selection with it; either sends the select notification.
   bool SelectLine(int line);
   bool AddLineToSelection(int line);
+  // The user clicks the cell of column on line: the line becomes the only one selected, as a click
+  // on it does, and the column is the one clicked until the next click.
+  bool SelectCell(int line, int column);
+  // The column of the last click on a cell (0-based), -1 when the last click named none.
+  int GetSelectedColumn() const { return selectedColumn_; }
   // The user double-clicks the list: on a line (selected first, as a click does) or on no line
   // (line -1, the selection kept), then the activate notification is sent.
   bool ActivateLine(int line);
@@ -74,6 +79,7 @@ class QARDlgMultiList : public QARDialog {
   std::map<std::pair<int, int>, QARBaseUnknown_var> objects_;  // (column, line)
   int lineCount_ = 0;
   std::vector<int> selected_;  // increasing
+  int selectedColumn_ = -1;
   int visibleLines_ = 0;
   int visibleColumns_ = 0;
   int textWidth_ = 0;

@@ -25,10 +25,13 @@ QARDlgContextualMenu* QARDlgContextualMenu::Of(const QARDialog* control, const c
   return control && name ? dynamic_cast<QARDlgContextualMenu*>(control->FindDialog(name)) : nullptr;
 }
 
-bool QARDlgContextualMenu::Open(int line) {
+bool QARDlgContextualMenu::Open(int line) { return OpenOnCell(line, 0); }
+
+bool QARDlgContextualMenu::OpenOnCell(int line, int column) {
   if (!IsUserActionAllowed()) return false;
   open_ = true;
   line_ = line;
+  column_ = line >= 0 ? column : -1;
   Notify(new QARDlgMenuVisibilityNotification);
   return true;
 }

@@ -105,8 +105,11 @@ int QARDlgMultiList::GetSelect(int* lines, int size) const {
   return n;
 }
 
-bool QARDlgMultiList::SelectLine(int line) {
+bool QARDlgMultiList::SelectLine(int line) { return SelectCell(line, 0); }
+
+bool QARDlgMultiList::SelectCell(int line, int column) {
   if (!IsUserActionAllowed() || line < 0 || line >= lineCount_) return false;
+  selectedColumn_ = column >= 0 && column < GetColumnCount() ? column : -1;
   SetSelect(&line, 1, 1);
   return true;
 }

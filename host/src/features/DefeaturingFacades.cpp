@@ -22,6 +22,7 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturingFilterWithRange, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturingDraftSpecificFilter, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturing, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDefeaturingFilterUI, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekDefeaturing, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARIPrtDefeaturingFilterUIAdapter, QARIPrtDefeaturingFilterUI, TypeOfClass_DataExtension, "QARNull",
                     "QARHost")
 QAR_IMPLEMENT_FACADE(QARISurfacicIndustryContext, QARISurfacicIndustryContext_MEMBERS, "Defeaturing")
@@ -398,5 +399,11 @@ class QARDefeaturingFacade : public QARSpecFacade<QARIPrtDefeaturing> {
 };
 QAR_IMPLEMENT_CLASS(QARDefeaturingFacade, QARIPrtDefeaturing, TypeOfClass_CodeExtension, "Defeaturing", "QARHost")
 const QARFacadeRegistration<QARDefeaturingFacade, QARIPrtDefeaturing> defeaturingRegistration;
+
+class QARAutomationDefeaturing : public QARSpecFacade<OrvekDefeaturing> {
+  QAR_DECLARE_CLASS(QARAutomationDefeaturing)
+};
+QAR_IMPLEMENT_CLASS(QARAutomationDefeaturing, OrvekDefeaturing, TypeOfClass_CodeExtension, "Defeaturing", "QARHost")
+const QARFacadeRegistration<QARAutomationDefeaturing, OrvekDefeaturing> defeaturingAutomationRegistration;
 
 }  // namespace qar_facades

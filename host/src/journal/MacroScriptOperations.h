@@ -332,6 +332,8 @@ void AddMultiPrismOperations(std::map<std::string, Operation>& table);
 void AddChamferOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptShells.cpp
 void AddShellOperations(std::map<std::string, Operation>& table);
+// QARMacroScriptDefeaturings.cpp
+void AddDefeaturingOperations(std::map<std::string, Operation>& table);
 // QARMacroScriptRemoveFaces.cpp
 void AddRemoveFaceOperations(std::map<std::string, Operation>& table);
 void AddScalingOperations(std::map<std::string, Operation>& table);

@@ -75,6 +75,7 @@ const std::map<std::string, Operation>& Operations() {
     AddEdgeFilletBlendOperations(table);
     AddShellOperations(table);
     AddRemoveFaceOperations(table);
+    AddDefeaturingOperations(table);
     AddScalingOperations(table);
     AddSplitOperations(table);
     AddThickSurfaceOperations(table);

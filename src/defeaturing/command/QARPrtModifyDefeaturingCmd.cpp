@@ -2,6 +2,7 @@
 // activation around a filter's edit, the buttons and the clean-up.
 #include "defeaturing/command/QARPrtModifyDefeaturingCmd.h"
 
+#include "defeaturing/command/DefeaturingJournal.h"
 #include "defeaturing/filters/QARPrtModifyDefeaturingFilterBaseCmd.h"
 #include "defeaturing/notifications/DefeaturingNotifications.h"
 #include "defeaturing/panels/QARPrtDefeaturingDlg.h"
@@ -91,6 +92,7 @@ HRESULT QARPrtModifyDefeaturingCmd::CreateFeature() {
                                           ? factory->CreateVolumeDefeaturing(1)
                                           : factory->CreateDefeaturing(1);
       feature_ = QARIPrtDefeaturing_var(made.get());
+      if (feature_) JournalNewDefeaturing(made, context_ == VolumeContext && IsInVolumeContext());
     }
   } catch (QARError* error) {
     ManageErrorOK(error->GetCatalog(), error->GetKey());
@@ -203,7 +205,12 @@ QARStatusChangeRC QARPrtModifyDefeaturingCmd::Activate(QARCommand* cmd, QARNotif
   if (filterEditRunning_) filterEditRunning_ = false;
   if (filterCommand_ && currentFilter_ && feature_) {
     // The edit has ended: a filter added for it stays only when the user confirmed it.
-    if (!filterCommand_->ExitedWithOK() && newFilter_) feature_->RemoveFilter(currentFilter_);
+    if (!filterCommand_->ExitedWithOK() && newFilter_) {
+      const int position = FilterPosition(feature_, currentFilter_);
+      if (SUCCEEDED(feature_->RemoveFilter(currentFilter_)))
+        JournalDefeaturingEntry(feature_, "RemoveFilterAt",
+                                [position](QARICallTrac2* entry) { entry->SetIntegerArgument(1, position); });
+    }
     currentFilter_ = QARIPrtDefeaturingFilter_var();
     filterCommand_ = nullptr;
     newFilter_ = false;
@@ -232,7 +239,9 @@ bool QARPrtModifyDefeaturingCmd::InternalPreviewAction(void* data) {
 
 bool QARPrtModifyDefeaturingCmd::UpdateOKAction(void* data) {
   if (GetMode() != 0 && feature_) feature_->FinishCreation();
-  return QARPrtPanelCmd::UpdateOKAction(data);
+  const bool updated = QARPrtPanelCmd::UpdateOKAction(data);
+  if (GetMode() != 0) JournalCurrentFeatureAfterCreation(GiveMyFeature());
+  return updated;
 }
 
 QARStatusChangeRC QARPrtModifyDefeaturingCmd::Cancel(QARCommand* cmd, QARNotification* notification) {

@@ -82,12 +82,16 @@ class QARPrtModifyDefeaturingCmd : public QARPrtModifyCmd {
   bool IsVolumeElement(QARBaseUnknown* element) const;
   void ShowCurrentVolume();
   void ShowSupport(const QARISpecObject_var& support);
+  // The volume to defeature given to the feature (none: null), journaled.
+  void GiveVolumeSupport(const QARISpecObject_var& volume);
 
   // The industry context.
   void IndustryContextChanged(QARCommand* sender, QARNotification* notification, void* data);
   void AutoDetect(QARCommand* sender, QARNotification* notification, void* data);
   void SelectIndustryLine();
   void ComputeFilterIndustry();
+  // The feature's industry context written (its own numbering), journaled.
+  void SetIndustryContext(int value);
 
   // The widget panel's events.
   void SubscribeWidgetEvents();

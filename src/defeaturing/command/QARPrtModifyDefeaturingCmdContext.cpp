@@ -1,5 +1,6 @@
 // The defeaturing command's context: the volume to defeature (volume context) and the industry
 // context of the feature.
+#include "defeaturing/command/DefeaturingJournal.h"
 #include "defeaturing/command/QARPrtModifyDefeaturingCmd.h"
 #include "defeaturing/panels/QARPrtDefeaturingDlg.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
@@ -66,7 +67,7 @@ bool QARPrtModifyDefeaturingCmd::SelectVolumeAction(void*) {
   QARBaseUnknown* leaf = path ? path->FindElement(QARIMfTriDimResult::ClassId()) : nullptr;
   if (!leaf || !IsVolumeElement(leaf)) return false;
   const QARISpecObject_var volume(leaf);
-  feature_->SetVolumeSupport(volume);
+  GiveVolumeSupport(volume);
   ShowCurrentVolume();
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
   volumeSupportAgent_->InitializeAcquisition();
@@ -78,7 +79,7 @@ bool QARPrtModifyDefeaturingCmd::SelectVolumeAction(void*) {
 bool QARPrtModifyDefeaturingCmd::ClearVolumeAction(void*) {
   clearSelectionAgent_->InitializeAcquisition();
   ShowSupport(QARISpecObject_var());
-  if (feature_) feature_->SetVolumeSupport(QARISpecObject_var());
+  if (feature_) GiveVolumeSupport(QARISpecObject_var());
   RefreshFilterList();
   volumeSupportAgent_->InitializeAcquisition();
   volumeToDefeatureAgent_->InitializeAcquisition();
@@ -136,12 +137,26 @@ void QARPrtModifyDefeaturingCmd::ComputeFilterIndustry() {
     filterIndustry_ = FilterValueOf(industry->GetIndustryContext(), filterIndustry_);
 }
 
+void QARPrtModifyDefeaturingCmd::SetIndustryContext(int value) {
+  const QARISurfacicIndustryContext_var industry(feature_.get());
+  if (!industry) return;
+  industry->SetIndustryContext(value);
+  JournalDefeaturingEntry(feature_, "put_IndustryContext",
+                          [value](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
+}
+
+void QARPrtModifyDefeaturingCmd::GiveVolumeSupport(const QARISpecObject_var& volume) {
+  if (FAILED(feature_->SetVolumeSupport(volume))) return;
+  JournalDefeaturingEntry(feature_, "put_VolumeSupport",
+                          [&](QARICallTrac2* entry) { SetElementArgument(entry, 1, volume, GiveMyFeature()); });
+}
+
 void QARPrtModifyDefeaturingCmd::IndustryContextChanged(QARCommand*, QARNotification*, void*) {
   int line = -1;
   if (widget_) widget_->GetSelectedIndustryContextCombo(line);
   if (panel_) panel_->GetSelectedIndustryLine(line);
   const QARISurfacicIndustryContext_var industry(feature_.get());
-  if (industry && line >= 0 && line <= 2) industry->SetIndustryContext(kFeatureValueOfLine[line]);
+  if (industry && line >= 0 && line <= 2) SetIndustryContext(kFeatureValueOfLine[line]);
   ComputeFilterIndustry();
 }
 
@@ -150,7 +165,7 @@ void QARPrtModifyDefeaturingCmd::AutoDetect(QARCommand*, QARNotification*, void*
   if (FAILED(QARPrtDefeaturingServices::GetAutoDetectIndustrialContext(GiveMyFeature(), detected))) return;
   const QARISurfacicIndustryContext_var industry(feature_.get());
   if (!industry) return;
-  industry->SetIndustryContext(FeatureValueOfDetected(detected));
+  SetIndustryContext(FeatureValueOfDetected(detected));
   SelectIndustryLine();
   ComputeFilterIndustry();
 }

@@ -2,6 +2,7 @@
 // the start of a filter's edit.
 #include <string>
 
+#include "defeaturing/command/DefeaturingJournal.h"
 #include "defeaturing/command/QARPrtModifyDefeaturingCmd.h"
 #include "defeaturing/filters/QARPrtModifyDefeaturingFilterBaseCmd.h"
 #include "defeaturing/notifications/DefeaturingNotifications.h"
@@ -68,11 +69,16 @@ bool QARPrtModifyDefeaturingCmd::PanelInteractionAction(void*) {
       // From the highest down, so that each position still names the filter the user selected.
       std::sort(positions.rbegin(), positions.rend());
       positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-      for (int position : positions) feature_->RemoveFilterAt(position);
+      for (int position : positions)
+        if (SUCCEEDED(feature_->RemoveFilterAt(position)))
+          JournalDefeaturingEntry(feature_, "RemoveFilterAt",
+                                  [position](QARICallTrac2* entry) { entry->SetIntegerArgument(1, position); });
       RefreshFilterList();
     }
   } else if (auto* add = dynamic_cast<QARDefeaturingNotification_AddFilter*>(notification)) {
     if (feature_ && SUCCEEDED(feature_->AddFilter(add->_FilterLateType, 1))) {
+      JournalDefeaturingEntry(feature_, "AddFilter",
+                              [add](QARICallTrac2* entry) { entry->SetTextArgument(1, add->_FilterLateType); });
       if (const int count = feature_->GetFilterCount(); count != 0) {
         RefreshFilterList();
         StartFilterEdit(count, true);
@@ -87,7 +93,11 @@ HRESULT QARPrtModifyDefeaturingCmd::StartFilterEdit(int position, bool newFilter
   QARIPrtDefeaturingFilter_var filter;
   if (!feature_ || FAILED(feature_->GetFilter(position, filter)) || !filter) return E_FAIL;
   currentFilter_ = filter;
-  if (prt_defeaturing_draft_angle_filter == 1) currentFilter_->SetUp(filterIndustry_, configuration_, geometryFactory_);
+  if (prt_defeaturing_draft_angle_filter == 1) {
+    currentFilter_->SetUp(filterIndustry_, configuration_, geometryFactory_);
+    JournalFilterEntry(currentFilter_, "SetUpFilter",
+                       [this](QARICallTrac2* entry) { entry->SetIntegerArgument(2, filterIndustry_); });
+  }
   newFilter_ = newFilter;
   filterEditAgent_->Accept();
   return S_OK;

@@ -1,5 +1,6 @@
 // The defeaturing command and its widget panel: each event becomes the notification the classic
 // panel would have sent, so that one graph serves both panels.
+#include "defeaturing/command/DefeaturingJournal.h"
 #include "defeaturing/command/QARPrtModifyDefeaturingCmd.h"
 #include "defeaturing/notifications/DefeaturingNotifications.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVid.h"
@@ -66,7 +67,7 @@ void QARPrtModifyDefeaturingCmd::OnAddFilter(QARBaseUnknown*, QARSYPEventArgs*) 
 }
 
 void QARPrtModifyDefeaturingCmd::OnRemoveAllFilters(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (feature_) feature_->RemoveAllFilters();
+  if (feature_ && SUCCEEDED(feature_->RemoveAllFilters())) JournalDefeaturingEntry(feature_, "RemoveAllFilters");
   RefreshFilterList();
 }
 

@@ -1,6 +1,7 @@
 // The draft filter's edit: the wall thickness value and the pulling direction.
 #include "defeaturing/filters/QARPrtModifyDefeaturingDraftFilterCmd.h"
 
+#include "defeaturing/command/DefeaturingJournal.h"
 #include "defeaturing/filterdialogs/QARPrtDefeaturingDraftFilterDlg.h"
 #include "defeaturing/vid/QARPrtDefeaturingDraftFilterPanelVid.h"
 #include "defeaturing/vid/QARPrtDefeaturingDraftFilterPanelVidWidget.h"
@@ -99,7 +100,7 @@ bool QARPrtModifyDefeaturingDraftFilterCmd::PlaneAction(void*) {
   if (path && direction) {
     highlighted_ = path;
     if (QARHSO* hso = HighlightedSet()) hso->AddElement(path);
-    if (const QARIPrtDefeaturingDraftSpecificFilter_var draft{GetFilter().get()}) draft->SetPullingDirection(direction);
+    GivePullingDirection(direction);
     ShowDirection(direction);
   }
   planeAgent_->InitializeAcquisition();
@@ -110,9 +111,17 @@ void QARPrtModifyDefeaturingDraftFilterCmd::ClearDirection(QARCommand*, QARNotif
   const QARIPrtDefeaturingDraftSpecificFilter_var draft(GetFilter().get());
   QARISpecObject_var direction;
   if (!draft || draft->GetPullingDirection(direction) != S_OK) return;
-  draft->SetPullingDirection(QARISpecObject_var());
+  GivePullingDirection(QARISpecObject_var());
   ShowDirection(QARISpecObject_var());
   Unhighlight();
+}
+
+void QARPrtModifyDefeaturingDraftFilterCmd::GivePullingDirection(const QARISpecObject_var& direction) {
+  const QARIPrtDefeaturingDraftSpecificFilter_var draft(GetFilter().get());
+  if (!draft || FAILED(draft->SetPullingDirection(direction))) return;
+  JournalFilterEntry(GetFilter(), "put_PullingDirection", [&](QARICallTrac2* entry) {
+    SetElementArgument(entry, 2, direction, QARISpecObject_var(GetFilter().get()));
+  });
 }
 
 void QARPrtModifyDefeaturingDraftFilterCmd::ShowDirection(const QARISpecObject_var& direction) {

@@ -31,6 +31,8 @@ class QARPrtModifyDefeaturingDraftFilterCmd : public QARPrtModifyDefeaturingFilt
   bool PlaneAction(void* data);
   void ClearDirection(QARCommand* sender, QARNotification* notification, void* data);
   void ShowDirection(const QARISpecObject_var& direction);
+  // The pulling direction given to the filter (none: null), journaled.
+  void GivePullingDirection(const QARISpecObject_var& direction);
   void Unhighlight();
 
   QARDialogAgent* dirSelAgent_ = nullptr;

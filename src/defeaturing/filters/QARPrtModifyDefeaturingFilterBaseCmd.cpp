@@ -131,9 +131,8 @@ bool QARPrtModifyDefeaturingFilterBaseCmd::OkAction(void*) {
 }
 
 bool QARPrtModifyDefeaturingFilterBaseCmd::CancelAction(void*) {
+  // What the edit wrote into the filter stays: the defeaturing command takes back a new filter.
   exitedWithOK_ = false;
-  // What the edit wrote into the filter is taken back when the command ends.
-  ExecuteUndoAtEnd();
   if (cancelAgent_) cancelAgent_->InitializeAcquisition();
   return true;
 }

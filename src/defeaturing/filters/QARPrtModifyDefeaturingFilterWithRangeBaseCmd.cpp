@@ -1,6 +1,7 @@
 // The ranged filter commands' base: the ranges in the dialog and the value notifications.
 #include "defeaturing/filters/QARPrtModifyDefeaturingFilterWithRangeBaseCmd.h"
 
+#include "defeaturing/command/DefeaturingJournal.h"
 #include "defeaturing/filterdialogs/QARPrtDefeaturingFilterWithRangeBaseDlg.h"
 #include "defeaturing/notifications/DefeaturingNotifications.h"
 #include "defeaturing/vid/QARPrtDefeaturingFilterWithRangeBasePanelVidWidget.h"
@@ -75,36 +76,17 @@ bool QARPrtModifyDefeaturingFilterWithRangeBaseCmd::EditRangeAction(void*) {
   const QARIPrtDefeaturingFilterWithRange_var values(GetFilter().get());
   if (values && notification) {
     if (auto* value = dynamic_cast<QARDefeaturingFilterWithRangeNotification_EditValue*>(notification)) {
-      switch (value->_Kind) {
-        case QARDefeaturingFilterWithRangeMinimum:
-          values->SetMinimum(value->_Value, value->_Name);
-          break;
-        case QARDefeaturingFilterWithRangeMaximum:
-          values->SetMaximum(value->_Value, value->_Name);
-          break;
-        case QARDefeaturingFilterWithRangeSingleValue:
-          values->SetSingleValue(value->_Value, value->_Name);
-          break;
-      }
+      EditValue(*values, *value);
     } else if (auto* activity =
                    dynamic_cast<QARDefeaturingFilterWithRangeNotification_EditValueActivity*>(notification)) {
-      const int on = activity->_Activity ? 1 : 0;
-      if (activity->_Kind == QARDefeaturingFilterWithRangeMinimum ||
-          activity->_Kind == QARDefeaturingFilterWithRangeMaximum) {
-        if (activity->_Kind == QARDefeaturingFilterWithRangeMinimum)
-          values->ActivateMinimum(activity->_Name, on);
-        else
-          values->ActivateMaximum(activity->_Name, on);
-        UpdateRangeInDialog(activity->_Name);
-      } else if (activity->_Kind == QARDefeaturingFilterWithRangeSingleValue) {
-        values->ActivateSingleValue(activity->_Name, on);
-        UpdateSingleValueInDialog(activity->_Name);
-      }
+      EditActivity(*values, *activity);
     } else if (auto* sub = dynamic_cast<QARDefeaturingFilterNotification_EditValueSubActivity*>(notification)) {
       QARIQvoParm_var parameter;
       if (sub->_Kind == QARDefeaturingFilterWithRangeSingleValue &&
           SUCCEEDED(values->GetSingleValueParm(sub->_Name, parameter)) && parameter) {
         parameter->SetUserAccessMode(sub->_SubActivity ? kSubActivityOn : kSubActivityOff);
+        JournalNamedValue("put_SubActivity", sub->_Name,
+                          [on = sub->_SubActivity ? 1 : 0](QARICallTrac2* entry) { entry->SetIntegerArgument(3, on); });
         if (IsWidgetMode() && GetWidget()) GetWidget()->SetSingleValueCtlVisibility(sub->_Name, sub->_SubActivity == 0);
         if (const QARIRedrawEvent_var redraw{GetFilter().get()}) redraw->RaiseRedrawEvent();
       }
@@ -112,6 +94,48 @@ bool QARPrtModifyDefeaturingFilterWithRangeBaseCmd::EditRangeAction(void*) {
   }
   editRangeAgent_->InitializeAcquisition();
   return true;
+}
+
+void QARPrtModifyDefeaturingFilterWithRangeBaseCmd::EditValue(
+    QARIPrtDefeaturingFilterWithRange& values, const QARDefeaturingFilterWithRangeNotification_EditValue& value) {
+  using Set = HRESULT (QARIPrtDefeaturingFilterWithRange::*)(double, const QARUnicodeString&);
+  const std::pair<Set, const char*> sets[] = {{&QARIPrtDefeaturingFilterWithRange::SetMinimum, "SetMinimum"},
+                                              {&QARIPrtDefeaturingFilterWithRange::SetMaximum, "SetMaximum"},
+                                              {&QARIPrtDefeaturingFilterWithRange::SetSingleValue, "SetSingleValue"}};
+  if (value._Kind < QARDefeaturingFilterWithRangeMinimum || value._Kind > QARDefeaturingFilterWithRangeSingleValue)
+    return;
+  const auto& [set, method] = sets[value._Kind];
+  if (SUCCEEDED((values.*set)(value._Value, value._Name)))
+    JournalNamedValue(method, value._Name, [&](QARICallTrac2* entry) { entry->SetRealArgument(3, value._Value); });
+}
+
+void QARPrtModifyDefeaturingFilterWithRangeBaseCmd::EditActivity(
+    QARIPrtDefeaturingFilterWithRange& values,
+    const QARDefeaturingFilterWithRangeNotification_EditValueActivity& activity) {
+  const int on = activity._Activity ? 1 : 0;
+  using Activate = HRESULT (QARIPrtDefeaturingFilterWithRange::*)(const QARUnicodeString&, int);
+  const std::pair<Activate, const char*> activations[] = {
+      {&QARIPrtDefeaturingFilterWithRange::ActivateMinimum, "ActivateMinimum"},
+      {&QARIPrtDefeaturingFilterWithRange::ActivateMaximum, "ActivateMaximum"},
+      {&QARIPrtDefeaturingFilterWithRange::ActivateSingleValue, "ActivateSingleValue"}};
+  if (activity._Kind < QARDefeaturingFilterWithRangeMinimum ||
+      activity._Kind > QARDefeaturingFilterWithRangeSingleValue)
+    return;
+  const auto& [activate, method] = activations[activity._Kind];
+  if (SUCCEEDED((values.*activate)(activity._Name, on)))
+    JournalNamedValue(method, activity._Name, [on](QARICallTrac2* entry) { entry->SetIntegerArgument(3, on); });
+  if (activity._Kind == QARDefeaturingFilterWithRangeSingleValue)
+    UpdateSingleValueInDialog(activity._Name);
+  else
+    UpdateRangeInDialog(activity._Name);
+}
+
+void QARPrtModifyDefeaturingFilterWithRangeBaseCmd::JournalNamedValue(const char* method, const QARUnicodeString& name,
+                                                                      const std::function<void(QARICallTrac2*)>& fill) {
+  JournalFilterEntry(GetFilter(), method, [&](QARICallTrac2* entry) {
+    entry->SetTextArgument(2, name);
+    fill(entry);
+  });
 }
 
 HRESULT QARPrtModifyDefeaturingFilterWithRangeBaseCmd::InitializeDialog() {

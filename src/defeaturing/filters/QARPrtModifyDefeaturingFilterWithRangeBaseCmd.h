@@ -3,7 +3,11 @@
 // value switched on or off, a value's sub-activity switched, a value set.
 #pragma once
 
+#include <functional>
+
 #include "defeaturing/filters/QARPrtModifyDefeaturingFilterBaseCmd.h"
+#include "defeaturing/notifications/DefeaturingNotifications.h"
+#include "qar/journal.h"
 
 class QARPrtModifyDefeaturingFilterWithRangeBaseCmd : public QARPrtModifyDefeaturingFilterBaseCmd {
   QAR_DECLARE_CLASS(QARPrtModifyDefeaturingFilterWithRangeBaseCmd)
@@ -28,6 +32,14 @@ class QARPrtModifyDefeaturingFilterWithRangeBaseCmd : public QARPrtModifyDefeatu
 
  private:
   bool EditRangeAction(void* data);
+  // A value or an activity the notification gives written to the filter, and journaled.
+  void EditValue(QARIPrtDefeaturingFilterWithRange& values,
+                 const QARDefeaturingFilterWithRangeNotification_EditValue& value);
+  void EditActivity(QARIPrtDefeaturingFilterWithRange& values,
+                    const QARDefeaturingFilterWithRangeNotification_EditValueActivity& activity);
+  // method on the filter's named value: (position, name, then what fill writes).
+  void JournalNamedValue(const char* method, const QARUnicodeString& name,
+                         const std::function<void(QARICallTrac2*)>& fill);
 
   QARDialogAgent* editRangeAgent_ = nullptr;
 };

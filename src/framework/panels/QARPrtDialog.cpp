@@ -18,6 +18,8 @@ namespace {
 constexpr QARDlgStyle kFrameStyle = 0xc0000;
 constexpr QARDlgStyle kMainFrameStyle = 0x4c0000;
 constexpr QARDlgStyle kPanelStyleBits = 0x1400c00;
+// The window style a panel asks for with OK and Cancel alone: it gets no Preview button.
+constexpr QARDlgStyle kOKAndCancelOnly = 0x2000000;
 // Show and hide bits of SetMoreVisibility.
 constexpr unsigned kShowMore = 2;
 constexpr unsigned kHideMore = 4;
@@ -71,7 +73,10 @@ QARPrtDialog::~QARPrtDialog() {
   if (commandStackCallback_ != 0) RemoveAnalyseNotificationCB(commandStackCallback_);
 }
 
-QARDlgStyle QARPrtDialog::_SetStyle(QARDlgStyle style) { return style | kPanelStyleBits; }
+QARDlgStyle QARPrtDialog::_SetStyle(QARDlgStyle style) {
+  if ((style & kOKAndCancelOnly) != 0) return (style & ~kOKAndCancelOnly) | (kPanelStyleBits & ~QARDlgWndBtnPreview);
+  return style | kPanelStyleBits;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Layout

@@ -175,9 +175,9 @@ TEST_P(DefeaturingSingleValuesTest, ASingleValueIsSetWhileActiveAndItsSubActivit
   }
 }
 
-// A filter's values are written as typed, but the user who cancels the filter's edit finds the
-// filter as it was before the edit: the values written are taken back.
-TEST_P(DefeaturingFiltersTest, ACancelledFilterEditLeavesTheFilterAsItWas) {
+// A filter's values are written as typed, and the user who cancels the filter's edit finds them
+// there: Cancel takes back no value written.
+TEST_P(DefeaturingFiltersTest, ACancelledFilterEditLeavesTheValuesItWrote) {
   StartCreation();
   AddFilter(kHole);
   const RangeControls range = Range("Default");
@@ -196,17 +196,18 @@ TEST_P(DefeaturingFiltersTest, ACancelledFilterEditLeavesTheFilterAsItWas) {
   TypeValue(range.maximumField, 9.0);
   user->Cancel();
   ASSERT_FALSE(FilterEditRunning());
-  // The existing filter stays, with its values of before.
+  // The existing filter stays, with the values the cancelled edit wrote.
   EXPECT_EQ(ListedFilters().size(), 1u);
   EditFilter(1);
-  EXPECT_DOUBLE_EQ(ShownValue(range.minimumField), 2.0);
-  EXPECT_EQ(Checked(range.maximumBox), 0);
+  EXPECT_DOUBLE_EQ(ShownValue(range.minimumField), 5.0);
+  EXPECT_EQ(Checked(range.maximumBox), 1);
+  EXPECT_DOUBLE_EQ(ShownValue(range.maximumField), 9.0);
   user->Cancel();
   user->OK();
-  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_NE(Fingerprint(), before);
 }
 
-TEST_P(DefeaturingFiltersTest, ACancelledFilterEditTakesBackASingleValueAndItsSubActivity) {
+TEST_P(DefeaturingFiltersTest, ACancelledFilterEditLeavesASingleValueAndItsSubActivityAsWritten) {
   StartCreation();
   AddFilter(kFillet);
   const SingleControls single = Single("WallMaxThickness");
@@ -228,11 +229,12 @@ TEST_P(DefeaturingFiltersTest, ACancelledFilterEditTakesBackASingleValueAndItsSu
   user->Cancel();
   EditFilter(1);
   EXPECT_EQ(Checked(single.activity), 1);
-  EXPECT_EQ(Checked(single.subActivity), 0);
-  EXPECT_DOUBLE_EQ(ShownValue(single.field), 3.0);
+  EXPECT_EQ(Checked(single.subActivity), 1);
+  EXPECT_DOUBLE_EQ(ShownValue(single.field), 6.0);
+  EXPECT_EQ(Checked(Range("Default").minimumBox), 1);
   user->Cancel();
   user->OK();
-  EXPECT_EQ(Fingerprint(), before);
+  EXPECT_NE(Fingerprint(), before);
 }
 
 // A logo filter of a feature below level 10 has no panel: its edit ends at once with OK and the

@@ -231,8 +231,8 @@ TEST_F(DefeaturingJournalTest, BothPanelGenerationsJournalTheSame) {
   EXPECT_EQ(classicModel, model);
 }
 
-// Values journaled as typed come in the order the user typed them; a value whose filter edit was
-// cancelled is not the last word.
+// Values journaled as typed come in the order the user typed them; a value typed in a filter edit
+// that was cancelled stays in the filter, and so is the last word.
 TEST_F(DefeaturingJournalTest, TypedValuesAreJournaledInTheOrderTyped) {
   const std::string journal = PlayWith(Generation::Classic);
   std::vector<std::string> values;
@@ -247,8 +247,8 @@ TEST_F(DefeaturingJournalTest, TypedValuesAreJournaledInTheOrderTyped) {
     EXPECT_LT(two - values.begin(), eight - values.begin()) << journal;
   }
   if (!values.empty()) {
-    // The cancelled 3 is never the last value written for the hole filter's minimum.
-    EXPECT_NE(std::stod(values.back()), 3.0) << journal;
+    // The 3 of the cancelled edit stays in the filter: it is the last value written.
+    EXPECT_EQ(std::stod(values.back()), 3.0) << journal;
   }
 }
 

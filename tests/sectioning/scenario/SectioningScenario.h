@@ -22,6 +22,7 @@
 
 #include "qar/brep.h"
 #include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/env.h"
@@ -137,6 +138,15 @@ class SectioningScenarioTest : public QARSessionTest {
   bool CompassShown() const {
     QARAuiDynamicSectionor* compass = Compass();
     return compass && compass->GetVisibility();
+  }
+  // The names of the items of the compass's menu, as the user sees it on a right-click.
+  std::vector<std::string> MenuItems() const {
+    std::vector<std::string> names;
+    QARAuiDynamicSectionor* compass = Compass();
+    if (!compass || !compass->RightClick()) return names;
+    if (QARDlgContextualMenu* menu = compass->GetLastContextualMenu())
+      for (QARDialog* item : menu->GetDialogChildren()) names.push_back(item->GetName());
+    return names;
   }
   // The section plane of the compass; false without one.
   bool SectionPlane(QARMathPlane& plane) const {

@@ -24,14 +24,7 @@ class SectioningPluginsTest : public SectioningScenarioTest {
     sectioningplugins::Register();
   }
   static std::string Item(const char* plugin) { return std::string("Plugin ") + plugin; }
-  // The items of the compass's menu, by name, and the title of one.
-  Strings MenuItems() const {
-    Strings names;
-    if (QARAuiDynamicSectionor* compass = Compass(); compass && compass->RightClick())
-      if (QARDlgContextualMenu* menu = compass->GetLastContextualMenu())
-        for (QARDialog* item : menu->GetDialogChildren()) names.push_back(item->GetName());
-    return names;
-  }
+  // The title of an item of the compass's menu.
   std::string TitleOf(const std::string& item) const {
     QARAuiDynamicSectionor* compass = Compass();
     if (!compass || !compass->RightClick()) return "(no menu)";

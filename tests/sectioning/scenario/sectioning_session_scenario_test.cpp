@@ -15,15 +15,6 @@ using Strings = std::vector<std::string>;
 
 class SectioningSessionTest : public SectioningScenarioTest {
  protected:
-  // The names of the items of the compass's menu, as the user sees it on a right-click.
-  Strings MenuItems() const {
-    Strings names;
-    QARAuiDynamicSectionor* compass = Compass();
-    if (!compass || !compass->RightClick()) return names;
-    if (QARDlgContextualMenu* menu = compass->GetLastContextualMenu())
-      for (QARDialog* item : menu->GetDialogChildren()) names.push_back(item->GetName());
-    return names;
-  }
   static bool Offers(const Strings& items, const std::string& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
   }

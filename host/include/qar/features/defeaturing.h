@@ -118,6 +118,14 @@ class QARIPrtDefeaturing : public QARBaseUnknown {
 };
 using QARIPrtDefeaturing_var = QARHandle<QARIPrtDefeaturing>;
 
+// The automation object of a defeaturing: what "AddNewDefeaturing" and "AddNewVolumeDefeaturing"
+// return and the receiver of its entries, its filters' among them (a filter is named by its
+// position in the defeaturing's list, which the entries before it in a macro have made the same).
+class OrvekDefeaturing : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekDefeaturing)
+};
+using OrvekDefeaturing_var = QARHandle<OrvekDefeaturing>;
+
 // The industry context a feature keeps (0 Default, 9 Casted, 1 PowerTrain).
 #define QARISurfacicIndustryContext_MEMBERS(X) X(Int, GetIndustryContext, SetIndustryContext, "IndustryContext")
 QAR_DECLARE_FACADE_INTERFACE(QARISurfacicIndustryContext, QARISurfacicIndustryContext_MEMBERS)
