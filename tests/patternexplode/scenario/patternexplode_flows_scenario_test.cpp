@@ -128,3 +128,35 @@ TEST_F(PatternExplodeFlowsScenarioTest, APatternHoldingItsResultsHandsThemOutInO
 }
 
 }  // namespace
+
+namespace {
+
+// A pattern made with its command, then exploded: the pattern of the pad, two positions along
+// Line.X, leaves one copy 20 along X, in work in the pattern's place; the pattern is gone and the
+// pad left as it was.
+TEST_F(PatternExplodeFlowsScenarioTest, APatternTheCommandMadeIsExplodedIntoTheCopyItShowed) {
+  Preselect({"Pad.1"});
+  user->Start("QARPrtCreateRectangularPatternCommand");
+  for (const char* direction : {"1", "2"}) {
+    user->Select("CartesianPattern", std::string("Direction") + direction);
+    user->Click(std::string("FraRefDir") + direction);
+    user->Pick(*direction == '1' ? "Line.X" : "Line.Y");
+  }
+  user->OK();
+  ASSERT_EQ(Patterns(), 1);
+  QARSpecObject* pattern = box.body->GetChildren().back().get();
+  ASSERT_TRUE(pattern->IsSubTypeOf("RectPattern"));
+  QARPreselect(pattern);
+  Explode();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Patterns(), 0);
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(OffsetOf(Copies()[0]), (Offset{20, 0, 0}));
+
+  // The last copy takes the place of the pattern, which was the in-work object.
+  EXPECT_EQ(InWork(), Copies()[0]);
+  EXPECT_EQ(OffsetOf(box.pad), (Offset{0, 0, 0}));
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+}  // namespace
