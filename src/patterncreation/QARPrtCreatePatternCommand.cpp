@@ -12,6 +12,7 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/bodyops.h"
+#include "qar/features/insertion.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
@@ -58,16 +59,19 @@ void QARPrtCreatePatternCommand::MakeAgents() {
 }
 
 QARPrtCreatePatternCommand::~QARPrtCreatePatternCommand() {
-  for (QARCommand* owned : {static_cast<QARCommand*>(itemAgent_), static_cast<QARCommand*>(definition_),
-                            static_cast<QARCommand*>(cancelAgent_), static_cast<QARCommand*>(panelAgent_)})
+  for (QARCommand* owned : {static_cast<QARCommand*>(itemAgent_), static_cast<QARCommand*>(definition_)})
     if (owned) owned->RequestDelayedDestruction();
   itemAgent_ = nullptr;
   definition_ = nullptr;
-  cancelAgent_ = nullptr;
-  panelAgent_ = nullptr;
   if (infoOwned_) delete info_;
   info_ = nullptr;
   infoOwned_ = false;
+  // A pattern the cancel undid lies in no part any more: placing it would bring it back.
+  if (QARUILevelManager::IRD_HYBRIDBODY() == 0 && pattern_ && pattern_->GetFeatContainer()) InsertMode(pattern_);
+  for (QARCommand* owned : {static_cast<QARCommand*>(cancelAgent_), static_cast<QARCommand*>(panelAgent_)})
+    if (owned) owned->RequestDelayedDestruction();
+  cancelAgent_ = nullptr;
+  panelAgent_ = nullptr;
 }
 
 void QARPrtCreatePatternCommand::Initialize(const Kind& kind) {
@@ -174,6 +178,9 @@ bool QARPrtCreatePatternCommand::CreatePatternOfKind(const Kind& kind) {
   const QARListValQARISpecObject_var items = ExtractItemList(itemAgent_);
   if (itemAgent_) itemAgent_->InitializeAcquisition();
   if (panelAgent_) panelAgent_->InitializeAcquisition();
+  // A No to the question on the items cancels the creation: a pattern made now would open its
+  // definition, whose journal lines the cancel would leave behind it.
+  if (cancelAgent_->IsOutputSet()) return true;
   const QARIPrtPart_var part = GetPart();
   const QARISpecObject_var container = part ? QARISpecObject_var(part) : QARISpecObject_var();
   if (!container) {

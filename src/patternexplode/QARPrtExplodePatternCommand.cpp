@@ -13,11 +13,14 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/hole.h"
+#include "qar/features/mirror.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/features/shape.h"
 #include "qar/mathsets.h"
 #include "qar/path.h"
+#include "qar/profileservices.h"
 #include "qar/selection.h"
 #include "qar/services.h"
 #include "qar/settings.h"
@@ -38,8 +41,9 @@ constexpr int kYes = 3;
 
 bool Passes(HRESULT test) { return test == S_OK; }
 
-// The pattern found on the last path of the current selection, with that path.
-QARISpecObject_var SelectedPattern(QARHandle<QARPathElement>& path) {
+// The pattern found on the last path of the current selection, with that path and the same
+// feature as a mirror (null for a pattern that is no mirror).
+QARISpecObject_var SelectedPattern(QARHandle<QARPathElement>& path, QARIPrtMirror_var& mirror) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   QARCSO* cso = editor ? editor->GetCSO() : nullptr;
   QARISpecObject_var pattern;
@@ -49,8 +53,25 @@ QARISpecObject_var SelectedPattern(QARHandle<QARPathElement>& path) {
     path = QARHandle<QARPathElement>(element);
     const QARIPrtPattern_var found(QARBaseUnknown_var::Adopt(element->SearchObject(QARIPrtPattern::ClassName())).get());
     pattern = QARISpecObject_var(found);
+    mirror = QARIPrtMirror_var(QARBaseUnknown_var::Adopt(element->SearchObject(QARIPrtMirror::ClassName())).get());
   }
   return pattern;
+}
+
+// What the explode replicates: the pattern's item to copy, or the first object of a mirror's list.
+QARISpecObject_var ItemOf(const QARIPrtPattern_var& pattern, const QARIPrtMirror_var& mirror) {
+  if (mirror) {
+    const QARListValQARISpecObject_var objects = mirror->GetListedObjects();
+    if (objects.Size() > 0) return objects[1];
+  }
+  return pattern->GetItemToCopy();
+}
+
+// The tool under which a pattern of a list holds its results, null for none.
+QARISpecObject_var GenerTool(const QARISpecObject_var& pattern) {
+  const QARISpecAttrAccess_var access(pattern);
+  if (!access) return QARISpecObject_var();
+  return access->GetSpecObject(QARKeySetVelmor::GetKeyPatternGenerTool());
 }
 
 // Whether the item may be made into copies that live apart: a functional item may not.
@@ -103,25 +124,32 @@ QARStatusChangeRC QARPrtExplodePatternCommand::Activate(QARCommand*, QARNotifica
 
 bool QARPrtExplodePatternCommand::Explode() {
   QARHandle<QARPathElement> path;
-  const QARISpecObject_var pattern = SelectedPattern(path);
+  QARIPrtMirror_var mirror;
+  const QARISpecObject_var pattern = SelectedPattern(path, mirror);
   const QARIPrtPattern_var common(pattern);
   if (!common) return false;
   const QARIPrtPart_var part(pattern->GetFeatContainer());
   if (!part) return false;
   const QARISpecObject_var inWork = part->GetCurrentFeature();
+  CheckExplodable(pattern, ItemOf(common, mirror));
   const QARIShapeFeatureBody_var shapes(pattern);
   const QARISpecObject_var nextShape = shapes ? shapes->GetNextShape() : QARISpecObject_var();
-  const QARListValQARISpecObject_var items = common->GetItems();
-  const QARISpecObject_var item = items.Size() > 0 ? items[1] : QARISpecObject_var();
-  CheckExplodable(pattern, item);
-  if (!QARPrtMoveValidityServices::CheckInputValidity(items, QARISpecObject_var())) {
-    const QARUnicodeString message = QARMsgCatalog::BuildMessage("QARPrtExplodePatternCommand", "WarningMsg");
-    if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", message) != kYes) return false;
-  }
-  QARListValQARISpecObject_var toCopy = QARGetFavoriteSketches(item);
-  toCopy.Append(item);
   QARISpecObject_var insertion = pattern;
-  CopyInstances(pattern, toCopy, insertion);
+  if (const QARISpecObject_var tool = GenerTool(pattern)) {
+    HandOutResults(tool, insertion);
+  } else {
+    const QARListValQARISpecObject_var items = common->GetItems();
+    const QARISpecObject_var item = items.Size() > 0 ? items[1] : QARISpecObject_var();
+    CheckCopiable(pattern, mirror, item);
+    if (!QARPrtMoveValidityServices::CheckInputValidity(items, QARISpecObject_var())) {
+      const QARUnicodeString message =
+          QARMsgCatalog::BuildMessage("QARPrtExplodePatternCommand", mirror ? "WarningMsgMirror" : "WarningMsg");
+      if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", message) != kYes) return false;
+    }
+    QARListValQARISpecObject_var toCopy = QARGetFavoriteSketches(item);
+    toCopy.Append(item);
+    CopyInstances(pattern, mirror, toCopy, insertion);
+  }
 
   // The pattern's place goes to what replaces it.
   part->SetCurrentFeature(inWork && inWork.get() == pattern.get() ? insertion : inWork);
@@ -140,9 +168,20 @@ void QARPrtExplodePatternCommand::CheckExplodable(const QARISpecObject_var& patt
     RaiseInputError("PrtPattInp36", 0x20036);
   if (QARIPrtPattern_var(item)) RaisePatternError("PrtPattInp37", 0x20037);
   if (item && IsFunctionalItem(item)) RaisePatternError("PrtPattInp10", 0x20010);
-  if (const QARIPrtPatternObj_var object{pattern}; object && object->GetFirstQuery())
-    RaisePatternError("PrtPattInp10", 0x20010);
-  if (common->ForbidsExplode()) RaisePatternError("PrtPattInp10", 0x20010);
+  // A pattern repeating a pattern as a whole may not be exploded into shape-design geometry.
+  if (const QARIPrtPatternObj_var object{pattern}; object && object->GetFirstQuery()) {
+    const QARListValQARISpecObject_var items = common->GetItems();
+    if (items.Size() > 0 && items[1] && items[1]->GetImpl()->IsAKindOf("ZVNGeom"))
+      RaisePatternError("PrtPattInp10", 0x20010);
+  }
+}
+
+void QARPrtExplodePatternCommand::CheckCopiable(const QARISpecObject_var& pattern, const QARIPrtMirror_var& mirror,
+                                                const QARISpecObject_var& item) {
+  bool refused = QARIPrtPattern_var(pattern)->ForbidsExplode();
+  // A mirror of a list that does not keep its objects' definitions may be exploded all the same.
+  if (refused && mirror && mirror->GetListedObjects().Size() > 0 && mirror->GetKeepSpec() == 0) refused = false;
+  if (refused) RaisePatternError("PrtPattInp10", 0x20010);
   // The current solid is no feature to copy.
   if (!item) RaisePatternError("PrtPattInp21", 0x20021);
   if (const QARIMf3DBehavior_var behavior{item}; behavior && Passes(behavior->IsAShape()))
@@ -159,15 +198,32 @@ void QARPrtExplodePatternCommand::CheckExplodable(const QARISpecObject_var& patt
   }
 }
 
-void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& pattern,
+void QARPrtExplodePatternCommand::HandOutResults(const QARISpecObject_var& tool, QARISpecObject_var& insertion) {
+  const QARIDescendants_var children(tool);
+  if (!children) return;
+  QARListValQARISpecObject_var results;
+  for (int k = 1; k <= children->GetNumberOfChildren(); ++k)
+    if (QARISpecObject_var child = children->GetChildAtPosition(k)) results.Append(child);
+  for (int k = 1; k <= results.Size(); ++k) {
+    const QARISpecObject_var& result = results[k];
+    children->RemoveChild(result.get());
+    InsertAfter(result, insertion);
+    result->SetUpToDate(0);
+    if (const QARIParmRestore_var restore{result}) restore->RestoreParameters();
+  }
+}
+
+void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& pattern, const QARIPrtMirror_var& mirror,
                                                 const QARListValQARISpecObject_var& toCopy,
                                                 QARISpecObject_var& insertion) {
   const QARIPrtPattern_var common(pattern);
   const QARIPrtSite_var site(common->GetSite());
-  const std::unique_ptr<QARMathGridOfVectors> grid(common->GetGridOfVectors());
-  const int first = grid ? grid->GetFirstSize() : 0, second = grid ? grid->GetSecondSize() : 0;
+  const std::unique_ptr<QARMathGridOfVectors> grid(mirror ? mirror->GetGridOfVectors() : common->GetGridOfVectors());
+  // A mirror lays one copy, whatever its grid says.
+  const int first = mirror ? 1 : grid ? grid->GetFirstSize() : 0;
+  const int second = mirror ? 1 : grid ? grid->GetSecondSize() : 0;
   // No grid, or one position only: nothing to copy (the site is not opened).
-  if (first < 2 && second < 2) RaiseInputError("PrtPattInp22", 0x20022);
+  if (!mirror && first < 2 && second < 2) RaiseInputError("PrtPattInp22", 0x20022);
   if (site) {
     site->Open();
     site->OpenAccess();
@@ -180,16 +236,19 @@ void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& patter
   const QARISpecObject_var father = pattern->GetFather();
   for (int j = 0; j < second; ++j) {
     for (int i = 0; i < first; ++i) {
-      const QARMathVector v = grid->GetVector(i, j);
+      const QARMathVector v = grid ? grid->GetVector(i, j) : QARMathVector();
       QARMathTransformation own;
-      common->GetInstanceTransformation(i, j, own);
+      if (mirror)
+        mirror->GetInstanceTransformation(0, 0, own);
+      else
+        common->GetInstanceTransformation(i, j, own);
       double angle = 0.0;
       if (!own.IsRotation(angle)) angle = 0.0;
       // The item itself stands at a position that neither moves nor turns it.
-      if (v.GetX() == 0.0 && v.GetY() == 0.0 && v.GetZ() == 0.0 && angle == 0.0) continue;
-      // Without a site every instance is active as built.
-      const int state = site ? site->GetInstanceState(i, j) : 1;
-      const QARMathTransformation placement = QARMathTransformation(v) * own;
+      if (!mirror && v.GetX() == 0.0 && v.GetY() == 0.0 && v.GetZ() == 0.0 && angle == 0.0) continue;
+      // Without a site every instance is active as built; a mirror's copy is never switched off.
+      const int state = mirror ? 1 : site ? site->GetInstanceState(i, j) : 1;
+      const QARMathTransformation placement = mirror ? own : QARMathTransformation(v) * own;
       QARListValQARISpecObject_var copies;
       if (FAILED(QARMechanicalInstanciateServices::MechanicalCloneByList(toCopy, QARISpecObject_var(), 0, copies)) ||
           copies.Size() != toCopy.Size())
@@ -200,6 +259,9 @@ void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& patter
         if (state == 0)
           if (const QARIMechanicalProperties_var properties{copy}) properties->InActivate();
       }
+      // The reflected copy faces the other way: its direction is turned back.
+      if (mirror)
+        if (const QARIPrtInvDirection_var inverse{insertion}) inverse->InvertDirection();
       QARListValQARISpecObject_var moved, refused;
       if (mover) mover->MoveFamily(copies, placement, moved, refused);
     }

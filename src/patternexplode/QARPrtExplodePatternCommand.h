@@ -1,12 +1,12 @@
-// QARPrtExplodePatternCommand: replaces the selected pattern by plain, independent copies of what
-// it replicates, one per instance (an instance switched off gives switched-off copies), and then
-// deletes the pattern. It has no panel and no state: making it does the whole work at once, and
-// started it ends at once. The
-// explode is one change: refused or failed part-way, it leaves the part as it was, and one undo
-// takes the whole of it back.
+// QARPrtExplodePatternCommand: replaces the selected pattern or mirror by plain, independent
+// copies of what it replicates, one per instance (an instance switched off gives switched-off
+// copies; a pattern of a list hands out the results it holds), and then deletes the pattern. It has no panel and no
+// state: making it does the whole work at once, and started it ends at once. The explode is one change: refused or
+// failed part-way, it leaves the part as it was, and one undo takes the whole of it back.
 #pragma once
 
 #include "qar/engine.h"
+#include "qar/features/mirror.h"
 #include "qar/features/spec.h"
 #include "qar/lists.h"
 #include "qar/mathematics.h"
@@ -29,9 +29,16 @@ class QARPrtExplodePatternCommand : public QARCommand {
   bool Explode();
   // Raises the error of what may not be exploded, before anything changes.
   static void CheckExplodable(const QARISpecObject_var& pattern, const QARISpecObject_var& item);
-  // The item and its sketches copied at each position but the item's own.
-  void CopyInstances(const QARISpecObject_var& pattern, const QARListValQARISpecObject_var& toCopy,
-                     QARISpecObject_var& insertion);
+  // Raises the error of an item that may not be copied.
+  static void CheckCopiable(const QARISpecObject_var& pattern, const QARIPrtMirror_var& mirror,
+                            const QARISpecObject_var& item);
+  // The results a pattern of a list holds under its tool moved out, one after the other, after
+  // insertion.
+  static void HandOutResults(const QARISpecObject_var& tool, QARISpecObject_var& insertion);
+  // The item and its sketches copied at each position but the item's own; a mirror's one copy
+  // reflected.
+  void CopyInstances(const QARISpecObject_var& pattern, const QARIPrtMirror_var& mirror,
+                     const QARListValQARISpecObject_var& toCopy, QARISpecObject_var& insertion);
   // Inserts copy after insertion, which it becomes.
   static void InsertAfter(const QARISpecObject_var& copy, QARISpecObject_var& insertion);
   void ShowError(QARError* error);

@@ -123,13 +123,10 @@ void QARPrtPositionImportCom::ImportFeature(const QARISpecObject_var& feature) {
     ManageWarningOKPanel("Warning", Message("WarningEmptySolid"));
     return;
   }
-  if (!QARPrtTransformationRerouteServices::CheckImportFeatureTransformations(feature)) {
-    SwitchOffPositioning(part_, feature);
-    return;
-  }
-  // The positioning set goes with the transformations: nothing changes until the user agreed.
-  if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", Message("WarningMsg")) != kYes) return;
+  // The positioning set is switched off whatever the user answers about the transformations.
   SwitchOffPositioning(part_, feature);
+  if (!QARPrtTransformationRerouteServices::CheckImportFeatureTransformations(feature)) return;
+  if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", Message("WarningMsg")) != kYes) return;
   if (SUCCEEDED(QARPrtTransformationRerouteServices::RerouteImportFeatureTransformations(part_, feature)))
     JournalImport(part_, "RerouteImportFeatureTransformations", feature);
   if (const QARIPrtManagement_var management{part_}; management && SUCCEEDED(management->SetFirstDatum(feature.get())))

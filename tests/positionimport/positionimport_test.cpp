@@ -63,9 +63,9 @@ class PositionImportTest : public QARSessionTest {
   std::unique_ptr<QARScriptedUser> user;
 };
 
-// The transformations move only once the user agreed; a No leaves the feature as it was imported,
-// its positioning set included.
-TEST_F(PositionImportTest, TheImportIsMadeOnYesAndNothingChangesOnNo) {
+// The positioning set is switched off before the question; the transformations move only once the
+// user agreed, a No leaves them on the feature.
+TEST_F(PositionImportTest, ThePositioningSetGoesOffAndTheTransformationsMoveOnlyOnYes) {
   struct Case {
     const char* name;
     bool yes;
@@ -73,12 +73,11 @@ TEST_F(PositionImportTest, TheImportIsMadeOnYesAndNothingChangesOnNo) {
     int onPart;
     int left;
   };
-  for (const Case& c : {Case{"yes", true, 0, 2, 0}, Case{"no", false, 1, 0, 2}}) {
+  for (const Case& c : {Case{"yes", true, 0, 2, 0}, Case{"no", false, 0, 0, 2}}) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     QARPrtTransformationRerouteServices::MakeImportedFeature(Spec(box.pad), 1, 2);
-    const std::string before = QARModelFingerprint(box.part);
     QARPreselect(box.pad);
     QARScriptedUser::Answer(c.yes);
     Run();
@@ -87,9 +86,6 @@ TEST_F(PositionImportTest, TheImportIsMadeOnYesAndNothingChangesOnNo) {
     EXPECT_EQ(PartTransformations(), c.onPart);
     EXPECT_EQ(QARPrtTransformationRerouteServices::GetImportTransformationCount(Spec(box.pad)), c.left);
     EXPECT_EQ(FirstDatum(), c.yes ? box.pad : nullptr);
-    if (!c.yes) {
-      EXPECT_EQ(QARModelFingerprint(box.part), before);
-    }
     EXPECT_EQ(Selected(), 0) << "the selection is used up";
     EXPECT_EQ(Updated(), std::vector<QARSpecObject*>{box.pad});
   }

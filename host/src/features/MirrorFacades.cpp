@@ -97,6 +97,14 @@ bool PlaneOf(QARBaseUnknown* element, QARMathPlane& plane) {
   return false;
 }
 
+// The reflection about the mirror's element; false without an element that is a plane.
+bool Reflection(const QARSpecObject& mirror, QARMathTransformation& reflection) {
+  QARMathPlane plane;
+  if (!PlaneOf(mirror.GetObject("MirroringElement"), plane)) return false;
+  reflection = QARMathTransformation::Reflection(plane);
+  return true;
+}
+
 QARBody* BodyOf(QARBaseUnknown* object) {
   const QARSpecObject* spec = QARSpecObject::From(object);
   return spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
@@ -167,6 +175,10 @@ class QARPrtMirrorFacade : public QARSpecFacade<QARIPrtMirror> {
   HRESULT SetOlderKind(bool older) override {
     Spec().SetAttribute("OlderKind", older ? 1 : 0);
     return S_OK;
+  }
+  QARMathGridOfVectors* GetGridOfVectors() override { return new QARMathGridOfVectors(1, 1); }
+  bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) override {
+    return i == 0 && j == 0 && Reflection(Spec(), transformation);
   }
 };
 QAR_IMPLEMENT_CLASS(QARPrtMirrorFacade, QARIPrtMirror, TypeOfClass_CodeExtension, QARMirrorType, "QARHost")
@@ -247,10 +259,7 @@ class QARMirrorPatternFacade : public QARSpecFacade<QARIPrtPattern> {
 
  private:
   bool Reflection(QARMathTransformation& reflection) const {
-    QARMathPlane plane;
-    if (!PlaneOf(Spec().GetObject("MirroringElement"), plane)) return false;
-    reflection = QARMathTransformation::Reflection(plane);
-    return true;
+    return qar_mirror_facades::Reflection(Spec(), reflection);
   }
   QARMathPoint ItemCentre() const {
     const QARSpecObjectList objects = Objects(Spec());

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "qar/brep.h"
+#include "qar/features/mirror.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/mathematics.h"
@@ -21,6 +23,7 @@
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtPatternCreationFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMoveFamily, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtInvDirection, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekUserPattern, QARBaseUnknown)
 
 namespace qar_pattern_creation_facades {
@@ -315,7 +318,19 @@ class QARPatternMoveFamilyFacade : public QARSpecFacade<QARIMoveFamily> {
   }
 };
 QAR_IMPLEMENT_CLASS(QARPatternMoveFamilyFacade, QARIMoveFamily, TypeOfClass_CodeExtension, QARPatternType, "QARHost")
-const QARFacadeRegistration<QARPatternMoveFamilyFacade, QARIMoveFamily> moveRegistration;
+class QARPrismInvDirectionFacade : public QARSpecFacade<QARIPrtInvDirection> {
+  QAR_DECLARE_CLASS(QARPrismInvDirectionFacade)
+ public:
+  HRESULT InvertDirection() override {
+    const QARIPrism_var prism(&Spec());
+    return prism ? prism->ReverseDirection() : E_FAIL;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrismInvDirectionFacade, QARIPrtInvDirection, TypeOfClass_CodeExtension, "Prism", "QARHost")
+const QARFacadeRegistration<QARPrismInvDirectionFacade, QARIPrtInvDirection> invDirectionRegistration;
+
+// A mirror moves its copy as a pattern moves its copies.
+const QARFacadeRegistration<QARPatternMoveFamilyFacade, QARIMoveFamily> moveRegistration{QARMirrorType};
 
 // ---------------------------------------------------------------------------------------------
 // Controls of the checks and clones

@@ -419,9 +419,14 @@ bool& factoryAbsent() {
   static bool absent = false;
   return absent;
 }
+int& creationsAskingInsertion() {
+  static int asking = 0;
+  return asking;
+}
 const bool factoryResetHooked = (QARAddSessionResetHook([] {
                                    refusedCreations() = 0;
                                    factoryAbsent() = false;
+                                   creationsAskingInsertion() = 0;
                                  }),
                                  true);
 
@@ -653,7 +658,12 @@ QARSpecObject* QARInsertFactoryFeature(QARSpecObject& partObject, const char* la
   QARIPrtPart_var part(&partObject);
   QARSpecObject* tool = part ? QARSpecObject::From(part->GetCurrentTool().get()) : nullptr;
   if (!tool) return nullptr;
-  return insertAfterCurrent(partObject, *tool, lateType);
+  QARSpecObject* feature = insertAfterCurrent(partObject, *tool, lateType);
+  if (int& asking = qar_prism_facades::creationsAskingInsertion(); asking != 0) {
+    if (asking > 0) --asking;
+    feature->SetAttribute("InsertMode", 1);
+  }
+  return feature;
 }
 
 QARSpecObject* QARInsertFunctionalFeature(QARSpecObject& body, const char* lateType) {
@@ -670,6 +680,9 @@ QARSpecObject_var QARNewCountedFeature(const QARSpecObject& within, const char* 
 
 void QARPrtFactoryControl::RefuseNextCreations(int count) { qar_prism_facades::refusedCreations() = count; }
 void QARPrtFactoryControl::SetFactoryAbsent(bool absent) { qar_prism_facades::factoryAbsent() = absent; }
+void QARPrtFactoryControl::AskInsertionOfNextCreations(int count) {
+  qar_prism_facades::creationsAskingInsertion() = count;
+}
 
 HRESULT QARGetElementDirection(QARBaseUnknown* element, QARMathVector& direction) {
   // A geometric line or plane is its own direction: the line's, the plane's normal.

@@ -269,6 +269,11 @@ int QARSpecObject::IsUpToDate() {
   return IsUpToDate(visited) ? 1 : 0;
 }
 
+HRESULT QARSpecObject::SetUpToDate(int upToDate) {
+  SetUpdateState(upToDate != 0, nullptr);
+  return S_OK;
+}
+
 bool QARSpecObject::IsUpToDate(std::vector<const QARSpecObject*>& visited) const {
   std::unordered_set<const QARSpecObject*> seen(visited.begin(), visited.end());
   const bool upToDate = IsUpToDateOnce(*this, seen);

@@ -4,31 +4,16 @@
 // refused with its message before anything changes.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <set>
 
-#include "PatternCreationScenario.h"
-#include "qar/features/shape.h"
+#include "PatternExplodeScenario.h"
 #include "qar/settings.h"
 #include "qar/undo.h"
 
 namespace {
 
-using Offset = std::array<double, 3>;
-
-class PatternExplodeScenarioTest : public PatternCreationScene {
+class PatternExplodeScenarioTest : public PatternExplodeScene {
  protected:
-  // The rectangular pattern of Pad.1 along Line.X and Line.Y at the end of the main body.
-  QARSpecObject* AddRect(int count1, int count2, QARSpecObject* item = nullptr) const {
-    QARISpecObject_var made = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(
-        QARISpecObject_var(item ? item : box.pad), QARISpecObject_var(Named("Line.X")),
-        QARISpecObject_var(Named("Line.Y")), count1, count2, 30.0, 20.0);
-    QARSpecObject* pattern = QARSpecObject::From(made.get());
-    QARSceneBuilder::SetUpToDate(pattern);
-    return pattern;
-  }
-  void Explode() { user->Start("QARPrtExplodePatternCommand"); }
   static void SetState(QARSpecObject* pattern, int i, int j, int state) {
     QARIPrtSite_var site(QARIPrtPattern_var(pattern)->GetSite());
     ASSERT_TRUE(site);
@@ -37,27 +22,6 @@ class PatternExplodeScenarioTest : public PatternCreationScene {
     site->SetInstanceState(i, j, state);
     site->Close(1);
   }
-  // The pads of the main body other than Pad.1 and the scene's bosses (pads too), in the order of
-  // the tree.
-  std::vector<QARSpecObject*> Copies() const {
-    std::vector<QARSpecObject*> copies;
-    for (const auto& child : box.body->GetChildren())
-      if (child.get() != box.pad && child.get() != boss && child.get() != boss2 && child->IsSubTypeOf("Pad"))
-        copies.push_back(child.get());
-    return copies;
-  }
-  static QARMathPoint Centre(QARSpecObject* feature) {
-    QARBody_var body = QARIShapeInOutAccess_var(feature)->GetResultBody();
-    return body ? body->GetBoundingBoxCentre() : QARMathPoint(NAN, NAN, NAN);
-  }
-  // Where a copy stands from Pad.1, rounded to 1e-3.
-  Offset OffsetOf(QARSpecObject* copy) const {
-    const QARMathPoint from = Centre(box.pad);
-    const QARMathPoint to = Centre(copy);
-    auto round = [](double value) { return std::round(value * 1000.0) / 1000.0; };
-    return {round(to.GetX() - from.GetX()), round(to.GetY() - from.GetY()), round(to.GetZ() - from.GetZ())};
-  }
-  long Sketches() const { return box.part->CountDescendantsOfType("Sketch"); }
 };
 
 TEST_F(PatternExplodeScenarioTest, APatternOfThreeByTwoGivesFiveCopiesOfThePadAndItsSketchAndGoes) {

@@ -51,6 +51,11 @@ class QARIPrtMirror : public QARBaseUnknown {
   virtual HRESULT GetResultContainer(QARISpecObject_var& container) = 0;
   virtual bool IsOlderKind() = 0;
   virtual HRESULT SetOlderKind(bool older) = 0;
+  // The mirror's single copy as a position: a grid of one vector, zero (the caller deletes it),
+  // and the own transformation of position (0, 0), the reflection about the mirroring element
+  // (false, and the identity left, without an element or at any other position).
+  virtual QARMathGridOfVectors* GetGridOfVectors() = 0;
+  virtual bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) = 0;
 };
 using QARIPrtMirror_var = QARHandle<QARIPrtMirror>;
 

@@ -577,6 +577,14 @@ class QARIMoveFamily : public QARBaseUnknown {
                              QARListValQARISpecObject_var& moved, QARListValQARISpecObject_var& refused) = 0;
 };
 using QARIMoveFamily_var = QARHandle<QARIMoveFamily>;
+// A feature whose direction can be turned back, as the explode of a mirror turns the direction of
+// the copy the reflection laid: a prism reverses its direction (QARIPrism::ReverseDirection).
+class QARIPrtInvDirection : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtInvDirection)
+ public:
+  virtual HRESULT InvertDirection() = 0;
+};
+using QARIPrtInvDirection_var = QARHandle<QARIPrtInvDirection>;
 // The placement a feature was given by moves (the identity when it was never moved).
 QARMathTransformation QARGetFeaturePlacement(const QARISpecObject_var& feature);
 

@@ -357,6 +357,11 @@ class QARPrtFactoryControl {
  public:
   static void RefuseNextCreations(int count = 1);
   static void SetFactoryAbsent(bool absent = true);
+  // The next count features the part's factory makes (-1: all, until the session's reset) carry
+  // the attribute "InsertMode": they ask their creation command to place them right after their
+  // input when that lies in a shape-design set that does not order its features
+  // (QARPrtCreateCom::InsertMode).
+  static void AskInsertionOfNextCreations(int count = 1);
 };
 
 // The direction an element gives a prism: a geometric line's direction or a geometric plane's

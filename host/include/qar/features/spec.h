@@ -76,6 +76,8 @@ class QARISpecObject : public QARBaseUnknown {
   virtual void Update() = 0;
   // 1 when the object, what it contains and what it builds on were built since they changed.
   virtual int IsUpToDate() = 0;
+  // 0 marks the object out of date, to be built again by the next update; 1 marks it built.
+  virtual HRESULT SetUpToDate(int upToDate) = 0;
 };
 using QARISpecObject_var = QARHandle<QARISpecObject>;
 using QARListValQARISpecObject_var = QARListVal<QARISpecObject_var>;
@@ -135,6 +137,7 @@ class QARSpecObject : public QARISpecObject {
   HRESULT RemoveAttribute(const char* name) override;
   void Update() override;
   int IsUpToDate() override;
+  HRESULT SetUpToDate(int upToDate) override;
 
   // Late type.
   const QARMetaClass* GetLateTypeMeta() const { return lateType_; }

@@ -1,0 +1,162 @@
+// The user's paths through the explode: a pattern or a mirror selected, the command started by its
+// name, and what the part holds afterwards: the copies in their places, switched on or off, the
+// results a pattern of a list held handed out to the body, the feature exploded gone; or, when the
+// host refuses the copies, the question of the pattern's or the mirror's own and, on No, the part
+// as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../patterncreation/scenario/PatternExplodeScenario.h"
+#include "qar/features/mirror.h"
+#include "qar/features/prism.h"
+#include "qar/features/shape.h"
+#include "qar/profileservices.h"
+
+namespace {
+
+class PatternExplodeFlowsScenarioTest : public PatternExplodeScene {
+ protected:
+  // A mirror of the objects about element, made by the part's factory, up to date.
+  QARSpecObject* AddMirror(QARSpecObject* element, std::initializer_list<QARSpecObject*> objects) const {
+    QARListValQARISpecObject_var list;
+    for (QARSpecObject* object : objects) list.Append(QARISpecObject_var(object));
+    QARSpecObject* mirror =
+        QARSpecObject::From(QARIPrtMirrorFactory_var(box.part)->CreateMirror(QARISpecObject_var(element), list).get());
+    QARSceneBuilder::SetUpToDate(mirror);
+    return mirror;
+  }
+  std::vector<std::string> BodyChildren() const { return QARChildNames(box.body); }
+  long Mirrors() const { return box.part->CountDescendantsOfType("Mirror"); }
+  static bool Inactive(QARSpecObject* feature) { return QARIMechanicalProperties_var(feature)->IsInactive() != 0; }
+  // The pad's direction made explicit, up from its sketch, as the pad command makes it.
+  static void GiveDirection(QARSpecObject* pad) {
+    QARSpecObject_var direction = QARSpecObject_var::Adopt(QARSpecObject::Create("PrismDirection", "Direction"));
+    pad->InsertChild(direction.get());
+    pad->SetAttribute("Direction", QARBaseUnknown_var(direction.get()));
+    QARIPrism_var(pad)->SetDirectionVector(QARMathVector(0, 0, 1));
+  }
+};
+
+// A mirror of the pad about the XY plane: one copy of the pad and its sketch, standing where the
+// mirror put the pad's image, switched on, its direction turned back towards the image; the mirror
+// goes, the part is updated, nothing is asked.
+TEST_F(PatternExplodeFlowsScenarioTest, AMirrorGivesOneReflectedCopyOfThePadAndItsSketchAndGoes) {
+  GiveDirection(box.pad);
+  QARSpecObject* mirror = AddMirror(Named("Plane.XY"), {box.pad});
+  const std::string name = mirror->GetName().str();
+  const long sketches = Sketches();
+  const QARMathVector direction = QARIPrism_var(box.pad)->GetDirectionVector();
+  QARPreselect(mirror);
+  Explode();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Named(name), nullptr);
+  EXPECT_EQ(Mirrors(), 0);
+  const std::vector<QARSpecObject*> copies = Copies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Sketches(), sketches + 1);
+  EXPECT_EQ(OffsetOf(copies[0]), (Offset{0, 0, -20}));
+  EXPECT_FALSE(Inactive(copies[0]));
+  const QARMathVector turned = QARIPrism_var(copies[0])->GetDirectionVector();
+  EXPECT_NEAR(turned.GetZ(), -direction.GetZ(), 1e-9);
+  // The pad and its sketch are left as they were.
+  EXPECT_EQ(OffsetOf(box.pad), (Offset{0, 0, 0}));
+  EXPECT_FALSE(Inactive(box.pad));
+  EXPECT_EQ(box.part->IsUpToDate(), 1);
+}
+
+// The host refuses the copies: the explode asks, with the question of what is exploded; No leaves
+// the part as it was, Yes explodes.
+TEST_F(PatternExplodeFlowsScenarioTest, RefusedCopiesAreAskedAboutWithTheQuestionOfThePatternOrTheMirror) {
+  struct Case {
+    const char* name;
+    bool mirror;
+    bool yes;
+    const char* key;
+    size_t copies;
+  };
+  for (const Case& c :
+       {Case{"pattern, No", false, false, "WarningMsg", 0}, Case{"pattern, Yes", false, true, "WarningMsg", 5},
+        Case{"mirror, No", true, false, "WarningMsgMirror", 0},
+        Case{"mirror, Yes", true, true, "WarningMsgMirror", 1}}) {
+    SCOPED_TRACE(c.name);
+    MakeScene();
+    QARSpecObject* exploded = c.mirror ? AddMirror(Named("Plane.XY"), {box.pad}) : AddRect(3, 2);
+    const std::string before = QARModelFingerprint(box.part);
+    QARPrtMoveValidityServices::SetRefusedForTest(true);
+    QARScriptedUser::Answer(c.yes);
+    QARPreselect(exploded);
+    Explode();
+    QARPrtMoveValidityServices::SetRefusedForTest(false);
+    EXPECT_EQ(ShownKeys(), std::vector<std::string>{c.key});
+    EXPECT_EQ(Copies().size(), c.copies);
+    if (!c.yes) {
+      EXPECT_EQ(QARModelFingerprint(box.part), before);
+    }
+  }
+}
+
+// A pattern of a list that holds its results under its generation tool: the results are handed
+// out to the body one after the other where the pattern stood, nothing is cloned, and the
+// pattern goes with its tool.
+TEST_F(PatternExplodeFlowsScenarioTest, APatternHoldingItsResultsHandsThemOutInOrderWhereItStood) {
+  QARSpecObject* pattern = AddRect(3, 2);
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(QARISpecObject_var(pattern), 1);
+  QARIPrtPattern_var(pattern)->SetKeepSpecMode(1);
+  const QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreatePatternGenerTool();
+  QARSpecObject* tool = QARSpecObject::From(made.get());
+  ASSERT_NE(tool, nullptr);
+  ASSERT_EQ(QARIPrtPatternObj_var(pattern)->SetGenerTool(made), S_OK);
+  QARSceneBuilder::AddCylinder("Result.1", tool, QARMathPoint(50, 25, 20), 5, 10);
+  QARSceneBuilder::AddCylinder("Result.2", tool, QARMathPoint(60, 25, 20), 5, 10);
+  QARSceneBuilder::SetUpToDate(pattern);
+  const std::string name = pattern->GetName().str();
+  const long sketches = Sketches();
+  std::vector<std::string> expected = BodyChildren();
+  const auto at = std::find(expected.begin(), expected.end(), name);
+  ASSERT_NE(at, expected.end());
+  *at = "Result.1";
+  expected.insert(at + 1, "Result.2");
+  QARPreselect(pattern);
+  Explode();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Named(name), nullptr);
+  EXPECT_EQ(BodyChildren(), expected);
+  EXPECT_EQ(Sketches(), sketches);
+  EXPECT_EQ(Named("Result.1")->GetFatherObject(), box.body);
+}
+
+}  // namespace
+
+namespace {
+
+// A pattern made with its command, then exploded: the pattern of the pad, two positions along
+// Line.X, leaves one copy 20 along X, in work in the pattern's place; the pattern is gone and the
+// pad left as it was.
+TEST_F(PatternExplodeFlowsScenarioTest, APatternTheCommandMadeIsExplodedIntoTheCopyItShowed) {
+  Preselect({"Pad.1"});
+  user->Start("QARPrtCreateRectangularPatternCommand");
+  for (const char* direction : {"1", "2"}) {
+    user->Select("CartesianPattern", std::string("Direction") + direction);
+    user->Click(std::string("FraRefDir") + direction);
+    user->Pick(*direction == '1' ? "Line.X" : "Line.Y");
+  }
+  user->OK();
+  ASSERT_EQ(Patterns(), 1);
+  QARSpecObject* pattern = box.body->GetChildren().back().get();
+  ASSERT_TRUE(pattern->IsSubTypeOf("RectPattern"));
+  QARPreselect(pattern);
+  Explode();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Patterns(), 0);
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(OffsetOf(Copies()[0]), (Offset{20, 0, 0}));
+
+  // The last copy takes the place of the pattern, which was the in-work object.
+  EXPECT_EQ(InWork(), Copies()[0]);
+  EXPECT_EQ(OffsetOf(box.pad), (Offset{0, 0, 0}));
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+}  // namespace
