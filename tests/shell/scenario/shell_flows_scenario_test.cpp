@@ -338,6 +338,30 @@ TEST_P(ShellFlowsScenarioTest, TheFirstFaceOfAVolumeGivesTheSupportWhichOKJourna
   EXPECT_EQ(LineOf("SetVolumeSupport"), "shell1.SetVolumeSupport ref(pad1)") << "the volume";
 }
 
+// An edit of a volume shell shows its support locked while the shell has faces; the last face
+// withdrawn empties the support field so that another volume may be chosen; Cancel gives the shell
+// back as it was.
+TEST_P(ShellFlowsScenarioTest, AnEditedVolumeShellFreesItsSupportWithItsLastFace) {
+  Start("Volume");
+  PickFace("Top", "Volume.1");
+  user->OK();
+  ASSERT_FALSE(Running());
+  const std::string made = QARModelFingerprint(box.part);
+  EditShell();
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(SupportShown(), volume);
+  EXPECT_TRUE(SupportLocked());
+  const int mark = Mark();
+  PickFace("Top", "Volume.1");
+  EXPECT_EQ(FacesToRemove(), Strings{});
+  EXPECT_EQ(Calls(mark), Strings{"WithdrawFaceToRemove"});
+  EXPECT_EQ(SupportShown(), nullptr);
+  EXPECT_FALSE(SupportLocked());
+  user->Cancel();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(QARModelFingerprint(box.part), made);
+}
+
 // The first face the update ignored in the volume context stands for an object of the host: when
 // that object is itself a B-rep feature, OK deletes it, whatever the answer to "Ignore Faces".
 TEST_P(ShellFlowsScenarioTest, OKInTheVolumeContextDeletesTheBRepObjectOfTheFirstIgnoredFace) {

@@ -18,9 +18,11 @@
 #include "qar/features/shell.h"
 #include "qar/features/update.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
 #include "qar/records.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
@@ -126,6 +128,16 @@ class ThicknessFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::
   Strings FacesToThicken() const { return Thick() ? Labels(Thick()->GetFacesToThicken()) : Strings{"(none)"}; }
   Strings OtherFaces() const { return Thick() ? Labels(Thick()->GetOtherThicknessFaces()) : Strings{"(none)"}; }
 
+  // The support the panel's support field shows.
+  QARBaseUnknown* SupportShown() const {
+    if (Widget()) {
+      auto* field = QARWidgetControl<QARKstVidSelector>("SupportSelector");
+      return field ? field->GetFeatureInSelector() : nullptr;
+    }
+    auto* field = QARClassicControl<QARZVNUISelector>("ReferenceElement");
+    return field ? field->GetShownElement() : nullptr;
+  }
+
   QARSpecObject* volume = nullptr;
 };
 
@@ -227,6 +239,27 @@ TEST_P(ThicknessFlowsScenarioTest, TheFirstFaceOfAVolumeGivesTheSupportJournaled
   EXPECT_EQ(Calls(mark), (Strings{"SetVolumeSupport", "AddFaceToThicken"}));
   user->OK();
   EXPECT_FALSE(Running());
+}
+
+// In the volume context the support the first face gave is shown; when the last face goes, the
+// thickness has no support left and the field shows none, so that another volume may give one.
+TEST_P(ThicknessFlowsScenarioTest, TheSupportOfAVolumeThicknessGoesWithItsLastFace) {
+  OlderPanels();
+  Start("Volume");
+  PickFace("Top", "Volume.1");
+  EXPECT_EQ(SupportShown(), volume);
+  ClickField(kDefaultFaces);
+  PickFace("Top", "Volume.1");
+  EXPECT_EQ(FacesToThicken(), Strings{});
+  EXPECT_EQ(SupportShown(), nullptr);
+  const QARIShapeInOutAccess_var access(ThicknessObject());
+  ASSERT_TRUE(access);
+  EXPECT_FALSE(access->GetInputShape());
+  PickFace("Bottom", "Volume.1");
+  EXPECT_EQ(SupportShown(), volume);
+  EXPECT_EQ(Calls(), (Strings{"AddNewVolumeThickness", "SetVolumeSupport", "AddFaceToThicken", "WithdrawFaceToThicken",
+                              "SetVolumeSupport", "AddFaceToThicken"}));
+  user->Cancel();
 }
 
 // Cancel of the thickness the command made takes it away; an edit starts without a creation and
