@@ -10,6 +10,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
+#include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/draft.h"
@@ -21,6 +22,7 @@
 #include "qar/kstselectors.h"
 #include "qar/records.h"
 #include "qar/statecommand.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
@@ -136,6 +138,19 @@ class ThicknessFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::
     }
     auto* field = QARClassicControl<QARZVNUISelector>("ReferenceElement");
     return field ? field->GetShownElement() : nullptr;
+  }
+
+  bool AssembleResultChecked() const {
+    if (Widget()) {
+      auto* box = QARWidgetControl<QARVidCtlButton>("AssembleResultChkBox");
+      return box && box->GetCheckState() == QARVidChecked;
+    }
+    auto* check = QARClassicControl<QARDlgCheckButton>("Assemble Result");
+    return check && check->GetState() == QARDlgCheck;
+  }
+  static int AssembleResultSensitivity() {
+    QARDialog* check = QARShownClassicControl("Assemble Result");
+    return check ? check->GetSensitivity() : 0;
   }
 
   QARSpecObject* volume = nullptr;
@@ -259,6 +274,30 @@ TEST_P(ThicknessFlowsScenarioTest, TheSupportOfAVolumeThicknessGoesWithItsLastFa
   EXPECT_EQ(SupportShown(), volume);
   EXPECT_EQ(Calls(), (Strings{"AddNewVolumeThickness", "SetVolumeSupport", "AddFaceToThicken", "WithdrawFaceToThicken",
                               "SetVolumeSupport", "AddFaceToThicken"}));
+  user->Cancel();
+}
+
+// In the volume context a new thickness offers the assemble-result option checked; an edit shows
+// the thickness's own value, which the classic panel no longer lets the user change.
+TEST_P(ThicknessFlowsScenarioTest, TheAssembleResultOptionIsOfferedCheckedToANewVolumeThicknessOnly) {
+  OlderPanels();
+  Start("Volume");
+  EXPECT_TRUE(AssembleResultChecked());
+  if (!Widget()) {
+    EXPECT_EQ(AssembleResultSensitivity(), QARDlgEnable);
+  }
+  PickFace("Top", "Volume.1");
+  user->OK();
+  ASSERT_FALSE(Running());
+  ASSERT_TRUE(Thick());
+  Thick()->SetAssembleResult(0);
+
+  QARSetVidDisplayRequired(Widget());
+  ASSERT_NE(user->Edit(ThicknessObject()->GetName().str()), nullptr);
+  EXPECT_FALSE(AssembleResultChecked());
+  if (!Widget()) {
+    EXPECT_EQ(AssembleResultSensitivity(), QARDlgDisable);
+  }
   user->Cancel();
 }
 
