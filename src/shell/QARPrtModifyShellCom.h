@@ -104,6 +104,8 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
   void CheckFaceList(int kind, int& unresolved, int& invalid);
   void CheckFaceLists();
   QARISpecObject_var InputOf() const;
+  // What the modeler associates with the first face the update ignored (null for none).
+  QARISpecObject_var AssociatedObjectOfFirstIgnoredFace() const;
   // A shell of one face to remove that its update could not compute leaves that face and its
   // offsets in a set of their own, once the user said so.
   bool OffersToExtractGeometry() const;

@@ -381,6 +381,7 @@ bool QARPrtModifyShellCom::UpdateOKAction(void* data) {
   const QARIShell_var shell(shell_);
   if (shell) {
     const int after[2] = {shell->GetIgnoredFaces(1).Size(), shell->GetIgnoredFaces(2).Size()};
+    const QARISpecObject_var associated = IsInVolumeContext() ? AssociatedObjectOfFirstIgnoredFace() : nullptr;
     if (after[0] > ignoredBefore_[0] || after[1] > ignoredBefore_[1]) {
       const bool keep = ManageErrorYesNo("Ignore Faces", "QARPrtModifyShellCom", "Ignore") == 3;
       if (!keep) {
@@ -397,9 +398,19 @@ bool QARPrtModifyShellCom::UpdateOKAction(void* data) {
         RunUpdate(shell_, GetMode(), 0);
       }
     }
+    // In the volume context the modeler's own B-rep object of the first ignored face goes.
+    if (const QARILifeCycleObject_var lifeCycle{associated}; lifeCycle && QARIMfBRep_var(associated))
+      lifeCycle->remove();
   }
   if (const QARIPrtShell_var prt{shell_}) prt->SetUnsmoothedUpdate(0);
   return QARPrtModifyCmd::UpdateOKAction(data);
+}
+
+QARISpecObject_var QARPrtModifyShellCom::AssociatedObjectOfFirstIgnoredFace() const {
+  const QARIShell_var shell(shell_);
+  const QARListValQARISpecObject_var ignored = shell ? shell->GetIgnoredFaces(1) : QARListValQARISpecObject_var();
+  const QARIMfBRep_var first = ignored.Size() > 0 ? QARIMfBRep_var(ignored[1]) : QARIMfBRep_var();
+  return first ? first->GetAssociatedObject() : QARISpecObject_var();
 }
 
 // A failed update: a shell of one face may leave its geometry extracted instead, the shell kept

@@ -171,7 +171,8 @@ void QARPrtModifyShellCom::AddPickedFace(int kind, QARPathElement* path, const Q
     if (panel_) panel_->UpdateOtherFaces();
     ShowNewOtherFaceInWidget();
     ShowThicknessParameters(3, QARIQvoParm_var());
-    JournalFace("AddFaceWithDifferentThickness", face, thicknesses);
+    JournalFace("AddFaceWithDifferentThickness", face);
+    JournalFace("SetThicknessesOfFace", face, thicknesses);
   } else if (face) {
     if (FAILED(shell->AddFaceToRemove(face))) return;
     if (panel_) panel_->SetFacesToRemove("");

@@ -173,7 +173,8 @@ void QARPrtModifyThickCom::AddPickedFace(int kind, QARPathElement* path, const Q
     }
     if (panel_) panel_->UpdateOtherFaces();
     ShowThicknessParameter(3, QARIQvoParm_var());
-    Journal("AddFaceWithDifferentThickness", face, &value);
+    Journal("AddFaceWithDifferentThickness", face);
+    Journal("SetThicknessOfFace", face, &value);
   }
 }
 

@@ -32,7 +32,8 @@ TEST_F(ShellFacesTest, FacesPickedInBothFieldsGoToTheirListsWithTheirJournal) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{
                            "shell1 = part1.AddNewShell(Nothing, 1, 0)",
                            "shell1.AddFaceToRemove ref(reference1)",
-                           "shell1.AddFaceWithDifferentThickness ref(reference2), 3, 0",
+                           "shell1.AddFaceWithDifferentThickness ref(reference2)",
+                           "shell1.SetThicknessesOfFace ref(reference2), 3, 0",
                        }));
   EXPECT_TRUE(ShownKeys().empty());
 }
@@ -65,8 +66,9 @@ TEST_F(ShellFacesTest, AListedFacePickedAgainLeavesItsListWhicheverFieldIsActive
     const QARIShell_var shell = Shell();
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->GetFacesToRemoveCount() + shell->GetOtherThicknessFacesCount(), 0);
-    ASSERT_EQ(Journal().size(), 3u);
-    EXPECT_EQ(Journal()[2], c.withdrawal);
+    // A face with its own thicknesses is followed by the line of its thicknesses.
+    ASSERT_EQ(Journal().size(), c.firstAsOther ? 4u : 3u);
+    EXPECT_EQ(Journal().back(), c.withdrawal);
   }
 }
 

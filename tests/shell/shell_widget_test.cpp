@@ -92,7 +92,8 @@ TEST_F(ShellWidgetTest, BothPanelGenerationsJournalTheSameShell) {
   EXPECT_EQ(journals[1], (std::vector<std::string>{
                              "shell1 = part1.AddNewShell(Nothing, 1, 0)",
                              "shell1.AddFaceToRemove ref(reference1)",
-                             "shell1.AddFaceWithDifferentThickness ref(reference2), 3, 0",
+                             "shell1.AddFaceWithDifferentThickness ref(reference2)",
+                             "shell1.SetThicknessesOfFace ref(reference2), 3, 0",
                              "shell1.AddFaceToRemove ref(reference3)",
                              "parameter1.put_Value 2",
                              "shell1.put_SmoothingMode 1",
@@ -122,10 +123,11 @@ TEST_F(ShellWidgetTest, TheTableKeepsAnEmptyLastRowAndAFilledRowsFaceCanBeDispla
   user->OK();
   EXPECT_EQ(Labels(Shell()->GetOtherThicknessFaces()), (std::vector<std::string>{"Back", "Left"}));
   const std::vector<std::string> journal = Journal();
-  ASSERT_EQ(journal.size(), 5u);
-  EXPECT_EQ(journal[3], "shell1.RemoveFaceWithDifferentThickness ref(reference1)")
+  ASSERT_EQ(journal.size(), 8u);
+  EXPECT_EQ(journal[5], "shell1.RemoveFaceWithDifferentThickness ref(reference1)")
       << "the row shows the new face before the face is journaled";
-  EXPECT_EQ(journal[4], "shell1.AddFaceWithDifferentThickness ref(reference3), 0.001, 0");
+  EXPECT_EQ(journal[6], "shell1.AddFaceWithDifferentThickness ref(reference3)");
+  EXPECT_EQ(journal[7], "shell1.SetThicknessesOfFace ref(reference3), 0.001, 0");
 }
 
 TEST_F(ShellWidgetTest, ARowDeletedByTheUserWithdrawsItsFace) {

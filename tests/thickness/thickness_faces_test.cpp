@@ -36,7 +36,8 @@ TEST_F(ThicknessFacesTest, FacesPickedInBothFieldsGoToTheirListsWithTheirJournal
   EXPECT_EQ(Journal(), (std::vector<std::string>{
                            "thickness1 = part1.AddNewThickness(Nothing, 1)",
                            "thickness1.AddFaceToThicken ref(reference1)",
-                           "thickness1.AddFaceWithDifferentThickness ref(reference2), 4",
+                           "thickness1.AddFaceWithDifferentThickness ref(reference2)",
+                           "thickness1.SetThicknessOfFace ref(reference2), 4",
                        }));
   EXPECT_TRUE(ShownKeys().empty());
 }
@@ -56,8 +57,7 @@ TEST_F(ThicknessFacesTest, AListedFaceIsToggledInItsFieldAndRefusedInTheOther) {
       {"defaultAgain", false, false, "thickness1.WithdrawFaceToThicken ref(reference1)", "", 0},
       {"otherAgain", true, true, "thickness1.RemoveFaceWithDifferentThickness ref(reference1)", "", 0},
       {"defaultInOther", false, true, "thickness1.AddFaceToThicken ref(reference1)", "PrtFilletInp12", 1},
-      {"otherInDefault", true, false, "thickness1.AddFaceWithDifferentThickness ref(reference1), 1", "PrtFilletInp12",
-       1},
+      {"otherInDefault", true, false, "thickness1.SetThicknessOfFace ref(reference1), 1", "PrtFilletInp12", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,7 +164,8 @@ TEST_F(ThicknessFacesTest, TheListPanelsReplaceAndRemoveWhatTheUserChooses) {
                            "thickness1.AddFaceToThicken ref(reference1)",
                            "thickness1.WithdrawFaceToThicken ref(reference1)",
                            "thickness1.AddFaceToThicken ref(reference2)",
-                           "thickness1.AddFaceWithDifferentThickness ref(reference3), 1",
+                           "thickness1.AddFaceWithDifferentThickness ref(reference3)",
+                           "thickness1.SetThicknessOfFace ref(reference3), 1",
                            "thickness1.RemoveFaceWithDifferentThickness ref(reference3)",
                        }));
 }

@@ -127,7 +127,8 @@ TEST_F(ThicknessWidgetTest, BothPanelGenerationsJournalTheSameThickness) {
   EXPECT_EQ(journals[1], (std::vector<std::string>{
                              "thickness1 = part1.AddNewThickness(Nothing, 1)",
                              "thickness1.AddFaceToThicken ref(reference1)",
-                             "thickness1.AddFaceWithDifferentThickness ref(reference2), 4",
+                             "thickness1.AddFaceWithDifferentThickness ref(reference2)",
+                             "thickness1.SetThicknessOfFace ref(reference2), 4",
                              "parameter1.put_Value 2",
                              "thickness1.put_SmoothingMode 1",
                              "thickness1.put_Regularization 1",

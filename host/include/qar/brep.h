@@ -581,8 +581,17 @@ class QARIMfBRep : public QARBaseUnknown {
   virtual void GetBRepElements(QARListValQARBaseUnknown_var& elements) = 0;
   // The faces among them as reduced surfaces, each with a reference for the caller.
   virtual HRESULT GetBRepSurfaces(QARListPtrQARIRSur& surfaces) = 0;
+  // The object the host associates with the designated cells (the one that stands for them in the
+  // modeler's own bookkeeping), or null when it associates none.
+  virtual QARISpecObject_var GetAssociatedObject() = 0;
 };
 using QARIMfBRep_var = QARHandle<QARIMfBRep>;
+
+// The test's side: the object the host associates with a B-rep feature (none by default).
+class QARMfBRepAssociation {
+ public:
+  static void Associate(const QARISpecObject_var& brepFeature, const QARISpecObject_var& object);
+};
 
 // A featurized face (a B-rep feature that designates faces only).
 class QARIMfFsur : public QARBaseUnknown {

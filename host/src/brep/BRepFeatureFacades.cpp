@@ -58,9 +58,22 @@ class QARMfBRepFacade : public QARSpecFacade<QARIMfBRep> {
     }
     return S_OK;
   }
+  QARISpecObject_var GetAssociatedObject() override { return QARISpecObject_var(Spec().GetObject("AssociatedObject")); }
 };
 QAR_IMPLEMENT_CLASS(QARMfBRepFacade, QARIMfBRep, TypeOfClass_CodeExtension, "MfBRepFeature", "QARHost")
 const QARFacadeRegistration<QARMfBRepFacade, QARIMfBRep> mfBRepRegistration;
+
+// A B-rep feature leaves the model by leaving its father.
+class QARMfBRepLifeCycle : public QARSpecFacade<QARILifeCycleObject> {
+  QAR_DECLARE_CLASS(QARMfBRepLifeCycle)
+ public:
+  HRESULT remove() override {
+    QARSpecObject* father = Spec().GetFatherObject();
+    return father ? father->RemoveChild(&Spec()) : E_FAIL;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARMfBRepLifeCycle, QARILifeCycleObject, TypeOfClass_CodeExtension, "MfBRepFeature", "QARHost")
+const QARFacadeRegistration<QARMfBRepLifeCycle, QARILifeCycleObject> mfBRepLifeCycleRegistration;
 
 class QARMfFsurFacade : public QARSpecFacade<QARIMfFsur> {
   QAR_DECLARE_CLASS(QARMfFsurFacade)
@@ -171,3 +184,8 @@ QAR_IMPLEMENT_CLASS(QARGeometricalElementFacade, QARIGeometricalElement, TypeOfC
 const QARFacadeRegistration<QARGeometricalElementFacade, QARIGeometricalElement> geometricalElementRegistration;
 
 }  // namespace qar_facades
+
+void QARMfBRepAssociation::Associate(const QARISpecObject_var& brepFeature, const QARISpecObject_var& object) {
+  if (QARSpecObject* spec = QARSpecObject::From(brepFeature.get()))
+    spec->SetAttribute("AssociatedObject", QARBaseUnknown_var(object.get()));
+}

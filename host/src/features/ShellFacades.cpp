@@ -258,6 +258,11 @@ class QARShellFacade : public QARSpecFacade<QARIShell> {
   HRESULT AddFaceWithDifferentThickness(const QARISpecObject_var& face, double inside, double outside) override {
     return addEntry(Spec(), face, {{"InsideThickness", inside}, {"OutsideThickness", outside}});
   }
+  HRESULT SetThicknessesOfFace(const QARISpecObject_var& face, double inside, double outside) override {
+    QARSpecObject* entry = face ? entryOf(Spec(), face.get()) : nullptr;
+    if (!entry || FAILED(valuate(*entry, "InsideThickness", inside))) return E_FAIL;
+    return valuate(*entry, "OutsideThickness", outside);
+  }
   HRESULT WithdrawFaceWithDifferentThickness(const QARISpecObject_var& face) override {
     return removeEntry(Spec(), face);
   }

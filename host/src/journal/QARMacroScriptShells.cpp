@@ -68,9 +68,16 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
       Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
         return s->WithdrawFaceToRemove(p.Spec(Argument(c, 0)));
       });
+  // The face alone: it starts with the shell's default thicknesses, which the project's
+  // "SetThicknessesOfFace" that follows changes to its own.
   table[shell + "AddFaceWithDifferentThickness"] =
       Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
-        return s->AddFaceWithDifferentThickness(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)));
+        return s->AddFaceWithDifferentThickness(p.Spec(Argument(c, 0)), s->GetDefaultInsideThickness(),
+                                                s->GetDefaultOutsideThickness());
+      });
+  table[shell + "SetThicknessesOfFace"] =
+      Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
+        return s->SetThicknessesOfFace(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)));
       });
   table[shell + "RemoveFaceWithDifferentThickness"] =
       Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
@@ -109,9 +116,18 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
       Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
         return t->WithdrawFaceToThicken(p.Spec(Argument(c, 0)));
       });
+  // The face alone, with the default thickness; the project's "SetThicknessOfFace" gives it its own.
   table[thickness + "AddFaceWithDifferentThickness"] =
       Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
-        return t->AddFaceWithDifferentThickness(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));
+        QARISpecObject_var first;
+        QARIQvoParm_var defaultThickness;
+        t->GetFaceAndThicknessParameter(0, first, defaultThickness);
+        return t->AddFaceWithDifferentThickness(p.Spec(Argument(c, 0)),
+                                                defaultThickness ? defaultThickness->GetRealValue() : 0.0);
+      });
+  table[thickness + "SetThicknessOfFace"] =
+      Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {
+        return t->SetThicknessOfFace(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));
       });
   table[thickness + "RemoveFaceWithDifferentThickness"] =
       Write<QARIThick>([](QARIThick* t, const Player& p, const QARMacroScript::Call& c) {

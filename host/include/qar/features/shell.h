@@ -56,6 +56,8 @@ class QARIShell : public QARBaseUnknown {
   virtual HRESULT AddFaceToRemove(const QARISpecObject_var& face) = 0;
   virtual HRESULT WithdrawFaceToRemove(const QARISpecObject_var& face) = 0;
   virtual HRESULT AddFaceWithDifferentThickness(const QARISpecObject_var& face, double inside, double outside) = 0;
+  // The two thicknesses of an other-thickness face; E_FAIL for a face the list does not hold.
+  virtual HRESULT SetThicknessesOfFace(const QARISpecObject_var& face, double inside, double outside) = 0;
   virtual HRESULT WithdrawFaceWithDifferentThickness(const QARISpecObject_var& face) = 0;
   // Index 0: the first face to remove (null without one) and the default inside and outside
   // parameters; index i (from 1): the i-th other-thickness face and its own two parameters.
