@@ -51,8 +51,7 @@ std::string QARJournalLineOf(const std::string& method, int n = 1);
 // What a macro line gives its call after the method's name ("ref(reference1)" of
 // "shell1.AddFaceToRemove ref(reference1)").
 std::string QARJournalArguments(const std::string& line);
-// Its first argument alone ("ref(reference1)" of "shell1.AddFaceWithDifferentThickness
-// ref(reference1), 2, 0", where a project journals more values than the method's own).
+// Its first argument alone: what QARJournalArguments gives, up to the first ", ".
 std::string QARJournalFirstArgument(const std::string& line);
 
 // What a replayed macro must rebuild of a part: its fingerprint without the display
