@@ -44,6 +44,21 @@ bool Resolves(const QARISpecObject_var& element) {
   return !brep || SUCCEEDED(brep->IsAvailable());
 }
 
+// Whether a pick on path stands for the element that holds its cell: the agent imports such
+// elements whole when its import query says so.
+bool ImportsWhole(QARPathElementAgent* agent, QARPathElement* path) {
+  const auto* import = dynamic_cast<QARFeatureImportAgent*>(agent);
+  return import && import->IsImportPath(path) != 0;
+}
+
+// The element two levels above the path's leaf (the object above the picked cell).
+QARISpecObject_var HolderOfCell(QARPathElement* path) {
+  if (!path) return {};
+  path->InitToLeafElement();
+  path->NextFatherElement();
+  return QARISpecObject_var(path->NextFatherElement());
+}
+
 // The feature that produced the picked face.
 QARISpecObject_var ProducerOf(QARPathElement* path) {
   auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
@@ -201,6 +216,10 @@ bool QARPrtModifyOffsetCom::ActSelFace(void*) {
     RefuseObject(rsurAgent_, path, new QARPrtInputError(0x20007, "PrtInp7", "QARPrtErrorMsg"));
     return true;
   }
+  if (ImportsWhole(rsurAgent_, path)) {
+    TakeObjectToOffset(rsurAgent_);
+    return true;
+  }
   bool accepted = IsVolume(feature_);
   if (!accepted) {
     const QARIPrtPart_var part(GetPart().get());
@@ -227,19 +246,18 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
     QARBaseUnknown* element = agent->GetElementValue();
     QARISpecObject_var object(element);
     if (QARIRSur_var(element)) {
-      object = nullptr;
-      const QARIShapeInOutAccess_var inOut(feature_.get());
-      auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
-      const QARIFeaturize_var featurize(surface.get());
-      if (inOut && inOut->GetInputShape()) {
-        object = FeaturizePickOnInput(feature_, path);
-      } else if (IsVolume(feature_) && featurize) {
-        object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
+      if (!dynamic_cast<QARFeatureImportAgent*>(agent) || ImportsWhole(agent, path)) {
+        object = HolderOfCell(path);
+      } else if (!object) {
+        const QARIShapeInOutAccess_var inOut(feature_.get());
+        auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
+        const QARIFeaturize_var featurize(surface.get());
+        if (inOut && inOut->GetInputShape()) {
+          object = FeaturizePickOnInput(feature_, path);
+        } else if (IsVolume(feature_) && featurize) {
+          object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
+        }
       }
-      // A face that cannot be featurized there (a face of an earlier feature of the body, which
-      // the input's own result does not hold) stands for the feature that made it, as a face of
-      // an imported feature does.
-      if (!object) object = ProducerOf(path);
     }
     if (offset) {
       if (level >= kSubElementLevel) {
