@@ -14,6 +14,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
+#include "qar/importquery.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
 #include "qar/path.h"
@@ -48,15 +49,7 @@ bool Resolves(const QARISpecObject_var& element) {
 // elements whole when its import query says so.
 bool ImportsWhole(QARPathElementAgent* agent, QARPathElement* path) {
   const auto* import = dynamic_cast<QARFeatureImportAgent*>(agent);
-  return import && import->IsImportPath(path) != 0;
-}
-
-// The element two levels above the path's leaf (the object above the picked cell).
-QARISpecObject_var HolderOfCell(QARPathElement* path) {
-  if (!path) return {};
-  path->InitToLeafElement();
-  path->NextFatherElement();
-  return QARISpecObject_var(path->NextFatherElement());
+  return import && QARFeatureImportQuery(import, path) != 0;
 }
 
 // The feature that produced the picked face.
@@ -247,7 +240,7 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
     QARISpecObject_var object(element);
     if (QARIRSur_var(element)) {
       if (!dynamic_cast<QARFeatureImportAgent*>(agent) || ImportsWhole(agent, path)) {
-        object = HolderOfCell(path);
+        object = QARISpecObject_var(QARImportedElementOf(path));
       } else if (!object) {
         const QARIShapeInOutAccess_var inOut(feature_.get());
         auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);

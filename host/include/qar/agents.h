@@ -213,16 +213,6 @@ class QARFeatureImportAgent : public QARPathElementAgent {
   void SetActiveObjectPath(const QARPathElement* path);
   QARPathElement* GetActiveObjectPath() const { return activeObjectPath_.get(); }
 
-  // The import query of a picked path: non-zero when the pick stands for the feature that holds
-  // the picked cell (an element the agent imports whole, the object above the cell on the path),
-  // 0 when the cell is to be taken as such. The platform answers 1 for a cell of a shape-design
-  // result (a surface, which the part uses whole) and 0 for a cell of a solid's result, unless a
-  // test set the answer for the cells of that feature (SetImportAnswer); 0 for a path without cell.
-  int IsImportPath(const QARPathElement* path) const;
-  // The answer the import query gives from then on for the picks of feature's cells (the feature
-  // is held until the session is reset, when the answers are dropped).
-  static void SetImportAnswer(QARBaseUnknown* feature, int answer);
-
  private:
   bool IsInActiveObject(QARDialogAgent* agent, void* data);
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "SplitScenario.h"
+#include "qar/agents.h"
+#include "qar/importquery.h"
 #include "qar/orientation.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
@@ -356,6 +358,32 @@ TEST_P(SplitFlowsScenarioTest, TheArrowOfAPlaneFollowsThePlanesOrientation) {
     EXPECT_NEAR(directions[0].GetZ(), orientation, 1e-9);
     user->Cancel();
   }
+}
+
+// A face picked as the element: the import query of the pick tells whether it stands for the
+// surface that holds it (an element the part imports whole, as a test makes it) or for the face
+// alone, made a feature.
+TEST_P(SplitFlowsScenarioTest, TheImportQueryTellsWhetherAPickedFaceSplitsByItsSurface) {
+  QARSpecObject* strip = box.part->FindByName("Surface.2");
+  ASSERT_NE(strip, nullptr);
+  StartSplit();
+  int mark = NextItem();
+  user->PickCell("face", "Face.1", "Surface.2");
+  EXPECT_NE(Splitting(), static_cast<QARBaseUnknown*>(QARISpecObject_var(strip).get()));
+  EXPECT_TRUE(SplitsBy("Surface.2")) << "the face, made a feature";
+  EXPECT_TRUE(ArrowsShown());
+  EXPECT_EQ(SplitMethods(mark), Strings{"put_Surface"});
+
+  QARSetImportAnswer(strip, 1);
+  mark = NextItem();
+  user->PickCell("face", "Face.1", "Surface.2");
+  EXPECT_EQ(Splitting(), static_cast<QARBaseUnknown*>(QARISpecObject_var(strip).get()));
+  EXPECT_EQ(ArrowDirections().size(), 2u);
+  EXPECT_EQ(SplitMethods(mark), Strings{"put_Surface"});
+  EXPECT_TRUE(ShownKeys().empty());
+  user->OK();
+  EXPECT_FALSE(Running());
+  ExpectTheJournalReplays();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, SplitFlowsScenarioTest, testing::Values(Generation::Classic, Generation::Widget),

@@ -10,6 +10,7 @@
 #include "qar/agents.h"
 #include "qar/catalogs.h"
 #include "qar/features/update.h"
+#include "qar/importquery.h"
 #include "qar/shapedesign.h"
 #include "qar/statecommand.h"
 #include "testkit/QARJournalReplay.h"
@@ -112,12 +113,19 @@ TEST_P(ThickSurfaceFlowsScenarioTest, CancellingOffsetsTakeOKAwayAndEachReversal
   EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
   EXPECT_EQ(ShownKeys(), Strings{"PrtShellInp2"});
 
+  // Preview stays in the command and is offered again by the next change.
+  user->Apply();
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(State(), "NulState");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, false));
+
   ASSERT_FALSE(ArrowDirections().empty());
   const double up = ArrowDirections()[0].GetZ();
   const int mark = NextItem();
   Click(kReverse);
   EXPECT_TRUE(SideSwapped());
   EXPECT_NEAR(ArrowDirections()[0].GetZ(), -up, 1e-9);
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
   ClickArrow();
   EXPECT_FALSE(SideSwapped());
   EXPECT_NEAR(ArrowDirections()[0].GetZ(), up, 1e-9);
@@ -279,6 +287,22 @@ TEST_P(ThickSurfaceFlowsScenarioTest, YesToTheExtractionKeepsTheFeatureInactiveB
   ExpectTheJournalReplays();
 }
 
+// In the volume context the creation is the volume's, and the macro rebuilds the thick volume.
+TEST_P(ThickSurfaceFlowsScenarioTest, TheVolumeContextJournalsTheVolumeCreationAndReplays) {
+  QARSetVidDisplayRequired(Widget());
+  started = user->Start("QARPrtModifyOffsetCom", "Volume");
+  ASSERT_NE(Definition(), nullptr);
+  EXPECT_EQ(ThickMethods(), Strings{"AddNewVolumeThickSurface"});
+  user->Pick("Strip");
+  EXPECT_EQ(Object(), Named("Strip"));
+  Type(kFirstOffset, "2mm");
+  user->OK();
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(ThickMethods(), (Strings{"AddNewVolumeThickSurface", "put_Surface"}));
+  EXPECT_DOUBLE_EQ(FirstOffset(), 2.0);
+  ExpectTheJournalReplays();
+}
+
 // The edit of a thick surface writes no creation, shows its object, offsets and arrows and offers
 // OK; Cancel gives it back as it was.
 TEST_P(ThickSurfaceFlowsScenarioTest, TheEditShowsTheThickSurfaceAndCancelGivesItBack) {
@@ -304,29 +328,30 @@ TEST_P(ThickSurfaceFlowsScenarioTest, TheEditShowsTheThickSurfaceAndCancelGivesI
 }
 
 // A face picked as the object: the import query of the pick tells whether it stands for the
-// feature that holds it (a surface of the shape design, or what a test makes imported) or for the
-// face alone, made a feature; a face of another body is refused.
+// feature that holds it (an element the part imports whole, as a test makes it) or for the face
+// alone, made a feature; a face outside the main body is refused unless it is imported.
 TEST_P(ThickSurfaceFlowsScenarioTest, TheImportQueryTellsWhetherAPickedFaceStandsForItsFeature) {
   QARAddSecondBody(box.part);
   MakePadCurrent();
   Start();
-  user->PickCell("face", "Face.2", "Strip");
-  EXPECT_EQ(Object(), Named("Strip"));
-  EXPECT_TRUE(ShownKeys().empty());
-
   user->PickCell("face", "Top", "Pad.1");
   ASSERT_NE(Object(), nullptr);
   EXPECT_NE(Object(), Named("Pad.1"));
   EXPECT_TRUE(Thickens("Pad.1")) << "the face of the pad, made a feature";
 
-  QARFeatureImportAgent::SetImportAnswer(box.pad, 1);
+  QARSetImportAnswer(box.pad, 1);
   user->PickCell("face", "Top", "Pad.1");
   EXPECT_EQ(Object(), Named("Pad.1"));
-  EXPECT_EQ(ThickMethods(), (Strings{"AddNewThickSurface", "put_Surface", "put_Surface", "put_Surface"}));
+  EXPECT_EQ(ThickMethods(), (Strings{"AddNewThickSurface", "put_Surface", "put_Surface"}));
 
   user->PickCell("face", "Top", "Pad.2");
   EXPECT_EQ(ShownKeys(), Strings{"PrtFilletInp7"});
   EXPECT_EQ(Object(), Named("Pad.1"));
+  // An imported element is taken at once, wherever it lies.
+  QARSetImportAnswer(box.part->FindByName("Pad.2"), 1);
+  user->PickCell("face", "Top", "Pad.2");
+  EXPECT_EQ(Object(), Named("Pad.2"));
+  EXPECT_EQ(ShownKeys(), Strings{"PrtFilletInp7"});
   user->Cancel();
 }
 
