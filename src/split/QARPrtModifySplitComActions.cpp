@@ -12,6 +12,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/importquery.h"
 #include "qar/orientation.h"
 #include "qar/path.h"
 #include "qar/profileservices.h"
@@ -124,7 +125,9 @@ bool QARPrtModifySplitCom::ActSelBiDim(void*) {
   QARPathElement* path = biDimAgent_->GetValue();
   QARBaseUnknown* picked = biDimAgent_->GetElementValue();
   QARISpecObject_var element(picked);
-  if (QARIRSur_var(picked) && !QARIMfBiDimResult_var(picked)) {
+  if (QARIRSur_var(picked) && !QARIMfBiDimResult_var(picked) && QARFeatureImportQuery(biDimAgent_, path)) {
+    element = QARISpecObject_var(QARImportedElementOf(path));
+  } else if (QARIRSur_var(picked) && !QARIMfBiDimResult_var(picked)) {
     element = nullptr;
     if (!feature) {
       HighlightPath(path);

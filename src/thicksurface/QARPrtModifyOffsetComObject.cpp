@@ -14,6 +14,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
+#include "qar/importquery.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
 #include "qar/path.h"
@@ -42,6 +43,13 @@ bool IsVolume(const QARISpecObject_var& feature) {
 bool Resolves(const QARISpecObject_var& element) {
   const QARIMfBRep_var brep(element.get());
   return !brep || SUCCEEDED(brep->IsAvailable());
+}
+
+// Whether a pick on path stands for the element that holds its cell: the agent imports such
+// elements whole when its import query says so.
+bool ImportsWhole(QARPathElementAgent* agent, QARPathElement* path) {
+  const auto* import = dynamic_cast<QARFeatureImportAgent*>(agent);
+  return import && QARFeatureImportQuery(import, path) != 0;
 }
 
 // The feature that produced the picked face.
@@ -201,6 +209,10 @@ bool QARPrtModifyOffsetCom::ActSelFace(void*) {
     RefuseObject(rsurAgent_, path, new QARPrtInputError(0x20007, "PrtInp7", "QARPrtErrorMsg"));
     return true;
   }
+  if (ImportsWhole(rsurAgent_, path)) {
+    TakeObjectToOffset(rsurAgent_);
+    return true;
+  }
   bool accepted = IsVolume(feature_);
   if (!accepted) {
     const QARIPrtPart_var part(GetPart().get());
@@ -227,19 +239,18 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
     QARBaseUnknown* element = agent->GetElementValue();
     QARISpecObject_var object(element);
     if (QARIRSur_var(element)) {
-      object = nullptr;
-      const QARIShapeInOutAccess_var inOut(feature_.get());
-      auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
-      const QARIFeaturize_var featurize(surface.get());
-      if (inOut && inOut->GetInputShape()) {
-        object = FeaturizePickOnInput(feature_, path);
-      } else if (IsVolume(feature_) && featurize) {
-        object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
+      if (!dynamic_cast<QARFeatureImportAgent*>(agent) || ImportsWhole(agent, path)) {
+        object = QARISpecObject_var(QARImportedElementOf(path));
+      } else if (!object) {
+        const QARIShapeInOutAccess_var inOut(feature_.get());
+        auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
+        const QARIFeaturize_var featurize(surface.get());
+        if (inOut && inOut->GetInputShape()) {
+          object = FeaturizePickOnInput(feature_, path);
+        } else if (IsVolume(feature_) && featurize) {
+          object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
+        }
       }
-      // A face that cannot be featurized there (a face of an earlier feature of the body, which
-      // the input's own result does not hold) stands for the feature that made it, as a face of
-      // an imported feature does.
-      if (!object) object = ProducerOf(path);
     }
     if (offset) {
       if (level >= kSubElementLevel) {
