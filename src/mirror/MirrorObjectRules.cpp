@@ -1,5 +1,6 @@
 #include "mirror/MirrorObjectRules.h"
 
+#include "framework/commands/SameObject.h"
 #include "qar/features/bodyops.h"
 #include "qar/features/mirror.h"
 #include "qar/features/part.h"
@@ -74,19 +75,10 @@ QARError* InWorkPositionError(const QARISpecObject_var& part, const QARISpecObje
   return nullptr;
 }
 
-bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& object, int* at) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (list[i].get() == object.get() || QARSpecObject::From(list[i].get()) == QARSpecObject::From(object.get())) {
-      if (at) *at = i;
-      return true;
-    }
-  return false;
-}
-
 QARListValQARISpecObject_var WithoutDuplicates(const QARListValQARISpecObject_var& list) {
   QARListValQARISpecObject_var unique;
   for (int i = 1; i <= list.Size(); ++i)
-    if (list[i] && !Holds(unique, list[i])) unique.Append(list[i]);
+    if (list[i] && PositionOfSameObject(unique, list[i].get()) == 0) unique.Append(list[i]);
   return unique;
 }
 

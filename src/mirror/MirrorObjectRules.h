@@ -28,8 +28,6 @@ QARUnicodeString NameOf(const QARISpecObject_var& object);
 // "PrtInp4" when it lies after the in-work object in its body; null when it may be mirrored.
 QARError* InWorkPositionError(const QARISpecObject_var& part, const QARISpecObject_var& object);
 
-// Whether the list holds the object (through any of its interfaces), and at which position.
-bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& object, int* at = nullptr);
 // The list's objects, each once, in the order of their first occurrence: a user's list of objects
 // to mirror holds an object once, however many paths to it were selected.
 QARListValQARISpecObject_var WithoutDuplicates(const QARListValQARISpecObject_var& list);

@@ -4,6 +4,7 @@
 // clearing and the current solid.
 #include <algorithm>
 
+#include "framework/commands/SameObject.h"
 #include "mirror/MirrorJournal.h"
 #include "mirror/MirrorObjectRules.h"
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
@@ -122,13 +123,12 @@ bool QARPrtModifyNewMirrorCommand::ActSelObjectToMirror(void*) {
     list = current;
     bool replaced = false;
     for (int i = 1; i <= added.Size(); ++i) {
-      int at = 0;
       if (objectToReplace_) {
-        if (!replaced && Holds(list, objectToReplace_, &at)) {
+        if (const int at = replaced ? 0 : PositionOfSameObject(list, objectToReplace_.get()); at != 0) {
           list[at] = added[i];
           replaced = true;
         }
-      } else if (Holds(list, added[i], &at)) {
+      } else if (const int at = PositionOfSameObject(list, added[i].get()); at != 0) {
         list = Without(list, at);
       } else {
         list.Append(added[i]);
@@ -226,7 +226,7 @@ bool QARPrtModifyNewMirrorCommand::RemoveObjectToMirror(const QARListValQARISpec
   QARListValQARISpecObject_var list = current;
   if (removed.Size() <= current.Size())
     for (int i = 1; i <= removed.Size(); ++i)
-      if (int at = 0; Holds(list, removed[i], &at)) list = Without(list, at);
+      if (const int at = PositionOfSameObject(list, removed[i].get()); at != 0) list = Without(list, at);
   AddObjectToMirrorAuto(QARISpecObject_var());
   mirror_->AddObjectToMirror(QARISpecObject_var());
   if (list.Size() > 0) SortList(list);

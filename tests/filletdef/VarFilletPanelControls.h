@@ -2,13 +2,10 @@
 // either panel generation.
 #pragma once
 
+#include "testkit/QARPanelControl.h"
+
 // A control of each panel generation.
-struct Control {
-  const char* classic;
-  const char* widget;
-  // The control's name in the panel generation shown.
-  constexpr const char* Named(bool inWidget) const { return inWidget ? widget : classic; }
-};
+using Control = QARPanelControl;
 inline constexpr Control kVariable{"pVarButton", "VariableFilletBtn"};
 inline constexpr Control kConstant{"pConstButton", "ConstantFilletBtn"};
 inline constexpr Control kSeveral{"pPiecesButton", "nValuesFilletBtn"};

@@ -134,8 +134,6 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActTrim(void* data);
 
   // ---- Limiting elements ----------------------------------------------------------------------
-  // Whether a and b are the same spec object (null is nothing).
-  static bool IsSameObject(const QARBaseUnknown* a, const QARBaseUnknown* b);
   // Rebuilds the arrows and the limiting point handles of every limiting element of the fillet,
   // the arrows configured for the fillet's software level.
   void DisplayLimiting(short& level);

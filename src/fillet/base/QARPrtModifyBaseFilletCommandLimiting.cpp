@@ -6,6 +6,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/services/FilletElementCells.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
+#include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/editor.h"
@@ -26,15 +27,14 @@ QARISpecObject_var DesignatedBy(const QARISpecObject_var& limit) {
 
 // Whether object stands for limit: the limiting element itself or what it designates.
 bool StandsFor(const QARBaseUnknown* object, const QARISpecObject_var& limit) {
-  return QARPrtModifyBaseFilletCommand::IsSameObject(object, limit.get()) ||
-         QARPrtModifyBaseFilletCommand::IsSameObject(object, DesignatedBy(limit).get());
+  return IsSameObject(object, limit.get()) || IsSameObject(object, DesignatedBy(limit).get());
 }
 
 // Whether two elements designate the same thing: the same object, or the same cells (a face
 // picked twice is featurized twice).
 bool SameDesignation(const QARISpecObject_var& a, const QARISpecObject_var& b) {
   if (!a || !b) return false;
-  if (QARPrtModifyBaseFilletCommand::IsSameObject(a.get(), b.get())) return true;
+  if (IsSameObject(a.get(), b.get())) return true;
   const std::vector<QARCell*> cells = DesignatedCells(a);
   return !cells.empty() && cells == DesignatedCells(b);
 }
@@ -79,11 +79,6 @@ bool PlaceOfLimitingPoint(const QARISpecObject_var& element, QARMathPoint& at) {
 }
 
 }  // namespace
-
-bool QARPrtModifyBaseFilletCommand::IsSameObject(const QARBaseUnknown* a, const QARBaseUnknown* b) {
-  return a && b &&
-         QARSpecObject::From(const_cast<QARBaseUnknown*>(a)) == QARSpecObject::From(const_cast<QARBaseUnknown*>(b));
-}
 
 QARListValQARISpecObject_var QARPrtModifyBaseFilletCommand::LimitingElements() const {
   QARListValQARISpecObject_var limits;

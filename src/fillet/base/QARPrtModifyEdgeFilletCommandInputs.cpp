@@ -9,6 +9,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/services/FilletElementCells.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
+#include "framework/commands/SameObject.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -24,7 +25,7 @@ namespace {
 
 bool Holds(const QARListValQARISpecObject_var& list, const QARBaseUnknown* object) {
   for (int i = 1; i <= list.Size(); ++i)
-    if (QARPrtModifyBaseFilletCommand::IsSameObject(list[i].get(), object)) return true;
+    if (IsSameObject(list[i].get(), object)) return true;
   return false;
 }
 
@@ -50,7 +51,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveAssociatedPointsOnEdges(const QARISpec
 
 bool QARPrtModifyEdgeFilletCommand::LiesOn(const QARISpecObject_var& support, const QARISpecObject_var& edge) {
   if (!support || !edge) return false;
-  if (QARPrtModifyBaseFilletCommand::IsSameObject(support.get(), edge.get())) return true;
+  if (IsSameObject(support.get(), edge.get())) return true;
   // A pick featurizes the edge a point lies on anew: the same edge is the same cells, or, along
   // intersections, the same result.
   try {

@@ -8,6 +8,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"

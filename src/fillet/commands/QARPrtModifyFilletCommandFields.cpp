@@ -5,6 +5,7 @@
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
+#include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"

@@ -8,6 +8,7 @@
 #include "fillet/panels/QARPrtCreateTriFilletPanel.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/editor.h"

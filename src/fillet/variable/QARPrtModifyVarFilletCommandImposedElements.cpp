@@ -4,6 +4,7 @@
 // itself is highlighted instead.
 #include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"

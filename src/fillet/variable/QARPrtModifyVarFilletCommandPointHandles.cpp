@@ -5,6 +5,7 @@
 #include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "framework/commands/SameObject.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/errors.h"

@@ -12,6 +12,7 @@
 #include "fillet/vid/QARPrtEdgeFilletPanelVid.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "fillet/vid/QARPrtFilletPanelVid.h"
+#include "framework/commands/SameObject.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/brep.h"
 #include "qar/editor.h"

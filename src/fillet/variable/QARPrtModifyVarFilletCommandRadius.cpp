@@ -34,7 +34,7 @@ void QARPrtModifyVarFilletCommand::UpdateRadiusParm(QARIQvoParm* point) {
     if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) prt->RecordRadius(value);
   // A point changed on its own (its dimension dragged) keeps its value: the panel's value spread
   // over it would undo that change. The point the value editor shows is the panel's value.
-  if (!point || ::IsSameObject(point, GetDialogVidCurrentValueParm().get())) CopyToParametersEditedTogether();
+  if (!point || IsSameObject(point, GetDialogVidCurrentValueParm().get())) CopyToParametersEditedTogether();
   ManagePREVIEWSensitivity(1);
 }
 

@@ -6,6 +6,7 @@
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/commands/SameObject.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/features/draftfillet.h"

@@ -3,6 +3,6 @@
 
 #include "qar/objectmodeler.h"
 
-bool IsSameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
+bool IsSameObject(const QARBaseUnknown* first, const QARBaseUnknown* second) {
   return first && second && first->GetImpl() == second->GetImpl();
 }

@@ -4,11 +4,11 @@
 class QARBaseUnknown;
 
 // Both are given and stand for the same implementation object.
-bool IsSameObject(QARBaseUnknown* first, QARBaseUnknown* second);
+bool IsSameObject(const QARBaseUnknown* first, const QARBaseUnknown* second);
 
 // Where a list of handles (from 1) holds one that stands for object, 0 where none does.
 template <class List>
-int PositionOfSameObject(const List& list, QARBaseUnknown* object) {
+int PositionOfSameObject(const List& list, const QARBaseUnknown* object) {
   for (int i = 1; i <= list.Size(); ++i)
     if (IsSameObject(list[i].get(), object)) return i;
   return 0;

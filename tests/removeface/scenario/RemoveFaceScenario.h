@@ -30,6 +30,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -44,10 +45,7 @@ inline std::string GenerationName(const testing::TestParamInfo<Generation>& info
 }
 
 // A control of the remove-face panel, by its name in each generation.
-struct RemoveFaceControl {
-  const char* classic;
-  const char* widget;
-};
+using RemoveFaceControl = QARPanelControl;
 inline const RemoveFaceControl kRemoveField{"SelRemove", "RemoveFaceSelector"};
 inline const RemoveFaceControl kKeepField{"SelKeep", "KeepFaceSelector"};
 inline const RemoveFaceControl kCheckView{"CheckView", "CheckView"};

@@ -41,6 +41,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -55,10 +56,7 @@ inline std::string GenerationName(const testing::TestParamInfo<Generation>& info
 }
 
 // A control of the replace-face panel, by its name in each generation.
-struct AlignControl {
-  const char* classic;
-  const char* widget;
-};
+using AlignControl = QARPanelControl;
 inline constexpr AlignControl kSurfaceField{"TargetSurface", "ReplacingSurfaceSelector"};
 inline constexpr AlignControl kFacesField{"RemovedFace", "FaceToRemoveSelector"};
 inline constexpr AlignControl kObjectField{"ObjectToAlign", "ReplaceFaceVolumeSelector"};

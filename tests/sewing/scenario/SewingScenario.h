@@ -43,6 +43,7 @@
 #include "qar/zvnindicators.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -63,10 +64,7 @@ using Strings = std::vector<std::string>;
   [&](auto&&... out) -> decltype(object->method(out...)) { return object->method(out...); }
 
 // A control of the sew-surface panel, by its name in each generation.
-struct SewControl {
-  const char* classic;
-  const char* widget;
-};
+using SewControl = QARPanelControl;
 inline constexpr SewControl kSurfaceField{"SurfaceToSew", "SewSurfaceObjToSewSelector"};
 inline constexpr SewControl kFacesField{"FacesToRemove", "SewSurfaceFaceToRemoveSelector"};
 inline constexpr SewControl kVolumeSupportField{"Support", "SewSurfaceVolumeSelector"};

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -34,24 +35,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
-const Control kInside{"ShellIntOffset", "InsideThicknessCtrlSyp"};
-const Control kOutside{"ShellExtOffset", "OutsideThicknessCtrlSyp"};
-const Control kSmoothing{"DeviationCombo", "SmoothingModeComboSyp"};
-const Control kMaxDeviation{"MaxDeviationFrame", "MaxDeviationCtrlSyp"};
-const Control kResetIgnoredFaces{"Remove", "CheckReset"};
-
-const std::set<std::string> kShellMethods{"AddNewShell",
-                                          "AddNewVolumeShell",
-                                          "AddFaceToRemove",
-                                          "WithdrawFaceToRemove",
-                                          "AddFaceWithDifferentThickness",
-                                          "RemoveFaceWithDifferentThickness",
-                                          "SetVolumeSupport"};
+const ShellControl kResetIgnoredFaces{"Remove", "CheckReset"};
 
 const char* kDiagnostic = "The wall cannot be built here.";
 
@@ -119,14 +103,14 @@ class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::Wi
     QARBoxPartUserTest::TearDown();
   }
   bool Widget() const { return GetParam(); }
-  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
+  const char* Name(const ShellControl& control) const { return Widget() ? control.widget : control.classic; }
 
   void Start() {
     QARSetVidDisplayRequired(Widget());
     ASSERT_NE(user->Start("QARPrtModifyShellCom"), nullptr);
   }
   void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
-  void Type(const Control& control, const char* value) { user->Type(Name(control), value); }
+  void Type(const ShellControl& control, const char* value) { user->Type(Name(control), value); }
 
   // The shell of the command, as the tree holds it.
   QARSpecObject* ShellFeature() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/engine.h"
@@ -34,23 +35,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kFacesToRemove{"ObjectFrame", "FacesToRemoveSelectorSyp"};
-const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
-const Control kInside{"ShellIntOffset", "InsideThicknessCtrlSyp"};
-const Control kOutside{"ShellExtOffset", "OutsideThicknessCtrlSyp"};
-const Control kSupport{"SupObjectFrame", "SupportSelector"};
-
-const std::set<std::string> kShellMethods{"AddNewShell",
-                                          "AddNewVolumeShell",
-                                          "AddFaceToRemove",
-                                          "WithdrawFaceToRemove",
-                                          "AddFaceWithDifferentThickness",
-                                          "RemoveFaceWithDifferentThickness",
-                                          "SetVolumeSupport"};
+const ShellControl kSupport{"SupObjectFrame", "SupportSelector"};
 
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
@@ -80,7 +65,7 @@ class ShellFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::With
     QARSceneBuilder::SetUpToDate(box.part);
   }
   bool Widget() const { return GetParam(); }
-  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
+  const char* Name(const ShellControl& control) const { return Widget() ? control.widget : control.classic; }
 
   // In the volume context the user works in the set of the volumes, after the volume.
   QARCommand* Start(const char* argument = nullptr) {
@@ -98,7 +83,7 @@ class ShellFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::With
     return command;
   }
   void PickFace(const char* label, const char* owner = "Pad.1") { user->PickCell("face", label, owner); }
-  void ClickField(const Control& field) { user->Click(Name(field)); }
+  void ClickField(const ShellControl& field) { user->Click(Name(field)); }
 
   QARSpecObject* ShellObject() const {
     for (const auto& child : box.body->GetChildren())

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellPanelControls.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
 #include "qar/editor.h"
@@ -47,34 +48,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A control of the shell's panel, by its name in each generation. A widget editor is found by the
-// name of its control (its table cell, named after the column and the row); the name it is bound
-// under is a property of that editor, not a widget of the panel.
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kFacesToRemove{"ObjectFrame", "FacesToRemoveSelectorSyp"};
-const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
-const Control kInside{"ShellIntOffset", "InsideThicknessCtrlSyp"};
-const Control kOutside{"ShellExtOffset", "OutsideThicknessCtrlSyp"};
-const Control kSmoothing{"DeviationCombo", "SmoothingModeComboSyp"};
-const Control kMaxDeviation{"MaxDeviationFrame", "MaxDeviationCtrlSyp"};
 // The widget's maximum-deviation control, which holds that editor, is the one the frame disables.
-const Control kMaxDeviationField{"MaxDeviationFrame", "MaxDeviationCtrlSyp"};
+const ShellControl kMaxDeviationField{"MaxDeviationFrame", "MaxDeviationCtrlSyp"};
 // The thicknesses of the face with its own thicknesses the user works on (the first row).
-const Control kRowInside{"ShellIntMultiOffset", "Thickness_In1"};
-const Control kRowOutside{"ShellExtMultiOffset", "Thickness_Out1"};
-const Control kConstantThickness{"ConstantThickness", "ConstThicknessChkBoxSyp"};
-
-// The shell's own journal methods; the lines the project adds so that a macro replays are left out.
-const std::set<std::string> kShellMethods{"AddNewShell",
-                                          "AddNewVolumeShell",
-                                          "AddFaceToRemove",
-                                          "WithdrawFaceToRemove",
-                                          "AddFaceWithDifferentThickness",
-                                          "RemoveFaceWithDifferentThickness",
-                                          "SetVolumeSupport"};
+const ShellControl kRowInside{"ShellIntMultiOffset", "Thickness_In1"};
+const ShellControl kRowOutside{"ShellExtMultiOffset", "Thickness_Out1"};
+const ShellControl kConstantThickness{"ConstantThickness", "ConstThicknessChkBoxSyp"};
 
 Strings ShownKeys() { return QARShownMessageKeys(); }
 
@@ -123,9 +102,9 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     EXPECT_NE(command, nullptr);
     return command;
   }
-  const char* Name(const Control& control) const { return Widget() ? control.widget : control.classic; }
-  void ClickField(const Control& field) { user->Click(Name(field)); }
-  void Type(const Control& control, const char* value) { user->Type(Name(control), value); }
+  const char* Name(const ShellControl& control) const { return Widget() ? control.widget : control.classic; }
+  void ClickField(const ShellControl& field) { user->Click(Name(field)); }
+  void Type(const ShellControl& control, const char* value) { user->Type(Name(control), value); }
   void PickFace(const char* label) { user->PickCell("face", label, "Pad.1"); }
 
   // The shells of the main body, in order.
@@ -166,7 +145,7 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     return field ? field->GetFeatureCount() : -1;
   }
   // The parameter the panel's editor of that control edits.
-  QARIQvoParm* ParameterOf(const Control& control) const {
+  QARIQvoParm* ParameterOf(const ShellControl& control) const {
     if (Widget()) {
       auto* frame = WidgetChild<QARKstVidParameterFrame>(control.widget);
       return frame ? frame->GetParameter() : nullptr;
@@ -174,7 +153,7 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     auto* frame = ClassicControl<QARQvoParamFrame>(control.classic);
     return frame ? frame->GetParameter().get() : nullptr;
   }
-  int ComboLine(const Control& combo) const {
+  int ComboLine(const ShellControl& combo) const {
     if (Widget()) {
       auto* control = WidgetChild<QARVidCtlBaseCombo>(combo.widget);
       return control ? control->GetSelectedIndex() : -1;
@@ -182,7 +161,7 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     auto* control = ClassicControl<QARDlgCombo>(combo.classic);
     return control ? control->GetSelect() : -1;
   }
-  bool Enabled(const Control control) const {
+  bool Enabled(const ShellControl control) const {
     if (Widget()) {
       auto* widget = WidgetChild<QARVidWidget>(control.widget);
       return widget && widget->GetEnableFlag();
@@ -190,7 +169,7 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     auto* dialog = ClassicControl<QARDialog>(control.classic);
     return dialog && dialog->GetSensitivity() == QARDlgEnable;
   }
-  bool Checked(const Control& control) const {
+  bool Checked(const ShellControl& control) const {
     if (Widget()) {
       auto* button = WidgetChild<QARVidCtlButton>(control.widget);
       return button && button->GetCheckState() == QARVidChecked;
@@ -484,7 +463,7 @@ TEST_P(ShellScenarioTest, ANewOtherThicknessFaceTakesTheThicknessesOfItsEditors)
 struct ThicknessCheckCase {
   const char* name;
   bool manual;  // manual smoothing without constant thickness, maximum deviation 1
-  std::vector<std::pair<Control, const char*>> typed;
+  std::vector<std::pair<ShellControl, const char*>> typed;
   const char* key;
 };
 
@@ -673,7 +652,7 @@ class ShellOverProfileEditionTest : public QARSessionTest, public ::testing::Wit
     QARSetVidDisplayRequired(false);
     QARSessionTest::TearDown();
   }
-  const char* Name(const Control& control) const { return GetParam() ? control.widget : control.classic; }
+  const char* Name(const ShellControl& control) const { return GetParam() ? control.widget : control.classic; }
   bool ConstantThicknessChecked() const {
     if (GetParam()) {
       auto* button = QARWidgetControl<QARVidCtlButton>(kConstantThickness.widget);

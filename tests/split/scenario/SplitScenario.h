@@ -34,6 +34,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -48,10 +49,7 @@ inline std::string GenerationName(const testing::TestParamInfo<Generation>& info
 }
 
 // A control of the split's panel, by its name in each generation.
-struct SplitControl {
-  const char* classic;
-  const char* widget;
-};
+using SplitControl = QARPanelControl;
 inline constexpr SplitControl kElementField{"SplitSurface", "SplittingElementSelector"};
 inline constexpr SplitControl kVolumesField{"SplitVolume", "VolumeToPartitionSelector"};
 inline constexpr SplitControl kExtrapolation{"ExtrapolationCombo", "ExtrapolationTypeCombo"};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ThicknessPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -30,21 +31,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-// The older panels: a field of faces thickened by the default thickness and a field of other faces.
-const Control kDefaultFaces{"ObjectFrame", "DefaultThicknessFacesSelector"};
-const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
-const Control kSmoothing{"DeviationCombo", "SmoothingModeCombo"};
-const Control kMaxDeviation{"MaxDeviationFrame", "MaxDeviationSpinner"};
-const Control kDefaultThickness{"OffsetFrame", "DefaultThicknessSpinner"};
-
-const std::set<std::string> kThicknessMethods{
-    "AddNewThickness",       "AddNewVolumeThickness",         "AddFaceToThicken",
-    "WithdrawFaceToThicken", "AddFaceWithDifferentThickness", "RemoveFaceWithDifferentThickness",
-    "SetVolumeSupport"};
+using Control = QARPanelControl;
 
 const char* kRecordName = "PartThickness_TQZVersion";
 const char* kLevelKey = "CreationLevel.ModifThicknessID";

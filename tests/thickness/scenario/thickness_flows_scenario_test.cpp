@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ThicknessPanelControls.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -38,17 +39,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kDefaultFaces{"ObjectFrame", "DefaultThicknessFacesSelector"};
-const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
-
-const std::set<std::string> kThicknessMethods{
-    "AddNewThickness",       "AddNewVolumeThickness",         "AddFaceToThicken",
-    "WithdrawFaceToThicken", "AddFaceWithDifferentThickness", "RemoveFaceWithDifferentThickness",
-    "SetVolumeSupport"};
+using Control = QARPanelControl;
 
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 

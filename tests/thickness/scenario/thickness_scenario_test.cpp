@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ThicknessPanelControls.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
 #include "qar/editor.h"
@@ -39,25 +40,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-// The older panels (a default-thickness faces field and a field of other faces).
-const Control kDefaultFaces{"ObjectFrame", "DefaultThicknessFacesSelector"};
-const Control kOtherFaces{"ObjectMultiThickFrame", "OtherThicknessFacesSelector"};
-const Control kDefaultThickness{"OffsetFrame", "DefaultThicknessSpinner"};
-const Control kSmoothing{"DeviationCombo", "SmoothingModeCombo"};
-const Control kMaxDeviation{"MaxDeviationFrame", "MaxDeviationSpinner"};
+using Control = QARPanelControl;
 // The newer panels: the table of faces and its apply buttons.
 const Control kNewerTable{"MultiThickList", "OtherThicknessFacesSelectorNew"};
 const Control kApplyToAll{"ApplyToAll", "ApplyToAllBtn"};
 const Control kApplyToSelected{"ApplyToSel", "ApplyToSelectedBtn"};
-
-const std::set<std::string> kThicknessMethods{
-    "AddNewThickness",       "AddNewVolumeThickness",         "AddFaceToThicken",
-    "WithdrawFaceToThicken", "AddFaceWithDifferentThickness", "RemoveFaceWithDifferentThickness",
-    "SetVolumeSupport"};
 
 const char* kRecordName = "PartThickness_TQZVersion";
 const char* kLevelKey = "CreationLevel.ModifThicknessID";

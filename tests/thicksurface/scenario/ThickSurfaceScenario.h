@@ -42,6 +42,7 @@
 #include "qar/zvn.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -56,10 +57,7 @@ inline std::string GenerationName(const testing::TestParamInfo<Generation>& info
 }
 
 // A control of the thick surface's panel, by its name in each generation.
-struct ThickControl {
-  const char* classic;
-  const char* widget;
-};
+using ThickControl = QARPanelControl;
 inline constexpr ThickControl kObjectField{"ObjectFrame", "ObjectToOffsetSelectorSyp"};
 inline constexpr ThickControl kFirstOffset{"OffsetFirstOffset", "FirstOffsetCtrlSyp"};
 inline constexpr ThickControl kSecondOffset{"OffsetSecondOffset", "SecondOffsetCtrlSyp"};

@@ -29,6 +29,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -38,10 +39,7 @@
 
 using Strings = std::vector<std::string>;
 
-struct ThreadControl {
-  const char* classic;
-  const char* widget;
-};
+using ThreadControl = QARPanelControl;
 inline const ThreadControl kLateralFace{"SelLatLim", "SelectorLateralFace"};
 inline const ThreadControl kLimitFace{"SelTopLim", "SelectorLimitFace"};
 inline const ThreadControl kBottomLimit{"SelBottomLim", "SelectorThreadLimit"};

@@ -33,6 +33,7 @@
 #include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -65,10 +66,7 @@ inline ThreadAnalysisSwitches WithGeometry() {
 }
 
 // A control of either panel.
-struct ThreadAnalysisControl {
-  const char* classic;
-  const char* widget;
-};
+using ThreadAnalysisControl = QARPanelControl;
 inline const ThreadAnalysisControl kThreadFilter{"ChkVisuThread", "ChkValidThread"};
 inline const ThreadAnalysisControl kTapFilter{"ChkVisuTap", "ChkValidTap"};
 inline const ThreadAnalysisControl kDiameterFilter{"ChkFilterDiam", "ChkFilterDiam"};

@@ -43,6 +43,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelControl.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -73,10 +74,7 @@ inline const std::set<std::string> kTrimMethods{
     "WithdrawFaceToRemove2", "WithdrawFaceToKeep", "WithdrawFaceToKeep2"};
 
 // A field of the trim panels by its name in each generation.
-struct TrimField {
-  const char* classic;
-  const char* widget;
-};
+using TrimField = QARPanelControl;
 inline constexpr TrimField kFirstField{"SelectBody1", "TrimFirstFielSelector"};
 inline constexpr TrimField kSecondField{"SelectBody2", "TrimSecondFieldSelector"};
 inline constexpr TrimField kRemoveField{"SelectFaceRemove", "TrimFaceToRemoveSelector"};
