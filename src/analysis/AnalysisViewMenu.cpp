@@ -35,6 +35,17 @@ void AnalysisViewMenu::SetItemsSensitive(bool sensitive) {
     if (item) item->SetSensitivity(sensitive ? QARDlgEnable : QARDlgDisable);
 }
 
+namespace {
+
+// The callback data: one object per number, so that no number is cast to an address.
+int tags[AnalysisViewMenu::kTags] = {0, 1, 2, 3};
+
+}  // namespace
+
+void* AnalysisViewMenu::TagOf(int number) { return number >= 0 && number < kTags ? &tags[number] : nullptr; }
+
+int AnalysisViewMenu::NumberOf(const void* data) { return data ? *static_cast<const int*>(data) : 0; }
+
 void AnalysisViewMenu::Start(int item) {
   const char* role = HeaderOf(item);
   if (QARCommandHeader* header = role ? QARCommandHeader::GetHeaderFromList(role) : nullptr) header->StartCommand();

@@ -20,6 +20,11 @@ class AnalysisViewMenu {
   void SetItemsSensitive(bool sensitive);
   // The header's command of the item started; nothing for another number.
   static void Start(int item);
+  // What a panel's callback is given to tell its sources apart: the data standing for a number
+  // (from 0 to kTags - 1, an item or a panel's own), and the number data stands for (0 for null).
+  static constexpr int kTags = 4;
+  static void* TagOf(int number);
+  static int NumberOf(const void* data);
 
  private:
   QARDlgContextualMenu* menu_ = nullptr;

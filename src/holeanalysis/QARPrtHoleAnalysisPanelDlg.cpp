@@ -105,9 +105,9 @@ void QARPrtHoleAnalysisPanelDlg::Initialize() {
   AddAnalyseNotificationCB(list_, QARDlgMultiList::GetListSelectNotification(), &P::OnListSelect, nullptr);
   for (const auto item : {AnalysisViewMenu::kCenterGraph, AnalysisViewMenu::kReframeOn})
     AddAnalyseNotificationCB(viewMenu_.ItemOf(item), QARDlgPushItem::GetMenuIActivateNotification(),
-                             &P::OnContextualItem, reinterpret_cast<void*>(static_cast<intptr_t>(item)));
+                             &P::OnContextualItem, AnalysisViewMenu::TagOf(item));
   AddAnalyseNotificationCB(viewMenu_.Menu(), QARDlgContextualMenu::GetVisibilityNotification(), &P::OnListSelect,
-                           reinterpret_cast<void*>(3));
+                           AnalysisViewMenu::TagOf(3));
   AddAnalyseNotificationCB(diameter_.box, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnClickDiameterChkBx,
                            nullptr);
   AddAnalyseNotificationCB(depth_.box, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnClickDepthChkBx, nullptr);
@@ -273,7 +273,7 @@ void QARPrtHoleAnalysisPanelDlg::OnListSelect(QARCommand*, QARNotification*, voi
 }
 
 void QARPrtHoleAnalysisPanelDlg::OnContextualItem(QARCommand*, QARNotification*, void* which) {
-  AnalysisViewMenu::Start(static_cast<int>(reinterpret_cast<intptr_t>(which)));
+  AnalysisViewMenu::Start(AnalysisViewMenu::NumberOf(which));
 }
 
 void QARPrtHoleAnalysisPanelDlg::OnClickDiameterChkBx(QARCommand*, QARNotification*, void*) { SwitchRange(diameter_); }

@@ -74,7 +74,7 @@ QARPrtPatternAnalysisPanelDlg::QARPrtPatternAnalysisPanelDlg(QARCommand* command
       AddAnalyseNotificationCB(box, QARDlgCheckButton::GetChkBModifyNotification(), &P::FilterChangedCB, nullptr);
   if (list_)
     AddAnalyseNotificationCB(list_, QARDlgMultiList::GetListSelectNotification(), &P::TableSelectionCB, nullptr);
-  auto kind = [](int value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); };
+  const auto kind = &AnalysisViewMenu::TagOf;
   if (viewMenu_.Menu())
     AddAnalyseNotificationCB(viewMenu_.Menu(), QARDlgContextualMenu::GetVisibilityNotification(), &P::TableSelectionCB,
                              kind(kMenuShown));
@@ -225,7 +225,7 @@ QARISpecObject_var QARPrtPatternAnalysisPanelDlg::ObjectAt(int row, int column) 
 // the selection and is highlighted; the view items are offered only on such a cell, and the one
 // chosen starts its command on it.
 void QARPrtPatternAnalysisPanelDlg::TableSelectionCB(QARCommand*, QARNotification*, void* data) {
-  const int kind = static_cast<int>(reinterpret_cast<intptr_t>(data));
+  const int kind = AnalysisViewMenu::NumberOf(data);
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   QARCSO* selection = editor ? editor->GetCSO() : nullptr;
   QARHSO* highlighted = editor ? editor->GetHSO() : nullptr;

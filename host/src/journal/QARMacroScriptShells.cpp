@@ -42,9 +42,8 @@ HRESULT SetSupport(QARBaseUnknown* feature, const Player& player, const QARMacro
   return body ? body->SetBodyReference(player.Spec(Argument(call, 0))) : E_NOINTERFACE;
 }
 
-}  // namespace
-
-void AddShellOperations(std::map<std::string, Operation>& table) {
+// The creations of shells and thicknesses, on the factory.
+void AddShellCreations(std::map<std::string, Operation>& table) {
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   table[factory + "AddNewShell"] = Creation([](QARIPrtFactory* f, const QARMacroScript::Call& call) {
     return f->CreateShell(QARListValQARISpecObject_var(), RealOf(Argument(call, 1)), RealOf(Argument(call, 2)));
@@ -59,7 +58,10 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
   table[factory + "AddNewVolumeThickness"] = Creation([](QARIPrtFactory* f, const QARMacroScript::Call& call) {
     return f->CreateVolumeThickness(QARListValQARISpecObject_var(), RealOf(Argument(call, 1)), QARISpecObject_var());
   });
+}
 
+// A shell's faces, thicknesses, support and options.
+void AddShellEditions(std::map<std::string, Operation>& table) {
   const std::string shell = std::string(OrvekShell::ClassName()) + ".";
   table[shell + "AddFaceToRemove"] = Write<QARIShell>([](QARIShell* s, const Player& p, const QARMacroScript::Call& c) {
     return s->AddFaceToRemove(p.Spec(Argument(c, 0)));
@@ -96,7 +98,10 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
     table[shell + method] = Write<QARIShell>([set = set](QARIShell* s, const Player&, const QARMacroScript::Call& c) {
       return (s->*set)(IntegerOf(Argument(c, 0)));
     });
+}
 
+// A thickness's faces, thicknesses, support and options.
+void AddThicknessEditions(std::map<std::string, Operation>& table) {
   const std::string thickness = std::string(OrvekThickness::ClassName()) + ".";
   using ThickOption = HRESULT (QARIThick::*)(int);
   for (const auto& [method, set] :
@@ -135,6 +140,14 @@ void AddShellOperations(std::map<std::string, Operation>& table) {
       });
   table[thickness + "SetVolumeSupport"] = Write<QARIThick>(
       [](QARIThick* t, const Player& p, const QARMacroScript::Call& c) { return SetSupport(t, p, c); });
+}
+
+}  // namespace
+
+void AddShellOperations(std::map<std::string, Operation>& table) {
+  AddShellCreations(table);
+  AddShellEditions(table);
+  AddThicknessEditions(table);
 }
 
 }  // namespace qar_macro_script
