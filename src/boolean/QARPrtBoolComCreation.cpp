@@ -53,8 +53,9 @@ void QARPrtBoolCom::ApplyNoSimplification(const QARISpecObject_var& feature) {
     simplification->SetNoSimplificationMode(NoSimplificationValue());
 }
 
-// The check box changes every operation of the command: a chain keeps one mode throughout. An
-// edited operation journals its new mode; a created one journals it with its creation.
+// The check box changes every operation of the command: a chain keeps one mode throughout, so
+// that the box changed after a Preview makes what it makes before one. An edited operation
+// journals its new mode; a created one journals it with its creation.
 bool QARPrtBoolCom::ModifySimplificationMode(void*) {
   BooleanTraceScope trace("ModifySimplificationMode");
   const int value = NoSimplificationValue();

@@ -335,9 +335,10 @@ void QARPrtBoolCom::InitializePanel() {
 }
 
 void QARPrtBoolCom::UpdatePanelButtons() {
-  // Never without the operand operated on: an operation made without it would have nothing to
-  // work on, a volume add whose second operand is a body included.
-  const bool allowed = firstOperand_ && secondOperands_.Size() > 0;
+  // A volume add may be made of its body alone: the volume it makes needs no volume to add to.
+  const bool bodyAddedAsAVolume = IsInVolumeContext() && GetCommandCurrentOperation() == OpAdd &&
+                                  secondOperands_.Size() > 0 && CastOf(secondOperands_[1]);
+  const bool allowed = bodyAddedAsAVolume || (firstOperand_ && secondOperands_.Size() > 0);
   if (panel_) {
     SetPREVIEWSensitivity(allowed ? 8 : 16);
     SetOKSensitivity(allowed ? 8 : 16);

@@ -521,10 +521,10 @@ TEST_P(BooleanFlowsScenarioTest, TheEditOfAnAddKeepsItsResultAndTakesAnotherOper
   EXPECT_EQ(State(), "SecondState");
   EXPECT_EQ(FirstOperandShown(), "PartBody");
   EXPECT_FALSE(FirstOperandFieldEnabled());
-  if (!Widget()) {
-    EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
-    EXPECT_EQ(AfterShown(), "Block");
-  }
+  // The classic panel lists the operating body and where the add lies; the widget's field of the
+  // operating bodies and its "After" field are left for the user to fill.
+  EXPECT_EQ(SecondOperandsShown(), Widget() ? Strings{} : Strings{"Body.2"});
+  EXPECT_EQ(AfterShown(), Widget() ? "" : "Block");
   EXPECT_TRUE(SimplifyChecked());
   EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
   EXPECT_EQ(Calls(mark), Strings{});
@@ -893,6 +893,7 @@ TEST_P(BooleanFlowsScenarioTest, ABodyPickedFirstInAVolumeAddOperatesOnTheVolume
   EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
   EXPECT_EQ(AfterShown(), "Volume.3");
   EXPECT_EQ(FirstOperandShown(), "");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
 
   ClickFirstOperandField();
   EXPECT_EQ(State(), "FirstState");
@@ -905,6 +906,48 @@ TEST_P(BooleanFlowsScenarioTest, ABodyPickedFirstInAVolumeAddOperatesOnTheVolume
 
   user->OK();
   ExpectMade("Add", "Volume.1", "Body.2", {"AddNewVolumeAdd"});
+}
+
+// Between volumes, a body picked alone is enough for an add: OK makes the volume add of the body
+// without a volume operated on, journaled as one factory call, and the journal replays to it.
+TEST_P(BooleanFlowsScenarioTest, ABodyAloneIsAddedBetweenVolumesOnOK) {
+  Reopen(Scene::Volumes);
+  Start("ADD");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
+  user->Pick("Body.2");
+  EXPECT_EQ(State(), "SecondState");
+  EXPECT_EQ(FirstOperandShown(), "");
+  EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
+
+  user->OK();
+  ExpectMade("Add", "", "Body.2", {"AddNewVolumeAdd"});
+}
+
+// The box unchecked after the Preview of a chain holds for every add of it, as it does when it
+// is unchecked before the chain is made: the Preview does not change what OK makes. Both are
+// journaled after the creation and replay.
+TEST_P(BooleanFlowsScenarioTest, TheBoxUncheckedAfterAChainIsPreviewedHoldsForTheWholeChain) {
+  for (const bool previewed : {true, false}) {
+    SCOPED_TRACE(previewed ? "previewed" : "not previewed");
+    Reopen(Scene::ThreeBodies);
+    Preselect({"Body.2", "Body.3"});
+    Start("ADD");
+    if (previewed) {
+      user->Apply();
+      ASSERT_EQ(Operations("Add").size(), 2u);
+      for (QARSpecObject* add : Operations("Add"))
+        EXPECT_EQ(QARIBooleanSimplification_var(add)->GetNoSimplificationMode(), 0);
+    }
+    CheckSimplify(false);
+    user->OK();
+    EXPECT_FALSE(Running());
+    ASSERT_EQ(Operations("Add").size(), 2u);
+    for (QARSpecObject* add : Operations("Add"))
+      EXPECT_EQ(QARIBooleanSimplification_var(add)->GetNoSimplificationMode(), 1) << add->GetName().str();
+    EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd", "AddNewAdd", "put_NoSimplificationMode",
+                                "put_NoSimplificationMode"}));
+    ExpectTheJournalReplays();
+  }
 }
 
 // The semantic painter started on a selected feature pastes its attributes on a feature of its

@@ -124,20 +124,17 @@ TEST_P(BooleanVolumeScenarioTest, AnAssembleBetweenVolumesEndsAtOnceAndChangesNo
   EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
 }
 
-// A body picked first in a volume add is the body added; OK then makes nothing until the volume it
-// is added to is chosen, whatever the panel offers meanwhile; once it is, the add is made between
+// A body picked first in a volume add is the body added; OK is offered at once, since the add may
+// be made of the body alone; once the volume it is added to is chosen, the add is made between
 // them.
-TEST_P(BooleanVolumeScenarioTest, AVolumeAddIsNeverMadeWithoutTheVolumeItAddsTo) {
+TEST_P(BooleanVolumeScenarioTest, AVolumeAddOffersOKForItsBodyAndIsMadeWithTheVolumeChosenThen) {
   ASSERT_NE(Start(kAdd.name), nullptr);
   QARScriptedUser::Answer(true);  // should the body be asked about (its order, its kind), the user goes on
   user->Pick("Body.2");
   EXPECT_EQ(ShownOperands(), std::vector<QARSpecObject*>{body2});
   EXPECT_EQ(ShownFirstOperand(), nullptr);
-  if (OKOffered()) {
-    user->OK();
-    for (QARSpecObject* feature : Booleans()) EXPECT_NE(BooleanModel::FirstOperandOf(feature), nullptr);
-  }
-  if (!Running()) return;
+  EXPECT_TRUE(OKOffered());
+  ASSERT_TRUE(Running());
   user->Click(FirstOperandField());
   user->Pick("Volume.1");
   EXPECT_EQ(ShownFirstOperand(), volume1);
