@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -146,8 +147,12 @@ class BooleanScene : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    MakeScene(Scene::ThreeBodies);
+    MakeFirstScene();
   }
+  // The scene a test starts on, and the same scene made again for a replay; a fixture with scenes
+  // of its own makes them through MakeSession.
+  virtual void MakeFirstScene() { MakeScene(Scene::ThreeBodies); }
+  virtual void MakeTheSceneAgain() { MakeScene(scene_); }
   void TearDown() override {
     QARSetVidDisplayRequired(false);
     user.reset();
@@ -162,7 +167,7 @@ class BooleanScene : public QARSessionTest {
   void ExpectJournalReplaysOnAFreshScene() {
     QARReplayJournalOnAFreshScene(part,
                                   [this] {
-                                    MakeScene(scene_);
+                                    MakeTheSceneAgain();
                                     return part;
                                   },
                                   {.fingerprint = QARModelFingerprintOfWhatWasMade});
@@ -170,44 +175,18 @@ class BooleanScene : public QARSessionTest {
   // A fresh session holding the scene, the editor open, the records on and the journal recording.
   void MakeScene(Scene scene) {
     scene_ = scene;
+    MakeSession([this, scene] { BuildScene(scene); });
+  }
+  // A fresh session holding the part that build makes (it sets part and the scene's objects it
+  // names, the others stay null), the editor open on it, the records on and the journal recording.
+  void MakeSession(const std::function<void()>& build) {
     user.reset();
     command = nullptr;
     QARResetSession();
     QARStartSessionRecords();
     QARSetVidDisplayRequired(false);
-    if (scene == Scene::EmptyMainBody) {
-      part = QARCreatePart("Part1");
-      mainBody = part->FindByName("PartBody");
-      pad1 = nullptr;
-    } else {
-      const QARTestBoxPart box = QARBuildBoxPart();
-      part = box.part;
-      mainBody = box.body;
-      pad1 = box.pad;
-    }
-    const QARTestSecondBody second = QARAddSecondBody(part);
-    body2 = second.body;
-    pad2 = second.pad;
-    body3 = pad3 = volumes = volume1 = volume2 = volume3 = nullptr;
-    if (scene != Scene::TwoBodies && scene != Scene::EmptyMainBody) {
-      body3 = QARAddTestFeature(part, "Body", "Body.3");
-      pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
-    }
-    if (scene == Scene::ThreeBodiesAndABoss) {
-      QARSceneBuilder::AddCylinder("Boss", mainBody, QARMathPoint(20, 25, 20), 5, 10);
-      QARSceneBuilder::SetUpToDate(part);
-      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
-    }
-    if (scene == Scene::Volumes) {
-      volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
-      volume1 = QARSceneBuilder::AddCylinder("Volume.1", volumes, QARMathPoint(0, 100, 0), 20.0, 20.0);
-      volume2 = QARSceneBuilder::AddCylinder("Volume.2", volumes, QARMathPoint(10, 100, 0), 20.0, 20.0);
-      volume3 = QARSceneBuilder::AddCylinder("Volume.3", volumes, QARMathPoint(20, 100, 0), 20.0, 20.0);
-      for (QARSpecObject* volume : {volume1, volume2, volume3})
-        volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-      QARSceneBuilder::SetUpToDate(part);
-      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(volume3));
-    }
+    part = mainBody = pad1 = body2 = pad2 = body3 = pad3 = volumes = volume1 = volume2 = volume3 = nullptr;
+    build();
     QARFrmEditor::OpenEditor(part);
     QARMacroJournal::StartRecording();
     user = std::make_unique<QARScriptedUser>(part);
@@ -417,6 +396,40 @@ class BooleanScene : public QARSessionTest {
                                          feature->IsSubTypeOf("Intersect") || feature->IsSubTypeOf("Assemble");
       if (wanted) found.push_back(feature);
       Collect(feature, lateType, found);
+    }
+  }
+
+  void BuildScene(Scene scene) {
+    if (scene == Scene::EmptyMainBody) {
+      part = QARCreatePart("Part1");
+      mainBody = part->FindByName("PartBody");
+    } else {
+      const QARTestBoxPart box = QARBuildBoxPart();
+      part = box.part;
+      mainBody = box.body;
+      pad1 = box.pad;
+    }
+    const QARTestSecondBody second = QARAddSecondBody(part);
+    body2 = second.body;
+    pad2 = second.pad;
+    if (scene != Scene::TwoBodies && scene != Scene::EmptyMainBody) {
+      body3 = QARAddTestFeature(part, "Body", "Body.3");
+      pad3 = QARSceneBuilder::AddCylinder("Pad.3", body3, QARMathPoint(50, 25, 0), 10.0, 40.0);
+    }
+    if (scene == Scene::ThreeBodiesAndABoss) {
+      QARSceneBuilder::AddCylinder("Boss", mainBody, QARMathPoint(20, 25, 20), 5, 10);
+      QARSceneBuilder::SetUpToDate(part);
+      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(pad1));
+    }
+    if (scene == Scene::Volumes) {
+      volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
+      volume1 = QARSceneBuilder::AddCylinder("Volume.1", volumes, QARMathPoint(0, 100, 0), 20.0, 20.0);
+      volume2 = QARSceneBuilder::AddCylinder("Volume.2", volumes, QARMathPoint(10, 100, 0), 20.0, 20.0);
+      volume3 = QARSceneBuilder::AddCylinder("Volume.3", volumes, QARMathPoint(20, 100, 0), 20.0, 20.0);
+      for (QARSpecObject* volume : {volume1, volume2, volume3})
+        volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+      QARSceneBuilder::SetUpToDate(part);
+      QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(volume3));
     }
   }
 

@@ -4,51 +4,29 @@
 // each step writes, in their order; and the small commands that act on an operation made so.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BooleanScenario.h"
 #include "qar/ccp.h"
-#include "qar/dialog.h"
-#include "qar/editor.h"
-#include "qar/engine.h"
 #include "qar/features/bodyops.h"
-#include "qar/features/boolean.h"
-#include "qar/features/part.h"
-#include "qar/features/shape.h"
-#include "qar/graphicproperties.h"
 #include "qar/indication.h"
-#include "qar/journal.h"
-#include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/path.h"
-#include "qar/selection.h"
 #include "qar/services.h"
-#include "qar/statecommand.h"
-#include "qar/vidcontrols.h"
-#include "qar/widgets.h"
-#include "qar/zvnselector.h"
-#include "testkit/QARJournalReplay.h"
-#include "testkit/QARSceneBuilder.h"
-#include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
-#include "testkit/QARShownPanels.h"
 #include "testkit/QARStackedCommand.h"
 #include "testkit/QARTechResultsPublication.h"
-#include "testkit/QARTestParts.h"
-#include "testkit/QARUserGestures.h"
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-const std::set<std::string> kBooleanMethods{"put_InWorkObject",   "AddNewAdd",          "AddNewRemove",
-                                            "AddNewIntersect",    "AddNewAssemble",     "SetOperatedObject",
-                                            "SetOperatingVolume", "put_CurrentFeature", "put_NoSimplificationMode",
-                                            "AddNewVolumeAdd",    "AddNewVolumeRemove", "AddNewVolumeIntersect",
-                                            "SwapOperands"};
+// The boolean journal's own methods and the lines added beside them so that a macro replays.
+const std::set<std::string> kJournaledMethods = [] {
+  std::set<std::string> methods = kBooleanMethods;
+  methods.insert({"put_CurrentFeature", "put_NoSimplificationMode", "SwapOperands"});
+  return methods;
+}();
 
 std::string NameOf(QARBaseUnknown* object) {
   if (auto* path = dynamic_cast<QARPathElement*>(object)) object = path->GetLeafElement();
@@ -56,24 +34,18 @@ std::string NameOf(QARBaseUnknown* object) {
   return spec ? spec->GetName().str() : "";
 }
 
-QARStateCommand* FindCommand(QARCommand& from, const std::string& name) {
-  if (auto* command = dynamic_cast<QARStateCommand*>(&from); command && name == command->GetName()) return command;
-  for (QARCommand* child : from.GetChildren())
-    if (QARStateCommand* found = FindCommand(*child, name)) return found;
-  return nullptr;
+std::pair<std::string, std::string> Operands(const char* first, const char* second) { return {first, second}; }
+
+int NoSimplificationOf(QARSpecObject* operation) {
+  return QARIBooleanSimplification_var(operation)->GetNoSimplificationMode();
 }
 
-void CollectOfType(QARSpecObject* object, const char* type, std::vector<QARSpecObject*>& found) {
-  for (const auto& child : object->GetChildren()) {
-    if (child->IsSubTypeOf(type)) found.push_back(child.get());
-    CollectOfType(child.get(), type, found);
-  }
-}
+bool NothingRuns() { return QARCommandSelector::Get().GetRunningCommands().empty(); }
 
-// A part whose main body "PartBody" holds the box "Block" (the current feature), with the bodies
-// "Body.2" holding the cylinder "Cyl" and "Body.3" holding the box "Small"; the user, per test the
-// panel generation the host asks for.
-class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
+// The area's scene kit on parts of the flows' own: a main body "PartBody" holding the box "Block"
+// (the current feature), with the bodies "Body.2" holding the cylinder "Cyl" and "Body.3" holding
+// the box "Small"; per test the panel generation the host asks for.
+class BooleanFlowsScenarioTest : public BooleanScenarioTest {
  protected:
   // The scenes of the flows: three bodies; two bodies (no "Body.3"); or the ordered set
   // "Volumes" under the part with the volumes "Volume.1" to "Volume.3" beside the three bodies,
@@ -84,95 +56,17 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
   // add "Add.9" of "Base" whose operand body is the hybrid body "Hybrid.1" under the add itself.
   // TechResults: the three bodies publishing technological results, "Body.3" with its output,
   // whose hole result "TR.1" was deleted from it.
-  enum class Scene { ThreeBodies, TwoBodies, Volumes, Painters, HybridInSet, TechResults };
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    MakeScene(Scene::ThreeBodies);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
-  }
-  void MakeScene(Scene made) {
-    scene = made;
-    QARSceneBuilder builder;
-    part = builder.Part();
-    mainBody = builder.MainBody();
-    block = QARSceneBuilder::AddBox("Block", mainBody, 40, 40, 10);
-    QARSpecObject* second = builder.AddBody("Body.2");
-    QARSceneBuilder::AddCylinder("Cyl", second, QARMathPoint(10, 10, 0), 5, 30);
-    if (scene != Scene::TwoBodies) {
-      QARSpecObject* third = builder.AddBody("Body.3");
-      QARSceneBuilder::AddBox("Small", third, 10, 10, 20);
-    }
-    builder.MakeCurrent(block);
-    if (scene == Scene::Painters) {
-      for (QARSpecObject* feature : {block, builder.Find("Small")})
-        QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Finish"});
-      block->SetAttribute("Finish", 3);
-    }
-    if (scene == Scene::TechResults) {
-      for (const char* body : {"Body.2", "Body.3"}) QARPublishTechnologicalResults(builder.Find(body));
-      const QARISpecObject_var output = QARTechResOutputOf(builder.Find("Body.3"), true);
-      QARSpecObject* result = QARAddTestFeature(QARSpecObject::From(output.get()), "QARTRHole", "TR.1");
-      QARITerTechResResults_var(output.get())->DeleteResult(QARISpecObject_var(result));
-    }
-    if (scene == Scene::HybridInSet) {
-      QARSpecObject* set = QARAddTestFeature(part, "OrderedGeometricalSet", "Set.1");
-      QARSpecObject* base = QARSceneBuilder::AddBox("Base", set, 10, 10, 10);
-      QARSpecObject* add = QARAddTestFeature(set, "Add", "Add.9");
-      QARSpecObject* hybrid = QARAddTestFeature(add, "HybridBody", "Hybrid.1");
-      add->SetAttribute("FirstOperand", QARBaseUnknown_var(base));
-      add->SetAttribute("OperatedBody", QARBaseUnknown_var(hybrid));
-      QARSceneBuilder::SetUpToDate(part);
-    }
-    if (scene == Scene::Volumes) {
-      QARSpecObject* volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
-      QARSpecObject* volume = nullptr;
-      for (int i = 1; i <= 3; ++i) {
-        const std::string name = "Volume." + std::to_string(i);
-        volume = QARSceneBuilder::AddCylinder(name.c_str(), volumes, QARMathPoint(10.0 * i, 100, 0), 20, 20);
-        volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-      }
-      QARSceneBuilder::SetUpToDate(part);
-      builder.MakeCurrent(volume);
-    }
-    QARFrmEditor::OpenEditor(part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(part);
-  }
-  // A fresh session and the same scene.
-  void Open() {
-    user.reset();
-    QARResetSession();
-    QARStartSessionRecords();
-    MakeScene(scene);
-  }
-  void ExpectTheJournalReplays() {
-    QARReplayJournalOnAFreshScene(part,
-                                  [this] {
-                                    Open();
-                                    QARMacroJournal::StopRecording();
-                                    return part;
-                                  },
-                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
-  }
-  bool BetweenVolumes() const { return scene == Scene::Volumes; }
-  void Reopen(Scene made) {
-    scene = made;
-    Open();
-  }
+  enum class FlowScene { ThreeBodies, TwoBodies, Volumes, Painters, HybridInSet, TechResults };
 
-  bool Widget() const { return GetParam(); }
-  QARCommand* Start(const char* operation) {
-    QARSetVidDisplayRequired(Widget());
-    return user->Start("QARPrtBoolCom", operation);
+  void MakeFirstScene() override { Reopen(FlowScene::ThreeBodies); }
+  void MakeTheSceneAgain() override { Reopen(flowScene_); }
+  // A fresh session on that scene.
+  void Reopen(FlowScene made) {
+    flowScene_ = made;
+    MakeSession([this] { BuildFlowScene(); });
   }
-  QARCommand* Edit(const std::string& feature) {
-    QARSetVidDisplayRequired(Widget());
-    return user->Edit(feature);
-  }
+  void ExpectTheJournalReplays() { ExpectJournalReplaysOnAFreshScene(); }
+
   // The objects of that name, as the current selection holds them before a command starts.
   void Preselect(const Strings& names) {
     QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
@@ -182,96 +76,52 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
       cso->AddElement(path.get());
     }
   }
+  // The operation started by its name, the objects picked in turn, OK: the only operation of its
+  // kind then, null (with a failure) when there is not exactly one.
+  QARSpecObject* MakeOne(const Operation& operation, const Strings& picks) {
+    Start(operation.name);
+    for (const std::string& pick : picks) user->Pick(pick);
+    user->OK();
+    const std::vector<QARSpecObject*> made = Booleans(operation.lateType);
+    EXPECT_EQ(made.size(), 1u);
+    return made.size() == 1 ? made.front() : nullptr;
+  }
 
-  static QARStateCommand* Command() {
-    for (QARCommand* command : QARCommandSelector::Get().GetRunningCommands())
-      if (QARStateCommand* found = FindCommand(*command, "QARPrtBoolCom")) return found;
-    return nullptr;
-  }
-  static bool Running() { return Command() != nullptr; }
-  static std::string State() {
-    QARStateCommand* command = Command();
-    if (!command) return "(no boolean command)";
-    const char* name = command->GetCurrentStateName();
-    return name ? name : "(no state)";
-  }
-  std::vector<QARSpecObject*> Operations(const char* type) const {
-    std::vector<QARSpecObject*> found;
-    CollectOfType(part, type, found);
-    return found;
-  }
   // The first and the second operand of the only operation of that type, by name.
   std::pair<std::string, std::string> OperandsOf(const char* type) const {
-    std::vector<QARSpecObject*> operations = Operations(type);
+    std::vector<QARSpecObject*> operations = Booleans(type);
     if (operations.size() != 1) return {"(" + std::to_string(operations.size()) + " operations)", ""};
     QARIBooleanOperation_var operation(operations.front());
     return {NameOf(operation->GetFirstOperand().get()), NameOf(operation->GetSecondOperand().get())};
   }
-  static Strings Calls(int first = 1) { return QARJournalCalls(kBooleanMethods, first); }
+  static Strings Calls(int first = 1) { return QARJournalCalls(kJournaledMethods, first); }
   static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
 
-  // The widget's fields cross with the context: between bodies its first field lists the second
-  // operands and its second field shows the first operand, between volumes the other way round.
-  // The classic panel lists them in "ftrreo" and shows it in "ftrto".
-  const char* WidgetFieldOf(int field) const {
-    return (field == 1) != BetweenVolumes() ? "BooleanFirstFieldSelector" : "BooleanSecondFieldSelector";
-  }
-  const char* ClassicFieldOf(int field) const { return field == 1 ? "ftrreo" : "ftrto"; }
-  // What the widget selector of that name shows, by name.
-  static Strings InWidgetSelector(const char* name) {
+  // What a field shows, by name; "(no field)" when the panel has none.
+  Strings NamesIn(const char* field) const {
+    if (!HasControl(field)) return {"(no field)"};
     Strings names;
-    if (auto* multi = QARWidgetControl<QARKstVidMultiSelector>(name)) {
-      QARListValQARBaseUnknown_var objects = multi->GetObjectList();
-      for (int i = 1; i <= objects.Size(); ++i) names.push_back(NameOf(objects[i].get()));
-    } else if (auto* single = QARWidgetControl<QARKstVidSelector>(name)) {
-      if (single->GetFeatureInSelector()) names.push_back(NameOf(single->GetFeatureInSelector()));
-    } else {
-      names.push_back("(no field)");
-    }
+    for (QARSpecObject* shown : ShownInField(field)) names.push_back(Name(shown));
     return names;
   }
-  Strings SecondOperandsShown() const {
-    if (Widget()) return InWidgetSelector(WidgetFieldOf(1));
-    auto* field = QARClassicControl<QARZVNUISelectorList>("ftrreo");
-    if (!field) return {"(no field)"};
-    Strings names;
-    for (int i = 1; i <= field->GetElementCount(); ++i) names.push_back(NameOf(field->GetElement(i)));
-    return names;
+  std::string NameIn(const char* field) const {
+    const Strings names = NamesIn(field);
+    return names.empty() ? "" : names.front();
   }
-  std::string FirstOperandShown() const {
-    if (Widget()) {
-      const Strings names = InWidgetSelector(WidgetFieldOf(2));
-      return names.empty() ? "" : names.front();
-    }
-    auto* field = QARClassicControl<QARZVNUISelector>("ftrto");
-    return field ? NameOf(field->GetShownElement()) : "(no field)";
-  }
-  std::string AfterShown() const {
-    if (Widget()) {
-      auto* field = QARWidgetControl<QARKstVidSelector>("BooleanAfterSelector");
-      return field ? NameOf(field->GetFeatureInSelector()) : "(no field)";
-    }
-    auto* field = QARClassicControl<QARZVNUISelector>("ftrafter");
-    return field ? NameOf(field->GetShownElement()) : "(no field)";
-  }
+  Strings SecondOperandsShown() const { return NamesIn(OperandsField()); }
+  std::string FirstOperandShown() const { return NameIn(FirstOperandField()); }
+  std::string AfterShown() const { return NameIn(AfterField()); }
   // Whether the field of the second operands (1) or of the first operand (2) is the one asked for.
   bool Asks(int field) const {
+    const char* name = field == 1 ? OperandsField() : FirstOperandField();
     if (Widget()) {
-      auto* selector = QARWidgetControl<QARKstVidSelectorBase>(WidgetFieldOf(field));
+      auto* selector = QARWidgetControl<QARKstVidSelectorBase>(name);
       return selector && selector->GetHasFocus();
     }
-    auto* selector = QARClassicControl<QARZVNUISelector>(ClassicFieldOf(field));
+    auto* selector = QARClassicControl<QARZVNUISelector>(name);
     return selector && selector->IsSelected();
   }
-  // Whether the field of the first operand can be used.
-  bool FirstOperandFieldEnabled() const {
-    if (Widget()) {
-      auto* field = QARWidgetControl<QARVidWidget>(WidgetFieldOf(2));
-      return field && field->GetEnableFlag();
-    }
-    QARDialog* field = QARShownClassicControl("ftrto");
-    return field && field->GetSensitivity() == QARDlgEnable;
-  }
+  bool FirstOperandFieldEnabled() const { return FieldEnabled(FirstOperandField()); }
   // The OK and the Preview buttons of the shown panel, each enabled or not.
   std::pair<bool, bool> OKAndPreview() const {
     if (Widget()) {
@@ -281,54 +131,98 @@ class BooleanFlowsScenarioTest : public QARSessionTest, public ::testing::WithPa
     }
     QARDlgDialog* dialog = QARShownClassicPanel();
     if (!dialog) return {false, false};
-    auto* command = dynamic_cast<QARMMUIPanelStateCmd*>(dialog->GetFather());
-    return {QARShownOKOffered(), command && command->GetPREVIEWSensitivity() == QARDlgEnable};
+    auto* panelCommand = dynamic_cast<QARMMUIPanelStateCmd*>(dialog->GetFather());
+    return {QARShownOKOffered(), panelCommand && panelCommand->GetPREVIEWSensitivity() == QARDlgEnable};
   }
   static std::string WidgetIcon() {
     QARVidFraDialog* dialog = QARShownWidgetPanel();
     return dialog ? dialog->GetIconName().str() : "(no widget panel)";
   }
   // The command ended with the only operation of type, between those operands, journaled by those
-  // calls with nothing shown, and the journal replays to it.
-  void ExpectMade(const char* type, const char* first, const char* second, const Strings& calls) {
+  // calls from the journal item at mark with nothing shown, and the journal replays to it.
+  void ExpectMade(const char* type, const char* first, const char* second, const Strings& calls, int mark = 1) {
     EXPECT_FALSE(Running());
-    EXPECT_EQ(OperandsOf(type), std::make_pair(std::string(first), std::string(second)));
-    EXPECT_EQ(Calls(), calls);
+    EXPECT_EQ(OperandsOf(type), Operands(first, second));
+    EXPECT_EQ(Calls(mark), calls);
     EXPECT_TRUE(QARShownMessageKeys().empty());
     ExpectTheJournalReplays();
   }
-  // Whether the feature of that name is shown in the view.
-  bool IsShown(const char* name) const {
-    QARIGraphicProperties_var properties(&user->Feature(name));
-    QARShowAttr show = QARShow;
-    if (properties) properties->GetShowAttr(show);
-    return show == QARShow;
+  // The body picked as an operating body is refused: the messages shown so far are those keys,
+  // and the command still asks for the operating bodies, none taken.
+  void ExpectRefusedAsAnOperatingBody(const char* body, const Strings& keysShown) {
+    user->Pick(body);
+    EXPECT_EQ(QARShownMessageKeys(), keysShown);
+    EXPECT_EQ(State(), "SecondState");
+    EXPECT_EQ(SecondOperandsShown(), Strings{});
   }
+  bool IsShown(const char* name) const { return Shown(&user->Feature(name)); }
   static bool PanelShown() { return QARShownClassicPanel() || QARShownWidgetPanel(); }
-  // The user chooses that item of the menu of the first operand's field between volumes (the
-  // widget's first field, the classic "ftrto"); false without the field or the item.
+  // A command stacked over the running one hides its panel until it is escaped.
+  static void ExpectThePanelHiddenUnderAStackedCommand() {
+    QARStackedCommand::StartOverRunning();
+    EXPECT_FALSE(PanelShown());
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_TRUE(PanelShown());
+  }
+  // The user chooses that item of the menu of the first operand's field between volumes; false
+  // without the field or the item.
   bool ChooseInFirstOperandMenu(const char* item) const {
-    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(WidgetFieldOf(2)))
-                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(ClassicFieldOf(2)));
+    auto* field = Widget() ? static_cast<QARCommand*>(QARWidgetControl<QARVidWidget>(FirstOperandField()))
+                           : static_cast<QARCommand*>(QARClassicControl<QARDialog>(FirstOperandField()));
     return field && QARChooseMenuItem(field, item);
   }
-  // The user clicks the field that shows the first operand.
-  void ClickFirstOperandField() { user->Click(Widget() ? WidgetFieldOf(2) : ClassicFieldOf(2)); }
-  void CheckSimplify(bool on) { user->Check(Widget() ? "BooleanCheckSimplif" : "Simplify geometry", on); }
-  bool SimplifyChecked() const {
-    if (Widget()) {
-      auto* box = QARWidgetControl<QARVidCtlCheckBox>("BooleanCheckSimplif");
-      return box && box->GetCheckState() == QARVidChecked;
+  void ClickFirstOperandField() { user->Click(FirstOperandField()); }
+  void CheckSimplify(bool on) { user->Check(SimplifyBox(), on); }
+
+  QARSpecObject* block = nullptr;
+
+ private:
+  void BuildFlowScene() {
+    QARSceneBuilder builder;
+    part = builder.Part();
+    mainBody = builder.MainBody();
+    block = QARSceneBuilder::AddBox("Block", mainBody, 40, 40, 10);
+    QARSpecObject* second = builder.AddBody("Body.2");
+    QARSceneBuilder::AddCylinder("Cyl", second, QARMathPoint(10, 10, 0), 5, 30);
+    if (flowScene_ != FlowScene::TwoBodies) {
+      QARSpecObject* third = builder.AddBody("Body.3");
+      QARSceneBuilder::AddBox("Small", third, 10, 10, 20);
     }
-    auto* box = QARClassicControl<QARDlgCheckButton>("Simplify geometry");
-    return box && box->GetState() == QARDlgCheck;
+    builder.MakeCurrent(block);
+    if (flowScene_ == FlowScene::Painters) {
+      for (QARSpecObject* feature : {block, builder.Find("Small")})
+        QARSemanticPainterControl::GivePainter(feature, "QARIPrtPad", {"Finish"});
+      block->SetAttribute("Finish", 3);
+    }
+    if (flowScene_ == FlowScene::TechResults) {
+      for (const char* body : {"Body.2", "Body.3"}) QARPublishTechnologicalResults(builder.Find(body));
+      const QARISpecObject_var output = QARTechResOutputOf(builder.Find("Body.3"), true);
+      QARSpecObject* result = QARAddTestFeature(QARSpecObject::From(output.get()), "QARTRHole", "TR.1");
+      QARITerTechResResults_var(output.get())->DeleteResult(QARISpecObject_var(result));
+    }
+    if (flowScene_ == FlowScene::HybridInSet) {
+      QARSpecObject* set = QARAddTestFeature(part, "OrderedGeometricalSet", "Set.1");
+      QARSpecObject* base = QARSceneBuilder::AddBox("Base", set, 10, 10, 10);
+      QARSpecObject* add = QARAddTestFeature(set, "Add", "Add.9");
+      QARSpecObject* hybrid = QARAddTestFeature(add, "HybridBody", "Hybrid.1");
+      add->SetAttribute("FirstOperand", QARBaseUnknown_var(base));
+      add->SetAttribute("OperatedBody", QARBaseUnknown_var(hybrid));
+      QARSceneBuilder::SetUpToDate(part);
+    }
+    if (flowScene_ == FlowScene::Volumes) {
+      volumes = QARAddTestFeature(part, "OrderedGeometricalSet", "Volumes");
+      QARSpecObject* volume = nullptr;
+      for (int i = 1; i <= 3; ++i) {
+        const std::string name = "Volume." + std::to_string(i);
+        volume = QARSceneBuilder::AddCylinder(name.c_str(), volumes, QARMathPoint(10.0 * i, 100, 0), 20, 20);
+        volume->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+      }
+      QARSceneBuilder::SetUpToDate(part);
+      builder.MakeCurrent(volume);
+    }
   }
 
-  Scene scene = Scene::ThreeBodies;
-  QARSpecObject* part = nullptr;
-  QARSpecObject* mainBody = nullptr;
-  QARSpecObject* block = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
+  FlowScene flowScene_ = FlowScene::ThreeBodies;
 };
 
 // An add started by its name asks for the bodies that operate first; the body picked takes the
@@ -355,10 +249,7 @@ TEST_P(BooleanFlowsScenarioTest, AnAddAsksForTheOperatingBodyTakesTheCurrentFeat
     EXPECT_EQ(QARShownClassicControl("labFrom"), nullptr);
   }
 
-  QARStackedCommand::StartOverRunning();
-  EXPECT_FALSE(PanelShown());
-  QARCommandSelector::Get().CancelInnermostCommand();
-  EXPECT_TRUE(PanelShown());
+  ExpectThePanelHiddenUnderAStackedCommand();
   EXPECT_EQ(State(), "SecondState");
 
   user->Pick("Body.2");
@@ -370,14 +261,14 @@ TEST_P(BooleanFlowsScenarioTest, AnAddAsksForTheOperatingBodyTakesTheCurrentFeat
   EXPECT_FALSE(Asks(1));
   EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
   EXPECT_EQ(Calls(), Strings{});
-  EXPECT_TRUE(Operations("Add").empty());
+  EXPECT_TRUE(Booleans("Add").empty());
 
   user->OK();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
-  std::vector<QARSpecObject*> adds = Operations("Add");
+  EXPECT_EQ(OperandsOf("Add"), Operands("Block", "Body.2"));
+  std::vector<QARSpecObject*> adds = Booleans("Add");
   ASSERT_EQ(adds.size(), 1u);
-  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 0);
+  EXPECT_EQ(NoSimplificationOf(adds.front()), 0);
   EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
   EXPECT_TRUE(QARShownMessageKeys().empty());
   ExpectTheJournalReplays();
@@ -408,15 +299,8 @@ TEST_P(BooleanFlowsScenarioTest, ARemovePickedFromItsOperatedBodyRefusesItselfAn
   EXPECT_TRUE(Asks(1));
   EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
 
-  user->Pick("Body.2");
-  EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp16"});
-  EXPECT_EQ(State(), "SecondState");
-  EXPECT_EQ(SecondOperandsShown(), Strings{});
-
-  user->Pick("PartBody");
-  EXPECT_EQ(QARShownMessageKeys(), (Strings{"PrtBooleanInp16", "PrtBooleanInp2"}));
-  EXPECT_EQ(State(), "SecondState");
-  EXPECT_EQ(SecondOperandsShown(), Strings{});
+  ExpectRefusedAsAnOperatingBody("Body.2", {"PrtBooleanInp16"});
+  ExpectRefusedAsAnOperatingBody("PartBody", {"PrtBooleanInp16", "PrtBooleanInp2"});
   EXPECT_EQ(Calls(), Strings{});
 
   user->Pick("Body.3");
@@ -426,7 +310,7 @@ TEST_P(BooleanFlowsScenarioTest, ARemovePickedFromItsOperatedBodyRefusesItselfAn
 
   user->OK();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Cyl"), std::string("Body.3")));
+  EXPECT_EQ(OperandsOf("Remove"), Operands("Cyl", "Body.3"));
   EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewRemove"}));
   EXPECT_EQ(QARShownMessageKeys().size(), 2u);
   ExpectTheJournalReplays();
@@ -439,14 +323,14 @@ TEST_P(BooleanFlowsScenarioTest, PreviewMakesTheAddOnceAndOKKeepsIt) {
   user->Pick("Body.2");
   user->Apply();
   EXPECT_TRUE(Running());
-  EXPECT_EQ(Operations("Add").size(), 1u);
+  EXPECT_EQ(Booleans("Add").size(), 1u);
   EXPECT_FALSE(FirstOperandFieldEnabled());
   EXPECT_FALSE(IsShown("Cyl"));
   EXPECT_EQ(Calls(), Strings{});
 
   user->OK();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_EQ(OperandsOf("Add"), Operands("Block", "Body.2"));
   EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd"}));
   ExpectTheJournalReplays();
 }
@@ -456,13 +340,13 @@ TEST_P(BooleanFlowsScenarioTest, CancelAfterPreviewTakesTheIntersectAway) {
   Start("INTERSECT");
   user->Pick("Body.3");
   user->Apply();
-  EXPECT_EQ(Operations("Intersect").size(), 1u);
+  EXPECT_EQ(Booleans("Intersect").size(), 1u);
   EXPECT_FALSE(IsShown("Small"));
 
   user->Cancel();
   EXPECT_TRUE(IsShown("Small"));
   EXPECT_FALSE(Running());
-  EXPECT_TRUE(Operations("Intersect").empty());
+  EXPECT_TRUE(Booleans("Intersect").empty());
   EXPECT_EQ(Calls(), Strings{});
   EXPECT_TRUE(QARShownMessageKeys().empty());
 }
@@ -480,7 +364,7 @@ TEST_P(BooleanFlowsScenarioTest, TwoPreselectedBodiesMakeAChainOfTwoAdds) {
 
   user->OK();
   EXPECT_FALSE(Running());
-  std::vector<QARSpecObject*> adds = Operations("Add");
+  std::vector<QARSpecObject*> adds = Booleans("Add");
   ASSERT_EQ(adds.size(), 2u);
   QARIBooleanOperation_var first(adds[0]);
   QARIBooleanOperation_var second(adds[1]);
@@ -498,7 +382,7 @@ TEST_P(BooleanFlowsScenarioTest, TwoPreselectedBodiesMakeAChainOfTwoAdds) {
 // In a part of two bodies, the other body selected before the start is added at once: the command
 // ends without waiting in its panel, and the journal replays to the add.
 TEST_P(BooleanFlowsScenarioTest, TheOtherBodySelectedInAPartOfTwoIsAddedAtOnce) {
-  Reopen(Scene::TwoBodies);
+  Reopen(FlowScene::TwoBodies);
   Preselect({"Body.2"});
   Start("ADD");
   ExpectMade("Add", "Block", "Body.2", {"put_InWorkObject", "AddNewAdd"});
@@ -508,12 +392,8 @@ TEST_P(BooleanFlowsScenarioTest, TheOtherBodySelectedInAPartOfTwoIsAddedAtOnce) 
 // journaled; the main body is no operating body; another body replaces the operating one on OK,
 // journaled on the add.
 TEST_P(BooleanFlowsScenarioTest, TheEditOfAnAddKeepsItsResultAndTakesAnotherOperatingBody) {
-  Start("ADD");
-  user->Pick("Body.2");
-  user->OK();
-  std::vector<QARSpecObject*> adds = Operations("Add");
-  ASSERT_EQ(adds.size(), 1u);
-  const std::string add = adds.front()->GetName().str();
+  QARSpecObject* add = MakeOne(kAdd, {"Body.2"});
+  ASSERT_NE(add, nullptr);
 
   int mark = Mark();
   Edit(add);
@@ -530,7 +410,7 @@ TEST_P(BooleanFlowsScenarioTest, TheEditOfAnAddKeepsItsResultAndTakesAnotherOper
   EXPECT_EQ(Calls(mark), Strings{});
 
   CheckSimplify(false);
-  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(NoSimplificationOf(add), 1);
   EXPECT_EQ(Calls(mark), Strings{"put_NoSimplificationMode"});
 
   user->Pick("PartBody");
@@ -543,39 +423,31 @@ TEST_P(BooleanFlowsScenarioTest, TheEditOfAnAddKeepsItsResultAndTakesAnotherOper
 
   mark = Mark();
   user->OK();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.3")));
-  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
-  EXPECT_EQ(Calls(mark), Strings{"SetOperatedObject"});
-  EXPECT_TRUE(QARShownMessageKeys().empty());
-  ExpectTheJournalReplays();
+  EXPECT_EQ(NoSimplificationOf(add), 1);
+  ExpectMade("Add", "Block", "Body.3", {"SetOperatedObject"}, mark);
 }
 
 // An add made by the command on which the main body rests is not replaced by a remove, with its
 // message; replaced by an intersect of the same operands through the same command, the intersect
 // gets its colour mode switched by the colour command; each command ends at once.
 TEST_P(BooleanFlowsScenarioTest, AnAddReplacedByAnIntersectGetsItsColourModeSwitched) {
-  Start("ADD");
-  user->Pick("Body.2");
-  user->OK();
-  std::vector<QARSpecObject*> adds = Operations("Add");
-  ASSERT_EQ(adds.size(), 1u);
-  const std::string add = adds.front()->GetName().str();
+  QARSpecObject* add = MakeOne(kAdd, {"Body.2"});
+  ASSERT_NE(add, nullptr);
 
-  Preselect({add});
+  Preselect({Name(add)});
   user->Start("QARBoolReplaceCom", "RemoveOperation");
-  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(NothingRuns());
   EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp25"});
   EXPECT_TRUE(QARShownWindowNamed("Error Panel"));
-  EXPECT_EQ(Operations("Add").size(), 1u);
-  EXPECT_TRUE(Operations("Remove").empty());
+  EXPECT_EQ(Booleans("Add").size(), 1u);
+  EXPECT_TRUE(Booleans("Remove").empty());
 
-  Preselect({add});
+  Preselect({Name(add)});
   user->Start("QARBoolReplaceCom", "IntersectOperation");
-  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
-  EXPECT_TRUE(Operations("Add").empty());
-  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Block"), std::string("Body.2")));
-  std::vector<QARSpecObject*> intersects = Operations("Intersect");
+  EXPECT_TRUE(NothingRuns());
+  EXPECT_TRUE(Booleans("Add").empty());
+  EXPECT_EQ(OperandsOf("Intersect"), Operands("Block", "Body.2"));
+  std::vector<QARSpecObject*> intersects = Booleans("Intersect");
   ASSERT_EQ(intersects.size(), 1u);
   EXPECT_EQ(NameOf(QARIPrtPart_var(part)->GetCurrentFeature().get()), intersects.front()->GetName().str());
 
@@ -585,7 +457,7 @@ TEST_P(BooleanFlowsScenarioTest, AnAddReplacedByAnIntersectGetsItsColourModeSwit
   colours->GetColorMode(before);
   Preselect({intersects.front()->GetName().str()});
   user->Start("QARPrtChangeColorManagement");
-  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(NothingRuns());
   int after = -2;
   colours->GetColorMode(after);
   EXPECT_EQ(after, before == 0 ? 1 : 0);
@@ -597,7 +469,7 @@ TEST_P(BooleanFlowsScenarioTest, AnAddReplacedByAnIntersectGetsItsColourModeSwit
 // Between volumes an add asks for the volume operated on first, then for the one that operates;
 // OK makes the volume add, journaled as one factory call with the two volumes.
 TEST_P(BooleanFlowsScenarioTest, AVolumeAddAsksForTheVolumeOperatedOnThenForTheOneThatOperates) {
-  Reopen(Scene::Volumes);
+  Reopen(FlowScene::Volumes);
   Start("ADD");
   EXPECT_EQ(State(), "FirstState");
   EXPECT_TRUE(Asks(2));
@@ -632,28 +504,24 @@ TEST_P(BooleanFlowsScenarioTest, AVolumeAddAsksForTheVolumeOperatedOnThenForTheO
 // swap changes the operation and the panel at once, and the journal of the OK replays to the
 // swapped intersect.
 TEST_P(BooleanFlowsScenarioTest, TheSwapOfAVolumeIntersectReplaysFromItsJournal) {
-  Reopen(Scene::Volumes);
-  Start("INTERSECT");
-  user->Pick("Volume.1");
-  user->Pick("Volume.2");
-  user->OK();
-  std::vector<QARSpecObject*> intersects = Operations("Intersect");
-  ASSERT_EQ(intersects.size(), 1u);
+  Reopen(FlowScene::Volumes);
+  QARSpecObject* intersect = MakeOne(kIntersect, {"Volume.1", "Volume.2"});
+  ASSERT_NE(intersect, nullptr);
 
   const int mark = Mark();
-  Edit(intersects.front()->GetName().str());
+  Edit(intersect);
   EXPECT_EQ(State(), "SecondState");
   EXPECT_EQ(FirstOperandShown(), "Volume.1");
   EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.2"});
   ASSERT_TRUE(ChooseInFirstOperandMenu("QARPrtBoolSwapOperandsCtxMenu"));
   EXPECT_TRUE(QARShownMessageKeys().empty());
-  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
+  EXPECT_EQ(OperandsOf("Intersect"), Operands("Volume.2", "Volume.1"));
   EXPECT_EQ(FirstOperandShown(), "Volume.2");
   EXPECT_EQ(SecondOperandsShown(), Strings{"Volume.1"});
 
   user->OK();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Intersect"), std::make_pair(std::string("Volume.2"), std::string("Volume.1")));
+  EXPECT_EQ(OperandsOf("Intersect"), Operands("Volume.2", "Volume.1"));
   EXPECT_EQ(Calls(mark), Strings{"SwapOperands"});
   ExpectTheJournalReplays();
 }
@@ -661,13 +529,10 @@ TEST_P(BooleanFlowsScenarioTest, TheSwapOfAVolumeIntersectReplaysFromItsJournal)
 // A new operating body previewed in the edit of an add, then cancelled: the add operates with
 // its body again, and the journal replays to the add as it is.
 TEST_P(BooleanFlowsScenarioTest, ANewOperatingBodyPreviewedInTheEditAndCancelledLeavesTheAddAsItWas) {
-  Start("ADD");
-  user->Pick("Body.2");
-  user->OK();
-  std::vector<QARSpecObject*> adds = Operations("Add");
-  ASSERT_EQ(adds.size(), 1u);
+  QARSpecObject* add = MakeOne(kAdd, {"Body.2"});
+  ASSERT_NE(add, nullptr);
 
-  Edit(adds.front()->GetName().str());
+  Edit(add);
   user->Pick("Body.3");
   EXPECT_EQ(SecondOperandsShown(), Strings{"Body.3"});
   user->Apply();
@@ -676,7 +541,7 @@ TEST_P(BooleanFlowsScenarioTest, ANewOperatingBodyPreviewedInTheEditAndCancelled
 
   user->Cancel();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_EQ(OperandsOf("Add"), Operands("Block", "Body.2"));
   EXPECT_TRUE(QARShownMessageKeys().empty());
   ExpectTheJournalReplays();
 }
@@ -687,17 +552,17 @@ TEST_P(BooleanFlowsScenarioTest, TheBoxUncheckedAfterAPreviewIsJournaledWithTheC
   Start("ADD");
   user->Pick("Body.2");
   user->Apply();
-  std::vector<QARSpecObject*> adds = Operations("Add");
+  std::vector<QARSpecObject*> adds = Booleans("Add");
   ASSERT_EQ(adds.size(), 1u);
-  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 0);
+  EXPECT_EQ(NoSimplificationOf(adds.front()), 0);
 
   CheckSimplify(false);
-  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(NoSimplificationOf(adds.front()), 1);
   EXPECT_EQ(Calls(), Strings{});
 
   user->OK();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(QARIBooleanSimplification_var(adds.front())->GetNoSimplificationMode(), 1);
+  EXPECT_EQ(NoSimplificationOf(adds.front()), 1);
   EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd", "put_NoSimplificationMode"}));
   ExpectTheJournalReplays();
 }
@@ -705,13 +570,13 @@ TEST_P(BooleanFlowsScenarioTest, TheBoxUncheckedAfterAPreviewIsJournaledWithTheC
 // An assemble between volumes ends as it starts and makes nothing; between bodies the body picked
 // is assembled to the current feature, journaled on the shape factory.
 TEST_P(BooleanFlowsScenarioTest, AnAssembleEndsAtOnceBetweenVolumesAndIsMadeBetweenBodies) {
-  Reopen(Scene::Volumes);
+  Reopen(FlowScene::Volumes);
   Start("ASSEMBLE");
   EXPECT_FALSE(Running());
-  EXPECT_TRUE(Operations("Assemble").empty());
+  EXPECT_TRUE(Booleans("Assemble").empty());
   EXPECT_EQ(Calls(), Strings{});
 
-  Reopen(Scene::ThreeBodies);
+  Reopen(FlowScene::ThreeBodies);
   Start("ASSEMBLE");
   EXPECT_EQ(State(), "SecondState");
   if (Widget()) {
@@ -730,18 +595,18 @@ TEST_P(BooleanFlowsScenarioTest, AnAssembleEndsAtOnceBetweenVolumesAndIsMadeBetw
 // into a new body at once; the journal replays to it.
 TEST_P(BooleanFlowsScenarioTest, WhatIsInsertedInANewBodyReplaysFromTheJournal) {
   struct Insert {
-    Scene scene;
+    FlowScene scene;
     const char* command;
     const char* moved;
     const char* left;
   };
-  for (const Insert& insert : {Insert{Scene::ThreeBodies, "QARPrtInsertInNewBodyCom", "Small", "Body.3"},
-                               Insert{Scene::Volumes, "QARPrtInsertVolumeInNewBodyCom", "Volume.1", "Volumes"}}) {
+  for (const Insert& insert : {Insert{FlowScene::ThreeBodies, "QARPrtInsertInNewBodyCom", "Small", "Body.3"},
+                               Insert{FlowScene::Volumes, "QARPrtInsertVolumeInNewBodyCom", "Volume.1", "Volumes"}}) {
     SCOPED_TRACE(insert.command);
     Reopen(insert.scene);
     Preselect({insert.moved});
     user->Start(insert.command);
-    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    EXPECT_TRUE(NothingRuns());
     QARSpecObject* father = user->Feature(insert.moved).GetFatherObject();
     ASSERT_NE(father, nullptr);
     EXPECT_NE(father->GetName().str(), insert.left);
@@ -757,7 +622,7 @@ TEST_P(BooleanFlowsScenarioTest, TheOperatingBodiesFieldClickedAgainTakesAnother
   user->Pick("Body.2");
   ASSERT_EQ(State(), "FirstState");
 
-  user->Click(Widget() ? WidgetFieldOf(1) : ClassicFieldOf(1));
+  user->Click(OperandsField());
   EXPECT_EQ(State(), "SecondState");
   EXPECT_TRUE(Asks(1));
   EXPECT_FALSE(Asks(2));
@@ -774,20 +639,14 @@ TEST_P(BooleanFlowsScenarioTest, TheOperatingBodiesFieldClickedAgainTakesAnother
 // it is escaped, and refuses a new operating body for its polarity, keeping its own; Cancel leaves
 // it as it was.
 TEST_P(BooleanFlowsScenarioTest, TheEditOfARemoveOfTheMainBodyRefusesANewOperatingBody) {
-  Start("REMOVE");
-  user->Pick("Body.2");
-  user->OK();
-  ASSERT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Block"), std::string("Body.2")));
-  std::vector<QARSpecObject*> removes = Operations("Remove");
-  ASSERT_EQ(removes.size(), 1u);
+  QARSpecObject* remove = MakeOne(kRemove, {"Body.2"});
+  ASSERT_EQ(OperandsOf("Remove"), Operands("Block", "Body.2"));
+  ASSERT_NE(remove, nullptr);
 
   const int mark = Mark();
-  Edit(removes.front()->GetName().str());
+  Edit(remove);
   ASSERT_TRUE(Running());
-  QARStackedCommand::StartOverRunning();
-  EXPECT_FALSE(PanelShown());
-  QARCommandSelector::Get().CancelInnermostCommand();
-  EXPECT_TRUE(PanelShown());
+  ExpectThePanelHiddenUnderAStackedCommand();
 
   user->Pick("Body.3");
   EXPECT_EQ(QARShownMessageKeys(), Strings{"PrtBooleanInp25"});
@@ -797,7 +656,7 @@ TEST_P(BooleanFlowsScenarioTest, TheEditOfARemoveOfTheMainBodyRefusesANewOperati
 
   user->Cancel();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Remove"), std::make_pair(std::string("Block"), std::string("Body.2")));
+  EXPECT_EQ(OperandsOf("Remove"), Operands("Block", "Body.2"));
 }
 
 // The host's ordering services as a test installs them: every pair out of linear order.
@@ -828,7 +687,7 @@ TEST_P(BooleanFlowsScenarioTest, AnOperatingBodyOutOfLinearOrderIsTakenOnlyWhenT
   EXPECT_EQ(SecondOperandsShown(), Strings{"Body.2"});
   user->OK();
   EXPECT_FALSE(Running());
-  std::vector<QARSpecObject*> adds = Operations("Add");
+  std::vector<QARSpecObject*> adds = Booleans("Add");
   ASSERT_EQ(adds.size(), 1u);
   EXPECT_EQ(adds.front()->GetInteger("Linear", -1), 0);
   ExpectTheJournalReplays();
@@ -877,7 +736,7 @@ TEST_P(BooleanFlowsScenarioTest, AMixedSelectionAsksAboutTheFirstOperandPickedFo
   EXPECT_EQ(OKAndPreview(), std::make_pair(true, true));
   user->OK();
   EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Block"), std::string("Body.3")));
+  EXPECT_EQ(OperandsOf("Add"), Operands("Block", "Body.3"));
   ExpectTheJournalReplays();
   QARInstallService("QARIMmiSetServices", nullptr);
 }
@@ -885,7 +744,7 @@ TEST_P(BooleanFlowsScenarioTest, AMixedSelectionAsksAboutTheFirstOperandPickedFo
 // Between volumes, a body picked while the add asks for the volume operated on becomes the body
 // that operates; the volume is picked through its field then, and OK adds the body to it.
 TEST_P(BooleanFlowsScenarioTest, ABodyPickedFirstInAVolumeAddOperatesOnTheVolumePickedThen) {
-  Reopen(Scene::Volumes);
+  Reopen(FlowScene::Volumes);
   Start("ADD");
   ASSERT_EQ(State(), "FirstState");
   user->Pick("Body.2");
@@ -911,7 +770,7 @@ TEST_P(BooleanFlowsScenarioTest, ABodyPickedFirstInAVolumeAddOperatesOnTheVolume
 // Between volumes, a body picked alone is enough for an add: OK makes the volume add of the body
 // without a volume operated on, journaled as one factory call, and the journal replays to it.
 TEST_P(BooleanFlowsScenarioTest, ABodyAloneIsAddedBetweenVolumesOnOK) {
-  Reopen(Scene::Volumes);
+  Reopen(FlowScene::Volumes);
   Start("ADD");
   EXPECT_EQ(OKAndPreview(), std::make_pair(false, false));
   user->Pick("Body.2");
@@ -929,21 +788,19 @@ TEST_P(BooleanFlowsScenarioTest, ABodyAloneIsAddedBetweenVolumesOnOK) {
 TEST_P(BooleanFlowsScenarioTest, TheBoxUncheckedAfterAChainIsPreviewedHoldsForTheWholeChain) {
   for (const bool previewed : {true, false}) {
     SCOPED_TRACE(previewed ? "previewed" : "not previewed");
-    Reopen(Scene::ThreeBodies);
+    Reopen(FlowScene::ThreeBodies);
     Preselect({"Body.2", "Body.3"});
     Start("ADD");
     if (previewed) {
       user->Apply();
-      ASSERT_EQ(Operations("Add").size(), 2u);
-      for (QARSpecObject* add : Operations("Add"))
-        EXPECT_EQ(QARIBooleanSimplification_var(add)->GetNoSimplificationMode(), 0);
+      ASSERT_EQ(Booleans("Add").size(), 2u);
+      for (QARSpecObject* add : Booleans("Add")) EXPECT_EQ(NoSimplificationOf(add), 0);
     }
     CheckSimplify(false);
     user->OK();
     EXPECT_FALSE(Running());
-    ASSERT_EQ(Operations("Add").size(), 2u);
-    for (QARSpecObject* add : Operations("Add"))
-      EXPECT_EQ(QARIBooleanSimplification_var(add)->GetNoSimplificationMode(), 1) << add->GetName().str();
+    ASSERT_EQ(Booleans("Add").size(), 2u);
+    for (QARSpecObject* add : Booleans("Add")) EXPECT_EQ(NoSimplificationOf(add), 1) << add->GetName().str();
     EXPECT_EQ(Calls(), (Strings{"put_InWorkObject", "AddNewAdd", "AddNewAdd", "put_NoSimplificationMode",
                                 "put_NoSimplificationMode"}));
     ExpectTheJournalReplays();
@@ -954,7 +811,7 @@ TEST_P(BooleanFlowsScenarioTest, TheBoxUncheckedAfterAChainIsPreviewedHoldsForTh
 // kind picked then, refuses the source itself and a feature without a painter, and keeps the
 // paste when a double-click ends it; the journal replays to the paste.
 TEST_P(BooleanFlowsScenarioTest, ThePainterPastesOnATargetAndADoubleClickKeepsIt) {
-  Reopen(Scene::Painters);
+  Reopen(FlowScene::Painters);
   QARSpecObject* small = &user->Feature("Small");
   Preselect({"Block"});
   user->Start("QARKSTUESCCPCmd");
@@ -974,7 +831,7 @@ TEST_P(BooleanFlowsScenarioTest, ThePainterPastesOnATargetAndADoubleClickKeepsIt
   EXPECT_TRUE(QARCommandSelector::Get().IsRunning(painter));
 
   ASSERT_NE(QAROfferDoubleClick(), nullptr);
-  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(NothingRuns());
   EXPECT_EQ(small->GetInteger("Finish", 0), 3);
   EXPECT_TRUE(QARShownMessageKeys().empty());
   ExpectTheJournalReplays();
@@ -986,14 +843,14 @@ TEST_P(BooleanFlowsScenarioTest, ThePainterPastesOnATargetAndADoubleClickKeepsIt
 TEST_P(BooleanFlowsScenarioTest, ABooleanDeletedInItsOrderedSetReplaysFromTheJournal) {
   for (const bool refused : {false, true}) {
     SCOPED_TRACE(refused ? "refused in context" : "in context");
-    Reopen(Scene::HybridInSet);
+    Reopen(FlowScene::HybridInSet);
     if (refused) {
       QARDeleteBooleanInContextControl::RefuseNextDeletion();
       QARScriptedUser::Answer(true);
     }
     Preselect({"Add.9"});
     user->Start("QARPrtBoolDeleteInContextCom");
-    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    EXPECT_TRUE(NothingRuns());
     EXPECT_EQ(part->FindByName("Add.9"), nullptr);
     QARSpecObject* hybrid = part->FindByName("Hybrid.1");
     ASSERT_NE(hybrid, nullptr);
@@ -1008,21 +865,21 @@ TEST_P(BooleanFlowsScenarioTest, ABooleanDeletedInItsOrderedSetReplaysFromTheJou
 // next body until it is escaped; a body without an output picked in its update gets one, and the
 // command ends. Each journal replays to what the command left.
 TEST_P(BooleanFlowsScenarioTest, TheTechnologicalResultsResetAndUpdatedReplayFromTheJournal) {
-  Reopen(Scene::TechResults);
+  Reopen(FlowScene::TechResults);
   user->Start("QARPrtTechResResetDeletedTRCmd");
   user->Pick("Body.3");
   EXPECT_EQ(QARTechResultControl::GetResetCount(&user->Feature("Body.3")), 1);
   ASSERT_NE(part->FindByName("TR.1"), nullptr);
   EXPECT_TRUE(part->FindByName("TR.1")->GetFatherObject()->IsSubTypeOf("TechResOutput"));
-  EXPECT_FALSE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_FALSE(NothingRuns());
   QARCommandSelector::Get().CancelInnermostCommand();
-  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(NothingRuns());
   ExpectTheJournalReplays();
 
-  Reopen(Scene::TechResults);
+  Reopen(FlowScene::TechResults);
   user->Start("QARPrtTechResOutputCmd");
   user->Pick("Body.2");
-  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+  EXPECT_TRUE(NothingRuns());
   EXPECT_TRUE(QARTechResOutputOf(&user->Feature("Body.2"), false));
   EXPECT_TRUE(QARShownMessageKeys().empty());
   ExpectTheJournalReplays();
@@ -1033,14 +890,11 @@ TEST_P(BooleanFlowsScenarioTest, TheTechnologicalResultsResetAndUpdatedReplayFro
 TEST_P(BooleanFlowsScenarioTest, AnAddIsCutOnlyWhenTheWorkbenchRuleLetsItGo) {
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "refused" : "let go");
-    Reopen(Scene::ThreeBodies);
-    Start("ADD");
-    user->Pick("Body.2");
-    user->OK();
-    std::vector<QARSpecObject*> adds = Operations("Add");
-    ASSERT_EQ(adds.size(), 1u);
-    if (refused) QARKstDeletionRuleControl::Refuse(adds.front());
-    const std::string add = adds.front()->GetName().str();
+    Reopen(FlowScene::ThreeBodies);
+    QARSpecObject* made = MakeOne(kAdd, {"Body.2"});
+    ASSERT_NE(made, nullptr);
+    if (refused) QARKstDeletionRuleControl::Refuse(made);
+    const std::string add = Name(made);
     if (refused) {
       try {
         user->Cut({add});
@@ -1049,10 +903,10 @@ TEST_P(BooleanFlowsScenarioTest, AnAddIsCutOnlyWhenTheWorkbenchRuleLetsItGo) {
         EXPECT_NE(std::string(failure.what()).find("This feature cannot be deleted"), std::string::npos)
             << failure.what();
       }
-      EXPECT_EQ(Operations("Add").size(), 1u);
+      EXPECT_EQ(Booleans("Add").size(), 1u);
     } else {
       user->Cut({add});
-      EXPECT_TRUE(Operations("Add").empty());
+      EXPECT_TRUE(Booleans("Add").empty());
     }
   }
 }
@@ -1062,13 +916,13 @@ TEST_P(BooleanFlowsScenarioTest, AnAddIsCutOnlyWhenTheWorkbenchRuleLetsItGo) {
 TEST_P(BooleanFlowsScenarioTest, AnInterruptedAddReplaysToWhatItLeft) {
   for (const bool previewed : {true, false}) {
     SCOPED_TRACE(previewed ? "previewed" : "first operand taken");
-    Reopen(Scene::ThreeBodies);
-    QARCommand* command = Start("ADD");
+    Reopen(FlowScene::ThreeBodies);
+    QARCommand* started = Start("ADD");
     user->Pick("Body.2");
     if (previewed) user->Apply();
     ASSERT_TRUE(QARCommandSelector::Get().StartCommand("QARPrtCreateChamferCommand"));
-    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
+    while (!NothingRuns()) QARCommandSelector::Get().CancelInnermostCommand();
     QARProcessDelayedDestructions();
     ExpectTheJournalReplays();
   }
@@ -1077,16 +931,12 @@ TEST_P(BooleanFlowsScenarioTest, AnInterruptedAddReplaysToWhatItLeft) {
 // The edit of a volume add offers to clear its volume operated on; cleared, the edit asks for
 // another, and OK makes the add operate on it, journaled on the add.
 TEST_P(BooleanFlowsScenarioTest, TheVolumeOperatedOnClearedInTheEditIsReplacedOnOK) {
-  Reopen(Scene::Volumes);
-  Start("ADD");
-  user->Pick("Volume.1");
-  user->Pick("Volume.2");
-  user->OK();
-  std::vector<QARSpecObject*> adds = Operations("Add");
-  ASSERT_EQ(adds.size(), 1u);
+  Reopen(FlowScene::Volumes);
+  QARSpecObject* add = MakeOne(kAdd, {"Volume.1", "Volume.2"});
+  ASSERT_NE(add, nullptr);
 
   const int mark = Mark();
-  Edit(adds.front()->GetName().str());
+  Edit(add);
   EXPECT_EQ(FirstOperandShown(), "Volume.1");
   ASSERT_TRUE(ChooseInFirstOperandMenu(Widget() ? "QAREKstVelmorClearAllCtxItem" : "QARZVNRemoveMenu"));
   EXPECT_EQ(State(), "FirstState");
@@ -1098,14 +948,10 @@ TEST_P(BooleanFlowsScenarioTest, TheVolumeOperatedOnClearedInTheEditIsReplacedOn
   user->Pick("Volume.3");
   EXPECT_EQ(FirstOperandShown(), "Volume.3");
   user->OK();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(OperandsOf("Add"), std::make_pair(std::string("Volume.3"), std::string("Volume.2")));
-  EXPECT_EQ(Calls(mark), Strings{"SetOperatingVolume"});
-  EXPECT_TRUE(QARShownMessageKeys().empty());
-  ExpectTheJournalReplays();
+  ExpectMade("Add", "Volume.3", "Volume.2", {"SetOperatingVolume"}, mark);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(BothGenerations, BooleanFlowsScenarioTest,
+                         testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
 }  // namespace
