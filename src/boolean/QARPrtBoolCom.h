@@ -6,6 +6,7 @@
 // widget panel; Preview and OK make or update the operations and OK journals their creation.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -109,6 +110,8 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   void CheckRdxFeatureDimension(const QARISpecObject_var& element);
   bool CheckBothNonHybrid(const QARISpecObject_var& feature, const QARISpecObject_var& other) const;
   void TakeSelectionBack(QARFeatureImportAgent* agent);
+  // What check answers; an input error it raises is shown and answers false.
+  bool PassesShowingItsError(const std::function<bool()>& check);
   bool RdxSwitchOn() const;
 
   // Actions and the widget's events (QARPrtBoolComActions.cpp).
@@ -140,6 +143,8 @@ class QARPrtBoolCom : public QARPrtModifyCmd {
   QARISpecObject_var CreateOne(const QARIPrtBooleanFactory_var& factory, const QARISpecObject_var& target,
                                const QARISpecObject_var& operand, int linear, bool volume);
   void ApplyNoSimplification(const QARISpecObject_var& feature);
+  // The operation made of one second operand or updated, or the chain made of several (once).
+  void CreateOrUpdateTheOperations();
   void WalkCreatedFeatures(bool preview);
   void LeaveOperandFields();
   int LinearityFlag(int index) const;

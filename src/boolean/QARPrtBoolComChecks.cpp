@@ -47,18 +47,21 @@ void QARPrtBoolCom::TakeSelectionBack(QARFeatureImportAgent* agent) {
   agent->InitializeAcquisition();
 }
 
+bool QARPrtBoolCom::PassesShowingItsError(const std::function<bool()>& check) {
+  try {
+    return check();
+  } catch (QARError* error) {
+    ManageError(error);
+    return false;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The first operand
 // ---------------------------------------------------------------------------------------------
 bool QARPrtBoolCom::CondValidFirstOp(void*) {
   const QARISpecObject_var candidate(firstOpAgent_ ? firstOpAgent_->GetElementValue() : nullptr);
-  bool valid = false;
-  try {
-    valid = ValidFirstOperand(candidate);
-  } catch (QARError* error) {
-    ManageError(error);
-    valid = false;
-  }
+  const bool valid = PassesShowingItsError([&] { return ValidFirstOperand(candidate); });
   if (!valid) TakeSelectionBack(firstOpAgent_);
   return valid;
 }
@@ -101,13 +104,7 @@ bool QARPrtBoolCom::ValidFirstOperand(const QARISpecObject_var& candidate) {
 bool QARPrtBoolCom::CondValidSecondOp(void*) {
   QARListValQARISpecObject_var candidates;
   GetSecondOperandFromAgent(candidates);
-  bool valid = false;
-  try {
-    valid = ValidSecondOperands(candidates);
-  } catch (QARError* error) {
-    ManageError(error);
-    valid = false;
-  }
+  const bool valid = PassesShowingItsError([&] { return ValidSecondOperands(candidates); });
   if (!valid) TakeSelectionBack(secondOpAgent_);
   return valid;
 }
@@ -201,13 +198,7 @@ bool QARPrtBoolCom::CondVolAddSpecialCaseApplies(void*) {
 bool QARPrtBoolCom::CondVolAddSpecialCase(void*) {
   if (!IsInVolumeContext() || GetCommandCurrentOperation() != OpAdd || !firstOpAgent_ || firstOperand_) return false;
   const QARISpecObject_var picked(firstOpAgent_->GetElementValue());
-  bool taken = false;
-  try {
-    taken = VolAddSpecialCase(picked);
-  } catch (QARError* error) {
-    ManageError(error);
-    taken = false;
-  }
+  const bool taken = PassesShowingItsError([&] { return VolAddSpecialCase(picked); });
   if (!taken && ToolOf(picked)) TakeSelectionBack(firstOpAgent_);
   return taken;
 }

@@ -201,14 +201,18 @@ void QARPrtBoolCom::LeaveOperandFields() {
   }
 }
 
-bool QARPrtBoolCom::PreviewAction(void* data) {
-  BooleanTraceScope trace("PreviewAction");
-  previewDone_ = 1;
+void QARPrtBoolCom::CreateOrUpdateTheOperations() {
   const int n = secondOperands_.Size();
   if (n == 1)
     CreateOrUpdateBoolean();
   else if (n > 1 && booleanFeatures_.Size() == 0)
     CreateMultipleBoolean();
+}
+
+bool QARPrtBoolCom::PreviewAction(void* data) {
+  BooleanTraceScope trace("PreviewAction");
+  previewDone_ = 1;
+  CreateOrUpdateTheOperations();
   DeHighlightElements();
   WalkCreatedFeatures(true);
   SetCurrentFeature(feature_);
@@ -220,12 +224,8 @@ bool QARPrtBoolCom::PreviewAction(void* data) {
 bool QARPrtBoolCom::OkAction(void* data) {
   BooleanTraceScope trace("OkAction");
   previewDone_ = 0;
-  const int n = secondOperands_.Size();
   if (creationMode_ == 1 && !creationJournaled_) SetOperandsForAutomation();
-  if (n == 1)
-    CreateOrUpdateBoolean();
-  else if (n > 1 && booleanFeatures_.Size() == 0)
-    CreateMultipleBoolean();
+  CreateOrUpdateTheOperations();
   DeHighlightElements();
   WalkCreatedFeatures(false);
   if (creationMode_ == 1) {

@@ -33,6 +33,14 @@ QARGuiContextualMenuData RdxItems() {
          QARGuiContextualMenuData(nullptr, "QARZVNRemodixBased", "I_3DSketchPositioning", "QARRemodixFeature");
 }
 
+// The menu of an operand field: none between volumes without direct-shape editing; otherwise its
+// items, with the view items in an edit.
+void SetOperandFieldMenu(QARKstVidSelectorBase& selector, int volume, int creation) {
+  if (volume != 0 && prt_volume_bool_rdx == 0) return;
+  if (creation == 0) selector.SetContextualMenu(ViewItems() | RdxItems());
+  if (creation == 1) selector.SetContextualMenu(RdxItems());
+}
+
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
 }  // namespace
@@ -109,10 +117,7 @@ void QARPrtBooleanPanelVidWidget::InitializeFirstField() {
   firstSelector_->SetContextualButtonStyle(1);
   firstSelector_->SetContextualMenuStyle(0);
   firstSelector_->SetColumnTitleOfSingleList(Text("KeyFirstFieldMSTitle"));
-  if (!(volume_ != 0 && prt_volume_bool_rdx == 0)) {
-    if (creation_ == 0) firstSelector_->SetContextualMenu(ViewItems() | RdxItems());
-    if (creation_ == 1) firstSelector_->SetContextualMenu(RdxItems());
-  }
+  SetOperandFieldMenu(*firstSelector_, volume_, creation_);
   firstSelector_->SetTooltipLongHelp(Text(volume_ != 0 ? "KeyFirstFieldVolume" : "KeyFirstFieldSolid"));
 }
 
@@ -123,10 +128,7 @@ void QARPrtBooleanPanelVidWidget::InitializeSecondField() {
   secondSelector_->SetSelectorWithoutIndicator();
   secondSelector_->SetFatherWidget(this);
   secondSelector_->SetContextualButtonStyle(1);
-  if (!(volume_ != 0 && prt_volume_bool_rdx == 0)) {
-    if (creation_ == 0) secondSelector_->SetContextualMenu(ViewItems() | RdxItems());
-    if (creation_ == 1) secondSelector_->SetContextualMenu(RdxItems());
-  }
+  SetOperandFieldMenu(*secondSelector_, volume_, creation_);
   secondSelector_->SetTooltipLongHelp(Text(volume_ != 0 ? "KeySecondFieldVolume" : "KeySecondFieldSolid"));
 }
 
