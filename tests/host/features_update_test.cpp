@@ -9,6 +9,7 @@
 #include "qar/features/part.h"
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
+#include "qar/undo.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -94,6 +95,30 @@ TEST_F(UpdateTest, AFeatureIsBuiltAfterWhatItBuildsOn) {
   EXPECT_FALSE(fillet->IsSelfUpToDate());
   EXPECT_TRUE(QARIUpdateError_var(box_.sketch)->IsInError());
   EXPECT_FALSE(QARIUpdateError_var(fillet)->IsInError());
+}
+
+// What an update found up to date is built again by a later one once it needs it, whether a change
+// or a roll-back made it so, and a failure asked of it then fails the update of what builds on it.
+TEST_F(UpdateTest, WhatAnEarlierUpdateFoundUpToDateIsBuiltAgainOnceItNeedsIt) {
+  QARSpecObject* fillet = QARAddTestFeature(box_.body, "ShapeFeature", "EdgeFillet.1");
+  fillet->SetAttribute("ResultIN", QARBaseUnknown_var(box_.pad));
+  ASSERT_EQ(updateOf(fillet), "no error");
+  ASSERT_TRUE(fillet->IsUpToDate());
+
+  box_.sketch->SetAttribute("Plane", std::vector<double>{0, 0, 5, 1, 0, 0, 0, 1, 0});
+  ASSERT_FALSE(box_.sketch->IsSelfUpToDate());
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  EXPECT_EQ(updateOf(fillet), "no error");
+  EXPECT_TRUE(box_.sketch->IsSelfUpToDate());
+
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_FALSE(box_.sketch->IsSelfUpToDate()) << "the roll-back takes the build back";
+  EXPECT_EQ(updateOf(fillet), "no error");
+  EXPECT_TRUE(box_.sketch->IsSelfUpToDate());
+  EXPECT_TRUE(fillet->IsUpToDate());
+
+  QARMfUpdateControl::FailNextUpdates(box_.sketch, "Sketch is over-constrained");
+  EXPECT_EQ(updateOf(fillet), "Sketch is over-constrained");
 }
 
 TEST_F(UpdateTest, AnInjectedFailureLeavesTheDiagnosticOnTheFeatureAndRaisesIt) {

@@ -2,12 +2,13 @@
 // then the object itself; the object asked for is always built, the others only when they need it
 // (or a test made them fail). A build fails or is interrupted as the test asked. Also the update
 // error facade, the progress task and the interrupt extension base.
-#include <set>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "UpdateBookkeeping.h"
 #include "qar/features/facades.h"
 #include "qar/features/featbuild.h"
 #include "qar/features/spec.h"
@@ -18,7 +19,28 @@ namespace {
 
 int totalUpdates = 0;
 
-void resetUpdateCounters() { totalUpdates = 0; }
+// The objects found up to date with all they contain and build on, each with the count of
+// possible losses at which it was; it still is while the count has not moved. Made once and kept
+// for the process: objects are destroyed after the statics at its exit.
+std::uint64_t& possibleLosses() {
+  static std::uint64_t count = 1;
+  return count;
+}
+std::unordered_map<const QARSpecObject*, std::uint64_t>& foundWhole() {
+  static auto* found = new std::unordered_map<const QARSpecObject*, std::uint64_t>;
+  return *found;
+}
+bool knownWhole(const QARSpecObject* object) {
+  if (!object->IsSelfUpToDate()) return false;
+  const auto it = foundWhole().find(object);
+  return it != foundWhole().end() && it->second == possibleLosses();
+}
+
+void resetUpdateCounters() {
+  totalUpdates = 0;
+  foundWhole().clear();
+  ++possibleLosses();
+}
 const bool resetHooked = (QARAddSessionResetHook(resetUpdateCounters), true);
 
 // The build steps of the families, by late type; declared at load time, kept for the process.
@@ -124,16 +146,30 @@ bool needsBuild(QARSpecObject* object) {
   return !object->IsSelfUpToDate() || host.failuresLeft != 0 || host.interruptNext || host.failureError;
 }
 
+// Each object visited by one update, with whether it was found up to date with all it contains
+// and builds on (false while its visit runs).
+using Visits = std::unordered_map<const QARSpecObject*, bool>;
+
 // Builds what object contains and what it builds on, when they need it, then object itself when
 // it needs it or is the object asked for. Each object is visited once per update, so that inputs
-// that depend on each other do not loop.
-void update(QARSpecObject* object, bool asked, std::set<QARSpecObject*>& visited) {
-  if (!visited.insert(object).second) return;
+// that depend on each other do not loop; one found whole by an earlier update, with nothing lost
+// since, is not walked again. Answers whether object is now up to date with all it holds and
+// builds on, and keeps it so when nothing was lost during its visit.
+bool update(QARSpecObject* object, bool asked, Visits& visited) {
+  const auto [visit, first] = visited.emplace(object, false);
+  if (!first) return visit->second;
+  bool& whole = visit->second;  // elements stay where they are while the map grows
+  if (!asked && knownWhole(object) && !needsBuild(object)) return whole = true;
   QARSpecObject_var keep(object);
+  const std::uint64_t losses = possibleLosses();
+  bool below = true;
   const auto children = object->GetChildren();
-  for (const auto& child : children) update(child.get(), false, visited);
-  for (QARSpecObject* input : object->GetBuildInputs()) update(input, false, visited);
+  for (const auto& child : children) below = update(child.get(), false, visited) && below;
+  for (QARSpecObject* input : object->GetBuildInputs()) below = update(input, false, visited) && below;
   if (asked || needsBuild(object)) build(object);
+  whole = below && object->IsSelfUpToDate() && losses == possibleLosses();
+  if (whole) foundWhole()[object] = losses;
+  return whole;
 }
 
 }  // namespace
@@ -143,12 +179,18 @@ void QARMfRunUpdate(QARSpecObject* object) {
   if (!object) return;
   ++object->Host().updateCount;
   ++totalUpdates;
-  std::set<QARSpecObject*> visited;
+  Visits visited;
   try {
     update(object, true, visited);
   } catch (const Interrupted&) {  // NOLINT(bugprone-empty-catch)
     // The update stops where the user interrupted it; nothing is raised.
   }
+}
+
+void QARMfUpdateStateMayBeLost() { ++possibleLosses(); }
+
+void QARMfForgetUpdateState(const QARSpecObject* object) {
+  if (!foundWhole().empty()) foundWhole().erase(object);
 }
 
 void QARMfDeclareBuildStep(const char* lateType, std::function<void(QARSpecObject&)> step) {
@@ -163,6 +205,7 @@ void QARMfDeclareBuildCheck(const char* lateType, std::function<QARMfErrUpdate*(
 // QARMfUpdateControl
 // ---------------------------------------------------------------------------------------------
 void QARMfUpdateControl::FailNextUpdates(QARBaseUnknown* feature, const QARUnicodeString& diagnostic, int count) {
+  QARMfUpdateStateMayBeLost();
   QARSpecObject* spec = QARSpecObject::From(feature);
   if (!spec) return;
   spec->Host().failuresLeft = count;
@@ -170,6 +213,7 @@ void QARMfUpdateControl::FailNextUpdates(QARBaseUnknown* feature, const QARUnico
 }
 
 void QARMfUpdateControl::FailNextUpdateWith(QARBaseUnknown* feature, QARError* error, QARBaseUnknown* reached) {
+  QARMfUpdateStateMayBeLost();
   QARSpecObject* spec = QARSpecObject::From(feature);
   if (!error) return;
   if (!spec) {
@@ -185,6 +229,7 @@ void QARMfUpdateControl::ClearFailures(QARBaseUnknown* feature) {
 }
 
 void QARMfUpdateControl::InterruptNextUpdate(QARBaseUnknown* feature) {
+  QARMfUpdateStateMayBeLost();
   if (QARSpecObject* spec = QARSpecObject::From(feature)) spec->Host().interruptNext = true;
 }
 

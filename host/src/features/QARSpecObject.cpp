@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "UpdateBookkeeping.h"
 #include "qar/errors.h"
 #include "qar/features/creationorder.h"
 #include "qar/features/events.h"
@@ -139,6 +140,7 @@ QARSpecObject::QARSpecObject(const QARMetaClass* lateType, const char* name) : l
 }
 
 QARSpecObject::~QARSpecObject() {
+  QARMfForgetUpdateState(this);
   for (const auto& [key, value] : attributes_) disown(this, value);
   for (const auto& child : children_) child->father_ = nullptr;
   liveObjects().erase(this);
@@ -432,6 +434,7 @@ void QARSpecObject::AttachChild(QARSpecObject* child, size_t index) {
   RenumberChildrenFrom(index);
   IndexSubtree(child, +1);
   CountChild(child, +1);
+  QARMfUpdateStateMayBeLost();
 }
 
 void QARSpecObject::DetachChild(QARSpecObject* child) {
@@ -444,6 +447,7 @@ void QARSpecObject::DetachChild(QARSpecObject* child) {
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->father_ = nullptr;
   RenumberChildrenFrom(index);
+  QARMfUpdateStateMayBeLost();
 }
 
 // The siblings after index moved with the insertion or removal: as many as the vector moved.
@@ -608,9 +612,11 @@ void QARSpecObject::RemoveSickFeature(QARBaseUnknown* feature) {
 void QARSpecObject::SetUpdateState(bool upToDate, QARMfErrUpdate* error) {
   if (upToDate == upToDate_ && error == updateError_.get()) return;
   RecordUndo([self = QARSpecObject_var(this), wasUpToDate = upToDate_, oldError = updateError_] {
+    if (self->upToDate_ && !wasUpToDate) QARMfUpdateStateMayBeLost();
     self->upToDate_ = wasUpToDate;
     self->updateError_ = oldError;
   });
+  if (upToDate_ && !upToDate) QARMfUpdateStateMayBeLost();
   upToDate_ = upToDate;
   updateError_ = error;
 }

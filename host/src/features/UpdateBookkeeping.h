@@ -1,0 +1,13 @@
+// What the update keeps from one update to the next: the objects it found up to date together
+// with all they contain and build on, so that a later update does not walk them again. What it
+// keeps holds until anything may need a build again: an object made out of date (by a change or
+// by an undo), a child attached or detached, or a test's update control set; each of those tells
+// it here.
+#pragma once
+
+class QARSpecObject;
+
+// Something in the model may need a build again: nothing found up to date before still counts.
+void QARMfUpdateStateMayBeLost();
+// The object is destroyed: its place is forgotten.
+void QARMfForgetUpdateState(const QARSpecObject* object);
