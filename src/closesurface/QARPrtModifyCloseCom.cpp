@@ -26,6 +26,7 @@
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
+#include "surfacepanel/DelayedDestruction.h"
 #include "thickening/ExtractedGeometrySet.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCloseCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
@@ -79,22 +80,10 @@ void QARPrtModifyCloseCom::Construct() {
 
 QARPrtModifyCloseCom::~QARPrtModifyCloseCom() {
   EmptyHighlight();
-  if (panel_) {
-    panel_->SetVisibility(QARDlgHide);
-    panel_->RequestDelayedDestruction();
-  }
-  panel_ = nullptr;
-  if (surfaceAgent_) surfaceAgent_->RequestDelayedDestruction();
-  surfaceAgent_ = nullptr;
-  for (QARDialogAgent** agent : {&dummyAgent_, &closeAgent_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  HideAndDestroyLater(panel_, QARDlgHide);
+  DestroyLater(surfaceAgent_);
+  for (QARDialogAgent** agent : {&dummyAgent_, &closeAgent_}) DestroyLater(*agent);
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   feature_ = nullptr;
 }

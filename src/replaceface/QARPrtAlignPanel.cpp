@@ -10,6 +10,7 @@
 #include "qar/features/shape.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
+#include "surfacepanel/SurfaceFieldMenus.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtAlignPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -23,18 +24,6 @@ constexpr QARDlgStyle kObjectLabelStyle = 0x100000;
 constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr int kJustification = 30;
 constexpr const char* kCatalog = "QARPrtAlignPanel";
-
-struct MenuEntry {
-  const char* category;
-  const char* item;
-};
-constexpr MenuEntry kSurfaceMenu[] = {
-    {"QARZVNWireframeCategory", "QARZVNPlaneMenu"},           {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},      {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"},
-    {"QARZVNOperationsCategory", "QARZVNExtractMenu"},        {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
-    {"QARZVNOperationsCategory", "QARZVNAssembleMenu"}};
 
 void Place(QARDialog* control, int row, int column) {
   if (control) control->SetGridConstraints(row, column, 1, 1, kJustification);
@@ -77,7 +66,8 @@ void QARPrtAlignPanel::Build() {
   auto* frame1 = new QARDlgFrame(frame0, "Frame1", kFrameStyle);
   surfaceLabel_ = new QARDlgLabel(frame1, "TargetSurfaceLabel");
   surface_ = new QARZVNUISelector(frame0, "TargetSurface", kFieldStyle);
-  for (const MenuEntry& entry : kSurfaceMenu) surface_->SetContextualItem(entry.item, entry.category);
+  for (const SurfaceFieldMenuEntry& entry : SurfaceFieldItems())
+    surface_->SetContextualItem(entry.item, entry.category);
   auto* frame2 = new QARDlgFrame(frame0, "Frame2", kFrameStyle);
   facesLabel_ = new QARDlgLabel(frame2, "RemoveFaceLabel");
   faces_ = new QARZVNUISelectorMulti(frame0, "RemovedFace", kFieldStyle);

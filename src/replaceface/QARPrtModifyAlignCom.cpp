@@ -21,6 +21,7 @@
 #include "replaceface/QARPrtReplaceFacePanelVid.h"
 #include "replaceface/QARPrtReplaceFacePanelVidWidget.h"
 #include "split/QARPrtSplitMultiAxis.h"
+#include "surfacepanel/DelayedDestruction.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -30,12 +31,6 @@ constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kSurfaceBehavior = 0x800810;
 constexpr QARAgentBehavior kFaceBehavior = 0x800804;
 constexpr QARAgentBehavior kRequestBehavior = 32;
-
-template <class Agent>
-void ReleaseOwned(Agent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
 
 // A listed face resolves while it is not a B-rep reference, or while its cells exist.
 bool IsResolved(const QARISpecObject_var& face) {
@@ -90,21 +85,13 @@ QARPrtModifyAlignCom::~QARPrtModifyAlignCom() {
   if (arrows_) arrows_->SetVisibility(0, 0);
   feature_ = nullptr;
   for (QARDialogAgent** agent : {&okAgent_, &cancelAgent_, &closeAgent_, &removeAgent_, &targetAgent_, &sideAgent_})
-    ReleaseOwned(*agent);
-  ReleaseOwned(surfaceAgent_);
-  ReleaseOwned(faceAgent_);
-  ReleaseOwned(arrows_);
-  if (panel_) {
-    panel_->SetVisibility(QARDlgHide);
-    panel_->RequestDelayedDestruction();
-    panel_ = nullptr;
-  }
+    DestroyLater(*agent);
+  DestroyLater(surfaceAgent_);
+  DestroyLater(faceAgent_);
+  DestroyLater(arrows_);
+  HideAndDestroyLater(panel_, QARDlgHide);
   pickedSurface_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   Reinitialize(highlight_);
 }

@@ -8,6 +8,8 @@
 #include "qar/catalogs.h"
 #include "qar/features/replaceface.h"
 #include "qar/guimenus.h"
+#include "surfacepanel/SelectorEvents.h"
+#include "surfacepanel/SurfaceFieldMenus.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtReplaceFacePanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtReplaceFacePanelVidWidget, QARPrtReplaceSurfaceEltEditorClick)
@@ -19,17 +21,6 @@ namespace {
 const char* const kCatalog = "QARPrtReplaceFacePanelVidWidget";
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
-
-QARGuiContextualMenuData Join(std::initializer_list<std::pair<const char*, const char*>> items) {
-  QARGuiContextualMenuData menu;
-  bool first = true;
-  for (const auto& [category, item] : items) {
-    const QARGuiContextualMenuData entry(category, item);
-    menu = first ? entry : (menu | entry);
-    first = false;
-  }
-  return menu;
-}
 
 }  // namespace
 
@@ -88,19 +79,7 @@ void QARPrtReplaceFacePanelVidWidget::InitializeVolumeField() {
 void QARPrtReplaceFacePanelVidWidget::InitializeReplacingSurfaceField() {
   if (!surfaceSelector_) return;
   if (surfaceLabel_) InitializeLabelWithNLS(surfaceLabel_, "ReplacingSurfaceLabel", kCatalog);
-  constexpr const char* wireframe = "QARZVNWireframeCategory";
-  constexpr const char* operations = "QARZVNOperationsCategory";
-  surfaceSelector_->SetContextualMenu(Join({{wireframe, "QARZVNPlaneMenu"},
-                                            {wireframe, "QARZVNRefXYPlaneMenu"},
-                                            {wireframe, "QARZVNRefYZPlaneMenu"},
-                                            {wireframe, "QARZVNRefZXPlaneMenu"},
-                                            {wireframe, "QARZVNRefLocalXYPlaneMenu"},
-                                            {wireframe, "QARZVNRefLocalYZPlaneMenu"},
-                                            {wireframe, "QARZVNRefLocalZXPlaneMenu"},
-                                            {wireframe, "QARZVNRefPlaneBrowserMenu"},
-                                            {operations, "QARZVNExtractMenu"},
-                                            {operations, "QARZVNTesselateMenu"},
-                                            {operations, "QARZVNAssembleMenu"}}));
+  surfaceSelector_->SetContextualMenu(SurfaceFieldMenu(SurfaceFieldItems()));
   surfaceSelector_->SetFatherWidget(this);
   surfaceSelector_->SetAutomaticAddInHSO(0);
   surfaceSelector_->SetFlagLabel(Text("ReplacingSurfaceFlag"));
@@ -170,18 +149,11 @@ void QARPrtReplaceFacePanelVidWidget::SetReplaceSelectorObject(const QARISpecObj
 
 void QARPrtReplaceFacePanelVidWidget::SetRemoveSelectorObject(QARListValQARISpecObject_var& faces) {
   if (!facesSelector_) return;
-  QARListValQARBaseUnknown_var objects;
-  for (int i = 1; i <= faces.Size(); ++i) objects.Append(QARBaseUnknown_var(faces[i].get()));
-  facesSelector_->SetObjectList(objects);
+  facesSelector_->SetObjectList(AsSelectorObjects(faces));
   if (faces.Size() == 0) {
     facesSelector_->SetContextualMenu(QARGuiContextualMenuData::UnnamedEntry());
   } else if (faces.Size() == 1) {
-    facesSelector_->SetContextualMenu(Join({{nullptr, "QARZVNCenterGraphMenu"},
-                                            {nullptr, "QARZVNReframeOnHSOMenu"},
-                                            {nullptr, "QARZVNSwapHideShowMenu"},
-                                            {nullptr, "QARZVNOpenPropertyMenu"},
-                                            {nullptr, "QARZVNOtherSelectionsMenu"},
-                                            {nullptr, "QARZVNRemoveMenu"}}));
+    facesSelector_->SetContextualMenu(SurfaceFieldViewItems() | QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu"));
   } else {
     facesSelector_->SetContextualMenu(QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu"));
   }

@@ -23,6 +23,7 @@
 #include "sewing/QARPrtSewingAuto.h"
 #include "sewing/QARPrtSewingPanel.h"
 #include "split/QARPrtSplitMultiAxis.h"
+#include "surfacepanel/DelayedDestruction.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySewingCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -48,12 +49,6 @@ const char* HeaderOf(int context) {
 
 QARDialogAgent* NewDialogAgent(const char* name, QARAgentBehavior behavior) {
   return new QARDialogAgent(name, behavior, QARCommandModeUndefined);
-}
-
-template <class Agent>
-void DestroyLater(Agent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
 }
 
 }  // namespace
@@ -88,11 +83,7 @@ QARPrtModifySewingCom::~QARPrtModifySewingCom() {
   if (arrows_) arrows_->SetVisibility(0, 0);
   feature_ = nullptr;
   if (panel_) panel_->SetVisibility(QARDlgHide);
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   DestroyLater(panel_);
   DestroyLater(biDimAgent_);

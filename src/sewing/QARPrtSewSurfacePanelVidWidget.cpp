@@ -3,7 +3,6 @@
 // operations the command calls.
 #include "sewing/QARPrtSewSurfacePanelVidWidget.h"
 
-#include <cstring>
 #include <initializer_list>
 
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
@@ -15,6 +14,8 @@
 #include "qar/features/sewing.h"
 #include "qar/features/shape.h"
 #include "qar/guimenus.h"
+#include "surfacepanel/SelectorEvents.h"
+#include "surfacepanel/SurfaceFieldMenus.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtSewSurfacePanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtSewSurfacePanelVidWidget, QARPrtSupportEltEditorClick)
@@ -32,28 +33,9 @@ const char* const kCatalog = "QARPrtSewSurfacePanelVidWidget";
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
-QARGuiContextualMenuData ViewItems() {
-  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
-}
-
 QARGuiContextualMenuData FaceItems() {
   return QARGuiContextualMenuData("", "QAREKstVelmorClearAllCtxItem") |
          QARGuiContextualMenuData("", "QARPrtSewingTanPropCtxMenu");
-}
-
-QARGuiContextualMenuData SurfaceItems() {
-  QARGuiContextualMenuData menu("QARZVNWireframeCategory", "QARZVNPlaneMenu");
-  for (const char* item :
-       {"QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu", "QARZVNRefLocalXYPlaneMenu",
-        "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu", "QARZVNRefPlaneBrowserMenu"})
-    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
-  for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNAssembleMenu"})
-    menu = menu | QARGuiContextualMenuData("QARZVNOperationsCategory", item);
-  return menu;
 }
 
 void Show(QARVidWidget* widget) {
@@ -155,7 +137,7 @@ void QARPrtSewSurfacePanelVidWidget::InitializeObjectToSewEltwidget() {
   if (!objectSelector_) return;
   if (objectLabel_) InitializeLabelWithNLS(objectLabel_, "ObjectToSewLabel", kCatalog);
   objectSelector_->SetFatherWidget(this);
-  objectSelector_->SetContextualMenu(SurfaceItems());
+  objectSelector_->SetContextualMenu(SurfaceFieldMenu(SurfaceFieldItems()));
   objectSelector_->SetFlagLabel(Text("ObjectToSewFlag"));
   if (!SupportShown()) objectSelector_->SetHasFocus(1);
 }
@@ -176,7 +158,7 @@ void QARPrtSewSurfacePanelVidWidget::InitializeFaceToRemoveEltwidget() {
 
 void QARPrtSewSurfacePanelVidWidget::SetFacesContextualMenu(int faceCount) {
   if (!facesSelector_) return;
-  facesSelector_->SetContextualMenu(faceCount > 0 ? (ViewItems() | FaceItems()) : FaceItems());
+  facesSelector_->SetContextualMenu(faceCount > 0 ? (SurfaceFieldViewItems() | FaceItems()) : FaceItems());
 }
 
 void QARPrtSewSurfacePanelVidWidget::InitializeIntersectBodywidget() {
@@ -241,18 +223,9 @@ void QARPrtSewSurfacePanelVidWidget::AddEventHandlers() {
 // ---------------------------------------------------------------------------------------------
 // Events
 // ---------------------------------------------------------------------------------------------
-namespace {
-
-bool IsIndicatorClick(const QARSYPEventArgs* args) {
-  const char* name = args ? args->GetEventName() : nullptr;
-  return name && std::strcmp(name, "QARKstClickOnSelectorIndicator") == 0;
-}
-
-}  // namespace
-
 void QARPrtSewSurfacePanelVidWidget::SupportEltEditorClick(QARBaseUnknown*, QARSYPEventArgs* args) {
   if (!supportSelector_ || supportSelector_->GetEnableFlag() != 1 || !SupportShown()) return;
-  if (!IsIndicatorClick(args)) {
+  if (!IsSelectorIndicatorClick(args)) {
     if (facesSelector_) facesSelector_->SetHasFocus(0);
     if (objectSelector_) objectSelector_->SetHasFocus(0);
   }
@@ -260,7 +233,7 @@ void QARPrtSewSurfacePanelVidWidget::SupportEltEditorClick(QARBaseUnknown*, QARS
 }
 
 void QARPrtSewSurfacePanelVidWidget::ObjectToSewEltEditorClick(QARBaseUnknown*, QARSYPEventArgs* args) {
-  if (!IsIndicatorClick(args)) {
+  if (!IsSelectorIndicatorClick(args)) {
     if (facesSelector_) facesSelector_->SetHasFocus(0);
     if (supportSelector_) supportSelector_->SetHasFocus(0);
   }
@@ -359,9 +332,7 @@ void QARPrtSewSurfacePanelVidWidget::UpdateMultiSelectorAndCheckBoxDisplay() {
   if (facesSelector_) {
     const QARIPrtSewing_var prt(feature_);
     const QARListValQARISpecObject_var list = prt ? prt->GetFacesToRemove() : QARListValQARISpecObject_var();
-    QARListValQARBaseUnknown_var objects;
-    for (int i = 1; i <= list.Size(); ++i) objects.Append(QARBaseUnknown_var(list[i].get()));
-    facesSelector_->SetObjectList(objects);
+    facesSelector_->SetObjectList(AsSelectorObjects(list));
     faces = list.Size();
     SetFacesContextualMenu(faces);
     if (SupportShown() && supportSelector_) {

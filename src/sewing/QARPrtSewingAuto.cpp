@@ -1,49 +1,33 @@
 #include "sewing/QARPrtSewingAuto.h"
 
-#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
 #include "qar/features/sewing.h"
 #include "qar/journal.h"
+#include "surfacepanel/SurfaceFeatureJournal.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtSewingAuto, QARBaseUnknown, TypeOfClass_Implementation, "QARNull")
 
 HRESULT QARPrtSewingAuto::AddNewSewSurface(const QARISpecObject_var& feature, int context) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return E_FAIL;
-  const QARBaseUnknown_var part = feature ? feature->GetFeatContainer() : QARBaseUnknown_var();
-  OrvekPart_var automationPart(part.get());
-  OrvekReference_var nothing = automationPart ? automationPart->GetNullReference() : OrvekReference_var();
-  OrvekShapeFactory_var factory(part.get());
   const OrvekSewing_var made(feature);
-  if (context == 4 || context == 1) {
-    WriteFeatureEntry(item.get(), context == 4 ? "AddNewVolumeSewSurface" : "AddNewSurfacicSewSurface",
-                      OrvekShapeFactory::ClassName(), factory.get(), [&](QARICallTrac2* entry) {
-                        entry->SetIntegerArgument(1, context);
-                        entry->SetObjectArgument(2, nothing.get(), 1, 2);
-                        entry->SetObjectArgument(3, nothing.get(), 1, 3);
-                        entry->SetIntegerArgument(4, 0);
-                        entry->SetReturnedObject(5, made.get(), 0);
-                      });
-    return S_OK;
-  }
-  WriteFeatureEntry(item.get(), "AddNewSewSurface", OrvekShapeFactory::ClassName(), factory.get(),
-                    [&](QARICallTrac2* entry) {
-                      entry->SetObjectArgument(1, nothing.get(), 1, 1);
-                      entry->SetIntegerArgument(2, 0);
-                      entry->SetReturnedObject(3, made.get(), 0);
-                    });
-  return S_OK;
+  if (context == 4 || context == 1)
+    return JournalOnShapeFactory(feature, context == 4 ? "AddNewVolumeSewSurface" : "AddNewSurfacicSewSurface",
+                                 [&](QARICallTrac2* entry, OrvekReference* nothing) {
+                                   entry->SetIntegerArgument(1, context);
+                                   entry->SetObjectArgument(2, nothing, 1, 2);
+                                   entry->SetObjectArgument(3, nothing, 1, 3);
+                                   entry->SetIntegerArgument(4, 0);
+                                   entry->SetReturnedObject(5, made.get(), 0);
+                                 });
+  return JournalOnShapeFactory(feature, "AddNewSewSurface", [&](QARICallTrac2* entry, OrvekReference* nothing) {
+    entry->SetObjectArgument(1, nothing, 1, 1);
+    entry->SetIntegerArgument(2, 0);
+    entry->SetReturnedObject(3, made.get(), 0);
+  });
 }
 
 HRESULT QARPrtSewingAuto::put_Surface(const QARISpecObject_var& feature, const QARISpecObject_var& surface) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return E_FAIL;
-  OrvekSewing_var receiver(feature);
-  OrvekReference_var reference = surface ? GetReferenceFromSpec(surface.get()) : OrvekReference_var();
-  WriteFeatureEntry(item.get(), "put_Surface", OrvekSewing::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
-  return S_OK;
+  return JournalSurfaceReferenceCall<OrvekSewing>(feature, "put_Surface", surface);
 }
 
 HRESULT QARPrtSewingAuto::put_SewingSide(const QARISpecObject_var& feature, int side) {
@@ -91,20 +75,10 @@ HRESULT QARPrtSewingAuto::put_SewingIntersectionMode(const QARISpecObject_var& f
 
 HRESULT QARPrtSewingAuto::ChangeFaceToRemove(const QARISpecObject_var& feature, const char* method,
                                              const QARISpecObject_var& face) {
-  QARICallTrac2_var item = face ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return E_FAIL;
-  OrvekSewing_var receiver(feature);
-  OrvekReference_var reference = GetReferenceFromSpec(face.get());
-  WriteFeatureEntry(item.get(), method, OrvekSewing::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
-  return S_OK;
+  if (!face) return E_FAIL;
+  return JournalSurfaceReferenceCall<OrvekSewing>(feature, method, face);
 }
 
 HRESULT QARPrtSewingAuto::put_Value(const QARISpecObject_var& feature, const char* method, int value) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return E_FAIL;
-  OrvekSewing_var receiver(feature);
-  WriteFeatureEntry(item.get(), method, OrvekSewing::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
-  return S_OK;
+  return JournalSurfaceIntegerCall<OrvekSewing>(feature, method, value);
 }

@@ -14,6 +14,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "sewing/QARPrtModifySewingCom.h"
+#include "surfacepanel/SurfaceFieldMenus.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling;
 constexpr const char* kCatalog = "QARPrtSewingPanel";
-
-struct MenuEntry {
-  const char* category;
-  const char* item;
-};
-constexpr MenuEntry kSurfaceMenu[] = {
-    {"QARZVNWireframeCategory", "QARZVNPlaneMenu"},           {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},      {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"},
-    {"QARZVNOperationsCategory", "QARZVNExtractMenu"},        {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
-    {"QARZVNOperationsCategory", "QARZVNAssembleMenu"}};
 
 void Sensitive(QARDialog* control, bool on) {
   if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
@@ -89,7 +78,8 @@ void QARPrtSewingPanel::Build(const QARIQvoParm_var* deviation) {
     supportLabel_ = new QARDlgLabel(frame_, context_ == 4 ? "SupportLabel" : "SurfaceSupportLabel");
   }
   surface_ = new QARZVNUISelector(frame_, "SurfaceToSew", kFieldStyle);
-  for (const MenuEntry& entry : kSurfaceMenu) surface_->SetContextualItem(entry.item, entry.category);
+  for (const SurfaceFieldMenuEntry& entry : SurfaceFieldItems())
+    surface_->SetContextualItem(entry.item, entry.category);
   surfaceLabel_ = new QARDlgLabel(frame_, "SurfaceToSewLabel");
   if (context_ != 1) {
     intersect_ = new QARDlgCheckButton(frame_, "IntersectCheckBtn");

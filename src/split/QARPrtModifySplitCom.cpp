@@ -23,6 +23,7 @@
 #include "split/QARPrtSplitPanelVid.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
 #include "split/SplitElementFaces.h"
+#include "surfacepanel/DelayedDestruction.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySplitCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -44,11 +45,6 @@ bool IsResolved(const QARISpecObject_var& volume) {
 }
 
 bool IsPartitionType(int type) { return type == QARSplitNewPartition || type == QARSplitPartition; }
-
-void ReleaseAgent(QARDialogAgent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
 
 }  // namespace
 
@@ -123,28 +119,16 @@ void QARPrtModifySplitCom::Construct(bool partition, bool extrapolation) {
 QARPrtModifySplitCom::~QARPrtModifySplitCom() {
   EmptyHighlight();
   EmptyISO();
-  if (arrows_) {
-    arrows_->SetVisibility(0, 0);
-    arrows_->RequestDelayedDestruction();
-    arrows_ = nullptr;
-  }
-  if (panel_) {
-    panel_->SetVisibility(QARDlgHide);
-    panel_->RequestDelayedDestruction();
-    panel_ = nullptr;
-  }
+  HideAndDestroyLater(arrows_, 0, 0);
+  HideAndDestroyLater(panel_, QARDlgHide);
   feature_ = nullptr;
   for (QARDialogAgent** agent :
        {reinterpret_cast<QARDialogAgent**>(&biDimAgent_), reinterpret_cast<QARDialogAgent**>(&surfaceAgent_),
         reinterpret_cast<QARDialogAgent**>(&volumeAgent_), &axisRevAgent_, &closeCancelAgent_, &okAgent_,
         &panelSurfaceAgent_, &panelVolumeAgent_, &extrapolationAgent_, &limitAgent_, &checkAgent_,
         &autoPartitioningAgent_})
-    ReleaseAgent(*agent);
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+    DestroyLater(*agent);
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
 }
 

@@ -1,36 +1,21 @@
 #include "split/QARPrtSplitAuto.h"
 
-#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
-#include "qar/automation.h"
 #include "qar/features/split.h"
+#include "surfacepanel/SurfaceFeatureJournal.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtSplitAuto, QARBaseUnknown, TypeOfClass_Implementation, "QARNull")
 
 HRESULT QARPrtSplitAuto::AddNewSplit(const QARISpecObject_var& feature) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return E_FAIL;
-  const QARBaseUnknown_var part = feature ? feature->GetFeatContainer() : QARBaseUnknown_var();
-  OrvekPart_var automationPart(part.get());
-  OrvekReference_var nothing = automationPart ? automationPart->GetNullReference() : OrvekReference_var();
-  OrvekShapeFactory_var factory(part.get());
-  WriteFeatureEntry(item.get(), "AddNewSplit", OrvekShapeFactory::ClassName(), factory.get(),
-                    [&](QARICallTrac2* entry) {
-                      entry->SetObjectArgument(1, nothing.get(), 1, 1);
-                      entry->SetIntegerArgument(2, 0);
-                      entry->SetReturnedObject(3, OrvekSplit_var(feature).get(), 0);
-                    });
-  return S_OK;
+  return JournalOnShapeFactory(feature, "AddNewSplit", [&](QARICallTrac2* entry, OrvekReference* nothing) {
+    entry->SetObjectArgument(1, nothing, 1, 1);
+    entry->SetIntegerArgument(2, 0);
+    entry->SetReturnedObject(3, OrvekSplit_var(feature).get(), 0);
+  });
 }
 
 HRESULT QARPrtSplitAuto::put_Surface(const QARISpecObject_var& feature, const QARISpecObject_var& element) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return E_FAIL;
-  OrvekSplit_var receiver(feature);
-  OrvekReference_var reference = GetReferenceFromSpec(element.get());
-  WriteFeatureEntry(item.get(), "put_Surface", OrvekSplit::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
-  return S_OK;
+  return JournalSurfaceReferenceCall<OrvekSplit>(feature, "put_Surface", element);
 }
 
 HRESULT QARPrtSplitAuto::put_SplitSide(const QARISpecObject_var& feature, int side) {
@@ -38,21 +23,11 @@ HRESULT QARPrtSplitAuto::put_SplitSide(const QARISpecObject_var& feature, int si
 }
 
 HRESULT QARPrtSplitAuto::put_Value(const QARISpecObject_var& feature, const char* method, int value) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return E_FAIL;
-  OrvekSplit_var receiver(feature);
-  WriteFeatureEntry(item.get(), method, OrvekSplit::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetIntegerArgument(1, value); });
-  return S_OK;
+  return JournalSurfaceIntegerCall<OrvekSplit>(feature, method, value);
 }
 
 HRESULT QARPrtSplitAuto::ChangeVolume(const QARISpecObject_var& feature, const char* method,
                                       const QARISpecObject_var& volume) {
-  QARICallTrac2_var item = volume ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return E_FAIL;
-  OrvekSplit_var receiver(feature);
-  OrvekReference_var reference = GetReferenceFromSpec(volume.get());
-  WriteFeatureEntry(item.get(), method, OrvekSplit::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
-  return S_OK;
+  if (!volume) return E_FAIL;
+  return JournalSurfaceReferenceCall<OrvekSplit>(feature, method, volume);
 }

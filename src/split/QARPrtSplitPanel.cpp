@@ -10,6 +10,7 @@
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "split/QARPrtModifySplitCom.h"
+#include "surfacepanel/SurfaceFieldMenus.h"
 
 namespace {
 
@@ -22,43 +23,21 @@ constexpr const char* kCatalog = "QARPrtSplitPanel";
 constexpr const char* kExtrapolationKeys[3] = {"ExtrapolComboTitle0", "ExtrapolComboTitle1", "ExtrapolComboTitle2"};
 constexpr const char* kLimitKeys[3] = {"LimitComboTitle0", "LimitComboTitle1", "LimitComboTitle2"};
 
-struct MenuEntry {
-  const char* category;
-  const char* header;
-};
-constexpr MenuEntry kPartitionMenu[] = {{"QARZVNOperationsCategory", "QARZVNExtractMenu"},
-                                        {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
-                                        {"QARZVNOperationsCategory", "QARZVNExtractC0Menu"},
-                                        {"QARZVNOperationsCategory", "QARZVNExtractC1Menu"},
-                                        {"QARZVNOperationsCategory", "QARZVNExtractMultiMenu"},
-                                        {"QARZVNOperationsCategory", "QARZVNAssembleMenu"},
-                                        {"QARZVNOperationsCategory", "QARZVNExtrapolMenu"},
-                                        {"QARZVNSurfacesCategory", "QARZVNExtrudeMenu"},
-                                        {"QARZVNSurfacesCategory", "QARZVNFillMenu"},
-                                        {"QARZVNSurfacesCategory", "QARZVNLoftMenu"},
-                                        {"QARZVNSurfacesCategory", "QARZVNOffsetMenu"},
-                                        {"QARZVNSurfacesCategory", "QARZVNRevolMenu"},
-                                        {"QARZVNSurfacesCategory", "QARZVNSweepMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNPlaneMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"},
-                                        {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"}};
-constexpr MenuEntry kSplitMenu[] = {
-    {"QARZVNWireframeCategory", "QARZVNPlaneMenu"},           {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},      {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"},
-    {"QARZVNOperationsCategory", "QARZVNExtractMenu"},        {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
-    {"QARZVNOperationsCategory", "QARZVNAssembleMenu"}};
+constexpr SurfaceFieldMenuEntry kPartitionMenu[] = {
+    {"QARZVNOperationsCategory", "QARZVNExtractMenu"},      {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
+    {"QARZVNOperationsCategory", "QARZVNExtractC0Menu"},    {"QARZVNOperationsCategory", "QARZVNExtractC1Menu"},
+    {"QARZVNOperationsCategory", "QARZVNExtractMultiMenu"}, {"QARZVNOperationsCategory", "QARZVNAssembleMenu"},
+    {"QARZVNOperationsCategory", "QARZVNExtrapolMenu"},     {"QARZVNSurfacesCategory", "QARZVNExtrudeMenu"},
+    {"QARZVNSurfacesCategory", "QARZVNFillMenu"},           {"QARZVNSurfacesCategory", "QARZVNLoftMenu"},
+    {"QARZVNSurfacesCategory", "QARZVNOffsetMenu"},         {"QARZVNSurfacesCategory", "QARZVNRevolMenu"},
+    {"QARZVNSurfacesCategory", "QARZVNSweepMenu"}};
 
-template <size_t N>
-void SetMenu(QARZVNUISelector* selector, const MenuEntry (&entries)[N]) {
+// The field's items: entries, then more when given.
+void SetMenu(QARZVNUISelector* selector, std::span<const SurfaceFieldMenuEntry> entries,
+             std::span<const SurfaceFieldMenuEntry> more = {}) {
   selector->ClearContextualItems();
-  for (const MenuEntry& entry : entries) selector->SetContextualItem(entry.header, entry.category);
+  for (const auto list : {entries, more})
+    for (const SurfaceFieldMenuEntry& entry : list) selector->SetContextualItem(entry.item, entry.category);
 }
 
 void Sensitive(QARDialog* control, bool on) {
@@ -109,7 +88,7 @@ void QARPrtSplitPanel::Build() {
 void QARPrtSplitPanel::BuildPartitionLayout(QARDlgFrame* main) {
   using P = QARPrtSplitPanel;
   surface_ = new QARZVNUISelector(main, "SplitSurface", kFieldStyle);
-  SetMenu(surface_, kPartitionMenu);
+  SetMenu(surface_, kPartitionMenu, SurfaceFieldPlaneItems());
   volumes_ = new QARZVNUISelectorMulti(main, "SplitVolume", kFieldStyle);
   volumesLabel_ = new QARDlgLabel(main, "SplitVolumeLbl");
   surfaceLabel_ = new QARDlgLabel(main, "SplitSurfacePLbl");
@@ -144,7 +123,7 @@ void QARPrtSplitPanel::BuildPartitionLayout(QARDlgFrame* main) {
 
 void QARPrtSplitPanel::BuildSplitLayout(QARDlgFrame* main) {
   surface_ = new QARZVNUISelector(main, "SplitSurface", kFieldStyle);
-  SetMenu(surface_, kSplitMenu);
+  SetMenu(surface_, SurfaceFieldItems());
   extrapolationLabel_ = new QARDlgLabel(main, "ExtrapolationLabel");
   surfaceLabel_ = new QARDlgLabel(main, "SplitSurfaceLbl");
   extrapolation_ = new QARDlgCombo(main, "ExtrapolationCombo", kComboStyle);

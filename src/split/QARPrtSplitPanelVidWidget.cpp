@@ -2,7 +2,7 @@
 // and the operations the command calls.
 #include "split/QARPrtSplitPanelVidWidget.h"
 
-#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -13,6 +13,8 @@
 #include "qar/features/split.h"
 #include "qar/guimenus.h"
 #include "qar/settings.h"
+#include "surfacepanel/SelectorEvents.h"
+#include "surfacepanel/SurfaceFieldMenus.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtSplitPanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtSplitPanelVidWidget, QARPrtExtrapolationComboClick)
@@ -31,20 +33,6 @@ constexpr const char* kExtrapolationItems[3] = {"NoneCombo", "TangentCombo", "Cu
 constexpr const char* kLimitItems[3] = {"NoneLimit", "BoxLimit", "UpToNextLimit"};
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
-
-QARGuiContextualMenuData ViewItems() {
-  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu");
-}
-
-void Append(QARGuiContextualMenuData& menu, bool& first, const char* category, const char* item) {
-  const QARGuiContextualMenuData entry(category, item);
-  menu = first ? entry : (menu | entry);
-  first = false;
-}
 
 }  // namespace
 
@@ -218,9 +206,7 @@ void QARPrtSplitPanelVidWidget::AddEventHandlers() {
 // Events
 // ---------------------------------------------------------------------------------------------
 void QARPrtSplitPanelVidWidget::OnClickSplittingEltEditor(QARBaseUnknown*, QARSYPEventArgs* args) {
-  const char* name = args ? args->GetEventName() : nullptr;
-  const bool indicator = name && std::strcmp(name, "QARKstClickOnSelectorIndicator") == 0;
-  if (!indicator && elementSelector_) elementSelector_->SetHasFocus(0);
+  if (!IsSelectorIndicatorClick(args) && elementSelector_) elementSelector_->SetHasFocus(0);
   DispatchNew(QARPrtSplittingEltEditorClick());
 }
 
@@ -323,27 +309,20 @@ void QARPrtSplitPanelVidWidget::SetSplittingElementContent() {
 void QARPrtSplitPanelVidWidget::SetProfileContextualMenu() {
   const QARISplit_var split(feature_);
   if (!split || !elementSelector_) return;
-  QARGuiContextualMenuData menu;
-  bool first = true;
-  if (split->GetSplittingElement()) {
-    menu = ViewItems();
-    first = false;
-  }
-  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                           "QARZVNRefPlaneBrowserMenu"})
-    Append(menu, first, "QARZVNWireframeCategory", item);
-  for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu"})
-    Append(menu, first, "QARZVNOperationsCategory", item);
+  QARGuiContextualMenuData menu = split->GetSplittingElement() ? SurfaceFieldViewItems() : QARGuiContextualMenuData();
+  menu = menu | SurfaceFieldMenu(SurfaceFieldPlaneItems());
+  const auto operations = [&menu](std::initializer_list<const char*> items, const char* category) {
+    for (const char* item : items) menu = menu | QARGuiContextualMenuData(category, item);
+  };
+  operations({"QARZVNExtractMenu", "QARZVNTesselateMenu"}, "QARZVNOperationsCategory");
   if (IsPartitionLayout())
-    for (const char* item : {"QARZVNExtractC0Menu", "QARZVNExtractC1Menu", "QARZVNExtractMultiMenu"})
-      Append(menu, first, "QARZVNOperationsCategory", item);
-  Append(menu, first, "QARZVNOperationsCategory", "QARZVNAssembleMenu");
+    operations({"QARZVNExtractC0Menu", "QARZVNExtractC1Menu", "QARZVNExtractMultiMenu"}, "QARZVNOperationsCategory");
+  operations({"QARZVNAssembleMenu"}, "QARZVNOperationsCategory");
   if (IsPartitionLayout()) {
-    Append(menu, first, "QARZVNOperationsCategory", "QARZVNExtrapolMenu");
-    for (const char* item : {"QARZVNExtrudeMenu", "QARZVNFillMenu", "QARZVNLoftMenu", "QARZVNOffsetMenu",
-                             "QARZVNRevolMenu", "QARZVNSweepMenu"})
-      Append(menu, first, "QARZVNSurfacesCategory", item);
+    operations({"QARZVNExtrapolMenu"}, "QARZVNOperationsCategory");
+    operations({"QARZVNExtrudeMenu", "QARZVNFillMenu", "QARZVNLoftMenu", "QARZVNOffsetMenu", "QARZVNRevolMenu",
+                "QARZVNSweepMenu"},
+               "QARZVNSurfacesCategory");
   }
   elementSelector_->SetContextualMenu(menu);
 }
@@ -356,8 +335,6 @@ void QARPrtSplitPanelVidWidget::SetVolumeToPartitionContent() {
     volumesSelector_->EmptyListObject();
     return;
   }
-  QARListValQARBaseUnknown_var objects;
-  for (int i = 1; i <= volumes.Size(); ++i) objects.Append(QARBaseUnknown_var(volumes[i].get()));
-  volumesSelector_->SetObjectList(objects);
-  volumesSelector_->SetContextualMenu(ViewItems());
+  volumesSelector_->SetObjectList(AsSelectorObjects(volumes));
+  volumesSelector_->SetContextualMenu(SurfaceFieldViewItems());
 }

@@ -19,6 +19,7 @@
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "surfacepanel/DelayedDestruction.h"
 #include "thickening/ExtractGeometryQuestion.h"
 #include "thickening/OffsetCommandAgents.h"
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"
@@ -118,21 +119,9 @@ QARPrtModifyOffsetCom::~QARPrtModifyOffsetCom() {
   EmptyHighlight();
   ForgetHighlightedPath();
   parameterCallbacks_.RemoveAll();
-  if (arrows_) {
-    arrows_->SetVisibility(0, 0);
-    arrows_->RequestDelayedDestruction();
-  }
-  arrows_ = nullptr;
-  if (panel_) {
-    panel_->SetVisibility(QARDlgHide);
-    panel_->RequestDelayedDestruction();
-  }
-  panel_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  HideAndDestroyLater(arrows_, 0, 0);
+  HideAndDestroyLater(panel_, QARDlgHide);
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   ReleaseAgents({&length1Agent_, &length2Agent_, reinterpret_cast<QARDialogAgent**>(&skinAgent_),
                  reinterpret_cast<QARDialogAgent**>(&rsurAgent_), &axisRevAgent_, &dummyAgent_, &multiThickPanelAgent_,

@@ -19,6 +19,7 @@
 #include "qar/shapedesign.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
+#include "surfacepanel/DelayedDestruction.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/QARPrtTrimPanelVid.h"
@@ -32,12 +33,6 @@ constexpr QARAgentBehavior kPickBehavior = 0x800800;
 constexpr QARDlgStyle kWarningStyle = 0x100200;
 constexpr int kRemoveLumpStyle = 0x4400000;
 constexpr int kUnionTrimStyle = 0x2400000;
-
-template <class Agent>
-void DestroyLater(Agent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
 
 void Rearm(QARDialogAgent* agent) {
   if (agent) agent->InitializeAcquisition();
@@ -784,10 +779,6 @@ void QARPrtCreateTrimCom::OnWidgetCancel(QARBaseUnknown*, QARSYPEventArgs*) {
 }
 
 void QARPrtCreateTrimCom::CloseWidgetPanel() {
-  if (vidDialog_) {
-    vidDialog_->SetVisibleFlag(0);
-    vidDialog_->RequestDelayedDestruction();
-  }
-  vidDialog_ = nullptr;
+  CloseWidgetDialogLater(vidDialog_);
   vidWidget_ = nullptr;
 }

@@ -20,6 +20,7 @@
 #include "trim/QARPrtCreateTrimCom.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
+#include "trim/ToolInView.h"
 #include "trim/TrimCreationJournal.h"
 
 namespace {
@@ -185,7 +186,8 @@ bool QARPrtCreateTrimCom::CheckTrimPlace(const QARISpecObject_var& toolFather) {
     EndWithUndo();
     return false;
   }
-  if (IsInPartContext() && toolBody_) SetShowNoShowForFeature(toolBody_, 0);
+  // The order accepted, the body the trim is made with is in view again.
+  if (IsInPartContext() && toolBody_) ShowWhatToolGives(toolBody_, true);
   return true;
 }
 

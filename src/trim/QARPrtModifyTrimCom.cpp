@@ -16,6 +16,7 @@
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnindicators.h"
+#include "surfacepanel/DelayedDestruction.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
@@ -29,12 +30,6 @@ constexpr QARAgentBehavior kFaceBehavior = 0x800800;
 constexpr QARAgentBehavior kOperandBehavior = 0x800820;
 constexpr int kRemoveLumpStyle = 0x4400000;
 constexpr int kUnionTrimStyle = 0x2400000;
-
-template <class Agent>
-void DestroyLater(Agent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
 
 QARDialogAgent* NewDialogAgent(const char* name) { return new QARDialogAgent(name, 0, QARCommandModeUndefined); }
 
@@ -110,11 +105,7 @@ QARPrtModifyTrimCom::~QARPrtModifyTrimCom() {
   faceToReplaceInKeepList_ = nullptr;
   RemoveAllLabels();
   removeLumpEdit_ = false;
-  if (vidDialog_) {
-    vidDialog_->SetVisibleFlag(0);
-    vidDialog_->RequestDelayedDestruction();
-  }
-  vidDialog_ = nullptr;
+  CloseWidgetDialogLater(vidDialog_);
   vidWidget_ = nullptr;
   trimKind_ = 0;
   removeFacesShown_.RemoveAll();

@@ -22,6 +22,7 @@
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/QARPrtTrimAuto.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
+#include "trim/ToolInView.h"
 #include "trim/TrimFaceLists.h"
 
 namespace {
@@ -174,6 +175,8 @@ bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const QARISpecObject_var& pick)
     EndWithUndo();
     return false;
   }
+  // The order accepted, the new trim object is in view again.
+  if (QARIMechanicalTool_var(pick.get())) ShowWhatToolGives(pick, true);
   return true;
 }
 

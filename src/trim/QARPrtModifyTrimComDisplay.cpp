@@ -20,6 +20,7 @@
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
+#include "trim/ToolInView.h"
 
 namespace {
 
@@ -396,13 +397,13 @@ bool QARPrtModifyTrimCom::PreviewAction(void*) {
 bool QARPrtModifyTrimCom::OkAction(void* data) {
   ValidateTrim();
   const QARISpecObject_var tool = GetShownOperand(GetTrimObject());
-  if (const QARIMechanicalTool_var mechanical{tool.get()}) {
+  // A trim object in view stays in view while it stands in its own place; one the trim holds goes
+  // out of view with the trim's result in its place.
+  if (QARIMechanicalTool_var(tool.get())) {
     const QARIGraphicProperties_var properties(tool.get());
     QARShowAttr show = QARShow;
-    if (!properties || (SUCCEEDED(properties->GetShowAttr(show)) && show == QARShow)) {
-      const QARISpecObject_var shown = mechanical->GetResultFeature();
-      SetShowNoShowForFeature(shown ? shown : tool, IsAggregatedBy(tool, feature_) ? 0 : 1);
-    }
+    if (!properties || (SUCCEEDED(properties->GetShowAttr(show)) && show == QARShow))
+      ShowWhatToolGives(tool, !IsAggregatedBy(tool, feature_));
   }
   EmptySets(GetHSO(), GetPSO());
   if (prt_uniontrim == 1 && prt_uniontrim_tempvisu == 0 && (context_ == 4 || createMode_ == 0))

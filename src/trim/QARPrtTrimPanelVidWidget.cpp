@@ -10,6 +10,8 @@
 #include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/guimenus.h"
+#include "surfacepanel/SelectorEvents.h"
+#include "surfacepanel/SurfaceFieldMenus.h"
 
 QAR_PRT_VID_IMPLEMENT_WIDGET(QARPrtTrimPanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtTrimPanelVidWidget, QARPrtTrimFirstFieldEditorClick)
@@ -32,12 +34,7 @@ void Enable(QARVidWidget* widget, unsigned char enable) {
 }
 
 QARGuiContextualMenuData EditedVolumeItems() {
-  return QARGuiContextualMenuData(nullptr, "QARZVNCenterGraphMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNReframeOnHSOMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNSwapHideShowMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOpenPropertyMenu") |
-         QARGuiContextualMenuData(nullptr, "QARZVNOtherSelectionsMenu") |
-         QARGuiContextualMenuData("", "QARPrtBoolSwapOperandsCtxMenu");
+  return SurfaceFieldViewItems() | QARGuiContextualMenuData("", "QARPrtBoolSwapOperandsCtxMenu");
 }
 
 }  // namespace
@@ -213,9 +210,7 @@ void QARPrtTrimPanelVidWidget::SetSecondField(const QARISpecObject_var& element)
 void QARPrtTrimPanelVidWidget::Fill(QARKstVidMultiSelector* selector, QARListValQARISpecObject_var& faces,
                                     QARListPtrQARCell& cells, QARListValQARISpecObject_var& labelFaces) {
   if (!selector) return;
-  QARListValQARBaseUnknown_var objects;
-  for (int i = 1; i <= faces.Size(); ++i) objects.Append(QARBaseUnknown_var(faces[i].get()));
-  selector->SetObjectList(objects);
+  selector->SetObjectList(AsSelectorObjects(faces));
   for (int i = 1; i <= labelFaces.Size(); ++i) {
     if (i > cells.Size() || !cells[i] || faces.Locate(labelFaces[i]) == 0) continue;
     try {

@@ -16,6 +16,14 @@ using Strings = std::vector<std::string>;
 
 class MirrorFlowsScenarioTest : public MirrorScenarioTest {
  protected:
+  // The text of the last window shown since the mark.
+  std::string LastShownText() const {
+    std::string text;
+    const std::vector<QARRecord>& records = QARGetRecords();
+    for (size_t i = mark; i < records.size(); ++i)
+      if (records[i].kind == QARRecordKind::WindowShown) text = records[i].text;
+    return text;
+  }
   // The mirror's distinct journal calls since the mark, and the mark moved past them.
   Strings TakeCalls() {
     Strings calls = DistinctMirrorCalls();
@@ -107,6 +115,71 @@ TEST_P(MirrorFlowsScenarioTest, TheCurrentSolidThenAPickThenCancelLeavesThePartA
   EXPECT_TRUE(Mirrors().empty());
   EXPECT_EQ(Fingerprint(), before);
   EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A rectangular pattern of the pad made with its command: the pad preselected, a direction on each
+// line, OK, which leaves the new pattern selected beside the pad. A new mirror then reads what is
+// selected: the pattern among two objects is refused with "PrtPattInp5" naming it and the pad is
+// kept; exploded first (the explode takes the pattern out of the selection), the pad alone is kept
+// without a message; with the selection emptied, nothing. The boss picked then joins the pad (or
+// stands alone) without a message, and OK keeps the mirror of what the list holds.
+TEST_P(MirrorFlowsScenarioTest, AfterAPatternMadeWithItsCommandANewMirrorTakesWhatIsSelectedAndTheBoss) {
+  enum class Then { Kept, Exploded, SelectionEmptied };
+  struct Case {
+    Then then;
+    const char* trace;
+  };
+  for (const Case& c : {Case{Then::Kept, "the pattern kept"}, Case{Then::Exploded, "the pattern exploded"},
+                        Case{Then::SelectionEmptied, "the selection emptied"}}) {
+    SCOPED_TRACE(c.trace);
+    MakeScene();
+    QARSceneBuilder::AddLine("Line.X", Named("References"), QARMathPoint(0, 0, 0), QARMathPoint(1, 0, 0));
+    QARSceneBuilder::AddLine("Line.Y", Named("References"), QARMathPoint(0, 0, 0), QARMathPoint(0, 1, 0));
+    QARPreselect(box.pad);
+    user->Start("QARPrtCreateRectangularPatternCommand");
+    for (const char* direction : {"1", "2"}) {
+      user->Select("CartesianPattern", std::string("Direction") + direction);
+      user->Click(std::string("FraRefDir") + direction);
+      user->Pick(*direction == '1' ? "Line.X" : "Line.Y");
+    }
+    user->OK();
+    QARSpecObject* made = Named("RectPattern.2");
+    ASSERT_NE(made, nullptr);
+    const std::string madeName = made->GetName().str();
+    if (c.then == Then::Exploded) {
+      user->Start("QARPrtExplodePatternCommand");
+      ASSERT_EQ(Named(madeName.c_str()), nullptr);
+    }
+    if (c.then == Then::SelectionEmptied) QARFrmEditor::GetCurrentEditor()->GetCSO()->Empty(1);
+    mark = QARGetRecords().size();
+
+    Start(kMirrorOfList);
+    ASSERT_NE(Mirror(), nullptr);
+    const std::vector<QARBaseUnknown*> pad{box.pad};
+    if (c.then == Then::Kept) {
+      EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtPattInp5"});
+      EXPECT_NE(LastShownText().find(madeName), std::string::npos) << LastShownText();
+    } else {
+      EXPECT_TRUE(ShownKeys().empty());
+    }
+    EXPECT_EQ(Objects(), c.then == Then::SelectionEmptied ? std::vector<QARBaseUnknown*>{} : pad);
+    const size_t shown = ShownKeys().size();
+    user->Pick("Plane.YZ");
+    if (!Widget()) ClickObjectsField();
+    user->Pick("Boss");
+    EXPECT_EQ(ShownKeys().size(), shown);
+    const std::set<QARBaseUnknown*> expected =
+        c.then == Then::SelectionEmptied ? SetOf({"Boss"}) : SetOf({"Pad.1", "Boss"});
+    EXPECT_EQ(ObjectSet(), expected);
+    EXPECT_EQ(Listed(), Objects());
+    EXPECT_TRUE(OKOffered());
+    user->OK();
+    EXPECT_FALSE(Running());
+    ASSERT_NE(Mirror(), nullptr);
+    EXPECT_EQ(Element(), Named("Plane.YZ"));
+    EXPECT_EQ(ObjectSet(), expected);
+    EXPECT_EQ(ShownKeys().size(), shown);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, MirrorFlowsScenarioTest, testing::Values(Generation::Classic, Generation::Widget),

@@ -648,6 +648,82 @@ TEST_P(TrimFlowsScenarioTest, PreviewKeepsTheCreationGoingAndCancelThenUndoesIt)
   EXPECT_FALSE(PanelShown());
 }
 
+// What a body puts in view: its result, or the body itself without one.
+QARSpecObject* InViewFor(QARSpecObject* body) {
+  const QARIMechanicalTool_var tool(body);
+  const QARISpecObject_var result = tool ? tool->GetResultFeature() : QARISpecObject_var();
+  return result ? QARSpecObject::From(result.get()) : body;
+}
+
+void TakeOutOfView(QARSpecObject* object) {
+  QARIGraphicProperties_var properties(object);
+  ASSERT_TRUE(properties);
+  properties->SetShowAttr(QARNoShow);
+}
+
+// OK of a part trim whose trim object is in view: what the object puts in view stays there while
+// the object stands in its own place, and goes out of view when the trim holds the object.
+TEST_P(TrimFlowsScenarioTest, OKKeepsTheTrimObjectInViewUnlessTheTrimHoldsIt) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "the trim holds its trim object" : "the trim object stays in its own place");
+    MakeScene(Scene::Bodies);
+    prt_uniontrim = 0;
+    WorkOn(pad1);
+    Start(kCreateTrim);
+    user->Pick("Body.2");
+    ASSERT_EQ(Trims().size(), 1u);
+    QARSpecObject* trim = Trims().front();
+    ASSERT_EQ(TrimModel::TrimObjectOf(trim), body2);
+    if (held) {
+      ASSERT_EQ(trim->InsertChild(body2), S_OK);
+    }
+    ASSERT_EQ(IsAggregatedBy(QARISpecObject_var(body2), QARISpecObject_var(trim)), held);
+    QARSpecObject* inView = InViewFor(body2);
+    ASSERT_TRUE(Shown(body2));
+    ASSERT_TRUE(Shown(inView));
+    user->OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Shown(inView), !held);
+  }
+}
+
+// Working in a shape-design body, the order accepted with Yes brings the body the trim is made
+// with back into view, at the creation and when an edit takes another trim object.
+TEST_P(TrimFlowsScenarioTest, YesToTheOrderBringsTheBodyTheTrimIsMadeWithBackIntoView) {
+  QARSpecObject* hybrid = AddHybridBody();
+  ASSERT_NE(hybrid, nullptr);
+  WorkOn(&user->Feature("Solid.4"));
+  QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new LinearityAnswer; });
+  LinearityAnswer::answer = 1;
+  TakeOutOfView(InViewFor(body2));
+  Start(kCreateTrim);
+  QARScriptedUser::Answer(true);
+  QARScriptedUser::Answer(true);
+  user->Pick("Body.2");
+  EXPECT_EQ(ShownKeys(), (Strings{"WarningMixedSelection", "LinearityWarning"}));
+  ASSERT_EQ(Trims().size(), 1u);
+  QARSpecObject* trim = Trims().front();
+  EXPECT_TRUE(Shown(InViewFor(body2)));
+  user->OK();
+  ASSERT_FALSE(Running());
+
+  Edit(trim);
+  ASSERT_TRUE(Running());
+  TakeOutOfView(InViewFor(body3));
+  const size_t asked = ShownKeys().size();
+  ClickField(TrimObjectField());
+  QARScriptedUser::Answer(true);
+  QARScriptedUser::Answer(true);
+  user->Pick("Body.3");
+  const Strings keys = ShownKeys();
+  ASSERT_GT(keys.size(), asked);
+  EXPECT_EQ(keys.back(), "LinearityWarning");
+  EXPECT_EQ(TrimModel::TrimObjectOf(trim), body3);
+  EXPECT_TRUE(Shown(InViewFor(body3)));
+  user->OK();
+  EXPECT_FALSE(Running());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFlowsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 

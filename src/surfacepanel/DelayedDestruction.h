@@ -1,0 +1,23 @@
+// An agent, arrow or panel a surface command owns is destroyed by the host once the current
+// event is over, and the command forgets it at once.
+#pragma once
+
+template <class Owned>
+void DestroyLater(Owned*& owned) {
+  if (owned) owned->RequestDelayedDestruction();
+  owned = nullptr;
+}
+
+// Shown arrows or a classic panel: hidden (arrows with (0, 0), a panel with QARDlgHide), then the same.
+template <class Owned, class... Hidden>
+void HideAndDestroyLater(Owned*& owned, Hidden... hidden) {
+  if (owned) owned->SetVisibility(hidden...);
+  DestroyLater(owned);
+}
+
+// A widget dialog: hidden, then the same.
+template <class Dialog>
+void CloseWidgetDialogLater(Dialog*& dialog) {
+  if (dialog) dialog->SetVisibleFlag(0);
+  DestroyLater(dialog);
+}
