@@ -84,15 +84,11 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
 QARPrtModifyShellCom::~QARPrtModifyShellCom() {
   EmptyISO();
   RemoveIndicators();
-  if (panel_) panel_->RequestDelayedDestruction();
+  ReleasePanels(panel_, vidPanel_);
   panel_ = nullptr;
-  parmCallbacks_.RemoveAll();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
   vidPanel_ = nullptr;
   widget_ = nullptr;
+  parmCallbacks_.RemoveAll();
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &rsurPanelAgent_, &multiThickPanelAgent_,
@@ -149,9 +145,7 @@ void QARPrtModifyShellCom::BuildGraph() {
 }
 
 QARDialogState* QARPrtModifyShellCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
-  QARDialogState* state = AddPanelState(name);
-  AddAgents(state, agents);
-  return state;
+  return AddStateWithAgents(this, name, agents);
 }
 
 void QARPrtModifyShellCom::MakeStatesAndTransitions() {

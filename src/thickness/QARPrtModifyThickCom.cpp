@@ -86,15 +86,11 @@ void QARPrtModifyThickCom::Construct() {
 QARPrtModifyThickCom::~QARPrtModifyThickCom() {
   EmptyISO();
   RemoveIndicators();
-  if (panel_) panel_->RequestDelayedDestruction();
+  ReleasePanels(panel_, vidPanel_);
   panel_ = nullptr;
-  parmCallbacks_.RemoveAll();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
   vidPanel_ = nullptr;
   widget_ = nullptr;
+  parmCallbacks_.RemoveAll();
   olderWidget_ = nullptr;
   newerWidget_ = nullptr;
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&defaultFaceAgent_),
@@ -171,9 +167,7 @@ void QARPrtModifyThickCom::BuildGraph() {
 }
 
 QARDialogState* QARPrtModifyThickCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
-  QARDialogState* state = AddPanelState(name);
-  AddAgents(state, agents);
-  return state;
+  return AddStateWithAgents(this, name, agents);
 }
 
 // A field is switched by its panel notification: the field agent valued last.
