@@ -7,6 +7,8 @@
 #include "autodraft/QARPrtAutoDraftFields.h"
 #include "autodraft/QARPrtAutoDraftMoreFrame.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "fillet/panels/MorePartPreference.h"
+#include "fillet/panels/SelectorContextItems.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -27,27 +29,15 @@ constexpr QARDlgStyle kComboStyle = 0x40000;
 constexpr QARDlgStyle kSelectorStyle = 0xc0000;
 constexpr QARDlgStyle kSeparatorStyle = 0x40000;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
-constexpr unsigned kShowMore = 2;
-constexpr unsigned kHideMore = 4;
 constexpr int kFullWidth = 30;
 constexpr int kModeLabelCell = 120;
 constexpr int kLabelCell = 122;
 
 constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
-constexpr const char* kMoreRepository = "AutoDraftMore";
-constexpr const char* kMoreKey = "AutoDraftMoreVisible";
-constexpr const char* kWireframe = "QARZVNWireframeCategory";
-constexpr const char* kOperations = "QARZVNOperationsCategory";
+constexpr MorePartPreference kMorePart{"AutoDraftMore", "AutoDraftMoreVisible"};
 
 constexpr int kAddMaterial = 1;
 constexpr int kRemoveMaterial = 2;
-
-constexpr const char* kPlaneItems[] = {
-    "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",     "QARZVNRefZXPlaneMenu",
-    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"};
-constexpr const char* kAxisItems[] = {"QARZVNRefXAxisMenu",      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",
-                                      "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu",
-                                      "QARZVNRefCompassDirMenu"};
 
 // A label and its control on one grid row; a row without its control is left out.
 void Row(int row, QARDialog* label, int labelCell, QARDialog* control, int controlCell) {
@@ -115,10 +105,7 @@ HRESULT QARPrtAutoDraftPanel::Initialize() {
   Build();
   if (!feature_) return S_OK;
   // The help picture is shown until the user hides it and ends with OK.
-  unsigned char visible = 1;
-  if (QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository))
-    repository->ReadSetting(kMoreKey, visible);
-  SetMoreVisibility(visible != 0 ? kShowMore : kHideMore);
+  SetMoreVisibility(kMorePart.IsVisible(true) ? QARDlgShow : QARDlgHide);
   // Shown without notifying: a notified selection would write the mode back and move the command
   // to the parting element before the user did anything.
   const int mode = Mode();
@@ -165,9 +152,9 @@ void QARPrtAutoDraftPanel::BuildAngleEditor() {
 
 void QARPrtAutoDraftPanel::BuildSelectors() {
   pullDirSelector_ = new QARZVNUISelector(frame_, "MainPullDirSel", kSelectorStyle);
-  pullDirSelector_->SetContextualItem("QARZVNLineMenu", kWireframe);
-  for (const char* item : kPlaneItems) pullDirSelector_->SetContextualItem(item, kWireframe);
-  for (const char* item : kAxisItems) pullDirSelector_->SetContextualItem(item, kWireframe);
+  pullDirSelector_->SetContextualItem("QARZVNLineMenu", "QARZVNWireframeCategory");
+  AddReferencePlaneItems(pullDirSelector_);
+  AddReferenceAxisItems(pullDirSelector_);
   pullDirLabel_ = new QARDlgLabel(frame_, "MainPullDirLabel");
 
   funcSurfSelector_ = new QARZVNUISelectorMulti(frame_, "FuncSurfaceSelectorList", kSelectorStyle);
@@ -177,10 +164,8 @@ void QARPrtAutoDraftPanel::BuildSelectors() {
 
   partElemSelector_ = new QARZVNUISelector(frame_, "PartElementSelectorList", kSelectorStyle);
   partElemSelector_->SetContextualItem("QARZVNRemoveMenu", "");
-  partElemSelector_->SetContextualItem("QARZVNAssembleMenu", kOperations);
-  partElemSelector_->SetContextualItem("QARZVNExtrapolMenu", kOperations);
-  if (!prt_cfo_autodraft_noplane)
-    for (const char* item : kPlaneItems) partElemSelector_->SetContextualItem(item, kWireframe);
+  AddSurfaceOperationItems(partElemSelector_);
+  if (!prt_cfo_autodraft_noplane) AddReferencePlaneItems(partElemSelector_);
   partElemSelector_->SetTitle(Text("PanelMultiPartElem", "Parting Element"));
   partElemLabel_ = new QARDlgLabel(frame_, "_pLabPartingElement");
 
@@ -294,14 +279,7 @@ HRESULT QARPrtAutoDraftPanel::UpdateMoreFrame() {
   return S_OK;
 }
 
-void QARPrtAutoDraftPanel::SaveMorePreference() {
-  QARDlgFrame* more = GetMoreFrame();
-  if (!more) return;
-  QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository);
-  if (!repository) return;
-  repository->WriteSetting(kMoreKey, static_cast<unsigned char>(more->GetVisibility() != kHideMore ? 1 : 0));
-  repository->SaveRepository();
-}
+void QARPrtAutoDraftPanel::SaveMorePreference() { kMorePart.Remember(GetMoreFrame()); }
 
 // ---------------------------------------------------------------------------------------------
 // The user's actions

@@ -3,6 +3,7 @@
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 
 #include "autodraft/QARPrtAutoDraftFields.h"
+#include "fillet/vid/HelpPictureExpanderTexts.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -147,12 +148,7 @@ void QARPrtAutoDraftPanelVidWidget::InitializeHelpPictureExpander() {
 }
 
 void QARPrtAutoDraftPanelVidWidget::InitializeHelpingPicFrame() {
-  if (expander_) {
-    expander_->SetLabel(Text("HelpingPictureExpander"));
-    expander_->SetTooltipShortHelp(Text("HelpingPicture"));
-    expander_->SetTooltipLongHelp(Text("HelpingPictureTitle"));
-  }
-  if (viewer_) viewer_->SetTooltipShortHelp(Text("HelpingPictureHelp"));
+  ShowHelpPictureTexts(expander_, viewer_, kCatalog);
   helpPicture_.SetViewer(viewer_);
 }
 

@@ -72,6 +72,19 @@ void QARPrtAutoFilletAuto::JournalRoundRadiusActivation() {
   });
 }
 
+void QARPrtAutoFilletAuto::JournalSameRadius() {
+  QARIPrtAutoFillet_var autoFillet(GetImpl());
+  JournalEntry("put_SameRadius",
+               [&](QARICallTrac2* item) { item->SetIntegerArgument(1, autoFillet ? autoFillet->GetSameRadius() : 1); });
+}
+
+void QARPrtAutoFilletAuto::JournalMaterialSide() {
+  QARIPrtAutoFillet_var autoFillet(GetImpl());
+  JournalEntry("put_MaterialSide", [&](QARICallTrac2* item) {
+    item->SetIntegerArgument(1, autoFillet ? autoFillet->GetMaterialSide() : 0);
+  });
+}
+
 void QARPrtAutoFilletAuto::JournalThresholdActivation() {
   QARIPrtAutoFillet_var autoFillet(GetImpl());
   JournalEntry("put_ThresholdActivation", [&](QARICallTrac2* item) {

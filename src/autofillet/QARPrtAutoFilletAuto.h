@@ -27,6 +27,8 @@ class QARPrtAutoFilletAuto : public QARIAutoFilletAuto {
   void JournalRoundRadiusActivation() override;
   void JournalSupportSurface(const QARISpecObject_var& element) override;
   void JournalThresholdActivation() override;
+  void JournalSameRadius() override;
+  void JournalMaterialSide() override;
 
  private:
   // method on the automatic fillet with the argument fill writes.

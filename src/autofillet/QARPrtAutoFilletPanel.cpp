@@ -4,6 +4,8 @@
 
 #include "autofillet/QARPrtAutoFilletMoreFrame.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "fillet/panels/MorePartPreference.h"
+#include "fillet/panels/SelectorContextItems.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -27,16 +29,8 @@ constexpr QARDlgStyle kSupportStyle = 0x80000;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr int kCell = 30;
 constexpr int kFull = 3;
-constexpr unsigned kShowMore = 2;
-constexpr unsigned kHideMore = 4;
 constexpr const char* kCatalog = "QARPrtAutoFilletPanel";
-constexpr const char* kMoreRepository = "AutoFilletMore";
-constexpr const char* kMoreKey = "AutoFilletMoreVisible";
-constexpr const char* kWireframe = "QARZVNWireframeCategory";
-constexpr const char* kOperations = "QARZVNOperationsCategory";
-constexpr const char* kPlaneItems[] = {
-    "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",     "QARZVNRefZXPlaneMenu",
-    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"};
+constexpr MorePartPreference kMorePart{"AutoFilletMore", "AutoFilletMoreVisible"};
 
 void Place(QARDialog* control, int row, int column, int width = 1, int justification = kCell) {
   if (control) control->SetGridConstraints(row, column, 1, width, justification);
@@ -200,9 +194,8 @@ void QARPrtAutoFilletPanel::BuildLists() {
   partElem_ = new QARZVNUISelector(sections_[2], "PartElementSelectorList", kListStyle);
   if (partElem_) {
     partElem_->SetContextualItem("QARZVNRemoveMenu", "");
-    for (const char* item : kPlaneItems) partElem_->SetContextualItem(item, kWireframe);
-    partElem_->SetContextualItem("QARZVNAssembleMenu", kOperations);
-    partElem_->SetContextualItem("QARZVNExtrapolMenu", kOperations);
+    AddReferencePlaneItems(partElem_);
+    AddSurfaceOperationItems(partElem_);
     partElem_->SetTitle(Text("PanelMultiPartElem", "Parting Elem"));
   }
   partElemLabel_ = new QARDlgLabel(sections_[2], "_pLabPartingElement");
@@ -286,10 +279,7 @@ HRESULT QARPrtAutoFilletPanel::Initialize(int okSensitive) {
     UpdateRadiusParameters();
   }
   SetControlSensitive(sliversAuto_, false);
-  unsigned char visible = 0;
-  if (QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository))
-    repository->ReadSetting(kMoreKey, visible);
-  SetMoreVisibility(visible != 0 ? kShowMore : kHideMore);
+  SetMoreVisibility(kMorePart.IsVisible(false) ? QARDlgShow : QARDlgHide);
   SetControlSensitive(materialSide_, feature_ && feature_->GetSupportSurface() && feature_->GetSameRadius() == 0);
   return S_OK;
 }
@@ -389,11 +379,4 @@ HRESULT QARPrtAutoFilletPanel::UpdateMoreFrame(int facesToFillet) {
   return S_OK;
 }
 
-void QARPrtAutoFilletPanel::SaveMoreVisibility() {
-  QARDlgFrame* moreFrame = GetMoreFrame();
-  if (!moreFrame) return;
-  QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository);
-  if (!repository) return;
-  repository->WriteSetting(kMoreKey, static_cast<unsigned char>(moreFrame->GetVisibility() != kHideMore ? 1 : 0));
-  repository->SaveRepository();
-}
+void QARPrtAutoFilletPanel::SaveMoreVisibility() { kMorePart.Remember(GetMoreFrame()); }

@@ -2,6 +2,7 @@
 // the command, and the help viewer with its expander.
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 
+#include "fillet/vid/HelpPictureExpanderTexts.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr const char* kCatalog = "QARPrtAutoFilletPanelVidWidget";
 constexpr const char* kRepository = "VelmorVid";
 constexpr const char* kExpanderKey = "AutoFillet_HelpPictureExp";
-
-QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
 
 }  // namespace
 
@@ -128,12 +127,7 @@ void QARPrtAutoFilletPanelVidWidget::InitializeWidget() {
 }
 
 void QARPrtAutoFilletPanelVidWidget::InitializeHelpingPicFrame() {
-  if (expander_) {
-    expander_->SetLabel(Text("HelpingPictureExpander"));
-    expander_->SetTooltipShortHelp(Text("HelpingPicture"));
-    expander_->SetTooltipLongHelp(Text("HelpingPictureTitle"));
-  }
-  if (viewer_) viewer_->SetTooltipShortHelp(Text("HelpingPictureHelp"));
+  ShowHelpPictureTexts(expander_, viewer_, kCatalog);
   helpViewer_.SetViewer(viewer_, type_);
 }
 

@@ -323,9 +323,15 @@ HRESULT QARPrtModifyAutoFilletCommand::HighlightLists() {
 // ---------------------------------------------------------------------------------------------
 // End of the command
 // ---------------------------------------------------------------------------------------------
+// The part context's OK journals the same-radius option; the shape context's writes no line of
+// its own, so the option is added.
 void QARPrtModifyAutoFilletCommand::JournalWhatIsKept() {
+  const QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)};
+  if (!journal) return;
   if (GetContextType() == 0)
-    if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalRoundRadiusActivation();
+    journal->JournalRoundRadiusActivation();
+  else
+    journal->JournalSameRadius();
 }
 
 bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {

@@ -5,6 +5,7 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "interfaces/QARIAutoFilletAuto.h"
 #include "notifications/QARPrtNotifications.h"
 
 void QARPrtModifyAutoFilletCommand::MakeArrow() {
@@ -26,8 +27,10 @@ void QARPrtModifyAutoFilletCommand::CreateArrow() {
 
 void QARPrtModifyAutoFilletCommand::OnReverse(QARCommand*, QARNotification*, void*) {
   if (feature_) {
+    // No line of the command's own gives the side: each inversion is journaled as it is made.
     const int side = feature_->GetMaterialSide();
-    if (side == 0 || side == 1) feature_->SetMaterialSide(1 - side);
+    if ((side == 0 || side == 1) && SUCCEEDED(feature_->SetMaterialSide(1 - side)))
+      if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalMaterialSide();
   }
   if (arrow_) arrow_->UpdatePosition();
   if (panel_) panel_->UpdateButtons(1);

@@ -28,5 +28,9 @@ class QARIAutoFilletAuto : public QARBaseUnknown {
   virtual void JournalSupportSurface(const QARISpecObject_var& element) = 0;
   // Whether the threshold is taken into account, which a replay needs as much as the threshold.
   virtual void JournalThresholdActivation() = 0;
+  // The same-radius flag kept at the end of the shape context's command, and the material side
+  // at each inversion, which no line of the shape context gives.
+  virtual void JournalSameRadius() = 0;
+  virtual void JournalMaterialSide() = 0;
 };
 using QARIAutoFilletAuto_var = QARHandle<QARIAutoFilletAuto>;

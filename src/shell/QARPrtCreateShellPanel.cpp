@@ -26,23 +26,8 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShellPanel, QARPrtDialog, TypeOfClass_Implem
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x40100;
-constexpr QARDlgStyle kFieldStyle = 0xc0000;
-constexpr QARDlgStyle kTableStyle = 0x80000;
 constexpr int kTableLines = 4;
-constexpr QARDlgStyle kLabelStyle = 0x100000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
-constexpr int kEditorBinding = 10000;
 constexpr const char* kRecordName = "PartShell_TQZVersion";
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
-
-QARQvoParamFrame* EditorOf(QARDlgFrame* parent, const char* name, const QARIQvoParm_var& parameter) {
-  return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, "");
-}
 
 // The shell command the panel acts on directly: the current definition command when it is one.
 QARPrtModifyShellCom* ShellCommand() { return dynamic_cast<QARPrtModifyShellCom*>(QARPrtModifyCmd::GetCurrent()); }
@@ -53,11 +38,10 @@ double StoredValue(const QARIQvoParm_var& parameter, double otherwise) {
 
 }  // namespace
 
-QARPrtCreateShellPanel::QARPrtCreateShellPanel(const QARString& name, int moreFlag)
-    : QARPrtDialog(name, kPanelStyle, moreFlag, 0), listLayout_(IsShellLevelGranted(2)) {
+QARPrtCreateShellPanel::QARPrtCreateShellPanel(const QARString& name, int moreFlag) : ThickeningPanel(name, moreFlag) {
+  listLayout_ = IsShellLevelGranted(2);
   if (!listLayout_ && moreFlag != 0) deviationParent_ = GetMoreFrame();
   SetTitle(Text("ShellTitle", "Shell Definition"));
-  SetDefaultButton(kDefaultButton);
   if (name == "ShellPanelVolume") SetContext(4);
 }
 
@@ -70,19 +54,27 @@ QARString QARPrtCreateShellPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtCreateShellPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
-bool QARPrtCreateShellPanel::IsShellLevelGranted(int level) {
-  if (!QARPrtRecordServices::IsInRecordMode()) return true;
-  QARPrtRecordServices::SetRecordLevel(kRecordName, 2);
-  return QARPrtRecordServices::IsLevelGranted(kRecordName, level);
-}
+bool QARPrtCreateShellPanel::IsShellLevelGranted(int level) { return IsRecordLevelGranted(kRecordName, 2, level); }
 
 void QARPrtCreateShellPanel::Journal(const char* method, int value) const {
   JournalOption(feature_, OrvekShell::ClassName(), OrvekShell_var(feature_).get(), method, value);
 }
 
-QARUnicodeString QARPrtCreateShellPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+QARListValQARISpecObject_var QARPrtCreateShellPanel::OtherFaces() const {
+  const QARIShell_var shell = Shell();
+  return shell ? shell->GetOtherThicknessFaces() : QARListValQARISpecObject_var();
+}
+
+std::vector<QARIQvoParm_var> QARPrtCreateShellPanel::FaceAndThicknesses(int row, QARISpecObject_var& face) const {
+  QARIQvoParm_var inside;
+  QARIQvoParm_var outside;
+  if (const QARIShell_var shell = Shell()) shell->GetFaceAndThicknessParameters(row, face, inside, outside);
+  return {inside, outside};
+}
+
+QARIQvoParm_var QARPrtCreateShellPanel::MaximumDeviation() const {
+  const QARIShell_var shell = Shell();
+  return shell ? shell->GetMaximumDeviationParameter() : QARIQvoParm_var();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -130,10 +122,7 @@ void QARPrtCreateShellPanel::Build() {
   if (listLayout_) {
     BuildOtherThicknessFrame();
   } else {
-    new QARDlgLabel(main, "_LabObjectMultiThickFace", kLabelStyle);
-    otherFaces_ = new QARZVNUISelectorMulti(main, "ObjectMultiThickFrame", kFieldStyle);
-    otherFaces_->SetContextualItem("QARZVNRemoveMenu", "");
-    otherFaces_->SetTitle(Text("FrmRoot.FrmMain.ObjectMultiThickFrame.Title", "Faces with different thickness"));
+    BuildOlderOtherFacesField(Text("FrmRoot.FrmMain.ObjectMultiThickFrame.Title", "Faces with different thickness"));
   }
   if (GetContextType() == 4) {
     new QARDlgLabel(main, listLayout_ ? "LabSupObjectFace2" : "LabSupObjectFace", kLabelStyle);
@@ -154,20 +143,18 @@ void QARPrtCreateShellPanel::Build() {
 // The list layout's frame of the faces with other thicknesses: the current row's face and its
 // two thicknesses, the table of every such face and the buttons that act on the current row.
 void QARPrtCreateShellPanel::BuildOtherThicknessFrame() {
-  new QARDlgLabel(otherFrame_, "LabObjectMultiThickFace", kLabelStyle);
-  otherFace_ = new QARZVNUISelector(otherFrame_, "ObjectMultiThickFrame", kFieldStyle);
-  otherFace_->SetContextualItem("QARZVNRemoveMenu", "");
+  BuildOtherFaceField(otherFrame_, kFieldStyle);
   otherInside_ = EditorOf(otherFrame_, "ShellIntMultiOffset", temporaryInside_);
   new QARDlgLabel(otherFrame_, "LabMultiIntOffsetValue", kLabelStyle);
   otherOutside_ = EditorOf(otherFrame_, "ShellExtMultiOffset", temporaryOutside_);
   new QARDlgLabel(otherFrame_, "LabMultiExtOffsetValue", kLabelStyle);
+  otherEditors_ = {otherInside_, otherOutside_};
   table_ = std::make_unique<OtherThicknessList>(
-      otherFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
+      otherFrame_, Texts(),
       std::vector<OtherThicknessList::Column>{
           {"No.", 2}, {"Faces", 10}, {"Inside Thickness", 8}, {"Ouside Thickness", 8}},
       kTableLines, kTableStyle);
-  removeFace_ = new QARDlgPushButton(otherFrame_, "RemoveFaceBtn");
-  replaceFace_ = new QARDlgPushButton(otherFrame_, "ReplaceFaceBtn");
+  BuildRowButtons(otherFrame_);
 }
 
 void QARPrtCreateShellPanel::Subscribe() {
@@ -179,26 +166,7 @@ void QARPrtCreateShellPanel::Subscribe() {
   AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveFaceToRemove, nullptr);
   AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceFaceToRemove, nullptr);
   AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed, nullptr);
-  if (otherFaces_) {
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                             nullptr);
-    AddAnalyseNotificationCB(otherFaces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                             &P::OnOtherFacesFieldSelected, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveOtherFace, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceOtherFace, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed,
-                             nullptr);
-  }
-  if (otherFace_) {
-    AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                             nullptr);
-    AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
-                             nullptr);
-    AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
-                             nullptr);
-    AddAnalyseNotificationCB(table_->List(), QARDlgMultiList::GetListSelectNotification(),
-                             &P::OnOtherFacesFieldSelected, nullptr);
-  }
+  SubscribeOtherFaces(static_cast<QARNotificationMethod>(&P::OnSelectorListClosed));
   if (reset_)
     AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
                              nullptr);
@@ -238,13 +206,7 @@ void QARPrtCreateShellPanel::UpdateSmoothingFrame() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtCreateShellPanel::UpdateFacesToRemove(const QARUnicodeString&) {
   const QARIShell_var shell = Shell();
-  if (!faces_ || !shell) return;
-  const QARListValQARISpecObject_var faces = shell->GetFacesToRemove();
-  faces_->RemoveAllFeatures();
-  for (int i = 1; i <= faces.Size(); ++i) faces_->AddFeature(faces[i], "");
-  if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], faces_);
-  faces_->SetSelect();
-  UpdateDim();
+  if (faces_ && shell) FillFacesField(faces_, shell->GetFacesToRemove());
 }
 
 void QARPrtCreateShellPanel::SetFacesToRemove(const QARUnicodeString& kind) { UpdateFacesToRemove(kind); }
@@ -253,28 +215,14 @@ void QARPrtCreateShellPanel::UpdateOtherFaces() {
   const QARIShell_var shell = Shell();
   if (!shell) return;
   if (otherFaces_) {
-    const QARListValQARISpecObject_var faces = shell->GetOtherThicknessFaces();
-    otherFaces_->RemoveAllFeatures();
-    for (int i = 1; i <= faces.Size(); ++i) otherFaces_->AddFeature(faces[i], "");
-    if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], otherFaces_);
-    otherFaces_->SetSelect();
-    UpdateDim();
+    FillFacesField(otherFaces_, shell->GetOtherThicknessFaces());
     return;
   }
   if (!otherFace_) return;
-  const int count = shell->GetOtherThicknessFacesCount();
-  table_->Fill(shell->GetOtherThicknessFaces());
-  UpdateThicknessColumns(1, 0);
-  currentRow_ = count;
-  ManageParmCallbacks(false);
+  const int count = RefillTable();
   if (count == 1) SetThickness(0);
   if (count > 0) {
-    QARISpecObject_var face;
-    QARIQvoParm_var inside;
-    QARIQvoParm_var outside;
-    shell->GetFaceAndThicknessParameters(count, face, inside, outside);
-    otherFace_->SetFeature(face.get(), "");
-    BindOtherEditors(inside, outside);
+    ShowRow(count, false);
     ManageParmCallbacks(true);
     ActivateOtherFacesField();
   }
@@ -282,45 +230,14 @@ void QARPrtCreateShellPanel::UpdateOtherFaces() {
   UpdateDim();
 }
 
-// Mode 1 writes the thicknesses of every row, mode 2 those of the row given.
-void QARPrtCreateShellPanel::UpdateThicknessColumns(int mode, int row) {
-  const QARIShell_var shell = Shell();
-  if (!table_ || !shell) return;
-  const int count = shell->GetOtherThicknessFacesCount();
-  for (int r = mode == 1 ? 1 : row; r >= 1 && r <= count; ++r) {
-    QARISpecObject_var face;
-    QARIQvoParm_var inside;
-    QARIQvoParm_var outside;
-    shell->GetFaceAndThicknessParameters(r, face, inside, outside);
-    table_->RewriteThicknesses(r, {inside, outside});
-    if (mode != 1) break;
-  }
-  UpdateDim();
-}
-
 // The table is refilled from the shell, which no longer holds the face: its row goes, whatever
 // name it showed, and the last remaining row becomes current; the temporary parameters stand in
 // again when none is left.
-void QARPrtCreateShellPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_var&) {
-  const QARIShell_var shell = Shell();
-  if (shell && otherFaces_) {
-    UpdateOtherFaces();
-    return;
-  }
-  if (!shell || !otherFace_) return;
-  if (shell->GetOtherThicknessFacesCount() > 0) {
-    UpdateOtherFaces();
-    return;
-  }
-  table_->Fill(QARListValQARISpecObject_var());
-  ManageParmCallbacks(false);
+void QARPrtCreateShellPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_var&) { ShowOtherFacesAfterWithdrawal(); }
+
+void QARPrtCreateShellPanel::StandInTemporaryThicknesses() {
   SetThickness(1);
-  otherFace_->SetFeature(nullptr, "");
-  BindOtherEditors(temporaryInside_, temporaryOutside_);
-  ManageParmCallbacks(true);
-  currentRow_ = -1;
-  SetRowButtonsSensitivity(false);
-  UpdateDim();
+  BindOtherEditors({temporaryInside_, temporaryOutside_});
 }
 
 // The older layout's one pair of editors edits the default thicknesses or those of a face.
@@ -334,11 +251,6 @@ void QARPrtCreateShellPanel::SetThicknessEditorsParm(const QARIQvoParm_var& insi
   if (outsideLabel_)
     outsideLabel_->SetTitle(isDefault != 0 ? Text("ShellExtOffset", "Default External Thickness :")
                                            : Text("OtherExtThickness", "Other External Thickness :"));
-}
-
-void QARPrtCreateShellPanel::BindOtherEditors(const QARIQvoParm_var& inside, const QARIQvoParm_var& outside) {
-  if (otherInside_) otherInside_->SetParameter(inside, kEditorBinding);
-  if (otherOutside_) otherOutside_->SetParameter(outside, kEditorBinding);
 }
 
 void QARPrtCreateShellPanel::SetRowButtonsSensitivity(bool sensitive) {
@@ -358,16 +270,6 @@ void QARPrtCreateShellPanel::ClearOtherFacesSelection() {
 void QARPrtCreateShellPanel::ClearOtherFacesFieldAndRows() {
   ClearOtherFacesSelection();
   if (table_) table_->ClearSelection();
-}
-
-void QARPrtCreateShellPanel::SetOtherFacesSelectedLine(int row) {
-  if (table_) table_->SelectOnly(row);
-}
-
-void QARPrtCreateShellPanel::GetSelectedOtherFaceRows(QARRawCollint& rows) const {
-  rows.RemoveAll();
-  if (table_)
-    for (int row : table_->SelectedRows()) rows.Append(row);
 }
 
 void QARPrtCreateShellPanel::ActivateOtherFacesField() {
@@ -392,10 +294,6 @@ void QARPrtCreateShellPanel::GetOtherFaceCurrentThickness(double& inside, double
 
 int QARPrtCreateShellPanel::GetConstantThicknessState() const { return smoothing_.ConstantThicknessState(); }
 
-int QARPrtCreateShellPanel::GetResetIgnoredFacesState() const {
-  return reset_ && reset_->GetState() == QARDlgCheck ? 1 : 0;
-}
-
 void QARPrtCreateShellPanel::SetSupportSelectorContent(const QARISpecObject_var& support, int lock) {
   if (!support_) return;
   support_->SetFeature(support.get(), "");
@@ -414,23 +312,6 @@ void QARPrtCreateShellPanel::SetThickness(int create) {
   temporaryOutside_ = nullptr;
 }
 
-void QARPrtCreateShellPanel::ManageParmCallbacks(bool subscribe) {
-  if (!subscribe) {
-    callbacks_.RemoveAll();
-    return;
-  }
-  const QARIShell_var shell = Shell();
-  if (!shell || !callbacks_.IsEmpty()) return;
-  QARISpecObject_var none;
-  QARIQvoParm_var inside;
-  QARIQvoParm_var outside;
-  shell->GetFaceAndThicknessParameters(0, none, inside, outside);
-  for (const QARIQvoParm_var& parameter : {inside, outside, shell->GetMaximumDeviationParameter()})
-    callbacks_.Add(parameter, [this] { OnThicknessParmChanged(); });
-  for (QARQvoParamFrame* editor : {otherInside_, otherOutside_})
-    if (editor) callbacks_.Add(editor->GetParameter(), [this] { OnOtherThicknessParmChanged(); });
-}
-
 // Every pair is checked: the default pair and each other-thickness face's, each failing test
 // showing its own error.
 void QARPrtCreateShellPanel::CheckThicknessValues() {
@@ -445,30 +326,6 @@ void QARPrtCreateShellPanel::OnFacesToRemoveFieldSelected(QARCommand*, QARNotifi
   ActivateFacesToRemoveField();
   ClearOtherFacesFieldAndRows();
   SetRowButtonsSensitivity(false);
-}
-
-void QARPrtCreateShellPanel::OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtReference2Notification());
-  if (table_) OnOtherFaceRowSelected();
-  ActivateOtherFacesField();
-}
-
-// One row chosen in the table becomes the current row: the face field and the two editors show
-// that face and its thicknesses.
-void QARPrtCreateShellPanel::OnOtherFaceRowSelected() {
-  const QARIShell_var shell = Shell();
-  const std::vector<int> rows = table_->SelectedRows();
-  if (!shell || rows.size() != 1) return;
-  currentRow_ = rows.front();
-  ManageParmCallbacks(false);
-  QARISpecObject_var face;
-  QARIQvoParm_var inside;
-  QARIQvoParm_var outside;
-  shell->GetFaceAndThicknessParameters(currentRow_, face, inside, outside);
-  otherFace_->SetFeature(face.get(), "");
-  BindOtherEditors(inside, outside);
-  ManageParmCallbacks(true);
-  _Send(new QARPrtSelectElementNotification());
 }
 
 void QARPrtCreateShellPanel::OnRemoveFaceToRemove(QARCommand*, QARNotification* notification, void*) {
@@ -560,7 +417,7 @@ void QARPrtCreateShellPanel::OnOtherThicknessParmChanged() {
   if (otherFace_ && !otherFace_->IsSelected()) _Send(new QARPrtReference2Notification());
   const QARIShell_var shell = Shell();
   if (shell && currentRow_ < 1) currentRow_ = shell->GetOtherThicknessFacesCount();
-  UpdateThicknessColumns(2, currentRow_);
+  RewriteThicknessColumns(2, currentRow_);
   ActivateOtherFacesField();
   UpdateDim();
 }

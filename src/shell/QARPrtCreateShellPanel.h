@@ -8,22 +8,12 @@
 // editors between the default thicknesses and the last face picked.
 #pragma once
 
-#include <memory>
-
-#include "framework/panels/QARPrtDialog.h"
 #include "qar/features/shell.h"
-#include "thickening/OtherThicknessList.h"
-#include "thickening/ParameterCallbacks.h"
-#include "thickening/SmoothingControls.h"
+#include "thickening/ThickeningPanel.h"
 
-class QARDlgCheckButton;
 class QARDlgLabel;
-class QARDlgPushButton;
-class QARQvoParamFrame;
-class QARZVNUISelector;
-class QARZVNUISelectorMulti;
 
-class QARPrtCreateShellPanel : public QARPrtDialog {
+class QARPrtCreateShellPanel : public ThickeningPanel {
   QAR_DECLARE_CLASS(QARPrtCreateShellPanel)
  public:
   QARPrtCreateShellPanel(const QARString& name, int moreFlag);
@@ -34,18 +24,15 @@ class QARPrtCreateShellPanel : public QARPrtDialog {
   void ShowPanel();
   void UpdateFacesToRemove(const QARUnicodeString& kind);
   void SetFacesToRemove(const QARUnicodeString& kind);
-  void UpdateOtherFaces();
+  void UpdateOtherFaces() override;
   void RemoveOtherFaceInMultiTable(const QARISpecObject_var& face);
   void SetThicknessEditorsParm(const QARIQvoParm_var& inside, const QARIQvoParm_var& outside, const int& isDefault);
   void ClearFacesToRemoveSelection();
   void ClearOtherFacesSelection();
   void ClearOtherFacesFieldAndRows();
   void ActivateFacesToRemoveField();
-  void SetOtherFacesSelectedLine(int row);
-  void GetSelectedOtherFaceRows(QARRawCollint& rows) const;
   void GetOtherFaceCurrentThickness(double& inside, double& outside) const;
   int GetConstantThicknessState() const;
-  int GetResetIgnoredFacesState() const;
   void SetSupportSelectorContent(const QARISpecObject_var& support, int lock);
   static bool IsShellLevelGranted(int level);
 
@@ -55,57 +42,42 @@ class QARPrtCreateShellPanel : public QARPrtDialog {
   void Subscribe();
   void UpdateSmoothingFrame();
   void SetThickness(int create);
-  void ManageParmCallbacks(bool subscribe);
   void CheckThicknessValues();
-  void UpdateThicknessColumns(int mode, int row);
-  void OnOtherFaceRowSelected();
   // The other-thickness field becomes the active one, with the current row chosen in the table.
-  void ActivateOtherFacesField();
-  void BindOtherEditors(const QARIQvoParm_var& inside, const QARIQvoParm_var& outside);
-  void SetRowButtonsSensitivity(bool sensitive);
-  QARUnicodeString Text(const char* key, const char* otherwise) const;
+  void ActivateOtherFacesField() override;
+  void SetRowButtonsSensitivity(bool sensitive) override;
+  void StandInTemporaryThicknesses() override;
+  QARListValQARISpecObject_var OtherFaces() const override;
+  std::vector<QARIQvoParm_var> FaceAndThicknesses(int row, QARISpecObject_var& face) const override;
+  QARIQvoParm_var MaximumDeviation() const override;
   // The option's journal entry (beyond what the shell records: the options are written here).
   void Journal(const char* method, int value) const;
   QARIShell_var Shell() const { return QARIShell_var(feature_); }
 
   void OnFacesToRemoveFieldSelected(QARCommand*, QARNotification*, void*);
-  void OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*);
   void OnRemoveFaceToRemove(QARCommand*, QARNotification*, void*);
   void OnReplaceFaceToRemove(QARCommand*, QARNotification*, void*);
   void OnSelectorListClosed(QARCommand*, QARNotification*, void*);
-  void OnRemoveOtherFace(QARCommand*, QARNotification*, void*);
-  void OnReplaceOtherFace(QARCommand*, QARNotification*, void*);
+  void OnRemoveOtherFace(QARCommand*, QARNotification*, void*) override;
+  void OnReplaceOtherFace(QARCommand*, QARNotification*, void*) override;
   void OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*);
   void OnSmoothingModeSelected(QARCommand*, QARNotification*, void*);
   void OnConstantThicknessChanged(QARCommand*, QARNotification*, void*);
   void OnRegularizationChanged(QARCommand*, QARNotification*, void*);
-  void OnThicknessParmChanged();
-  void OnOtherThicknessParmChanged();
+  void OnThicknessParmChanged() override;
+  void OnOtherThicknessParmChanged() override;
 
-  QARISpecObject_var feature_;
-  bool listLayout_ = true;
-  QARDlgFrame* deviationParent_ = nullptr;
-  int currentRow_ = -1;
   QARIQvoParm_var temporaryInside_;
   QARIQvoParm_var temporaryOutside_;
-  ParameterCallbacks callbacks_;
-  SmoothingControls smoothing_;
 
   QARDlgFrame* defaultFrame_ = nullptr;
   QARDlgFrame* otherFrame_ = nullptr;
   QARDlgFrame* deviationFrame_ = nullptr;
-  QARDlgCheckButton* reset_ = nullptr;
-  QARZVNUISelectorMulti* faces_ = nullptr;
   QARDlgLabel* insideLabel_ = nullptr;
   QARDlgLabel* outsideLabel_ = nullptr;
   QARQvoParamFrame* inside_ = nullptr;
   QARQvoParamFrame* outside_ = nullptr;
-  QARZVNUISelectorMulti* otherFaces_ = nullptr;
-  QARZVNUISelector* otherFace_ = nullptr;
-  std::unique_ptr<OtherThicknessList> table_;
   QARQvoParamFrame* otherInside_ = nullptr;
   QARQvoParamFrame* otherOutside_ = nullptr;
-  QARDlgPushButton* removeFace_ = nullptr;
-  QARDlgPushButton* replaceFace_ = nullptr;
   QARZVNUISelector* support_ = nullptr;
 };

@@ -84,15 +84,11 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
 QARPrtModifyShellCom::~QARPrtModifyShellCom() {
   EmptyISO();
   RemoveIndicators();
-  if (panel_) panel_->RequestDelayedDestruction();
+  ReleasePanels(panel_, vidPanel_);
   panel_ = nullptr;
-  parmCallbacks_.RemoveAll();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
   vidPanel_ = nullptr;
   widget_ = nullptr;
+  parmCallbacks_.RemoveAll();
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_),
                  reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &rsurPanelAgent_, &multiThickPanelAgent_,
@@ -148,25 +144,23 @@ void QARPrtModifyShellCom::BuildGraph() {
   if (!shell_) AddTransition(GetInitialPanelState("InitialState"), GetCancelState());
 }
 
-QARDialogState* QARPrtModifyShellCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
-  QARDialogState* state = AddPanelState(name);
-  AddAgents(state, agents);
-  return state;
-}
-
 void QARPrtModifyShellCom::MakeStatesAndTransitions() {
   using C = QARPrtModifyShellCom;
   QARDialogState* initial = GetInitialPanelState("InitialState");
   // The panel's field notification, given before the first state, is what leaves it.
   initial->AddDialogAgent(rsurPanelAgent_);
-  intermediateState_ = MakeState("IntermediateState", {rsurPanelAgent_, multiThickPanelAgent_, resetPanelAgent_,
-                                                       dimensionAgent_, volumePanelAgent_});
-  secondState_ = MakeState("SecondState", {faceAgent_, multiThickPanelAgent_, resetPanelAgent_, dimensionAgent_,
-                                           clearFacesAgent_, tanPropAgent_, volumePanelAgent_});
-  thirdState_ = MakeState("ThirdState", {multiThickFaceAgent_, rsurPanelAgent_, resetPanelAgent_, dimensionAgent_,
-                                         clearOtherFacesAgent_, selectRowAgent_, tanPropAgent_, volumePanelAgent_});
+  intermediateState_ = AddStateWithAgents(
+      this, "IntermediateState",
+      {rsurPanelAgent_, multiThickPanelAgent_, resetPanelAgent_, dimensionAgent_, volumePanelAgent_});
+  secondState_ = AddStateWithAgents(this, "SecondState",
+                                    {faceAgent_, multiThickPanelAgent_, resetPanelAgent_, dimensionAgent_,
+                                     clearFacesAgent_, tanPropAgent_, volumePanelAgent_});
+  thirdState_ = AddStateWithAgents(this, "ThirdState",
+                                   {multiThickFaceAgent_, rsurPanelAgent_, resetPanelAgent_, dimensionAgent_,
+                                    clearOtherFacesAgent_, selectRowAgent_, tanPropAgent_, volumePanelAgent_});
   if (IsInVolumeContext())
-    supportState_ = MakeState("SupportVolume", {rsurPanelAgent_, multiThickPanelAgent_, volumeImportAgent_});
+    supportState_ =
+        AddStateWithAgents(this, "SupportVolume", {rsurPanelAgent_, multiThickPanelAgent_, volumeImportAgent_});
   intermediateState_->SetEnterAction(Action(&C::EnterIntermediateState));
 
   auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };

@@ -54,7 +54,6 @@ class QARPrtModifyShellCom : public QARPrtModifyCmd {
  private:
   void Construct(int created, bool volume, QARAgentBehavior volumeBehavior);
   void MakeStatesAndTransitions();
-  QARDialogState* MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents);
 
   // Graph actions and conditions.
   bool TakePreselectionAction(void* data);

@@ -27,6 +27,7 @@
 #include "thickening/ExtractedGeometrySet.h"
 #include "thickening/OptionJournal.h"
 #include "thickening/PropagatedFaces.h"
+#include "thickening/ThicknessDimensions.h"
 
 namespace {
 
@@ -228,25 +229,15 @@ void QARPrtModifyShellCom::RemoveFaceDimensions(const QARISpecObject_var& face) 
 }
 
 bool QARPrtModifyShellCom::SelectDimensionAction(void*) {
-  try {
-    QARPathElement* path = dimensionAgent_->GetValue();
-    QARBaseUnknown* element = path ? path->FindElement(QARIDimCst::ClassId()) : nullptr;
-    if (const QARIDimCst_var dimension{element}) {
-      const QARIQvoParm_var parameter(dimension->GetConstrainedParameter().get());
-      ShowThicknessParameters(1, parameter);
-      if (panel_) {
-        panel_->ClearFacesToRemoveSelection();
-        panel_->ClearOtherFacesFieldAndRows();
-      }
-      if (panel_ && newLayout_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
-      ShowDimensionRowInWidget(parameter);
+  TakePickedDimension(this, dimensionAgent_, [this](const QARIQvoParm_var& parameter) {
+    ShowThicknessParameters(1, parameter);
+    if (panel_) {
+      panel_->ClearFacesToRemoveSelection();
+      panel_->ClearOtherFacesFieldAndRows();
     }
-  } catch (QARError* error) {
-    dimensionAgent_->InitializeAcquisition();
-    ManageError(error);
-    return true;
-  }
-  dimensionAgent_->InitializeAcquisition();
+    if (panel_ && newLayout_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
+    ShowDimensionRowInWidget(parameter);
+  });
   return true;
 }
 
@@ -268,24 +259,20 @@ int QARPrtModifyShellCom::OtherFaceRowOf(const QARIQvoParm_var& parameter) const
 bool QARPrtModifyShellCom::SelectOtherThicknessRowsAction(void*) {
   selectRowAgent_->InitializeAcquisition();
   const QARIShell_var shell(shell_);
-  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
   if (!shell || !panel_) return true;
   ForgetHighlightedDimensions();
-  QARHSO* hso = GetHSO();
-  if (hso) hso->Empty();
   QARRawCollint rows;
   panel_->GetSelectedOtherFaceRows(rows);
-  for (int i = 1; i <= rows.Size(); ++i) {
-    QARISpecObject_var face;
-    QARIQvoParm_var inside;
-    QARIQvoParm_var outside;
-    if (FAILED(shell->GetFaceAndThicknessParameters(rows[i], face, inside, outside))) continue;
-    QARPathElement* dimension = nullptr;
-    if (!provider || FAILED(provider->GetDimension(shell_, inside ? inside : outside, &dimension)) || !dimension)
-      continue;
-    highlightedDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
-    if (hso) hso->AddElement(dimension);
-  }
+  HighlightRowDimensions(
+      QARISpecObject_var(GetPart()), shell_, GetHSO(), rows,
+      [&shell](int row) {
+        QARISpecObject_var face;
+        QARIQvoParm_var inside;
+        QARIQvoParm_var outside;
+        if (FAILED(shell->GetFaceAndThicknessParameters(row, face, inside, outside))) return QARIQvoParm_var();
+        return inside ? inside : outside;
+      },
+      highlightedDimensions_);
   return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/dialog.h"
+#include "qar/mmui.h"
 #include "qar/statecommand.h"
+#include "qar/widgets.h"
 
 namespace {
 
@@ -42,4 +45,18 @@ void ReleaseAgents(std::initializer_list<QARDialogAgent**> agents) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
+}
+
+QARDialogState* AddStateWithAgents(QARMMUIPanelStateCmd* command, const char* name,
+                                   std::initializer_list<QARDialogAgent*> agents) {
+  QARDialogState* state = command->AddPanelState(name);
+  AddAgents(state, agents);
+  return state;
+}
+
+void ReleasePanels(QARDlgDialog* panel, QARVidFraDialog* vidPanel) {
+  if (panel) panel->RequestDelayedDestruction();
+  if (!vidPanel) return;
+  vidPanel->SetVisibleFlag(0);
+  vidPanel->RequestDelayedDestruction();
 }

@@ -1,6 +1,7 @@
 // The agents the shell and thickness definition commands make alike: the pick of a face, the pick
 // of a thickness dimension in the viewer, the dialog agent of a panel notification from any
-// sender, a state holding a set of agents, and their release when the command goes.
+// sender, a state holding a set of agents, and their release and that of the panels when the
+// command goes.
 #pragma once
 
 #include <initializer_list>
@@ -9,7 +10,10 @@
 
 class QARDialogAgent;
 class QARDialogState;
+class QARDlgDialog;
+class QARMMUIPanelStateCmd;
 class QARPathElementAgent;
+class QARVidFraDialog;
 
 // A path-element agent that takes picked faces (restricted surfaces).
 QARPathElementAgent* NewFaceAgent(const char* name);
@@ -19,5 +23,11 @@ QARPathElementAgent* NewDimensionAgent();
 QARDialogAgent* NewPanelAgent(const char* name, const char* notification);
 // Adds the agents that exist to the state.
 void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
+// A new panel state of command holding the agents that exist.
+QARDialogState* AddStateWithAgents(QARMMUIPanelStateCmd* command, const char* name,
+                                   std::initializer_list<QARDialogAgent*> agents);
 // Hands each agent that exists to delayed destruction and forgets it.
 void ReleaseAgents(std::initializer_list<QARDialogAgent**> agents);
+// The classic panel and the widget panel destroyed at the engine's next turn, the widget panel
+// hidden first; either may be null.
+void ReleasePanels(QARDlgDialog* panel, QARVidFraDialog* vidPanel);

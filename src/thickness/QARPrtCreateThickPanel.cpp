@@ -27,22 +27,11 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateThickPanel, QARPrtDialog, TypeOfClass_Implem
 
 namespace {
 
-constexpr QARDlgStyle kPanelStyle = 0x40100;
-constexpr QARDlgStyle kFieldStyle = 0xc0000;
 constexpr QARDlgStyle kSingleFieldStyle = 0x80000;
-constexpr QARDlgStyle kLabelStyle = 0x100000;
-constexpr QARDlgStyle kDefaultButton = 0x400;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
-constexpr int kEditorBinding = 10000;
 constexpr int kFullTableLevel = 110;
-constexpr QARDlgStyle kTableStyle = 0x80000;
 // The full table's list, of which the user selects several rows.
 constexpr QARDlgStyle kFullTableListStyle = 0xc0000;
 constexpr const char* kRecordName = "PartThickness_TQZVersion";
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 QARPrtModifyThickCom* ThickCommand() { return dynamic_cast<QARPrtModifyThickCom*>(QARPrtModifyCmd::GetCurrent()); }
 
@@ -54,7 +43,8 @@ short ThicknessLevel(const QARISpecObject_var& feature) {
 }  // namespace
 
 QARPrtCreateThickPanel::QARPrtCreateThickPanel(const QARString& name, int contextCode, int moreFlag)
-    : QARPrtDialog(name, kPanelStyle, moreFlag, 0) {
+    : ThickeningPanel(name, moreFlag) {
+  rowChoiceDropsLabel_ = true;
   SetContext(contextCode);
   if (QARPrtRecordServices::IsInRecordMode()) {
     QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
@@ -63,7 +53,6 @@ QARPrtCreateThickPanel::QARPrtCreateThickPanel(const QARString& name, int contex
   }
   if (!listLayout_ && moreFlag != 0) deviationParent_ = GetMoreFrame();
   SetTitle(Text("ThicknessTitle", "Thickness Definition"));
-  SetDefaultButton(kDefaultButton);
 }
 
 QARPrtCreateThickPanel::~QARPrtCreateThickPanel() {
@@ -75,19 +64,26 @@ QARString QARPrtCreateThickPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtCreateThickPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
-bool QARPrtCreateThickPanel::IsThickLevelGranted(int level) {
-  if (!QARPrtRecordServices::IsInRecordMode()) return true;
-  QARPrtRecordServices::SetRecordLevel(kRecordName, 3);
-  return QARPrtRecordServices::IsLevelGranted(kRecordName, level);
-}
+bool QARPrtCreateThickPanel::IsThickLevelGranted(int level) { return IsRecordLevelGranted(kRecordName, 3, level); }
 
 void QARPrtCreateThickPanel::Journal(const char* method, int value) const {
   JournalOption(feature_, OrvekThickness::ClassName(), OrvekThickness_var(feature_).get(), method, value);
 }
 
-QARUnicodeString QARPrtCreateThickPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+QARListValQARISpecObject_var QARPrtCreateThickPanel::OtherFaces() const {
+  const QARIThick_var thick = Thick();
+  return thick ? thick->GetOtherThicknessFaces() : QARListValQARISpecObject_var();
+}
+
+std::vector<QARIQvoParm_var> QARPrtCreateThickPanel::FaceAndThicknesses(int row, QARISpecObject_var& face) const {
+  QARIQvoParm_var parameter;
+  if (const QARIThick_var thick = Thick()) thick->GetFaceAndThicknessParameter(row, face, parameter);
+  return {parameter};
+}
+
+QARIQvoParm_var QARPrtCreateThickPanel::MaximumDeviation() const {
+  const QARIThick_var thick = Thick();
+  return thick ? thick->GetMaximumDeviationParameter() : QARIQvoParm_var();
 }
 
 void QARPrtCreateThickPanel::SetFeature(const QARISpecObject_var& feature) {
@@ -143,10 +139,7 @@ void QARPrtCreateThickPanel::BuildOlderLayout(const QARIQvoParm_var& defaultThic
   faces_ = new QARZVNUISelectorMulti(main, "ObjectFrame", kFieldStyle);
   faces_->SetContextualItem("QARZVNRemoveMenu", "");
   faces_->SetTitle(Text("DefaultThicknessFace", "Default Thickness Faces"));
-  new QARDlgLabel(main, "_LabObjectMultiThickFace", kLabelStyle);
-  otherFaces_ = new QARZVNUISelectorMulti(main, "ObjectMultiThickFrame", kFieldStyle);
-  otherFaces_->SetContextualItem("QARZVNRemoveMenu", "");
-  otherFaces_->SetTitle(Text("OtherThicknessFace", "Other Thickness Faces"));
+  BuildOlderOtherFacesField(Text("OtherThicknessFace", "Other Thickness Faces"));
   UpdateDefaultFaces("");
   UpdateOtherFaces();
   if (thick->GetIgnoredFacesCount() > 0) reset_ = new QARDlgCheckButton(main, "Remove");
@@ -172,19 +165,17 @@ void QARPrtCreateThickPanel::BuildListLayout(const QARIQvoParm_var& defaultThick
   auto* otherFrame = new QARDlgFrame(main, "FrmOthThickFacesList", 0);
   otherFrame->SetTitle(
       QARMsgCatalog::BuildMessage("QARPrtCreateThickPanel", fullTable_ ? "ThicknessTitle" : "OtherThicknessTitle"));
-  new QARDlgLabel(otherFrame, "LabObjectMultiThickFace", kLabelStyle);
-  otherFace_ = new QARZVNUISelector(otherFrame, "ObjectMultiThickFrame", kSingleFieldStyle);
-  otherFace_->SetContextualItem("QARZVNRemoveMenu", "");
+  BuildOtherFaceField(otherFrame, kSingleFieldStyle);
   new QARDlgLabel(otherFrame, "LabMultiThickOffsetValue", kLabelStyle);
-  otherThickness_ = new QARQvoParamFrame(otherFrame, "MultiOffsetFrame", temporary_, kEditorStyle, "");
+  otherThickness_ = EditorOf(otherFrame, "MultiOffsetFrame", temporary_);
+  otherEditors_ = {otherThickness_};
   table_ = std::make_unique<OtherThicknessList>(
-      otherFrame, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
+      otherFrame, Texts(),
       std::vector<OtherThicknessList::Column>{
           {"No.", 2}, {"Other Thickness Faces", fullTable_ ? 13 : 12}, {"Other Thickness", 6}},
       fullTable_ ? 5 : 4, kTableStyle, fullTable_ ? kFullTableListStyle : 0);
   if (fullTable_) table_->Field()->SetContextualItem("QARZVNRemoveMenu", "");
-  removeFace_ = new QARDlgPushButton(otherFrame, "RemoveFaceBtn");
-  replaceFace_ = new QARDlgPushButton(otherFrame, "ReplaceFaceBtn");
+  BuildRowButtons(otherFrame);
   if (fullTable_) {
     applyToAll_ = new QARDlgPushButton(otherFrame, "ApplyToAll");
     applyToSelected_ = new QARDlgPushButton(otherFrame, "ApplyToSel");
@@ -218,26 +209,7 @@ void QARPrtCreateThickPanel::Subscribe() {
     AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnDefaultFacesListClosed,
                              nullptr);
   }
-  if (otherFaces_) {
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                             nullptr);
-    AddAnalyseNotificationCB(otherFaces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                             &P::OnOtherFacesFieldSelected, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveOtherFace, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceOtherFace, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnOtherFacesListClosed,
-                             nullptr);
-  }
-  if (otherFace_) {
-    AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                             nullptr);
-    AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
-                             nullptr);
-    AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
-                             nullptr);
-    AddAnalyseNotificationCB(table_->List(), QARDlgMultiList::GetListSelectNotification(),
-                             &P::OnOtherFacesFieldSelected, nullptr);
-  }
+  SubscribeOtherFaces(static_cast<QARNotificationMethod>(&P::OnOtherFacesListClosed));
   if (applyToAll_)
     AddAnalyseNotificationCB(applyToAll_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToAll, nullptr);
   if (applyToSelected_)
@@ -317,58 +289,22 @@ void QARPrtCreateThickPanel::SetRowButtonsSensitivity(bool sensitive) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtCreateThickPanel::UpdateDefaultFaces(const QARUnicodeString&) {
   const QARIThick_var thick = Thick();
-  if (!faces_ || !thick) return;
-  const QARListValQARISpecObject_var faces = thick->GetFacesToThicken();
-  faces_->RemoveAllFeatures();
-  for (int i = 1; i <= faces.Size(); ++i) faces_->AddFeature(faces[i], "");
-  if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], faces_);
-  faces_->SetSelect();
-  UpdateDim();
+  if (faces_ && thick) FillFacesField(faces_, thick->GetFacesToThicken());
 }
 
 void QARPrtCreateThickPanel::UpdateOtherFaces() {
   const QARIThick_var thick = Thick();
   if (!thick) return;
   if (otherFaces_) {
-    const QARListValQARISpecObject_var faces = thick->GetOtherThicknessFaces();
-    otherFaces_->RemoveAllFeatures();
-    for (int i = 1; i <= faces.Size(); ++i) otherFaces_->AddFeature(faces[i], "");
-    if (prt_ui_modification && faces.Size() > 0) Manage3DLabel(faces[faces.Size()], otherFaces_);
-    otherFaces_->SetSelect();
-    UpdateDim();
+    FillFacesField(otherFaces_, thick->GetOtherThicknessFaces());
     return;
   }
   if (!otherFace_) return;
-  const int count = thick->GetOtherThicknessFacesCount();
-  table_->Fill(thick->GetOtherThicknessFaces());
-  UpdateThicknessColumn(1, 0);
-  currentRow_ = count;
-  callbacks_.RemoveAll();
+  const int count = RefillTable();
   if (count == 1) ManageMultiThickQvoParmLifeCycle(0);
-  if (count > 0) {
-    QARISpecObject_var face;
-    QARIQvoParm_var parameter;
-    thick->GetFaceAndThicknessParameter(count, face, parameter);
-    otherFace_->SetFeature(face.get(), "");
-    otherThickness_->SetParameter(parameter, kEditorBinding);
-  }
+  if (count > 0) ShowRow(count, false);
   ManageParmCallbacks(true);
   ActivateField(0);
-  UpdateDim();
-}
-
-// Mode 1 writes the thickness of every row, mode 2 that of the row given.
-void QARPrtCreateThickPanel::UpdateThicknessColumn(int mode, int row) {
-  const QARIThick_var thick = Thick();
-  if (!table_ || !thick) return;
-  const int count = thick->GetOtherThicknessFacesCount();
-  for (int r = mode == 1 ? 1 : row; r >= 1 && r <= count; ++r) {
-    QARISpecObject_var face;
-    QARIQvoParm_var parameter;
-    thick->GetFaceAndThicknessParameter(r, face, parameter);
-    table_->RewriteThicknesses(r, {parameter});
-    if (mode != 1) break;
-  }
   UpdateDim();
 }
 
@@ -382,41 +318,18 @@ void QARPrtCreateThickPanel::RemoveDefaultFaceInList(const QARISpecObject_var&) 
 // name it showed (two faces may show the same), and the last remaining row becomes current; the
 // temporary thickness stands in again when none is left.
 void QARPrtCreateThickPanel::RemoveOtherFaceInMultiTable(const QARISpecObject_var&, const QARUnicodeString&) {
-  const QARIThick_var thick = Thick();
-  if (thick && otherFaces_) {
-    UpdateOtherFaces();
-    return;
-  }
-  if (!thick || !otherFace_) return;
-  if (thick->GetOtherThicknessFacesCount() > 0) {
-    UpdateOtherFaces();
-    return;
-  }
-  table_->Fill(QARListValQARISpecObject_var());
-  callbacks_.RemoveAll();
+  ShowOtherFacesAfterWithdrawal();
+}
+
+void QARPrtCreateThickPanel::StandInTemporaryThicknesses() {
   ManageMultiThickQvoParmLifeCycle(1);
-  otherFace_->SetFeature(nullptr, "");
-  otherThickness_->SetParameter(temporary_, kEditorBinding);
-  ManageParmCallbacks(true);
-  currentRow_ = -1;
-  SetRowButtonsSensitivity(false);
-  UpdateDim();
+  BindOtherEditors({temporary_});
 }
 
 void QARPrtCreateThickPanel::ClearOtherFacesSelection() {
   if (otherFaces_) otherFaces_->ClearSelect();
   if (otherFace_) otherFace_->ClearSelect();
   if (table_) table_->ClearSelection();
-}
-
-void QARPrtCreateThickPanel::SetOtherFacesSelectedLine(int row) {
-  if (table_) table_->SelectOnly(row);
-}
-
-void QARPrtCreateThickPanel::GetSelectedOtherFaceRows(QARRawCollint& rows) const {
-  rows.RemoveAll();
-  if (table_)
-    for (int row : table_->SelectedRows()) rows.Append(row);
 }
 
 // The older layout's one editor edits the default thickness or that of a face.
@@ -431,10 +344,6 @@ void QARPrtCreateThickPanel::SetThicknessEditorParm(const QARIQvoParm_var& param
 double QARPrtCreateThickPanel::GetOtherFaceCurrentThickness() const {
   const QARIQvoParm_var parameter = otherThickness_ ? otherThickness_->GetParameter() : QARIQvoParm_var();
   return parameter ? parameter->GetRealValue() : 1.0;
-}
-
-int QARPrtCreateThickPanel::GetResetIgnoredFacesState() const {
-  return reset_ && reset_->GetState() == QARDlgCheck ? 1 : 0;
 }
 
 void QARPrtCreateThickPanel::SetSupportSelectorContent(const QARISpecObject_var& support) {
@@ -462,51 +371,12 @@ void QARPrtCreateThickPanel::ManageMultiThickQvoParmLifeCycle(int create) {
   if (create == 0) temporary_ = nullptr;
 }
 
-void QARPrtCreateThickPanel::ManageParmCallbacks(bool subscribe) {
-  if (!subscribe) {
-    callbacks_.RemoveAll();
-    return;
-  }
-  const QARIThick_var thick = Thick();
-  if (!thick || !callbacks_.IsEmpty()) return;
-  QARISpecObject_var none;
-  QARIQvoParm_var thickness;
-  thick->GetFaceAndThicknessParameter(0, none, thickness);
-  for (const QARIQvoParm_var& parameter : {thickness, thick->GetMaximumDeviationParameter()})
-    callbacks_.Add(parameter, [this] { OnThicknessParmChanged(); });
-  if (otherThickness_) callbacks_.Add(otherThickness_->GetParameter(), [this] { OnOtherThicknessParmChanged(); });
-}
-
 // ---------------------------------------------------------------------------------------------
 // The user's actions
 // ---------------------------------------------------------------------------------------------
 void QARPrtCreateThickPanel::OnDefaultFacesFieldSelected(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtReference1Notification());
   ActivateField(1);
-}
-
-void QARPrtCreateThickPanel::OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*) {
-  _Send(new QARPrtReference2Notification());
-  if (table_) OnOtherFaceRowSelected();
-  ActivateField(0);
-}
-
-// One row chosen in the table becomes the current row: the face field and the editor show that
-// face and its thickness.
-void QARPrtCreateThickPanel::OnOtherFaceRowSelected() {
-  const QARIThick_var thick = Thick();
-  const std::vector<int> rows = table_->SelectedRows();
-  if (!thick || rows.size() != 1) return;
-  currentRow_ = rows.front();
-  callbacks_.RemoveAll();
-  QARISpecObject_var face;
-  QARIQvoParm_var parameter;
-  thick->GetFaceAndThicknessParameter(currentRow_, face, parameter);
-  if (face.get() != otherFace_->GetShownElement()) otherFace_->Remove3DLabel();
-  otherFace_->SetFeature(face.get(), "");
-  otherThickness_->SetParameter(parameter, kEditorBinding);
-  ManageParmCallbacks(true);
-  _Send(new QARPrtSelectElementNotification());
 }
 
 void QARPrtCreateThickPanel::OnRemoveDefaultFace(QARCommand*, QARNotification* notification, void*) {
@@ -585,7 +455,7 @@ void QARPrtCreateThickPanel::ApplyToFaces(bool selectedOnly) {
   }
   QARBaseUnknown_var sourceFace(source.get());
   command->ApplyParmToFaces(targets, rows, sourceFace, currentRow_);
-  UpdateThicknessColumn(1, 0);
+  RewriteThicknessColumns(1, 0);
   callbacks_.RemoveAll();
   ManageParmCallbacks(true);
   ActivateField(0);
@@ -652,7 +522,7 @@ void QARPrtCreateThickPanel::OnThicknessParmChanged() {
 void QARPrtCreateThickPanel::OnOtherThicknessParmChanged() {
   if (otherFace_ && !otherFace_->IsSelected()) _Send(new QARPrtReference2Notification());
   if (const QARIThick_var thick = Thick(); thick && currentRow_ < 1) currentRow_ = thick->GetOtherThicknessFacesCount();
-  UpdateThicknessColumn(2, currentRow_);
+  RewriteThicknessColumns(2, currentRow_);
   ActivateField(0);
   UpdateDim();
 }

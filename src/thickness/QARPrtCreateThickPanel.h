@@ -9,22 +9,12 @@
 // default thickness and the last face picked.
 #pragma once
 
-#include <memory>
-
-#include "framework/panels/QARPrtDialog.h"
 #include "qar/features/shell.h"
-#include "thickening/OtherThicknessList.h"
-#include "thickening/ParameterCallbacks.h"
-#include "thickening/SmoothingControls.h"
+#include "thickening/ThickeningPanel.h"
 
-class QARDlgCheckButton;
 class QARDlgLabel;
-class QARDlgPushButton;
-class QARQvoParamFrame;
-class QARZVNUISelector;
-class QARZVNUISelectorMulti;
 
-class QARPrtCreateThickPanel : public QARPrtDialog {
+class QARPrtCreateThickPanel : public ThickeningPanel {
   QAR_DECLARE_CLASS(QARPrtCreateThickPanel)
  public:
   QARPrtCreateThickPanel(const QARString& name, int contextCode, int moreFlag);
@@ -35,15 +25,12 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   void ShowPanel();
   void ActivateField(int field);
   void UpdateDefaultFaces(const QARUnicodeString& kind);
-  void UpdateOtherFaces();
+  void UpdateOtherFaces() override;
   void RemoveDefaultFaceInList(const QARISpecObject_var& face);
   void RemoveOtherFaceInMultiTable(const QARISpecObject_var& face, const QARUnicodeString& name);
   void ClearOtherFacesSelection();
   void SetThicknessEditorParm(const QARIQvoParm_var& parameter, const int& isDefault);
   double GetOtherFaceCurrentThickness() const;
-  void SetOtherFacesSelectedLine(int row);
-  void GetSelectedOtherFaceRows(QARRawCollint& rows) const;
-  int GetResetIgnoredFacesState() const;
   void SetSupportSelectorContent(const QARISpecObject_var& support);
   void SetAssembleResultSensitivity(int sensitivity);
   void SetAssembleResultState(int state);
@@ -55,24 +42,24 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   void BuildOlderLayout(const QARIQvoParm_var& defaultThickness);
   void BuildListLayout(const QARIQvoParm_var& defaultThickness);
   void Subscribe();
-  void UpdateThicknessColumn(int mode, int row);
-  void OnOtherFaceRowSelected();
   void UpdateSmoothingFrame();
   void ManageMultiThickQvoParmLifeCycle(int create);
-  void ManageParmCallbacks(bool subscribe);
-  void SetRowButtonsSensitivity(bool sensitive);
-  QARUnicodeString Text(const char* key, const char* otherwise) const;
+  void ActivateOtherFacesField() override { ActivateField(0); }
+  void SetRowButtonsSensitivity(bool sensitive) override;
+  void StandInTemporaryThicknesses() override;
+  QARListValQARISpecObject_var OtherFaces() const override;
+  std::vector<QARIQvoParm_var> FaceAndThicknesses(int row, QARISpecObject_var& face) const override;
+  QARIQvoParm_var MaximumDeviation() const override;
   // The option's journal entry (beyond what the thickness records: the options are written here).
   void Journal(const char* method, int value) const;
   QARIThick_var Thick() const { return QARIThick_var(feature_); }
 
   void OnDefaultFacesFieldSelected(QARCommand*, QARNotification*, void*);
-  void OnOtherFacesFieldSelected(QARCommand*, QARNotification*, void*);
   void OnRemoveDefaultFace(QARCommand*, QARNotification*, void*);
   void OnReplaceDefaultFace(QARCommand*, QARNotification*, void*);
   void OnDefaultFacesListClosed(QARCommand*, QARNotification*, void*);
-  void OnRemoveOtherFace(QARCommand*, QARNotification*, void*);
-  void OnReplaceOtherFace(QARCommand*, QARNotification*, void*);
+  void OnRemoveOtherFace(QARCommand*, QARNotification*, void*) override;
+  void OnReplaceOtherFace(QARCommand*, QARNotification*, void*) override;
   void OnOtherFacesListClosed(QARCommand*, QARNotification*, void*);
   void OnApplyToAll(QARCommand*, QARNotification*, void*);
   void OnApplyToSelected(QARCommand*, QARNotification*, void*);
@@ -82,31 +69,18 @@ class QARPrtCreateThickPanel : public QARPrtDialog {
   void OnSmoothingModeSelected(QARCommand*, QARNotification*, void*);
   void OnAssembleResultChanged(QARCommand*, QARNotification*, void*);
   void OnRegularizationChanged(QARCommand*, QARNotification*, void*);
-  void OnThicknessParmChanged();
-  void OnOtherThicknessParmChanged();
+  void OnThicknessParmChanged() override;
+  void OnOtherThicknessParmChanged() override;
 
-  QARISpecObject_var feature_;
-  bool listLayout_ = true;
   bool level3_ = true;
-  QARDlgFrame* deviationParent_ = nullptr;
   bool fullTable_ = false;
-  int currentRow_ = -1;
   QARIQvoParm_var temporary_;
-  ParameterCallbacks callbacks_;
-  SmoothingControls smoothing_;
 
-  QARDlgCheckButton* reset_ = nullptr;
   QARDlgCheckButton* assemble_ = nullptr;
   QARZVNUISelector* reference_ = nullptr;
-  QARZVNUISelectorMulti* faces_ = nullptr;
   QARDlgLabel* thicknessLabel_ = nullptr;
   QARQvoParamFrame* thickness_ = nullptr;
-  QARZVNUISelectorMulti* otherFaces_ = nullptr;
-  QARZVNUISelector* otherFace_ = nullptr;
-  std::unique_ptr<OtherThicknessList> table_;
   QARQvoParamFrame* otherThickness_ = nullptr;
-  QARDlgPushButton* removeFace_ = nullptr;
-  QARDlgPushButton* replaceFace_ = nullptr;
   QARDlgPushButton* applyToAll_ = nullptr;
   QARDlgPushButton* applyToSelected_ = nullptr;
   QARDlgCheckButton* tangency_ = nullptr;

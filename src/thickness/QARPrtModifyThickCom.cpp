@@ -86,15 +86,11 @@ void QARPrtModifyThickCom::Construct() {
 QARPrtModifyThickCom::~QARPrtModifyThickCom() {
   EmptyISO();
   RemoveIndicators();
-  if (panel_) panel_->RequestDelayedDestruction();
+  ReleasePanels(panel_, vidPanel_);
   panel_ = nullptr;
-  parmCallbacks_.RemoveAll();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
   vidPanel_ = nullptr;
   widget_ = nullptr;
+  parmCallbacks_.RemoveAll();
   olderWidget_ = nullptr;
   newerWidget_ = nullptr;
   ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&defaultFaceAgent_),
@@ -170,24 +166,20 @@ void QARPrtModifyThickCom::BuildGraph() {
   if (!feature_) AddTransition(GetInitialPanelState(""), GetCancelState());
 }
 
-QARDialogState* QARPrtModifyThickCom::MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents) {
-  QARDialogState* state = AddPanelState(name);
-  AddAgents(state, agents);
-  return state;
-}
-
 // A field is switched by its panel notification: the field agent valued last.
 void QARPrtModifyThickCom::MakeStatesAndTransitions() {
   using C = QARPrtModifyThickCom;
   const bool newer = IsNewerMode();
   QARDialogState* initial = GetInitialPanelState("");
   initial->AddDialogAgent(newer ? otherFieldAgent_ : defaultFieldAgent_);
-  QARDialogState* intermediate = MakeState(
-      "IntermediateState", {defaultFieldAgent_, otherFieldAgent_, resetAgent_, propagationAgent_, dimensionAgent_});
-  QARDialogState* second =
-      MakeState("SecondState", {defaultFaceAgent_, otherFieldAgent_, resetAgent_, dimensionAgent_, clearDefaultAgent_});
-  QARDialogState* third = MakeState("ThirdState", {otherFaceAgent_, defaultFieldAgent_, resetAgent_, propagationAgent_,
-                                                   dimensionAgent_, clearOtherAgent_, rowSelectAgent_});
+  QARDialogState* intermediate =
+      AddStateWithAgents(this, "IntermediateState",
+                         {defaultFieldAgent_, otherFieldAgent_, resetAgent_, propagationAgent_, dimensionAgent_});
+  QARDialogState* second = AddStateWithAgents(
+      this, "SecondState", {defaultFaceAgent_, otherFieldAgent_, resetAgent_, dimensionAgent_, clearDefaultAgent_});
+  QARDialogState* third = AddStateWithAgents(this, "ThirdState",
+                                             {otherFaceAgent_, defaultFieldAgent_, resetAgent_, propagationAgent_,
+                                              dimensionAgent_, clearOtherAgent_, rowSelectAgent_});
   intermediate->SetEnterAction(Action(&C::EnterIntermediateState));
   auto valued = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
   auto clicked = [this](QARDialogAgent* agent) {

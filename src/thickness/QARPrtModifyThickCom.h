@@ -67,7 +67,6 @@ class QARPrtModifyThickCom : public QARPrtModifyCmd {
 
  private:
   void Construct();
-  QARDialogState* MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents);
   void MakeStatesAndTransitions();
   void SetThicknessFeature(const QARBaseUnknown_var& feature);
 

@@ -20,6 +20,7 @@
 #include "thickening/ExtractGeometryQuestion.h"
 #include "thickening/ExtractedGeometrySet.h"
 #include "thickening/PropagatedFaces.h"
+#include "thickening/ThicknessDimensions.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
 
@@ -199,22 +200,12 @@ void QARPrtModifyThickCom::RemoveFaceDimension(const QARISpecObject_var& face) {
 }
 
 bool QARPrtModifyThickCom::SelectDimensionAction(void*) {
-  try {
-    QARPathElement* path = dimensionAgent_->GetValue();
-    QARBaseUnknown* element = path ? path->FindElement(QARIDimCst::ClassId()) : nullptr;
-    if (const QARIDimCst_var dimension{element}) {
-      const QARIQvoParm_var parameter(dimension->GetConstrainedParameter().get());
-      ShowThicknessParameter(1, parameter);
-      if (panel_) panel_->ClearOtherFacesSelection();
-      if (panel_ && level2_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
-      ShowDimensionRowInWidget(parameter);
-    }
-  } catch (QARError* error) {
-    dimensionAgent_->InitializeAcquisition();
-    ManageError(error);
-    return true;
-  }
-  dimensionAgent_->InitializeAcquisition();
+  TakePickedDimension(this, dimensionAgent_, [this](const QARIQvoParm_var& parameter) {
+    ShowThicknessParameter(1, parameter);
+    if (panel_) panel_->ClearOtherFacesSelection();
+    if (panel_ && level2_) panel_->SetOtherFacesSelectedLine(OtherFaceRowOf(parameter));
+    ShowDimensionRowInWidget(parameter);
+  });
   return true;
 }
 
@@ -233,23 +224,19 @@ int QARPrtModifyThickCom::OtherFaceRowOf(const QARIQvoParm_var& parameter) const
 bool QARPrtModifyThickCom::SelectOtherThicknessRowsAction(void*) {
   rowSelectAgent_->InitializeAcquisition();
   const QARIThick_var thick(feature_.get());
-  const QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
   if (!thick || !panel_) return true;
   ForgetShownDimension();
-  QARHSO* hso = GetHSO();
-  if (hso) hso->Empty();
   QARRawCollint rows;
   panel_->GetSelectedOtherFaceRows(rows);
-  for (int i = 1; i <= rows.Size(); ++i) {
-    QARISpecObject_var face;
-    QARIQvoParm_var parameter;
-    QARPathElement* dimension = nullptr;
-    if (FAILED(thick->GetFaceAndThicknessParameter(rows[i], face, parameter)) || !parameter || !provider ||
-        FAILED(provider->GetDimension(GiveMyFeature(), parameter, &dimension)) || !dimension)
-      continue;
-    shownDimensions_.push_back(QARBaseUnknown_var::Adopt(dimension));
-    if (hso) hso->AddElement(dimension);
-  }
+  HighlightRowDimensions(
+      QARISpecObject_var(GetPart()), GiveMyFeature(), GetHSO(), rows,
+      [&thick](int row) {
+        QARISpecObject_var face;
+        QARIQvoParm_var parameter;
+        if (FAILED(thick->GetFaceAndThicknessParameter(row, face, parameter))) return QARIQvoParm_var();
+        return parameter;
+      },
+      shownDimensions_);
   return true;
 }
 

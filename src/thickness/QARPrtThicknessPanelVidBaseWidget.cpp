@@ -2,6 +2,8 @@
 // option, and the events of their other-thickness faces.
 #include "thickness/QARPrtThicknessPanelVidBaseWidget.h"
 
+#include <string>
+
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -18,6 +20,10 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidBaseWidget, QARKstVidOtherFacesR
 namespace {
 
 bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
+
+const char* const kThicknessColumn = "Other_Thickness";
+
+std::string Numbered(int row) { return "IntParam_" + std::to_string(row); }
 
 }  // namespace
 
@@ -185,4 +191,84 @@ void QARPrtThicknessPanelVidBaseWidget::SetSupportSelectorContent(const QARISpec
 
 void QARPrtThicknessPanelVidBaseWidget::KeepOtherFacesSelectionState() {
   DispatchNew(QARPrtOtherThicknessFacesEditorClick());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table of the faces with thicknesses of their own
+// ---------------------------------------------------------------------------------------------
+OtherThicknessRows QARPrtThicknessPanelVidBaseWidget::RowsOf(QARKstVidGenericTable* table) const {
+  return OtherThicknessRows(table, Message("OtherThicknessFacesCol"));
+}
+
+void QARPrtThicknessPanelVidBaseWidget::FillOtherThicknessTable(QARKstVidGenericTable* table, int indexWidth,
+                                                                bool focusEditors) {
+  const QARIThick_var thick = Thick();
+  if (!table || !thick) return;
+  table->AddAutoIndexColumn(Message("AutoTitle"), indexWidth);
+  table->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
+  table->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
+  const int count = thick->GetOtherThicknessFacesCount();
+  for (int i = 1; i <= count; ++i) {
+    QARISpecObject_var face;
+    QARIQvoParm_var thickness;
+    thick->GetFaceAndThicknessParameter(i, face, thickness);
+    if (QARKstVidSelector* cell = RowsOf(table).AddFaceCell()) {
+      cell->AddElement(face.get());
+      cell->SetIndicatorVisibility(i == count ? 1 : 0);
+    }
+    auto* editor = dynamic_cast<QARVidCtl*>(table->AddParameterInColumn(kThicknessColumn));
+    InitializeVidFrameParameter(this, thickness.get(), editor, Numbered(i).c_str(), QARQvo::QARQvoNoLabel);
+    if (focusEditors) SetFocusInVidFrameParameter(editor, 1);
+  }
+}
+
+void QARPrtThicknessPanelVidBaseWidget::AddTemporaryThicknessCell(QARKstVidGenericTable* table) {
+  const int rows = table->GetNumberOfRows();
+  const QARIQvoParm_var temporary = NewTemporaryThickness();
+  auto* editor = dynamic_cast<QARVidCtl*>(table->AddParameterInColumn(kThicknessColumn));
+  InitializeVidFrameParameter(this, temporary.get(), editor, Numbered(rows).c_str(), QARQvo::QARQvoNoLabel);
+}
+
+QARVidCtl* QARPrtThicknessPanelVidBaseWidget::PutNextFace(QARKstVidGenericTable* table, const QARISpecObject_var& face,
+                                                          bool& appended) {
+  if (selectedRow_ >= 0) {
+    table->ResetFocus();
+    selectedRow_ = -1;
+  }
+  int rows = table->GetNumberOfRows();
+  const OtherThicknessRows tableRows = RowsOf(table);
+  if (rows == 0 || (!tableRows.IsLastRowEmpty() && !table->GetCurrentItem())) {
+    AddAnEmptyRowAtEndOfOtherFace();
+    rows = table->GetNumberOfRows();
+  }
+  QARISpecObject_var displaced;
+  appended = false;
+  if (const int row = tableRows.RowToReplace(displaced); row > 0) {
+    // The face of a filled row is displaced: the command takes it out of the feature.
+    otherFaceToRemove_ = displaced;
+    tableRows.ShowFace(row, face, row == rows - 1);
+    DispatchNew(QARPrtOtherMultiSelectorRemoveButtonClick());
+    return dynamic_cast<QARVidCtl*>(table->GetItemAtRowWithProperty(row, kThicknessColumn));
+  }
+  tableRows.ShowFace(rows, face, true);
+  if (QARKstVidSelector* before = tableRows.FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
+  auto* cell = dynamic_cast<QARVidCtl*>(table->GetItemAtRowWithProperty(rows, kThicknessColumn));
+  AddAnEmptyRowAtEndOfOtherFace();
+  appended = true;
+  return cell;
+}
+
+void QARPrtThicknessPanelVidBaseWidget::RemoveRowOfFace(QARKstVidGenericTable* table, const QARISpecObject_var& face) {
+  const OtherThicknessRows tableRows = RowsOf(table);
+  const int rows = table->GetNumberOfRows();
+  int target = -1;
+  if (deletedRow_ >= 0) {
+    if (deletedRow_ == rows) target = rows - 1;
+  } else if (const int r = tableRows.RowOfFace(face); r > 0) {
+    table->RemoveRow(r - 1);
+    if (r == rows - 1) target = rows - 2;
+  }
+  if (target > 0)
+    if (QARKstVidSelector* cell = tableRows.FaceCellAt(target)) cell->SetIndicatorVisibility(1);
+  deletedRow_ = -1;
 }

@@ -13,7 +13,9 @@
 #include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/ksttable.h"
 #include "qar/vidcontrols.h"
+#include "thickening/OtherThicknessRows.h"
 
 class QARPrtThicknessPanelVidBaseWidget : public QARKstMasterPanelVidWidget {
   QAR_DECLARE_CLASS(QARPrtThicknessPanelVidBaseWidget)
@@ -69,6 +71,26 @@ class QARPrtThicknessPanelVidBaseWidget : public QARKstMasterPanelVidWidget {
   void Journal(const char* method, int value) const;
   // The empty row's temporary thickness.
   static QARIQvoParm_var NewTemporaryThickness();
+
+  // The table of the faces with thicknesses of their own, as both generations lay it out (a
+  // generic table, or the multi-selector's own table): the rows, and the rows shown at once for
+  // count faces.
+  OtherThicknessRows RowsOf(QARKstVidGenericTable* table) const;
+  static int VisibleRows(int count) { return count >= 6 && count <= 10 ? count : 5; }
+  // The index, face and thickness columns, then a row per face of the thickness, the last one
+  // flagged; each thickness editor focused where asked.
+  void FillOtherThicknessTable(QARKstVidGenericTable* table, int indexWidth, bool focusEditors);
+  // The thickness cell of the empty last row, bound to a temporary thickness.
+  void AddTemporaryThicknessCell(QARKstVidGenericTable* table);
+  // Where the next face goes: the filled row whose face it displaces (the command is told to take
+  // that face out of the feature), else the empty last row, after which an empty row comes again
+  // (appended). Answers the thickness cell the face's thickness goes into.
+  QARVidCtl* PutNextFace(QARKstVidGenericTable* table, const QARISpecObject_var& face, bool& appended);
+  // The row of a face the feature no longer holds goes (a row the user deleted is gone already);
+  // the last filled row shows its indicator again.
+  void RemoveRowOfFace(QARKstVidGenericTable* table, const QARISpecObject_var& face);
+  virtual void AddAnEmptyRowAtEndOfOtherFace() = 0;
+  static constexpr int kRowHeight = 23;
 
   QARISpecObject_var feature_;
   QARCommand* fatherCommand_ = nullptr;

@@ -2,8 +2,6 @@
 // of the faces with their own thicknesses, with the apply-to-all and apply-to-selected buttons.
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
 
-#include <string>
-
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -17,9 +15,6 @@ namespace {
 
 const char* const kThicknessColumn = "Other_Thickness";
 const char* const kIndexColumn = "Auto_Index";
-constexpr int kRowHeight = 23;
-
-std::string Numbered(int row) { return "IntParam_" + std::to_string(row); }
 
 }  // namespace
 
@@ -122,9 +117,7 @@ void QARPrtThicknessPanelVidNewWidget::OnClickPropFaceSelBtn(QARBaseUnknown*, QA
 // ---------------------------------------------------------------------------------------------
 // The table
 // ---------------------------------------------------------------------------------------------
-OtherThicknessRows QARPrtThicknessPanelVidNewWidget::Rows() const {
-  return OtherThicknessRows(table_, Message("OtherThicknessFacesCol"));
-}
+OtherThicknessRows QARPrtThicknessPanelVidNewWidget::Rows() const { return RowsOf(table_); }
 
 QARVidCtl* QARPrtThicknessPanelVidNewWidget::ThicknessCellAt(int row) const {
   return dynamic_cast<QARVidCtl*>(table_->GetItemAtRowWithProperty(row, kThicknessColumn));
@@ -141,24 +134,9 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
   table_->SetFatherWidget(this);
   // Several rows are selected together for apply-to-selected.
   table_->SetAllowMultiSelection(1);
-  const int count = thick->GetOtherThicknessFacesCount();
   table_->SetWidgetListSize(
-      QARMathPoint2Df{250.f, static_cast<float>(kRowHeight * (count >= 6 && count <= 10 ? count : 5))});
-  table_->AddAutoIndexColumn(Message("AutoTitle"), 20);
-  table_->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
-  table_->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
-  for (int i = 1; i <= count; ++i) {
-    QARISpecObject_var face;
-    QARIQvoParm_var thickness;
-    thick->GetFaceAndThicknessParameter(i, face, thickness);
-    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
-      cell->AddElement(face.get());
-      cell->SetIndicatorVisibility(i == count ? 1 : 0);
-    }
-    auto* editor = dynamic_cast<QARVidCtl*>(table_->AddParameterInColumn(kThicknessColumn));
-    InitializeVidFrameParameter(this, thickness.get(), editor, Numbered(i).c_str(), QARQvo::QARQvoNoLabel);
-    SetFocusInVidFrameParameter(editor, 1);
-  }
+      QARMathPoint2Df{250.f, static_cast<float>(kRowHeight * VisibleRows(thick->GetOtherThicknessFacesCount()))});
+  FillOtherThicknessTable(table_, 20, true);
   table_->AddCommentInAutoIndexCell("*");
   const int rows = table_->GetNumberOfRows();
   const int selected = table_->GetSelected().Size() - (Rows().IsLastEmptyRowCurrent() ? 1 : 0);
@@ -173,43 +151,17 @@ void QARPrtThicknessPanelVidNewWidget::AddAnEmptyRowAtEndOfOtherFace() {
     cell->SetIndicatorVisibility(1);
     cell->SetHasFocus(1);
   }
-  const int rows = table_->GetNumberOfRows();
-  const QARIQvoParm_var temporary = NewTemporaryThickness();
-  auto* editor = dynamic_cast<QARVidCtl*>(table_->AddParameterInColumn(kThicknessColumn));
-  InitializeVidFrameParameter(this, temporary.get(), editor, Numbered(rows).c_str(), QARQvo::QARQvoNoLabel);
+  AddTemporaryThicknessCell(table_);
 }
 
 void QARPrtThicknessPanelVidNewWidget::AddOtherFaceInMultiTable(QARISpecObject_var& face, QARIQvoParm_var& thickness) {
   if (!table_ || !face) return;
-  if (selectedRow_ >= 0) {
-    table_->ResetFocus();
-    selectedRow_ = -1;
-  }
-  int rows = table_->GetNumberOfRows();
-  QARVidWidget* current = table_->GetCurrentItem();
-  if (rows == 0 || (!Rows().IsLastRowEmpty() && !current)) {
-    AddAnEmptyRowAtEndOfOtherFace();
-    rows = table_->GetNumberOfRows();
-  }
-  QARVidCtl* rebound = nullptr;
-  QARISpecObject_var displaced;
-  if (const int row = Rows().RowToReplace(displaced); row > 0) {
-    // The face of a filled row is displaced: the command takes it out of the feature.
-    otherFaceToRemove_ = displaced;
-    Rows().ShowFace(row, face, row == rows - 1);
-    DispatchNew(QARPrtOtherMultiSelectorRemoveButtonClick());
-    rebound = ThicknessCellAt(row);
-  } else {
-    Rows().ShowFace(rows, face, true);
-    if (QARKstVidSelector* before = Rows().FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
-    rebound = ThicknessCellAt(rows);
-    AddAnEmptyRowAtEndOfOtherFace();
-  }
-  if (rebound) {
+  bool appended = false;
+  if (QARVidCtl* rebound = PutNextFace(table_, face, appended)) {
     ReplaceParameterInVidFrameParameter(thickness.get(), rebound, 1);
     SetFocusInVidFrameParameter(rebound, 1);
   }
-  rows = table_->GetNumberOfRows();
+  int rows = table_->GetNumberOfRows();
   int selected = SelectedFilledRows();
   if (!Rows().IsLastRowEmpty()) {
     AddAnEmptyRowAtEndOfOtherFace();
@@ -221,17 +173,7 @@ void QARPrtThicknessPanelVidNewWidget::AddOtherFaceInMultiTable(QARISpecObject_v
 
 void QARPrtThicknessPanelVidNewWidget::RemoveOtherFaceInMultiTable(QARISpecObject_var& face) {
   if (!table_) return;
-  const int rows = table_->GetNumberOfRows();
-  int target = -1;
-  if (deletedRow_ >= 0) {
-    if (deletedRow_ == rows) target = rows - 1;
-  } else if (const int r = Rows().RowOfFace(face); r > 0) {
-    table_->RemoveRow(r - 1);
-    if (r == rows - 1) target = rows - 2;
-  }
-  if (target > 0)
-    if (QARKstVidSelector* cell = Rows().FaceCellAt(target)) cell->SetIndicatorVisibility(1);
-  deletedRow_ = -1;
+  RemoveRowOfFace(table_, face);
   table_->SetCurrentItem(nullptr);
 }
 

@@ -41,7 +41,7 @@ class QARPrtThicknessPanelVidNewWidget : public QARPrtThicknessPanelVidBaseWidge
   void AddEventHandlers();
   void InitializeOtherThicknessFacesGenericTable();
   void InitializeSpinners();
-  void AddAnEmptyRowAtEndOfOtherFace();
+  void AddAnEmptyRowAtEndOfOtherFace() override;
   OtherThicknessRows Rows() const;
   QARVidCtl* ThicknessCellAt(int row) const;
   void EnableApplyButtons(bool on);

@@ -2,8 +2,6 @@
 // faces with thicknesses of their own.
 #include "thickness/QARPrtThicknessPanelVidWidget.h"
 
-#include <string>
-
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -18,9 +16,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultMultiSelect
 namespace {
 
 const char* const kThicknessColumn = "Other_Thickness";
-constexpr int kRowHeight = 23;
-
-std::string Numbered(int row) { return "IntParam_" + std::to_string(row); }
 
 }  // namespace
 
@@ -206,7 +201,7 @@ void QARPrtThicknessPanelVidWidget::OnClickDefaultMultiSelectorReplaceButton(QAR
 // The faces with thicknesses of their own
 // ---------------------------------------------------------------------------------------------
 OtherThicknessRows QARPrtThicknessPanelVidWidget::Rows() const {
-  return OtherThicknessRows(otherFaces_ ? otherFaces_->GetMultiTable() : nullptr, Message("OtherThicknessFacesCol"));
+  return RowsOf(otherFaces_ ? otherFaces_->GetMultiTable() : nullptr);
 }
 
 void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
@@ -215,24 +210,10 @@ void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector()
   otherFaces_->SetFatherWidget(this);
   otherFaces_->SetNoSelectionText(Message("Key_NoMandatorySelector"), 255, 0, 0);
   InitializeLabelWithNLS(otherFacesLabel_, "OtherThicknessFacesLabel", Catalog());
-  const int count = thick->GetOtherThicknessFacesCount();
-  const int height = kRowHeight * ((count >= 6 && count <= 10 ? count : 5) + 2);
+  const int height = kRowHeight * (VisibleRows(thick->GetOtherThicknessFacesCount()) + 2);
   otherFaces_->SetListSize(250, height);
   otherFaces_->SetPopUpListSize(260, height);
-  otherFaces_->AddAutoIndexColumn(Message("AutoTitle"), 40);
-  otherFaces_->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
-  otherFaces_->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
-  for (int i = 1; i <= count; ++i) {
-    QARISpecObject_var face;
-    QARIQvoParm_var thickness;
-    thick->GetFaceAndThicknessParameter(i, face, thickness);
-    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
-      cell->AddElement(face.get());
-      cell->SetIndicatorVisibility(i == count ? 1 : 0);
-    }
-    auto* editor = dynamic_cast<QARVidCtl*>(otherFaces_->AddParameterInColumn(kThicknessColumn));
-    InitializeVidFrameParameter(this, thickness.get(), editor, Numbered(i).c_str(), QARQvo::QARQvoNoLabel);
-  }
+  FillOtherThicknessTable(otherFaces_->GetMultiTable(), 40, false);
   AddAnEmptyRowAtEndOfOtherFace();
   otherFaces_->RefreshMainSelectorInMultiTable(otherFaces_->GetNumberOfRowsInMultiTable() - 1);
 }
@@ -242,9 +223,7 @@ void QARPrtThicknessPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   QARKstVidSelector* cell = Rows().AddFaceCell();
   if (cell) cell->SetIndicatorVisibility(1);
   const int rows = otherFaces_->GetNumberOfRowsInMultiTable();
-  const QARIQvoParm_var temporary = NewTemporaryThickness();
-  auto* editor = dynamic_cast<QARVidCtl*>(otherFaces_->AddParameterInColumn(kThicknessColumn));
-  InitializeVidFrameParameter(this, temporary.get(), editor, Numbered(rows).c_str(), QARQvo::QARQvoNoLabel);
+  AddTemporaryThicknessCell(otherFaces_->GetMultiTable());
   if (otherFaces_->GetHasFocus() && cell) otherFaces_->SetCurrentItemInMultiTable(Rows().FaceCellAt(rows));
 }
 
@@ -257,51 +236,17 @@ void QARPrtThicknessPanelVidWidget::RefreshOtherMenu() {
 
 void QARPrtThicknessPanelVidWidget::AddOtherFaceInMultiTable(QARISpecObject_var& face, QARIQvoParm_var& thickness) {
   if (!otherFaces_ || !face) return;
-  if (selectedRow_ >= 0) {
-    otherFaces_->ResetFocusInMultiTable();
-    selectedRow_ = -1;
-  }
-  int rows = otherFaces_->GetNumberOfRowsInMultiTable();
-  QARVidWidget* current = otherFaces_->GetCurrentItemInMultiTable();
-  if (rows == 0 || (!Rows().IsLastRowEmpty() && !current)) {
-    AddAnEmptyRowAtEndOfOtherFace();
-    rows = otherFaces_->GetNumberOfRowsInMultiTable();
-  }
+  bool appended = false;
+  QARVidCtl* rebound = PutNextFace(otherFaces_->GetMultiTable(), face, appended);
   RefreshOtherMenu();
-  QARISpecObject_var displaced;
-  if (const int row = Rows().RowToReplace(displaced); row > 0) {
-    // The face of a filled row is displaced: the command takes it out of the feature.
-    otherFaceToRemove_ = displaced;
-    Rows().ShowFace(row, face, row == rows - 1);
-    DispatchNew(QARPrtOtherMultiSelectorRemoveButtonClick());
-    ReplaceParameterInVidFrameParameter(
-        thickness.get(),
-        dynamic_cast<QARVidCtl*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(row, kThicknessColumn)), 1);
-  } else {
-    Rows().ShowFace(rows, face, true);
-    if (QARKstVidSelector* before = Rows().FaceCellAt(rows - 1)) before->SetIndicatorVisibility(0);
-    ReplaceParameterInVidFrameParameter(
-        thickness.get(),
-        dynamic_cast<QARVidCtl*>(otherFaces_->GetItemAtRowWithPropertyInMultiTable(rows, kThicknessColumn)), 1);
-    AddAnEmptyRowAtEndOfOtherFace();
-    otherFaces_->RefreshMainSelectorInMultiTable(otherFaces_->GetNumberOfRowsInMultiTable() - 1);
-  }
+  ReplaceParameterInVidFrameParameter(thickness.get(), rebound, 1);
+  if (appended) otherFaces_->RefreshMainSelectorInMultiTable(otherFaces_->GetNumberOfRowsInMultiTable() - 1);
   if (!otherFaces_->GetPopUpListVisibility()) otherFaces_->SetPopUpListVisibility(1);
 }
 
 void QARPrtThicknessPanelVidWidget::RemoveOtherFaceInMultiTable(QARISpecObject_var& face) {
   if (!otherFaces_) return;
-  const int rows = otherFaces_->GetNumberOfRowsInMultiTable();
-  int target = -1;
-  if (deletedRow_ >= 0) {
-    if (deletedRow_ == rows) target = rows - 1;
-  } else if (const int r = Rows().RowOfFace(face); r > 0) {
-    otherFaces_->RemoveRowInMultiTable(r - 1);
-    if (r == rows - 1) target = rows - 2;
-  }
-  if (target > 0)
-    if (QARKstVidSelector* cell = Rows().FaceCellAt(target)) cell->SetIndicatorVisibility(1);
-  deletedRow_ = -1;
+  RemoveRowOfFace(otherFaces_->GetMultiTable(), face);
   const QARIThick_var thick = Thick();
   otherFaces_->RefreshMainSelectorInMultiTable(thick ? thick->GetOtherThicknessFacesCount() : 0);
   otherFaces_->SetCurrentItemInMultiTable(nullptr);

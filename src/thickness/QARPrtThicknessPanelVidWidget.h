@@ -50,7 +50,7 @@ class QARPrtThicknessPanelVidWidget : public QARPrtThicknessPanelVidBaseWidget {
   void InitializeSpinners();
   void InitializeDefaultThicknessFacesMultiSelector();
   void InitializeOtherThicknessFacesMultiSelector();
-  void AddAnEmptyRowAtEndOfOtherFace();
+  void AddAnEmptyRowAtEndOfOtherFace() override;
   OtherThicknessRows Rows() const;
   void FocusDefaultList();
   void RefreshOtherMenu();

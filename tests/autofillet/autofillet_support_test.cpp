@@ -25,6 +25,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
@@ -110,6 +111,16 @@ class AutoFilletSupportTest : public QARBoxPartUserTest, public testing::WithPar
                       ->ClickEditor());
     else
       command->GetPanel()->GetSliversSelector()->Click();
+  }
+  // Each automatic fillet of the part by name, with its same-radius flag and material side.
+  std::string RadiusOptionsAndSides() const {
+    std::string shown;
+    for (const auto& child : box.body->GetChildren())
+      if (const QARIPrtAutoFillet_var autoFillet{child->IsSubTypeOf("AutoFillet") ? child.get() : nullptr})
+        shown += QARISpecObject_var(child.get())->GetName().str() + " same radius " +
+                 std::to_string(autoFillet->GetSameRadius()) + ", material side " +
+                 std::to_string(autoFillet->GetMaterialSide()) + "\n";
+    return shown;
   }
   static std::vector<std::string> SupportEntries() {
     std::vector<std::string> entries;
@@ -364,6 +375,49 @@ TEST_P(AutoFilletSupportTest, CancelThrowsAwayWhatAFailedPreviewLeftBuilt) {
   ASSERT_TRUE(build->GetBuildObject(1)) << "the failed preview left its build";
   user->Cancel();
   EXPECT_FALSE(build->GetBuildObject(1));
+}
+
+// In the shape context the journal carries what a replay needs of the rounds' own radius and of
+// the material side: the user's check and inversion, or the choice stored by an earlier OK, come
+// back when the journal is replayed over an undo, and no line of the part context's OK is written.
+TEST_P(AutoFilletSupportTest, TheJournalReplaysTheRoundRadiusOptionAndTheMaterialSide) {
+  struct Case {
+    const char* flow;
+    bool ownRadiusStored;
+    bool inverted;
+  };
+  for (const Case& c : {Case{"own radius checked, material side inverted", false, true},
+                        Case{"own radius stored by an earlier OK", true, false}}) {
+    SCOPED_TRACE(c.flow);
+    Open();
+    MakeSurfaces();
+    if (c.ownRadiusStored) {
+      ASSERT_NO_FATAL_FAILURE(Start());
+      ClickSupportField();
+      user->Pick("Surface.1");
+      user->PickCell("face", "Face", "Surface.1");
+      user->Check(GetParam() ? "RoundRadiusChkBx" : "_pSameRadius", true);
+      user->OK();
+    }
+    QARReplayOverAnUndo replay;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ClickSupportField();
+    user->Pick("Surface.2");
+    user->PickCell("face", "Face", "Surface.2");
+    if (!c.ownRadiusStored) user->Check(GetParam() ? "RoundRadiusChkBx" : "_pSameRadius", true);
+    if (c.inverted) user->Click(GetParam() ? "InvertMaterialBtn" : "_pMaterialSideButton");
+    const QARIPrtAutoFillet_var shown(command->GiveMyFeature());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetSameRadius(), 0);
+    EXPECT_EQ(shown->GetMaterialSide(), c.inverted ? 1 : 0);
+    user->OK();
+    for (const std::string& line : QARMacroJournal::GetLines())
+      EXPECT_EQ(line.find("put_RoundRadiusActivation"), std::string::npos) << "the shape context journals no " << line;
+    const std::string made = RadiusOptionsAndSides();
+    replay.Undo(box.part);
+    EXPECT_EQ(replay.Replay(box.part), "");
+    EXPECT_EQ(RadiusOptionsAndSides(), made);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSupportTest, testing::Bool(),

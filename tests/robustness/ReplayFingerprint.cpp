@@ -11,13 +11,11 @@ namespace robustness {
 namespace {
 
 // An object of the fingerprint: its indentation and late type, for a revolution whether its
-// definition command follows the limits' kinds, for an automatic fillet whether it was made in
-// the shape context.
+// definition command follows the limits' kinds.
 struct Owner {
   size_t indent;
   std::string type;
   bool kindsFollowed = false;
-  bool shapeContext = false;
 };
 
 bool IsRevolution(const std::string& type) { return type == "Shaft" || type == "Groove"; }
@@ -39,9 +37,6 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // An emptied list holds what no list holds.
   if (value == "[]") return true;
   if (key == "OuterSide") return true;
-  // In the shape context no entry journals an automatic fillet's same-radius flag, nor the
-  // material side its arrow inverts while the rounds have their own radius.
-  if ((key == "SameRadius" || key == "MaterialSide") && owner.type == "AutoFillet") return owner.shapeContext;
   if (key == "Reversed" && owner.type == "RevolAxis") return true;
   if (key == "LimitType" && owner.type == "AngularLimit") return !(father && father->kindsFollowed);
   if (key == "Vector" && owner.type == "PrismDirection") return true;
@@ -202,7 +197,6 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         Owner& owner = owners.back();
         const Owner* father = owners.size() > 1 ? &owners[owners.size() - 2] : nullptr;
         if (IsRevolution(owner.type) && key == "UpToCapable") owner.kindsFollowed = prt_revol_upto != 0 && value != "0";
-        if (owner.type == "AutoFillet" && key == "ContextType") owner.shapeContext = value == "1";
         if (Unjournaled(key, value, owner, father, profileDefined)) continue;
         // The slivers an automatic fillet's build finds are what it found at its last build, which
         // a stopped update left at values the journal no longer holds.

@@ -137,6 +137,10 @@ void AddAutoFilletOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player&, const Call& c) {
         return f->SetSameRadius(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
       });
+  table[autoFillet + "put_SameRadius"] = FeatureWrite<QARIPrtAutoFillet>(
+      [](QARIPrtAutoFillet* f, const Player&, const Call& c) { return f->SetSameRadius(IntegerOf(Argument(c, 0))); });
+  table[autoFillet + "put_MaterialSide"] = FeatureWrite<QARIPrtAutoFillet>(
+      [](QARIPrtAutoFillet* f, const Player&, const Call& c) { return f->SetMaterialSide(IntegerOf(Argument(c, 0))); });
   table[autoFillet + "put_ThresholdActivation"] =
       FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player&, const Call& c) {
         return f->SetThresholdActivation(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
