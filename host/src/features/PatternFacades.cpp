@@ -17,6 +17,7 @@
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/features/patternpreview.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/objectmodeler.h"
@@ -376,7 +377,7 @@ class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
     const QARSpecObject* item = QARSpecObject::From(Spec().GetObject("ItemToCopy"));
     return item && item->GetLateTypeMeta()->IsAKindOf("UserFeature");
   }
-  bool GetFirstQuery() override { return false; }
+  bool GetFirstQuery() override { return Spec().GetInteger("FirstQuery") != 0; }
   bool GetListTest() override { return false; }
   QARISpecObject_var GetGenerTool() override { return QARISpecObject_var(Spec().GetObject(kGenerTool)); }
   HRESULT SetGenerTool(const QARISpecObject_var& tool) override {
@@ -708,4 +709,8 @@ QARPatternSiteStates* QARPatternSiteStates::CopyFor(const QARSpecObject* owner) 
   auto* copy = new QARPatternSiteStates(owner);
   copy->rows_ = rows_;
   return copy;
+}
+
+void QARPrtPatternPreviewControl::SetFirstQuery(QARSpecObject* pattern, bool answer) {
+  if (pattern) pattern->SetAttribute("FirstQuery", answer ? 1 : 0);
 }
