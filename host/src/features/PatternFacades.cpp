@@ -312,7 +312,10 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   }
   QARMathGridOfVectors* GetGridOfVectors() override { return LaidGrid(Spec()); }
   QARMathTransformation GetGlobalTransformation() override { return QARMathTransformation(); }
-  bool GetInstanceTransformation(int, int, QARMathTransformation&) override { return false; }
+  // A circular pattern's radially aligned instances turn with their angle.
+  bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) override {
+    return CircPatternLayout::IsCircPattern(Spec()) && CircPatternLayout(Spec()).Turn(i, j, transformation);
+  }
   HRESULT GetPositionIndices(int k, int& i, int& j) override {
     const int n1 = LaidCount(Spec(), 1), n2 = LaidCount(Spec(), 2);
     // The product in 64 bits: two counts a user may type near the integer's limit overflow an int.

@@ -6,6 +6,7 @@
 // update error instead of a drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,33 @@ TEST_F(PatternPreviewScenarioTest, APatternOfAPatternWhoseFirstQueryAnswersDraws
   const QARMathPointf placed = Placed(copies[0], QARMathPoint(20, 25, 25));
   EXPECT_FLOAT_EQ(placed.x, 20.0f);
   EXPECT_EQ(Edges(ItemOf(copies[0])).size(), EdgeCount(circular) + EdgeCount(boss));
+  user->Cancel();
+}
+
+// The edit of the circular pattern of Boss about Line.Z (x = 50, y = 25): each copy moves Boss
+// round the axis and, the instances aligned radially, turns it by the same angle; once the
+// alignment is switched off the copies keep Boss's orientation.
+TEST_F(PatternPreviewScenarioTest, EachCopyOfACircularPatternTurnsWithItsInstanceWhileAligned) {
+  user->Edit("CircPattern.1");
+  ASSERT_NE(Definition(), nullptr);
+  const QARMathPoint centre(20, 25, 25);
+  const auto expectTurns = [&](bool aligned) {
+    const std::vector<QAR3DBagRep*> copies = Copies(Drawn());
+    ASSERT_GE(copies.size(), 2u);
+    for (QAR3DBagRep* copy : copies) {
+      const QARMathPointf at = Placed(copy, centre);
+      const QARMathPointf tip = Placed(copy, QARMathPoint(21, 25, 25));
+      EXPECT_NEAR(std::hypot(at.x - 50.0, at.y - 25.0), 30.0, 1e-3);
+      // The angle the copy moved Boss round the axis, and the one it turned Boss's x direction.
+      const double moved = std::atan2(at.y - 25.0, at.x - 50.0) - std::atan2(0.0, -30.0);
+      const double turned = std::atan2(tip.y - at.y, tip.x - at.x);
+      const double expected = aligned ? moved : 0.0;
+      EXPECT_NEAR(std::remainder(turned - expected, 2.0 * M_PI), 0.0, 1e-4) << at.x << ", " << at.y;
+    }
+  };
+  expectTurns(true);
+  user->Click("RotationStatus");
+  expectTurns(false);
   user->Cancel();
 }
 
