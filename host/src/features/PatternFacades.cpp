@@ -717,3 +717,13 @@ QARPatternSiteStates* QARPatternSiteStates::CopyFor(const QARSpecObject* owner) 
 void QARPrtPatternPreviewControl::SetFirstQuery(QARSpecObject* pattern, bool answer) {
   if (pattern) pattern->SetAttribute("FirstQuery", answer ? 1 : 0);
 }
+
+QARBody_var QARPrtPatternServices::GetBodyFromUDF(const QARISpecObject_var& instance) {
+  const QARSpecObject* spec = QARSpecObject::From(instance.get());
+  if (!spec) return QARBody_var();
+  if (auto* own = dynamic_cast<QARBody*>(spec->GetObject("Body"))) return QARBody_var(own);
+  const auto& components = spec->GetChildren();
+  for (auto component = components.rbegin(); component != components.rend(); ++component)
+    if (auto* body = dynamic_cast<QARBody*>((*component)->GetObject("Body"))) return QARBody_var(body);
+  return QARBody_var();
+}

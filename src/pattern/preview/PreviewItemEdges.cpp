@@ -3,6 +3,7 @@
 
 #include "qar/bodycombine.h"
 #include "qar/errors.h"
+#include "qar/features/bodyops.h"
 #include "qar/features/mirror.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
@@ -12,13 +13,14 @@ namespace {
 // The shape-design context, where bodies are assembled rather than joined.
 constexpr int kShapeContext = 3;
 
-// An item's body: in the shape-design context its shape-feature body; a body's own result's;
-// otherwise the body it holds.
+// An item's body: in the shape-design context its shape-feature body; a user-defined feature
+// instance's as the pattern services give it; a body's own result's; otherwise the body it holds.
 QARBody_var BodyOf(QARBaseUnknown* item, int context) {
   QARSpecObject* spec = QARSpecObject::From(item);
   if (!spec) return QARBody_var();
   if (context == kShapeContext)
     if (const QARIShapeFeatureBody_var shape{spec}) return shape->GetBodyOUT();
+  if (QARIUdfFeatureInstancePrivate_var(spec)) return QARPrtPatternServices::GetBodyFromUDF(QARISpecObject_var(spec));
   if (const QARIMechanicalTool_var tool{spec})
     if (QARSpecObject* result = QARSpecObject::From(tool->GetResultFeature().get())) spec = result;
   return QARBody_var(dynamic_cast<QARBody*>(spec->GetObject("Body")));

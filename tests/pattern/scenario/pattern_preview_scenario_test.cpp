@@ -87,6 +87,30 @@ TEST_F(PatternPreviewScenarioTest, APatternOfAPatternRepeatsTheEdgesOfBothLevels
   EXPECT_EQ(box.part->CountDescendantsOfType("RectPattern"), 0);
 }
 
+// A pattern of a user-defined feature instance repeats the edges of the instance's result: the
+// body of the last of its components, "Leg" (x from 66 to 74), not the first one's.
+TEST_F(PatternPreviewScenarioTest, APatternOfAUserFeatureRepeatsTheBodyOfItsResult) {
+  QARSpecObject* udf = QARAddTestFeature(box.body, "UdfFeatureInstance", "UserFeature.1");
+  ASSERT_NE(udf, nullptr);
+  QARSceneBuilder::AddCylinder("Foot", udf, QARMathPoint(20, 10, 20), 2, 3);
+  QARSpecObject* leg = QARSceneBuilder::AddCylinder("Leg", udf, QARMathPoint(70, 25, 20), 4, 6);
+  // The instance gives a solid, which may be patterned.
+  udf->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSolid));
+  QARSceneBuilder::SetUpToDate(udf);
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(udf));
+  QARPreselect(udf);
+  user->Start(kRectangular);
+  ASSERT_NE(Definition(), nullptr);
+  user->Select("CartesianPattern", "Direction1");
+  user->Click("FraRefDir1");
+  user->Pick("Line.X");
+  const std::vector<QAR3DBagRep*> copies = Copies(Drawn());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Edges(ItemOf(copies[0])).size(), EdgeCount(leg));
+  ExpectEdgesBetween(ItemOf(copies[0]), 66.0f, 74.0f);
+  user->Cancel();
+}
+
 // When the pattern object of a pattern of a pattern answers its first query, the preview draws one
 // copy, placed by the pattern's global transformation (none here: it stands on the item).
 TEST_F(PatternPreviewScenarioTest, APatternOfAPatternWhoseFirstQueryAnswersDrawsOneCopy) {

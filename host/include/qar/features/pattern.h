@@ -483,6 +483,9 @@ class QARPrtPatternServices {
   // tree (an item the part does not hold last, in the order given).
   static HRESULT ManageListInput(const QARListValQARISpecObject_var& items, QARListValQARISpecObject_var& input);
 
+  // The body of a user-defined feature instance: its own, else that of the last of its components
+  // that has one (the instance's result); null without one.
+  static QARBody_var GetBodyFromUDF(const QARISpecObject_var& instance);
   // Whether the user pattern places its instances in space: it has an axis system of its own.
   static bool IsThisUserPatternWith3DAxis(const QARIUserPatt_var& pattern);
   // The placement of instance i of a user pattern: with an orientation other than 0 and an entry i
