@@ -176,3 +176,20 @@ QARMathGridOfVectors* CircPatternLayout::Grid() const {
     }
   return grid;
 }
+
+bool CircPatternLayout::Turn(int i, int j, QARMathTransformation& turn) const {
+  QARMathPoint origin;
+  QARMathDirection axis, u, v;
+  const int circles = Count(1), instances = Count(2);
+  if (spec_.GetInteger("RadialAlignment", 1) == 0 || !Frame(origin, axis, u, v) || i < 0 || j < 0 || i >= circles ||
+      j >= instances || !qar_pattern_laid_instances::LaysOut(circles, instances))
+    return false;
+  const std::vector<double> cosines = Trigonometry(instances, true), sines = Trigonometry(instances, false);
+  const size_t k = static_cast<size_t>(i % 2) * static_cast<size_t>(instances) + static_cast<size_t>(j);
+  // The instance's angle runs from u towards v, which turns against the axis when the rotation
+  // goes the other way.
+  const double angle = std::atan2(sines[k], cosines[k]);
+  if (std::fabs(angle) < 1.0e-12) return false;
+  turn = QARMathTransformation::Rotation(QARMathLine(ItemPosition(), axis), Along() ? angle : -angle);
+  return true;
+}

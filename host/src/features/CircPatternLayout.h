@@ -32,6 +32,10 @@ class CircPatternLayout {
   double StaggerStep() const;
   // Null without an axial reference, or for more instances than the host lays out.
   QARMathGridOfVectors* Grid() const;
+  // The turn of instance (i, j) about the axis through the item's position, as radially aligned
+  // instances turn with their angle; false when they are not aligned, without an axial reference
+  // or out of the grid.
+  bool Turn(int i, int j, QARMathTransformation& turn) const;
 
  private:
   // The cosines (or sines) of the instances' angles, those of the even circles then of the odd

@@ -2,16 +2,20 @@
 // reflected copy), the container of the copies it keeps, the part's factory of mirrors, the
 // move-validity check, the keep-specification event and the automation object.
 #include <cmath>
+#include <map>
 
 #include "FactoryInsertion.h"
+#include "qar/bodycombine.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/facades.h"
 #include "qar/features/mirror.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/features/patternpreview.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/mathsets.h"
 #include "qar/settings.h"
 
@@ -110,6 +114,33 @@ QARBody* BodyOf(QARBaseUnknown* object) {
   return spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
 }
 
+// Each copy's body becomes its object's body reflected about the mirroring element (none without
+// an element or an object's body).
+void LayCopies(QARSpecObject& mirror) {
+  QARSpecObject* copies = Container(mirror);
+  if (!copies) return;
+  QARMathTransformation reflection;
+  const bool reflected = Reflection(mirror, reflection);
+  for (const QARHandle<QARSpecObject>& copy : copies->GetChildren()) {
+    const QARBody* source = BodyOf(copy->GetObject("Source"));
+    if (reflected && source)
+      copy->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARMovedBody(*source, reflection)));
+    else
+      copy->EraseAttribute("Body");
+    // Laid by the mirror's build, the copy is as up to date as the mirror.
+    copy->SetUpdateState(mirror.IsSelfUpToDate(), nullptr);
+  }
+}
+
+// A mirror's build lays its copies.
+const bool copiesStepDeclared = (QARMfDeclareBuildStep(QARMirrorType, LayCopies), true);
+
+std::map<const QARSpecObject*, int>& RecomputeCounts() {
+  static std::map<const QARSpecObject*, int> counts;
+  return counts;
+}
+const bool recomputeCountsResetHooked = (QARAddSessionResetHook([] { RecomputeCounts().clear(); }), true);
+
 // ---------------------------------------------------------------------------------------------
 // The mirror's views
 // ---------------------------------------------------------------------------------------------
@@ -146,6 +177,9 @@ class QARMirrorFacade : public QARSpecFacade<QARIMirror> {
     Spec().SetAttribute("Mode", mode);
     return S_OK;
   }
+  QARISpecObject_var GetResult() override {
+    return Spec().GetInteger("KeepSpec") == 1 ? QARISpecObject_var(Container(Spec())) : QARISpecObject_var();
+  }
 };
 QAR_IMPLEMENT_CLASS(QARMirrorFacade, QARIMirror, TypeOfClass_CodeExtension, QARMirrorType, "QARHost")
 const QARFacadeRegistration<QARMirrorFacade, QARIMirror> mirrorRegistration;
@@ -180,13 +214,19 @@ class QARPrtMirrorFacade : public QARSpecFacade<QARIPrtMirror> {
   bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) override {
     return i == 0 && j == 0 && Reflection(Spec(), transformation);
   }
+  HRESULT Recompute() override {
+    ++RecomputeCounts()[&Spec()];
+    QARMfRunUpdate(&Spec());
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(QARPrtMirrorFacade, QARIPrtMirror, TypeOfClass_CodeExtension, QARMirrorType, "QARHost")
 const QARFacadeRegistration<QARPrtMirrorFacade, QARIPrtMirror> prtMirrorRegistration;
 
 // A mirror as a pattern of two instances: the item where it stands (0, 0) and its reflection
 // (1, 0), whose vector carries the item's centre to its image and whose own transformation is the
-// reflection about the mirroring element. Without an element the copy stands on the item.
+// reflection about the mirroring element. Without an element the copy stands on the item. Its
+// global transformation is the reflection.
 class QARMirrorPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   QAR_DECLARE_CLASS(QARMirrorPatternFacade)
  public:
@@ -218,7 +258,12 @@ class QARMirrorPatternFacade : public QARSpecFacade<QARIPrtPattern> {
     if (Reflection(reflection)) grid->SetVector(1, 0, reflection * centre - centre);
     return grid;
   }
-  QARMathTransformation GetGlobalTransformation() override { return QARMathTransformation(); }
+  // The reflection about the mirroring element (the identity without one).
+  QARMathTransformation GetGlobalTransformation() override {
+    QARMathTransformation reflection;
+    Reflection(reflection);
+    return reflection;
+  }
   bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) override {
     return i == 1 && j == 0 && Reflection(transformation);
   }
@@ -321,4 +366,10 @@ int QARShapeClassificationOf(QARBaseUnknown* feature) {
   const QARIShapeFeatureProperties_var properties(feature);
   const QARIMf3DBehavior_var behaviour(feature);
   return properties && behaviour && properties->GetPolarity() == PrtAdd && SUCCEEDED(behaviour->IsASolid()) ? 1 : 0;
+}
+
+int QARPrtPatternPreviewControl::GetMirrorRecomputeCount(QARBaseUnknown* mirror) {
+  const auto& counts = qar_mirror_facades::RecomputeCounts();
+  const auto found = counts.find(QARSpecObject::From(mirror));
+  return found == counts.end() ? 0 : found->second;
 }

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "qar/bodycombine.h"
 #include "qar/brep.h"
 #include "qar/features/mirror.h"
 #include "qar/features/part.h"
@@ -230,68 +231,12 @@ QARMathTransformation PlacementOf(const QARSpecObject& feature) {
   return QARMathTransformation::FromCoefficients(coefficients);
 }
 
-// Whether a surface of revolution's normal at a point of a face points away from its axis.
-template <class Revolution>
-bool PointsOutward(const Revolution& surface, const QARFace& face) {
-  const QARMathPoint at = face.GetPoint();
-  return surface.GetNormal(at) * (at - surface.GetAxis().Project(at)) >= 0.0;
-}
-
-QARMathLine Moved(const QARMathTransformation& t, const QARMathLine& line) {
-  return QARMathLine(t * line.GetOrigin(), t * line.GetDirection());
-}
-
-// The surface of a face placed by t (a new one, one reference for the caller).
-QARSurface* MovedSurface(const QARMathTransformation& t, const QARFace& face) {
-  QARSurface* surface = face.GetSurface();
-  if (auto* plane = dynamic_cast<QARPlane*>(surface)) {
-    const QARMathPlane& p = plane->GetMathPlane();
-    return new QARPlane(QARMathPlane(t * p.GetOrigin(), t * p.GetFirstDirection(), t * p.GetSecondDirection()));
-  }
-  if (auto* cylinder = dynamic_cast<QARCylinder*>(surface))
-    return new QARCylinder(Moved(t, cylinder->GetAxis()), cylinder->GetRadius(), PointsOutward(*cylinder, face));
-  if (auto* cone = dynamic_cast<QARCone*>(surface))
-    return new QARCone(Moved(t, cone->GetAxis()), cone->GetRadius(), cone->GetAngle(), PointsOutward(*cone, face));
-  surface->AddRef();
-  return surface;
-}
-
-// A copy of body with its cells and labels placed by t: the copy of a feature moved where its
-// instance stands.
-QARBody* MovedBody(const QARBody& body, const QARMathTransformation& t) {
-  auto* moved = new QARBody;
-  std::map<const QARCell*, QARCell*> copied;
-  for (const auto& vertex : body.GetVertices())
-    copied[vertex.get()] = moved->AddVertex(t * vertex->GetPoint(), vertex->GetLabel().c_str());
-  for (const auto& edge : body.GetEdges()) {
-    QAREdge* made = nullptr;
-    if (edge->GetStartVertex() && edge->GetEndVertex()) {
-      made = moved->AddLine(static_cast<QARVertex*>(copied.at(edge->GetStartVertex())),
-                            static_cast<QARVertex*>(copied.at(edge->GetEndVertex())), edge->GetLabel().c_str());
-    } else {
-      // A closed edge is a circle: its centre, axis and radius from three of its points.
-      const QARCurve* curve = edge->GetCurve();
-      const QARMathPoint a = curve->EvalPoint(0.0), b = curve->EvalPoint(M_PI), c = curve->EvalPoint(M_PI / 2);
-      const QARMathPoint centre = a + 0.5 * (b - a);
-      const QARMathVector axis = (a - centre) ^ (c - centre);
-      made = moved->AddCircle(t * centre, t * QARMathDirection(axis), a.DistanceTo(centre), edge->GetLabel().c_str());
-    }
-    copied[edge.get()] = made;
-  }
-  for (const auto& face : body.GetFaces()) {
-    std::vector<QAREdge*> edges;
-    for (const QAREdge* edge : face->GetEdges()) edges.push_back(static_cast<QAREdge*>(copied.at(edge)));
-    moved->AddFace(MovedSurface(t, *face), edges, face->GetLabel().c_str());
-  }
-  return moved;
-}
-
 // Places feature by t: its placement, its body (a sketch's wire too) and a sketch's plane.
 void Move(QARSpecObject& feature, const QARMathTransformation& t) {
   const auto c = (t * PlacementOf(feature)).GetCoefficients();
   feature.SetAttribute(kPlacement, std::vector<double>(c.begin(), c.end()));
   if (const auto* body = dynamic_cast<QARBody*>(feature.GetObject("Body")))
-    feature.SetAttribute("Body", QARBaseUnknown_var::Adopt(MovedBody(*body, t)));
+    feature.SetAttribute("Body", QARBaseUnknown_var::Adopt(QARMovedBody(*body, t)));
   if (const QARISketch_var sketch{&feature}) {
     QARMathPlane plane;
     if (SUCCEEDED(sketch->GetPlane(plane)))

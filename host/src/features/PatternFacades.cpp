@@ -17,6 +17,7 @@
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/features/patternpreview.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/objectmodeler.h"
@@ -311,7 +312,10 @@ class QARPrtPatternFacade : public QARSpecFacade<QARIPrtPattern> {
   }
   QARMathGridOfVectors* GetGridOfVectors() override { return LaidGrid(Spec()); }
   QARMathTransformation GetGlobalTransformation() override { return QARMathTransformation(); }
-  bool GetInstanceTransformation(int, int, QARMathTransformation&) override { return false; }
+  // A circular pattern's radially aligned instances turn with their angle.
+  bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) override {
+    return CircPatternLayout::IsCircPattern(Spec()) && CircPatternLayout(Spec()).Turn(i, j, transformation);
+  }
   HRESULT GetPositionIndices(int k, int& i, int& j) override {
     const int n1 = LaidCount(Spec(), 1), n2 = LaidCount(Spec(), 2);
     // The product in 64 bits: two counts a user may type near the integer's limit overflow an int.
@@ -376,7 +380,7 @@ class QARPrtPatternObjFacade : public QARSpecFacade<QARIPrtPatternObj> {
     const QARSpecObject* item = QARSpecObject::From(Spec().GetObject("ItemToCopy"));
     return item && item->GetLateTypeMeta()->IsAKindOf("UserFeature");
   }
-  bool GetFirstQuery() override { return false; }
+  bool GetFirstQuery() override { return Spec().GetInteger("FirstQuery") != 0; }
   bool GetListTest() override { return false; }
   QARISpecObject_var GetGenerTool() override { return QARISpecObject_var(Spec().GetObject(kGenerTool)); }
   HRESULT SetGenerTool(const QARISpecObject_var& tool) override {
@@ -708,4 +712,18 @@ QARPatternSiteStates* QARPatternSiteStates::CopyFor(const QARSpecObject* owner) 
   auto* copy = new QARPatternSiteStates(owner);
   copy->rows_ = rows_;
   return copy;
+}
+
+void QARPrtPatternPreviewControl::SetFirstQuery(QARSpecObject* pattern, bool answer) {
+  if (pattern) pattern->SetAttribute("FirstQuery", answer ? 1 : 0);
+}
+
+QARBody_var QARPrtPatternServices::GetBodyFromUDF(const QARISpecObject_var& instance) {
+  const QARSpecObject* spec = QARSpecObject::From(instance.get());
+  if (!spec) return QARBody_var();
+  if (auto* own = dynamic_cast<QARBody*>(spec->GetObject("Body"))) return QARBody_var(own);
+  const auto& components = spec->GetChildren();
+  for (auto component = components.rbegin(); component != components.rend(); ++component)
+    if (auto* body = dynamic_cast<QARBody*>((*component)->GetObject("Body"))) return QARBody_var(body);
+  return QARBody_var();
 }

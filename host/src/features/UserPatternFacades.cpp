@@ -73,6 +73,17 @@ void AppendDisplacements(QARSpecObject* element, const QARMathPoint& origin, boo
   }
 }
 
+// The frame of an axis system: the transformation that carries x, y, z at the origin onto its
+// axes at its origin; false for any other element.
+bool FrameOf(QARBaseUnknown* element, QARMathTransformation& frame) {
+  const QARIMf3DAxisSystem_var axes{element};
+  QARMathPoint origin;
+  QARMathDirection x, y, z;
+  if (!axes || FAILED(axes->GetOrigin(origin)) || FAILED(axes->GetAxes(x, y, z))) return false;
+  frame = QARMathTransformation(x, y, z, origin - QARMathPoint());
+  return true;
+}
+
 QARMathPoint CentreOfItem(const QARSpecObject& pattern) {
   QARBaseUnknown* item = pattern.GetObject("ItemToCopy");
   const QARBody_var body = QARGmoUtilitiesBody::GetFirstBody(item ? item : pattern.GetObject("ResultIN"));
@@ -125,6 +136,37 @@ class UserPatternData {
           ++count;
     }
     return count;
+  }
+  // The anchor when it is an axis system, else null.
+  QARSpecObject* OwnAxisSystem() const {
+    QARBaseUnknown* anchor = spec_.GetObject("Anchor");
+    return QARIMf3DAxisSystem_var(anchor) ? QARSpecObject::From(anchor) : nullptr;
+  }
+  QARSpecObjectList AxisSystems() const {
+    QARSpecObjectList axes;
+    for (const QARBaseUnknown_var& position : Positions())
+      if (QARIMf3DAxisSystem_var(position.get())) axes.push_back(position);
+    return axes;
+  }
+  // Entry i carries the item's frame onto instance i's: entry 0 the identity, then per position in
+  // order an axis system's frame, or the translation to each point an element gives.
+  std::vector<QARMathTransformation> Transformations() const {
+    const QARMathPoint origin = ReferencePoint();
+    QARMathTransformation item(origin - QARMathPoint());
+    FrameOf(spec_.GetObject("Anchor"), item);
+    const QARMathTransformation back = item.Inverse();
+    std::vector<QARMathTransformation> list{QARMathTransformation()};
+    for (const QARBaseUnknown_var& position : Positions()) {
+      QARMathTransformation frame;
+      if (FrameOf(position.get(), frame)) {
+        list.push_back(frame * back);
+        continue;
+      }
+      std::vector<QARMathVector> displacements;
+      AppendDisplacements(QARSpecObject::From(position.get()), origin, Anchored(), displacements);
+      for (const QARMathVector& d : displacements) list.emplace_back(d);
+    }
+    return list;
   }
   int InstanceCount() const {
     const QARIQvoParm_var count(spec_.GetObject("Number"));
@@ -214,6 +256,21 @@ class QARUserPattFacade : public QARSpecFacade<QARIUserPatt> {
     const auto found = StoredValues().find(name.ConvertToChar());
     if (found == StoredValues().end()) return E_FAIL;
     value = found->second;
+    return S_OK;
+  }
+  QARISpecObject_var GetAxisSystem() override { return QARISpecObject_var(Data().OwnAxisSystem()); }
+  QARListValQARISpecObject_var GetAxisSystems() override { return qar_pattern_items::SpecsOf(Data().AxisSystems()); }
+  HRESULT GetOrigin(QARMathPoint& origin) override {
+    origin = Data().ReferencePoint();
+    return S_OK;
+  }
+  HRESULT GetTransformationList(std::vector<QARMathTransformation>& transformations) override {
+    transformations = Data().Transformations();
+    return S_OK;
+  }
+  int GetOrientation() override { return Spec().GetInteger("Orientation"); }
+  HRESULT SetOrientation(int orientation) override {
+    Spec().SetAttribute("Orientation", orientation);
     return S_OK;
   }
 
@@ -331,5 +388,16 @@ HRESULT QARPrtPatternServices::GetListOfVerticesFromSpecBody(const QARISpecObjec
   std::vector<QARMathPoint> found;
   qar_user_pattern_facades::AppendPoints(QARSpecObject::From(element.get()), found);
   for (const QARMathPoint& point : found) points.Append(QARBaseUnknown_var::Adopt(new QARCartesianPoint(point)));
+  return S_OK;
+}
+
+bool QARPrtPatternServices::IsThisUserPatternWith3DAxis(const QARIUserPatt_var& pattern) {
+  return pattern && pattern->GetAxisSystem();
+}
+
+HRESULT QARPrtPatternServices::AffectTransfoWithOrientation(int i, int orientation,
+                                                            const std::vector<QARMathTransformation>& transformations,
+                                                            QARMathTransformation& transformation) {
+  if (orientation != 0 && i >= 0 && i < static_cast<int>(transformations.size())) transformation = transformations[i];
   return S_OK;
 }

@@ -30,6 +30,8 @@ class QARIMirror : public QARBaseUnknown {
   virtual HRESULT AddObjectToMirror(const QARISpecObject_var& object) = 0;
   virtual int GetMode() = 0;
   virtual HRESULT SetMode(int mode) = 0;
+  // The mirror's result object: the container of the copies it keeps, null without one.
+  virtual QARISpecObject_var GetResult() = 0;
 };
 using QARIMirror_var = QARHandle<QARIMirror>;
 
@@ -56,6 +58,10 @@ class QARIPrtMirror : public QARBaseUnknown {
   // (false, and the identity left, without an element or at any other position).
   virtual QARMathGridOfVectors* GetGridOfVectors() = 0;
   virtual bool GetInstanceTransformation(int i, int j, QARMathTransformation& transformation) = 0;
+  // Computes the copies again: the mirror is updated, its build making each copy's body its
+  // object's body reflected about the mirroring element; the update's error (QARMfErrUpdate, or
+  // any error a test made its update raise) is raised out of the call.
+  virtual HRESULT Recompute() = 0;
 };
 using QARIPrtMirror_var = QARHandle<QARIPrtMirror>;
 

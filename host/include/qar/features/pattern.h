@@ -410,6 +410,20 @@ class QARIUserPatt : public QARBaseUnknown {
   // Values stored by name at OK for the next pattern: the session keeps them, not the model.
   virtual HRESULT SetNamedValue(const QARUnicodeString& name, int value) = 0;
   virtual HRESULT GetNamedValue(const QARUnicodeString& name, int& value) = 0;
+
+  // The placement of the instances in space. The pattern's own axis system is its anchor when
+  // that is an axis system (null otherwise); its origin point is its reference point. Its axis
+  // systems are the position elements that are axis systems. Entry i of the transformation list
+  // (0 the item itself, the identity) carries the item's frame (the own axis system's, or x, y, z
+  // at the reference point) onto instance i's: an axis system's frame, or the same axes at a
+  // point. The orientation value (0 until set) tells whether the instances keep the item's
+  // orientation (0) or take their axis systems' (1); the host's definition panels do not show it.
+  virtual QARISpecObject_var GetAxisSystem() = 0;
+  virtual QARListValQARISpecObject_var GetAxisSystems() = 0;
+  virtual HRESULT GetOrigin(QARMathPoint& origin) = 0;
+  virtual HRESULT GetTransformationList(std::vector<QARMathTransformation>& transformations) = 0;
+  virtual int GetOrientation() = 0;
+  virtual HRESULT SetOrientation(int orientation) = 0;
 };
 using QARIUserPatt_var = QARHandle<QARIUserPatt>;
 
@@ -468,6 +482,17 @@ class QARPrtPatternServices {
   // The items in the order a pattern of a list keeps them: each once, in their order in the part's
   // tree (an item the part does not hold last, in the order given).
   static HRESULT ManageListInput(const QARListValQARISpecObject_var& items, QARListValQARISpecObject_var& input);
+
+  // The body of a user-defined feature instance: its own, else that of the last of its components
+  // that has one (the instance's result); null without one.
+  static QARBody_var GetBodyFromUDF(const QARISpecObject_var& instance);
+  // Whether the user pattern places its instances in space: it has an axis system of its own.
+  static bool IsThisUserPatternWith3DAxis(const QARIUserPatt_var& pattern);
+  // The placement of instance i of a user pattern: with an orientation other than 0 and an entry i
+  // in the list, that entry; otherwise transformation as it is.
+  static HRESULT AffectTransfoWithOrientation(int i, int orientation,
+                                              const std::vector<QARMathTransformation>& transformations,
+                                              QARMathTransformation& transformation);
 };
 
 // ---------------------------------------------------------------------------------------------
