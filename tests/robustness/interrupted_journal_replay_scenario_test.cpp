@@ -120,6 +120,16 @@ const InterruptedCase kCases[] = {
      "QARPrtCreatePrtPadDFCom",
      nullptr,
      {"Apply", "ChkDraft", "PshRev"}},
+    // The sub-element panel opened: the parameters it made for its editors go with it.
+    {"ThickSurfaceEditWithItsFacePanel",
+     "thick surface part",
+     "edit ThickSurface.1",
+     nullptr,
+     nullptr,
+     false,
+     "QARPrtCreateFilletCommand",
+     nullptr,
+     {"...", "Remove"}},
     // A new defeaturing: the interruption gives the current feature back to the one before it.
     {"DefeaturingCreation", "sample part", "QARPrtModifyDefeaturingCmd", nullptr, nullptr, true,
      "QARPrtCreatePadDFCom"},
