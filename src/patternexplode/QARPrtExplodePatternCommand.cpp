@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/automation.h"
 #include "qar/catalogs.h"
 #include "qar/ccp.h"
 #include "qar/editor.h"
@@ -131,6 +133,8 @@ bool QARPrtExplodePatternCommand::Explode() {
   const QARIPrtPart_var part(pattern->GetFeatContainer());
   if (!part) return false;
   const QARISpecObject_var inWork = part->GetCurrentFeature();
+  const QARUnicodeString patternName = pattern->GetName();
+  bool agreed = false;
   CheckExplodable(pattern, ItemOf(common, mirror));
   const QARIShapeFeatureBody_var shapes(pattern);
   const QARISpecObject_var nextShape = shapes ? shapes->GetNextShape() : QARISpecObject_var();
@@ -145,6 +149,7 @@ bool QARPrtExplodePatternCommand::Explode() {
       const QARUnicodeString message =
           QARMsgCatalog::BuildMessage("QARPrtExplodePatternCommand", mirror ? "WarningMsgMirror" : "WarningMsg");
       if (ManageWarningMessageYesNoPanel("QARPrtWarningPanel", message) != kYes) return false;
+      agreed = true;
     }
     QARListValQARISpecObject_var toCopy = QARGetFavoriteSketches(item);
     toCopy.Append(item);
@@ -159,7 +164,19 @@ bool QARPrtExplodePatternCommand::Explode() {
   if (const QARIDescendants_var father{pattern->GetFather()}) father->RemoveChild(pattern.get());
   updateMode_ = ReadUpdateMode();
   if (updateMode_ == 1) QARISpecObject_var(part)->Update();
+  JournalExplode(part, patternName, agreed);
   return true;
+}
+
+// No line of the explode's own records it. The pattern is gone once exploded: the line names it by
+// its name, and says whether the move warning was agreed to, for the replay to explode it again.
+void QARPrtExplodePatternCommand::JournalExplode(const QARIPrtPart_var& part, const QARUnicodeString& patternName,
+                                                 bool agreed) {
+  WriteFeatureEntry(ActiveJournalItem().get(), "ExplodePattern", OrvekPart::ClassName(), OrvekPart_var(part).get(),
+                    [&](QARICallTrac2* item) {
+                      item->SetTextArgument(1, patternName);
+                      item->SetIntegerArgument(2, agreed ? 1 : 0);
+                    });
 }
 
 void QARPrtExplodePatternCommand::CheckExplodable(const QARISpecObject_var& pattern, const QARISpecObject_var& item) {

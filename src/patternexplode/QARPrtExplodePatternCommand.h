@@ -7,6 +7,7 @@
 
 #include "qar/engine.h"
 #include "qar/features/mirror.h"
+#include "qar/features/part.h"
 #include "qar/features/spec.h"
 #include "qar/lists.h"
 #include "qar/mathematics.h"
@@ -39,6 +40,8 @@ class QARPrtExplodePatternCommand : public QARCommand {
   // reflected.
   void CopyInstances(const QARISpecObject_var& pattern, const QARIPrtMirror_var& mirror,
                      const QARListValQARISpecObject_var& toCopy, QARISpecObject_var& insertion);
+  // "ExplodePattern" on the part, with the pattern's name and 1 when the move warning was agreed to.
+  static void JournalExplode(const QARIPrtPart_var& part, const QARUnicodeString& patternName, bool agreed);
   // Inserts copy after insertion, which it becomes.
   static void InsertAfter(const QARISpecObject_var& copy, QARISpecObject_var& insertion);
   void ShowError(QARError* error);

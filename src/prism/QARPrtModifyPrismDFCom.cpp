@@ -286,6 +286,7 @@ bool QARPrtModifyPrismDFCom::UpdateOKAction(void* data) {
 }
 
 QARStatusChangeRC QARPrtModifyPrismDFCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  if (IsInterruption(notification) && IsInAPart(GiveMyFeature())) LayGroupAgain();
   for (const QARISpecObject_var& dressUp : dressUps_) {
     if (!dressUp) continue;
     if (QARIUpdateError_var updateError{dressUp}) updateError->ResetUpdateError();

@@ -35,6 +35,8 @@ class QARPrtModifyPrismDFCom : public QARPrtModifyPrismCom {
   void Initialize() override;
   // The second limit's surface (data: the limit, 2 from the graph).
   bool ActSelRSur(void* data) override;
+  // An interruption keeps the group as it stands: journaled as OK journals it, nothing deleted.
+  void JournalWhatIsKept() override;
 
   // 1 follows the draft angle and the three radii, 0 stops following them.
   virtual void ManageDraftFilletCallbacks(int subscribe);
@@ -71,9 +73,20 @@ class QARPrtModifyPrismDFCom : public QARPrtModifyPrismCom {
     QARMathVector pullingDirection;
     QARListValQARISpecObject_var draftFaces;
     QARListValQARISpecObject_var edges[kDressUps];  // per fillet
+    bool missingDraft = false;                      // a wanted draft had no faces or no neutral element
   };
 
   Choices ReadChoices();
+  // Steps 1 to 5 of UpdateDraftFillets: the dress-ups laid on the prism as the panel asks, each
+  // deactivated when the group has nothing to dress.
+  void LayGroup(GroupGeometry& geometry);
+  // An interruption keeps the group as the panel last asked for it, where a change since the last
+  // Apply (a reversal, a length) left it on a result the prism no longer has: it is laid again as
+  // Apply lays it, silently, the part's current feature and the prism's error state left as the
+  // interruption found them.
+  void LayGroupAgain();
+  // What the dress-ups hold as they stand, as a rebuild would have found it.
+  GroupGeometry StandingGeometry();
   QARMathVector PullingDirection();
   // The first limit's cap of the prism's result featurized relative to the prism (null when the
   // result has none); topCell receives its access.
@@ -83,7 +96,12 @@ class QARPrtModifyPrismDFCom : public QARPrtModifyPrismCom {
   bool DressDraft(const Choices& choices, GroupGeometry& geometry, QARBaseUnknown* topCell, bool& missingDraft);
   bool DressFillet(DressUp which, bool wanted, const QARISpecObject_var& last,
                    const QARListValQARISpecObject_var& draftFaces, QARListValQARISpecObject_var& edges);
+  // OK's journal and clean-up: the group's lines, the unwanted dress-ups deleted, the part updated.
   void JournalGroup(const GroupGeometry& geometry);
+  QARISpecObject_var PartOfTheGroup();
+  // The group's lines as OK writes them, from what geometry found. A dress-up left inactive is
+  // put in removal; with keepInactive it is written too, then deactivated.
+  void JournalGroupLines(const GroupGeometry& geometry, bool keepInactive, QARListValQARBaseUnknown_var& removal);
   void JournalDraft(const GroupGeometry& geometry, QARBaseUnknown* part, QARBaseUnknown* nullReference);
   void JournalFillet(DressUp which, const QARListValQARISpecObject_var& edges, QARBaseUnknown* part,
                      QARBaseUnknown* nullReference);

@@ -16,6 +16,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/sketch.h"
 
 namespace {
@@ -147,39 +148,42 @@ bool QARPrtModifyPrismDFCom::UpdateDraftFillets(int journal) {
   GroupGeometry geometry;
   bool journaled = false;
   QARError* error = QARXHContext::Catch([&] {
-    const QARISpecObject_var prismObject = GiveMyFeature();
-    QARIPrism_var prism(prismObject);
-    if (!prism) return;
-    QARIPrtProfile_var profile(prism->GetProfile());
-    const int profileElements = profile ? profile->GetElementCount() : 0;
-    prismObject->Update();
-    QARBaseUnknown_var topCell;
-    geometry.topFace = TopFace(topCell);
-
-    // Without a top face or a profile the group has nothing to dress.
-    const bool dressable = geometry.topFace && (prism->GetSketch() || profileElements != 0);
-    for (const QARISpecObject_var& dressUp : dressUps_)
-      if (QARIMechanicalProperties_var properties{dressUp})
-        dressable ? properties->Activate() : properties->InActivate();
-    if (!dressable && !journal) return;
-
-    const Choices choices = ReadChoices();
-    bool missingDraft = false;
-    // Each fillet's edges are taken on the result of the dress-ups kept before it.
-    QARISpecObject_var last = prismObject;
-    if (DressDraft(choices, geometry, topCell.get(), missingDraft)) last = dressUps_[kDraft];
-    for (DressUp fillet : {kLateral, kTop, kBottom})
-      if (DressFillet(fillet, choices.wanted[fillet], last, geometry.draftFaces, geometry.edges[fillet]))
-        last = dressUps_[fillet];
+    if (!QARIPrism_var(GiveMyFeature())) return;
+    LayGroup(geometry);
     if (journal) {
       journaled = true;
       JournalGroup(geometry);
     }
-    if (missingDraft) throw new QARPrtPrismInputError(0x20006, "PrtPrismInp6", "QARPrtErrorMsg");
+    if (geometry.missingDraft) throw new QARPrtPrismInputError(0x20006, "PrtPrismInp6", "QARPrtErrorMsg");
   });
   if (!error) return true;
   ManageGroupError(error);
   return !journal || journaled;
+}
+
+void QARPrtModifyPrismDFCom::LayGroup(GroupGeometry& geometry) {
+  const QARISpecObject_var prismObject = GiveMyFeature();
+  QARIPrism_var prism(prismObject);
+  if (!prism) return;
+  QARIPrtProfile_var profile(prism->GetProfile());
+  const int profileElements = profile ? profile->GetElementCount() : 0;
+  prismObject->Update();
+  QARBaseUnknown_var topCell;
+  geometry.topFace = TopFace(topCell);
+
+  // Without a top face or a profile the group has nothing to dress.
+  const bool dressable = geometry.topFace && (prism->GetSketch() || profileElements != 0);
+  for (const QARISpecObject_var& dressUp : dressUps_)
+    if (QARIMechanicalProperties_var properties{dressUp}) dressable ? properties->Activate() : properties->InActivate();
+  if (!dressable) return;
+
+  const Choices choices = ReadChoices();
+  // Each fillet's edges are taken on the result of the dress-ups kept before it.
+  QARISpecObject_var last = prismObject;
+  if (DressDraft(choices, geometry, topCell.get(), geometry.missingDraft)) last = dressUps_[kDraft];
+  for (DressUp fillet : {kLateral, kTop, kBottom})
+    if (DressFillet(fillet, choices.wanted[fillet], last, geometry.draftFaces, geometry.edges[fillet]))
+      last = dressUps_[fillet];
 }
 
 // The update diagnosis is shown on the feature of the group that failed, else on the group's end.
@@ -203,8 +207,30 @@ void QARPrtModifyPrismDFCom::ManageGroupError(QARError* error) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyPrismDFCom::JournalGroup(const GroupGeometry& geometry) {
   QARIExecLogEnv::LogAuthorized();
+  QARListValQARBaseUnknown_var removal;
+  JournalGroupLines(geometry, false, removal);
+  if (QARIDraft_var draft{dressUps_[kDraft]}; draft && IsActive(kDraft))
+    if (QARIPrtDraft_var defaults{dressUps_[kDraft]}) defaults->SetDefaultAngle(draft->GetAngle(1));
+  if (dressUps_[kLateral] && IsActive(kLateral))
+    if (QARIPrtEdgeFillet_var defaults{dressUps_[kLateral]})
+      defaults->SetDefaultRadius(QARIEdgeFillet_var(dressUps_[kLateral])->GetRadius());
+  if (removal.Size() > 0)
+    if (QARICutAndPastable_var cutAndPaste{PartOfTheGroup()}) {
+      QARListValQARBaseUnknown_var boundary;
+      cutAndPaste->BoundaryExtract(removal, boundary);
+      cutAndPaste->Remove(boundary);
+    }
+  QARPrtUpdateCom::Start(GetCurrentFeature(), 1, GetMode(), 0, QARCommandModeUndefined);
+}
+
+QARISpecObject_var QARPrtModifyPrismDFCom::PartOfTheGroup() {
   QARIPrtContainer_var container(GiveMyFeature()->GetFeatContainer());
-  const QARISpecObject_var part = container ? container->GetPart() : QARISpecObject_var();
+  return container ? container->GetPart() : QARISpecObject_var();
+}
+
+void QARPrtModifyPrismDFCom::JournalGroupLines(const GroupGeometry& geometry, bool keepInactive,
+                                               QARListValQARBaseUnknown_var& removal) {
+  const QARISpecObject_var part = PartOfTheGroup();
   OrvekPart_var automationPart(part);
   OrvekReference_var nullReference = automationPart ? automationPart->GetNullReference() : OrvekReference_var();
 
@@ -220,33 +246,66 @@ void QARPrtModifyPrismDFCom::JournalGroup(const GroupGeometry& geometry) {
     if (GetInnerSideReversalParity() == 1) prismJournal->JournalReverseInnerSide();
   }
 
-  QARListValQARBaseUnknown_var removal;
-  if (dressUps_[kDraft] && !IsActive(kDraft)) {
-    removal.Append(QARBaseUnknown_var(dressUps_[kDraft].get()));
-  } else if (QARIDraft_var draft{dressUps_[kDraft]}) {
+  // A dress-up left inactive is deleted by OK; one an interruption keeps is written, then
+  // deactivated.
+  auto written = [&](DressUp dressUp) {
+    if (IsActive(dressUp) || keepInactive) return true;
+    removal.Append(QARBaseUnknown_var(dressUps_[dressUp].get()));
+    return false;
+  };
+  auto deactivated = [&](DressUp dressUp) {
+    if (!IsActive(dressUp))
+      if (QARICallTrac2_var item = ActiveJournalItem())
+        WriteFeatureEntry(item.get(), "Deactivate", OrvekBase::ClassName(), OrvekBase_var(dressUps_[dressUp]).get(),
+                          nullptr);
+  };
+  if (QARIDraft_var{dressUps_[kDraft]} && written(kDraft)) {
     JournalDraft(geometry, part.get(), nullReference.get());
-    if (QARIPrtDraft_var defaults{dressUps_[kDraft]}) defaults->SetDefaultAngle(draft->GetAngle(1));
+    deactivated(kDraft);
   }
   WriteGroupEntry("Update", 0, OrvekPart::ClassName(), automationPart.get(), [](QARICallTrac2*) {});
   for (DressUp fillet : {kLateral, kTop, kBottom}) {
-    if (!dressUps_[fillet]) continue;
-    if (!IsActive(fillet)) {
-      removal.Append(QARBaseUnknown_var(dressUps_[fillet].get()));
-      continue;
-    }
+    if (!dressUps_[fillet] || !written(fillet)) continue;
     JournalFillet(fillet, geometry.edges[fillet], part.get(), nullReference.get());
-    if (fillet == kLateral)
-      if (QARIPrtEdgeFillet_var defaults{dressUps_[kLateral]})
-        defaults->SetDefaultRadius(QARIEdgeFillet_var(dressUps_[kLateral])->GetRadius());
+    deactivated(fillet);
   }
+}
 
-  if (removal.Size() > 0)
-    if (QARICutAndPastable_var cutAndPaste{part}) {
-      QARListValQARBaseUnknown_var boundary;
-      cutAndPaste->BoundaryExtract(removal, boundary);
-      cutAndPaste->Remove(boundary);
-    }
-  QARPrtUpdateCom::Start(GetCurrentFeature(), 1, GetMode(), 0, QARCommandModeUndefined);
+void QARPrtModifyPrismDFCom::LayGroupAgain() {
+  const QARIPrtPart_var part(PartOfTheGroup());
+  const QARISpecObject_var current = part ? part->GetCurrentFeature() : QARISpecObject_var();
+  const QARIUpdateError_var prismError(GiveMyFeature());
+  const bool prismInError = prismError && prismError->GetCurrentError();
+  GroupGeometry laid;
+  if (QARError* error = QARXHContext::Catch([&] { LayGroup(laid); })) error->Flush();
+  if (prismError && !prismInError) prismError->ResetUpdateError();
+  if (part && current) part->SetCurrentFeature(current);
+}
+
+// An interruption keeps the group unvalidated, as laid again: the journal the
+// creation held back is given the group's lines as OK writes them, read from the dress-ups as they
+// stand; nothing is deleted and nothing updated.
+void QARPrtModifyPrismDFCom::JournalWhatIsKept() {
+  // The creation, cancelled after this command, gives the journal back itself.
+  QARIExecLogEnv::LogAuthorized();
+  QARListValQARBaseUnknown_var unused;
+  JournalGroupLines(StandingGeometry(), true, unused);
+  QARIExecLogEnv::LogForbidden();
+}
+
+QARPrtModifyPrismDFCom::GroupGeometry QARPrtModifyPrismDFCom::StandingGeometry() {
+  GroupGeometry geometry;
+  if (QARIDraft_var draft{dressUps_[kDraft]}) {
+    double x = 0, y = 0, z = 0;
+    draft->GetPullingDirection(x, y, z);
+    geometry.pullingDirection = QARMathVector(x, y, z);
+    geometry.topFace = draft->GetPullingDirectionElement();
+    geometry.neutral = draft->GetNeutralElement();
+    geometry.draftFaces = draft->GetFaces();
+  }
+  for (DressUp fillet : {kLateral, kTop, kBottom})
+    if (QARIEdgeFillet_var edges{dressUps_[fillet]}) geometry.edges[fillet] = edges->GetEdges();
+  return geometry;
 }
 
 void QARPrtModifyPrismDFCom::JournalDraft(const GroupGeometry& geometry, QARBaseUnknown* part,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/LastingChange.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dlgmultilist.h"
 #include "qar/errors.h"
@@ -126,8 +127,9 @@ void QARPrtSubElemPanel::SetThickness(int create) {
     return;
   }
   if (create != 0) return;
+  // The panel goes once its command has ended, maybe during another command's roll-back.
   for (QARIQvoParm_var* own : {&ownFirst_, &ownSecond_}) {
-    if (*own && children) children->RemoveChild(own->get());
+    if (*own && children) MakeLastingChange(own->get(), [children, own = *own] { children->RemoveChild(own.get()); });
     *own = nullptr;
   }
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ReplayScenarioTest.h"
 #include "RobustnessScenes.h"
@@ -21,12 +22,14 @@ struct InterruptedCase {
   const char* scene;
   const char* command;      // started by its dictionary name (and its header's argument), or "edit <feature>"
   const char* preselected;  // a feature, or a cell "<feature>:<label>" picked before the start, or null
-  const char* picked;       // a feature picked in the tree once it runs, or null
+  const char* picked;       // a feature picked in the tree once it runs, or a face "<feature>:<label>", or null
   bool widgetPanels;
   // The exclusive command the user starts over it, and then leaves by Escape.
   const char* next;
   // A control of its panel clicked once it runs, before the pick, or null.
   const char* clicked = nullptr;
+  // The buttons and controls clicked after the pick, in order ("Apply" the panel's button).
+  std::vector<const char*> then = {};
 };
 
 constexpr std::string_view kEdit = "edit ";
@@ -63,7 +66,11 @@ TEST_P(InterruptedJournalReplayTest, TheJournalOfWhatTheInterruptionKeptMakesThe
                                   : user.Start(command.substr(0, space), command.substr(space + 1));
         ASSERT_TRUE(started && QARCommandSelector::Get().IsRunning(started));
         if (c.clicked) user.Click(c.clicked);
-        if (c.picked) user.Pick(c.picked);
+        if (const std::string picked = c.picked ? c.picked : ""; picked.find(':') != std::string::npos)
+          user.PickCell("face", picked.substr(picked.find(':') + 1), picked.substr(0, picked.find(':')));
+        else if (c.picked)
+          user.Pick(picked);
+        for (const std::string control : c.then) control == "Apply" ? user.Apply() : user.Click(control);
         ASSERT_TRUE(QARCommandSelector::Get().StartCommand(c.next));
         EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started)) << "the other command ends the first";
         while (!QARCommandSelector::Get().GetRunningCommands().empty())
@@ -81,6 +88,9 @@ const InterruptedCase kCases[] = {
     {"ConstantFillet", "sample part", "QARPrtCreateFilletCommand", "Pad.2:TopCircle", nullptr, true,
      "QARPrtModifyAutoDraftCommand"},
     {"AutoDraft", "sample part", "QARPrtModifyAutoDraftCommand", nullptr, nullptr, false, "QARPrtCreateScalingCom"},
+    // Under a pattern creation, whose Cancel rolls back twice (its definition's, then its own).
+    {"AutoDraftUnderAPattern", "sample part", "QARPrtModifyAutoDraftCommand", nullptr, nullptr, true,
+     "QARPrtCreateCircularPatternCommand"},
     {"AutoFillet", "empty part", "QARPrtModifyAutoFilletCommand", nullptr, nullptr, true, "QARPrtCreatePrtPocketDFCom"},
     {"RectangularPattern", "sample part", "QARPrtCreateRectangularPatternCommand", nullptr, nullptr, false,
      "QARPrtCreateScalingCom"},
@@ -92,6 +102,39 @@ const InterruptedCase kCases[] = {
      "QARPrtCreateChamferCommand", "ftrto"},
     {"BooleanAddAfterOperandPickWidget", "edited part", "QARPrtBoolCom ADD", nullptr, "Body.2", true,
      "QARPrtCreateChamferCommand", "BooleanSecondFieldSelector"},
+    // The drafted-filleted group: its draft and fillets are made with the pad, journaled at OK
+    // only; interrupted, the part keeps them as they were laid.
+    {"DraftedFilletedPad", "sample part", "QARPrtCreatePrtPadDFCom", "Sketch.1", nullptr, true,
+     "QARPrtModifyDefeaturingCmd"},
+    {"DraftedFilletedPocketAfterItsLimit", "edited part", "QARPrtCreatePocketDFCom", "Sketch.2", "Pad.1:Top", false,
+     "QARPrtCreateScalingCom"},
+    {"DraftedFilletedPadWithItsTopFilletUnchecked", "sample part", "QARPrtCreatePadDFCom", "Sketch.2", "Pad.1:Top",
+     true, "QARPrtCreateScalingCom", "PrismDFFilletTopCheck"},
+    // Reversed after an Apply laid the group: kept laid on the reversed pad.
+    {"DraftedFilletedPadReversedAfterApply",
+     "sample part",
+     "QARPrtCreatePadDFCom",
+     "Sketch.2",
+     "Pad.1:Top",
+     false,
+     "QARPrtCreatePrtPadDFCom",
+     nullptr,
+     {"Apply", "ChkDraft", "PshRev"}},
+    // The sub-element panel opened: the parameters it made for its editors go with it.
+    {"ThickSurfaceEditWithItsFacePanel",
+     "thick surface part",
+     "edit ThickSurface.1",
+     nullptr,
+     nullptr,
+     false,
+     "QARPrtCreateFilletCommand",
+     nullptr,
+     {"...", "Remove"}},
+    // A new defeaturing: the interruption gives the current feature back to the one before it.
+    {"DefeaturingCreation", "sample part", "QARPrtModifyDefeaturingCmd", nullptr, nullptr, true,
+     "QARPrtCreatePadDFCom"},
+    {"DefeaturingCreationClassic", "edited part", "QARPrtModifyDefeaturingCmd", "Pad.1", nullptr, false,
+     "QARPrtCreateScalingCom"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
@@ -122,5 +165,45 @@ TEST_F(DoneAtStartJournalReplayTest, APositionImportAgreedToReplaysToTheFeatureA
   EXPECT_FALSE(journal.empty());
   EXPECT_EQ(Replayed(), "");
 }
+
+}  // namespace
+
+namespace {
+
+struct ExplodeCase {
+  const char* scene;
+  const char* pattern;
+};
+
+void PrintTo(const ExplodeCase& c, std::ostream* out) { *out << c.pattern << " on the " << c.scene; }
+
+// The explode of a pattern or a mirror replaces it by plain copies as it starts: its journal
+// replays to the part it leaves.
+class ExplodeJournalReplayTest : public ReplayScenarioTest, public testing::WithParamInterface<ExplodeCase> {
+ protected:
+  QARSpecObject* Scene() override { return robustness::FindScene(GetParam().scene)->build().part; }
+};
+
+TEST_P(ExplodeJournalReplayTest, TheExplodedPartReplays) {
+  // The command ends without an OK's update: the models are compared as the host left them.
+  const bool updateStopped = true;
+  const Lines journal = Record(
+      [](QARScriptedUser& user, QARSpecObject* part) {
+        QARPreselect(&user.Feature(GetParam().pattern));
+        QARScriptedUser::Answer(true);  // the move warning, when the copies' inputs ask it
+        user.Start("QARPrtExplodePatternCommand");
+        QARProcessDelayedDestructions();
+        EXPECT_EQ(part->FindByName(GetParam().pattern), nullptr) << "the pattern is exploded";
+      },
+      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
+  EXPECT_FALSE(journal.empty());
+  EXPECT_EQ(Replayed(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ExplodeJournalReplayTest,
+                         testing::Values(ExplodeCase{"patterned part", "RectPattern.1"},
+                                         ExplodeCase{"circular patterned part", "CircPattern.1"},
+                                         ExplodeCase{"user patterned part", "UserPattern.1"},
+                                         ExplodeCase{"mirrored part", "Mirror.1"}));
 
 }  // namespace

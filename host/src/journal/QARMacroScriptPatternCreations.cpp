@@ -1,15 +1,20 @@
 // The replay of the pattern creations on the part's shape factory: the circular, rectangular and
 // user patterns, of one item, of a list (whose further items follow as "put_ItemToCopy" entries)
-// and in the shape-design context.
+// and in the shape-design context; and the explode of a pattern or a mirror.
 #include <functional>
 #include <map>
 #include <string>
 
 #include "MacroScriptOperations.h"
 #include "qar/automation.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
+#include "qar/path.h"
 #include "qar/profileservices.h"
+#include "qar/selection.h"
 
 namespace qar_macro_script {
 
@@ -97,6 +102,24 @@ QARISpecObject_var User(QARIPrtPatternCreationFactory* f, const Player& p, const
                       : f->AddNewUserPattern(item, count, {}, nullptr);
 }
 
+// The explode of a pattern or a mirror, which its command makes out of host services no line
+// names: the pattern the line names (by its name, being gone where the line was recorded) is
+// selected as the user selected it and the command started by its dictionary name, with the move
+// warning agreed to when it was.
+HRESULT Explode(const Player& player, QARBaseUnknown*, const Call& call, QARBaseUnknown_var&) {
+  const auto* name = std::get_if<QARUnicodeString>(&Argument(call, 0));
+  QARSpecObject* pattern = name ? player.Part()->FindByName(name->str().c_str()) : nullptr;
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (!pattern || !editor || !editor->GetCSO()) return E_INVALIDARG;
+  auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement);
+  for (QARSpecObject* o = pattern; o; o = o->GetFatherObject()) path->AddFatherElement(o);
+  editor->GetCSO()->AddElement(path.get());
+  if (IntegerOf(Argument(call, 1)) == 1) QARDlgQueueModalAnswer(QARDlgYesAnswer);
+  QARCommandSelector::Get().StartCommand("QARPrtExplodePatternCommand");
+  QARProcessDelayedDestructions();
+  return player.Part()->FindByName(name->str().c_str()) ? E_FAIL : S_OK;
+}
+
 }  // namespace
 
 void AddPatternCreations(std::map<std::string, Operation>& table) {
@@ -126,6 +149,7 @@ void AddPatternCreations(std::map<std::string, Operation>& table) {
           designIntent);
     }
   }
+  table[std::string(OrvekPart::ClassName()) + ".ExplodePattern"] = &Explode;
 }
 
 }  // namespace qar_macro_script

@@ -33,7 +33,11 @@ void QARUndoLog::RollbackTo(Mark mark) {
   lasting_.clear();
   auto then = std::move(afterRollback_);
   afterRollback_.clear();
-  for (auto& [key, change] : lasting) change();
+  // A lasting change made again is as lasting: an outer roll-back past it makes it once more.
+  for (auto& [key, change] : lasting) {
+    change();
+    RecordLasting(key, change);
+  }
   for (auto& [key, step] : then) step();
 }
 

@@ -244,6 +244,10 @@ bool QARPrtModifyDefeaturingCmd::UpdateOKAction(void* data) {
   return updated;
 }
 
+void QARPrtModifyDefeaturingCmd::JournalWhatIsKept() {
+  if (GetMode() != 0) JournalCurrentFeatureAfterCreation(GiveMyFeature());
+}
+
 QARStatusChangeRC QARPrtModifyDefeaturingCmd::Cancel(QARCommand* cmd, QARNotification* notification) {
   auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
   if (cancel && cancel->GetType() == QARCancelCancelled) ExecuteUndoAtEnd();

@@ -45,6 +45,8 @@ class QARPrtModifyDefeaturingCmd : public QARPrtModifyCmd {
   bool ApplyAction(void* data) override;
   bool CancelAction(void* data) override;
   bool UpdateOKAction(void* data) override;
+  // A creation that another command interrupts gives the current feature back as its OK does.
+  void JournalWhatIsKept() override;
   bool InternalPreviewAction(void* data) override;
   bool DisableOKAfterPreviewError() override { return true; }
   bool PREVIEWAllowed() override { return true; }
