@@ -14,6 +14,7 @@
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/features/trim.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -31,19 +32,22 @@ QARISpecObject_var BooleanOnPath(QARPathElement* path) {
   return nullptr;
 }
 
-// The replacement as a macro makes it: the operation replaced by one of that kind, answering the
-// new one, then the part's current feature after it.
-void JournalReplacement(const QARISpecObject_var& replaced, const QARString& operation, const QARISpecObject_var& made,
-                        const QARIPrtPart_var& part, const QARISpecObject_var& current) {
-  const BooleanAutomationObject before = AutomationOfOperation(replaced);
-  const BooleanAutomationObject after = AutomationOfOperation(made);
-  if (QARICallTrac2_var item = ActiveJournalItem(); item && before.object && after.object) {
-    item->SetMethod("ReplaceOperation", 1, 2);
-    item->SetReceiver(before.interfaceName, before.object.get());
-    item->SetTextArgument(1, QARUnicodeString(operation.str()));
-    item->SetReturnedObject(2, after.object.get(), 0);
-    QARIExecLogEnv::InsertLogItem(item.get());
-  }
+// The replacement's line, begun on the operation while it still stands in the tree, so that the
+// macro names it where the command found it; null when no journal records.
+QARICallTrac2_var BeginReplacementLine(const QARISpecObject_var& replaced, const QARString& operation) {
+  BooleanAutomationObject before = AutomationOfOperation(replaced);
+  // A trim or a remove lump is named through its own automation object.
+  if (const OrvekTrim_var trim{replaced.get()}; !before.object && trim)
+    before = {OrvekTrim::ClassName(), QARBaseUnknown_var(trim.get())};
+  QARICallTrac2_var item = before.object ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return item;
+  item->SetMethod("ReplaceOperation", 1, 2);
+  item->SetReceiver(before.interfaceName, before.object.get());
+  item->SetTextArgument(1, QARUnicodeString(operation.str()));
+  return item;
+}
+
+void JournalCurrentFeature(const QARIPrtPart_var& part, const QARISpecObject_var& current) {
   const OrvekPart_var automation(part.get());
   if (QARICallTrac2_var item = current && automation ? ActiveJournalItem() : QARICallTrac2_var()) {
     item->SetMethod("put_CurrentFeature", 1, 0);
@@ -51,6 +55,18 @@ void JournalReplacement(const QARISpecObject_var& replaced, const QARString& ope
     item->SetObjectArgument(1, current.get(), 1, 1);
     QARIExecLogEnv::InsertLogItem(item.get());
   }
+}
+
+// The replacement as a macro makes it: the operation replaced by one of that kind, answering the
+// new one, then the part's current feature after it.
+void JournalReplacement(const QARICallTrac2_var& line, const QARISpecObject_var& made, const QARIPrtPart_var& part,
+                        const QARISpecObject_var& current) {
+  const BooleanAutomationObject after = AutomationOfOperation(made);
+  if (line && after.object) {
+    line->SetReturnedObject(2, after.object.get(), 0);
+    QARIExecLogEnv::InsertLogItem(line.get());
+  }
+  JournalCurrentFeature(part, current);
 }
 
 }  // namespace
@@ -108,11 +124,14 @@ void QARBoolReplaceCom::Replace(QARISpecObject_var& boolean, const QARString& op
   const QARISpecObject_var father = FatherOf(body);
   const QARIDescendants_var descendants(father.get());
   const int position = descendants && body ? descendants->GetPosition(body.get()) : 0;
+  bool madeCurrent = false;
   if ((!currentTool && !currentShape) || Same(current.get(), body.get()) || Same(FatherOf(current).get(), body.get())) {
     current = boolean;
     if (prtPart) prtPart->SetCurrentFeature(boolean);
+    madeCurrent = true;
   }
   const bool wasCurrent = Same(current.get(), boolean.get());
+  const QARICallTrac2_var line = BeginReplacementLine(boolean, operation);
   QARISpecObject_var made;
   try {
     if (operation == "RemoveOperation" && prtPart) {
@@ -132,12 +151,15 @@ void QARBoolReplaceCom::Replace(QARISpecObject_var& boolean, const QARString& op
     ManageErrorOKPanel("Error Panel", message);
     made = nullptr;
   }
-  if (!made) return;
-  const QARISpecObject_var replaced = boolean;
+  if (!made) {
+    // The operation stays, current as the command made it.
+    if (madeCurrent) JournalCurrentFeature(prtPart, current);
+    return;
+  }
   boolean = made;
   if (wasCurrent) current = made;
   if (prtPart) prtPart->SetCurrentFeature(current);
-  JournalReplacement(replaced, operation, made, prtPart, current);
+  JournalReplacement(line, made, prtPart, current);
   QARPrtUpdateCom::Start(current, 1, 0, 1, static_cast<QARCommandMode>(3));
 }
 

@@ -207,3 +207,40 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ExplodeJournalReplayTest,
                                          ExplodeCase{"mirrored part", "Mirror.1"}));
 
 }  // namespace
+
+namespace {
+
+struct ReplaceCase {
+  const char* scene;
+  const char* operation;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.operation << " on the " << c.scene; }
+
+// The replacement of an operation of the scene by a remove is done as the command starts: the
+// operation replaced is gone when the journal is read, and the current feature the command moved
+// stays when the replacement is refused; either way the journal replays to the part it leaves.
+class ReplaceJournalReplayTest : public ReplayScenarioTest, public testing::WithParamInterface<ReplaceCase> {
+ protected:
+  QARSpecObject* Scene() override { return robustness::FindScene(GetParam().scene)->build().part; }
+};
+
+TEST_P(ReplaceJournalReplayTest, TheReplacedOperationsPartReplays) {
+  const bool updateStopped = true;
+  const Lines journal = Record(
+      [](QARScriptedUser& user, QARSpecObject*) {
+        QARPreselect(&user.Feature(GetParam().operation));
+        user.Start("QARBoolReplaceCom", "RemoveOperation");
+        QARProcessDelayedDestructions();
+      },
+      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
+  EXPECT_FALSE(journal.empty());
+  EXPECT_EQ(Replayed(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, ReplaceJournalReplayTest,
+                         testing::Values(ReplaceCase{"boolean part", "Add.1"}, ReplaceCase{"bodies part", "Assemble.1"},
+                                         ReplaceCase{"trimmed part", "RemoveLump.1"},
+                                         ReplaceCase{"trimmed part", "Trim.1"}));
+
+}  // namespace

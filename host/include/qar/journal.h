@@ -83,14 +83,17 @@ class QARCallTrac2 : public QARICallTrac2 {
   // it, as the host's journal names it then: the feature whose attribute held it (the attribute's
   // key and, for a list, its 1-based rank), then that feature's fathers, each with the name it had.
   // A later edit may take the parameter's feature out of the model; the macro still names the
-  // place the call was made on.
+  // place the call was made on. An object of the tree the call names is kept the same way, with
+  // no key (holders starts with the object itself): one a later edit took out of the model (an
+  // operation replaced) is named where the call found it.
   struct ParameterPlace {
     QARBaseUnknown_var parameter;
     std::vector<std::pair<QARBaseUnknown_var, std::string>> holders;
     std::string key;
     int rank = 0;
   };
-  // Null for an object that is no parameter held by a feature when the call was given it.
+  // Null for an object that was neither a parameter held by a feature nor an object of a part's
+  // tree when the call was given it.
   const ParameterPlace* GetParameterPlace(QARBaseUnknown* parameter) const;
 
  private:

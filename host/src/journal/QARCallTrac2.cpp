@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "qar/features/spec.h"
 #include "qar/journal.h"
@@ -101,11 +102,27 @@ std::string RealText(double value) {
   return std::string(text, end);
 }
 
+// An object of a part's tree: where it lies, itself first, then its fathers, each with its name;
+// none for anything else.
+std::optional<QARCallTrac2::ParameterPlace> TreePlaceOf(QARBaseUnknown* object) {
+  QARSpecObject* spec = object ? QARSpecObject::From(object->GetImpl()) : nullptr;
+  if (!spec || !spec->GetPartObject()) return std::nullopt;
+  QARCallTrac2::ParameterPlace place{QARBaseUnknown_var(spec), {}, {}, 0};
+  for (QARSpecObject* o = spec; o; o = o->GetFatherObject())
+    place.holders.emplace_back(QARBaseUnknown_var(o), o->GetName().str());
+  return place;
+}
+
 }  // namespace
 
 void QARCallTrac2::NoteParameterPlace(QARBaseUnknown* object) {
   auto* parameter = dynamic_cast<QARQvoParm*>(object ? object->GetImpl() : nullptr);
   QARSpecObject* holder = parameter ? parameter->GetOwner() : nullptr;
+  if (!parameter) {
+    if (std::optional<ParameterPlace> place = TreePlaceOf(object); place && !GetParameterPlace(object))
+      parameterPlaces_.push_back(std::move(*place));
+    return;
+  }
   if (!holder || GetParameterPlace(parameter)) return;
   ParameterPlace place{QARBaseUnknown_var(parameter), {}, {}, 0};
   if (!AttributeHolding(*holder, parameter, place.key, place.rank)) return;

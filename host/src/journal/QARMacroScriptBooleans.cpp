@@ -14,6 +14,7 @@
 #include "qar/features/boolean.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/features/trim.h"
 
 namespace qar_macro_script {
 
@@ -200,6 +201,7 @@ void AddBooleanOperations(std::map<std::string, Operation>& table) {
     table[std::string(receiver) + ".put_Linear"] = SetLinear;
     table[std::string(receiver) + ".ReplaceOperation"] = Replace;
   }
+  table[std::string(OrvekTrim::ClassName()) + ".ReplaceOperation"] = Replace;
 }
 
 }  // namespace qar_macro_script

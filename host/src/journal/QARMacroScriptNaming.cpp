@@ -91,7 +91,13 @@ class Capturer {
       if (NamePointOnEdge(*spec, name, failure) || NamePointOnCurve(*spec, name, failure)) return name;
       name.kind = Name::kTree;
       if (Place(spec, name)) return name;
-      if (!NameFeaturized(*spec, name)) failure = spec->GetName().str() + " is not in the part";
+      if (NameFeaturized(*spec, name)) return name;
+      // Taken out of the model since its call: named where the call found it, where the macro's
+      // calls before this one leave it.
+      Name placed;
+      placed.kind = Name::kTree;
+      if (PlacedWhenGiven(spec, placed)) return placed;
+      failure = spec->GetName().str() + " is not in the part";
       return name;
     }
     if (QARIQvoParm_var(impl)) {
@@ -117,6 +123,12 @@ class Capturer {
     }
     QARSpecObject* holder = HolderOf(part_, parameter, name.label, name.rank);
     return holder && Place(holder, name);
+  }
+
+  // An object of the tree where it lay when the call was given it.
+  bool PlacedWhenGiven(QARSpecObject* spec, Name& name) const {
+    const QARCallTrac2::ParameterPlace* place = item_ ? item_->GetParameterPlace(spec) : nullptr;
+    return place && place->key.empty() && PlaceAlong(place->holders, name);
   }
 
   // Names where the first of holders lay, by the names its fathers had then, as Place names it.
