@@ -8,6 +8,7 @@
 
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "pattern/base/ShapeDesignGeometry.h"
 #include "qar/catalogs.h"
 #include "qar/ccp.h"
 #include "qar/editor.h"
@@ -171,8 +172,7 @@ void QARPrtExplodePatternCommand::CheckExplodable(const QARISpecObject_var& patt
   // A pattern repeating a pattern as a whole may not be exploded into shape-design geometry.
   if (const QARIPrtPatternObj_var object{pattern}; object && object->GetFirstQuery()) {
     const QARListValQARISpecObject_var items = common->GetItems();
-    if (items.Size() > 0 && items[1] && items[1]->GetImpl()->IsAKindOf("ZVNGeom"))
-      RaisePatternError("PrtPattInp10", 0x20010);
+    if (items.Size() > 0 && IsShapeDesignGeometry(items[1].get())) RaisePatternError("PrtPattInp10", 0x20010);
   }
 }
 
