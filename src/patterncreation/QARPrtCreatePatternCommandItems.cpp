@@ -4,6 +4,7 @@
 
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "pattern/base/ShapeDesignGeometry.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "patterncreation/QARPrtCreatePatternCommand.h"
 #include "qar/agents.h"
@@ -331,8 +332,7 @@ bool QARPrtCreatePatternCommand::StackItemKept(const QARISpecObject_var& item, i
   }
   if (volume) return VolumeStandsInWork(item, inWork);
   // S7: among several elements, only shape-design geometry.
-  const QARSpecObject* spec = QARSpecObject::From(item.get());
-  if (count > 1 && !(spec && spec->GetLateTypeMeta()->IsAKindOf("ZVNGeom"))) {
+  if (count > 1 && !IsShapeDesignGeometry(item.get())) {
     Refuse(Naming(PatternError("PrtPattInp5"), QARBaseUnknown_var(item.get())));
     return false;
   }

@@ -9,6 +9,7 @@
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "pattern/base/ShapeDesignGeometry.h"
 #include "qar/automation.h"
 #include "qar/catalogs.h"
 #include "qar/ccp.h"
@@ -140,7 +141,7 @@ bool QARPrtExplodePatternCommand::Explode() {
   const QARISpecObject_var nextShape = shapes ? shapes->GetNextShape() : QARISpecObject_var();
   QARISpecObject_var insertion = pattern;
   if (const QARISpecObject_var tool = GenerTool(pattern)) {
-    HandOutResults(tool, insertion);
+    HandOutResults(pattern, tool, insertion);
   } else {
     const QARListValQARISpecObject_var items = common->GetItems();
     const QARISpecObject_var item = items.Size() > 0 ? items[1] : QARISpecObject_var();
@@ -188,8 +189,7 @@ void QARPrtExplodePatternCommand::CheckExplodable(const QARISpecObject_var& patt
   // A pattern repeating a pattern as a whole may not be exploded into shape-design geometry.
   if (const QARIPrtPatternObj_var object{pattern}; object && object->GetFirstQuery()) {
     const QARListValQARISpecObject_var items = common->GetItems();
-    if (items.Size() > 0 && items[1] && items[1]->GetImpl()->IsAKindOf("ZVNGeom"))
-      RaisePatternError("PrtPattInp10", 0x20010);
+    if (items.Size() > 0 && IsShapeDesignGeometry(items[1].get())) RaisePatternError("PrtPattInp10", 0x20010);
   }
 }
 
@@ -215,7 +215,8 @@ void QARPrtExplodePatternCommand::CheckCopiable(const QARISpecObject_var& patter
   }
 }
 
-void QARPrtExplodePatternCommand::HandOutResults(const QARISpecObject_var& tool, QARISpecObject_var& insertion) {
+void QARPrtExplodePatternCommand::HandOutResults(const QARISpecObject_var& pattern, const QARISpecObject_var& tool,
+                                                 QARISpecObject_var& insertion) {
   const QARIDescendants_var children(tool);
   if (!children) return;
   QARListValQARISpecObject_var results;
@@ -223,10 +224,33 @@ void QARPrtExplodePatternCommand::HandOutResults(const QARISpecObject_var& tool,
     if (QARISpecObject_var child = children->GetChildAtPosition(k)) results.Append(child);
   for (int k = 1; k <= results.Size(); ++k) {
     const QARISpecObject_var& result = results[k];
+    // A sketch an earlier result is built on went out before it.
+    if (children->GetPosition(result.get()) == 0) continue;
     children->RemoveChild(result.get());
+    HandOutSketches(pattern, result, insertion);
     InsertAfter(result, insertion);
     result->SetUpToDate(0);
     if (const QARIParmRestore_var restore{result}) restore->RestoreParameters();
+  }
+}
+
+void QARPrtExplodePatternCommand::HandOutSketches(const QARISpecObject_var& pattern, const QARISpecObject_var& result,
+                                                  QARISpecObject_var& insertion) {
+  const QARIShapeFeatureProperties_var properties(result);
+  const QARIDescendants_var father(pattern->GetFather());
+  if (!properties || !father) return;
+  const QARListValQARISpecObject_var sketches = GiveMeYourFavoriteSketches(properties);
+  for (int k = 1; k <= sketches.Size(); ++k) {
+    const QARISpecObject_var& sketch = sketches[k];
+    const QARIMechanicalFeature_var feature(sketch);
+    if (!QARISketch_var(sketch) || !feature || !QARIMechanicalTool_var(feature->GetOwningTool())) continue;
+    // The tool that holds a feature is the one above it in the tree: the sketch is given the
+    // pattern's father by standing in it, where the pattern stands.
+    const int position = father->GetPosition(pattern.get());
+    if (position == 0) continue;
+    if (const QARIDescendants_var holder{sketch->GetFather()}) holder->RemoveChild(sketch.get());
+    father->AddChild(sketch.get(), position);
+    insertion = sketch;
   }
 }
 

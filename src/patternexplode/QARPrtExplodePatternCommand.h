@@ -34,8 +34,13 @@ class QARPrtExplodePatternCommand : public QARCommand {
   static void CheckCopiable(const QARISpecObject_var& pattern, const QARIPrtMirror_var& mirror,
                             const QARISpecObject_var& item);
   // The results a pattern of a list holds under its tool moved out, one after the other, after
-  // insertion.
-  static void HandOutResults(const QARISpecObject_var& tool, QARISpecObject_var& insertion);
+  // insertion, each after the sketches it is built on.
+  static void HandOutResults(const QARISpecObject_var& pattern, const QARISpecObject_var& tool,
+                             QARISpecObject_var& insertion);
+  // The sketches result is built on, held in a body, moved to the pattern's father where the
+  // pattern stands; the last one moved becomes insertion.
+  static void HandOutSketches(const QARISpecObject_var& pattern, const QARISpecObject_var& result,
+                              QARISpecObject_var& insertion);
   // The item and its sketches copied at each position but the item's own; a mirror's one copy
   // reflected.
   void CopyInstances(const QARISpecObject_var& pattern, const QARIPrtMirror_var& mirror,

@@ -95,18 +95,22 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   bool _FilterPositionElements(QARDialogAgent* agent, void* data);
 
   // Positions.
-  // What one pick of the position agent gives: the element picked, the positions it brings,
-  // whether it is a geometrical set and whether the count follows the whole list afterwards.
+  // What a pick of the position agent gives: the element of the path taken last, the positions
+  // its paths bring, whether one was a geometrical set and whether the count follows the whole
+  // list afterwards.
   struct PickedPositions {
     QARISpecObject_var spec;
     QARListValQARISpecObject_var elements;
     bool setPicked = false;
     bool recount = true;
   };
-  // The positions of the pick, counted and journaled; false when it gives none.
-  bool TakePick(PickedPositions& pick);
-  // A picked sub-element made a feature; false when none can be made.
-  bool TakeSubElement(PickedPositions& pick);
+  // The paths the agent holds: its single pick, or the elements selected at once.
+  static std::vector<QARPathElement*> SelectedPaths(QARPathElementAgent* agent);
+  // The positions the element of path (pick.spec) brings, counted and journaled; false when it
+  // gives none.
+  bool TakePick(PickedPositions& pick, QARPathElement* path);
+  // The sub-element picked on path made a feature; false when none can be made.
+  bool TakeSubElement(PickedPositions& pick, QARPathElement* path);
   HRESULT GetPoints(const QARISpecObject_var& sketch, QARListValQARBaseUnknown_var& points);
   HRESULT GetPointsGeomElem(const QARISpecObject_var& element, QARListValQARBaseUnknown_var& points);
   HRESULT ModifyLocationEltsList(QARListValQARISpecObject_var& elements, bool updateCount,

@@ -2,6 +2,7 @@
 // position elements and counted, the overlap labels of a geometrical set's coinciding positions,
 // the list handed to the pattern, and the removal and replacement of positions.
 #include <cmath>
+#include <vector>
 
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -56,15 +57,19 @@ bool AwayFrom(const QARMathVector& offset, double tolerance) {
 
 bool QARPrtModifyUserPatternCommand::_FilterPositionElements(QARDialogAgent* agent, void*) {
   auto* positions = dynamic_cast<QARPathElementAgent*>(agent);
-  QARPathElement* path = positions ? positions->GetValue() : nullptr;
-  if (!path) return false;
+  const std::vector<QARPathElement*> paths = SelectedPaths(positions);
+  if (paths.empty()) return false;
   bool accepted = false;
-  const QARISpecObject_var object = PickedObject(path);
-  if (object) {
+  for (QARPathElement* path : paths) {
+    const QARISpecObject_var object = PickedObject(path);
+    if (!object) continue;
+    // One tessellated element refuses the whole selection.
     if (IsPolyhedral(object.get())) {
       accepted = false;
-    } else if (!QARIMmiGeometricalSet_var(object)) {
-      accepted = IsActive(object.get());
+      break;
+    }
+    if (!QARIMmiGeometricalSet_var(object)) {
+      accepted = accepted || IsActive(object.get());
     } else if (const QARIDescendants_var descendants{object}) {
       for (int k = 1; k <= descendants->GetNumberOfChildren(); ++k) {
         accepted = !IsPolyhedral(descendants->GetChildAtPosition(k).get());
@@ -142,10 +147,12 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
   if (!partSpec || !partSpec->GetFeatContainer()) return false;
   try {
     PickedPositions pick;
-    pick.spec = PickedObject(positionAgent_ ? positionAgent_->GetValue() : nullptr);
-    if (pick.spec && !QARSpecObject::From(pick.spec.get())) pick.spec = nullptr;
-    pick.setPicked = pick.spec && QARIMmiGeometricalSet_var(pick.spec);
-    if (!TakePick(pick)) return RefuseEmptyPosition();
+    for (QARPathElement* path : SelectedPaths(positionAgent_)) {
+      pick.spec = PickedObject(path);
+      if (pick.spec && !QARSpecObject::From(pick.spec.get())) pick.spec = nullptr;
+      if (pick.spec && QARIMmiGeometricalSet_var(pick.spec)) pick.setPicked = true;
+      if (!TakePick(pick, path)) return RefuseEmptyPosition();
+    }
     RemoveAllLabels();
     const QARISpecObject_var stored = StoredSet();
     if (pick.setPicked && stored.get() != pick.spec.get() && LabelOverlaps(pick.elements))
@@ -164,13 +171,26 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
   return true;
 }
 
-bool QARPrtModifyUserPatternCommand::TakePick(PickedPositions& pick) {
+std::vector<QARPathElement*> QARPrtModifyUserPatternCommand::SelectedPaths(QARPathElementAgent* agent) {
+  std::vector<QARPathElement*> paths;
+  if (!agent) return paths;
+  // A single pick is its one path; several elements selected at once are the agent's list.
+  if (QARPathElement* path = agent->GetValue(); path && agent->GetElementValue()) {
+    paths.push_back(path);
+  } else if (QARSO* values = agent->GetListOfValues()) {
+    for (int k = 1; k <= values->GetSize(); ++k)
+      if (auto* listed = dynamic_cast<QARPathElement*>(values->GetElement(k))) paths.push_back(listed);
+  }
+  return paths;
+}
+
+bool QARPrtModifyUserPatternCommand::TakePick(PickedPositions& pick, QARPathElement* path) {
   QARISpecObject_var& spec = pick.spec;
   const bool set = spec && QARIMmiGeometricalSet_var(spec);
   const bool repetition = prt_userpatt_axisrepeat && QARIZVNPointsRepetition_var(spec);
   if (spec && !set && IsActive(spec.get())) pick.elements.Append(spec);
   if (spec && set && repetition) pick.elements.Append(spec);
-  if (!spec) return TakeSubElement(pick);
+  if (!spec) return TakeSubElement(pick, path);
   QARListValQARBaseUnknown_var points;
   if (QARISketch_var(spec)) {
     if (panel_) panel_->ClearListPosElt();
@@ -178,6 +198,7 @@ bool QARPrtModifyUserPatternCommand::TakePick(PickedPositions& pick) {
     pick.recount = false;
   } else if (!set || repetition) {
     GetPointsGeomElem(spec, points);
+    pick.recount = true;
   } else {
     QARListValQARISpecObject_var descendants, elements;
     for (const QARHandle<QARSpecObject>& child : QARSpecObject::From(spec.get())->GetChildren())
@@ -189,6 +210,7 @@ bool QARPrtModifyUserPatternCommand::TakePick(PickedPositions& pick) {
     for (int k = 1; k <= elements.Size(); ++k)
       if (IsActive(elements[k].get())) pick.elements.Append(elements[k]);
     JournalReference("AddFeatureToLocatePositions", spec);
+    pick.recount = true;
     return true;
   }
   if (points.Size() == 0) return false;
@@ -197,9 +219,10 @@ bool QARPrtModifyUserPatternCommand::TakePick(PickedPositions& pick) {
   return true;
 }
 
-bool QARPrtModifyUserPatternCommand::TakeSubElement(PickedPositions& pick) {
-  QARPathElement* path = positionAgent_ ? positionAgent_->GetValue() : nullptr;
-  QARBaseUnknown* element = positionAgent_ ? positionAgent_->GetElementValue() : nullptr;
+bool QARPrtModifyUserPatternCommand::TakeSubElement(PickedPositions& pick, QARPathElement* path) {
+  // The agent's element for its single pick, the path's own for one of several selected at once.
+  QARBaseUnknown* element =
+      positionAgent_ && positionAgent_->GetValue() == path ? positionAgent_->GetElementValue() : path->GetLeafElement();
   // Refused when it lies on the pattern's own result, else made a feature.
   RefusePickOnOwnResult(element, path);
   const QARIFeaturize_var featurize(element);

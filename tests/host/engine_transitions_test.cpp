@@ -1,9 +1,13 @@
 // Transitions of a state command: the order they are tried in, conditions evaluated once per try,
 // actions that refuse, internal self-transitions, the order of a change of state, the tries made
-// on entering a state, no re-arming by the engine, which agents a pick is for, and the runaway guard.
+// on entering a state, no re-arming by the engine, which agents a pick and a multiple selection are
+// for, and the runaway guard.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine_test_support.h"
+#include "qar/selection.h"
 
 namespace enginetest {
 namespace {
@@ -218,6 +222,19 @@ TEST_F(TransitionTest, ARefusedPickLeavesTheStateAsItWasAndAnAcceptedOneLeavesIt
   }
 }
 
+// Two agents of faces in state s, of those names and behaviours, each logging its name when its
+// output is set.
+void AddFaceAgents(ScriptedCommand& cmd, QARDialogState* s, const std::array<const char*, 2>& names,
+                   const std::array<QARAgentBehavior, 2>& behaviours, QARPathElementAgent* (&agents)[2]) {
+  for (int i = 0; i < 2; ++i) {
+    agents[i] = new QARPathElementAgent(names[i], behaviours[i]);
+    agents[i]->SetElementType("EngFace");
+    s->AddDialogAgent(agents[i]);
+    agents[i]->Release();
+    cmd.AddTransition(s, s, cmd.IsOutputSetCondition(agents[i]), cmd.Act(names[i]));
+  }
+}
+
 // Two path element agents of one state, the first one switched by behaviour: a pick goes to the
 // first agent in order that takes picks.
 TEST_F(TransitionTest, APickGoesToTheFirstAgentThatTakesPicks) {
@@ -239,15 +256,7 @@ TEST_F(TransitionTest, APickGoesToTheFirstAgentThatTakesPicks) {
     QARPathElementAgent* agents[2] = {};
     Start(new ScriptedCommand("cmd", [&](ScriptedCommand& cmd) {
       QARDialogState* s = cmd.GetInitialState("S");
-      const char* names[2] = {"first", "second"};
-      const QARAgentBehavior behaviours[2] = {c.first, c.second};
-      for (int i = 0; i < 2; ++i) {
-        agents[i] = new QARPathElementAgent(names[i], behaviours[i]);
-        agents[i]->SetElementType("EngFace");
-        s->AddDialogAgent(agents[i]);
-        agents[i]->Release();
-        cmd.AddTransition(s, s, cmd.IsOutputSetCondition(agents[i]), cmd.Act(names[i]));
-      }
+      AddFaceAgents(cmd, s, {"first", "second"}, {c.first, c.second}, agents);
     }));
     TakeLog();
     QARPathElement* path = MakePath(new EngPart, new EngFace);
@@ -260,6 +269,40 @@ TEST_F(TransitionTest, APickGoesToTheFirstAgentThatTakesPicks) {
     } else {
       EXPECT_EQ(taker, nullptr);
       EXPECT_TRUE(TakeLog().empty());
+    }
+    QARCommandSelector::Get().CancelInnermostCommand();
+  }
+}
+
+// Several paths selected at once go to the first agent that takes several elements: the paths that
+// answer its element types become its list of values, it holds no single path, and its filters
+// see the whole list; an agent without the behaviour, or whose filter refuses, takes nothing.
+TEST_F(TransitionTest, AMultipleSelectionValuesTheAgentThatTakesSeveralElementsWithItsList) {
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "accepted" : "refused");
+    QARPathElementAgent* agents[2] = {};
+    int seen = -1;
+    Start(new ScriptedCommand("cmd", [&](ScriptedCommand& cmd) {
+      QARDialogState* s = cmd.GetInitialState("S");
+      AddFaceAgents(cmd, s, {"single", "several"}, {QARAgentBhvNone, QARAgentBhvMultiSelection}, agents);
+      agents[1]->SetFilter(cmd.Filtering([&seen, &agents, accepted](QARDialogAgent*) {
+        seen = agents[1]->GetListOfValues() ? agents[1]->GetListOfValues()->GetSize() : 0;
+        return accepted && agents[1]->GetValue() == nullptr;
+      }));
+    }));
+    TakeLog();
+    const QARHandle<QARPathElement> faces[2] = {QARHandle<QARPathElement>::Adopt(MakePath(new EngPart, new EngFace)),
+                                                QARHandle<QARPathElement>::Adopt(MakePath(new EngPart, new EngFace))};
+    const QARHandle<QARPathElement> edge = QARHandle<QARPathElement>::Adopt(MakePath(new EngPart, new EngEdge));
+    QARDialogAgent* taker = QARCommandSelector::Get().OfferMultiSelection({faces[0].get(), edge.get(), faces[1].get()});
+    EXPECT_EQ(seen, 2);
+    if (accepted) {
+      EXPECT_EQ(taker, agents[1]);
+      EXPECT_EQ(TakeLog(), (Strings{"several"}));
+    } else {
+      EXPECT_EQ(taker, nullptr);
+      EXPECT_TRUE(TakeLog().empty());
+      EXPECT_EQ(agents[1]->GetListOfValues(), nullptr);
     }
     QARCommandSelector::Get().CancelInnermostCommand();
   }

@@ -171,6 +171,12 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   // Values the agent with path when it takes a value now, the path answers its element types and
   // every filter accepts it. Answers whether it did. The engine's picks call it.
   bool TakePick(QARPathElement* path);
+  // Values the agent with several paths selected at once, for an agent with the behaviour
+  // QARAgentBhvMultiSelection that takes a value now: the paths that answer its element types, in
+  // their order, become its list of values (GetListOfValues) and it holds no single path
+  // (GetValue and GetElementValue answer null); every filter is asked about the whole list. Answers
+  // whether it took them. The engine's multiple selections call it.
+  bool TakeMultiSelection(const std::vector<QARPathElement*>& paths);
   // The same for the path under the cursor, for an agent with the behaviour
   // QARAgentBhvPrevaluation: the path becomes its value (GetValue, GetElementValue) but its output
   // stays unset. Answers whether it took it.

@@ -63,8 +63,8 @@ enum QARAgentEndType : int {
 
 // Agent behaviours: a bit set given to an agent's constructor or to SetBehavior. Every bit is kept
 // on the agent; those named here have a meaning in this host. The library passes further bits
-// (0x20, 0x800, 0x4000, 0x8000, 0x40000, 0x200000, 0x800000 and above 0x4000000) which no
-// area of this host reads yet.
+// (0x20, 0x800, 0x4000, 0x8000, 0x200000, 0x800000 and above 0x4000000) which no area of this
+// host reads yet.
 using QARAgentBehavior = uint64_t;
 constexpr QARAgentBehavior QARAgentBhvNone = 0;
 // Picks. A path element agent takes picks unless it has the behaviour QARAgentBhvTakesNoPick; a
@@ -81,6 +81,9 @@ constexpr QARAgentBehavior QARAgentBhvTakesNoPick = 0x2;
 constexpr QARAgentBehavior QARAgentBhvPrevaluation = 0x10;
 // Once valued, the agent still accepts: a new value replaces the old one, as in repeat mode.
 constexpr QARAgentBehavior QARAgentBhvNewValue = 0x40;
+// A path element agent that takes several elements at once: a selection of several paths made in
+// one gesture (QARCommandSelector::OfferMultiSelection) values it with its list of values.
+constexpr QARAgentBehavior QARAgentBhvMultiSelection = 0x40000;
 // An indication agent valued by a double click in the view.
 constexpr QARAgentBehavior QARAgentBhvDoubleClick = 0x400000;
 // A path element agent valued by a right-click in the viewer, and by no pick: the path under the
@@ -298,6 +301,11 @@ class QARCommandSelector {
   // modifier word): the agent that takes it keeps, as its current notification, the viewer
   // notification (QARVueNotification) of that event.
   QARDialogAgent* OfferPick(QARPathElement* path, int modifiers);
+  // Several paths selected in one gesture (a trap in the viewer, a multiple selection in the
+  // tree): offered as a pick is, but only to the agents that take several elements at once
+  // (QARAgentBhvMultiSelection), which take them as their list of values. Answers the agent that
+  // took them, or null. The caller keeps the paths.
+  QARDialogAgent* OfferMultiSelection(const std::vector<QARPathElement*>& paths);
   // The cursor passes over path in the viewer, holding modifiers: offered as a pick is, but only
   // to the agents that take prevaluations (QARAgentBhvPrevaluation), which are prevalued with it
   // and the viewer notification of the move. Answers the agent that took it, or null.

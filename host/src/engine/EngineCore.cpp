@@ -292,6 +292,16 @@ QARDialogAgent* EngineCore::Pick(QARPathElement* path, QARNotification* event) {
   });
 }
 
+QARDialogAgent* EngineCore::MultiSelect(const std::vector<QARPathElement*>& paths) {
+  if (paths.empty()) return nullptr;
+  return OfferToRunningAgents(paths.front(),
+                              [&paths](QARStateCommand& sc, QARPathElementAgent& agent, QARPathElement*) {
+                                if (!agent.TakeMultiSelection(paths)) return false;
+                                sc.ValueAgents({&agent}, nullptr);
+                                return true;
+                              });
+}
+
 QARDialogAgent* EngineCore::Preselect(QARPathElement* path, QARNotification* event) {
   const QARHandle<QARNotification> e(event);
   return OfferToRunningAgents(path, [&e](QARStateCommand& sc, QARPathElementAgent& agent, QARPathElement* p) {

@@ -49,6 +49,8 @@ class EngineCore {
   QARCommand* Innermost() const;
   // A pick, made in the viewer when event is given (the taker keeps it as its notification).
   QARDialogAgent* Pick(QARPathElement* path, QARNotification* event = nullptr);
+  // Several paths selected at once: the first agent that takes several elements is valued with them.
+  QARDialogAgent* MultiSelect(const std::vector<QARPathElement*>& paths);
   // The cursor over path: the first prevaluation agent that takes it is prevalued.
   QARDialogAgent* Preselect(QARPathElement* path, QARNotification* event);
   // A right-click on path with the viewer's new menu: the menu the viewer shows, held until the

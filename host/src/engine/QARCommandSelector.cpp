@@ -32,6 +32,10 @@ QARCommand* QARCommandSelector::GetInnermostCommand() const { return qarengine::
 
 QARDialogAgent* QARCommandSelector::OfferPick(QARPathElement* path) { return qarengine::EngineCore::Get().Pick(path); }
 
+QARDialogAgent* QARCommandSelector::OfferMultiSelection(const std::vector<QARPathElement*>& paths) {
+  return qarengine::EngineCore::Get().MultiSelect(paths);
+}
+
 QARDialogAgent* QARCommandSelector::OfferPick(QARPathElement* path, int modifiers) {
   auto event = QARHandle<QARVueNotification>::Adopt(new QARVueNotification(modifiers));
   return qarengine::EngineCore::Get().Pick(path, event.get());

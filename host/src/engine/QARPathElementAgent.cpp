@@ -98,6 +98,32 @@ bool QARPathElementAgent::TakePick(QARPathElement* picked) {
   return true;
 }
 
+bool QARPathElementAgent::TakeMultiSelection(const std::vector<QARPathElement*>& paths) {
+  if ((GetBehavior() & QARAgentBhvMultiSelection) == 0 || (GetBehavior() & QARAgentBhvTakesNoPick) || !TakesNewValue())
+    return false;
+  const auto values = QARHandle<QARSO>::Adopt(new QARSO);
+  for (QARPathElement* picked : paths) {
+    const auto path = picked ? QARHandle<QARPathElement>::Adopt(ProcessPickedPath(picked)) : nullptr;
+    if (path && ElementOf(path.get())) values->AddElement(path.get(), 0);
+  }
+  if (values->GetSize() == 0) return false;
+  values->EndAddElements();
+  QARPathElement* const single = value_;
+  QARBaseUnknown* const singleElement = element_;
+  value_ = nullptr;
+  element_ = nullptr;
+  SetListOfValues(values.get());
+  if (!FiltersAccept()) {
+    SetListOfValues(nullptr);
+    value_ = single;
+    element_ = singleElement;
+    return false;
+  }
+  if (single) single->Release();
+  SetValued(nullptr);
+  return true;
+}
+
 bool QARPathElementAgent::TakePrevaluation(QARPathElement* picked) {
   if ((GetBehavior() & QARAgentBhvPrevaluation) == 0) return false;
   QARBaseUnknown* element = nullptr;

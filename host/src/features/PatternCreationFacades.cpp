@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -286,6 +288,7 @@ struct Controls {
   int checkCount = 0;
   int refusedClones = 0;
   int acceptedClones = 0;
+  std::function<bool(const QARSpecObject*, const QARSpecObject*)> listOrder;
 };
 Controls& TheControls() {
   static Controls controls;
@@ -416,12 +419,18 @@ HRESULT QARPrtPatternServices::ManageListInput(const QARListValQARISpecObject_va
     QARSpecObject* item = QARSpecObject::From(items[k].get());
     if (item && std::find(ordered.begin(), ordered.end(), item) == ordered.end()) ordered.push_back(item);
   }
-  std::stable_sort(ordered.begin(), ordered.end(), [](const QARSpecObject* a, const QARSpecObject* b) {
-    const QARSpecObject* part = a->GetPartObject();
-    const long at = part ? a->GetPositionBelow(part) : 0, bt = part ? b->GetPositionBelow(part) : 0;
-    if (at == 0 || bt == 0) return at != 0 && bt == 0;
-    return at < bt;
-  });
+  using qar_pattern_creation_facades::TheControls;
+  (void)qar_pattern_creation_facades::controlsResetHooked;
+  if (TheControls().listOrder) {
+    std::stable_sort(ordered.begin(), ordered.end(), TheControls().listOrder);
+  } else {
+    std::stable_sort(ordered.begin(), ordered.end(), [](const QARSpecObject* a, const QARSpecObject* b) {
+      const QARSpecObject* part = a->GetPartObject();
+      const long at = part ? a->GetPositionBelow(part) : 0, bt = part ? b->GetPositionBelow(part) : 0;
+      if (at == 0 || bt == 0) return at != 0 && bt == 0;
+      return at < bt;
+    });
+  }
   for (QARSpecObject* item : ordered) input.Append(QARISpecObject_var(item));
   return S_OK;
 }
@@ -447,6 +456,11 @@ bool QARPrtMoveValidityServices::CheckInputValidity(const QARListValQARISpecObje
     tool = held;
   }
   return true;
+}
+
+void QARPrtPatternServices::SetListInputOrder(
+    std::function<bool(const QARSpecObject* a, const QARSpecObject* b)> before) {
+  qar_pattern_creation_facades::TheControls().listOrder = std::move(before);
 }
 
 void QARPrtMoveValidityServices::SetRefusedForTest(bool refused) {

@@ -396,14 +396,14 @@ void QARPrtModifyPatternCommand::DoAddInHSO(QARPathElement*& highlighted, QARFea
   clone->Release();
 }
 
-void QARPrtModifyPatternCommand::ShowInputError(const char* key, bool patternError) {
+void QARPrtModifyPatternCommand::ShowInputError(const char* key, bool patternError, const QARUnicodeString* name) {
   const std::string text(key);
   const size_t digits = text.find_first_of("0123456789");
   const int id = 0x20000 + (digits == std::string::npos ? 0 : std::stoi(text.substr(digits), nullptr, 16));
-  if (patternError)
-    ManageError(new QARPrtPatternInputError(key, id, "QARPrtErrorMsg"));
-  else
-    ManageError(new QARPrtInputError(id, key, "QARPrtErrorMsg"));
+  QARError* error = patternError ? static_cast<QARError*>(new QARPrtPatternInputError(key, id, "QARPrtErrorMsg"))
+                                 : new QARPrtInputError(id, key, "QARPrtErrorMsg");
+  if (name) error->SetNLSParameters(1, name);
+  ManageError(error);
 }
 
 namespace {

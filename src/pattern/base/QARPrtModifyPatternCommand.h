@@ -173,8 +173,9 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // and the copy of it the command highlighted when it holds one, leave the highlight set and
   // "PrtInp7" is thrown, for the action's error block to show. Nothing for any other pick.
   void RefusePickOnOwnResult(QARBaseUnknown* element, QARPathElement* path, QARPathElement** highlighted = nullptr);
-  // Shows an input error of the key (the id from its number) in the error panel.
-  void ShowInputError(const char* key, bool patternError = true);
+  // Shows an input error of the key (the id from its number) in the error panel, the name its
+  // first parameter when given.
+  void ShowInputError(const char* key, bool patternError = true, const QARUnicodeString* name = nullptr);
   // The item an edit opens on must make a solid (outside the functional context) and be active;
   // otherwise its attribute (key) is marked in error and "PrtPattInp1" shown. Whether it passed.
   bool CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key);
@@ -238,6 +239,18 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // ("PrtPattInp25", the refusal noted), and one the move-validity check refuses only when the
   // user answers Yes to the question, asked until then.
   bool ListTakes(const QARISpecObject_var& candidate);
+  // Why the shape and volume contexts refuse a geometry as an item: the key (null when taken),
+  // whether it is a pattern error, names the geometry, and detaches it from its feature.
+  struct ShapeItemRefusal {
+    const char* key = nullptr;
+    bool patternError = false;
+    bool named = false;
+    bool detached = false;
+  };
+  // The item of a pick in the shape and volume contexts: the geometry on the path, or null after
+  // its refusal is shown and the highlight emptied.
+  QARISpecObject_var ExtractShapeItem(QARPathElement* path);
+  ShapeItemRefusal RefusalOfShapeItem(const QARISpecObject_var& candidate);
   // The message of an item whose shape no pattern repeats: by the edit, the new pattern's classic
   // panel with its list closed, or the list.
   const char* UnpatternableItemKey();

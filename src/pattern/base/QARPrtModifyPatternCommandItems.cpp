@@ -6,6 +6,7 @@
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "pattern/base/ShapeDesignGeometry.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "pattern/vid/QARPrtPatternPanelVidWidget.h"
@@ -141,6 +142,7 @@ QARISpecObject_var QARPrtModifyPatternCommand::ExtractItem(QARPathElementAgent* 
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   QARPathElement* path = agent ? agent->GetValue() : nullptr;
   if (!editor || !path) return QARISpecObject_var();
+  if (context_ == 1 || context_ == 4) return ExtractShapeItem(path);
   const QARIPrtPart_var part = GetPart();
   const QARISpecObject_var mainBody = part ? part->GetMainTool() : QARISpecObject_var();
   const QARBaseUnknown_var tool = QARBaseUnknown_var::Adopt(path->SearchObject(QARIMechanicalTool::ClassName()));
@@ -279,12 +281,9 @@ bool QARPrtModifyPatternCommand::CheckValidZVNElement() {
   QARPathElement* path = itemAgent_->GetValue();
   const QARBaseUnknown_var feature =
       path ? QARBaseUnknown_var::Adopt(path->SearchObject(QARIMechanicalFeature::ClassName())) : QARBaseUnknown_var();
-  const QARSpecObject* spec = QARSpecObject::From(feature.get());
-  if (!spec || spec->GetLateTypeMeta()->IsAKindOf("GSMFeature")) return true;
-  auto* error = new QARPrtPatternInputError("PrtPattInp5", 0x20005, "QARPrtErrorMsg");
+  if (!feature || IsShapeDesignGeometry(feature.get())) return true;
   const QARUnicodeString name = QARISpecObject_var(feature)->GetDisplayName();
-  error->SetNLSParameters(1, &name);
-  ManageError(error);
+  ShowInputError("PrtPattInp5", true, &name);
   if (QARHSO* hso = GetHSO()) hso->Empty();
   return false;
 }

@@ -147,6 +147,32 @@ TEST_P(MirrorObjectsScenarioTest, ObjectsPickedOutOfTheTreesOrderAreHeldInItsOrd
   user->Cancel();
 }
 
+// A host that orders a list otherwise than the tree and the picks (here Stud, Pad.1, Boss): the
+// mirror holds, lists and journals its objects in the host's order.
+TEST_P(MirrorObjectsScenarioTest, ObjectsAreHeldListedAndJournaledInTheHostsOrder) {
+  const std::vector<QARSpecObject*> order{Named("Stud"), box.pad, Named("Boss")};
+  QARPrtPatternServices::SetListInputOrder([order](const QARSpecObject* a, const QARSpecObject* b) {
+    return std::find(order.begin(), order.end(), a) < std::find(order.begin(), order.end(), b);
+  });
+  StartWithPlane();
+  user->Pick("Pad.1");
+  user->Pick("Boss");
+  user->Pick("Stud");
+  const std::vector<QARBaseUnknown*> ordered{Named("Stud"), box.pad, Named("Boss")};
+  EXPECT_EQ(Objects(), ordered);
+  EXPECT_EQ(Listed(), ordered);
+  // The last rewrite of the list: cleared, then the objects one by one in the host's order, which
+  // the replay below tells apart from any other.
+  Strings added;
+  for (const std::string& call : MirrorCalls())
+    if (call.rfind("AddObjectToMirror", 0) == 0) added.push_back(call);
+  ASSERT_GE(added.size(), 4u);
+  EXPECT_EQ(added[added.size() - 4], "AddObjectToMirror Nothing");
+  user->OK();
+  EXPECT_EQ(Objects(), ordered);
+  ExpectTheJournalReplaysToThePartMade();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Remove, replace, clear, current solid
 // ---------------------------------------------------------------------------------------------

@@ -27,6 +27,14 @@ class PatternExplodeFlowsScenarioTest : public PatternExplodeScene {
     QARSceneBuilder::SetUpToDate(mirror);
     return mirror;
   }
+  // The pattern made a pattern of a list that keeps its specifications and holds its results
+  // under a generation tool of its own; the tool, null when the pattern refused it.
+  QARSpecObject* GiveGenerationTool(QARSpecObject* pattern) const {
+    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(QARISpecObject_var(pattern), 1);
+    QARIPrtPattern_var(pattern)->SetKeepSpecMode(1);
+    const QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreatePatternGenerTool();
+    return QARIPrtPatternObj_var(pattern)->SetGenerTool(made) == S_OK ? QARSpecObject::From(made.get()) : nullptr;
+  }
   std::vector<std::string> BodyChildren() const { return QARChildNames(box.body); }
   long Mirrors() const { return box.part->CountDescendantsOfType("Mirror"); }
   static bool Inactive(QARSpecObject* feature) { return QARIMechanicalProperties_var(feature)->IsInactive() != 0; }
@@ -102,12 +110,8 @@ TEST_F(PatternExplodeFlowsScenarioTest, RefusedCopiesAreAskedAboutWithTheQuestio
 // pattern goes with its tool.
 TEST_F(PatternExplodeFlowsScenarioTest, APatternHoldingItsResultsHandsThemOutInOrderWhereItStood) {
   QARSpecObject* pattern = AddRect(3, 2);
-  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(QARISpecObject_var(pattern), 1);
-  QARIPrtPattern_var(pattern)->SetKeepSpecMode(1);
-  const QARISpecObject_var made = QARIPrtFactory_var(box.part)->CreatePatternGenerTool();
-  QARSpecObject* tool = QARSpecObject::From(made.get());
+  QARSpecObject* tool = GiveGenerationTool(pattern);
   ASSERT_NE(tool, nullptr);
-  ASSERT_EQ(QARIPrtPatternObj_var(pattern)->SetGenerTool(made), S_OK);
   QARSceneBuilder::AddCylinder("Result.1", tool, QARMathPoint(50, 25, 20), 5, 10);
   QARSceneBuilder::AddCylinder("Result.2", tool, QARMathPoint(60, 25, 20), 5, 10);
   QARSceneBuilder::SetUpToDate(pattern);
@@ -125,6 +129,41 @@ TEST_F(PatternExplodeFlowsScenarioTest, APatternHoldingItsResultsHandsThemOutInO
   EXPECT_EQ(BodyChildren(), expected);
   EXPECT_EQ(Sketches(), sketches);
   EXPECT_EQ(Named("Result.1")->GetFatherObject(), box.body);
+}
+
+// The results of a pattern of a list built on sketches of their own, under the generation tool:
+// each result's sketch goes to the body where the pattern stood, the result right after it, in
+// the results' order; the sketches now belong to the body, none is copied.
+TEST_F(PatternExplodeFlowsScenarioTest, EachResultsSketchGoesToThePatternsFatherBeforeItsResult) {
+  QARSpecObject* pattern = AddRect(3, 2);
+  QARSpecObject* tool = GiveGenerationTool(pattern);
+  ASSERT_NE(tool, nullptr);
+  // The tool holds the results first, then their sketches.
+  QARSpecObject* results[2] = {QARSceneBuilder::AddCylinder("Result.1", tool, QARMathPoint(50, 25, 20), 5, 10),
+                               QARSceneBuilder::AddCylinder("Result.2", tool, QARMathPoint(60, 25, 20), 5, 10)};
+  for (int k = 0; k < 2; ++k) {
+    QARSpecObject* sketch =
+        QARAddSketch(tool, k == 0 ? "Sketch.R1" : "Sketch.R2", QARMathPlane({0, 0, 20}, {1, 0, 0}, {0, 1, 0}), 5, 5);
+    results[k]->SetAttribute("Inputs", QARSpecObjectList{QARBaseUnknown_var(sketch)});
+  }
+  QARSceneBuilder::SetUpToDate(pattern);
+  const std::string name = pattern->GetName().str();
+  const long sketches = Sketches();
+  std::vector<std::string> expected = BodyChildren();
+  const auto at = std::find(expected.begin(), expected.end(), name);
+  ASSERT_NE(at, expected.end());
+  *at = "Result.2";
+  expected.insert(at, {"Sketch.R1", "Result.1", "Sketch.R2"});
+  QARPreselect(pattern);
+  Explode();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Named(name), nullptr);
+  EXPECT_EQ(BodyChildren(), expected);
+  EXPECT_EQ(Sketches(), sketches);
+  for (const char* sketch : {"Sketch.R1", "Sketch.R2"}) {
+    EXPECT_EQ(Named(sketch)->GetFatherObject(), box.body) << sketch;
+    EXPECT_EQ(QARIMechanicalFeature_var(Named(sketch))->GetOwningTool().get(), QARISpecObject_var(box.body).get());
+  }
 }
 
 }  // namespace

@@ -480,7 +480,7 @@ class QARPrtPatternServices {
   // simplification list. E_INVALIDARG for what is no pattern.
   static HRESULT SetDefaultPatternValue(const QARISpecObject_var& pattern);
   // The items in the order a pattern of a list keeps them: each once, in their order in the part's
-  // tree (an item the part does not hold last, in the order given).
+  // tree (an item the part does not hold last, in the order given), or in the order a test set.
   static HRESULT ManageListInput(const QARListValQARISpecObject_var& items, QARListValQARISpecObject_var& input);
 
   // The body of a user-defined feature instance: its own, else that of the last of its components
@@ -493,6 +493,9 @@ class QARPrtPatternServices {
   static HRESULT AffectTransfoWithOrientation(int i, int orientation,
                                               const std::vector<QARMathTransformation>& transformations,
                                               QARMathTransformation& transformation);
+  // A test sets the order ManageListInput gives (before answers whether a comes before b), in
+  // place of the tree's; an empty function gives the tree's back, and so does the session's reset.
+  static void SetListInputOrder(std::function<bool(const QARSpecObject* a, const QARSpecObject* b)> before);
 };
 
 // ---------------------------------------------------------------------------------------------
