@@ -4,14 +4,22 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
 #include "VarFilletPanelControls.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "qar/brep.h"
+#include "qar/dialog.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/update.h"
 #include "qar/journal.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARReplayOverAnUndo.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -41,6 +49,13 @@ class VarFilletFlowsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
       return text;
     }
     return "no fillet";
+  }
+  // The values of the fillet's points, in order.
+  static Lines PointValues(const QARIEdgeFillet_var& edge) {
+    Lines values;
+    for (int i = 1; i <= edge->GetVariationPoints().Size(); ++i)
+      values.push_back(edge->GetPointValueParameter(i)->Show().str());
+    return values;
   }
   // The journal lines written since mark that name method.
   static Lines LinesOf(size_t mark, const char* method) {
@@ -93,6 +108,53 @@ TEST_P(VarFilletFlowsTest, ASharpFacePickedOnAVariableRadiusMakesItConstant) {
   ASSERT_EQ(FilletOfBox(), "no fillet");
   ASSERT_EQ(replay.Replay(box.part), "");
   EXPECT_EQ(FilletOfBox(), made);
+}
+
+// A variable fillet whose edge on a solid the part rebuilt carried three points, edited: Yes to the
+// change of shape makes the three points again on the new edge with their values, after the point
+// that stayed, and Cancel gives the fillet back with each point's value as it was.
+TEST_P(VarFilletFlowsTest, YesToTheChangeOfShapeThenCancelGivesEveryPointsValueBack) {
+  const bool widget = GetParam();
+  QARSpecObject* gone = QARSceneBuilder::AddBox("Gone", box.body, 40.0, 20.0, 10.0);
+  QARScriptedUser user(box.part);
+  ASSERT_TRUE(StartLauncher(false, "QARPrtCreateVarFilletCommand"));
+  Pick("Top/Front");
+  QARPickInView(gone, "Top/Front");
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  user.OK();
+  // The part as the user left it: three points along the edge of "Gone", then "Gone" rebuilt.
+  const QARIEdgeFillet_var edge(fillet);
+  const QARISpecObject_var lost = edge->GetEdges()[2];
+  edge->SetRadiusType(1);
+  const QARListValQARISpecObject_var brought = edge->GetVariationPoints();
+  for (int i = 1; i <= brought.Size(); ++i) edge->WithdrawVariationPoint(brought[i]);
+  for (const auto& [along, value] : {std::pair{5.0, 3.0}, {20.0, 4.0}, {35.0, 5.0}})
+    edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(fillet), lost, along),
+                            value);
+  // A last point on the pad's edge, which stays: its parameter is the one the edit shows first.
+  edge->AddVariationPoint(
+      QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(fillet), edge->GetEdges()[1], 50.0), 6.0);
+  auto* body = dynamic_cast<QARBody*>(gone->GetObject("Body"));
+  gone->SetAttribute("Body", QARBaseUnknown_var::Adopt(body->Copy()));
+  QARXHContext::Guard([&] { QARMfRunUpdate(fillet); });
+  const std::string before = QARModelFingerprint(box.part);
+  const Lines values{"3mm", "4mm", "5mm"};
+
+  QARSetVidDisplayRequired(widget);
+  QARDlgQueueModalAnswer(QARDlgYesAnswer);
+  ASSERT_TRUE(Edit(fillet));
+  const Lines shown = ShownErrorKeys();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ChangeShape"), 1);
+  EXPECT_NE(edge->GetEdges()[2].get(), lost.get());
+  Lines made = PointValues(edge);
+  ASSERT_EQ(made.size(), 4u);
+  EXPECT_EQ(Lines(made.begin() + 1, made.end()), values);
+  user.Cancel();
+  EXPECT_FALSE(Definition());
+  EXPECT_EQ(PointValues(edge), (Lines{"3mm", "4mm", "5mm", "6mm"}));
+  EXPECT_FALSE(QARMfUpdateControl::IsInError(fillet));
+  QARXHContext::Guard([&] { QARMfRunUpdate(fillet); });
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, VarFilletFlowsTest, testing::Bool(),
