@@ -67,47 +67,75 @@ class VarFilletFlowsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
 };
 
 // A variable radius on an edge, then a sharp face picked: the fillet takes the face and becomes a
-// constant radius; the face and every later edge are journaled as objects of a constant fillet,
-// with no value, and the replay of the session makes the same fillet.
+// constant radius that keeps its points; the face and every later edge are journaled as objects of
+// a constant fillet, with no value. Entering the points field then makes it the variable radius
+// the user asked for again, its points at the vertices of its edges, and an edge picked after is
+// journaled with its value. Either way the replay of
+// the session makes the same fillet, be it made as a constant radius switched to a variable one or
+// as a variable radius.
 TEST_P(VarFilletFlowsTest, ASharpFacePickedOnAVariableRadiusMakesItConstant) {
+  struct Case {
+    const char* name;
+    const char* launcher;
+    bool pointsField;  // the points field clicked before OK
+    const char* made;
+  };
+  const Case cases[] = {
+      {"constant launcher", "QARPrtCreateFilletCommand", false,
+       "kind 0 stored 0 objects Top/Front Back Bottom/Left points 2mm 2mm"},
+      {"variable launcher", "QARPrtCreateVarFilletCommand", false,
+       "kind 0 stored 0 objects Top/Front Back Bottom/Left points 2mm 2mm"},
+      {"constant launcher, points field", "QARPrtCreateFilletCommand", true,
+       "kind 1 stored 1 objects Top/Front Back Bottom/Left Bottom/Right points 2mm 2mm 2mm 2mm 2mm 2mm"},
+  };
   const bool widget = GetParam();
-  QARReplayOverAnUndo replay;
-  QARScriptedUser user(box.part);
-  ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateFilletCommand"));
-  user.Click(kVariable.Named(widget));
-  ASSERT_EQ(Fillet()->GetRadiusType(), 1);
-  size_t mark = Journal().size();
-  Pick("Top/Front");
-  EXPECT_EQ(LinesOf(mark, "AddEdgeToFillet").size(), 1u);
-  ASSERT_EQ(Fillet()->GetRadiusType(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renew(widget);
+    QARReplayOverAnUndo replay;
+    QARScriptedUser user(box.part);
+    ASSERT_TRUE(StartLauncher(widget, c.launcher));
+    if (Fillet()->GetRadiusType() != 1) user.Click(kVariable.Named(widget));
+    ASSERT_EQ(Fillet()->GetRadiusType(), 1);
+    size_t mark = Journal().size();
+    Pick("Top/Front");
+    EXPECT_EQ(LinesOf(mark, "AddEdgeToFillet").size(), 1u);
+    ASSERT_EQ(Fillet()->GetRadiusType(), 1);
 
-  mark = Journal().size();
-  user.PickCell("face", "Back", "Pad.1");
-  EXPECT_EQ(ShownErrorKeys(), Lines{});
-  EXPECT_EQ(Fillet()->GetRadiusType(), 0);
-  EXPECT_EQ(FilletEdges(), (Lines{"Top/Front", "Back"}));
-  Lines added = LinesOf(mark, "AddObjectToFillet");
-  ASSERT_EQ(added.size(), 1u);
-  EXPECT_EQ(added[0].find(", "), std::string::npos) << added[0];
-  EXPECT_EQ(LinesOf(mark, "AddEdgeToFillet"), Lines{});
+    mark = Journal().size();
+    user.PickCell("face", "Back", "Pad.1");
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+    EXPECT_EQ(FilletEdges(), (Lines{"Top/Front", "Back"}));
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+    Lines added = LinesOf(mark, "AddObjectToFillet");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].find(", "), std::string::npos) << added[0];
+    EXPECT_EQ(LinesOf(mark, "AddEdgeToFillet"), Lines{});
 
-  mark = Journal().size();
-  Pick("Bottom/Left");
-  added = LinesOf(mark, "AddObjectToFillet");
-  ASSERT_EQ(added.size(), 1u);
-  EXPECT_EQ(added[0].find(", "), std::string::npos) << added[0];
-  EXPECT_EQ(Fillet()->GetRadiusType(), 0);
-  QARIEdgeFillet_var fillet = Fillet();
-  user.OK();
-  EXPECT_EQ(fillet->GetRadiusType(), 0);
-  EXPECT_EQ(Labels(fillet->GetEdges()), (Lines{"Top/Front", "Back", "Bottom/Left"}));
+    mark = Journal().size();
+    Pick("Bottom/Left");
+    added = LinesOf(mark, "AddObjectToFillet");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].find(", "), std::string::npos) << added[0];
+    EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+    if (c.pointsField) {
+      ClickPanelField(user, widget, kPointsField.classic, kPointsField.widget);
+      EXPECT_EQ(Fillet()->GetRadiusType(), 1);
+      ClickPanelField(user, widget, kEdgesField.classic, kEdgesField.widget);
+      mark = Journal().size();
+      Pick("Bottom/Right");
+      EXPECT_EQ(LinesOf(mark, "AddEdgeToFillet").size(), 1u);
+    }
+    user.OK();
 
-  const std::string made = FilletOfBox();
-  EXPECT_EQ(made, "kind 0 stored 0 objects Top/Front Back Bottom/Left points 2mm 2mm");
-  replay.Undo(box.part);
-  ASSERT_EQ(FilletOfBox(), "no fillet");
-  ASSERT_EQ(replay.Replay(box.part), "");
-  EXPECT_EQ(FilletOfBox(), made);
+    const std::string made = FilletOfBox();
+    EXPECT_EQ(made, c.made);
+    replay.Undo(box.part);
+    ASSERT_EQ(FilletOfBox(), "no fillet");
+    ASSERT_EQ(replay.Replay(box.part), "");
+    EXPECT_EQ(FilletOfBox(), made);
+  }
 }
 
 // A variable fillet whose edge on a solid the part rebuilt carried three points, edited: Yes to the

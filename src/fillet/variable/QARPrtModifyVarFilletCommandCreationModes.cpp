@@ -176,12 +176,12 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::SharpFaceToAdd(QARPathElement* 
   QARISpecObject_var face = FeatureToAdd(path);
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!face || !edge) return face;
+  // The pick's own line names the face alone: a replay learns from this one of the kind it
+  // leaves, which keeps the points (a switch of kind would take them away). It is written while
+  // the fillet still answers as a variable radius, the kind the replayed fillet has then.
+  if (edge->GetRadiusType() != 0) JournalInteger("put_RadiusTypeOnly", 0);
   // A sharp face makes the fillet a constant radius, and edges that join it later take no value.
-  const bool wasConstant = edge->GetRadiusType() == 0;
   StoreFilletType(0);
   oldVariableEdges_ = 0;
-  // The pick's own line names the face alone: a replay learns from this one of the kind it
-  // leaves, which keeps the points (a switch of kind would take them away).
-  if (!wasConstant) JournalInteger("put_RadiusTypeOnly", 0);
   return face;
 }
