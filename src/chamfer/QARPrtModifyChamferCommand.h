@@ -105,6 +105,8 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActChangeTrimSupport(void* data);
   bool ActChangeCornerCap(void* data);
   bool ActChangeSymmetricExtent(void* data);
+  // An agent's action: the agent re-armed, then act; a refusal of the chamfer is shown like every other.
+  bool ActOnAgent(QARDialogAgent* agent, const std::function<void()>& act);
   // An option's action: its agent re-armed, the change made, Preview made sensitive; a refusal of the
   // chamfer ends in the error panel.
   bool ChangeOption(QARDialogAgent* agent, const std::function<void()>& change);
@@ -115,6 +117,11 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
                      void (QARPrtCreateChamferPanelVidWidget::*fromWidget)(Value&) const, Value value) const;
   // The option set on the chamfer, and journaled under method, when there is a chamfer.
   void SetChamferOption(HRESULT (QARIChamfer::*set)(int), const char* method, int value);
+  // An option that shapes the chamfer (its extremities, its trim support): the panels' value set and
+  // journaled, the dimensions and arrows shown again.
+  bool ChangeShapingOption(QARDialogAgent* agent, HRESULT (QARIChamfer::*set)(int), const char* method,
+                           void (QARPrtCreateChamferPanel::*fromPanel)(int&),
+                           void (QARPrtCreateChamferPanelVidWidget::*fromWidget)(int&) const);
 
   // ---- Corners (with creation by vertex) -----------------------------------------------------
   bool ActSelectVertex(void* data);

@@ -108,8 +108,7 @@ void QARPrtModifyChamferCommand::ApplySymmetricState(int mode, int symmetric) {
 }
 
 bool QARPrtModifyChamferCommand::ActChangeMode(void*) {
-  try {
-    modeAgent_->InitializeAcquisition();
+  return ActOnAgent(modeAgent_, [this] {
     const int mode = PanelMode();
     if (chamfer_) {
       chamfer_->SetMode(mode);
@@ -129,45 +128,32 @@ bool QARPrtModifyChamferCommand::ActChangeMode(void*) {
       }
       UpdateChamferHighlight();
     }
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
+  });
 }
 
 bool QARPrtModifyChamferCommand::ActChangePropagation(void*) {
-  try {
-    propagationAgent_->InitializeAcquisition();
-    if (chamfer_) {
-      const int propagation = PanelPropagation();
-      chamfer_->SetPropagation(propagation);
-      JournalPropagation(propagation);
-      UpdateChamferHighlight();
-    }
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
+  return ActOnAgent(propagationAgent_, [this] {
+    if (!chamfer_) return;
+    const int propagation = PanelPropagation();
+    chamfer_->SetPropagation(propagation);
+    JournalPropagation(propagation);
+    UpdateChamferHighlight();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Orientation
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyChamferCommand::ActFlipReferenceFace(void*) {
-  try {
-    flipAgent_->InitializeAcquisition();
-    if (chamfer_) {
-      const int orientation = PanelOrientation();
-      chamfer_->SetOrientation(orientation);
-      JournalOrientation(orientation, true);
-      ShowChamferDimensions();
-      RefreshArrows();
-      ManagePREVIEWSensitivity(1);
-    }
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
+  return ActOnAgent(flipAgent_, [this] {
+    if (!chamfer_) return;
+    const int orientation = PanelOrientation();
+    chamfer_->SetOrientation(orientation);
+    JournalOrientation(orientation, true);
+    ShowChamferDimensions();
+    RefreshArrows();
+    ManagePREVIEWSensitivity(1);
+  });
 }
 
 // One arrow per ribbon flips the ribbon whose arrow was pressed; a click that no arrow reports
@@ -206,15 +192,21 @@ bool QARPrtModifyChamferCommand::ActReverseArrow(void*) {
 // ---------------------------------------------------------------------------------------------
 // Options: a refusal of the chamfer is shown like every other
 // ---------------------------------------------------------------------------------------------
-bool QARPrtModifyChamferCommand::ChangeOption(QARDialogAgent* agent, const std::function<void()>& change) {
+bool QARPrtModifyChamferCommand::ActOnAgent(QARDialogAgent* agent, const std::function<void()>& act) {
   try {
     agent->InitializeAcquisition();
-    change();
-    ManagePREVIEWSensitivity(1);
+    act();
   } catch (QARError* error) {
     ManageError(error);
   }
   return true;
+}
+
+bool QARPrtModifyChamferCommand::ChangeOption(QARDialogAgent* agent, const std::function<void()>& change) {
+  return ActOnAgent(agent, [&] {
+    change();
+    ManagePREVIEWSensitivity(1);
+  });
 }
 
 template <class Value>
@@ -232,26 +224,28 @@ void QARPrtModifyChamferCommand::SetChamferOption(HRESULT (QARIChamfer::*set)(in
   LogIntegerEntry(method, value);
 }
 
-bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
-  return ChangeOption(extremitiesAgent_, [this] {
-    using Panel = QARPrtCreateChamferPanel;
-    using Widget = QARPrtCreateChamferPanelVidWidget;
-    SetChamferOption(&QARIChamfer::SetExtremities, "put_Extremities",
-                     PanelsOption(&Panel::GetCurrentExtremities, &Widget::GetCurrentExtremities, 0));
+bool QARPrtModifyChamferCommand::ChangeShapingOption(QARDialogAgent* agent, HRESULT (QARIChamfer::*set)(int),
+                                                     const char* method,
+                                                     void (QARPrtCreateChamferPanel::*fromPanel)(int&),
+                                                     void (QARPrtCreateChamferPanelVidWidget::*fromWidget)(int&)
+                                                         const) {
+  return ChangeOption(agent, [=, this] {
+    SetChamferOption(set, method, PanelsOption(fromPanel, fromWidget, 0));
     ShowChamferDimensions();
     RefreshArrows();
   });
 }
 
+bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
+  return ChangeShapingOption(extremitiesAgent_, &QARIChamfer::SetExtremities, "put_Extremities",
+                             &QARPrtCreateChamferPanel::GetCurrentExtremities,
+                             &QARPrtCreateChamferPanelVidWidget::GetCurrentExtremities);
+}
+
 bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
-  return ChangeOption(trimSupportAgent_, [this] {
-    using Panel = QARPrtCreateChamferPanel;
-    using Widget = QARPrtCreateChamferPanelVidWidget;
-    SetChamferOption(&QARIChamfer::SetTrimSupport, "put_TrimSupport",
-                     PanelsOption(&Panel::GetCurrentTrimSupportMode, &Widget::GetCurrentTrimSupportMode, 0));
-    ShowChamferDimensions();
-    RefreshArrows();
-  });
+  return ChangeShapingOption(trimSupportAgent_, &QARIChamfer::SetTrimSupport, "put_TrimSupport",
+                             &QARPrtCreateChamferPanel::GetCurrentTrimSupportMode,
+                             &QARPrtCreateChamferPanelVidWidget::GetCurrentTrimSupportMode);
 }
 
 bool QARPrtModifyChamferCommand::ActChangeCornerCap(void*) {

@@ -398,8 +398,8 @@ TEST_F(VarFilletPropagationTest, AnIntersectionEdgeOfAnotherSelectionModeEmpties
 }
 
 // With the creation by vertex, the edges a vertex brings are journaled once, when they join; a
-// face picked after them journals itself alone, and a variable radius stays variable. Both panels
-// journal the same.
+// sharp face picked after them journals itself alone, as an object of the constant radius it makes
+// of the fillet. Both panels journal the same.
 TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverIsPickedAfter) {
   const auto count = [](const Lines& journal, const char* method) {
     return std::count_if(journal.begin(), journal.end(),
@@ -416,8 +416,9 @@ TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverI
     EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought);
     user.PickCell("face", "Front", "Pad.1");
     EXPECT_EQ(Fillet()->GetEdges().Size(), brought + 1);
-    EXPECT_EQ(Fillet()->GetRadiusType(), 1);
-    EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought + 1);
+    EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+    EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought);
+    EXPECT_EQ(count(Journal(), ".AddObjectToFillet "), 1);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
     KeepJournal();
     user.Cancel();

@@ -40,9 +40,6 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (key == "Reversed" && owner.type == "RevolAxis") return true;
   if (key == "LimitType" && owner.type == "AngularLimit") return !(father && father->kindsFollowed);
   if (key == "Vector" && owner.type == "PrismDirection") return true;
-  if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
-                                  key == "CornerCap" || key == "HoldCurves"))
-    return true;
   // A radius kind written 0 is the constant radius a fillet has without one.
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
       (key == "RadiusType" || key == "VariationType") && value == "0")
@@ -50,19 +47,14 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // A pattern site's states 3 (simplified away) and 5 (left out by a stagger) are the host's own,
   // which the refresh of the pattern's instances gives again: no entry journals them.
   if (owner.type == "PatternSite" && key.rfind("State.", 0) == 0 && (value == "3" || value == "5")) return true;
-  // A constant-radius fillet journals no imposed point: only a variable radius answers its points.
-  if (owner.type == "ConstRadEdgeFillet" && (key == "VariationPoints" || key == "VariationValues")) return true;
   return false;
 }
 
 // Whether the object last opened lies in what no macro line rebuilds: a dimension a command made to
-// show a value, or the imposed point of a constant-radius fillet.
+// show a value.
 bool Unrebuilt(const std::vector<Owner>& owners) {
-  for (size_t i = 0; i < owners.size(); ++i) {
-    if (owners[i].type == "DimCst") return true;
-    // The point a constant-radius fillet was given, which no entry journals.
-    if (owners[i].type == "PointOnEdge" && i > 0 && owners[i - 1].type == "ConstRadEdgeFillet") return true;
-  }
+  for (const Owner& owner : owners)
+    if (owner.type == "DimCst") return true;
   return false;
 }
 

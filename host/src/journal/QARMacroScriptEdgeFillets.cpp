@@ -247,6 +247,14 @@ void AddFilletRadiusKindSwitches(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
         return SwitchRadiusKind(f, IntegerOf(Argument(c, 0)) == 2 ? 2 : 0);
       });
+  // The radius kind alone, as a sharp face picked on a variable radius leaves it: the points stay.
+  auto kindOnly = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    const int kind = IntegerOf(Argument(c, 0));
+    f->SetRadiusType(kind);
+    return QARIPrtEdgeFillet_var(f)->SetVariationType(kind);
+  });
+  table[constant + "put_RadiusTypeOnly"] = kindOnly;
+  table[variable + "put_RadiusTypeOnly"] = kindOnly;
   // A chordal length (1) or a radius (0), the radius parameters renamed after it; a conic section.
   auto chordal =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {

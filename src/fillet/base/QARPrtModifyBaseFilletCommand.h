@@ -8,6 +8,8 @@
 // ends relimitation, and shows the radius dimensions and the support in the panel.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
@@ -164,6 +166,50 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void RemoveAllLimitingElementPanelVID(QARCommand* sender, QARNotification* notification, void* data);
 
  protected:
+  // The graph of a fillet command written as a table of rows: from a state to another when the
+  // agent's output is set and, when given, the kind's condition holds; running the kind's action
+  // (none: the move alone). A table names its states by a key of its own (the states, or their
+  // names); a row whose agent or state was not made adds nothing.
+  template <class Kind, class State = QARDialogState*>
+  struct TransitionRow {
+    State from;
+    State to;
+    QARDialogAgent* agent;
+    bool (Kind::*action)(void*) = nullptr;
+    bool (Kind::*condition)(void*) = nullptr;
+  };
+  template <class Kind, class State = QARDialogState*>
+  using TransitionRows = std::vector<TransitionRow<Kind, State>>;
+  // The row of one field's transition from each of the states from: a field is entered alike from
+  // every other one.
+  template <class Kind, class State>
+  static void AddFromEach(TransitionRows<Kind, State>& rows, std::initializer_list<State> from, State to,
+                          QARDialogAgent* agent, bool (Kind::*action)(void*),
+                          bool (Kind::*condition)(void*) = nullptr) {
+    for (const State& state : from) rows.push_back({state, to, agent, action, condition});
+  }
+  // The rows of what a state answers in place: each agent with its action, the state staying.
+  template <class Kind, class State>
+  static void AddInPlace(TransitionRows<Kind, State>& rows, State state,
+                         std::initializer_list<std::pair<QARDialogAgent*, bool (Kind::*)(void*)>> answers) {
+    for (const auto& [agent, action] : answers) rows.push_back({state, state, agent, action});
+  }
+  // The rows' transitions, their states found by stateOf.
+  template <class Kind, class State, class StateOf>
+  void AddTransitionRows(const TransitionRows<Kind, State>& rows, StateOf stateOf) {
+    for (const TransitionRow<Kind, State>& row : rows) {
+      QARDialogState* from = stateOf(row.from);
+      QARDialogState* to = stateOf(row.to);
+      if (!row.agent || !from || !to) continue;
+      QARDialogCondition* condition = IsOutputSetCondition(row.agent);
+      if (row.condition) condition = AndCondition(condition, Condition(row.condition));
+      AddTransition(from, to, condition, row.action ? Action(row.action) : nullptr);
+    }
+  }
+  template <class Kind>
+  void AddTransitionRows(const TransitionRows<Kind>& rows) {
+    AddTransitionRows(rows, [](QARDialogState* state) { return state; });
+  }
   // Subscribes the handlers above to the events of widget (not owned, nor panel, which receives
   // the parents-only request); the widget wiring of each concrete command calls it. A widget is
   // subscribed once and the clear-all callback registered once, however often the panels are

@@ -97,13 +97,8 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
     QARDialogState* point;
   };
   States BuildStates();
-  using Transition = bool (QARPrtModifyFaceFilletCommand::*)(void*);
-  // A transition on the agent's value (none without the agent), and those of the ends and trim
-  // options, which act in place in the shape-design and functional contexts.
-  void On(QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Transition action);
-  void OnOptions(QARDialogState* state);
+  // The transitions between the states, written as rows of the fillet base's table.
   void AddTransitions(const States& states);
-  void AddCurveAndPointTransitions(const States& states);
   // What the start of an edit found lost: the faces taken off the fillet and the edges to keep.
   struct LostInputs {
     int faces = 0;

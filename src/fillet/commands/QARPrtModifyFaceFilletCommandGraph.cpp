@@ -106,95 +106,53 @@ QARPrtModifyFaceFilletCommand::States QARPrtModifyFaceFilletCommand::BuildStates
   return states;
 }
 
-void QARPrtModifyFaceFilletCommand::On(QARDialogState* from, QARDialogState* to, QARDialogAgent* agent,
-                                       Transition action) {
-  if (agent) AddTransition(from, to, IsOutputSetCondition(agent), action ? Action(action) : nullptr);
-}
-
-void QARPrtModifyFaceFilletCommand::OnOptions(QARDialogState* state) {
-  if (!IsInShapeContext() && !IsInFunctionalContext()) return;
-  On(state, state, boundaryModeAgent_, &QARPrtModifyFaceFilletCommand::ActBoundary);
-  On(state, state, trimModeAgent_, &QARPrtModifyFaceFilletCommand::ActTrim);
-}
-
 void QARPrtModifyFaceFilletCommand::AddTransitions(const States& states) {
+  using C = QARPrtModifyFaceFilletCommand;
   [[maybe_unused]] const auto& [initial, object, select, parting, keep, hold, spine, point] = states;
-  On(object, object, clearFacesAgent_, &QARPrtModifyFaceFilletCommand::ActClearFaceSelection);
-  AddTransition(initial, object, Condition(&QARPrtModifyFaceFilletCommand::CondByPass),
-                Action(&QARPrtModifyFaceFilletCommand::ActReadCSO));
-  On(select, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  OnOptions(select);
-  On(object, object, firstFaceAgent_, &QARPrtModifyFaceFilletCommand::ActRsur);
-  OnOptions(object);
-  On(object, select, secondFaceAgent_, nullptr);
-  On(object, object, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
-  On(select, select, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
-  for (QARDialogState* from : {object, select})
-    On(from, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  On(parting, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  On(parting, parting, clearPartingAgent_, &QARPrtModifyFaceFilletCommand::ActClearPartingSelection);
-  On(parting, parting, partingAgentBidim_, &QARPrtModifyFaceFilletCommand::ActSelectPartingBidim);
-  On(parting, parting, partingAgentRsur_, &QARPrtModifyFaceFilletCommand::ActSelectPartingRsur);
-  if (f_multi_parting == 0) On(parting, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  On(parting, parting, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
-  OnOptions(parting);
-  for (QARDialogState* from : {object, select, parting})
-    On(from, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
-  On(keep, keep, clearKeepEdgesAgent_, &QARPrtModifyFaceFilletCommand::ActClearKeepEdges);
-  On(keep, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  On(keep, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  On(keep, keep, keepEdgeSelectionAgent_, &QARPrtModifyFaceFilletCommand::ActKeepEdge);
-  On(keep, keep, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
-  OnOptions(keep);
-  for (QARDialogState* from : {object, select, parting, keep})
-    On(from, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  On(hold, hold, clearHoldCurveAgent_, &QARPrtModifyFaceFilletCommand::ActClearHoldCurveSelection);
-  On(hold, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  On(hold, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  On(hold, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
-  On(hold, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  On(hold, hold, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
-  OnOptions(hold);
-  AddCurveAndPointTransitions(states);
-}
-
-void QARPrtModifyFaceFilletCommand::AddCurveAndPointTransitions(const States& states) {
-  [[maybe_unused]] const auto& [initial, object, select, parting, keep, hold, spine, point] = states;
-  for (QARDialogState* from : {object, select, hold, parting})
-    On(from, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
-  // The hold curve picked: on to the spine while it is missing. The conditions only look; the
-  // actions take the curve, so that a transition not taken never changes the fillet.
-  AddTransition(
-      hold, spine,
-      AndCondition(IsOutputSetCondition(holdCurveAgent_), Condition(&QARPrtModifyFaceFilletCommand::CondSpineMissing)),
-      Action(&QARPrtModifyFaceFilletCommand::ActSelectHoldCurveAgent));
-  AddTransition(hold, hold, IsOutputSetCondition(holdCurveAgent_),
-                Action(&QARPrtModifyFaceFilletCommand::ActSelectHoldCurveAgent));
-  On(keep, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
-  On(spine, spine, clearSpineAgent_, &QARPrtModifyFaceFilletCommand::ActClearSpineSelection);
-  On(spine, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  On(spine, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  On(spine, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  On(spine, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
-  AddTransition(
-      spine, hold,
-      AndCondition(IsOutputSetCondition(spineAgent_), Condition(&QARPrtModifyFaceFilletCommand::CondHoldCurveMissing)),
-      Action(&QARPrtModifyFaceFilletCommand::ActSelectSpineAgent));
-  AddTransition(spine, spine, IsOutputSetCondition(spineAgent_),
-                Action(&QARPrtModifyFaceFilletCommand::ActSelectSpineAgent));
-  On(spine, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
-  On(spine, spine, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
-  OnOptions(spine);
-  if (!point) return;
-  for (QARDialogState* from : {object, select, parting, keep, spine, hold})
-    On(from, point, nearPointDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSelectNearPoint);
-  On(point, point, nearPointAgent_, &QARPrtModifyFaceFilletCommand::ActNearPoint);
-  On(point, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  On(point, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
-  On(point, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  On(point, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  On(point, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
-  On(point, point, clearNearPointAgent_, &QARPrtModifyFaceFilletCommand::ActClearNearPointSelection);
+  AddTransition(initial, object, Condition(&C::CondByPass), Action(&C::ActReadCSO));
+  TransitionRows<C> rows{
+      {object, object, clearFacesAgent_, &C::ActClearFaceSelection},
+      {object, object, firstFaceAgent_, &C::ActRsur},
+      {object, select, secondFaceAgent_},
+      {parting, parting, clearPartingAgent_, &C::ActClearPartingSelection},
+      {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
+      {parting, parting, partingAgentRsur_, &C::ActSelectPartingRsur},
+      {keep, keep, clearKeepEdgesAgent_, &C::ActClearKeepEdges},
+      {keep, keep, keepEdgeSelectionAgent_, &C::ActKeepEdge},
+      {hold, hold, clearHoldCurveAgent_, &C::ActClearHoldCurveSelection},
+      // The hold curve picked: on to the spine while it is missing. The conditions only look; the
+      // actions take the curve, so that a transition not taken never changes the fillet.
+      {hold, spine, holdCurveAgent_, &C::ActSelectHoldCurveAgent, &C::CondSpineMissing},
+      {hold, hold, holdCurveAgent_, &C::ActSelectHoldCurveAgent},
+      {spine, spine, clearSpineAgent_, &C::ActClearSpineSelection},
+      {spine, hold, spineAgent_, &C::ActSelectSpineAgent, &C::CondHoldCurveMissing},
+      {spine, spine, spineAgent_, &C::ActSelectSpineAgent},
+      {point, point, nearPointAgent_, &C::ActNearPoint},
+      {point, point, clearNearPointAgent_, &C::ActClearNearPointSelection},
+  };
+  // Each field is entered alike from every other state (the near point's only when it is offered).
+  AddFromEach<C, QARDialogState*>(rows, {select, parting, keep, hold, spine, point}, object, objectAgent_,
+                                  &C::ActSelectObject);
+  AddFromEach<C, QARDialogState*>(rows, {object, select, keep, hold, spine, point}, parting, partingAgent_,
+                                  &C::ActSelectParting);
+  if (f_multi_parting == 0) rows.push_back({parting, parting, partingAgent_, &C::ActSelectParting});
+  AddFromEach<C, QARDialogState*>(rows, {object, select, parting, hold, spine, point}, keep, keepEdgeAgent_,
+                                  &C::ActSelectKeepEdge);
+  AddFromEach<C, QARDialogState*>(rows, {object, select, parting, keep, hold, spine, point}, hold,
+                                  holdCurveDialogAgent_, &C::ActHoldCurve);
+  AddFromEach<C, QARDialogState*>(rows, {object, select, parting, keep, hold, spine, point}, spine, spineDialogAgent_,
+                                  &C::ActSpine);
+  AddFromEach<C, QARDialogState*>(rows, {object, select, parting, keep, spine, hold}, point, nearPointDialogAgent_,
+                                  &C::ActSelectNearPoint);
+  // The side arrows act in every state but the near point's, and so do the ends and trim options in
+  // the shape-design and functional contexts.
+  const bool options = IsInShapeContext() || IsInFunctionalContext();
+  for (QARDialogState* state : {object, select, parting, keep, hold, spine})
+    AddInPlace<C, QARDialogState*>(rows, state,
+                                   {{axisRevAgent_, &C::ActChangeDirectionAndPropagate},
+                                    {options ? boundaryModeAgent_ : nullptr, &C::ActBoundary},
+                                    {options ? trimModeAgent_ : nullptr, &C::ActTrim}});
+  AddTransitionRows(rows);
 }
 
 bool QARPrtModifyFaceFilletCommand::CondByPass(void*) { return true; }

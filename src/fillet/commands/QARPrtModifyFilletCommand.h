@@ -76,12 +76,15 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   using States = std::map<std::string, QARDialogState*>;
   States BuildStates();
   void BuildTransitions(const States& states);
-  struct TransitionRow;
+  // The graph's rows name the states by their names.
+  using Rows = TransitionRows<QARPrtModifyFilletCommand, const char*>;
   // The transitions of the edges' field states, the limiting elements' and the features' states; the ends'
   // relimitation agents are null outside the shape-design and functional contexts.
-  std::vector<TransitionRow> FieldTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
-  std::vector<TransitionRow> LimitingTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
-  std::vector<TransitionRow> FeatureTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
+  Rows FieldTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
+  Rows LimitingTransitions();
+  Rows FeatureTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
+  // The options of the panel a state answers in place.
+  void AddOptionsInPlace(Rows& rows, const char* state, QARDialogAgent* boundary, QARDialogAgent* trimMode);
   // The inputs of an edited fillet it can no longer find, or that its last update found sick, leave
   // it, shown as unresolved, and the user is told how many ("PrtFilletInp8", or "PrtFilletInp19"
   // with edges to keep; "PrtFilletInp40" when only limiting points or blends were lost).

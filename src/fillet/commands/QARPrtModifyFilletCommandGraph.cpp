@@ -26,8 +26,6 @@ bool IsOfType(const QARISpecObject_var& element, const char* type) {
   return spec && spec->IsSubTypeOf(type);
 }
 
-enum class When { Always, ByPass, NotByPass, VertexOK };
-
 }  // namespace
 
 void QARPrtModifyFilletCommand::BuildGraph() {
@@ -153,191 +151,103 @@ const char* const against = "SelectedAgainstFeaturesState";
 
 }  // namespace
 
-struct QARPrtModifyFilletCommand::TransitionRow {
-  const char* from;
-  const char* to;
-  QARDialogAgent* agent;
-  bool (QARPrtModifyFilletCommand::*action)(void*);
-  When when = When::Always;
-};
-
-// Every field state answers the options of the panel in place; the transitions into each field
-// state are those of its field, from every other state.
-std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::FieldTransitions(
-    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+void QARPrtModifyFilletCommand::AddOptionsInPlace(Rows& rows, const char* state, QARDialogAgent* boundary,
+                                                  QARDialogAgent* trimMode) {
   using C = QARPrtModifyFilletCommand;
-  using Act = bool (C::*)(void*);
-  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
-  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
-  return {
-      {nul, nul, propagationModeAgent_, &C::ActPropagation},
-      {nul, nul, boundary, &C::ActBoundary},
-      {nul, nul, trimMode, trim},
+  AddInPlace<C, const char*>(rows, state,
+                             {{propagationModeAgent_, &C::ActPropagation},
+                              {axisRevAgent_, &C::ActChangeDirection},
+                              {trimTypeAgent_, &QARPrtModifyEdgeFilletCommand::ActSelectTrimType},
+                              {dimensionAgent_, &C::ActDim},
+                              {boundary, &C::ActBoundary},
+                              {trimMode, &C::ActTrim}});
+  rows.push_back({state, state, vertexBlendAgent_, &C::CreateBlend, &C::IsVertexSelectionOK});
+}
+
+// Each field is entered alike from every other state; the edges' field states answer the options
+// of the panel in place.
+QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::FieldTransitions(QARDialogAgent* boundary,
+                                                                            QARDialogAgent* trimMode) {
+  using C = QARPrtModifyFilletCommand;
+  Rows rows{
       {nul, nul, objectSelectionAgent_, &C::ActObject},
-      {nul, nul, axisRevAgent_, &C::ActChangeDirection},
-      {nul, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
-      {nul, nul, trimTypeAgent_, trimType},
-      {nul, nul, dimensionAgent_, &C::ActDim},
-      {nul, nul, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {nul, nul, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
       {keep, keep, keepEdgeSelectionAgent_, &C::ActKeepEdge},
-      {keep, keep, propagationModeAgent_, &C::ActPropagation},
-      {keep, keep, axisRevAgent_, &C::ActChangeDirection},
-      {keep, keep, trimTypeAgent_, trimType},
-      {keep, keep, dimensionAgent_, &C::ActDim},
-      {keep, keep, boundary, &C::ActBoundary},
-      {keep, keep, trimMode, trim},
-      {keep, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
       {keep, keep, clearSelectKeepEdgesAgent_, &C::ActClearKeepEdges},
-      {keep, keep, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {spine, spine, spineAgent_, &C::ActCreateSpine},
-      {keep, spine, spineDialogAgent_, &C::ActSelectSpine},
-      {keep, spine, filletTypeAgent_, &C::ActSelectSpine},
-      {nul, spine, spineDialogAgent_, &C::ActSelectSpine},
-      {nul, spine, filletTypeAgent_, &C::ActSelectSpine},
-      {spine, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
-      {spine, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
-      {spine, spine, propagationModeAgent_, &C::ActPropagation},
-      {spine, spine, axisRevAgent_, &C::ActChangeDirection},
-      {spine, spine, trimTypeAgent_, trimType},
-      {spine, spine, dimensionAgent_, &C::ActDim},
-      {spine, spine, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
-      {spine, spine, boundary, &C::ActBoundary},
-      {spine, spine, trimMode, trim},
   };
+  for (const char* state : {nul, keep, spine, parting, blend}) AddOptionsInPlace(rows, state, boundary, trimMode);
+  AddFromEach<C, const char*>(rows, {nul, spine, parting, field, blend, features, against}, keep, keepEdgeAgent_,
+                              &C::ActSelectKeepEdge);
+  // The objects field leads back to the objects of a fillet of edges, as from every state.
+  AddFromEach<C, const char*>(rows, {keep, spine, parting, field, blend, against}, nul, objectAgent_,
+                              &C::ActSelectObject, &C::CondByPass);
+  AddFromEach<C, const char*>(rows, {keep, nul, parting, field, blend, features, against}, spine, spineDialogAgent_,
+                              &C::ActSelectSpine);
+  AddFromEach<C, const char*>(rows, {keep, nul, parting, field}, spine, filletTypeAgent_, &C::ActSelectSpine);
+  return rows;
 }
 
 // The limiting elements' fields: the limiting elements and points, the parting element and the blends.
-std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::LimitingTransitions(
-    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::LimitingTransitions() {
   using C = QARPrtModifyFilletCommand;
-  using Act = bool (C::*)(void*);
-  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
-  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
-  const Act clearLimiting = &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList;
-  const Act limitingVisu = &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu;
-  return {
+  Rows rows{
       {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
       {parting, parting, partingAgentPoint_, &C::ActSelectPartingPoint},
       {parting, parting, partingAgentZeroDim_, &C::ActSelectPartingZeroDim},
       {parting, parting, partingAgentRsur_, &C::ActSelectPartingRsur},
       {parting, parting, pointLimitingManipAgent_, &C::ActRemovePointParting},
-      {parting, parting, clearSelectionAgent_, clearLimiting},
-      {parting, parting, limitingEditionAgent_, limitingVisu},
-      {keep, parting, partingAgent_, &C::ActSelectParting},
-      {nul, parting, partingAgent_, &C::ActSelectParting},
-      {spine, parting, partingAgent_, &C::ActSelectParting},
-      {parting, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
-      {parting, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
-      {parting, spine, filletTypeAgent_, &C::ActSelectSpine},
-      {parting, spine, spineDialogAgent_, &C::ActSelectSpine},
-      {parting, parting, propagationModeAgent_, &C::ActPropagation},
-      {parting, parting, trimTypeAgent_, trimType},
-      {parting, parting, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
-      {parting, parting, axisRevAgent_, &C::ActChangeDirection},
-      {parting, parting, dimensionAgent_, &C::ActDim},
-      {parting, parting, boundary, &C::ActBoundary},
-      {parting, parting, trimMode, trim},
-      {keep, field, partingElementAgent_, &C::ActPartingField},
-      {nul, field, partingElementAgent_, &C::ActPartingField},
-      {spine, field, partingElementAgent_, &C::ActPartingField},
-      {parting, field, partingElementAgent_, &C::ActPartingField},
-      {field, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
-      {field, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
-      {field, spine, filletTypeAgent_, &C::ActSelectSpine},
-      {field, spine, spineDialogAgent_, &C::ActSelectSpine},
-      {field, parting, partingAgent_, &C::ActSelectParting},
+      {parting, parting, clearSelectionAgent_, &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList},
+      {parting, parting, limitingEditionAgent_, &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu},
       {field, field, partingElementSelectionAgent_, &C::ActPartingElementSel},
       {field, field, clearPartingElementAgent_, &C::ActClearPartingField},
       {field, field, axisRevAgent_, &C::ActChangeDirection},
-      {field, field, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
-      {nul, blend, blendEditAgent_, &C::ActBlend},
-      {spine, blend, blendEditAgent_, &C::ActBlend},
-      {parting, blend, blendEditAgent_, &C::ActBlend},
-      {keep, blend, blendEditAgent_, &C::ActBlend},
-      {field, blend, blendEditAgent_, &C::ActBlend},
-      {nul, blend, blendPanelAgent_, &C::ActSelectBlend},
-      {spine, blend, blendPanelAgent_, &C::ActSelectBlend},
-      {keep, blend, blendPanelAgent_, &C::ActSelectBlend},
-      {parting, blend, blendPanelAgent_, &C::ActSelectBlend},
-      {field, blend, blendPanelAgent_, &C::ActSelectBlend},
-      {blend, spine, spineDialogAgent_, &C::ActSelectSpine},
-      {blend, parting, partingAgent_, &C::ActSelectParting},
-      {blend, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
-      {blend, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
-      {blend, blend, dimensionAgent_, &C::ActDim},
-      {blend, blend, propagationModeAgent_, &C::ActPropagation},
-      {blend, blend, trimTypeAgent_, trimType},
-      {blend, blend, boundary, &C::ActBoundary},
-      {blend, blend, trimMode, trim},
-      {blend, blend, axisRevAgent_, &C::ActChangeDirection},
+      {field, field, vertexBlendAgent_, &C::CreateBlend, &C::IsVertexSelectionOK},
       {blend, blend, blendEditAgent_, &C::ActBlend},
-      {blend, field, partingElementAgent_, &C::ActPartingField},
-      {blend, blend, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
   };
+  AddFromEach<C, const char*>(rows, {keep, nul, spine, field, blend, features, against}, parting, partingAgent_,
+                              &C::ActSelectParting);
+  // Entering the parting field takes the field's own action, as from every other state.
+  AddFromEach<C, const char*>(rows, {keep, nul, spine, parting, blend, features, against}, field, partingElementAgent_,
+                              &C::ActPartingField);
+  AddFromEach<C, const char*>(rows, {nul, spine, parting, keep, field}, blend, blendEditAgent_, &C::ActBlend);
+  AddFromEach<C, const char*>(rows, {nul, spine, keep, parting, field}, blend, blendPanelAgent_, &C::ActSelectBlend);
+  return rows;
 }
 
 // The states of the features whose intersection edges are filleted, and of the features they are
 // filleted against.
-std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::FeatureTransitions(
-    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+QARPrtModifyFilletCommand::Rows QARPrtModifyFilletCommand::FeatureTransitions(QARDialogAgent* boundary,
+                                                                              QARDialogAgent* trimMode) {
   using C = QARPrtModifyFilletCommand;
-  using Act = bool (C::*)(void*);
-  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
-  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
-  return {
-      {nul, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {keep, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {keep, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
-      {spine, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {spine, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
-      {parting, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {blend, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {blend, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
-      {field, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {field, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
-      {parting, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
-      {features, nul, propagationModeAgent_, &C::ActPropagation},
-      {features, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
-      {features, spine, spineDialogAgent_, &C::ActSelectSpine},
-      {features, parting, partingAgent_, &C::ActSelectParting},
-      // Entering the parting field takes the field's own action, as from every other state.
-      {features, field, partingElementAgent_, &C::ActPartingField},
+  Rows rows{
       {features, features, panelSelectionAgent_, &C::ActSelectFeature},
       {features, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
       {features, features, featureSelectionAgent_, &C::ActSelectFeatureAgent},
       {features, features, dimensionAgent_, &C::ActDim},
-      {features, features, trimTypeAgent_, trimType},
+      {features, features, trimTypeAgent_, &QARPrtModifyEdgeFilletCommand::ActSelectTrimType},
       {features, features, intersectOKAgent_, &C::ActOKIntersect},
       {features, features, intersectCancelAgent_, &C::ActCancelIntersect},
       {features, features, boundary, &C::ActBoundary},
-      {features, features, trimMode, trim},
+      {features, features, trimMode, &C::ActTrim},
       {features, features, axisRevAgent_, &C::ActChangeDirection},
       {features, features, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
-      {features, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
-      {nul, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
-      {keep, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
-      {spine, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
-      {parting, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
-      {blend, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
-      {field, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
       {against, against, againstFeatureSelectionAgent_, &C::ActSelectAgainstFeatureAgent},
       {against, against, clearSelectedFeaturesAgent_, &C::ActClearSelectAgainstFeatureAgent},
       {against, against, intersectOKAgent_, &C::ActOKIntersect},
       {against, against, dimensionAgent_, &C::ActDim},
-      {against, against, trimTypeAgent_, trimType},
+      {against, against, trimTypeAgent_, &QARPrtModifyEdgeFilletCommand::ActSelectTrimType},
       // Cancel of the intersect panel undoes its choices and stays, as in the features state.
       {against, against, intersectCancelAgent_, &C::ActCancelIntersect},
-      {against, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
-      {against, nul, propagationModeAgent_, &C::ActPropagation},
-      {against, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
-      {against, spine, spineDialogAgent_, &C::ActSelectSpine},
-      {against, parting, partingAgent_, &C::ActSelectParting},
-      // The objects field leads back to the objects of a fillet of edges, as from every state.
-      {against, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
-      {against, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
-      {against, field, partingElementAgent_, &C::ActPartingField},
   };
+  AddFromEach<C, const char*>(rows, {features, against}, nul, propagationModeAgent_, &C::ActPropagation);
+  AddFromEach<C, const char*>(rows, {nul, keep, spine, parting, blend, field, against}, features,
+                              selectedFeaturesPanelAgent_, &C::ActSelectedFeatures);
+  AddFromEach<C, const char*>(rows, {keep, spine, blend, field, parting, against}, features, objectAgent_,
+                              &C::ActSelectedFeatures, &C::CondNotByPass);
+  AddFromEach<C, const char*>(rows, {features, nul, keep, spine, parting, blend, field}, against,
+                              selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures);
+  return rows;
 }
 
 void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
@@ -345,21 +255,13 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
   const bool relimits = IsInShapeContext() || IsInFunctionalContext();
   QARDialogAgent* const boundary = relimits ? boundaryModeAgent_ : nullptr;
   QARDialogAgent* const trimMode = relimits ? trimModeAgent_ : nullptr;
-  std::vector<TransitionRow> rows = FieldTransitions(boundary, trimMode);
-  for (const TransitionRow& row : LimitingTransitions(boundary, trimMode)) rows.push_back(row);
-  for (const TransitionRow& row : FeatureTransitions(boundary, trimMode)) rows.push_back(row);
+  Rows rows = FieldTransitions(boundary, trimMode);
+  for (const Rows& more : {LimitingTransitions(), FeatureTransitions(boundary, trimMode)})
+    rows.insert(rows.end(), more.begin(), more.end());
   auto state = [&](const char* name) { return states.at(name); };
   AddTransition(GetInitialState(""), state(nul), Condition(&C::CondByPass), Action(&C::ActReadCSO));
   AddTransition(GetInitialState(""), state(features), Condition(&C::CondNotByPass), Action(&C::ActReadCSO));
-  for (const TransitionRow& row : rows) {
-    if (!row.agent) continue;
-    QARDialogCondition* condition = IsOutputSetCondition(row.agent);
-    if (row.when == When::ByPass) condition = AndCondition(condition, Condition(&C::CondByPass));
-    if (row.when == When::NotByPass) condition = AndCondition(condition, Condition(&C::CondNotByPass));
-    if (row.when == When::VertexOK)
-      condition = AndCondition(condition, Condition(&QARPrtModifyEdgeFilletCommand::IsVertexSelectionOK));
-    AddTransition(state(row.from), state(row.to), condition, Action(row.action));
-  }
+  AddTransitionRows(rows, state);
   for (const char* name : {against, features, nul, keep, spine, parting, field, blend}) AddAcceptOnNotify(state(name));
 }
 

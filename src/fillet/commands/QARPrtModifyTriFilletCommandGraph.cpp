@@ -129,47 +129,39 @@ void QARPrtModifyTriFilletCommand::BuildStates() {
 
 void QARPrtModifyTriFilletCommand::BuildTransitions() {
   using C = QARPrtModifyTriFilletCommand;
-  const bool options = IsInShapeContext() || IsInFunctionalContext();
-  auto set = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
-  auto stayOnOptions = [&](QARDialogState* state) {
-    if (!options) return;
-    AddTransition(state, state, set(boundaryModeAgent_), Action(&C::ActBoundary));
-    if (trimModeAgent_) AddTransition(state, state, set(trimModeAgent_), Action(&C::ActTrim));
+  QARDialogState* const object = objectState_;
+  QARDialogState* const select = selectState_;
+  QARDialogState* const remove = removeState_;
+  QARDialogState* const parting = partingState_;
+  AddTransition(GetInitialState(""), object, nullptr, Action(&C::ActReadCSO));
+  TransitionRows<C> rows{
+      {object, object, clearFacesAgent_, &C::ActClearFaceSelection},
+      {object, object, faceToFilletAgent_, &C::ActRsur},
+      {object, remove, goToRemoveAgent_},
+      {object, select, goToSelectAgent_},
+      // The face to remove is tried back towards the faces to fillet while one of them is missing
+      // first: the host tries a state's transitions in the order they were added.
+      {remove, object, faceToRemoveAgent_, &C::ActFaceToRemove, &C::IsAFaceMissing},
+      {remove, select, faceToRemoveAgent_, &C::ActFaceToRemove},
+      {parting, parting, clearPartingAgent_, &C::ActClearPartingSelection},
+      {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
+      {parting, parting, partingAgentRsur_, &C::ActSelectPartingRsur},
+      {parting, parting, partingAgentPoint_, &C::ActSelectPartingPoint},
   };
-  AddTransition(objectState_, objectState_, set(clearFacesAgent_), Action(&C::ActClearFaceSelection));
-  AddTransition(GetInitialState(""), objectState_, nullptr, Action(&C::ActReadCSO));
-  AddTransition(objectState_, objectState_, set(faceToFilletAgent_), Action(&C::ActRsur));
-  stayOnOptions(objectState_);
-  AddTransition(objectState_, removeState_, set(goToRemoveAgent_));
-  AddTransition(objectState_, selectState_, set(goToSelectAgent_));
-  AddTransition(objectState_, removeState_, set(removeAgent_), Action(&C::ActRemoveField));
-  // The face to remove is tried back towards the faces to fillet while one of them is missing
-  // first: the host tries a state's transitions in the order they were added.
-  AddTransition(removeState_, objectState_, AndCondition(set(faceToRemoveAgent_), Condition(&C::IsAFaceMissing)),
-                Action(&C::ActFaceToRemove));
-  AddTransition(removeState_, selectState_, set(faceToRemoveAgent_), Action(&C::ActFaceToRemove));
-  AddTransition(removeState_, objectState_, set(objectAgent_), Action(&C::ActObjectField));
-  stayOnOptions(removeState_);
-  AddTransition(selectState_, objectState_, set(objectAgent_), Action(&C::ActObjectField));
-  AddTransition(selectState_, removeState_, set(removeAgent_), Action(&C::ActRemoveField));
-  stayOnOptions(selectState_);
-  for (QARDialogState* state : {objectState_, selectState_, removeState_})
-    AddTransition(state, state, set(axisRevAgent_), Action(&C::ActChangeDirectionAction));
-  for (QARDialogState* state : {objectState_, selectState_, removeState_})
-    AddTransition(state, partingState_, set(partingAgent_), Action(&C::ActPartingField));
-  AddTransition(partingState_, objectState_, set(objectAgent_), Action(&C::ActObjectField));
-  AddTransition(partingState_, removeState_, set(removeAgent_), Action(&C::ActRemoveField));
-  AddTransition(partingState_, partingState_, set(clearPartingAgent_), Action(&C::ActClearPartingSelection));
-  AddTransition(partingState_, partingState_, set(partingAgentBidim_), Action(&C::ActSelectPartingBidim));
-  AddTransition(partingState_, partingState_, set(partingAgentRsur_), Action(&C::ActSelectPartingRsur));
-  if (partingAgentPoint_)
-    AddTransition(partingState_, partingState_, set(partingAgentPoint_), Action(&C::ActSelectPartingPoint));
-  AddTransition(partingState_, partingState_, set(pointLimitingManipAgent_), Action(&C::ActRemovePointPartingAction));
-  AddTransition(partingState_, partingState_, set(partingAgent_), Action(&C::ActPartingField));
-  AddTransition(partingState_, partingState_, set(axisRevAgent_), Action(&C::ActChangeDirectionAction));
-  stayOnOptions(partingState_);
-  for (QARDialogState* state : {objectState_, selectState_, removeState_})
-    AddTransition(state, state, set(pointLimitingManipAgent_), Action(&C::ActRemovePointPartingAction));
+  // Each field is entered alike from every other state.
+  AddFromEach<C, QARDialogState*>(rows, {remove, select, parting}, object, objectAgent_, &C::ActObjectField);
+  AddFromEach<C, QARDialogState*>(rows, {object, select, parting}, remove, removeAgent_, &C::ActRemoveField);
+  AddFromEach<C, QARDialogState*>(rows, {object, select, remove, parting}, parting, partingAgent_, &C::ActPartingField);
+  // The side arrows and the limiting points' handles act in every state, and so do the ends and
+  // trim options in the shape-design and functional contexts.
+  const bool options = IsInShapeContext() || IsInFunctionalContext();
+  for (QARDialogState* state : {object, select, remove, parting})
+    AddInPlace<C, QARDialogState*>(rows, state,
+                                   {{axisRevAgent_, &C::ActChangeDirectionAction},
+                                    {pointLimitingManipAgent_, &C::ActRemovePointPartingAction},
+                                    {options ? boundaryModeAgent_ : nullptr, &C::ActBoundary},
+                                    {options ? trimModeAgent_ : nullptr, &C::ActTrim}});
+  AddTransitionRows(rows);
 }
 
 // ---- Repair of an edited fillet ---------------------------------------------------------------

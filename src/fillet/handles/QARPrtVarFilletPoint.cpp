@@ -20,11 +20,17 @@ void QARPrtVarFilletPoint::WithdrawFromFillet() {
   if (const QARIEdgeFillet_var fillet(GetFillet()); fillet) {
     const QARISpecObject_var element = GetElement();
     fillet->WithdrawVariationPoint(element);
-    if (const QARICallTrac2_var item = ActiveJournalItem()) {
-      WriteFeatureEntry(item.get(), "WithdrawImposedVertex", OrvekVarRadEdgeFillet::ClassName(),
-                        OrvekVarRadEdgeFillet_var(fillet).get(), [&](QARICallTrac2* entry) {
-                          entry->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1);
-                        });
+    // A constant radius holds points too (a sharp face left them) and is named by its own kind;
+    // the points of several values are the replay's own, as the switch to them makes them.
+    const OrvekVarRadEdgeFillet_var variable(fillet);
+    const OrvekConstRadEdgeFillet_var constant =
+        variable || fillet->GetRadiusType() != 0 ? OrvekConstRadEdgeFillet_var() : OrvekConstRadEdgeFillet_var(fillet);
+    QARBaseUnknown* receiver = variable ? static_cast<QARBaseUnknown*>(variable.get()) : constant.get();
+    if (const QARICallTrac2_var item = receiver ? ActiveJournalItem() : QARICallTrac2_var()) {
+      WriteFeatureEntry(
+          item.get(), "WithdrawImposedVertex",
+          variable ? OrvekVarRadEdgeFillet::ClassName() : OrvekConstRadEdgeFillet::ClassName(), receiver,
+          [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1); });
     }
     SetVisibility(0, 0);
   }

@@ -230,6 +230,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The feature a new pick becomes by the modes (null: nothing to add); a face is ignored in the
   // intersection mode.
   QARISpecObject_var PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes);
+  // The feature of a picked face that is sharp, which makes the fillet a constant radius.
+  QARISpecObject_var SharpFaceToAdd(QARPathElement* path);
   // The picked paths not yet in objects that are to join the fillet, each checked first: raises
   // the key of the first the fillet cannot take; a path the shell question turned down is left out.
   std::vector<QARPathElement*> PicksToAdd(const QARListValQARISpecObject_var& objects, const CreationModes& modes);

@@ -84,6 +84,10 @@ void QARPrtModifyVarFilletCommand::ChangeSpecifications(QARListValQARISpecObject
                                                         QARListValQARISpecObject_var& lostElements) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
+  // The points that leave are no longer edited together: a value given to the value editor's
+  // parameter below would otherwise be copied into parameters the fillet no longer holds, which a
+  // Cancel cannot give back.
+  ResetDimensionHighlight();
   const std::vector<LostPointRecord> points = TakeLostVariationPoints(lostElements);
   const std::vector<LostPointRecord> limits = TakeLostLimitingPoints(lostElements);
   edge->RemoveEdges(lostElements);
@@ -128,10 +132,16 @@ std::vector<QARPrtModifyVarFilletCommand::LostPointRecord> QARPrtModifyVarFillet
   QARIEdgeFillet_var edge(GetFillet().get());
   std::vector<LostPointRecord> records;
   const QARListValQARISpecObject_var points = edge->GetVariationPoints();
+  // The values are read before any point leaves: a withdrawal moves the later points' ranks.
+  std::vector<double> values;
+  for (int i = 1; i <= points.Size(); ++i) {
+    const QARIQvoParm_var value = edge->GetPointValueParameter(i);
+    values.push_back(value ? value->GetRealValue() : 0.0);
+  }
   for (int i = 1; i <= points.Size(); ++i) {
     LostPointRecord record;
     if (!LiesOnLost(points[i], lostElements, record)) continue;
-    if (const QARIQvoParm_var value = edge->GetPointValueParameter(i)) record.value = value->GetRealValue();
+    record.value = values[static_cast<size_t>(i - 1)];
     records.push_back(record);
     // The point leaves with its edge, rather than stay on an edge the fillet no longer holds.
     if (QARPrtVarFilletPoint* handle = PointHandleOf(points[i])) {

@@ -122,7 +122,7 @@ QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::FilteredObjects(const
 
 QARISpecObject_var QARPrtModifyVarFilletCommand::PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes) {
   const bool isEdge = path->FindElement("QARIREdge") != nullptr;
-  if (!isEdge) return modes.intersection ? nullptr : FeatureToAdd(path);
+  if (!isEdge) return modes.intersection ? nullptr : SharpFaceToAdd(path);
   if (modes.intersection) {
     // The fillet follows the intersection edges from now on, journaled, and the panels say so.
     if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get()); edge->GetPropagation() != 8) {
@@ -170,4 +170,18 @@ void QARPrtModifyVarFilletCommand::ConvertFacesIntoEdges(std::vector<QARPathElem
     at = std::vector<QARPathElement*>::reverse_iterator(paths.erase(std::next(at).base()));
   }
   paths.insert(paths.end(), made.begin(), made.end());
+}
+
+QARISpecObject_var QARPrtModifyVarFilletCommand::SharpFaceToAdd(QARPathElement* path) {
+  QARISpecObject_var face = FeatureToAdd(path);
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!face || !edge) return face;
+  // The pick's own line names the face alone: a replay learns from this one of the kind it
+  // leaves, which keeps the points (a switch of kind would take them away). It is written while
+  // the fillet still answers as a variable radius, the kind the replayed fillet has then.
+  if (edge->GetRadiusType() != 0) JournalInteger("put_RadiusTypeOnly", 0);
+  // A sharp face makes the fillet a constant radius, and edges that join it later take no value.
+  StoreFilletType(0);
+  oldVariableEdges_ = 0;
+  return face;
 }

@@ -211,14 +211,13 @@ double QARPrtModifyVarFilletCommand::NewPointValue() {
 
 void QARPrtModifyVarFilletCommand::JournalPoint(const char* method, const QARISpecObject_var& point,
                                                 const double* value) {
-  // Only a variable-radius fillet answers its points in the journal, and a constant one that a
-  // point pick made store the variable kind: it holds the point picked, journaled on its own
-  // automation kind (a variable fillet turned constant, or a fillet made constant), so that the
-  // replay holds it too.
-  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  // A fillet of several values journals no point: the switch to them imposes its points in the
+  // replay as well. A variable radius answers its points in the journal, and so does a constant
+  // one that holds points (those a point pick gives it while it stores the variable kind, those a
+  // sharp face left it): each is journaled on its own automation kind (a variable fillet turned
+  // constant, or a fillet made constant), so that the replay holds it too.
   const int kind = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType();
-  const bool heldByConstant = kind == 0 && prt && prt->GetVariationType() == 1;
-  if (kind != 1 && !heldByConstant) return;
+  if (kind == 2) return;
   const bool variableInAutomation = kind == 1 || OrvekVarRadEdgeFillet_var(GetFillet().get());
   QARListValQARISpecObject_var one;
   one.Append(point);

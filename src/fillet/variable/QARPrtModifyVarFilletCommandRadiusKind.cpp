@@ -187,19 +187,31 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
   const bool due =
       (kind == 0 && filletType_ != 0) || (kind == 2 && filletType_ == 1) || (kind == 1 && filletType_ == 2);
   if (!due) return false;
-  oldVariableEdges_ = 1;
-  const double radius = edge->GetRadius();
-  StoreFilletType(filletType_);
-  ActClearSelectPoints(nullptr);
-  ActCreateDimensions(ActivePart());
-  // Each edge starts from the fillet's radius at both its vertices.
-  const QARListValQARISpecObject_var before = edge->GetVariationPoints();
-  const QARListValQARISpecObject_var edges = edge->GetEdges();
-  for (int i = 1; i <= edges.Size(); ++i)
-    QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), edges[i], radius); });
-  SetDialogVidPointList("Vertex");
-  std::vector<QARIQvoParm_var> made = MakeHandlesOfNewPoints(before);
-  if (!made.empty()) ShowNewPoints(std::move(made));
+  // A constant radius a sharp face made goes back to the variable radius the command asks for: the
+  // replay has no switch of its own there, so this one is journaled as the switch to a variable
+  // radius, which withdraws the points and imposes the radius at the vertices as it does here.
+  // Inside a journaled switch of kind, no log is active and nothing is written here.
+  QARICallTrac2_var entry;
+  if (kind == 0 && filletType_ == 1) entry = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  const char* receiver = ReceiverClass();
+  const bool journaled = entry && !IsVariableReceiver(receiver);
+  {
+    const UnloggedScope unlogged(journaled);
+    oldVariableEdges_ = 1;
+    const double radius = edge->GetRadius();
+    StoreFilletType(filletType_);
+    ActClearSelectPoints(nullptr);
+    ActCreateDimensions(ActivePart());
+    // Each edge starts from the fillet's radius at both its vertices.
+    const QARListValQARISpecObject_var before = edge->GetVariationPoints();
+    const QARListValQARISpecObject_var edges = edge->GetEdges();
+    for (int i = 1; i <= edges.Size(); ++i)
+      QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), edges[i], radius); });
+    SetDialogVidPointList("Vertex");
+    std::vector<QARIQvoParm_var> made = MakeHandlesOfNewPoints(before);
+    if (!made.empty()) ShowNewPoints(std::move(made));
+  }
+  if (journaled) JournalKindSwitch(entry.get(), receiver, true);
   return true;
 }
 
