@@ -337,8 +337,8 @@ void QARPrtModifyPrismCom::UpdateLimitInit(int limit) {
 
 // The second length of a symmetric prism follows the first: its own change shows nothing new.
 void QARPrtModifyPrismCom::UpdateLimitOffset(int limit) {
-  QARIPrism_var prism(feature_);
-  if (limit == 2 && prism && prism->IsSymmetric()) return;
+  if (limit == 2)
+    if (QARIPrism_var prism(feature_); prism && prism->IsSymmetric()) return;
   UpdatePanelButtons();
   UpdateShape(0, 1);
 }

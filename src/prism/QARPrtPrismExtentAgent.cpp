@@ -62,35 +62,51 @@ void QARPrtPrismExtentAgent::ComputeExtentLines() {
     return;
   }
   if (directionValid) ReadExtent();
-  if (extent_.firstByLength && extent_.secondByLength) {
-    // The modeler's shortest extent is the shortest segment worth drawing.
-    const double minimum = prism_->GetMinimumLength();
-    for (const QARMathPoint& p : geometry_.GetPoints()) {
-      const QARMathPoint a = p + extent_.toSecond;
-      const QARMathPoint b = p + extent_.toFirst;
-      if ((b - a).Norm() <= minimum) continue;
-      for (double value : {a.GetX(), a.GetY(), a.GetZ(), b.GetX(), b.GetY(), b.GetZ()}) extentLines_->Append(value);
-    }
-  }
+  FillExtentLines();
   SetVisibility(directionValid ? 1 : 0);
 }
 
+void QARPrtPrismExtentAgent::RefreshLength(int limit) {
+  // A limit drawn last time was read with a valid direction and a non-empty profile, which a
+  // length leaves as they are; any other goes through the whole reading.
+  if (!(limit == 1 ? extent_.firstByLength : extent_.secondByLength)) return Refresh();
+  ReadLength(limit);
+  extentLines_->RemoveAll();
+  FillExtentLines();
+  SetVisibility(1);
+  OnModify();
+}
+
+void QARPrtPrismExtentAgent::FillExtentLines() {
+  if (!extent_.firstByLength || !extent_.secondByLength) return;
+  // The modeler's shortest extent is the shortest segment worth drawing.
+  const double minimum = prism_->GetMinimumLength();
+  for (const QARMathPoint& p : geometry_.GetPoints()) {
+    const QARMathPoint a = p + extent_.toSecond;
+    const QARMathPoint b = p + extent_.toFirst;
+    if ((b - a).Norm() <= minimum) continue;
+    for (double value : {a.GetX(), a.GetY(), a.GetZ(), b.GetX(), b.GetY(), b.GetZ()}) extentLines_->Append(value);
+  }
+}
+
 void QARPrtPrismExtentAgent::ReadExtent() {
-  const QARMathVector& d = geometry_.GetDirection();
   extent_.firstByLength = prism_->GetLimitType(1) == PrtLimitDimension;
   extent_.secondByLength = prism_->GetLimitType(2) == PrtLimitDimension;
-  // A length the host cannot give leaves its limit undrawn, and the other one drawn.
+  // The other limit is drawn whatever becomes of this one.
+  if (extent_.firstByLength) ReadLength(1);
+  if (extent_.secondByLength) ReadLength(2);
+}
+
+void QARPrtPrismExtentAgent::ReadLength(int limit) {
+  const QARMathVector& d = geometry_.GetDirection();
   try {
-    if (extent_.firstByLength) extent_.toFirst = prism_->GetLength(1) * d;
+    if (limit == 1)
+      extent_.toFirst = prism_->GetLength(1) * d;
+    else
+      extent_.toSecond = -prism_->GetLength(2) * d;
   } catch (QARError* error) {
     error->Flush();
-    extent_.firstByLength = false;
-  }
-  try {
-    if (extent_.secondByLength) extent_.toSecond = -prism_->GetLength(2) * d;
-  } catch (QARError* error) {
-    error->Flush();
-    extent_.secondByLength = false;
+    (limit == 1 ? extent_.firstByLength : extent_.secondByLength) = false;
   }
 }
 
@@ -141,8 +157,10 @@ void QARPrtPrismExtentAgent::ManageCallbacks(int add) {
   modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", renew);
   modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", renew);
   modelCallbacks_.Add(kFirstTypeCB, first.get(), "QARPrtModifyTypeNotification", refresh);
-  modelCallbacks_.Add(kFirstLengthCB, first ? first->GetLength().get() : nullptr, nullptr, refresh);
+  modelCallbacks_.Add(kFirstLengthCB, first ? first->GetLength().get() : nullptr, nullptr,
+                      [this] { RefreshLength(1); });
   modelCallbacks_.Add(kSecondTypeCB, second.get(), "QARPrtModifyTypeNotification", refresh);
-  modelCallbacks_.Add(kSecondLengthCB, second ? second->GetLength().get() : nullptr, nullptr, refresh);
+  modelCallbacks_.Add(kSecondLengthCB, second ? second->GetLength().get() : nullptr, nullptr,
+                      [this] { RefreshLength(2); });
   modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", renew);
 }

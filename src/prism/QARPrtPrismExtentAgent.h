@@ -18,6 +18,9 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
   void Initialize() override;
   // Computes the segments again and draws the agent again.
   void Refresh();
+  // The same after a change of one limit's length alone (limit 1 or 2): its kind and the
+  // direction are those last read.
+  void RefreshLength(int limit);
   // A null prism first stops following the previous one and forgets the segments.
   void SetPrism(QARIPrism_var prism);
   QAR3DRep* BuildSpec3DRep() override;
@@ -50,6 +53,11 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
   void ComputeExtentLines();
   // Reads the limits given by a length and their lengths, the direction being valid.
   void ReadExtent();
+  // Reads the length of the limit (1 or 2) given by a length; a length the host cannot give
+  // leaves its limit undrawn.
+  void ReadLength(int limit);
+  // The segments between the two limits, when both are given by a length.
+  void FillExtentLines();
   void ManageCallbacks(int add);
 
   QARIPrism_var prism_;

@@ -115,6 +115,7 @@ struct EdgePicks {
 void PrintTo(const EdgePicks& picks, std::ostream* out) { *out << picks.name; }
 
 const EdgePicks edgePicks[] = {
+    {"OneEdge", {"Line.1"}, {"Line.1"}},
     {"TwoEdges", {"Line.1", "Line.2"}, {"Line.1", "Line.2"}},
     {"TheSecondOfThreeTakenOut", {"Line.1", "Line.2", "Line.3", "Line.2"}, {"Line.1", "Line.3"}},
     {"TheFirstTakenOut", {"Line.1", "Line.2", "Line.1"}, {"Line.2"}},

@@ -1,6 +1,6 @@
 // The classic user pattern panel as its command opens it: the positions field of either kind and
 // its menu by context, a pattern of one geometrical set shown as that set, the current solid asked
-// for, and the focus at each activation.
+// for, the focus at each activation, and the helps of the anchor's and the positions' editors.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "UserPatternScene.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/dialoghelp.h"
 #include "qar/engine.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
@@ -35,6 +36,31 @@ TEST_F(UserPatternClassicTest, InASpecialContextThePositionsFieldHasNoMenu) {
     QARZVNUISelectorMulti* field = command->GetClassicPanel()->GetPositionsMultiField();
     ASSERT_TRUE(field);
     EXPECT_EQ(field->GetContextualItems().size(), context == 0 ? 6u : 0u) << "context " << context;
+    QARCommandSelector::Get().CancelInnermostCommand();
+  }
+}
+
+// The anchor's editor has the panel's help and long help; the positions' editor, of either kind,
+// one line high, its short help, long help and help.
+TEST_F(UserPatternClassicTest, TheAnchorAndPositionsEditorsCarryThePanelsHelps) {
+  for (int threeD : {1, 0}) {
+    prt_pattern_3d = threeD;
+    QARPrtModifyUserPatternCommand* command = Open(0, 0);
+    ASSERT_TRUE(command);
+    QARPrtCreateUserPatternPanel* panel = command->GetClassicPanel();
+    ASSERT_TRUE(panel && panel->GetAnchorField() && panel->GetAnchorField()->GetEditor());
+    QARDialog* anchor = panel->GetAnchorField()->GetEditor();
+    EXPECT_EQ(QARDlgGetHelp(anchor).str(), "Anchor point");
+    EXPECT_EQ(QARDlgGetLongHelp(anchor).str(), "Select the point from which the positions are measured");
+    QARZVNUISelector* positionsField = threeD ? static_cast<QARZVNUISelector*>(panel->GetPositionsMultiField())
+                                              : static_cast<QARZVNUISelector*>(panel->GetPositionsListField());
+    ASSERT_TRUE(positionsField && positionsField->GetEditor()) << "3D positions " << threeD;
+    QARDialog* positions = positionsField->GetEditor();
+    EXPECT_EQ(QARDlgGetShortHelp(positions).str(), "Position Elements.");
+    EXPECT_EQ(QARDlgGetLongHelp(positions).str(),
+              "Specifies the position Elements, which could be a Sketch of points, 3D points or Axis Systems.");
+    EXPECT_EQ(QARDlgGetHelp(positions).str(), "Specifies the Elements to define positions.");
+    EXPECT_EQ(positionsField->GetEditor()->GetVisibleTextHeight(), 1);
     QARCommandSelector::Get().CancelInnermostCommand();
   }
 }

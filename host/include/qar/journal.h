@@ -227,6 +227,9 @@ class QARMacroScript {
     // when its own edge was taken out, its name, which a replay gives the element it makes again.
     std::vector<Name> members;
     std::string elementName;
+    // kFeaturized, a profile's sub-element, of its own edge alone too: it carries an edge-wire
+    // propagation, which a replay gives the element it makes again.
+    bool propagated = false;
   };
   using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;
   struct Call {

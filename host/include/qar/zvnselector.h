@@ -64,6 +64,10 @@ class QARZVNUISelector : public QARDlgFrame {
   void SetVisuContextualMenu(int on) { visuMenu_ = on; }
   int GetVisuContextualMenu() const { return visuMenu_; }
 
+  // The field's editor list "<name>Editor", where it shows what it holds, one line each (owned by
+  // the dialog tree; made when first asked for, by the list kind at once).
+  QARDlgSelectorList* GetEditor() const;
+
   // The selection focus: the next pick goes to the field that has it.
   void SetSelect() { focused_ = true; }
   void ClearSelect() { focused_ = false; }
@@ -89,6 +93,7 @@ class QARZVNUISelector : public QARDlgFrame {
   std::vector<std::pair<std::string, std::string>> menu_;
   int visuMenu_ = 1;
   bool focused_ = false;
+  mutable QARDlgSelectorList* editor_ = nullptr;
 };
 
 // A selection field that holds a list of elements.
@@ -164,15 +169,13 @@ class QARZVNUIPushCloseButtonNotification : public QARNotification {
 };
 
 // A selector list: elements, each listed once, each with two texts, shown one line each (the first
-// text, else the element's name) in the list editor "<name>Editor"; the user selects lines there.
+// text, else the element's name) in its editor list; the user selects lines there.
 // The type and the contextual menu are the host's.
 class QARZVNUISelectorList : public QARZVNUISelector {
   QAR_DECLARE_CLASS(QARZVNUISelectorList)
  public:
   QARZVNUISelectorList(QARDialog* parent, const char* name, int type, QARDlgStyle style = 0);
 
-  // The editor (owned by the dialog tree).
-  QARDlgSelectorList* GetEditor() const { return editor_; }
   int GetType() const { return type_; }
   void SetContextualMenu(std::vector<std::string> items) { menu_ = std::move(items); }
   const std::vector<std::string>& GetContextualMenu() const { return menu_; }
@@ -191,7 +194,6 @@ class QARZVNUISelectorList : public QARZVNUISelector {
   // What tells two listed elements apart: the spec object an element stands for, else itself.
   static const void* KeyOf(QARBaseUnknown* element);
 
-  QARDlgSelectorList* editor_;
   int type_;
   std::vector<std::string> menu_;
   std::vector<QARBaseUnknown_var> elements_;

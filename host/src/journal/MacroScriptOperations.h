@@ -70,7 +70,8 @@ class Player {
             object =
                 AsNamed(featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)), name);
         if (!cell && name.kind == Name::kFeaturized) object = HeldFeaturization(support, name);
-        if (cell && name.kind == Name::kFeaturized && !name.members.empty()) object = Grouped(object, name);
+        if (cell && name.kind == Name::kFeaturized && (name.propagated || !name.members.empty()))
+          object = Grouped(object, name);
         break;
       }
       case Name::kPointOnEdge:
@@ -100,14 +101,15 @@ class Player {
   }
 
   // The sub-element with the edges grouped with its own, as the profile command grouped them,
-  // and the edge-wire propagation the command gives each sub-element it makes; null when one of
-  // the edges is not there.
+  // and the edge-wire propagation the command gives each sub-element it makes, one of its own edge
+  // alone too; null when one of the edges is not there.
   QARBaseUnknown_var Grouped(const QARBaseUnknown_var& element, const Name& name) const {
     const QARIMfSuperBRep_var super(element.get());
     if (!super) return nullptr;
     for (const Name& member : name.members)
       if (const QARBaseUnknown_var edge = Resolve(member); !edge || FAILED(super->AddEdge(edge.get()))) return nullptr;
-    if (const QARIMfPropagFactManager_var propagations{part_}; propagations && !super->GetPropagation())
+    if (const QARIMfPropagFactManager_var propagations{part_};
+        name.propagated && propagations && !super->GetPropagation())
       super->SetPropagation(propagations->CreatePropagation(strEdgeWirePropagation), MfSBWithAutomaticSecoursInits);
     super->UpdateElement();
     return element;

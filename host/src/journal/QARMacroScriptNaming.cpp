@@ -187,7 +187,8 @@ class Capturer {
   }
 
   // A profile's sub-element: the edges grouped with its own, each as the cell it designates; when
-  // its own edge was taken out, its name besides, as the element has no edge of its own to name it.
+  // its own edge was taken out, its name besides, as the element has no edge of its own to name it;
+  // and whether it carries a propagation.
   bool NameGroupedEdges(QARSpecObject& spec, Name& name) const {
     for (const auto& member : spec.GetObjectList("Members")) {
       auto* access = dynamic_cast<QARIBRepAccess*>(member.get());
@@ -199,6 +200,8 @@ class Capturer {
       name.members.push_back(edge);
     }
     if (spec.GetObjectList("Cells").empty() && !name.members.empty()) name.elementName = spec.GetName().str();
+    const QARIMfSuperBRep_var super(&spec);
+    name.propagated = super && super->GetPropagation();
     return true;
   }
 

@@ -34,6 +34,12 @@ QARZVNUISelector::QARZVNUISelector(QARDialog* parent, const char* name, QARDlgSt
 
 QARZVNUISelector::~QARZVNUISelector() = default;
 
+QARDlgSelectorList* QARZVNUISelector::GetEditor() const {
+  if (!editor_)
+    editor_ = new QARDlgSelectorList(const_cast<QARZVNUISelector*>(this), (std::string(GetName()) + "Editor").c_str());
+  return editor_;
+}
+
 void QARZVNUISelector::Set3DLabel(QARBaseUnknown* element, int mode) {
   labelElement_ = element;
   labelMode_ = element ? mode : 0;
@@ -132,9 +138,9 @@ QARISpecObject_var QARZVNUISelectorMulti::GetFeature(int position) const {
 }
 
 QARZVNUISelectorList::QARZVNUISelectorList(QARDialog* parent, const char* name, int type, QARDlgStyle style)
-    : QARZVNUISelector(parent, name, style),
-      editor_(new QARDlgSelectorList(this, (std::string(name) + "Editor").c_str())),
-      type_(type) {}
+    : QARZVNUISelector(parent, name, style), type_(type) {
+  GetEditor();
+}
 
 void QARZVNUISelectorList::AddElement(QARBaseUnknown* element, const QARUnicodeString& text1, const QARUnicodeString&) {
   if (!element || Locate(element)) return;
@@ -143,7 +149,7 @@ void QARZVNUISelectorList::AddElement(QARBaseUnknown* element, const QARUnicodeS
   QARUnicodeString line = text1;
   if (line.str().empty())
     if (QARSpecObject* spec = QARSpecObject::From(element)) line = spec->GetName();
-  editor_->SetLine(line);
+  GetEditor()->SetLine(line);
 }
 
 QARBaseUnknown* QARZVNUISelectorList::GetElement(int position) const {
@@ -164,7 +170,7 @@ int QARZVNUISelectorList::Locate(QARBaseUnknown* element) const {
 void QARZVNUISelectorList::RemoveAll() {
   elements_.clear();
   positions_.clear();
-  editor_->ClearLine();
+  GetEditor()->ClearLine();
 }
 
 QARZVNUIMultiList::QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style, QARDlgStyle listStyle)

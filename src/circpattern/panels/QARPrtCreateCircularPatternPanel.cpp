@@ -118,6 +118,7 @@ void QARPrtCreateCircularPatternPanel::BuildControls() {
   secondFrame_ = new QARDlgFrame(axialPage_, "SecondFrame", 0);
   reference_ = new QARZVNUISelector(secondFrame_, "FraRefDir", 0);
   for (const char* item : kReferenceMenu) reference_->SetContextualItem(item, "QARZVNWireframeCategory");
+  SetEditorHelps(reference_, "FrmRoot.FrmMain.EulerianPattern.AxialReference.SecondFrame.FraRefDir");
   reverse_ = new QARDlgPushButton(secondFrame_, "Reverse", 0);
   crownPage_ = new QARDlgTabPage(tabs_, "Crown", 0);
   crownFrame_ = new QARDlgFrame(crownPage_, "CrownFrame", kDrivingFrameStyle);

@@ -233,9 +233,12 @@ bool QARPrtModifyCmd::InternalFunctionalPreview(void*) {
 }
 
 bool QARPrtModifyCmd::BuildPreviewVisu(int registerParameters, int showError) {
+  // Held from the reset to the show: an extension that nothing holds is made anew each time the
+  // feature is asked for it.
+  QARIPrtPreviewVisu_var preview = PreviewExtension();
   ResetPreviewVisu();
   QARError* error = nullptr;
-  if (QARIPrtPreviewVisu_var preview = PreviewExtension(); preview) {
+  if (preview) {
     error = preview->BuildPreview();
     ShowPreviewVisu(1);
   }

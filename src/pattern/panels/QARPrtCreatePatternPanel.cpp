@@ -70,6 +70,7 @@ void QARPrtCreatePatternPanel::BuildItemSelector() {
   itemMultiSelector_->SetTitle(QARUnicodeString());
   if (QARDlgSelectorList* list = itemMultiSelector_->GetZVNSelectorList())
     list->SetTitle(ResourceText("RefItemFramePrompt", "Object to Pattern"));
+  SetEditorHelps(itemMultiSelector_, "FrmRoot.FrmMain.RefItemFrame.FraItem");
 }
 
 QARDlgLabel* QARPrtCreatePatternPanel::MakeWarningIcon(QARDlgFrame* frame, const char* catalog) {
@@ -103,6 +104,13 @@ QARUnicodeString QARPrtCreatePatternPanel::ResourceText(const char* key, const c
   QARUnicodeString text;
   if (GetResourceValueFromKey(key, text) && !text.IsNull()) return text;
   return QARUnicodeString(fallback);
+}
+
+void QARPrtCreatePatternPanel::SetEditorHelps(QARZVNUISelector* field, const std::string& key) const {
+  QARDlgSelectorList* editor = field ? field->GetEditor() : nullptr;
+  if (!editor) return;
+  QARDlgSetHelp(editor, ResourceText((key + ".Help").c_str(), ""));
+  QARDlgSetLongHelp(editor, ResourceText((key + ".LongHelp").c_str(), ""));
 }
 
 QARString QARPrtCreatePatternPanel::GetResourceFilename(int index) const {

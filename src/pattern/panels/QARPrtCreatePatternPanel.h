@@ -5,6 +5,8 @@
 // offers the operations through which that command fills and steers the field.
 #pragma once
 
+#include <string>
+
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
@@ -80,6 +82,9 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   QARDlgLabel* MakeWarningIcon(QARDlgFrame* frame, const char* catalog);
   // The panel's resource text of key, or fallback when it has none.
   QARUnicodeString ResourceText(const char* key, const char* fallback) const;
+  // Gives field's editor list the help and the long help of the panel's resources key + ".Help"
+  // and key + ".LongHelp" (empty for a resource without value).
+  void SetEditorHelps(QARZVNUISelector* field, const std::string& key) const;
 
  private:
   void BuildItemSelector();

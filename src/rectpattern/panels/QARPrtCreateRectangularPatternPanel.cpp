@@ -87,6 +87,9 @@ void QARPrtCreateRectangularPatternPanel::BuildControls() {
     direction.reference = new QARZVNUISelector(direction.secondFrame, kDirectionNames[d].reference, 0);
     for (const char* item : kReferenceMenu) direction.reference->SetContextualItem(item, "QARZVNWireframeCategory");
   }
+  // The second direction's editor list gets no help of its own.
+  SetEditorHelps(directions_[0].reference,
+                 "FrmRoot.FrmMain.CartesianPattern.Direction1.SecondFrameDirection1.FraRefDir1");
   if (simpleGeom_) labWarning_ = MakeWarningIcon(simpleGeom_, kCatalog);
 }
 

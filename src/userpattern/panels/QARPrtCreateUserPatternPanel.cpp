@@ -6,6 +6,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/dialoghelp.h"
 #include "qar/features/geometricalset.h"
 #include "qar/features/pattern.h"
 #include "qar/paramframe.h"
@@ -47,6 +48,7 @@ QARPrtCreateUserPatternPanel::QARPrtCreateUserPatternPanel(const QARString& name
   positionsLabel_->SetTitle(ResourceText("FrmRoot.FrmMain.RefDefinitionFrame.Pos.Title", "Positions:"));
   BuildAnchorField();
   BuildPositionsField(context);
+  SetPositionsEditorHelps();
   if (prt_ui_modification) InitLabels();
   Subscribe();
   if (QARUnicodeString title; GetResourceValueFromKey("UserPatternPanelTitle", title) && !title.IsNull())
@@ -66,6 +68,7 @@ void QARPrtCreateUserPatternPanel::BuildAnchorField() {
   QARDialog* items = GetRefItemFrame() ? static_cast<QARDialog*>(GetRefItemFrame()) : GetMainFrame();
   anchorField_ = new QARZVNUISelector(items, "AnchorSel", kFieldStyle);
   for (const auto& [item, category] : kAnchorMenu) anchorField_->SetContextualItem(item, category);
+  SetEditorHelps(anchorField_, "FrmRoot.FrmMain.RefItemFrame.AnchorSel");
   anchorLabel_ = new QARDlgLabel(items, "AnchorSelLabel", 0);
   anchorLabel_->SetTitle(ResourceText("FrmRoot.FrmMain.RefItemFrame.AnchorSelLabel.Title", "Reference:"));
 }
@@ -86,6 +89,19 @@ void QARPrtCreateUserPatternPanel::BuildPositionsField(int context) {
   }
   positionsList_ = new QARZVNUISelectorList(definitionFrame_, "FraRefPos", 3, kFieldStyle);
   if (!special) positionsList_->SetContextualMenu({"QARZVNSketchMenu", "QARZVNSketchPosMenu", "QARZVNSketchBased"});
+}
+
+void QARPrtCreateUserPatternPanel::SetPositionsEditorHelps() {
+  QARZVNUISelector* field = positionsMulti_ ? static_cast<QARZVNUISelector*>(positionsMulti_) : positionsList_;
+  QARDlgSelectorList* editor = field ? field->GetEditor() : nullptr;
+  if (!editor) return;
+  editor->SetVisibleTextHeight(1);
+  const std::string key = "FrmRoot.FrmMain.RefDefinitionFrame.Pos.";
+  QARDlgSetShortHelp(editor, ResourceText((key + "ShortHelp").c_str(), "Position Elements."));
+  QARDlgSetLongHelp(editor, ResourceText((key + "LongHelp").c_str(),
+                                         "Specifies the position Elements, which could be a Sketch of points, 3D "
+                                         "points or Axis Systems."));
+  QARDlgSetHelp(editor, ResourceText((key + "Help").c_str(), "Specifies the Elements to define positions."));
 }
 
 void QARPrtCreateUserPatternPanel::InitLabels() {

@@ -57,6 +57,8 @@ class QARPrtCreateUserPatternPanel : public QARPrtCreatePatternPanel {
  private:
   void BuildAnchorField();
   void BuildPositionsField(int context);
+  // The positions field's editor list: one line high, with the panel's three helps.
+  void SetPositionsEditorHelps();
   void Subscribe();
 
   QARDlgFrame* definitionFrame_ = nullptr;
