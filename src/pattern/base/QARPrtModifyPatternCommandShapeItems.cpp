@@ -23,7 +23,7 @@ int PositionIn(QARSpecObject* father, QARSpecObject* child) { return father ? fa
 
 QARISpecObject_var QARPrtModifyPatternCommand::ExtractShapeItem(QARPathElement* path) {
   const QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIGeometricalElement"));
-  const QARISpecObject_var candidate(QARSpecObject::From(found.get()));
+  QARISpecObject_var candidate(QARSpecObject::From(found.get()));
   if (!candidate) return QARISpecObject_var();
   const ShapeItemRefusal refusal = RefusalOfShapeItem(candidate);
   if (!refusal.key) return candidate;

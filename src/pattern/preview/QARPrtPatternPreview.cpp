@@ -216,9 +216,11 @@ void QARPrtPatternPreview::AdoptTo3DUserPattern(QARIUserPatt_var& pattern, QAR3D
     axes->GetAxes(x, y, z);
     axes->GetOrigin(origin);
   }
-  auto* rep =
-      new QAR3DAxisSystemRep(QARMathPointf(origin), QARMathPointf(x.GetX(), x.GetY(), x.GetZ()),
-                             QARMathPointf(y.GetX(), y.GetY(), y.GetZ()), QARMathPointf(z.GetX(), z.GetY(), z.GetZ()));
+  // The mark is drawn in single precision.
+  const auto single = [](const QARMathDirection& d) {
+    return QARMathPointf(static_cast<float>(d.GetX()), static_cast<float>(d.GetY()), static_cast<float>(d.GetZ()));
+  };
+  auto* rep = new QAR3DAxisSystemRep(QARMathPointf(origin), single(x), single(y), single(z));
   rep->SetInheritanceMode(4180);
   rep->SetColor(247);
   rep->SetThickness(2);
