@@ -54,6 +54,17 @@ class DraftBothSidesPanelScenario : public DraftScenarioTest {
     return faces;
   }
 
+  // A new draft on both sides of the three faces, the bottom face as its neutral, with a parting
+  // element of its own; null when the panel does not open.
+  QARZVNUISelectorMulti* ThreeFacesOnTheBottomWithTheirOwnParting() {
+    if (!Start() || !ThreeFaces()) return nullptr;
+    user->Select("NeutralElts/Editor", "0");
+    user->PickCell("face", "Bottom");
+    user->Select("BoiteAOnglet", "PartingPage");
+    user->Check("PartingEqualNeutralCheckBtn", false);
+    return Find<QARZVNUISelectorMulti>("NeutralCont");
+  }
+
   // The three faces, limited by the top and right faces picked in the limiting field.
   QARZVNUISelectorMulti* TopAndRightLimiting() {
     if (!ThreeFaces()) return nullptr;
@@ -171,12 +182,7 @@ namespace {
 // In the fitted mode side 2 follows the angle typed for side 1, and the macro of the OK gives it
 // that angle too.
 TEST_F(DraftBothSidesPanelScenario, TheSecondSideFollowsATypedAngleInTheReplayToo) {
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(ThreeFaces());
-  user->Select("NeutralElts/Editor", "0");
-  user->PickCell("face", "Bottom");
-  user->Select("BoiteAOnglet", "PartingPage");
-  user->Check("PartingEqualNeutralCheckBtn", false);
+  ASSERT_TRUE(ThreeFacesOnTheBottomWithTheirOwnParting());
   user->Select("BoiteAOnglet", "Side1Page");
   ASSERT_EQ(panel_->GetMode(), 3);
   user->Type("Angle", "12deg");
@@ -271,12 +277,7 @@ TEST_F(DraftBothSidesPanelScenario, AnEditShowsThePartingOptionAndTheSelectionBy
   for (const Case& c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
     SCOPED_TRACE(std::to_string(c.partingEqualsNeutral) + std::to_string(c.byNeutral));
     Restart();
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(ThreeFaces());
-    user->Select("NeutralElts/Editor", "0");
-    user->PickCell("face", "Bottom");
-    user->Select("BoiteAOnglet", "PartingPage");
-    user->Check("PartingEqualNeutralCheckBtn", false);
+    ASSERT_TRUE(ThreeFacesOnTheBottomWithTheirOwnParting());
     user->OK();
     ASSERT_FALSE(Running());
     QARSpecObject* draft = Drafts().back();
