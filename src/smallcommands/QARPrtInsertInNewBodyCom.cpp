@@ -18,7 +18,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtInsertInNewBodyCom, QARMMUIStateCommand, TypeOfCla
 namespace {
 
 constexpr const char* kCatalog = "QARPrtInsertInNewBodyCom";
-constexpr QARAgentBehavior kFeatureAgentBehavior = 0x840804;
 
 constexpr std::array kElementTypes = {"QARIShape",           "QARIUdfFeatureInstancePrivate",
                                       "QARIZVNLoft",         "QARIZVNSymmetry",
@@ -101,17 +100,11 @@ const char* QARPrtInsertInNewBodyCom::GetResourceFilename(int index) const {
   return QARMMUIStateCommand::GetResourceFilename(index - 1);
 }
 
-void QARPrtInsertInNewBodyCom::ReleaseAgent() {
-  if (agent_) agent_->RequestDelayedDestruction();
-  agent_ = nullptr;
-}
+void QARPrtInsertInNewBodyCom::ReleaseAgent() { QARPrtReleaseAgent(agent_); }
 
 void QARPrtInsertInNewBodyCom::BuildGraph() {
-  AddCSOClient(agent_);
   part_ = QARISpecObject_var(GetPart().get());
-  for (const char* type : kElementTypes) agent_->AddElementType(type);
-  agent_->SetBehavior(kFeatureAgentBehavior);
-  QARDialogState* initial = GetInitialState("SelectFeature");
+  QARDialogState* initial = QARPrtFeatureSelectionState(*this, *agent_, kElementTypes);
   const char* refusal = nullptr;
   if (QARPrtReadCurrentSelection(selection_)) {
     if (selection_.empty()) refusal = "NoSelection";
@@ -124,8 +117,7 @@ void QARPrtInsertInNewBodyCom::BuildGraph() {
     }
   }
   if (refusal) {
-    QARPrtShowInsertError(kCatalog, refusal);
-    ReleaseAgent();
+    QARPrtRefuseSelection(kCatalog, refusal, agent_);
     QARPrtEndAtOnce(*this, initial);
     return;
   }
@@ -142,8 +134,7 @@ bool QARPrtInsertInNewBodyCom::CondInsert(void*) {
   if (!agent_) return false;
   for (const auto& path : selection_) {
     if (!QARPrtFindOnPath(path.get(), &QARPrtInsertInNewBodyServices::CheckPartFeature)) {
-      QARPrtShowInsertError(kCatalog, "WrongSelection");
-      ReleaseAgent();
+      QARPrtRefuseSelection(kCatalog, "WrongSelection", agent_);
       refused_ = true;
       return false;
     }

@@ -24,6 +24,25 @@ QARBaseUnknown* QARPrtFindOnPath(QARPathElement* path, const QARPrtSelectionChec
   return nullptr;
 }
 
+QARDialogState* QARPrtFeatureSelectionState(QARStateCommand& command, QARPathElementAgent& agent,
+                                            std::span<const char* const> types) {
+  constexpr QARAgentBehavior kFeatureAgentBehavior = 0x840804;
+  command.AddCSOClient(&agent);
+  for (const char* type : types) agent.AddElementType(type);
+  agent.SetBehavior(kFeatureAgentBehavior);
+  return command.GetInitialState("SelectFeature");
+}
+
+void QARPrtReleaseAgent(QARPathElementAgent*& agent) {
+  if (agent) agent->RequestDelayedDestruction();
+  agent = nullptr;
+}
+
+void QARPrtRefuseSelection(const char* catalog, const char* key, QARPathElementAgent*& agent) {
+  QARPrtShowInsertError(catalog, key);
+  QARPrtReleaseAgent(agent);
+}
+
 void QARPrtShowInsertError(const char* catalog, const char* key) {
   ShowBlockedCatalogMessage("Errormsg Select", catalog, key, "ErrorPanelTitle");
 }

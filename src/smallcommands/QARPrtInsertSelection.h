@@ -1,9 +1,11 @@
 // What the two insert-in-a-new-body commands share: the selection they work on (the current
-// selection, read once), the object of a selected path that passes a check, the state that ends a
-// refused command at once, their blocking error display and the journal line of the new body.
+// selection, read once), their feature agent and the state it works in, the object of a selected
+// path that passes a check, the refusal with the state that ends a refused command at once, their
+// blocking error display and the journal line of the new body.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "qar/agents.h"
@@ -16,6 +18,14 @@ using QARPrtSelectionCheck = std::function<bool(QARBaseUnknown*)>;
 // The paths of the current selection appended to paths, in order; false when there is no current
 // selection.
 bool QARPrtReadCurrentSelection(std::vector<QARHandle<QARPathElement>>& paths);
+// Registers agent with command as a client of the current selection, taking the features of types,
+// and answers the command's initial state "SelectFeature", in which the agent works.
+QARDialogState* QARPrtFeatureSelectionState(QARStateCommand& command, QARPathElementAgent& agent,
+                                            std::span<const char* const> types);
+// Lets agent go (its destruction delayed) and forgets it.
+void QARPrtReleaseAgent(QARPathElementAgent*& agent);
+// A refused selection: the key's error of catalog shown and the agent let go.
+void QARPrtRefuseSelection(const char* catalog, const char* key, QARPathElementAgent*& agent);
 // The first object of path, from its leaf upward, that passes check; null when none does.
 QARBaseUnknown* QARPrtFindOnPath(QARPathElement* path, const QARPrtSelectionCheck& check);
 // The key's text under the title "ErrorPanelTitle", both of catalog, in the window "Errormsg Select".

@@ -16,7 +16,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtInsertVolumeInNewBodyCom, QARMMUIStateCommand, Typ
 namespace {
 
 constexpr const char* kCatalog = "QARPrtInsertVolumeInNewBodyCom";
-constexpr QARAgentBehavior kFeatureAgentBehavior = 0x840804;
 constexpr std::array kElementTypes = {"QARIShape",     "QARIZVNLoft",      "QARIZVNSymmetry",   "QARIZVNScaling",
                                       "QARIZVNRotate", "QARIZVNTranslate", "QARIMfTriDimResult"};
 
@@ -56,17 +55,11 @@ const char* QARPrtInsertVolumeInNewBodyCom::GetResourceFilename(int index) const
   return QARMMUIStateCommand::GetResourceFilename(index - 1);
 }
 
-void QARPrtInsertVolumeInNewBodyCom::ReleaseAgent() {
-  if (agent_) agent_->RequestDelayedDestruction();
-  agent_ = nullptr;
-}
+void QARPrtInsertVolumeInNewBodyCom::ReleaseAgent() { QARPrtReleaseAgent(agent_); }
 
 void QARPrtInsertVolumeInNewBodyCom::BuildGraph() {
-  AddCSOClient(agent_);
   part_ = QARISpecObject_var(GetPart().get());
-  for (const char* type : kElementTypes) agent_->AddElementType(type);
-  agent_->SetBehavior(kFeatureAgentBehavior);
-  QARDialogState* initial = GetInitialState("SelectFeature");
+  QARDialogState* initial = QARPrtFeatureSelectionState(*this, *agent_, kElementTypes);
   const char* refusal = nullptr;
   if (QARPrtReadCurrentSelection(selection_)) {
     if (selection_.empty())
@@ -79,8 +72,7 @@ void QARPrtInsertVolumeInNewBodyCom::BuildGraph() {
       refusal = "WrongSelection";
   }
   if (refusal) {
-    QARPrtShowInsertError(kCatalog, refusal);
-    ReleaseAgent();
+    QARPrtRefuseSelection(kCatalog, refusal, agent_);
     QARPrtEndAtOnce(*this, initial);
     return;
   }
@@ -104,8 +96,7 @@ bool QARPrtInsertVolumeInNewBodyCom::CondVolume(void*) {
   if (selection_.size() == 1 &&
       QARPrtFindOnPath(selection_.front().get(), &QARPrtInsertInNewBodyServices::CheckVolumeFeature))
     return true;
-  QARPrtShowInsertError(kCatalog, "WrongSelection");
-  ReleaseAgent();
+  QARPrtRefuseSelection(kCatalog, "WrongSelection", agent_);
   refused_ = true;
   return false;
 }
