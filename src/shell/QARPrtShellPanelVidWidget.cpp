@@ -13,6 +13,8 @@
 #include "qar/features/shape.h"
 #include "qar/settings.h"
 #include "shell/ShellLevel.h"
+#include "thickening/FaceFieldEvents.h"
+#include "thickening/SmoothingWidgets.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtShellPanelVidWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtShellPanelVidWidget, QARFacesToRemoveEditorClickEvent)
@@ -89,13 +91,8 @@ void QARPrtShellPanelVidWidget::TemplateDataUpdated() {
   outsideLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "OutsideThicknessLabelSyp");
   outsideEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "OutsideThicknessCtrlSyp");
   propagateFacesToRemove_ = QARPrtVidNamedChild<QARVidCtlButton>(self, "PropagateFacesToRemoveChkBtnSyp");
-  smoothingLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SmoothingModeLabelSyp");
-  smoothing_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(self, "SmoothingModeComboSyp");
-  local_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(self, "LocalRegularizationRadioBtnSyp");
-  global_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(self, "GlobalRegularizationRadioBtnSyp");
-  maxDeviationLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "MaxDeviationLabelSyp");
-  maxDeviationEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxDeviationCtrlSyp");
-  constantThickness_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "ConstThicknessChkBoxSyp");
+  std::tie(smoothingLabel_, smoothing_, local_, global_, maxDeviationLabel_, maxDeviationEditor_, constantThickness_) =
+      FindSmoothingFrame(self);
   if (context_ != 0) {
     supportLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SupportLabel");
     support_ = QARPrtVidNamedChild<QARKstVidSelector>(self, "SupportSelector");
@@ -166,23 +163,11 @@ void QARPrtShellPanelVidWidget::InitializeOptions() {
 
 void QARPrtShellPanelVidWidget::AddEventHandlers() {
   using W = QARPrtShellPanelVidWidget;
-  using M = QARKstVidMultiSelector;
   using S = QARPrtVidEventSubscription;
-  if (facesToRemove_) {
-    S::Subscribe(facesToRemove_, M::QARVidClickOnMultiSelectorEditor(), this, &W::OnClickFacesToRemoveEditor);
-    S::Subscribe(facesToRemove_, M::QARKstVidMultiSelectorOpenList(), this, &W::OnClickFacesToRemoveEditor);
-    S::Subscribe(facesToRemove_, M::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &W::OnClickFacesToRemoveRemoveButton);
-    S::Subscribe(facesToRemove_, M::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &W::OnClickFacesToRemoveReplaceButton);
-  }
-  if (otherThickness_) {
-    for (QARSYPEvent* event : {M::QARVidClickOnMultiSelectorEditor(), M::QARKstVidMultiSelectorOpenList(),
-                               M::QARKstVidClickOnMultiSelectorLabelInMultiTable()})
-      S::Subscribe(otherThickness_, event, this, &W::OnClickOtherThicknessFacesEditor);
-    S::Subscribe(otherThickness_, M::QARKstVidMultiSelectorRemoveRowInMultiTable(), this,
-                 &W::OnRemoveOtherFaceRowInMultiTable);
-  }
+  SubscribeFaceList(facesToRemove_, this, &W::OnClickFacesToRemoveEditor, &W::OnClickFacesToRemoveRemoveButton,
+                    &W::OnClickFacesToRemoveReplaceButton);
+  SubscribeOtherThicknessTable(otherThickness_, this, &W::OnClickOtherThicknessFacesEditor,
+                               &W::OnRemoveOtherFaceRowInMultiTable);
   if (support_)
     S::Subscribe(support_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnClickSupportSelectorEditor);
 }

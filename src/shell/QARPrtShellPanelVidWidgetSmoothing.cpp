@@ -17,11 +17,7 @@ bool IsChecked(const QARVidCtlButton* button) { return button && button->GetChec
 void QARPrtShellPanelVidWidget::InitializeComboSmoothingMode() {
   if (!smoothing_) return;
   InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kCatalog);
-  smoothing_->RemoveAllLines();
-  for (const char* key : {"None", "Manual", "Automatic"})
-    smoothing_->SetLine(QARMsgCatalog::BuildMessage(kCatalog, key), nullptr, -1, 0, "");
-  if (local_) local_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "LocalRegularization"));
-  if (global_) global_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "GlobalRegularization"));
+  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.ShowTexts(kCatalog);
 }
 
 void QARPrtShellPanelVidWidget::UpdateDeviationFrame() {

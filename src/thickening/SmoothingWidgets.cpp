@@ -1,5 +1,8 @@
 #include "thickening/SmoothingWidgets.h"
 
+#include "framework/vid/QARPrtVidNamedChild.h"
+#include "qar/catalogs.h"
+
 namespace {
 
 void Enable(QARVidWidget* control, bool on) {
@@ -21,4 +24,24 @@ void SmoothingWidgets::Show(int mode, int constant, int regularization) const {
   Enable(maxDeviation, mode == 1);
   Enable(local, mode != 0);
   Enable(global, mode != 0);
+}
+
+void SmoothingWidgets::ShowTexts(const char* catalog) const {
+  if (combo) {
+    combo->RemoveAllLines();
+    for (const char* key : {"None", "Manual", "Automatic"})
+      combo->SetLine(QARMsgCatalog::BuildMessage(catalog, key), nullptr, -1, 0, "");
+  }
+  if (local) local->SetLabel(QARMsgCatalog::BuildMessage(catalog, "LocalRegularization"));
+  if (global) global->SetLabel(QARMsgCatalog::BuildMessage(catalog, "GlobalRegularization"));
+}
+
+SmoothingFrameChildren FindSmoothingFrame(const QARVidCtl& widget) {
+  return {QARPrtVidNamedChild<QARVidGPLabel>(widget, "SmoothingModeLabelSyp"),
+          QARPrtVidNamedChild<QARVidCtlSimpleCombo>(widget, "SmoothingModeComboSyp"),
+          QARPrtVidNamedChild<QARVidCtlRadioButton>(widget, "LocalRegularizationRadioBtnSyp"),
+          QARPrtVidNamedChild<QARVidCtlRadioButton>(widget, "GlobalRegularizationRadioBtnSyp"),
+          QARPrtVidNamedChild<QARVidGPLabel>(widget, "MaxDeviationLabelSyp"),
+          QARPrtVidNamedChild<QARVidCtl>(widget, "MaxDeviationCtrlSyp"),
+          QARPrtVidNamedChild<QARVidCtlCheckBox>(widget, "ConstThicknessChkBoxSyp")};
 }

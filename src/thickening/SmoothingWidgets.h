@@ -4,6 +4,8 @@
 // constant thickness give them. Any control may be absent.
 #pragma once
 
+#include <tuple>
+
 #include "qar/vidcontrols.h"
 
 struct SmoothingWidgets {
@@ -16,4 +18,13 @@ struct SmoothingWidgets {
   // Local is chosen for a smoothed mode with regularisation 1, and without smoothing unless the
   // regularisation is 2; a mode outside 0 to 2 leaves the combo and the sensitivities as they are.
   void Show(int mode, int constant, int regularization) const;
+  // The combo's lines and the radio buttons' labels, in the texts of catalog.
+  void ShowTexts(const char* catalog) const;
 };
+
+// The smoothing frame's children in a widget's style, by the names both styles give them: the
+// smoothing label and combo, the local and global radio buttons, the maximum-deviation label and
+// editor, the constant-thickness check; each null when the style lacks it.
+using SmoothingFrameChildren = std::tuple<QARVidGPLabel*, QARVidCtlSimpleCombo*, QARVidCtlRadioButton*,
+                                          QARVidCtlRadioButton*, QARVidGPLabel*, QARVidCtl*, QARVidCtlCheckBox*>;
+SmoothingFrameChildren FindSmoothingFrame(const QARVidCtl& widget);

@@ -7,6 +7,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
+#include "thickening/FaceFieldEvents.h"
 
 QAR_PRT_VID_IMPLEMENT_WIDGET_ON(QARPrtThicknessPanelVidWidget, QARPrtThicknessPanelVidBaseWidget)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultThicknessFacesEditorClick)
@@ -77,23 +78,10 @@ void QARPrtThicknessPanelVidWidget::InitializeWidget() {
 
 void QARPrtThicknessPanelVidWidget::AddEventHandlers() {
   using W = QARPrtThicknessPanelVidWidget;
-  using M = QARKstVidMultiSelector;
-  using S = QARPrtVidEventSubscription;
-  if (defaultFaces_) {
-    S::Subscribe(defaultFaces_, M::QARVidClickOnMultiSelectorEditor(), this, &W::OnClickDefaultThicknessFacesEditor);
-    S::Subscribe(defaultFaces_, M::QARKstVidMultiSelectorOpenList(), this, &W::OnClickDefaultThicknessFacesEditor);
-    S::Subscribe(defaultFaces_, M::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &W::OnClickDefaultMultiSelectorRemoveButton);
-    S::Subscribe(defaultFaces_, M::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &W::OnClickDefaultMultiSelectorReplaceButton);
-  }
-  if (otherFaces_) {
-    for (QARSYPEvent* event : {M::QARVidClickOnMultiSelectorEditor(), M::QARKstVidMultiSelectorOpenList(),
-                               M::QARKstVidClickOnMultiSelectorLabelInMultiTable()})
-      S::Subscribe(otherFaces_, event, this, &W::OnClickOtherThicknessFacesEditor);
-    S::Subscribe(otherFaces_, M::QARKstVidMultiSelectorRemoveRowInMultiTable(), this,
-                 &W::OnRemoveOtherFaceRowInMultiTable);
-  }
+  SubscribeFaceList(defaultFaces_, this, &W::OnClickDefaultThicknessFacesEditor,
+                    &W::OnClickDefaultMultiSelectorRemoveButton, &W::OnClickDefaultMultiSelectorReplaceButton);
+  SubscribeOtherThicknessTable(otherFaces_, this, &W::OnClickOtherThicknessFacesEditor,
+                               &W::OnRemoveOtherFaceRowInMultiTable);
 }
 
 void QARPrtThicknessPanelVidWidget::InitializeSpinners() {

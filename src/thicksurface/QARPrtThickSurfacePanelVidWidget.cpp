@@ -10,6 +10,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "thickening/FaceFieldEvents.h"
 #include "thickening/OptionJournal.h"
 #include "thickening/SmoothingWidgets.h"
 #include "thicksurface/ThickSurfaceLevel.h"
@@ -91,13 +92,8 @@ void QARPrtThickSurfacePanelVidWidget::TemplateDataUpdated() {
   secondLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SecondOffsetLabelSyp");
   secondEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "SecondOffsetCtrlSyp");
   disableTangency_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "DisableTangencyContiChkBoxSyp");
-  smoothingLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "SmoothingModeLabelSyp");
-  smoothing_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(self, "SmoothingModeComboSyp");
-  local_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(self, "LocalRegularizationRadioBtnSyp");
-  global_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(self, "GlobalRegularizationRadioBtnSyp");
-  maxDeviationLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "MaxDeviationLabelSyp");
-  maxDeviationEditor_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxDeviationCtrlSyp");
-  constantThickness_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "ConstThicknessChkBoxSyp");
+  std::tie(smoothingLabel_, smoothing_, local_, global_, maxDeviationLabel_, maxDeviationEditor_, constantThickness_) =
+      FindSmoothingFrame(self);
   otherThicknessLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "OtherThicknessFacesLabelSyp");
   otherThickness_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(self, "OtherThicknessFacesSelector");
   propagateFaces_ = QARPrtVidNamedChild<QARVidCtlButton>(self, "PropagateFacesToThickChkBtnSyp");
@@ -136,18 +132,14 @@ void QARPrtThickSurfacePanelVidWidget::InitializeWidget() {
 
 void QARPrtThickSurfacePanelVidWidget::AddEventHandlers() {
   using W = QARPrtThickSurfacePanelVidWidget;
-  using M = QARKstVidMultiSelector;
   using S = QARPrtVidEventSubscription;
   if (object_) {
     S::Subscribe(object_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnClickObjectToOffsetEditor);
     S::Subscribe(object_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this, &W::OnClickObjectToOffsetEditor);
   }
-  if (!feature_ || !otherThickness_ || Level() < kSubElementLevel) return;
-  for (QARSYPEvent* event : {M::QARVidClickOnMultiSelectorEditor(), M::QARKstVidMultiSelectorOpenList(),
-                             M::QARKstVidClickOnMultiSelectorLabelInMultiTable()})
-    S::Subscribe(otherThickness_, event, this, &W::OnClickOtherThicknessFacesEditor);
-  S::Subscribe(otherThickness_, M::QARKstVidMultiSelectorRemoveRowInMultiTable(), this,
-               &W::OnRemoveOtherFaceRowInMultiTable);
+  if (!feature_ || Level() < kSubElementLevel) return;
+  SubscribeOtherThicknessTable(otherThickness_, this, &W::OnClickOtherThicknessFacesEditor,
+                               &W::OnRemoveOtherFaceRowInMultiTable);
 }
 
 void QARPrtThickSurfacePanelVidWidget::SetFocusInMainParameterEditor(unsigned char focus) {
@@ -248,13 +240,7 @@ void QARPrtThickSurfacePanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBas
 // ---------------------------------------------------------------------------------------------
 void QARPrtThickSurfacePanelVidWidget::InitializeSmoothingFrame() {
   InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kCatalog);
-  if (smoothing_) {
-    smoothing_->RemoveAllLines();
-    for (const char* key : {"None", "Manual", "Automatic"})
-      smoothing_->SetLine(QARMsgCatalog::BuildMessage(kCatalog, key), nullptr, -1, 0, "");
-  }
-  if (local_) local_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "LocalRegularization"));
-  if (global_) global_->SetLabel(QARMsgCatalog::BuildMessage(kCatalog, "GlobalRegularization"));
+  SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.ShowTexts(kCatalog);
   InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", kCatalog);
   if (maxDeviationEditor_ && maxDeviation_)
     InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationCtrlEditor",
