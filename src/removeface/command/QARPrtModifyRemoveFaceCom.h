@@ -167,6 +167,8 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   int LimitedFaceRow() const;
   void UncolourLimitedFaces();
   void StartLimitedFaceCommand(int row);
+  // Forgets the limited-face sub-command and asks for a new one, for the next limited face.
+  void AwaitNextLimitedFace();
   void MakeTableLimitedFaceCommand();
 
   // Error marks and the elements that no longer resolve.

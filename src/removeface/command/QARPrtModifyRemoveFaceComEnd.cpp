@@ -21,6 +21,7 @@
 #include "qar/visualization.h"
 #include "qar/zvnindicators.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
+#include "removeface/command/RemoveFaceElementCells.h"
 #include "removeface/journal/LimitedFacesJournal.h"
 #include "removeface/journal/RemoveFaceContextJournal.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
@@ -46,17 +47,6 @@ constexpr const char* kCatalog = "QARPrtModifyRemoveFaceCom";
 void Restart(std::initializer_list<QARDialogAgent*> agents) {
   for (QARDialogAgent* agent : agents)
     if (agent) agent->InitializeAcquisition();
-}
-
-// The cells an element designates.
-std::vector<QARCell*> DesignatedCells(const QARISpecObject_var& element) {
-  std::vector<QARCell*> cells;
-  QARListValQARBaseUnknown_var accesses;
-  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(accesses);
-  for (int i = 1; i <= accesses.Size(); ++i)
-    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
-      cells.push_back(access->GetCell());
-  return cells;
 }
 
 void ColourAccess(const QARBaseUnknown_var& access, const Colour* colour) {
@@ -90,7 +80,7 @@ void QARPrtModifyRemoveFaceCom::ColorizeSelection(int show) {
   if (GetSelectionMode() == 3) {
     // In edge mode only the edges are drawn.
     for (int i = 1; i <= toRemove.Size(); ++i)
-      for (QARCell* cell : DesignatedCells(toRemove[i]))
+      for (QARCell* cell : RemoveFaceElementCells(toRemove[i]))
         ColourAccess(QARBaseUnknown_var(QARBRepDecode(GetPart(), cell).get()), mode == 1 ? &kToRemove : nullptr);
     return;
   }
@@ -352,6 +342,11 @@ bool QARPrtModifyRemoveFaceCom::EditLimitedFaceAction(void*) {
   return true;
 }
 
+void QARPrtModifyRemoveFaceCom::AwaitNextLimitedFace() {
+  limitedFaceCmd_ = nullptr;
+  SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
+}
+
 bool QARPrtModifyRemoveFaceCom::RemoveLimitedFaceAction(void*) {
   removeLimitedFaceAgent_->InitializeAcquisition();
   int off = 0;
@@ -365,15 +360,11 @@ bool QARPrtModifyRemoveFaceCom::RemoveLimitedFaceAction(void*) {
       panel_->ManageLimitingFaceArrow(1);
     }
     panel_->ResetFocus();
-    if (IsNewLayout()) {
-      limitedFaceCmd_ = nullptr;
-      SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
-    }
+    if (IsNewLayout()) AwaitNextLimitedFace();
   }
   if (vidWidget_) {
     vidWidget_->ClearSelectRemoveFace();
-    limitedFaceCmd_ = nullptr;
-    SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
+    AwaitNextLimitedFace();
   }
   UpdateOKSensitivity();
   return true;
@@ -394,15 +385,13 @@ bool QARPrtModifyRemoveFaceCom::ClearLimitedFacesAction(void*) {
     panel_->ResetFocus();
     if (IsNewLayout()) {
       panel_->ClearAllLimitedFaceCB();
-      limitedFaceCmd_ = nullptr;
-      SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
+      AwaitNextLimitedFace();
     }
   }
   if (vidWidget_) {
     vidWidget_->ClearSelectRemoveFace();
     vidWidget_->ClearAllLimitedFace();
-    limitedFaceCmd_ = nullptr;
-    SendNotification(this, new QARPrtCreateLimitiedFaceNotif());
+    AwaitNextLimitedFace();
   }
   UpdateOKSensitivity();
   return true;
@@ -500,7 +489,7 @@ void QARPrtModifyRemoveFaceCom::ErrorMarkActivatedCB(QARCommand* sender, QARNoti
 
 // The error element and its mark that stand on the same cells as element.
 bool QARPrtModifyRemoveFaceCom::RemoveErrorMarkOfElement(const QARISpecObject_var& element) {
-  const std::vector<QARCell*> cells = DesignatedCells(element);
+  const std::vector<QARCell*> cells = RemoveFaceElementCells(element);
   for (size_t i = 0; i < errorElements_.size(); ++i) {
     const QARIBRepAccess_var access(errorElements_[i].get());
     if (!access || std::find(cells.begin(), cells.end(), access->GetCell()) == cells.end()) continue;
@@ -536,8 +525,7 @@ int QARPrtModifyRemoveFaceCom::RemoveOutdatedElements(const QARListValQARISpecOb
   if (!removeFace || list.Size() == 0) return E_FAIL;
   int removed = 0;
   for (int i = list.Size(); i >= 1; --i) {
-    const QARIMfBRep_var brep(list[i]);
-    if (!brep || SUCCEEDED(brep->IsAvailable())) continue;
+    if (RemoveFaceElementResolves(list[i])) continue;
     if (kind == 1)
       removeFace->RemoveFaceToRemove(list[i]);
     else if (kind == 2)

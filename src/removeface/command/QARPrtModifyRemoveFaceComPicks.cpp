@@ -14,6 +14,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
+#include "removeface/command/RemoveFaceElementCells.h"
 #include "removeface/journal/QARIPrtRemoveFaceAuto.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
@@ -26,30 +27,6 @@ QARBaseUnknown_var Found(QARPathElement* path, const char* type) {
 
 QARIBRepAccess_var AccessOf(QARPathElement* path) {
   return QARIBRepAccess_var(Found(path, QARIBRepAccess::ClassName()).get());
-}
-
-// The cells an element to remove designates.
-std::vector<QARCell*> CellsOf(const QARISpecObject_var& element) {
-  std::vector<QARCell*> cells;
-  QARListValQARBaseUnknown_var accesses;
-  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(accesses);
-  for (int i = 1; i <= accesses.Size(); ++i)
-    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
-      cells.push_back(access->GetCell());
-  return cells;
-}
-
-bool IsAvailable(const QARISpecObject_var& element) {
-  const QARIMfBRep_var brep(element);
-  return !brep || SUCCEEDED(brep->IsAvailable());
-}
-
-// The elements of list that still resolve.
-QARListValQARISpecObject_var Resolved(const QARListValQARISpecObject_var& list) {
-  QARListValQARISpecObject_var kept;
-  for (int i = 1; i <= list.Size(); ++i)
-    if (IsAvailable(list[i])) kept.Append(list[i]);
-  return kept;
 }
 
 // The position (from 1) of the element of list that path designates, 0 when none does; rows of a
@@ -75,7 +52,7 @@ int QARPrtModifyRemoveFaceCom::GetSelectionMode() const {
   QARListValQARISpecObject_var toRemove;
   removeFace->GetFacesToRemove(toRemove);
   if (toRemove.Size() > 0) {
-    const std::vector<QARCell*> cells = CellsOf(toRemove[1]);
+    const std::vector<QARCell*> cells = RemoveFaceElementCells(toRemove[1]);
     if (!cells.empty()) return dynamic_cast<QAREdge*>(cells.front()) ? 3 : 2;
   }
   QARListValQARISpecObject_var toKeep;
@@ -253,8 +230,8 @@ void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool 
   removeFace->GetFacesToRemove(toRemove);
   removeFace->GetFacesToKeep(toKeep);
   removeFace->GetLimitedFaceFaces(limited);
-  toRemove = Resolved(toRemove);
-  toKeep = Resolved(toKeep);
+  toRemove = RemoveFaceResolvedElements(toRemove);
+  toKeep = RemoveFaceResolvedElements(toKeep);
   const int removePosition = PositionIn(toRemove, path, surface.get());
   const int keepPosition = PositionIn(toKeep, path, surface.get());
   const int limitedPosition = PositionIn(limited, path, surface.get());
@@ -325,7 +302,7 @@ void QARPrtModifyRemoveFaceCom::ToggleEdge(QARPathElement* path) {
   ColorizeSelection(0);
   QARListValQARISpecObject_var toRemove;
   removeFace->GetFacesToRemove(toRemove);
-  toRemove = Resolved(toRemove);
+  toRemove = RemoveFaceResolvedElements(toRemove);
   const QARBaseUnknown_var edge = Found(path, QARIREdge::ClassName());
   if (const int position = PositionIn(toRemove, path, edge.get())) {
     TakeFaceOut(1, toRemove[position], true);
@@ -432,7 +409,7 @@ bool QARPrtModifyRemoveFaceCom::IsListedToRemove(QARPathElement* path) const {
   QARListValQARISpecObject_var toRemove;
   removeFace->GetFacesToRemove(toRemove);
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : CellsOf(toRemove[i]))
+    for (QARCell* cell : RemoveFaceElementCells(toRemove[i]))
       if (cell == access->GetCell()) return true;
   return false;
 }
@@ -474,9 +451,9 @@ bool QARPrtModifyRemoveFaceCom::PropagateFaces(int mode) {
   if (FAILED(removeFace->GetPropagatedFaces(kind, toRemove, reached))) reached = QARListPtrQARFace();
   std::vector<QARCell*> held;
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : CellsOf(toRemove[i])) held.push_back(cell);
+    for (QARCell* cell : RemoveFaceElementCells(toRemove[i])) held.push_back(cell);
   for (int i = 1; i <= limited.Size(); ++i)
-    for (QARCell* cell : CellsOf(limited[i])) held.push_back(cell);
+    for (QARCell* cell : RemoveFaceElementCells(limited[i])) held.push_back(cell);
   const QARISpecObject_var reference = context_ == 0 ? [this] {
     const QARIShapeInOutAccess_var inOut(feature_.get());
     return inOut ? inOut->GetInputShape() : QARISpecObject_var();
@@ -515,7 +492,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateEdges(int mode) {
   if (FAILED(removeFace->GetPropagatedEdges(kind, toRemove, reached))) reached = QARListPtrQAREdge();
   std::vector<QARCell*> met;
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : CellsOf(toRemove[i])) met.push_back(cell);
+    for (QARCell* cell : RemoveFaceElementCells(toRemove[i])) met.push_back(cell);
   for (int i = 1; i <= reached.Size(); ++i) {
     QAREdge* edge = reached[i];
     if (!edge || std::find(met.begin(), met.end(), edge) != met.end()) continue;

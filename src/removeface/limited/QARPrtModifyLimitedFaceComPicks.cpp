@@ -10,6 +10,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
+#include "removeface/command/RemoveFaceElementCells.h"
 #include "removeface/limited/LimitedFaceTable.h"
 #include "removeface/limited/QARPrtLimitedFacePanel.h"
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
@@ -29,18 +30,6 @@ QARCell* DesignatedCell(const QARISpecObject_var& element) {
   brep->GetBRepElements(accesses);
   const QARIBRepAccess_var access(accesses.Size() > 0 ? accesses[1] : QARBaseUnknown_var());
   return access ? access->GetCell() : nullptr;
-}
-
-bool Resolves(const QARISpecObject_var& element) {
-  const QARIMfBRep_var brep(element);
-  return !brep || SUCCEEDED(brep->IsAvailable());
-}
-
-QARListValQARISpecObject_var Resolved(const QARListValQARISpecObject_var& faces) {
-  QARListValQARISpecObject_var kept;
-  for (int i = 1; i <= faces.Size(); ++i)
-    if (Resolves(faces[i])) kept.Append(faces[i]);
-  return kept;
 }
 
 // The element of faces that designates the picked cell, or null.
@@ -112,8 +101,8 @@ bool QARPrtModifyLimitedFaceCom::TakeFaceToLimit(QARPathElement* path) {
   removeFace->GetFacesToKeep(toKeep);
   const QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())));
   const QARCell* cell = access ? access->GetCell() : nullptr;
-  const QARISpecObject_var removed = FaceOfCell(Resolved(toRemove), cell);
-  const QARISpecObject_var kept = FaceOfCell(Resolved(toKeep), cell);
+  const QARISpecObject_var removed = FaceOfCell(RemoveFaceResolvedElements(toRemove), cell);
+  const QARISpecObject_var kept = FaceOfCell(RemoveFaceResolvedElements(toKeep), cell);
   if ((removed || kept) && prt_limitface_selection == 0) return false;
   if (removed) {
     removeFace->RemoveFaceToRemove(removed);
