@@ -2,15 +2,8 @@
 #include "hole/QAREHoleTooltipItem.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "threading/OnDemandTooltip.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QAREHoleTooltipItem, QARI3DMTooltipItem, TypeOfClass_CacheExtension, "Hole")
 
-HRESULT QAREHoleTooltipItem::Display(void* argument) {
-  QARITTRSOnDemandDisplay* display = nullptr;
-  const HRESULT found =
-      GetImpl()->QueryInterface(QARITTRSOnDemandDisplay::ClassId(), reinterpret_cast<void**>(&display));
-  if (FAILED(found) || !display) return found;
-  const HRESULT shown = display->Display(argument);
-  display->Release();
-  return shown;
-}
+HRESULT QAREHoleTooltipItem::Display(void* argument) { return DisplayOnDemandTooltip(GetImpl(), argument); }

@@ -12,6 +12,7 @@
 #include "qar/catalogs.h"
 #include "qar/dlgmenus.h"
 #include "qar/settings.h"
+#include "threading/DepthHandle.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtHoleBottomAgent, QARAuiTranslator, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
 
@@ -20,12 +21,7 @@ constexpr const char* kCatalog = "QARPrtHoleBottomAgent";
 }  // namespace
 
 QARPrtHoleBottomAgent::QARPrtHoleBottomAgent(QARCommand* father) : QARAuiTranslator("BottomAgent", 1.0, father) {
-  Set2DVisuMode(-1, 0);
-  Set3DVisuMode(0, 0);
-  if (!new_manip_3d) Disable3D();
-  SetRulersVisibility(1);
-  SetRulersDeltaMode(0);
-  SetRulerSnapMode(1);
+  SetUpDepthHandle(*this);
 }
 
 QARPrtHoleBottomAgent::~QARPrtHoleBottomAgent() {

@@ -4,6 +4,7 @@
 #include "library/VelmorUIFramework.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
+#include "threading/ThreadEdgeReps.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtHoleThreadDebugAgent, QARPrtObjectAgent, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -23,19 +24,6 @@ QAR3DRep* QARPrtHoleThreadDebugAgent::BuildSpec3DRep() {
   if (thread_debug == 0 || !modeler) return bag;
   threadBody_ = QARHandle<QARBody>::Adopt(modeler->GetThreadBody());
   if (!threadBody_) return bag;
-  QARListPtrQARCell edges;
-  threadBody_->GetCells(1, edges);
-  for (int i = 1; i <= edges.Size(); ++i) {
-    QARI3DGeoVisu_var visu(edges[i]);
-    QARRep* rep = visu ? visu->BuildRep() : nullptr;
-    if (!rep) continue;
-    rep->SetInheritanceMode(0x1004);
-    rep->SetInheritanceMode(0x10);
-    rep->SetThickness(kThickness);
-    rep->SetColor(kColor);
-    rep->SetLineType(kLineType);
-    bag->AddChild(rep);
-    rep->Release();
-  }
+  AddThreadEdgeReps(bag, *threadBody_, {kThickness, kColor, kLineType});
   return bag;
 }

@@ -5,6 +5,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/thread.h"
 #include "qar/settings.h"
+#include "thread/ThreadHandlePlace.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThreadAxisAgent, QARAuiInvertor, TypeOfClass_Implementation, "QARNull")
 
@@ -34,25 +35,10 @@ void QARPrtThreadAxisAgent::Initialize() {
 }
 
 void QARPrtThreadAxisAgent::PlaceOnThread() {
-  QARIThread_var thread(thread_);
-  QARIPrtThread_var prt(thread_);
-  if (!thread || !prt) return;
-  if (!thread->GetLateralFace() || !thread->GetLimitFace()) {
-    SetVisibility(0, 0);
-    return;
-  }
-  QARMathPoint origin;
-  QARMathVector along;
-  QARMathVector axis(1, 0, 0);
-  prt->GetOrigin(origin);
-  prt->GetThreadDirection(along);
-  prt->GetAxisDirection(axis);
-  if (axis * along < 0) axis = -axis;
-  SetPosition(origin);
-  const double square = axis.SquareNorm();
-  if (square == 0.0) axis = QARMathVector(1, 0, 0);
-  SetDirection(QARMathDirection(axis));
-  SetVisibility(1, 0);
+  PlaceThreadHandle(*this, thread_, [this](const ThreadHandlePlace& place) {
+    SetPosition(place.origin);
+    SetDirection(place.axis);
+  });
 }
 
 void QARPrtThreadAxisAgent::OnThreadChanged() {

@@ -7,16 +7,13 @@
 #include "qar/catalogs.h"
 #include "qar/features/thread.h"
 #include "qar/settings.h"
+#include "thread/ThreadHandlePlace.h"
+#include "threading/DepthHandle.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThreadBottomAgent, QARAuiTranslator, TypeOfClass_Implementation, "QARNull")
 
 QARPrtThreadBottomAgent::QARPrtThreadBottomAgent(QARCommand* father) : QARAuiTranslator("BottomAgent", 1.0, father) {
-  Set2DVisuMode(-1, 0);
-  Set3DVisuMode(0, 0);
-  if (!new_manip_3d) Disable3D();
-  SetRulersVisibility(1);
-  SetRulersDeltaMode(0);
-  SetRulerSnapMode(1);
+  SetUpDepthHandle(*this);
 }
 
 QARPrtThreadBottomAgent::~QARPrtThreadBottomAgent() { callbacks_.RemoveAll(); }
@@ -44,26 +41,12 @@ void QARPrtThreadBottomAgent::Refresh() {
 }
 
 void QARPrtThreadBottomAgent::PlaceOnThread() {
-  QARIThread_var thread(thread_);
-  QARIPrtThread_var prt(thread_);
-  if (!thread || !prt) return;
-  if (!thread->GetLateralFace() || !thread->GetLimitFace()) {
-    SetVisibility(0, 0);
-    return;
-  }
-  QARMathPoint origin;
-  QARMathVector along;
-  QARMathVector axis(1, 0, 0);
-  prt->GetOrigin(origin);
-  prt->GetThreadDirection(along);
-  prt->GetAxisDirection(axis);
-  if (axis * along < 0) axis = -axis;
-  if (axis.SquareNorm() == 0.0) axis = QARMathVector(1, 0, 0);
-  SetOrigin(origin);
-  SetTranslationDirection(QARMathDirection(axis));
-  SetAbsDistance(thread->GetDepth());
-  SetLabel(QARMsgCatalog::BuildMessage("QARPrtHoleBottomAgent", new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
-  SetVisibility(1, 0);
+  PlaceThreadHandle(*this, thread_, [this](const ThreadHandlePlace& place) {
+    SetOrigin(place.origin);
+    SetTranslationDirection(place.axis);
+    SetAbsDistance(QARIThread_var(thread_)->GetDepth());
+    SetLabel(QARMsgCatalog::BuildMessage("QARPrtHoleBottomAgent", new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
+  });
 }
 
 void QARPrtThreadBottomAgent::StartDrag() {

@@ -3,6 +3,7 @@
 
 #include "qar/features/thread.h"
 #include "qar/visualization.h"
+#include "threading/ThreadEdgeReps.h"
 
 QARPrtThreadFaceRepAgent::QARPrtThreadFaceRepAgent()
     : QARPrtObjectAgent(QAR3DManipulator::ManipulationStyle(0), QAR3DManipulator::ManipulationStyle(0),
@@ -33,19 +34,6 @@ QAR3DRep* QARPrtThreadFaceRepAgent::BuildSpec3DRep() {
   // The body built before this one leaves the part with it.
   ClearTemporaryBody();
   body_ = faces;
-  QARListPtrQARCell edges;
-  body_->GetCells(1, edges);
-  for (int i = 1; i <= edges.Size(); ++i) {
-    QARI3DGeoVisu_var visu(edges[i]);
-    QARRep* rep = visu ? visu->BuildRep() : nullptr;
-    if (!rep) continue;
-    rep->SetInheritanceMode(0x1004);
-    rep->SetInheritanceMode(0x10);
-    rep->SetThickness(2);
-    rep->SetColor(247);
-    rep->SetLineType(4);
-    bag->AddChild(rep);
-    rep->Release();
-  }
+  AddThreadEdgeReps(bag, *body_, {2, 247, 4});
   return bag;
 }
