@@ -4,6 +4,7 @@
 #include "qar/features/thread.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
+#include "threading/ThreadEdgeReps.h"
 
 QARPrtThreadDebugAgent::QARPrtThreadDebugAgent()
     : QARPrtObjectAgent(QAR3DManipulator::ManipulationStyle(0), QAR3DManipulator::ManipulationStyle(0),
@@ -21,20 +22,7 @@ QAR3DRep* QARPrtThreadDebugAgent::BuildSpec3DRep() {
   QARBody_var first, second;
   if (FAILED(thread->GetDebugBody(0, first)) || !first) return bag;
   if (FAILED(thread->GetDebugBodyFrom(first.get(), second)) || !second) return bag;
-  QARListPtrQARCell edges;
-  second->GetCells(1, edges);
-  for (int i = 1; i <= edges.Size(); ++i) {
-    QARI3DGeoVisu_var visu(edges[i]);
-    QARRep* rep = visu ? visu->BuildRep() : nullptr;
-    if (!rep) continue;
-    rep->SetInheritanceMode(4100);
-    rep->SetInheritanceMode(16);
-    rep->SetThickness(4);
-    rep->SetColor(248);
-    rep->SetLineType(4);
-    bag->AddChild(rep);
-    rep->Release();
-  }
+  AddThreadEdgeReps(bag, *second, {4, 248, 4});
   // The threaded-faces body made for the drawing goes with it.
   if (QARILifeCycleObject_var life{second.get()}) life->remove();
   return bag;
