@@ -2,6 +2,7 @@
 // to its widget.
 #include "holeanalysis/QARPrtHoleAnalysisPanelVid.h"
 
+#include "analysis/AnalysisWidgetDialog.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
@@ -19,16 +20,10 @@ QARPrtHoleAnalysisPanelVid::QARPrtHoleAnalysisPanelVid(QARCommand* father)
   SetStandardButtons(QARVidButtonPreview | QARVidButtonCancel);
   SetDefaultButton(QARVidButtonPreview);
   SetEscapeButton(QARVidButtonCancel);
-  SetMinimizeButtonFlag(0);
-  SetResizableFlag(1);
-  SetCompactFlag(0);
+  FrameAnalysisDialog(*this);
   if (QARPrtHoleAnalysisPanelVidWidget* widget =
           widget_ ? widget_ : static_cast<QARPrtHoleAnalysisPanelVidWidget*>(GiveMyVidPanelWidget())) {
-    widget->ApplyStyle();
-    widget->SetFeature(GetFeature());
-    widget->InitializeWidget();
-    widget->SetFatherCommand(father);
-    SetApplicativeWidget(widget);
+    StartAnalysisWidget(*this, *widget, father);
     SetVisibleFlag(1);
   }
   SetTitle(QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "HoleAnalysisTitle"));
@@ -44,8 +39,7 @@ QARKstMasterPanelVidWidget* QARPrtHoleAnalysisPanelVid::GiveMyVidPanelWidget() {
 }
 
 HRESULT QARPrtHoleAnalysisPanelVid::SetAnalysisVisibility(unsigned long visibility) {
-  SetVisibleFlag(visibility == 2 ? 1 : 0);
-  return S_OK;
+  return ShowAnalysisDialog(*this, visibility);
 }
 
 HRESULT QARPrtHoleAnalysisPanelVid::SetAnalysisTable(QARRawCollPV& shown, QARRawCollPV& all) {

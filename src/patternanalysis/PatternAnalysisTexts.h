@@ -1,6 +1,6 @@
 // What both pattern analysis panels show of a record, from their own catalogs: the texts of its
 // type, its nature and what it repeats, indexed by the record's codes (0 to 3), and the counts of
-// the filter labels.
+// the filter labels; the names of the filter boxes and of their counts.
 #pragma once
 
 #include <array>
@@ -27,6 +27,19 @@ QARUnicodeString TextOf(const Texts& texts, int code);
 
 // What the objects cell of a text-only row shows for the record's object kind.
 QARUnicodeString ObjectText(const RecordTexts& texts, const QARPrtPatternAnalysisRecord& record);
+
+// The filter boxes and their counts, rectangular, circular, user, then solid, volume, surface. Each
+// count has a name of its own, so that each can be found and told apart.
+struct Filter {
+  const char* box;
+  const char* count;
+};
+constexpr std::array<Filter, 6> kFilters = {{{"RectPattTypeFilterChkBx", "NumRectLbl"},
+                                             {"CircPattTypeFilterChkBx", "NumCircLbl"},
+                                             {"UserPattTypeFilterChkBx", "NumUserLbl"},
+                                             {"SolidNatureFilterChkBx", "NumSolidLbl"},
+                                             {"VolumeNatureFilterChkBx", "NumVolumeLbl"},
+                                             {"SurfaceNatureFilterChkBx", "NumSurfaceLbl"}}};
 
 // A count as the labels show it ("%d").
 QARUnicodeString CountText(int count);

@@ -37,19 +37,6 @@ constexpr int kMenuShown = 3;
 constexpr int kPatternColumn = 1;
 constexpr int kObjectsColumn = 5;
 
-// The boxes and their counts, rectangular, circular, user, then solid, volume, surface. Each count
-// has a name of its own, so that each can be found and told apart.
-struct Filter {
-  const char* box;
-  const char* count;
-};
-constexpr std::array<Filter, 6> kFilters = {{{"RectPattTypeFilterChkBx", "NumRectLbl"},
-                                             {"CircPattTypeFilterChkBx", "NumCircLbl"},
-                                             {"UserPattTypeFilterChkBx", "NumUserLbl"},
-                                             {"SolidNatureFilterChkBx", "NumSolidLbl"},
-                                             {"VolumeNatureFilterChkBx", "NumVolumeLbl"},
-                                             {"SurfaceNatureFilterChkBx", "NumSurfaceLbl"}}};
-
 QARUnicodeString DisplayName(const QARISpecObject_var& feature) {
   return QARGmoUtilitiesServices::GetSpecDisplayName(feature);
 }
@@ -125,13 +112,14 @@ void QARPrtPatternAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   titled(new QARDlgLabel(filters, "FilterByLbl"))->SetGridConstraints(2, 0, 1, 1, 2);
   titled(new QARDlgLabel(filters, "TypeFiltersLbl"))->SetGridConstraints(3, 0, 1, 1, 2);
   titled(new QARDlgLabel(filters, "NatureFiltersLbl"))->SetGridConstraints(4, 0, 1, 1, 2);
-  for (size_t i = 0; i < kFilters.size(); ++i) {
+  for (size_t i = 0; i < pattern_analysis::kFilters.size(); ++i) {
     const int row = i < 3 ? 3 : 4;
     const int column = 1 + 2 * static_cast<int>(i % 3);
-    boxes_[i] = static_cast<QARDlgCheckButton*>(titled(new QARDlgCheckButton(filters, kFilters[i].box, kCheckStyle)));
+    boxes_[i] = static_cast<QARDlgCheckButton*>(
+        titled(new QARDlgCheckButton(filters, pattern_analysis::kFilters[i].box, kCheckStyle)));
     boxes_[i]->SetGridConstraints(row, column, 1, 1, 2);
     boxes_[i]->SetState(QARDlgCheck, 0);
-    counts_[i] = new QARDlgLabel(filters, kFilters[i].count);
+    counts_[i] = new QARDlgLabel(filters, pattern_analysis::kFilters[i].count);
     counts_[i]->SetGridConstraints(row, column + 1, 1, 1, 2);
   }
 }

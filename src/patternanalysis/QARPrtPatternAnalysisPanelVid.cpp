@@ -2,6 +2,7 @@
 // go to its widget.
 #include "patternanalysis/QARPrtPatternAnalysisPanelVid.h"
 
+#include "analysis/AnalysisWidgetDialog.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
@@ -19,15 +20,9 @@ QARPrtPatternAnalysisPanelVid::QARPrtPatternAnalysisPanelVid(QARCommand* father)
   SetStandardButtons(QARVidButtonPreview | QARVidButtonClose);
   SetDefaultButton(QARVidButtonPreview);
   SetEscapeButton(QARVidButtonClose);
-  SetMinimizeButtonFlag(0);
-  SetResizableFlag(1);
-  SetCompactFlag(0);
+  FrameAnalysisDialog(*this);
   if (auto* widget = static_cast<QARPrtPatternAnalysisPanelVidWidget*>(GiveMyVidPanelWidget())) {
-    widget->ApplyStyle();
-    widget->SetFeature(GetFeature());
-    widget->InitializeWidget();
-    widget->SetFatherCommand(GetFatherCommand());
-    SetApplicativeWidget(widget);
+    StartAnalysisWidget(*this, *widget, GetFatherCommand());
   }
   SetTitle(QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "PatternAnalysisTitle"));
   SetIconName("I_PatternAnalysis");
@@ -44,8 +39,7 @@ QARKstMasterPanelVidWidget* QARPrtPatternAnalysisPanelVid::GiveMyVidPanelWidget(
 }
 
 HRESULT QARPrtPatternAnalysisPanelVid::SetAnalysisVisibility(unsigned long visibility) {
-  SetVisibleFlag(visibility == 2 ? 1 : 0);
-  return S_OK;
+  return ShowAnalysisDialog(*this, visibility);
 }
 
 HRESULT QARPrtPatternAnalysisPanelVid::SetPatternCount(int rectangular, int circular, int user, int solid, int volume,

@@ -31,17 +31,6 @@ constexpr const char* kInstancesColumn = "InstancesLblColmn";
 constexpr const char* kObjectsColumn = "ObjectTypeSelectorColmn";
 const QARVidRGB kCountColour(0, 0, 128);
 
-struct Filter {
-  const char* box;
-  const char* count;
-};
-constexpr std::array<Filter, 6> kFilters = {{{"RectPattTypeFilterChkBx", "NumRectLbl"},
-                                             {"CircPattTypeFilterChkBx", "NumCircLbl"},
-                                             {"UserPattTypeFilterChkBx", "NumUserLbl"},
-                                             {"SolidNatureFilterChkBx", "NumSolidLbl"},
-                                             {"VolumeNatureFilterChkBx", "NumVolumeLbl"},
-                                             {"SurfaceNatureFilterChkBx", "NumSurfaceLbl"}}};
-
 QARUnicodeString Message(const std::string& key) { return QARMsgCatalog::BuildMessage(kCatalog, key.c_str()); }
 
 QARGuiContextualMenuData RowMenu() {
@@ -75,9 +64,9 @@ void QARPrtPatternAnalysisPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetB
 
 void QARPrtPatternAnalysisPanelVidWidget::TemplateDataUpdated() {
   QARKstMasterPanelVidWidget::TemplateDataUpdated();
-  for (size_t i = 0; i < kFilters.size(); ++i) {
-    boxes_[i] = QARPrtVidNamedChild<QARVidCtlCheckBox>(*this, kFilters[i].box);
-    counts_[i] = QARPrtVidNamedChild<QARVidGPLabel>(*this, kFilters[i].count);
+  for (size_t i = 0; i < pattern_analysis::kFilters.size(); ++i) {
+    boxes_[i] = QARPrtVidNamedChild<QARVidCtlCheckBox>(*this, pattern_analysis::kFilters[i].box);
+    counts_[i] = QARPrtVidNamedChild<QARVidGPLabel>(*this, pattern_analysis::kFilters[i].count);
   }
   total_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "PatternsNosLbl");
   table_ = QARPrtVidNamedChild<QARKstVidGenericTable>(*this, "ResultsTbl");
@@ -99,9 +88,9 @@ void QARPrtPatternAnalysisPanelVidWidget::InitializeTopFrame() {
   for (const char* name : {"PatternsLbl", "FilterByLbl", "TypeFiltersLbl", "NatureFiltersLbl"})
     InitializeLabelWithNLS(QARPrtVidNamedChild<QARVidGPLabel>(*this, name), name, kCatalog);
   if (total_) total_->SetTextColor(kCountColour);
-  for (size_t i = 0; i < kFilters.size(); ++i) {
+  for (size_t i = 0; i < pattern_analysis::kFilters.size(); ++i) {
     if (QARVidCtlCheckBox* box = boxes_[i]) {
-      const std::string key = kFilters[i].box;
+      const std::string key = pattern_analysis::kFilters[i].box;
       InitializeCheckBoxLabelWithNLS(box, key.c_str(), kCatalog);
       box->SetTooltipShortHelp(Message(key + "ShortHelp"));
       box->SetTooltipLongHelp(Message(key + "LongHelp"));
