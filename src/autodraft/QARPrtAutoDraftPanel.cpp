@@ -9,6 +9,7 @@
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "fillet/panels/MorePartPreference.h"
 #include "fillet/panels/SelectorContextItems.h"
+#include "framework/commands/HeldReference.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -94,11 +95,7 @@ void QARPrtAutoDraftPanel::RequestDelayedDestruction() {
 }
 
 HRESULT QARPrtAutoDraftPanel::SetAutoDraft(QARIPrtAutoDraft* draft) {
-  if (!draft) return E_FAIL;
-  draft->AddRef();
-  if (feature_) feature_->Release();
-  feature_ = draft;
-  return S_OK;
+  return HoldReference(feature_, draft) ? S_OK : E_FAIL;
 }
 
 HRESULT QARPrtAutoDraftPanel::Initialize() {

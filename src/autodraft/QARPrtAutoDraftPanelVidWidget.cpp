@@ -4,6 +4,7 @@
 
 #include "autodraft/QARPrtAutoDraftFields.h"
 #include "fillet/vid/HelpPictureExpanderTexts.h"
+#include "framework/commands/HeldReference.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -157,11 +158,7 @@ void QARPrtAutoDraftPanelVidWidget::SaveVidPreferences() {
 }
 
 HRESULT QARPrtAutoDraftPanelVidWidget::SetAutoDraft(QARIPrtAutoDraft* draft) {
-  if (!draft) return E_FAIL;
-  draft->AddRef();
-  if (feature_) feature_->Release();
-  feature_ = draft;
-  return S_OK;
+  return HoldReference(feature_, draft) ? S_OK : E_FAIL;
 }
 
 HRESULT QARPrtAutoDraftPanelVidWidget::Initialize() {

@@ -6,6 +6,7 @@
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "fillet/panels/MorePartPreference.h"
 #include "fillet/panels/SelectorContextItems.h"
+#include "framework/commands/HeldReference.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -82,10 +83,7 @@ void QARPrtAutoFilletPanel::RequestDelayedDestruction() {
 }
 
 HRESULT QARPrtAutoFilletPanel::SetAutoFillet(QARIPrtAutoFillet* autoFillet) {
-  if (!autoFillet) return E_FAIL;
-  autoFillet->AddRef();
-  if (feature_) feature_->Release();
-  feature_ = autoFillet;
+  if (!HoldReference(feature_, autoFillet)) return E_FAIL;
   mode_ = feature_->GetContextType();
   return S_OK;
 }

@@ -3,6 +3,7 @@
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 
 #include "fillet/vid/HelpPictureExpanderTexts.h"
+#include "framework/commands/HeldReference.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -101,18 +102,11 @@ void QARPrtAutoFilletPanelVidWidget::TemplateDataUpdated() {
 // A second call (the host feeds the widget again) releases the fillet it held.
 void QARPrtAutoFilletPanelVidWidget::SetFeature(const QARISpecObject_var& feature) {
   if (!feature) return;
-  if (QARIPrtAutoFillet_var autoFillet{feature}) {
-    autoFillet->AddRef();
-    if (feature_) feature_->Release();
-    feature_ = autoFillet.get();
-  }
+  if (QARIPrtAutoFillet_var autoFillet{feature}) HoldReference(feature_, autoFillet.get());
 }
 
 HRESULT QARPrtAutoFilletPanelVidWidget::SetAutoFillet(QARIPrtAutoFillet* autoFillet) {
-  if (!autoFillet) return E_FAIL;
-  autoFillet->AddRef();
-  if (feature_) feature_->Release();
-  feature_ = autoFillet;
+  if (!HoldReference(feature_, autoFillet)) return E_FAIL;
   type_ = feature_->GetContextType();
   return S_OK;
 }
