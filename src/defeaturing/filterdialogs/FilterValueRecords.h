@@ -50,6 +50,12 @@ class FilterValueRecords {
     Record* record = Locate(name);
     return record ? std::get_if<Range>(record) : nullptr;
   }
+  // A control of the single value of that name (member names which), null when there is none.
+  template <class Control>
+  Control* SingleControl(const QARUnicodeString& name, Control* Single::*which) {
+    Single* single = FindSingle(name);
+    return single ? single->*which : nullptr;
+  }
   // The single value of that name, made when no record has the name; null when the name is a
   // range's.
   Single* SingleFor(const QARUnicodeString& name) {

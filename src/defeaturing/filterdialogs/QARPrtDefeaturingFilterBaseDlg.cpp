@@ -153,18 +153,15 @@ void QARPrtDefeaturingFilterBaseDlg::UpdateSingleValueVisibility(Records::Single
 }
 
 QARDlgCheckButton* QARPrtDefeaturingFilterBaseDlg::GetSingleValActivity(const QARUnicodeString& name) {
-  Records::Single* single = records_.FindSingle(name);
-  return single ? single->activity : nullptr;
+  return records_.SingleControl(name, &Records::Single::activity);
 }
 
 QARDlgCheckButton* QARPrtDefeaturingFilterBaseDlg::GetSingleValSubActivity(const QARUnicodeString& name) {
-  Records::Single* single = records_.FindSingle(name);
-  return single ? single->subActivity : nullptr;
+  return records_.SingleControl(name, &Records::Single::subActivity);
 }
 
 QARQvoParamFrame* QARPrtDefeaturingFilterBaseDlg::GetSingleValueFrame(const QARUnicodeString& name) {
-  Records::Single* single = records_.FindSingle(name);
-  return single ? single->valueFrame : nullptr;
+  return records_.SingleControl(name, &Records::Single::valueFrame);
 }
 
 void QARPrtDefeaturingFilterBaseDlg::SendNotif(QARNotification* notification) {

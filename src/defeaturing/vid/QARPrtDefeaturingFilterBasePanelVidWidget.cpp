@@ -54,8 +54,7 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::SetSingleValueCtlVisibility(cons
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValSubActivity(const QARUnicodeString& name) {
-  Records::Single* single = records_.FindSingle(name);
-  return single ? single->subActivity : nullptr;
+  return records_.SingleControl(name, &Records::Single::subActivity);
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::CheckSingleValSubActivity(const QARUnicodeString& name) {
@@ -63,13 +62,11 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::CheckSingleValSubActivity(const 
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValActivity(const QARUnicodeString& name) {
-  Records::Single* single = records_.FindSingle(name);
-  return single ? single->activity : nullptr;
+  return records_.SingleControl(name, &Records::Single::activity);
 }
 
 QARVidCtl* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValueFrame(const QARUnicodeString& name) {
-  Records::Single* single = records_.FindSingle(name);
-  return single ? single->valueFrame : nullptr;
+  return records_.SingleControl(name, &Records::Single::valueFrame);
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::UpdateFrameForSingleParm(const QARUnicodeString& name) {
