@@ -116,12 +116,7 @@ void QARPrtInsertInNewBodyCom::BuildGraph() {
         refusal = "WrongSelection";
     }
   }
-  if (refusal) {
-    QARPrtRefuseSelection(kCatalog, refusal, agent_);
-    QARPrtEndAtOnce(*this, initial);
-    return;
-  }
-  initial->AddDialogAgent(agent_);
+  if (!QARPrtTakeSelection(*this, initial, agent_, kCatalog, refusal)) return;
   AddTransition(initial, nullptr,
                 AndCondition(IsOutputSetCondition(agent_), Condition(&QARPrtInsertInNewBodyCom::CondInsert)),
                 Action(&QARPrtInsertInNewBodyCom::ActInsert));

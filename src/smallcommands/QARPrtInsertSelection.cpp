@@ -43,6 +43,17 @@ void QARPrtRefuseSelection(const char* catalog, const char* key, QARPathElementA
   QARPrtReleaseAgent(agent);
 }
 
+bool QARPrtTakeSelection(QARStateCommand& command, QARDialogState* state, QARPathElementAgent*& agent,
+                         const char* catalog, const char* refusal) {
+  if (!refusal) {
+    state->AddDialogAgent(agent);
+    return true;
+  }
+  QARPrtRefuseSelection(catalog, refusal, agent);
+  QARPrtEndAtOnce(command, state);
+  return false;
+}
+
 void QARPrtShowInsertError(const char* catalog, const char* key) {
   ShowBlockedCatalogMessage("Errormsg Select", catalog, key, "ErrorPanelTitle");
 }

@@ -26,6 +26,10 @@ QARDialogState* QARPrtFeatureSelectionState(QARStateCommand& command, QARPathEle
 void QARPrtReleaseAgent(QARPathElementAgent*& agent);
 // A refused selection: the key's error of catalog shown and the agent let go.
 void QARPrtRefuseSelection(const char* catalog, const char* key, QARPathElementAgent*& agent);
+// Without refusal, agent works in state; with one, the refusal is shown and command ends at once
+// from state (false).
+bool QARPrtTakeSelection(QARStateCommand& command, QARDialogState* state, QARPathElementAgent*& agent,
+                         const char* catalog, const char* refusal);
 // The first object of path, from its leaf upward, that passes check; null when none does.
 QARBaseUnknown* QARPrtFindOnPath(QARPathElement* path, const QARPrtSelectionCheck& check);
 // The key's text under the title "ErrorPanelTitle", both of catalog, in the window "Errormsg Select".

@@ -71,12 +71,7 @@ void QARPrtInsertVolumeInNewBodyCom::BuildGraph() {
              }))
       refusal = "WrongSelection";
   }
-  if (refusal) {
-    QARPrtRefuseSelection(kCatalog, refusal, agent_);
-    QARPrtEndAtOnce(*this, initial);
-    return;
-  }
-  initial->AddDialogAgent(agent_);
+  if (!QARPrtTakeSelection(*this, initial, agent_, kCatalog, refusal)) return;
   AddTransition(initial, nullptr, Condition(&QARPrtInsertVolumeInNewBodyCom::CondKeepWithoutHybridSet));
   AddTransition(initial, nullptr,
                 AndCondition(IsOutputSetCondition(agent_), Condition(&QARPrtInsertVolumeInNewBodyCom::CondVolume)),
