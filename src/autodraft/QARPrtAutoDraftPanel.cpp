@@ -60,8 +60,7 @@ QARPrtAutoDraftPanel::QARPrtAutoDraftPanel(const QARString& name) : QARPrtDialog
 
 QARPrtAutoDraftPanel::~QARPrtAutoDraftPanel() {
   RemoveAngleCallback();
-  if (feature_) feature_->Release();
-  feature_ = nullptr;
+  LetGoReference(feature_);
   frame_ = nullptr;
   modeCombo_ = nullptr;
   modeLabel_ = nullptr;

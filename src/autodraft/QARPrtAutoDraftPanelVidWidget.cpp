@@ -77,8 +77,7 @@ QARPrtAutoDraftPanelVidWidget::~QARPrtAutoDraftPanelVidWidget() {
   RemoveAngleCallback();
   angleRange_.Restore();
   helpPicture_.Clear();
-  if (feature_) feature_->Release();
-  feature_ = nullptr;
+  LetGoReference(feature_);
 }
 
 void QARPrtAutoDraftPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<QARPrtAutoDraftPanelVidWidget>&) {}

@@ -5,6 +5,7 @@
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVid.h"
+#include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "library/VelmorUIFramework.h"
@@ -48,8 +49,7 @@ void QARPrtModifyAutoDraftCommand::Construct() {
 }
 
 QARPrtModifyAutoDraftCommand::~QARPrtModifyAutoDraftCommand() {
-  if (feature_) feature_->Release();
-  feature_ = nullptr;
+  LetGoReference(feature_);
   for (QARCommand* owned : std::initializer_list<QARCommand*>{
            pullingDirectionBiDim_, funcSurfPick_, partElemPick_, funcSurfAgent_, pullDirAgent_, partElemAgent_,
            clearFuncSurf_, clearPartingElement_, reverseAgent_, arrow_})

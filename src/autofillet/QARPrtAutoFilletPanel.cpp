@@ -60,8 +60,7 @@ QARPrtAutoFilletPanel::QARPrtAutoFilletPanel(const QARString& name) : QARPrtDial
 
 QARPrtAutoFilletPanel::~QARPrtAutoFilletPanel() {
   radii_.Release();
-  if (feature_) feature_->Release();
-  feature_ = nullptr;
+  LetGoReference(feature_);
   more_ = nullptr;
 }
 

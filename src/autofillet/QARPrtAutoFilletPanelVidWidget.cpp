@@ -49,8 +49,7 @@ void QARPrtAutoFilletPanelVidWidget::Init() {
 QARPrtAutoFilletPanelVidWidget::~QARPrtAutoFilletPanelVidWidget() {
   radii_.Release();
   helpViewer_.Clear();
-  if (feature_) feature_->Release();
-  feature_ = nullptr;
+  LetGoReference(feature_);
 }
 
 void QARPrtAutoFilletPanelVidWidget::DescribeIntrospection(

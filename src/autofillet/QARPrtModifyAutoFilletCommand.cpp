@@ -8,6 +8,7 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVid.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
+#include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "library/VelmorUIFramework.h"
@@ -54,8 +55,7 @@ void QARPrtModifyAutoFilletCommand::Construct() {
 }
 
 QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
-  if (feature_) feature_->Release();
-  feature_ = nullptr;
+  LetGoReference(feature_);
   for (QARCommand* owned : std::initializer_list<QARCommand*>{
            suppSurfPick_, suppSurfAgent_, funcSurfPick_, sliversPick_, partElemPick_, facesToFilletPick_,
            funcSurfAgent_, sliversAgent_, partElemAgent_, roundRadiusAgent_, filletRadiusAgent_, sameRadiusAgent_,

@@ -12,3 +12,10 @@ bool HoldReference(Interface*& held, Interface* object) {
   held = object;
   return true;
 }
+
+// Lets go of what held holds, if anything, and forgets it.
+template <class Interface>
+void LetGoReference(Interface*& held) {
+  if (held) held->Release();
+  held = nullptr;
+}
