@@ -85,15 +85,11 @@ QARPrtModifyShellCom::~QARPrtModifyShellCom() {
   EmptyISO();
   RemoveIndicators();
   ReleasePanels(panel_, vidPanel_);
-  panel_ = nullptr;
-  vidPanel_ = nullptr;
   widget_ = nullptr;
   parmCallbacks_.RemoveAll();
-  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &rsurPanelAgent_, &multiThickPanelAgent_,
-                 &resetPanelAgent_, reinterpret_cast<QARDialogAgent**>(&volumeImportAgent_), &volumePanelAgent_,
-                 &clearFacesAgent_, &clearOtherFacesAgent_, &tanPropAgent_, &selectRowAgent_});
+  ReleaseAgents(faceAgent_, multiThickFaceAgent_, dimensionAgent_, rsurPanelAgent_, multiThickPanelAgent_,
+                resetPanelAgent_, volumeImportAgent_, volumePanelAgent_, clearFacesAgent_, clearOtherFacesAgent_,
+                tanPropAgent_, selectRowAgent_);
   highlightedDimensions_.clear();
 }
 

@@ -40,23 +40,9 @@ void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> age
     if (agent) state->AddDialogAgent(agent);
 }
 
-void ReleaseAgents(std::initializer_list<QARDialogAgent**> agents) {
-  for (QARDialogAgent** agent : agents) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-}
-
 QARDialogState* AddStateWithAgents(QARMMUIPanelStateCmd* command, const char* name,
                                    std::initializer_list<QARDialogAgent*> agents) {
   QARDialogState* state = command->AddPanelState(name);
   AddAgents(state, agents);
   return state;
-}
-
-void ReleasePanels(QARDlgDialog* panel, QARVidFraDialog* vidPanel) {
-  if (panel) panel->RequestDelayedDestruction();
-  if (!vidPanel) return;
-  vidPanel->SetVisibleFlag(0);
-  vidPanel->RequestDelayedDestruction();
 }

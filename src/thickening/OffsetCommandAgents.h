@@ -10,10 +10,8 @@
 
 class QARDialogAgent;
 class QARDialogState;
-class QARDlgDialog;
 class QARMMUIPanelStateCmd;
 class QARPathElementAgent;
-class QARVidFraDialog;
 
 // A path-element agent that takes picked faces (restricted surfaces).
 QARPathElementAgent* NewFaceAgent(const char* name);
@@ -26,8 +24,24 @@ void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> age
 // A new panel state of command holding the agents that exist.
 QARDialogState* AddStateWithAgents(QARMMUIPanelStateCmd* command, const char* name,
                                    std::initializer_list<QARDialogAgent*> agents);
-// Hands each agent that exists to delayed destruction and forgets it.
-void ReleaseAgents(std::initializer_list<QARDialogAgent**> agents);
+// Hands each agent that exists, of whatever agent class, to delayed destruction and forgets it.
+template <class... Agents>
+void ReleaseAgents(Agents*&... agents) {
+  auto release = [](auto*& agent) {
+    if (agent) agent->RequestDelayedDestruction();
+    agent = nullptr;
+  };
+  (release(agents), ...);
+}
 // The classic panel and the widget panel destroyed at the engine's next turn, the widget panel
-// hidden first; either may be null.
-void ReleasePanels(QARDlgDialog* panel, QARVidFraDialog* vidPanel);
+// hidden first, and both forgotten; either may be null.
+template <class Panel, class VidPanel>
+void ReleasePanels(Panel*& panel, VidPanel*& vidPanel) {
+  if (panel) panel->RequestDelayedDestruction();
+  if (vidPanel) {
+    vidPanel->SetVisibleFlag(0);
+    vidPanel->RequestDelayedDestruction();
+  }
+  panel = nullptr;
+  vidPanel = nullptr;
+}

@@ -87,16 +87,12 @@ QARPrtModifyThickCom::~QARPrtModifyThickCom() {
   EmptyISO();
   RemoveIndicators();
   ReleasePanels(panel_, vidPanel_);
-  panel_ = nullptr;
-  vidPanel_ = nullptr;
   widget_ = nullptr;
   parmCallbacks_.RemoveAll();
   olderWidget_ = nullptr;
   newerWidget_ = nullptr;
-  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&defaultFaceAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&otherFaceAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&dimensionAgent_), &defaultFieldAgent_, &otherFieldAgent_,
-                 &resetAgent_, &propagationAgent_, &clearDefaultAgent_, &clearOtherAgent_, &rowSelectAgent_});
+  ReleaseAgents(defaultFaceAgent_, otherFaceAgent_, dimensionAgent_, defaultFieldAgent_, otherFieldAgent_, resetAgent_,
+                propagationAgent_, clearDefaultAgent_, clearOtherAgent_, rowSelectAgent_);
   shownDimensions_.clear();
   defaultFaceToReplace_ = nullptr;
   otherFaceToReplace_ = nullptr;

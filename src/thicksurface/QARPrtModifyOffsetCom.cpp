@@ -123,10 +123,9 @@ QARPrtModifyOffsetCom::~QARPrtModifyOffsetCom() {
   HideAndDestroyLater(panel_, QARDlgHide);
   CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
-  ReleaseAgents({&length1Agent_, &length2Agent_, reinterpret_cast<QARDialogAgent**>(&skinAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&rsurAgent_), &axisRevAgent_, &dummyAgent_, &multiThickPanelAgent_,
-                 reinterpret_cast<QARDialogAgent**>(&multiThickFaceAgent_), &clearSubElementsAgent_, &selectRowsAgent_,
-                 &thickPanelAgent_, &tanPropAgent_, reinterpret_cast<QARDialogAgent**>(&dimensionAgent_)});
+  ReleaseAgents(length1Agent_, length2Agent_, skinAgent_, rsurAgent_, axisRevAgent_, dummyAgent_, multiThickPanelAgent_,
+                multiThickFaceAgent_, clearSubElementsAgent_, selectRowsAgent_, thickPanelAgent_, tanPropAgent_,
+                dimensionAgent_);
   feature_ = nullptr;
 }
 

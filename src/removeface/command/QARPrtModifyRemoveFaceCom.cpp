@@ -141,30 +141,11 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
   }
   vidDialog_ = nullptr;
   vidWidget_ = nullptr;
-  ReleaseAgents({reinterpret_cast<QARDialogAgent**>(&faceAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&edgeAgent_),
-                 &propAgent_,
-                 &removeAgent_,
-                 &keepAgent_,
-                 &removeClearAgent_,
-                 &keepClearAgent_,
-                 &removePropAgent_,
-                 &removeTabAgent_,
-                 &createLimitedFaceAgent_,
-                 &editLimitedFaceAgent_,
-                 &removeLimitedFaceAgent_,
-                 &clearLimitedFaceAgent_,
-                 &reverseArrowAgent_,
-                 &limitingFaceAgent_,
-                 &startAgent_,
-                 &exitAgent_,
-                 &okAgent_,
-                 reinterpret_cast<QARDialogAgent**>(&filletPropCtxMenuAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&edgePropCtxMenuAgent_),
-                 &tanFacePropAgent_,
-                 &filletPropAgent_,
-                 &tanPropAgent_,
-                 &autoPropAgent_});
+  ReleaseAgents(faceAgent_, edgeAgent_, propAgent_, removeAgent_, keepAgent_, removeClearAgent_, keepClearAgent_,
+                removePropAgent_, removeTabAgent_, createLimitedFaceAgent_, editLimitedFaceAgent_,
+                removeLimitedFaceAgent_, clearLimitedFaceAgent_, reverseArrowAgent_, limitingFaceAgent_, startAgent_,
+                exitAgent_, okAgent_, filletPropCtxMenuAgent_, edgePropCtxMenuAgent_, tanFacePropAgent_,
+                filletPropAgent_, tanPropAgent_, autoPropAgent_);
 }
 
 const char* QARPrtModifyRemoveFaceCom::GetResourceFilename(int index) const {

@@ -123,12 +123,10 @@ void QARPrtModifyLimitedFaceCom::SubscribeWidgetEvents() {
 QARPrtModifyLimitedFaceCom::~QARPrtModifyLimitedFaceCom() {
   EmptyISO();
   RemoveIndicators();
-  ReleaseAgents({&limitFaceAgent_, &limitFaceSupAgent_, &reverseOrientationAgent_, &createLimitedFaceAgent_,
-                 &clearFaceToLimitAgent_, &clearSupportAgent_, &removeLimitRowAgent_, &clearAllLimitRowAgent_,
-                 &fullFilledRowAgent_, &replaceLimitAgent_, reinterpret_cast<QARDialogAgent**>(&faceAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&biDimSkinAgent_),
-                 reinterpret_cast<QARDialogAgent**>(&rSurSkinAgent_), &tableExitAgent_, &widgetExitAgent_,
-                 &idleAgent_});
+  ReleaseAgents(limitFaceAgent_, limitFaceSupAgent_, reverseOrientationAgent_, createLimitedFaceAgent_,
+                clearFaceToLimitAgent_, clearSupportAgent_, removeLimitRowAgent_, clearAllLimitRowAgent_,
+                fullFilledRowAgent_, replaceLimitAgent_, faceAgent_, biDimSkinAgent_, rSurSkinAgent_, tableExitAgent_,
+                widgetExitAgent_, idleAgent_);
   if (panel_) {
     panel_->SetVisibility(QARDlgHide);
     panel_->RequestDelayedDestruction();
