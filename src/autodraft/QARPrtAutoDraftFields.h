@@ -3,6 +3,7 @@
 // the draft (OK and preview).
 #pragma once
 
+#include "framework/panels/KeptParameterRange.h"
 #include "qar/features/autodraft.h"
 
 class QARPrtAutoDraftFields {
@@ -20,3 +21,7 @@ class QARPrtAutoDraftFields {
   QARISpecObject_var parting_;
   int mode_ = -1;
 };
+
+// The draft's angle in angle and, when it has one, the range both panels keep on it while they edit
+// it in range: above 0, with no upper limit.
+void KeepDraftAngleRange(QARIPrtAutoDraft* draft, QARIQvoParm_var& angle, KeptParameterRange& range);

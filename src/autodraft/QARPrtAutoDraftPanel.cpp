@@ -134,13 +134,8 @@ void QARPrtAutoDraftPanel::Build() {
 }
 
 void QARPrtAutoDraftPanel::BuildAngleEditor() {
-  feature_->GetDraftAngle(angle_);
+  KeepDraftAngleRange(feature_, angle_, angleRange_);
   if (angle_) {
-    const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
-    const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-    angleRange_ = KeptParameterRange(angle_, factory.get());
-    if (QARIParmManipulator_var manipulator = angleRange_.Manipulator())
-      manipulator->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
     angleEditor_ = new QARQvoParamFrame(frame_, "AutoDraftMainAngle", angle_, kEditorStyle, "");
   }
   angleLabel_ = new QARDlgLabel(frame_, "MainBasicAngleLabel");

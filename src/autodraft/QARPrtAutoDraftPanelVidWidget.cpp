@@ -37,9 +37,6 @@ constexpr int kAddMaterial = 1;
 constexpr int kRemoveMaterial = 2;
 constexpr int kFeatureIndicatorStyle = 1;
 constexpr int kIndicatorLocation = 1;
-// The lowest bound of the angle excluded, the upper one open.
-constexpr int kLimitExcluded = 2;
-constexpr int kNoLimit = 0;
 constexpr const char* kWireframe = "QARZVNWireframeCategory";
 constexpr const char* kOperations = "QARZVNOperationsCategory";
 constexpr const char* kSelectedItems[] = {"QARZVNCenterGraphMenu",     "QARZVNReframeOnHSOMenu",
@@ -177,14 +174,7 @@ HRESULT QARPrtAutoDraftPanelVidWidget::Initialize() {
 
 void QARPrtAutoDraftPanelVidWidget::InitializeAngleField() {
   if (!angleField_) return;
-  feature_->GetDraftAngle(angle_);
-  if (angle_) {
-    const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
-    const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-    angleRange_ = KeptParameterRange(angle_, factory.get());
-    if (QARIParmManipulator_var manipulator = angleRange_.Manipulator())
-      manipulator->SetRange(0.0, kLimitExcluded, 0.0, kNoLimit);
-  }
+  KeepDraftAngleRange(feature_, angle_, angleRange_);
   InitializeVidFrameParameter(this, angle_.get(), &angleField_, "AngleParm", QARQvo::QARQvoNoLabel);
   SetFocusInVidFrameParameter(angleField_, 1);
 }

@@ -17,6 +17,7 @@
 #include "qar/standards.h"
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/ThreadJournalEntries.h"
+#include "thread/ThreadPlaneMenu.h"
 #include "thread/ThreadStandards.h"
 #include "thread/ThreadSupportSurface.h"
 #include "threading/ThreadStandardServices.h"
@@ -29,16 +30,6 @@ constexpr int kDefaultButton = 1024;
 constexpr int kSensitive = 8;
 constexpr int kInsensitive = 16;
 constexpr const char* kCatalog = "QARPrtThreadPanel";
-
-QARGuiContextualMenuData PlaneMenu() {
-  using Menu = QARGuiContextualMenuData;
-  Menu menu;
-  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                           "QARZVNRefPlaneBrowserMenu"})
-    menu = menu | Menu("QARZVNWireframeCategory", item);
-  return menu;
-}
 
 SelectorField* MakeField(QARDlgFrame* frame, const char* name, const QARGuiContextualMenuData& menu) {
   return MakeIn<SelectorField>(frame, name, kSelectorStyle, QARDlgStyle{0}, 0, menu, 0, 1, 0);
@@ -127,7 +118,7 @@ void QARPrtThreadPanel::BuildCheckFrame() {
   reverseDir_ = MakeIn<QARDlgPushButton>(frmThreadChk_, "ReverseDir", QARDlgStyle{0});
   labLatLim_ = MakeIn<QARDlgLabel>(frmThreadChk_, "LabLatLim", QARDlgStyle{0});
   labTopLim_ = MakeIn<QARDlgLabel>(frmThreadChk_, "LabTopLim", QARDlgStyle{0});
-  selTopLim_ = MakeField(frmThreadChk_, "SelTopLim", PlaneMenu());
+  selTopLim_ = MakeField(frmThreadChk_, "SelTopLim", ThreadPlaneMenu());
   selLatLim_ = MakeField(frmThreadChk_, "SelLatLim", QARGuiContextualMenuData());
   threadPolarity_ = MakeIn<QARDlgRadioButton>(frmThreadChk_, "ThreadPolarity", QARDlgStyle{0});
   tapPolarity_ = MakeIn<QARDlgRadioButton>(frmThreadChk_, "TapPolarity", QARDlgStyle{0});
@@ -145,7 +136,7 @@ void QARPrtThreadPanel::BuildCheckFrame() {
 void QARPrtThreadPanel::BuildBottomFrame() {
   labBottomType_ = MakeIn<QARDlgLabel>(frameBottomType_, "LabBottomType", QARDlgStyle{0});
   labBottomLimit_ = MakeIn<QARDlgLabel>(frameBottomType_, "LabBottomLimit", QARDlgStyle{0});
-  selBottomLim_ = MakeField(frameBottomType_, "SelBottomLim", PlaneMenu());
+  selBottomLim_ = MakeField(frameBottomType_, "SelBottomLim", ThreadPlaneMenu());
   comboBottomType_ = MakeIn<QARDlgCombo>(frameBottomType_, "ComboBottomType", QARDlgStyle{kKindComboStyle});
   if (comboBottomType_) {
     for (const char* key : {"Dimension", "SupportDepth", "UptoPlane"}) comboBottomType_->SetLine(Resource(key, ""));

@@ -12,6 +12,7 @@
 #include "qar/features/thread.h"
 #include "qar/guimenus.h"
 #include "qar/standards.h"
+#include "thread/ThreadPlaneMenu.h"
 #include "thread/ThreadStandards.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtThreadPanelVidWidget)
@@ -36,16 +37,6 @@ constexpr const char* kHoleCatalog = "QARPrtHolePanelVidWidget";
 
 QARUnicodeString message(const char* key, const char* catalog = kCatalog) {
   return QARMsgCatalog::BuildMessage(catalog, key);
-}
-
-QARGuiContextualMenuData PlaneMenu() {
-  using Menu = QARGuiContextualMenuData;
-  Menu menu;
-  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                           "QARZVNRefPlaneBrowserMenu"})
-    menu = menu | Menu("QARZVNWireframeCategory", item);
-  return menu;
 }
 
 QARUnicodeString StandardName(const QARISpecObject_var& feature) {
@@ -151,7 +142,7 @@ void QARPrtThreadPanelVidWidget::InitializeFaces() {
     InitializeLabelWithNLS(labelLimitFace_, "LabelLimitFace", kCatalog);
     selectorLimitFace_->SetFatherWidget(this);
     selectorLimitFace_->SetFlagLabel(message("LabelLimitFace"));
-    selectorLimitFace_->SetContextualMenu(PlaneMenu());
+    selectorLimitFace_->SetContextualMenu(ThreadPlaneMenu());
     if (QARISpecObject_var face = thread->GetLimitFace()) selectorLimitFace_->AddElement(face.get());
   }
 }
@@ -224,7 +215,7 @@ void QARPrtThreadPanelVidWidget::InitializeDepthMode() {
   comboThreadDepth_->SetSelectedIndex(thread->GetLimitMode());
   selectorThreadLimit_->SetFatherWidget(this);
   selectorThreadLimit_->SetFlagLabel(message("LabelThreadLimitIndicator"));
-  selectorThreadLimit_->SetContextualMenu(PlaneMenu());
+  selectorThreadLimit_->SetContextualMenu(ThreadPlaneMenu());
   selectorThreadLimit_->AddElement(thread->GetBottomLimit().get());
 }
 
