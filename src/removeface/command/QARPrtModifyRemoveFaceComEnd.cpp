@@ -69,12 +69,7 @@ void ColourAccess(const QARBaseUnknown_var& access, const Colour* colour) {
 void QARPrtModifyRemoveFaceCom::ColorizeSelection(int show) {
   const QARIRemoveFace_var removeFace = RemoveFace();
   if (!removeFace) return;
-  QARListValQARISpecObject_var toRemove;
-  QARListValQARISpecObject_var toKeep;
-  QARListValQARISpecObject_var limited;
-  removeFace->GetFacesToRemove(toRemove);
-  removeFace->GetFacesToKeep(toKeep);
-  removeFace->GetLimitedFaceFaces(limited);
+  auto [toRemove, toKeep, limited] = ReadRemoveFaceLists(removeFace);
   QARListPtrQARBaseUnknown coloured;
   const int mode = show == 1 ? 1 : 0;
   if (GetSelectionMode() == 3) {
@@ -422,12 +417,7 @@ void QARPrtModifyRemoveFaceCom::ShowUpdateErrors() {
   removeFace->GetCellsInError(cells);
   for (int i = 1; i <= cells.Size(); ++i)
     if (const QARIBRepAccess_var access = QARBRepDecode(GetPart(), cells[i])) errorElements_.emplace_back(access.get());
-  QARListValQARISpecObject_var toRemove;
-  QARListValQARISpecObject_var toKeep;
-  QARListValQARISpecObject_var limited;
-  removeFace->GetFacesToRemove(toRemove);
-  removeFace->GetFacesToKeep(toKeep);
-  removeFace->GetLimitedFaceFaces(limited);
+  auto [toRemove, toKeep, limited] = ReadRemoveFaceLists(removeFace);
   // Each list is cleaned, whatever the others gave.
   const bool removedToRemove = RemoveOutdatedElements(toRemove, 1) == 0;
   const bool removedToKeep = RemoveOutdatedElements(toKeep, 2) == 0;

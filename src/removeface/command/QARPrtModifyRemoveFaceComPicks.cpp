@@ -224,12 +224,7 @@ void QARPrtModifyRemoveFaceCom::ToggleFace(int list, QARPathElement* path, bool 
   const QARBaseUnknown_var surface = Found(path, QARIRSur::ClassName());
   if (!removeFace || !surface) return;
   ColorizeSelection(0);
-  QARListValQARISpecObject_var toRemove;
-  QARListValQARISpecObject_var toKeep;
-  QARListValQARISpecObject_var limited;
-  removeFace->GetFacesToRemove(toRemove);
-  removeFace->GetFacesToKeep(toKeep);
-  removeFace->GetLimitedFaceFaces(limited);
+  auto [toRemove, toKeep, limited] = ReadRemoveFaceLists(removeFace);
   toRemove = RemoveFaceResolvedElements(toRemove);
   toKeep = RemoveFaceResolvedElements(toKeep);
   const int removePosition = PositionIn(toRemove, path, surface.get());

@@ -23,3 +23,11 @@ QARListValQARISpecObject_var RemoveFaceResolvedElements(const QARListValQARISpec
     if (RemoveFaceElementResolves(list[i])) kept.Append(list[i]);
   return kept;
 }
+
+RemoveFaceLists ReadRemoveFaceLists(const QARIRemoveFace_var& removeFace) {
+  RemoveFaceLists lists;
+  removeFace->GetFacesToRemove(lists.toRemove);
+  removeFace->GetFacesToKeep(lists.toKeep);
+  removeFace->GetLimitedFaceFaces(lists.limitedFaces);
+  return lists;
+}

@@ -1,11 +1,20 @@
-// What the remove-face commands read of an element they hold (a face to remove or to keep, a
-// limited face): the cells it designates and whether it still resolves in the model.
+// What the remove-face commands read of the elements they hold (faces to remove and to keep, the
+// faces of the limited faces): the three lists at once, the cells an element designates and
+// whether it still resolves in the model.
 #pragma once
 
 #include <vector>
 
 #include "qar/brep.h"
+#include "qar/features/removeface.h"
 #include "qar/features/spec.h"
+
+struct RemoveFaceLists {
+  QARListValQARISpecObject_var toRemove;
+  QARListValQARISpecObject_var toKeep;
+  QARListValQARISpecObject_var limitedFaces;
+};
+RemoveFaceLists ReadRemoveFaceLists(const QARIRemoveFace_var& removeFace);
 
 // The cells element designates, in order (no reference added: the bodies hold them).
 std::vector<QARCell*> RemoveFaceElementCells(const QARISpecObject_var& element);

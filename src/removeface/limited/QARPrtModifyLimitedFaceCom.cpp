@@ -39,11 +39,7 @@ QARPrtModifyLimitedFaceCom::QARPrtModifyLimitedFaceCom(int& created, QARISpecObj
                                                        QARPrtCreateRemoveFacePanelVidWidget* widget,
                                                        QARPrtCreateRemoveFacePanelVid* dialog, unsigned char newUI)
     : QARPrtModifyCmd("ModifyLimitedFace", created, QARCommandModeShared) {
-  feature_ = feature;
-  context_ = context;
-  newUI_ = newUI;
-  SetStackPanelAvailability(false);
-  MakeCommonAgents();
+  Begin(feature, context, newUI);
   createLimitedFaceAgent_ = NewPanelAgent("CreateLimitedFace", QARPrtCreateLimitiedFaceNotif::ClassName());
   widgetExitAgent_ = new QARDialogAgent("LimitedFaceExitAgent", kExitAgentBehavior, QARCommandModeUndefined);
   idleAgent_ = new QARDialogAgent("LimitedFaceIdleAgent", kExitAgentBehavior, QARCommandModeUndefined);
@@ -60,11 +56,7 @@ QARPrtModifyLimitedFaceCom::QARPrtModifyLimitedFaceCom(int& created, QARISpecObj
                                                        QARISpecObject_var& limitedFace, int& context,
                                                        QARPrtCreateRemoveFacePanel* panel, unsigned char newUI)
     : QARPrtModifyCmd("ModifyLimitedFace", created, QARCommandModeShared) {
-  feature_ = feature;
-  context_ = context;
-  newUI_ = newUI;
-  SetStackPanelAvailability(false);
-  MakeCommonAgents();
+  Begin(feature, context, newUI);
   editedLimitedFace_ = limitedFace;
   removeFacePanel_ = panel;
   if (!NewLayout() || !panel) {
@@ -87,6 +79,14 @@ QARDialogAgent* QARPrtModifyLimitedFaceCom::NewPanelAgent(const char* name, cons
   auto* agent = new QARDialogAgent(name, behavior, QARCommandModeUndefined);
   agent->AcceptOnNotify(nullptr, notification);
   return agent;
+}
+
+void QARPrtModifyLimitedFaceCom::Begin(const QARISpecObject_var& feature, int context, unsigned char newUI) {
+  feature_ = feature;
+  context_ = context;
+  newUI_ = newUI;
+  SetStackPanelAvailability(false);
+  MakeCommonAgents();
 }
 
 void QARPrtModifyLimitedFaceCom::MakeCommonAgents() {

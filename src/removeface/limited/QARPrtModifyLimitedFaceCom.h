@@ -54,6 +54,9 @@ class QARPrtModifyLimitedFaceCom : public QARPrtModifyCmd {
   QARPrtLimitedFacePanel* GetOwnPanel() const { return panel_; }
 
  private:
+  // What both ways of starting the sub-command do first: the feature and context it works on, the
+  // panel generation, no stacked panel, the agents either way has.
+  void Begin(const QARISpecObject_var& feature, int context, unsigned char newUI);
   void MakeCommonAgents();
   void SetUpAgents();
   void SubscribeWidgetEvents();
