@@ -5,6 +5,7 @@
 #include "autodraft/QARPrtAutoDraftFields.h"
 #include "fillet/vid/HelpPictureExpanderTexts.h"
 #include "framework/commands/HeldReference.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -188,10 +189,7 @@ void QARPrtAutoDraftPanelVidWidget::AddEventHandlers() {
   bind(removeButton_, QARVidCtlButton::Click(), &W::OnClickRemoveMaterial);
   bind(pullDirSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), &W::ModifyMainPullDir);
   bind(pullDirSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), &W::ModifyMainPullDir);
-  bind(funcFacesSelector_, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), &W::ModifyFuncSurf);
-  bind(funcFacesSelector_, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), &W::ModifyFuncSurf);
-  bind(funcFacesSelector_, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), &W::RemoveFuncSurf);
-  bind(funcFacesSelector_, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), &W::ReplaceFuncSurf);
+  SubscribeMultiSelectorList(funcFacesSelector_, this, &W::ModifyFuncSurf, &W::RemoveFuncSurf, &W::ReplaceFuncSurf);
   bind(partingSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), &W::ModifyPartElem);
   bind(partingSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), &W::ModifyPartElem);
   bind(partingSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicatorRemoveButton(), &W::RemovePartingElem);

@@ -4,6 +4,7 @@
 
 #include "fillet/vid/HelpPictureExpanderTexts.h"
 #include "framework/commands/HeldReference.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -135,7 +136,6 @@ void QARPrtAutoFilletPanelVidWidget::AddEventHandlers() {
     if (control) QARPrtVidEventSubscription::Subscribe(control, event, this, handler);
   };
   using S = QARKstVidSelector;
-  using M = QARKstVidMultiSelector;
   for (QARSYPEvent* click :
        {S::QARKstClickOnSelectorEditor(), S::QARKstClickOnSelectorIndicator(),
         S::QARKstClickOnSelectorIndicatorRemoveButton(), S::QARKstClickOnSelectorIndicatorReplaceButton()})
@@ -148,12 +148,8 @@ void QARPrtAutoFilletPanelVidWidget::AddEventHandlers() {
       {facesToFilletSelector_, &W::ModifyFacesToFillet, &W::RemoveFacesToFillet, &W::ReplaceFacesToFillet},
       {funcFacesSelector_, &W::ModifyFuncSurf, &W::RemoveFuncSurf, &W::ReplaceFuncSurf},
       {sliversSelector_, &W::ModifySlivers, &W::RemoveSlivers, &W::ReplaceSlivers}};
-  for (const List& list : lists) {
-    bind(list.selector, M::QARVidClickOnMultiSelectorEditor(), list.modify);
-    bind(list.selector, M::QARKstVidMultiSelectorOpenList(), list.modify);
-    bind(list.selector, M::QARKstClickOnMultiSelectorRemoveButton(), list.remove);
-    bind(list.selector, M::QARKstClickOnMultiSelectorReplaceButton(), list.replace);
-  }
+  for (const List& list : lists)
+    SubscribeMultiSelectorList(list.selector, this, list.modify, list.remove, list.replace);
   bind(partingSelector_, S::QARKstClickOnSelectorEditor(), &W::ModifyPartElem);
   bind(partingSelector_, S::QARKstClickOnSelectorIndicator(), &W::ModifyPartElem);
   bind(partingSelector_, S::QARKstClickOnSelectorIndicatorRemoveButton(), &W::RemovePartingElem);

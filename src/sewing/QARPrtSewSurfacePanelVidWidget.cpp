@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -209,15 +210,8 @@ void QARPrtSewSurfacePanelVidWidget::AddEventHandlers() {
     S::Subscribe(objectSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
                  &W::ObjectToSewEltEditorClick);
   }
-  if (facesSelector_) {
-    using M = QARKstVidMultiSelector;
-    S::Subscribe(facesSelector_, M::QARVidClickOnMultiSelectorEditor(), this, &W::FaceToRemoveEltEditorClick);
-    S::Subscribe(facesSelector_, M::QARKstVidMultiSelectorOpenList(), this, &W::FaceToRemoveEltEditorClick);
-    S::Subscribe(facesSelector_, M::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &W::OnClickMultiSelectorRemoveButton);
-    S::Subscribe(facesSelector_, M::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &W::OnClickMultiSelectorReplaceButton);
-  }
+  SubscribeMultiSelectorList(facesSelector_, this, &W::FaceToRemoveEltEditorClick, &W::OnClickMultiSelectorRemoveButton,
+                             &W::OnClickMultiSelectorReplaceButton);
 }
 
 // ---------------------------------------------------------------------------------------------

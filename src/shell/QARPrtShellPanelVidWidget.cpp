@@ -3,6 +3,7 @@
 // in the Smoothing file.
 #include "shell/QARPrtShellPanelVidWidget.h"
 
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -164,8 +165,8 @@ void QARPrtShellPanelVidWidget::InitializeOptions() {
 void QARPrtShellPanelVidWidget::AddEventHandlers() {
   using W = QARPrtShellPanelVidWidget;
   using S = QARPrtVidEventSubscription;
-  SubscribeFaceList(facesToRemove_, this, &W::OnClickFacesToRemoveEditor, &W::OnClickFacesToRemoveRemoveButton,
-                    &W::OnClickFacesToRemoveReplaceButton);
+  SubscribeMultiSelectorList(facesToRemove_, this, &W::OnClickFacesToRemoveEditor, &W::OnClickFacesToRemoveRemoveButton,
+                             &W::OnClickFacesToRemoveReplaceButton);
   SubscribeOtherThicknessTable(otherThickness_, this, &W::OnClickOtherThicknessFacesEditor,
                                &W::OnRemoveOtherFaceRowInMultiTable);
   if (support_)

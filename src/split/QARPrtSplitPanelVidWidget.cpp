@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -189,13 +190,8 @@ void QARPrtSplitPanelVidWidget::AddEventHandlers() {
                  &W::OnClickSplittingEltEditor);
   }
   if (!volumesSelector_) return;
-  using M = QARKstVidMultiSelector;
-  S::Subscribe(volumesSelector_, M::QARVidClickOnMultiSelectorEditor(), this, &W::OnClickVolumeToPartitionEditor);
-  S::Subscribe(volumesSelector_, M::QARKstVidMultiSelectorOpenList(), this, &W::OnClickVolumeToPartitionEditor);
-  S::Subscribe(volumesSelector_, M::QARKstClickOnMultiSelectorRemoveButton(), this,
-               &W::OnClickMultiSelectorRemoveButton);
-  S::Subscribe(volumesSelector_, M::QARKstClickOnMultiSelectorReplaceButton(), this,
-               &W::OnClickMultiSelectorReplaceButton);
+  SubscribeMultiSelectorList(volumesSelector_, this, &W::OnClickVolumeToPartitionEditor,
+                             &W::OnClickMultiSelectorRemoveButton, &W::OnClickMultiSelectorReplaceButton);
   // The two boxes are wired with the volumes list, whose layout they belong to.
   if (creationNodes_) S::Subscribe(creationNodes_, QARVidCtlButton::Click(), this, &W::OnClickCreationNodesCheckBox);
   if (autoPartitioning_)

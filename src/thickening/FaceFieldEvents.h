@@ -1,26 +1,12 @@
-// The events of the face fields of the shell, thickness and thick-surface widgets, each taken by a
-// member of the widget: the list of faces to remove or thicken (a click on its editor or its list
-// opened, its remove and replace buttons), and the table of faces with thicknesses of their own (a
-// click on its editor, its list opened or a row's label clicked choose a row; a row removed gives
-// its face up). A field the style lacks takes nothing.
+// The events of the table of faces with thicknesses of their own in the shell, thickness and
+// thick-surface widgets, each taken by a member of the widget: a click on its editor, its list
+// opened or a row's label clicked choose a row; a row removed gives its face up. A table the style
+// lacks takes nothing. (Their lists of faces to remove or thicken follow the shared layer's
+// multi-selector list events.)
 #pragma once
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/kstselectors.h"
-
-template <class Widget>
-void SubscribeFaceList(QARKstVidMultiSelector* list, Widget* widget,
-                       QARPrtVidEventSubscription::Method<Widget> onEditor,
-                       QARPrtVidEventSubscription::Method<Widget> onRemove,
-                       QARPrtVidEventSubscription::Method<Widget> onReplace) {
-  using M = QARKstVidMultiSelector;
-  using S = QARPrtVidEventSubscription;
-  if (!list) return;
-  S::Subscribe(list, M::QARVidClickOnMultiSelectorEditor(), widget, onEditor);
-  S::Subscribe(list, M::QARKstVidMultiSelectorOpenList(), widget, onEditor);
-  S::Subscribe(list, M::QARKstClickOnMultiSelectorRemoveButton(), widget, onRemove);
-  S::Subscribe(list, M::QARKstClickOnMultiSelectorReplaceButton(), widget, onReplace);
-}
 
 template <class Widget>
 void SubscribeOtherThicknessTable(QARKstVidMultiSelector* table, Widget* widget,

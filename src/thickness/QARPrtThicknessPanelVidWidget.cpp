@@ -2,6 +2,7 @@
 // faces with thicknesses of their own.
 #include "thickness/QARPrtThicknessPanelVidWidget.h"
 
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -78,8 +79,8 @@ void QARPrtThicknessPanelVidWidget::InitializeWidget() {
 
 void QARPrtThicknessPanelVidWidget::AddEventHandlers() {
   using W = QARPrtThicknessPanelVidWidget;
-  SubscribeFaceList(defaultFaces_, this, &W::OnClickDefaultThicknessFacesEditor,
-                    &W::OnClickDefaultMultiSelectorRemoveButton, &W::OnClickDefaultMultiSelectorReplaceButton);
+  SubscribeMultiSelectorList(defaultFaces_, this, &W::OnClickDefaultThicknessFacesEditor,
+                             &W::OnClickDefaultMultiSelectorRemoveButton, &W::OnClickDefaultMultiSelectorReplaceButton);
   SubscribeOtherThicknessTable(otherFaces_, this, &W::OnClickOtherThicknessFacesEditor,
                                &W::OnRemoveOtherFaceRowInMultiTable);
 }

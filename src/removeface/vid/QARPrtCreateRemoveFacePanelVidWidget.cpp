@@ -3,6 +3,7 @@
 // controls, and the context items the fields offer. The limited-face table is in the Limited file.
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -166,19 +167,10 @@ QARListValQARISpecObject_var QARPrtCreateRemoveFacePanelVidWidget::FacesToKeep()
 
 void QARPrtCreateRemoveFacePanelVidWidget::AddEventHandlers() {
   using W = QARPrtCreateRemoveFacePanelVidWidget;
-  using M = QARKstVidMultiSelector;
-  if (removeSelector_) {
-    Subscribe(removeSelector_, M::QARVidClickOnMultiSelectorEditor(), &W::RemoveFaceEditorClick);
-    Subscribe(removeSelector_, M::QARKstVidMultiSelectorOpenList(), &W::RemoveFaceEditorClick);
-    Subscribe(removeSelector_, M::QARKstClickOnMultiSelectorRemoveButton(), &W::RemoveFaceEditorRemoveClick);
-    Subscribe(removeSelector_, M::QARKstClickOnMultiSelectorReplaceButton(), &W::RemoveFaceEditorReplaceClick);
-  }
-  if (keepSelector_) {
-    Subscribe(keepSelector_, M::QARVidClickOnMultiSelectorEditor(), &W::KeepFaceEditorClick);
-    Subscribe(keepSelector_, M::QARKstVidMultiSelectorOpenList(), &W::KeepFaceEditorClick);
-    Subscribe(keepSelector_, M::QARKstClickOnMultiSelectorRemoveButton(), &W::KeepFaceEditorRemoveClick);
-    Subscribe(keepSelector_, M::QARKstClickOnMultiSelectorReplaceButton(), &W::KeepFaceEditorReplaceClick);
-  }
+  SubscribeMultiSelectorList(removeSelector_, this, &W::RemoveFaceEditorClick, &W::RemoveFaceEditorRemoveClick,
+                             &W::RemoveFaceEditorReplaceClick);
+  SubscribeMultiSelectorList(keepSelector_, this, &W::KeepFaceEditorClick, &W::KeepFaceEditorRemoveClick,
+                             &W::KeepFaceEditorReplaceClick);
   if (faceToLimitSelector_) AddLimitedFaceEventHandlers();
 }
 
