@@ -316,6 +316,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void BuildKeepEdgeRefusals();
   bool ActLetKeepEdgeClickGo(void* data);
   void ToggleSelectedPaths() override { ActCreateVarFillet(nullptr); }
+  // The selection's vertices bring their sharp edges (creation by vertex only); the run that
+  // applies the selection journals those edges once as added and gives them their radii.
+  bool TakeVerticesOfSelection() override;
   bool ActEdgen(void* data);
   bool ActClearFilletElements(void* data);
   // The states' entry and exit actions (data: the state's widget field): the field takes the
@@ -624,6 +627,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
 
   QARRawCollPV pointHandles_;                                // one QARPrtVarFilletPoint per variation point
   QARPathElement* highlightedDimension_ = nullptr;           // one reference
+  QARListValQARISpecObject_var edgesOfSelectedVertices_;     // brought at start, not yet journaled
   std::vector<QARPathElement*> highlightedDimensions_;       // one reference each
   std::optional<std::vector<QARIQvoParm_var>> radiusParms_;  // the parameters edited together
   QARListValQARBaseUnknown_var highlightedSetbacks_;

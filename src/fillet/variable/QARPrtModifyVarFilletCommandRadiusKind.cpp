@@ -211,6 +211,8 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
     std::vector<QARIQvoParm_var> made = MakeHandlesOfNewPoints(before);
     if (!made.empty()) ShowNewPoints(std::move(made));
   }
+  // Clearing the points took OK away; a variable radius with its points again is one OK takes.
+  if (edge->GetRadiusType() == 1 && edge->GetVariationPoints().Size() > 0) SetOKAndPreviewSensitivity(true);
   if (journaled) JournalKindSwitch(entry.get(), receiver, true);
   return true;
 }
