@@ -205,8 +205,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The spine state, entered by the spine field or the fillet type, and the options every state
   // answers: propagation, variation law, trim of the ribbons, tracks, G1 ribbons, sharp edges.
   void BuildOptionTransitions();
-  // A self-transition of state on agent's output, when both exist.
-  void Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action);
+  // The options state answers in place: propagation, variation law, tracks, G1 ribbons, the trim
+  // of the ribbons (held by the edges state of its own) and the sharp edges (on which the
+  // keep-edge state leaves for the edges state).
+  void AddOptionTransitions(QARDialogState* state);
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
   void FillPanelFromFillet();
   // Both panels show the fillet's own options as they open, without a notification, so that opening

@@ -71,14 +71,14 @@ void QARPrtModifyVarFilletCommand::BuildRadiusKindTransitions() {
   QARDialogState* const kinds[] = {edgeState_,     keepEdgeState_, pointState_,       spineState_,
                                    limitingState_, blendState_,    partingFieldState_};
   for (QARDialogState* state : kinds) {
-    if (state != keepEdgeState_) Stay(state, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange));
-    Stay(state, changeVariationAgent_, Action(&C::OnFilletVariationChange));
+    if (state != keepEdgeState_) AddAgentTransition(state, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange));
+    AddAgentTransition(state, changeVariationAgent_, Action(&C::OnFilletVariationChange));
   }
   for (QARDialogState* state : kinds)
-    if (state != keepEdgeState_) Stay(state, conicAgent_, Action(&C::OnConicChange));
+    if (state != keepEdgeState_) AddAgentTransition(state, conicAgent_, Action(&C::OnConicChange));
   BuildKeepEdgeKindTransitions();
   for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_})
-    Stay(state, conicAgent_, Action(&C::OnConicChange));
+    AddAgentTransition(state, conicAgent_, Action(&C::OnConicChange));
   for (QARDialogState* state : kinds)
     if (state) state->AddDialogAgent(radiusAgent_);
   for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_})
@@ -92,15 +92,12 @@ void QARPrtModifyVarFilletCommand::BuildKeepEdgeKindTransitions() {
   // they are picked goes back to the start, which sends the command on to the edges or the features.
   QARDialogState* const start = GetInitialState("");
   QARDialogCondition* const compatible = Condition(&C::IsModeCompatibleEdgeToKeepCondition);
-  keepEdgeState_->AddDialogAgent(changeFilletTypeAgent_);
-  AddTransition(keepEdgeState_, start,
-                AndCondition(IsOutputSetCondition(changeFilletTypeAgent_),
-                             NotCondition(Condition(&C::IsModeCompatibleEdgeToKeepCondition))),
-                Action(&C::OnFilletTypeChange));
+  AddAgentTransition(keepEdgeState_, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange), start,
+                     AndCondition(IsOutputSetCondition(changeFilletTypeAgent_),
+                                  NotCondition(Condition(&C::IsModeCompatibleEdgeToKeepCondition))));
   AddTransition(keepEdgeState_, keepEdgeState_, AndCondition(IsOutputSetCondition(changeFilletTypeAgent_), compatible),
                 Action(&C::OnFilletTypeChange));
-  keepEdgeState_->AddDialogAgent(conicAgent_);
-  AddTransition(keepEdgeState_, start, IsOutputSetCondition(conicAgent_), Action(&C::OnConicChange));
+  AddAgentTransition(keepEdgeState_, conicAgent_, Action(&C::OnConicChange), start);
 }
 
 // ---- The radius kind ----------------------------------------------------------------------------
