@@ -195,10 +195,12 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
   {
     const UnloggedScope unlogged(journaled);
     oldVariableEdges_ = 1;
-    const double radius = edge->GetRadius();
     StoreFilletType(filletType_);
     ActClearSelectPoints(nullptr);
     ActCreateDimensions(ActivePart());
+    // Read once the points left: a fillet that had no radius of its own but its points' keeps the
+    // last one's value as its radius then, where before it answered none (0).
+    const double radius = edge->GetRadius();
     // Each edge starts from the fillet's radius at both its vertices.
     const QARListValQARISpecObject_var before = edge->GetVariationPoints();
     const QARListValQARISpecObject_var edges = edge->GetEdges();
