@@ -185,6 +185,123 @@ TEST_P(VarFilletFlowsTest, YesToTheChangeOfShapeThenCancelGivesEveryPointsValueB
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
+// With the creation by vertex on, a vertex in the selection the variable fillet starts on brings
+// the sharp edges that meet there, each journaled once as a pick of it with its value; a sharp face
+// picked after adds itself alone, the edges held before are not journaled again, and the replay of
+// the session makes the same fillet.
+TEST_P(VarFilletFlowsTest, APreselectedVertexBringsItsEdgesOnceAndAFacePickedAfterAddsOnlyItself) {
+  const bool widget = GetParam();
+  Renew(widget);
+  prt_create_by_vertex = 1;
+  QARReplayOverAnUndo replay;
+  QARScriptedUser user(box.part);
+  QARPreselectInView(box.pad, "Top/Front/Left");
+  ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateVarFilletCommand"));
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+  const int brought = Fillet()->GetEdges().Size();
+  EXPECT_EQ(brought, 3);
+  EXPECT_EQ(LinesOf(0, "AddEdgeToFillet").size(), static_cast<size_t>(brought));
+  EXPECT_EQ(LinesOf(0, "AddObjectToFillet"), Lines{});
+
+  size_t mark = Journal().size();
+  Pick("Top/Back");
+  EXPECT_EQ(LinesOf(mark, "AddEdgeToFillet").size(), 1u);
+
+  mark = Journal().size();
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+  EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+  EXPECT_EQ(Fillet()->GetEdges().Size(), brought + 2);
+  EXPECT_EQ(LinesOf(mark, "AddObjectToFillet").size(), 1u);
+  EXPECT_EQ(LinesOf(mark, "AddEdgeToFillet"), Lines{});
+  user.OK();
+  prt_create_by_vertex = 0;
+
+  const std::string made = FilletOfBox();
+  replay.Undo(box.part);
+  ASSERT_EQ(FilletOfBox(), "no fillet");
+  ASSERT_EQ(replay.Replay(box.part), "");
+  EXPECT_EQ(FilletOfBox(), made);
+}
+
+// A sharp face picked on a variable radius makes it constant; entering the points field then makes
+// it the variable radius the user asked for again, its points imposed at the vertices of its edges:
+// a variable fillet with points, which OK and Preview take at once, with no object to add first.
+TEST_P(VarFilletFlowsTest, ThePointsFieldAfterASharpFaceGivesAVariableRadiusThatOKTakes) {
+  const bool widget = GetParam();
+  const auto okOffered = [widget] {
+    if (widget) return Definition()->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonOK);
+    return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
+  };
+  struct Case {
+    const char* name;
+    bool edit;  // an edit of a variable fillet, else a new one made variable by its button
+  };
+  for (const Case& c : {Case{"new", false}, Case{"edit", true}}) {
+    SCOPED_TRACE(c.name);
+    Renew(widget);
+    QARScriptedUser user(box.part);
+    if (c.edit) {
+      ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateVarFilletCommand"));
+      Pick("Top/Front");
+      QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+      user.OK();
+      ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetRadiusType(), 1);
+      ASSERT_TRUE(Edit(fillet));
+    } else {
+      ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateFilletCommand"));
+      user.Click(kVariable.Named(widget));
+      Pick("Top/Front");
+    }
+    QARReplayOverAnUndo replay;
+    ASSERT_EQ(Fillet()->GetRadiusType(), 1);
+    user.PickCell("face", "Back", "Pad.1");
+    ASSERT_EQ(Fillet()->GetRadiusType(), 0);
+    EXPECT_TRUE(okOffered());
+
+    ClickPanelField(user, widget, kPointsField.classic, kPointsField.widget);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    EXPECT_EQ(Fillet()->GetRadiusType(), 1);
+    EXPECT_GT(Fillet()->GetVariationPoints().Size(), 0);
+    EXPECT_TRUE(okOffered());
+    EXPECT_EQ(Definition()->GetPREVIEWSensitivity(), QARDlgEnable);
+    user.OK();
+    EXPECT_FALSE(Definition());
+    const std::string made = FilletOfBox();
+    EXPECT_EQ(made.rfind("kind 1 stored 1 objects Top/Front Back points", 0), 0u) << made;
+    replay.Undo(box.part);
+    ASSERT_EQ(replay.Replay(box.part), "");
+    EXPECT_EQ(FilletOfBox(), made);
+  }
+}
+
+// A new fillet started by the variable fillet's launcher asks for no radius kind of its own: a
+// sharp face picked makes it constant, and entering the points field leaves it so (it is no switch
+// of kind), journaling no switch; OK makes the constant fillet that the replay makes again.
+TEST_P(VarFilletFlowsTest, ANewFilletFromTheVariableLauncherStaysConstantInThePointsFieldAfterASharpFace) {
+  const bool widget = GetParam();
+  Renew(widget);
+  QARReplayOverAnUndo replay;
+  QARScriptedUser user(box.part);
+  ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateVarFilletCommand"));
+  ASSERT_EQ(Fillet()->GetRadiusType(), 1);
+  Pick("Top/Front");
+  user.PickCell("face", "Back", "Pad.1");
+  ASSERT_EQ(Fillet()->GetRadiusType(), 0);
+  const size_t mark = Journal().size();
+  ClickPanelField(user, widget, kPointsField.classic, kPointsField.widget);
+  EXPECT_EQ(Definition()->GetCurrentStateName(), std::string(kPointsField.state));
+  EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+  EXPECT_EQ(LinesOf(mark, "SwitchToVarFilletType"), Lines{});
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+  user.OK();
+  const std::string made = FilletOfBox();
+  EXPECT_EQ(made.rfind("kind 0 stored 0 objects Top/Front Back points", 0), 0u) << made;
+  replay.Undo(box.part);
+  ASSERT_EQ(replay.Replay(box.part), "");
+  EXPECT_EQ(FilletOfBox(), made);
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, VarFilletFlowsTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 

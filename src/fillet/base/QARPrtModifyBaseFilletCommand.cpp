@@ -104,6 +104,14 @@ void QARPrtModifyBaseFilletCommand::BuildGraph() {
   QARPrtModifyDressupFeatureCmd::BuildGraph();
 }
 
+void QARPrtModifyBaseFilletCommand::AddAgentTransition(QARDialogState* state, QARDialogAgent* agent,
+                                                       QARDialogAction* action, QARDialogState* to,
+                                                       QARDialogCondition* condition) {
+  if (!state || !agent) return;
+  state->AddDialogAgent(agent);
+  AddTransition(state, to ? to : state, condition ? condition : IsOutputSetCondition(agent), action);
+}
+
 QARStatusChangeRC QARPrtModifyBaseFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   // What the command highlighted (a limiting element picked, say) goes with it, also when another
   // command interrupts it; without a fillet it highlighted nothing.

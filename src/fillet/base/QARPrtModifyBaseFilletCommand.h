@@ -166,6 +166,10 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void RemoveAllLimitingElementPanelVID(QARCommand* sender, QARNotification* notification, void* data);
 
  protected:
+  // state listens to agent: the agent's output (or condition, when given) runs action and enters
+  // to, or leaves the command in state when to is null. Nothing when state or agent was not made.
+  void AddAgentTransition(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action,
+                          QARDialogState* to = nullptr, QARDialogCondition* condition = nullptr);
   // The graph of a fillet command written as a table of rows: from a state to another when the
   // agent's output is set and, when given, the kind's condition holds; running the kind's action
   // (none: the move alone). A table names its states by a key of its own (the states, or their

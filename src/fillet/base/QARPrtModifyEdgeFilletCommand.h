@@ -240,6 +240,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // selectedPaths_, which ToggleSelectedPaths then applies to the fillet; the selection is
   // emptied. True.
   bool ActReadCSO(void* data);
+  // Takes the vertices of the selection before its other picks are applied; true when they
+  // brought objects that the run applying the selection must take as its own. A command without
+  // vertex picks at start takes none.
+  virtual bool TakeVerticesOfSelection() { return false; }
   // Toggles each path of selectedPaths_ in the fillet, as a pick in the view does; a command
   // without objects of its own to pick lets the paths go.
   virtual void ToggleSelectedPaths() { ReleaseSelectedPaths(); }

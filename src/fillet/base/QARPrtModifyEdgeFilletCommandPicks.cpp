@@ -23,7 +23,7 @@ bool QARPrtModifyEdgeFilletCommand::ActReadCSO(void*) {
     path->AddRef();
     selectedPaths_.push_back(path);
   }
-  if (!selectedPaths_.empty()) ToggleSelectedPaths();
+  if (TakeVerticesOfSelection() || !selectedPaths_.empty()) ToggleSelectedPaths();
   cso->Empty();
   return true;
 }

@@ -250,6 +250,40 @@ std::vector<QARISpecObject_var> FilletCreationLauncher::TakeSelectedFaces(
   return faces;
 }
 
+void FilletCreationLauncher::CreateFilletOnFaces(const FacesFilletKind& kind) {
+  std::vector<QARISpecObject_var> faces(kind.faceCount);
+  if (GetContextCode() == 5) {
+    kind.createFunctional();
+    RequireFunctionalFillet();
+  }
+  const bool surface = IsShapeOrVolume();
+  if (surface) {
+    QARISpecObject_var feature;
+    faces = TakeSelectedFaces(
+        kind.faceCount, kind.highlight, [&](const QARISpecObject_var& on) { return kind.make(true, on); }, feature);
+    EmptySelection();
+  }
+  if (!fillet_) {
+    fillet_ = kind.make(surface, nullptr);
+    if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  } else if (surface) {
+    kind.setFaces(faces);
+  }
+  if (kind.settle) kind.settle();
+  WriteCreationEntry(
+      surface ? kind.surfaceMethod : kind.solidMethod, 4,
+      [&](QARICallTrac2* entry) {
+        // The faces actually taken, so that the macro replays this fillet.
+        entry->SetObjectArgument(1, FirstArgument(faces[0]).get(), 1, 1);
+        for (int i = 2; i <= kind.faceCount; ++i)
+          entry->SetObjectArgument(i, ReferenceOrNull(faces[i - 1]).get(), 1, 1);
+        if (kind.fillAfterFaces) kind.fillAfterFaces(entry);
+      },
+      *kind.resultInterface);
+  WriteRelimitationEntry();
+  GetDefinition()->SetFillet(fillet_);
+}
+
 FilletCreationLauncher::IntersectEdgeSettings FilletCreationLauncher::ReadIntersectEdgeSettings() {
   IntersectEdgeSettings settings;
   QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;

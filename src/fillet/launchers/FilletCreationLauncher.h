@@ -88,6 +88,28 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   std::vector<QARISpecObject_var> TakeSelectedFaces(
       int count, bool highlight, const std::function<QARISpecObject_var(const QARISpecObject_var&)>& make,
       QARISpecObject_var& feature);
+  // What the creations of a fillet on faces (face-face, tritangent) differ by.
+  struct FacesFilletKind {
+    int faceCount = 0;       // the faces taken from the selection
+    bool highlight = false;  // a face in a body of solids is highlighted before its error
+    std::function<void()> createFunctional;
+    // The fillet made by the factory, a surface one on feature (null) or a solid one.
+    std::function<QARISpecObject_var(bool surface, const QARISpecObject_var& feature)> make;
+    // The faces taken given to a fillet made from the selection.
+    std::function<void(const std::vector<QARISpecObject_var>& faces)> setFaces;
+    std::function<void()> settle;  // what the kind writes into its fillet once made (may be empty)
+    const char* surfaceMethod = nullptr;
+    const char* solidMethod = nullptr;
+    // The arguments of the creation entry after the faces (may be empty).
+    std::function<void(QARICallTrac2* entry)> fillAfterFaces;
+    const IID* resultInterface = nullptr;
+  };
+  // The creation of such a fillet: in the functional context its functional fillet; in the shape
+  // and volume contexts the faces of the selection (TakeSelectedFaces), else a new fillet
+  // ("PrtCloseInp2" when the factory makes none); then the creation's entry with the faces taken
+  // (the first as FirstArgument, the others as ReferenceOrNull) and the relimitation's, and the
+  // fillet handed to the definition command.
+  void CreateFilletOnFaces(const FacesFilletKind& kind);
   // The two intersect-edge settings of the part-infrastructure preferences, each on at 1 or 2:
   // the selection of intersection edges and that of C1 intersection edges.
   struct IntersectEdgeSettings {

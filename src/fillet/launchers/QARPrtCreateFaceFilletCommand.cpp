@@ -1,10 +1,8 @@
 // The face-face fillet's creation.
 #include "fillet/launchers/QARPrtCreateFaceFilletCommand.h"
 
-#include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
-#include "qar/errors.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 
@@ -16,46 +14,30 @@ QARPrtCreateFaceFilletCommand::QARPrtCreateFaceFilletCommand(const char* context
 bool QARPrtCreateFaceFilletCommand::ActCreateFillet(void*) {
   RunCreation([&] {
     QARIPrtFilletFactory_var factory(GetActivePart());
-    std::vector<QARISpecObject_var> faces(2);
-    QARISpecObject_var feature;
-    if (GetContextCode() == 5) {
-      ActCreateFilletInFunctionalContext();
-      RequireFunctionalFillet();
-    }
-    if (IsShapeOrVolume()) {
-      faces = TakeSelectedFaces(
-          2, false,
-          [&](const QARISpecObject_var& on) {
-            return factory ? factory->CreateSurfaceFaceFillet(nullptr, nullptr, DefaultRadius(), on)
-                           : QARISpecObject_var();
-          },
-          feature);
-      EmptySelection();
-    }
-    if (!fillet_) {
-      if (factory)
-        fillet_ = IsShapeOrVolume() ? factory->CreateSurfaceFaceFillet(nullptr, nullptr, DefaultRadius(), feature)
-                                    : factory->CreateSolidFaceFillet(nullptr, nullptr, DefaultRadius(), feature);
-      if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-    } else if (IsShapeOrVolume()) {
+    FacesFilletKind kind;
+    kind.faceCount = 2;
+    kind.createFunctional = [this] { ActCreateFilletInFunctionalContext(); };
+    kind.make = [&](bool surface, const QARISpecObject_var& on) {
+      if (!factory) return QARISpecObject_var();
+      return surface ? factory->CreateSurfaceFaceFillet(nullptr, nullptr, DefaultRadius(), on)
+                     : factory->CreateSolidFaceFillet(nullptr, nullptr, DefaultRadius(), on);
+    };
+    kind.setFaces = [this](const std::vector<QARISpecObject_var>& faces) {
       QARIFaceFillet_var view(fillet_);
       if (faces[0]) view->SetFirstFace(faces[0]);
       if (faces[1]) view->SetSecondFace(faces[1]);
-    }
-    QARIFaceFillet_var view(fillet_);
-    view->SetRadius(view->GetRadius());
-    const bool surface = IsShapeOrVolume();
-    WriteCreationEntry(
-        surface ? "AddNewSurfaceFaceFillet" : "AddNewSolidFaceFillet", 4,
-        [&](QARICallTrac2* entry) {
-          // The faces actually taken, so that the macro replays this fillet.
-          entry->SetObjectArgument(1, FirstArgument(faces[0]).get(), 1, 1);
-          entry->SetObjectArgument(2, ReferenceOrNull(faces[1]).get(), 1, 1);
-          entry->SetRealArgument(3, view->GetRadius());
-        },
-        OrvekFaceFillet::ClassId());
-    WriteRelimitationEntry();
-    GetDefinition()->SetFillet(fillet_);
+    };
+    kind.settle = [this] {
+      QARIFaceFillet_var view(fillet_);
+      view->SetRadius(view->GetRadius());
+    };
+    kind.surfaceMethod = "AddNewSurfaceFaceFillet";
+    kind.solidMethod = "AddNewSolidFaceFillet";
+    kind.fillAfterFaces = [this](QARICallTrac2* entry) {
+      entry->SetRealArgument(3, QARIFaceFillet_var(fillet_)->GetRadius());
+    };
+    kind.resultInterface = &OrvekFaceFillet::ClassId();
+    CreateFilletOnFaces(kind);
   });
   return true;
 }

@@ -205,8 +205,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The spine state, entered by the spine field or the fillet type, and the options every state
   // answers: propagation, variation law, trim of the ribbons, tracks, G1 ribbons, sharp edges.
   void BuildOptionTransitions();
-  // A self-transition of state on agent's output, when both exist.
-  void Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action);
+  // The options state answers in place: propagation, variation law, tracks, G1 ribbons, the trim
+  // of the ribbons (held by the edges state of its own) and the sharp edges (on which the
+  // keep-edge state leaves for the edges state).
+  void AddOptionTransitions(QARDialogState* state);
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
   void FillPanelFromFillet();
   // Both panels show the fillet's own options as they open, without a notification, so that opening
@@ -316,6 +318,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void BuildKeepEdgeRefusals();
   bool ActLetKeepEdgeClickGo(void* data);
   void ToggleSelectedPaths() override { ActCreateVarFillet(nullptr); }
+  // The selection's vertices bring their sharp edges (creation by vertex only); the run that
+  // applies the selection journals those edges once as added and gives them their radii.
+  bool TakeVerticesOfSelection() override;
   bool ActEdgen(void* data);
   bool ActClearFilletElements(void* data);
   // The states' entry and exit actions (data: the state's widget field): the field takes the
@@ -624,6 +629,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
 
   QARRawCollPV pointHandles_;                                // one QARPrtVarFilletPoint per variation point
   QARPathElement* highlightedDimension_ = nullptr;           // one reference
+  QARListValQARISpecObject_var edgesOfSelectedVertices_;     // brought at start, not yet journaled
   std::vector<QARPathElement*> highlightedDimensions_;       // one reference each
   std::optional<std::vector<QARIQvoParm_var>> radiusParms_;  // the parameters edited together
   QARListValQARBaseUnknown_var highlightedSetbacks_;

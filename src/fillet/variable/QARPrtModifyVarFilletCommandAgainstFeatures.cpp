@@ -70,10 +70,10 @@ void QARPrtModifyVarFilletCommand::DestroyFeatureAgents() {
 
 void QARPrtModifyVarFilletCommand::BuildFeaturePicks() {
   using C = QARPrtModifyVarFilletCommand;
-  Stay(selectedFeaturesState_, panelSelectionAgent_, Action(&C::ActSelectFeature));
-  Stay(selectedFeaturesState_, featureSelectionAgent_, Action(&C::ActSelectFeatureAgent));
-  Stay(selectedFeaturesState_, intersectOKAgent_, Action(&C::ActOKIntersect));
-  Stay(selectedFeaturesState_, intersectCancelAgent_, Action(&C::ActCancelIntersect));
+  AddAgentTransition(selectedFeaturesState_, panelSelectionAgent_, Action(&C::ActSelectFeature));
+  AddAgentTransition(selectedFeaturesState_, featureSelectionAgent_, Action(&C::ActSelectFeatureAgent));
+  AddAgentTransition(selectedFeaturesState_, intersectOKAgent_, Action(&C::ActOKIntersect));
+  AddAgentTransition(selectedFeaturesState_, intersectCancelAgent_, Action(&C::ActCancelIntersect));
 }
 
 void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
@@ -81,15 +81,14 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
   againstFeaturesState_ = AddPanelState("SelectedAgainstFeaturesState");
   // The intersected-features field is shown while the fillet fillets against selected features,
   // its features chosen: it is entered from the features state.
-  selectedFeaturesState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
-  AddTransition(selectedFeaturesState_, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
-                Action(&C::ActSelectedAgainstFeatures));
+  AddAgentTransition(selectedFeaturesState_, selectedAgainstFeaturesAgent_, Action(&C::ActSelectedAgainstFeatures),
+                     againstFeaturesState_);
   QARDialogState* const against = againstFeaturesState_;
-  Stay(against, againstFeatureSelectionAgent_, Action(&C::ActSelectAgainstFeatureAgent));
-  Stay(against, clearSelectedFeaturesAgent_, Action(&C::ActClearSelectAgainstFeatureAgent));
-  Stay(against, intersectOKAgent_, Action(&C::ActOKIntersect));
-  Stay(against, intersectCancelAgent_, Action(&C::ActCancelIntersect));
-  Stay(against, selectedAgainstFeaturesAgent_, Action(&C::ActSelectedAgainstFeatures));
+  AddAgentTransition(against, againstFeatureSelectionAgent_, Action(&C::ActSelectAgainstFeatureAgent));
+  AddAgentTransition(against, clearSelectedFeaturesAgent_, Action(&C::ActClearSelectAgainstFeatureAgent));
+  AddAgentTransition(against, intersectOKAgent_, Action(&C::ActOKIntersect));
+  AddAgentTransition(against, intersectCancelAgent_, Action(&C::ActCancelIntersect));
+  AddAgentTransition(against, selectedAgainstFeaturesAgent_, Action(&C::ActSelectedAgainstFeatures));
   // The other fields lead to their states; the edges field to the features, as the panel's
   // objects of a feature fillet are its features.
   for (auto [agent, target, action] :
@@ -99,8 +98,7 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
         std::tuple{spineDialogAgent_, spineState_, &C::ActSelectSpine},
         std::tuple{partingAgent_, limitingState_, &C::ActSelectParting},
         std::tuple{edgeAgent_, selectedFeaturesState_, &C::ActSelectFeature}}) {
-    against->AddDialogAgent(agent);
-    AddTransition(against, target, FieldClickCondition(agent), Action(action));
+    AddAgentTransition(against, agent, Action(action), target, FieldClickCondition(agent));
   }
 }
 

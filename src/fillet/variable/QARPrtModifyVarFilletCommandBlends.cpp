@@ -46,24 +46,20 @@ void QARPrtModifyVarFilletCommand::BuildBlendState() {
   for (QARDialogState* state : fields) {
     for (auto [agent, action] :
          {std::pair{blendEditAgent_, &C::ActBlend}, std::pair{blendPanelAgent_, &C::ActSelectBlend}}) {
-      state->AddDialogAgent(agent);
-      AddTransition(state, blendState_, IsOutputSetCondition(agent), Action(action));
+      AddAgentTransition(state, agent, Action(action), blendState_);
     }
   }
-  Stay(blendState_, blendEditAgent_, Action(&C::ActBlend));
-  Stay(blendState_, blendPanelAgent_, Action(&C::ActSelectBlend));
-  partingFieldState_->AddDialogAgent(blendPanelAgent_);
-  AddTransition(partingFieldState_, blendState_, IsOutputSetCondition(blendPanelAgent_), Action(&C::ActSelectBlend));
+  AddAgentTransition(blendState_, blendEditAgent_, Action(&C::ActBlend));
+  AddAgentTransition(blendState_, blendPanelAgent_, Action(&C::ActSelectBlend));
+  AddAgentTransition(partingFieldState_, blendPanelAgent_, Action(&C::ActSelectBlend), blendState_);
   // A vertex makes a blend in the field states where no other agent takes it first.
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, blendState_}) {
-    state->AddDialogAgent(vertexBlendAgent_);
-    AddTransition(state, state,
-                  AndCondition(IsOutputSetCondition(vertexBlendAgent_), Condition(&C::IsVertexSelectionOK)),
-                  Action(&C::CreateBlend));
+    AddAgentTransition(state, vertexBlendAgent_, Action(&C::CreateBlend), nullptr,
+                       AndCondition(IsOutputSetCondition(vertexBlendAgent_), Condition(&C::IsVertexSelectionOK)));
   }
   for (QARDialogState* state :
        {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_, partingFieldState_})
-    Stay(state, blendModeChangeAgent_, Action(&C::ActChangeBlendActivation));
+    AddAgentTransition(state, blendModeChangeAgent_, Action(&C::ActChangeBlendActivation));
   // The blend state leads to the other fields and answers the options of every field.
   for (auto [agent, target, action] : {std::tuple{partingAgent_, limitingState_, &C::ActSelectParting},
                                        std::tuple{filletTypeAgent_, spineState_, &C::ActSelectFilletType},
@@ -72,15 +68,9 @@ void QARPrtModifyVarFilletCommand::BuildBlendState() {
                                        std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge},
                                        std::tuple{edgeAgent_, edgeState_, &C::ActEdge},
                                        std::tuple{partingElementAgent_, partingFieldState_, &C::ActPartingField}}) {
-    blendState_->AddDialogAgent(agent);
-    AddTransition(blendState_, target, FieldClickCondition(agent), Action(action));
+    AddAgentTransition(blendState_, agent, Action(action), target, FieldClickCondition(agent));
   }
-  Stay(blendState_, propagationModeAgent_, Action(&C::ActPropagation));
-  Stay(blendState_, variationModeAgent_, Action(&C::ActVariation));
-  Stay(blendState_, trimTypeAgent_, Action(&QARPrtModifyVarFilletCommand::ActTrimType));
-  Stay(blendState_, tracksActivationAgent_, Action(&C::ActTracksActivation));
-  Stay(blendState_, g1ActivationAgent_, Action(&C::ActG1Activation));
-  Stay(blendState_, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge));
+  AddOptionTransitions(blendState_);
 }
 
 bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {

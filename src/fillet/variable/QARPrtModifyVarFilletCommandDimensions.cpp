@@ -144,7 +144,7 @@ void QARPrtModifyVarFilletCommand::MakeDimensionAgent() {
 void QARPrtModifyVarFilletCommand::BuildDimensionTransitions() {
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
                                 selectedFeaturesState_, againstFeaturesState_})
-    Stay(state, dimensionAgent_, Action(&QARPrtModifyVarFilletCommand::ActDim));
+    AddAgentTransition(state, dimensionAgent_, Action(&QARPrtModifyVarFilletCommand::ActDim));
 }
 
 bool QARPrtModifyVarFilletCommand::ActDim(void*) {

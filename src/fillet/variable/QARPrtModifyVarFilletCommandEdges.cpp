@@ -81,6 +81,10 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     ReleaseSelectedPaths();
     return true;
   }
+  // The edges the selection's vertices brought are in the fillet already: they are this run's
+  // additions only, journaled and given their radii with the objects picked.
+  const QARListValQARISpecObject_var brought = edgesOfSelectedVertices_;
+  edgesOfSelectedVertices_ = QARListValQARISpecObject_var();
   try {
     // What a pick is compared with: the fillet's edges of the kinds the modes take.
     const CreationModes modes = ComputeCreationModes(edge->GetPropagation());
@@ -111,6 +115,8 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     }
     RefreshEdgesField();
     WritePanelOptions();
+    for (int i = 1; i <= brought.Size(); ++i)
+      if (edge->GetEdges().Locate(brought[i]) != 0) added.Append(brought[i]);
     bool radiiTaken = true;
     std::vector<QARIQvoParm_var> made;
     if (added.Size() > 0) {
@@ -135,6 +141,18 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
   }
   ReleaseSelectedPaths();
   return true;
+}
+
+bool QARPrtModifyVarFilletCommand::TakeVerticesOfSelection() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || !prt_create_by_vertex) return false;
+  const QARListValQARISpecObject_var before = edge->GetEdges();
+  ActReadCSOForVertexSel();
+  const QARListValQARISpecObject_var after = edge->GetEdges();
+  edgesOfSelectedVertices_ = QARListValQARISpecObject_var();
+  for (int i = 1; i <= after.Size(); ++i)
+    if (before.Locate(after[i]) == 0) edgesOfSelectedVertices_.Append(after[i]);
+  return edgesOfSelectedVertices_.Size() > 0;
 }
 
 std::vector<QARPathElement*> QARPrtModifyVarFilletCommand::PicksToAdd(const QARListValQARISpecObject_var& objects,

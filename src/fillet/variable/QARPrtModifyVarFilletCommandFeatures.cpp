@@ -26,19 +26,16 @@ void QARPrtModifyVarFilletCommand::BuildFeatureStates() {
   selectedFeaturesPanelAgent_->SetRepeatMode(1);
   selectedFeaturesState_ = AddPanelState("SelectedFeaturesState");
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_}) {
-    state->AddDialogAgent(selectedFeaturesPanelAgent_);
-    AddTransition(state, selectedFeaturesState_, IsOutputSetCondition(selectedFeaturesPanelAgent_),
-                  Action(&C::ActSelectedFeatures));
+    AddAgentTransition(state, selectedFeaturesPanelAgent_, Action(&C::ActSelectedFeatures), selectedFeaturesState_);
   }
-  Stay(selectedFeaturesState_, selectedFeaturesPanelAgent_, Action(&C::ActSelectedFeatures));
-  Stay(selectedFeaturesState_, clearSelectFilletElementsAgent_, Action(&C::ActClearFilletElements));
+  AddAgentTransition(selectedFeaturesState_, selectedFeaturesPanelAgent_, Action(&C::ActSelectedFeatures));
+  AddAgentTransition(selectedFeaturesState_, clearSelectFilletElementsAgent_, Action(&C::ActClearFilletElements));
   // Another propagation leads back to the edges; the other fields to their states.
   for (auto [agent, target, action] : {std::tuple{propagationModeAgent_, edgeState_, &C::ActPropagation},
                                        std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge},
                                        std::tuple{spineDialogAgent_, spineState_, &C::ActSelectSpine},
                                        std::tuple{partingAgent_, limitingState_, &C::ActSelectParting}}) {
-    selectedFeaturesState_->AddDialogAgent(agent);
-    AddTransition(selectedFeaturesState_, target, FieldClickCondition(agent), Action(action));
+    AddAgentTransition(selectedFeaturesState_, agent, Action(action), target, FieldClickCondition(agent));
   }
   AddTransition(GetInitialState(""), selectedFeaturesState_, Condition(&C::CondFeatureMode), Action(&C::ActReadCSO));
   BuildFeaturePicks();

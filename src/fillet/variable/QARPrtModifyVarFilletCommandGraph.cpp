@@ -67,16 +67,10 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
 void QARPrtModifyVarFilletCommand::BuildEdgeState() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   edgeState_ = AddPanelState(prt && prt->GetChordal() == 1 ? "ChordalFillet" : "VarFillet");
-  for (QARDialogAgent* agent :
-       std::initializer_list<QARDialogAgent*>{edgeSelectionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_})
-    edgeState_->AddDialogAgent(agent);
   using C = QARPrtModifyVarFilletCommand;
-  auto stay = [this](QARDialogAgent* agent, QARDialogAction* action) {
-    AddTransition(edgeState_, edgeState_, IsOutputSetCondition(agent), action);
-  };
-  stay(edgeSelectionAgent_, Action(&C::ActEdgen));
-  stay(trimTypeAgent_, Action(&QARPrtModifyVarFilletCommand::ActTrimType));
-  stay(clearSelectFilletElementsAgent_, Action(&C::ActClearFilletElements));
+  AddAgentTransition(edgeState_, edgeSelectionAgent_, Action(&C::ActEdgen));
+  AddAgentTransition(edgeState_, trimTypeAgent_, Action(&C::ActTrimType));
+  AddAgentTransition(edgeState_, clearSelectFilletElementsAgent_, Action(&C::ActClearFilletElements));
 }
 
 void QARPrtModifyVarFilletCommand::BuildAgainstFeatureEntries() {
@@ -86,20 +80,18 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureEntries() {
   // holds the field's agent but waits on it for nothing.
   edgeState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
   for (QARDialogState* state : {keepEdgeState_, pointState_, spineState_, limitingState_, blendState_}) {
-    state->AddDialogAgent(selectedAgainstFeaturesAgent_);
-    AddTransition(state, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
-                  Action(&C::ActSelectedAgainstFeatures));
+    AddAgentTransition(state, selectedAgainstFeaturesAgent_, Action(&C::ActSelectedAgainstFeatures),
+                       againstFeaturesState_);
   }
-  partingFieldState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
-  AddTransition(partingFieldState_, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
-                Action(&C::ActSelectedFeatures));
+  AddAgentTransition(partingFieldState_, selectedAgainstFeaturesAgent_, Action(&C::ActSelectedFeatures),
+                     againstFeaturesState_);
 }
 
 void QARPrtModifyVarFilletCommand::BuildToolbarSettingTransitions() {
   // Every state but the parting field's follows the toolbar's intersect-edge setting.
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
                                 selectedFeaturesState_, againstFeaturesState_})
-    Stay(state, userFilterAgent_, Action(&QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange));
+    AddAgentTransition(state, userFilterAgent_, Action(&QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange));
 }
 
 void QARPrtModifyVarFilletCommand::BuildFeatureStateLinks() {
@@ -108,10 +100,10 @@ void QARPrtModifyVarFilletCommand::BuildFeatureStateLinks() {
     AddTransition(from, to, condition, Action(&C::ActSelectedFeatures));
   };
   for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_}) {
-    Stay(state, trimTypeAgent_, Action(&C::ActTrimType));
-    Stay(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
-    Stay(state, g1ActivationAgent_, Action(&C::ActG1Activation));
-    Stay(state, blendModeChangeAgent_, Action(&C::ActChangeBlendActivation));
+    AddAgentTransition(state, trimTypeAgent_, Action(&C::ActTrimType));
+    AddAgentTransition(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
+    AddAgentTransition(state, g1ActivationAgent_, Action(&C::ActG1Activation));
+    AddAgentTransition(state, blendModeChangeAgent_, Action(&C::ActChangeBlendActivation));
     state->AddDialogAgent(partingElementAgent_);
     enter(state, partingFieldState_, IsOutputSetCondition(partingElementAgent_));
   }
@@ -132,7 +124,7 @@ void QARPrtModifyVarFilletCommand::BuildUnansweredAgents() {
       {partingFieldState_, trimTypeAgent_},        {partingFieldState_, blendEditAgent_},
       {againstFeaturesState_, filletTypeAgent_},   {againstFeaturesState_, axisRevAgent_}};
   for (auto [state, agent] : held)
-    Stay(state, agent, Action(&QARPrtModifyVarFilletCommand::ForgetAgentValue, nullptr, nullptr, agent));
+    AddAgentTransition(state, agent, Action(&QARPrtModifyVarFilletCommand::ForgetAgentValue, nullptr, nullptr, agent));
 }
 
 bool QARPrtModifyVarFilletCommand::ForgetAgentValue(void* data) {

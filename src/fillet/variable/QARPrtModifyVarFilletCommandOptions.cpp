@@ -12,41 +12,40 @@
 #include "qar/path.h"
 #include "qar/statecommand.h"
 
+void QARPrtModifyVarFilletCommand::AddOptionTransitions(QARDialogState* state) {
+  using C = QARPrtModifyVarFilletCommand;
+  AddAgentTransition(state, propagationModeAgent_, Action(&C::ActPropagation));
+  AddAgentTransition(state, variationModeAgent_, Action(&C::ActVariation));
+  AddAgentTransition(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
+  AddAgentTransition(state, g1ActivationAgent_, Action(&C::ActG1Activation));
+  if (state != edgeState_) AddAgentTransition(state, trimTypeAgent_, Action(&C::ActTrimType));
+  if (state != keepEdgeState_)
+    AddAgentTransition(state, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge));
+}
+
 void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
   using C = QARPrtModifyVarFilletCommand;
   spineState_ = AddPanelState("SpineState");
   QARDialogState* const others[] = {edgeState_, keepEdgeState_, pointState_, limitingState_};
   for (QARDialogState* state : others) {
-    for (QARDialogAgent* agent : {spineDialogAgent_, filletTypeAgent_}) state->AddDialogAgent(agent);
-    AddTransition(state, spineState_, IsOutputSetCondition(spineDialogAgent_), Action(&C::ActSelectSpine));
-    AddTransition(state, spineState_, IsOutputSetCondition(filletTypeAgent_), Action(&C::ActSelectFilletType));
+    AddAgentTransition(state, spineDialogAgent_, Action(&C::ActSelectSpine), spineState_);
+    AddAgentTransition(state, filletTypeAgent_, Action(&C::ActSelectFilletType), spineState_);
   }
-  Stay(spineState_, filletTypeAgent_, Action(&C::ActSelectFilletType));
-  Stay(spineState_, spineAgent_, Action(&C::ActCreateSpine));
-  Stay(spineState_, clearSpineAgent_, Action(&C::ActClearSpineSelection));
-  Stay(spineState_, spineDialogAgent_, Action(&C::ActSelectSpine));
+  AddAgentTransition(spineState_, filletTypeAgent_, Action(&C::ActSelectFilletType));
+  AddAgentTransition(spineState_, spineAgent_, Action(&C::ActCreateSpine));
+  AddAgentTransition(spineState_, clearSpineAgent_, Action(&C::ActClearSpineSelection));
+  AddAgentTransition(spineState_, spineDialogAgent_, Action(&C::ActSelectSpine));
   // The spine state leads back to the fields it was entered from.
   for (auto [agent, target, action] : {std::tuple{edgeAgent_, edgeState_, &C::ActEdge},
                                        std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge},
                                        std::tuple{pointAgent_, pointState_, &C::ActPoint},
                                        std::tuple{partingAgent_, limitingState_, &C::ActSelectParting}}) {
-    spineState_->AddDialogAgent(agent);
-    AddTransition(spineState_, target, FieldClickCondition(agent), Action(action));
+    AddAgentTransition(spineState_, agent, Action(action), target, FieldClickCondition(agent));
   }
   QARDialogState* const all[] = {edgeState_, keepEdgeState_, pointState_, limitingState_, spineState_};
-  for (QARDialogState* state : all) {
-    Stay(state, propagationModeAgent_, Action(&C::ActPropagation));
-    Stay(state, variationModeAgent_, Action(&C::ActVariation));
-    Stay(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
-    Stay(state, g1ActivationAgent_, Action(&C::ActG1Activation));
-    if (state != edgeState_) Stay(state, trimTypeAgent_, Action(&QARPrtModifyVarFilletCommand::ActTrimType));
-    if (state == keepEdgeState_) continue;
-    Stay(state, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge));
-  }
+  for (QARDialogState* state : all) AddOptionTransitions(state);
   // Removing the sharp edges leaves no edge to keep to pick: the edges state follows.
-  keepEdgeState_->AddDialogAgent(internalSharpEdgeAgent_);
-  AddTransition(keepEdgeState_, edgeState_, IsOutputSetCondition(internalSharpEdgeAgent_),
-                Action(&C::ActActivateInternalSharpEdge));
+  AddAgentTransition(keepEdgeState_, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge), edgeState_);
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectSpine(void*) {

@@ -52,26 +52,23 @@ void QARPrtModifyVarFilletCommand::BuildPartingFieldState() {
   using C = QARPrtModifyVarFilletCommand;
   partingFieldState_ = AddPanelState("PartingFieldState");
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_}) {
-    state->AddDialogAgent(partingElementAgent_);
-    AddTransition(state, partingFieldState_, IsOutputSetCondition(partingElementAgent_), Action(&C::ActPartingField));
+    AddAgentTransition(state, partingElementAgent_, Action(&C::ActPartingField), partingFieldState_);
   }
   QARDialogState* pf = partingFieldState_;
-  Stay(pf, partingElementSelectionAgent_, Action(&C::ActPartingElementSel));
-  Stay(pf, clearPartingElementAgent_, Action(&C::ActClearPartingField));
-  Stay(pf, tracksActivationAgent_, Action(&C::ActTracksActivation));
-  Stay(pf, g1ActivationAgent_, Action(&C::ActG1Activation));
+  AddAgentTransition(pf, partingElementSelectionAgent_, Action(&C::ActPartingElementSel));
+  AddAgentTransition(pf, clearPartingElementAgent_, Action(&C::ActClearPartingField));
+  AddAgentTransition(pf, tracksActivationAgent_, Action(&C::ActTracksActivation));
+  AddAgentTransition(pf, g1ActivationAgent_, Action(&C::ActG1Activation));
   // The field state leads to the fields clicked; a click in the parting field again changes nothing.
   pf->AddDialogAgent(partingElementAgent_);
   for (auto [agent, target, action] : {std::tuple{partingAgent_, limitingState_, &C::ActSelectParting},
                                        std::tuple{spineDialogAgent_, spineState_, &C::ActSelectSpine},
                                        std::tuple{filletTypeAgent_, spineState_, &C::ActSelectSpine},
                                        std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge}}) {
-    pf->AddDialogAgent(agent);
-    AddTransition(pf, target, FieldClickCondition(agent), Action(action));
+    AddAgentTransition(pf, agent, Action(action), target, FieldClickCondition(agent));
   }
-  pf->AddDialogAgent(edgeAgent_);
-  AddTransition(pf, edgeState_, AndCondition(IsOutputSetCondition(edgeAgent_), Condition(&C::CondByPass)),
-                Action(&C::ActEdge));
+  AddAgentTransition(pf, edgeAgent_, Action(&C::ActEdge), edgeState_,
+                     AndCondition(IsOutputSetCondition(edgeAgent_), Condition(&C::CondByPass)));
 }
 
 bool QARPrtModifyVarFilletCommand::ActPartingField(void*) {

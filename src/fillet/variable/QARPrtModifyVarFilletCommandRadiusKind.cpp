@@ -71,14 +71,14 @@ void QARPrtModifyVarFilletCommand::BuildRadiusKindTransitions() {
   QARDialogState* const kinds[] = {edgeState_,     keepEdgeState_, pointState_,       spineState_,
                                    limitingState_, blendState_,    partingFieldState_};
   for (QARDialogState* state : kinds) {
-    if (state != keepEdgeState_) Stay(state, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange));
-    Stay(state, changeVariationAgent_, Action(&C::OnFilletVariationChange));
+    if (state != keepEdgeState_) AddAgentTransition(state, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange));
+    AddAgentTransition(state, changeVariationAgent_, Action(&C::OnFilletVariationChange));
   }
   for (QARDialogState* state : kinds)
-    if (state != keepEdgeState_) Stay(state, conicAgent_, Action(&C::OnConicChange));
+    if (state != keepEdgeState_) AddAgentTransition(state, conicAgent_, Action(&C::OnConicChange));
   BuildKeepEdgeKindTransitions();
   for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_})
-    Stay(state, conicAgent_, Action(&C::OnConicChange));
+    AddAgentTransition(state, conicAgent_, Action(&C::OnConicChange));
   for (QARDialogState* state : kinds)
     if (state) state->AddDialogAgent(radiusAgent_);
   for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_})
@@ -92,15 +92,12 @@ void QARPrtModifyVarFilletCommand::BuildKeepEdgeKindTransitions() {
   // they are picked goes back to the start, which sends the command on to the edges or the features.
   QARDialogState* const start = GetInitialState("");
   QARDialogCondition* const compatible = Condition(&C::IsModeCompatibleEdgeToKeepCondition);
-  keepEdgeState_->AddDialogAgent(changeFilletTypeAgent_);
-  AddTransition(keepEdgeState_, start,
-                AndCondition(IsOutputSetCondition(changeFilletTypeAgent_),
-                             NotCondition(Condition(&C::IsModeCompatibleEdgeToKeepCondition))),
-                Action(&C::OnFilletTypeChange));
+  AddAgentTransition(keepEdgeState_, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange), start,
+                     AndCondition(IsOutputSetCondition(changeFilletTypeAgent_),
+                                  NotCondition(Condition(&C::IsModeCompatibleEdgeToKeepCondition))));
   AddTransition(keepEdgeState_, keepEdgeState_, AndCondition(IsOutputSetCondition(changeFilletTypeAgent_), compatible),
                 Action(&C::OnFilletTypeChange));
-  keepEdgeState_->AddDialogAgent(conicAgent_);
-  AddTransition(keepEdgeState_, start, IsOutputSetCondition(conicAgent_), Action(&C::OnConicChange));
+  AddAgentTransition(keepEdgeState_, conicAgent_, Action(&C::OnConicChange), start);
 }
 
 // ---- The radius kind ----------------------------------------------------------------------------
@@ -198,10 +195,12 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
   {
     const UnloggedScope unlogged(journaled);
     oldVariableEdges_ = 1;
-    const double radius = edge->GetRadius();
     StoreFilletType(filletType_);
     ActClearSelectPoints(nullptr);
     ActCreateDimensions(ActivePart());
+    // Read once the points left: a fillet that had no radius of its own but its points' keeps the
+    // last one's value as its radius then, where before it answered none (0).
+    const double radius = edge->GetRadius();
     // Each edge starts from the fillet's radius at both its vertices.
     const QARListValQARISpecObject_var before = edge->GetVariationPoints();
     const QARListValQARISpecObject_var edges = edge->GetEdges();
@@ -211,6 +210,8 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
     std::vector<QARIQvoParm_var> made = MakeHandlesOfNewPoints(before);
     if (!made.empty()) ShowNewPoints(std::move(made));
   }
+  // Clearing the points took OK away; a variable radius with its points again is one OK takes.
+  if (edge->GetRadiusType() == 1 && edge->GetVariationPoints().Size() > 0) SetOKAndPreviewSensitivity(true);
   if (journaled) JournalKindSwitch(entry.get(), receiver, true);
   return true;
 }

@@ -39,8 +39,8 @@ void QARPrtModifyVarFilletCommand::BuildRelimitationTransitions() {
                                             selectedFeaturesState_};
   if (IsInShapeContext()) answering.insert(answering.end(), {pointState_, limitingState_});
   for (QARDialogState* state : answering) {
-    Stay(state, boundaryModeAgent_, Action(&C::ActBoundary));
-    Stay(state, trimModeAgent_, Action(&C::ActTrim));
+    AddAgentTransition(state, boundaryModeAgent_, Action(&C::ActBoundary));
+    AddAgentTransition(state, trimModeAgent_, Action(&C::ActTrim));
   }
   // The intersected-features state holds them without a way to write them.
   if (!againstFeaturesState_) return;

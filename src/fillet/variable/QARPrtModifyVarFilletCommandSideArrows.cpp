@@ -19,7 +19,7 @@ void QARPrtModifyVarFilletCommand::MakeSideArrowAgent() {
 void QARPrtModifyVarFilletCommand::BuildSideArrowTransitions() {
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
                                 partingFieldState_, selectedFeaturesState_})
-    Stay(state, axisRevAgent_, Action(&QARPrtModifyVarFilletCommand::ActChangeDirection));
+    AddAgentTransition(state, axisRevAgent_, Action(&QARPrtModifyVarFilletCommand::ActChangeDirection));
 }
 
 bool QARPrtModifyVarFilletCommand::ActChangeDirection(void*) {

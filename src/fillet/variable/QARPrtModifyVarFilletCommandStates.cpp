@@ -10,12 +10,6 @@
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 
-void QARPrtModifyVarFilletCommand::Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action) {
-  if (!state || !agent) return;
-  state->AddDialogAgent(agent);
-  AddTransition(state, state, IsOutputSetCondition(agent), action);
-}
-
 void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   using C = QARPrtModifyVarFilletCommand;
   keepEdgeState_ = AddPanelState("KeepEdgeState");
@@ -26,32 +20,32 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   auto enter = [&](QARDialogAgent* agent, QARDialogState* target, bool (C::*act)(void*)) {
     for (QARDialogState* state : fields) {
       if (state == target) continue;
-      state->AddDialogAgent(agent);
       QARDialogCondition* clicked = FieldClickCondition(agent);
       // In a feature fillet the edges field of the keep-edge and point fields lists its features:
       // it leads to the features state instead (see BuildFeatureStateLinks).
       if (agent == edgeAgent_ && (state == keepEdgeState_ || state == pointState_))
         clicked = AndCondition(clicked, Condition(&C::CondByPass));
-      AddTransition(state, target, clicked, Action(act));
+      AddAgentTransition(state, agent, Action(act), target, clicked);
     }
   };
   enter(edgeAgent_, edgeState_, &C::ActEdge);
   enter(keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge);
   enter(pointAgent_, pointState_, &C::ActPoint);
   enter(partingAgent_, limitingState_, &C::ActSelectParting);
-  Stay(keepEdgeState_, keepEdgeSelectionAgent_, Action(&C::ActKeepEdge));
-  Stay(keepEdgeState_, clearSelectKeepEdgesAgent_, Action(&C::ActClearKeepEdges));
+  AddAgentTransition(keepEdgeState_, keepEdgeSelectionAgent_, Action(&C::ActKeepEdge));
+  AddAgentTransition(keepEdgeState_, clearSelectKeepEdgesAgent_, Action(&C::ActClearKeepEdges));
   for (QARDialogAgent* picker : std::initializer_list<QARDialogAgent*>{vertexAgent_, featurePointAgent_, planeAgent_})
-    Stay(pointState_, picker, Action(&C::ActPointn));
-  Stay(pointState_, clearSelectPointAgent_, Action(&C::ActClearSelectPoints));
-  Stay(pointState_, pointManipAgent_, Action(&C::ActRemovePoint));
-  Stay(limitingState_, partingAgentBidim_, Action(&C::ActSelectLimitingBidim));
-  Stay(limitingState_, partingAgentRsur_, Action(&C::ActSelectLimitingRsur));
-  Stay(limitingState_, partingAgentPoint_, Action(&C::ActSelectLimitingPoint));
-  Stay(limitingState_, partingAgentZeroDim_, Action(&C::ActSelectLimitingZeroDim));
-  Stay(limitingState_, clearSelectionAgent_, Action(&QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList));
-  Stay(limitingState_, limitingEditionAgent_, Action(&QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu));
-  Stay(limitingState_, pointLimitingManipAgent_, Action(&C::ActRemoveLimitingPoint));
+    AddAgentTransition(pointState_, picker, Action(&C::ActPointn));
+  AddAgentTransition(pointState_, clearSelectPointAgent_, Action(&C::ActClearSelectPoints));
+  AddAgentTransition(pointState_, pointManipAgent_, Action(&C::ActRemovePoint));
+  AddAgentTransition(limitingState_, partingAgentBidim_, Action(&C::ActSelectLimitingBidim));
+  AddAgentTransition(limitingState_, partingAgentRsur_, Action(&C::ActSelectLimitingRsur));
+  AddAgentTransition(limitingState_, partingAgentPoint_, Action(&C::ActSelectLimitingPoint));
+  AddAgentTransition(limitingState_, partingAgentZeroDim_, Action(&C::ActSelectLimitingZeroDim));
+  AddAgentTransition(limitingState_, clearSelectionAgent_,
+                     Action(&QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList));
+  AddAgentTransition(limitingState_, limitingEditionAgent_, Action(&QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu));
+  AddAgentTransition(limitingState_, pointLimitingManipAgent_, Action(&C::ActRemoveLimitingPoint));
 }
 
 bool QARPrtModifyVarFilletCommand::ActEdge(void*) {
