@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../shapedesign/ProceduralView.h"
 #include "FactoryInsertion.h"
 #include "FeatureInsertion.h"
 #include "SameElement.h"
@@ -475,7 +476,7 @@ QAR_IMPLEMENT_CLASS(QARFunctionalFilletMaker, QARIPrtFunctionalFilletMaker, Type
 const QARFacadeRegistration<QARFunctionalFilletMaker, QARIPrtFunctionalFilletMaker> functionalFilletMakerRegistration;
 
 // A fillet taken out of its procedural view leaves its result behind as datums next to it.
-class QARFilletProceduralView : public QARSpecFacade<QARIPrtProceduralView> {
+class QARFilletProceduralView : public QARProceduralViewPlacement {
   QAR_DECLARE_CLASS(QARFilletProceduralView)
  public:
   HRESULT TakeOut() override {

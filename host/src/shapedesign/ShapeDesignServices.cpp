@@ -1,5 +1,6 @@
 // The shape-design placement services: keep mode, grouping of inputs, the procedural view a feature
 // is taken out of to become a datum, and the modified input of a feature.
+#include "ProceduralView.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
@@ -25,7 +26,8 @@ std::vector<std::string>& GroupInputRecords() {
 
 namespace qar_facades {
 
-class QARProceduralViewFacade : public QARSpecFacade<QARIPrtProceduralView> {
+// A shape-design feature out of its procedural view is a datum where it stands.
+class QARProceduralViewFacade : public QARProceduralViewPlacement {
   QAR_DECLARE_CLASS(QARProceduralViewFacade)
  public:
   HRESULT TakeOut() override {
@@ -42,6 +44,15 @@ class QARProceduralViewFacade : public QARSpecFacade<QARIPrtProceduralView> {
 };
 QAR_IMPLEMENT_CLASS(QARProceduralViewFacade, QARIPrtProceduralView, TypeOfClass_CodeExtension, "GSMFeature", "QARHost")
 const QARFacadeRegistration<QARProceduralViewFacade, QARIPrtProceduralView> proceduralViewRegistration;
+
+// A solid feature or a sketch out of its procedural view stands nowhere until it is inserted again.
+class QARSolidProceduralView : public QARProceduralViewPlacement {
+  QAR_DECLARE_CLASS(QARSolidProceduralView)
+ public:
+  HRESULT TakeOut() override { return LeaveFather(); }
+};
+QAR_IMPLEMENT_CLASS(QARSolidProceduralView, QARIPrtProceduralView, TypeOfClass_CodeExtension, "ShapeFeature", "QARHost")
+const QARFacadeRegistration<QARSolidProceduralView, QARIPrtProceduralView> solidProceduralViewRegistration({"Sketch"});
 
 }  // namespace qar_facades
 
