@@ -1,6 +1,5 @@
-// The shape-design placement services: keep mode, grouping of inputs, the procedural view a feature
-// is taken out of to become a datum, and the modified input of a feature.
-#include "ProceduralView.h"
+// The shape-design placement services: keep mode, grouping of inputs and the modified input of a
+// feature (the procedural view: ProceduralViews.cpp).
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
@@ -9,7 +8,6 @@
 QAR_IMPLEMENT_FACADE(QARIZVNFeatureType, QARIZVNFeatureType_MEMBERS, "GSMFeature")
 QAR_IMPLEMENT_INTERFACE(QARIZVNMultiSel, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtManagement, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIPrtProceduralView, QARBaseUnknown)
 
 namespace {
 
@@ -24,37 +22,7 @@ std::vector<std::string>& GroupInputRecords() {
 
 }  // namespace
 
-namespace qar_facades {
-
-// A shape-design feature out of its procedural view is a datum where it stands.
-class QARProceduralViewFacade : public QARProceduralViewPlacement {
-  QAR_DECLARE_CLASS(QARProceduralViewFacade)
- public:
-  HRESULT TakeOut() override {
-    QARSpecObject& feature = Spec();
-    if (QARMfErrUpdate* error = feature.GetUpdateError()) {
-      error->AddRef();  // the feature keeps its own reference
-      error->Throw(__FILE__, __LINE__);
-    }
-    if (!feature.GetObject("Body")) return E_FAIL;
-    feature.SetAttribute("Datum", 1);
-    feature.SetUpdateState(true, nullptr);
-    return S_OK;
-  }
-};
-QAR_IMPLEMENT_CLASS(QARProceduralViewFacade, QARIPrtProceduralView, TypeOfClass_CodeExtension, "GSMFeature", "QARHost")
-const QARFacadeRegistration<QARProceduralViewFacade, QARIPrtProceduralView> proceduralViewRegistration;
-
-// A solid feature or a sketch out of its procedural view stands nowhere until it is inserted again.
-class QARSolidProceduralView : public QARProceduralViewPlacement {
-  QAR_DECLARE_CLASS(QARSolidProceduralView)
- public:
-  HRESULT TakeOut() override { return LeaveFather(); }
-};
-QAR_IMPLEMENT_CLASS(QARSolidProceduralView, QARIPrtProceduralView, TypeOfClass_CodeExtension, "ShapeFeature", "QARHost")
-const QARFacadeRegistration<QARSolidProceduralView, QARIPrtProceduralView> solidProceduralViewRegistration({"Sketch"});
-
-}  // namespace qar_facades
+namespace qar_facades {}  // namespace qar_facades
 
 HRESULT QARGetModifiedInput(QARBaseUnknown* feature, QARISpecObject_var& input) {
   input = nullptr;
