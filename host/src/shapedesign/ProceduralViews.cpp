@@ -10,8 +10,8 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtProceduralView, QARBaseUnknown)
 
 namespace qar_facades {
 
-// What every feature of the view shares: its insertion after another feature, and the taking out
-// of a feature that has no datum form.
+// What every feature of the view shares: its insertion after another feature, the update error
+// that keeps it in, and the taking out of a feature that has no datum form.
 class QARProceduralViewPlacement : public QARSpecFacade<QARIPrtProceduralView> {
  public:
   HRESULT InsertAfter(QARISpecObject* previous) override {
@@ -28,6 +28,13 @@ class QARProceduralViewPlacement : public QARSpecFacade<QARIPrtProceduralView> {
   }
 
  protected:
+  // A feature whose last update failed has no result to keep out of the view.
+  void RaiseLastUpdateError() {
+    if (QARMfErrUpdate* error = Spec().GetUpdateError()) {
+      error->AddRef();  // the feature keeps its own reference
+      error->Throw(__FILE__, __LINE__);
+    }
+  }
   HRESULT LeaveFather() {
     QARSpecObject& feature = Spec();
     QARSpecObject* father = feature.GetFatherObject();
@@ -40,11 +47,8 @@ class QARProceduralViewFacade : public QARProceduralViewPlacement {
   QAR_DECLARE_CLASS(QARProceduralViewFacade)
  public:
   HRESULT TakeOut() override {
+    RaiseLastUpdateError();
     QARSpecObject& feature = Spec();
-    if (QARMfErrUpdate* error = feature.GetUpdateError()) {
-      error->AddRef();  // the feature keeps its own reference
-      error->Throw(__FILE__, __LINE__);
-    }
     if (!feature.GetObject("Body")) return E_FAIL;
     feature.SetAttribute("Datum", 1);
     feature.SetUpdateState(true, nullptr);
@@ -68,11 +72,8 @@ class QARFilletProceduralView : public QARProceduralViewPlacement {
   QAR_DECLARE_CLASS(QARFilletProceduralView)
  public:
   HRESULT TakeOut() override {
+    RaiseLastUpdateError();
     QARSpecObject& fillet = Spec();
-    if (QARMfErrUpdate* error = fillet.GetUpdateError()) {
-      error->AddRef();  // the fillet keeps its own reference
-      error->Throw(__FILE__, __LINE__);
-    }
     const QARIZVNFactory_var factory(fillet.GetFeatContainer().get());
     const QARIDescendants_var father(fillet.GetFather().get());
     if (!fillet.GetObject("Body") || !factory || !father) return E_FAIL;
