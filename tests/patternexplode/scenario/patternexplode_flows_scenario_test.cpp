@@ -16,6 +16,7 @@
 #include "qar/features/update.h"
 #include "qar/profileservices.h"
 #include "qar/updateui.h"
+#include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
 
@@ -176,15 +177,23 @@ TEST_F(PatternExplodeFlowsScenarioTest, EachResultsSketchGoesToThePatternsFather
 // pattern stood, the shape-design one a feature of the body's order again rather than a datum, both
 // built by the closing update; the other child stays in the tool, so goes with the pattern.
 TEST_F(PatternExplodeFlowsScenarioTest, OnlyWhatStandsInTheProceduralViewLeavesTheGenerationTool) {
-  QARSpecObject* pattern = AddRect(3, 2);
-  QARSpecObject* tool = GiveGenerationTool(pattern);
+  QARSpecObject* tool = nullptr;
+  QARSpecObject_var apart;
+  QARSpecObject* surface = nullptr;
+  const auto scene = [&] {
+    QARSpecObject* pattern = AddRect(3, 2);
+    tool = GiveGenerationTool(pattern);
+    if (!tool) return pattern;
+    QARSceneBuilder::AddCylinder("Result.1", tool, QARMathPoint(50, 25, 20), 5, 10);
+    apart = QARSceneBuilder::AddCylinder("Apart.1", tool, QARMathPoint(60, 25, 20), 5, 10);
+    QARSwitchInterfaceOff(apart.get(), "QARIPrtProceduralView");
+    surface = QARAddTestFeature(tool, "GSMFeature", "Surface.R");
+    surface->SetAttribute("Body", QARBaseUnknown_var(Named("Result.1")->GetObject("Body")));
+    QARSceneBuilder::SetUpToDate(pattern);
+    return pattern;
+  };
+  QARSpecObject* pattern = scene();
   ASSERT_NE(tool, nullptr);
-  QARSceneBuilder::AddCylinder("Result.1", tool, QARMathPoint(50, 25, 20), 5, 10);
-  QARSpecObject_var apart(QARSceneBuilder::AddCylinder("Apart.1", tool, QARMathPoint(60, 25, 20), 5, 10));
-  QARSwitchInterfaceOff(apart.get(), "QARIPrtProceduralView");
-  QARSpecObject* surface = QARAddTestFeature(tool, "GSMFeature", "Surface.R");
-  surface->SetAttribute("Body", QARBaseUnknown_var(Named("Result.1")->GetObject("Body")));
-  QARSceneBuilder::SetUpToDate(pattern);
   const std::string name = pattern->GetName().str();
   std::vector<std::string> expected = BodyChildren();
   const auto at = std::find(expected.begin(), expected.end(), name);
@@ -200,6 +209,13 @@ TEST_F(PatternExplodeFlowsScenarioTest, OnlyWhatStandsInTheProceduralViewLeavesT
   EXPECT_NE(QARIMf3DBehavior_var(surface)->IsADatum(), S_OK);
   EXPECT_TRUE(surface->IsUpToDate());
   EXPECT_TRUE(Named("Result.1")->IsUpToDate());
+  QARReplayJournalOnAFreshScene(box.part,
+                                [&] {
+                                  MakeScene();
+                                  scene();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprint});
 }
 
 // A shape-design result, first in the tool, whose last update failed has no result to take out of
