@@ -27,6 +27,7 @@
 #include "qar/selection.h"
 #include "qar/services.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 #include "qar/undo.h"
 #include "qar/updateui.h"
 
@@ -162,7 +163,9 @@ bool QARPrtExplodePatternCommand::Explode() {
   if (!nextShape) QARReplaceOnPointings(pattern, insertion);
   if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor(); editor && editor->GetCSO() && path)
     editor->GetCSO()->RemoveElement(path.get(), 1);
-  if (const QARIDescendants_var father{pattern->GetFather()}) father->RemoveChild(pattern.get());
+  const QARIDescendants_var father{pattern->GetFather()};
+  if (const QARIPrtProceduralView_var view{pattern}) view->TakeOut();
+  if (father) father->RemoveChild(pattern.get());
   updateMode_ = ReadUpdateMode();
   if (updateMode_ == 1) QARISpecObject_var(part)->Update();
   JournalExplode(part, patternName, agreed);
@@ -224,9 +227,11 @@ void QARPrtExplodePatternCommand::HandOutResults(const QARISpecObject_var& patte
     if (QARISpecObject_var child = children->GetChildAtPosition(k)) results.Append(child);
   for (int k = 1; k <= results.Size(); ++k) {
     const QARISpecObject_var& result = results[k];
-    // A sketch an earlier result is built on went out before it.
-    if (children->GetPosition(result.get()) == 0) continue;
-    children->RemoveChild(result.get());
+    // A sketch an earlier result is built on went out before it; what stands in no procedural
+    // view stays in the tool.
+    const QARIPrtProceduralView_var view(result);
+    if (!view || children->GetPosition(result.get()) == 0) continue;
+    view->TakeOut();
     HandOutSketches(pattern, result, insertion);
     InsertAfter(result, insertion);
     result->SetUpToDate(0);
@@ -296,7 +301,8 @@ void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& patter
         RaisePatternError("PrtPattInp21", 0x20021);
       for (int k = 1; k <= copies.Size(); ++k) {
         const QARISpecObject_var& copy = copies[k];
-        if (father) InsertAfter(copy, insertion);
+        if (!InsertAfter(copy, insertion))
+          if (const QARIDescendants_var children{father}) children->AddChild(copy.get());
         if (state == 0)
           if (const QARIMechanicalProperties_var properties{copy}) properties->InActivate();
       }
@@ -309,12 +315,11 @@ void QARPrtExplodePatternCommand::CopyInstances(const QARISpecObject_var& patter
   }
 }
 
-void QARPrtExplodePatternCommand::InsertAfter(const QARISpecObject_var& copy, QARISpecObject_var& insertion) {
-  const QARISpecObject_var father = insertion->GetFather();
-  const QARIDescendants_var children(father);
-  if (!children) return;
-  children->AddChild(copy.get(), children->GetPosition(insertion.get()) + 1);
-  insertion = copy;
+bool QARPrtExplodePatternCommand::InsertAfter(const QARISpecObject_var& feature, QARISpecObject_var& insertion) {
+  const QARIPrtProceduralView_var view(feature);
+  if (!view || FAILED(view->InsertAfter(insertion.get()))) return false;
+  insertion = feature;
+  return true;
 }
 
 void QARPrtExplodePatternCommand::ShowError(QARError* error) {

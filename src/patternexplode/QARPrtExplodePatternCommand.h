@@ -47,8 +47,9 @@ class QARPrtExplodePatternCommand : public QARCommand {
                      const QARListValQARISpecObject_var& toCopy, QARISpecObject_var& insertion);
   // "ExplodePattern" on the part, with the pattern's name and 1 when the move warning was agreed to.
   static void JournalExplode(const QARIPrtPart_var& part, const QARUnicodeString& patternName, bool agreed);
-  // Inserts copy after insertion, which it becomes.
-  static void InsertAfter(const QARISpecObject_var& copy, QARISpecObject_var& insertion);
+  // Inserts a feature of the procedural view after insertion, which it becomes; false for one of
+  // no procedural view, or that the view could not take there.
+  static bool InsertAfter(const QARISpecObject_var& feature, QARISpecObject_var& insertion);
   void ShowError(QARError* error);
 
   int updateMode_ = 1;

@@ -636,3 +636,42 @@ TEST_F(DraftAngleTypeTest, FacesAVariableAngleCannotDraftTakeTheDraftBackToACons
 }
 
 }  // namespace
+
+namespace {
+
+// A chain of edges picked in the points field of either panel, a point's edge as the draft makes
+// it (featurized as an element of a temporary body): the point lies on the chain, the chain goes
+// under the draft, a second point picked on another of its edges lies on the same chain, and the
+// journal replays to the same draft, the chain featurized as it was.
+TEST_F(DraftPointsTest, APointPickedOnAChainOfEdgesReplaysOnTheChainAsTheDraftMadeIt) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Restart(widget);
+    user->Start("QARPrtDraftVariableCreateCom");
+    QARPrtDraftModifyCom* definition = Running();
+    ASSERT_TRUE(definition);
+    PickFrontAboutBottom(definition, widget);
+    ClickField(definition, "PointFrame", "PointsSelectorSyp", widget);
+    QARIPrtDraft_var draft = Draft();
+    const int before = draft->GetVariablePoints().Size();
+    user->PickEdgeChain({"Top/Front", "Top/Right", "Top/Back", "Top/Left"}, "Pad.1");
+    const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+    ASSERT_EQ(points.Size(), before + 1);
+    const QARIMfPointOnEdge_var onEdge(points[points.Size()]);
+    ASSERT_TRUE(onEdge);
+    QARSpecObject* chain = QARSpecObject::From(onEdge->GetSupport().get());
+    ASSERT_TRUE(chain);
+    EXPECT_EQ(chain->GetObjectList("Cells").size(), 4u);
+    EXPECT_EQ(chain->GetInteger("FeaturizeMode"), static_cast<int>(MfTemporaryBody));
+    EXPECT_GT(QARIDescendants_var(draft)->GetPosition(chain), 0);
+    user->PickEdgeChain({"Top/Back", "Top/Left", "Top/Front", "Top/Right"}, "Pad.1");
+    ASSERT_EQ(draft->GetVariablePoints().Size(), before + 2);
+    EXPECT_EQ(QARIMfPointOnEdge_var(draft->GetVariablePoints()[before + 2])->GetSupport().get(),
+              QARISpecObject_var(chain).get());
+    user->OK();
+    EXPECT_TRUE(QARShownMessages().empty());
+    ExpectJournalReplays();
+  }
+}
+
+}  // namespace

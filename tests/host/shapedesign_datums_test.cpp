@@ -150,3 +150,51 @@ TEST_F(ShapeDesignDatumsTest, AFeatureTakenOutOfTheProceduralViewIsADatumInPlace
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> ChildNames(const QARSpecObject* father) {
+  std::vector<std::string> names;
+  for (const auto& child : father->GetChildren()) names.push_back(child->GetName().str());
+  return names;
+}
+
+// A feature taken out of the view is put back into it after another, in that one's father: a
+// shape-design datum made in place becomes a feature of the view again, where it is put; a factory's
+// datum stays a datum; a solid feature leaves its body when taken out and is put back wherever it
+// is inserted.
+TEST_F(ShapeDesignDatumsTest, AFeatureInsertedAfterAnotherStandsRightAfterItInTheView) {
+  QARSpecObject* surface = QARAddTestFeature(set, "GSMFeature", "Surface.1");
+  QARSpecObject* offset = QARAddTestFeature(set, "GSMFeature", "Offset.1");
+  QARSpecObject* last = QARAddTestFeature(set, "GSMFeature", "Surface.2");
+  offset->SetAttribute("Body", QARBaseUnknown_var(box.box));
+  offset->Update();
+  QARIPrtProceduralView_var view(offset);
+  ASSERT_EQ(view->TakeOut(), S_OK);
+  ASSERT_TRUE(IsDatum(offset));
+  EXPECT_EQ(view->InsertAfter(nullptr), E_INVALIDARG);
+  EXPECT_EQ(view->InsertAfter(offset), E_INVALIDARG);
+  EXPECT_EQ(view->InsertAfter(QARISpecObject_var(box.part)), E_FAIL) << "the part stands in no father";
+  EXPECT_EQ(view->InsertAfter(QARISpecObject_var(last)), S_OK);
+  EXPECT_EQ(ChildNames(set), (std::vector<std::string>{"Surface.1", "Surface.2", "Offset.1"}));
+  EXPECT_FALSE(IsDatum(offset));
+  EXPECT_EQ(offset->GetObject("Body"), box.box);
+
+  QARISpecObject_var datum = factory->CreateSurfaceDatum();
+  EXPECT_EQ(QARIPrtProceduralView_var(datum.get())->InsertAfter(QARISpecObject_var(surface)), S_OK);
+  EXPECT_EQ(ChildNames(set), (std::vector<std::string>{"Surface.1", "SurfaceDatum.1", "Surface.2", "Offset.1"}));
+  EXPECT_TRUE(IsDatum(datum.get()));
+
+  QARSpecObject_var pad(box.pad);
+  QARIPrtProceduralView_var solid(box.pad);
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->TakeOut(), S_OK);
+  EXPECT_EQ(pad->GetFatherObject(), nullptr);
+  EXPECT_EQ(solid->TakeOut(), E_FAIL) << "out already";
+  EXPECT_EQ(solid->InsertAfter(QARISpecObject_var(surface)), S_OK);
+  EXPECT_EQ(ChildNames(set),
+            (std::vector<std::string>{"Surface.1", pad->GetName().str(), "SurfaceDatum.1", "Surface.2", "Offset.1"}));
+  EXPECT_FALSE(IsDatum(box.pad));
+}
+
+}  // namespace

@@ -45,15 +45,26 @@ class QARIPrtManagement : public QARBaseUnknown {
 };
 using QARIPrtManagement_var = QARHandle<QARIPrtManagement>;
 
-// A shape-design feature (a "GSMFeature") in the procedural view of its set. TakeOut takes it out
-// of that view: it becomes a datum in place (attribute "Datum" 1), keeping its result and the
-// description of its inputs. E_FAIL for a feature without result;
-// a feature whose last update failed has no result to keep: TakeOut raises that update error. A
-// test can switch the interface off like any.
+// A feature in the procedural view of its tool: the order in which a body or a set builds its
+// features, each on those before it. Shape-design features ("GSMFeature"), solid features
+// ("ShapeFeature"; a fillet: qar/features/fillet.h) and sketches answer it; a test can switch the
+// interface off like any.
+//
+// TakeOut takes the feature out of that view. A shape-design feature becomes a datum in place
+// (attribute "Datum" 1), keeping its result and the description of its inputs; E_FAIL for one
+// without result; one whose last update failed has no result to keep: TakeOut raises that update
+// error. A solid feature or a sketch has no datum form: it leaves its father, kept whole until it
+// is inserted again (E_FAIL when it stands in no father).
+//
+// InsertAfter puts the feature into the view right after previous, among the children of
+// previous's father, out of the father it had (for a solid feature, a plain move); a datum it had
+// become is a feature of the view again. E_INVALIDARG for a null previous or the feature itself,
+// E_FAIL for a previous that stands in no father.
 class QARIPrtProceduralView : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtProceduralView)
  public:
   virtual HRESULT TakeOut() = 0;
+  virtual HRESULT InsertAfter(QARISpecObject* previous) = 0;
 };
 using QARIPrtProceduralView_var = QARHandle<QARIPrtProceduralView>;
 

@@ -474,27 +474,4 @@ QAR_IMPLEMENT_CLASS(QARFunctionalFilletMaker, QARIPrtFunctionalFilletMaker, Type
                     "QARHost")
 const QARFacadeRegistration<QARFunctionalFilletMaker, QARIPrtFunctionalFilletMaker> functionalFilletMakerRegistration;
 
-// A fillet taken out of its procedural view leaves its result behind as datums next to it.
-class QARFilletProceduralView : public QARSpecFacade<QARIPrtProceduralView> {
-  QAR_DECLARE_CLASS(QARFilletProceduralView)
- public:
-  HRESULT TakeOut() override {
-    QARSpecObject& fillet = Spec();
-    if (QARMfErrUpdate* error = fillet.GetUpdateError()) {
-      error->AddRef();  // the fillet keeps its own reference
-      error->Throw(__FILE__, __LINE__);
-    }
-    const QARIZVNFactory_var factory(fillet.GetFeatContainer().get());
-    const QARIDescendants_var father(fillet.GetFather().get());
-    if (!fillet.GetObject("Body") || !factory || !father) return E_FAIL;
-    QARListValQARISpecObject_var datums;
-    if (FAILED(factory->CreateDatums(&fillet, datums, 1)) || datums.Size() == 0) return E_FAIL;
-    int position = father->GetPosition(&fillet);
-    for (int i = 1; i <= datums.Size(); ++i) father->AddChild(datums[i].get(), ++position);
-    return S_OK;
-  }
-};
-QAR_IMPLEMENT_CLASS(QARFilletProceduralView, QARIPrtProceduralView, TypeOfClass_CodeExtension, "Fillet", "QARHost")
-const QARFacadeRegistration<QARFilletProceduralView, QARIPrtProceduralView> filletProceduralViewRegistration;
-
 }  // namespace qar_facades

@@ -56,7 +56,7 @@ class Player {
         if (feature && !QARResultBodyOf(feature)) QARXHContext::Guard([feature] { feature->Update(); });
         QARBody* body = QARResultBodyOf(feature);
         if (!name.chain.empty()) {
-          object = Chain(support, body, name.chain);
+          object = Chain(support, body, name);
           break;
         }
         if (!name.elementName.empty()) {
@@ -129,15 +129,19 @@ class Player {
     return Grouped(QARBaseUnknown_var(made.get()), name);
   }
 
-  // The featurized chain of the cells of those labels on body, null when one is not there.
-  static QARBaseUnknown_var Chain(QARSpecObject* support, QARBody* body, const std::vector<std::string>& labels) {
+  // The chain of the cells of the name's labels on body featurized on support in the name's mode,
+  // null when one is not there.
+  static QARBaseUnknown_var Chain(QARSpecObject* support, QARBody* body, const Name& name) {
     QARListPtrQARCell cells;
-    for (const std::string& label : labels) {
+    for (const std::string& label : name.chain) {
       QARCell* cell = body ? body->FindCell(label.c_str()) : nullptr;
       if (!cell) return nullptr;
       cells.Append(cell);
     }
-    return QARBaseUnknown_var(QARFeaturizeEdgeChain(QARISpecObject_var(support), cells).get());
+    const QARIFeaturize_var featurize(QARBRepDecodeChain(support, cells, body).get());
+    return featurize ? QARBaseUnknown_var(
+                           featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)).get())
+                     : nullptr;
   }
 
   // The featurization of a cell its support's result no longer has, as a feature of the part
@@ -164,17 +168,21 @@ class Player {
     return QARBaseUnknown_var(found);
   }
 
-  // Whether candidate featurizes the cell name gives on support, of its label and mode: a cell of
-  // result, or without one a cell the support's result no longer holds (a lost one, not one of
-  // the cell of that label the support now has).
+  // Whether candidate featurizes the cell name gives on support, of its label and mode, or the
+  // chain of the cells of its labels: cells of result, or without one cells the support's result
+  // no longer holds (lost ones, not the cells of those labels the support now has). A cell is not
+  // the chain it begins.
   static bool IsFeaturizationOf(const QARSpecObject& candidate, QARSpecObject* support, const Name& name,
                                 const QARBody* result = nullptr) {
     const QARSpecObjectList cells = candidate.GetObjectList("Cells");
-    auto* cell = cells.size() == 1 ? dynamic_cast<QARCell*>(cells.front().get()) : nullptr;
-    if (!cell || candidate.GetObject("Support") != support || cell->GetLabel() != name.label ||
+    const std::vector<std::string> labels = name.chain.empty() ? std::vector<std::string>{name.label} : name.chain;
+    if (cells.size() != labels.size() || candidate.GetObject("Support") != support ||
         candidate.GetInteger("FeaturizeMode") != name.mode)
       return false;
-    return result ? cell->GetBody() == result : cell->GetBody() != QARResultBodyOf(support);
+    for (size_t i = 0; i < cells.size(); ++i)
+      if (auto* cell = dynamic_cast<QARCell*>(cells[i].get()); !cell || cell->GetLabel() != labels[i]) return false;
+    const QARBody* body = static_cast<QARCell*>(cells.front().get())->GetBody();
+    return result ? body == result : body != QARResultBodyOf(support);
   }
 
   // The parameter its holder keeps in the attribute, alone or at its rank of a list.

@@ -147,24 +147,22 @@ class Capturer {
   }
 
   // A featurized cell: its support in the part, its one cell's label, its mode; a featurized chain
-  // of edge cells: its support and its cells' labels.
+  // of edge cells: its support, its cells' labels and its mode too (a chain a point lies on is an
+  // element of a temporary body, the one a fillet's edges make is not).
   bool NameFeaturized(QARSpecObject& spec, Name& name) const {
     QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
     const QARSpecObjectList cells = spec.GetObjectList("Cells");
     auto* cell = cells.empty() ? nullptr : dynamic_cast<QARCell*>(cells.front().get());
     if (!support || !Place(support, name) || !NameGroupedEdges(spec, name)) return false;
     name.kind = Name::kFeaturized;
-    if (!cell) {
-      name.mode = spec.GetInteger("FeaturizeMode");
-      return !name.elementName.empty();
-    }
+    name.mode = spec.GetInteger("FeaturizeMode");
+    if (!cell) return !name.elementName.empty();
     name.label = cell->GetLabel();
     if (cells.size() > 1) {
       for (const auto& each : cells)
         if (auto* chained = dynamic_cast<QARCell*>(each.get())) name.chain.push_back(chained->GetLabel());
       return true;
     }
-    name.mode = spec.GetInteger("FeaturizeMode");
     if (spec.IsSubTypeOf("MfIntersectionEdge")) {
       name.intersectionKind = spec.GetInteger("IntersectionKind");
       name.intersectionFlag = spec.GetInteger("IntersectionFlag");

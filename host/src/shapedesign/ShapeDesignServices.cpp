@@ -1,5 +1,5 @@
-// The shape-design placement services: keep mode, grouping of inputs, the procedural view a feature
-// is taken out of to become a datum, and the modified input of a feature.
+// The shape-design placement services: keep mode, grouping of inputs and the modified input of a
+// feature (the procedural view: ProceduralViews.cpp).
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
@@ -8,7 +8,6 @@
 QAR_IMPLEMENT_FACADE(QARIZVNFeatureType, QARIZVNFeatureType_MEMBERS, "GSMFeature")
 QAR_IMPLEMENT_INTERFACE(QARIZVNMultiSel, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtManagement, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIPrtProceduralView, QARBaseUnknown)
 
 namespace {
 
@@ -23,27 +22,7 @@ std::vector<std::string>& GroupInputRecords() {
 
 }  // namespace
 
-namespace qar_facades {
-
-class QARProceduralViewFacade : public QARSpecFacade<QARIPrtProceduralView> {
-  QAR_DECLARE_CLASS(QARProceduralViewFacade)
- public:
-  HRESULT TakeOut() override {
-    QARSpecObject& feature = Spec();
-    if (QARMfErrUpdate* error = feature.GetUpdateError()) {
-      error->AddRef();  // the feature keeps its own reference
-      error->Throw(__FILE__, __LINE__);
-    }
-    if (!feature.GetObject("Body")) return E_FAIL;
-    feature.SetAttribute("Datum", 1);
-    feature.SetUpdateState(true, nullptr);
-    return S_OK;
-  }
-};
-QAR_IMPLEMENT_CLASS(QARProceduralViewFacade, QARIPrtProceduralView, TypeOfClass_CodeExtension, "GSMFeature", "QARHost")
-const QARFacadeRegistration<QARProceduralViewFacade, QARIPrtProceduralView> proceduralViewRegistration;
-
-}  // namespace qar_facades
+namespace qar_facades {}  // namespace qar_facades
 
 HRESULT QARGetModifiedInput(QARBaseUnknown* feature, QARISpecObject_var& input) {
   input = nullptr;

@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "../../patterncreation/scenario/PatternExplodeScenario.h"
+#include "qar/errors.h"
 #include "qar/features/mirror.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/profileservices.h"
+#include "qar/updateui.h"
+#include "testkit/QARJournalReplay.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -164,6 +170,77 @@ TEST_F(PatternExplodeFlowsScenarioTest, EachResultsSketchGoesToThePatternsFather
     EXPECT_EQ(Named(sketch)->GetFatherObject(), box.body) << sketch;
     EXPECT_EQ(QARIMechanicalFeature_var(Named(sketch))->GetOwningTool().get(), QARISpecObject_var(box.body).get());
   }
+}
+
+// A pattern of a list whose tool holds a solid result, a shape-design result and, between them, a
+// child of no procedural view: the two results leave the tool for the body, in order where the
+// pattern stood, the shape-design one a feature of the body's order again rather than a datum, both
+// built by the closing update; the other child stays in the tool, so goes with the pattern.
+TEST_F(PatternExplodeFlowsScenarioTest, OnlyWhatStandsInTheProceduralViewLeavesTheGenerationTool) {
+  QARSpecObject* tool = nullptr;
+  QARSpecObject_var apart;
+  QARSpecObject* surface = nullptr;
+  const auto scene = [&] {
+    QARSpecObject* pattern = AddRect(3, 2);
+    tool = GiveGenerationTool(pattern);
+    if (!tool) return pattern;
+    QARSceneBuilder::AddCylinder("Result.1", tool, QARMathPoint(50, 25, 20), 5, 10);
+    apart = QARSceneBuilder::AddCylinder("Apart.1", tool, QARMathPoint(60, 25, 20), 5, 10);
+    QARSwitchInterfaceOff(apart.get(), "QARIPrtProceduralView");
+    surface = QARAddTestFeature(tool, "GSMFeature", "Surface.R");
+    surface->SetAttribute("Body", QARBaseUnknown_var(Named("Result.1")->GetObject("Body")));
+    QARSceneBuilder::SetUpToDate(pattern);
+    return pattern;
+  };
+  QARSpecObject* pattern = scene();
+  ASSERT_NE(tool, nullptr);
+  const std::string name = pattern->GetName().str();
+  std::vector<std::string> expected = BodyChildren();
+  const auto at = std::find(expected.begin(), expected.end(), name);
+  ASSERT_NE(at, expected.end());
+  *at = "Surface.R";
+  expected.insert(at, "Result.1");
+  QARPreselect(pattern);
+  Explode();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Named(name), nullptr);
+  EXPECT_EQ(BodyChildren(), expected);
+  EXPECT_EQ(apart->GetFatherObject(), tool);
+  EXPECT_NE(QARIMf3DBehavior_var(surface)->IsADatum(), S_OK);
+  EXPECT_TRUE(surface->IsUpToDate());
+  EXPECT_TRUE(Named("Result.1")->IsUpToDate());
+  QARReplayJournalOnAFreshScene(box.part,
+                                [&] {
+                                  MakeScene();
+                                  scene();
+                                  return box.part;
+                                },
+                                {.fingerprint = QARModelFingerprint});
+}
+
+// A shape-design result, first in the tool, whose last update failed has no result to take out of
+// the view: the explode stops on that update error, shown in the update report, before anything
+// is changed.
+TEST_F(PatternExplodeFlowsScenarioTest, AResultThatFailedItsUpdateStopsTheExplodeInTheUpdateReport) {
+  QARSpecObject* pattern = AddRect(3, 2);
+  QARSpecObject* tool = GiveGenerationTool(pattern);
+  ASSERT_NE(tool, nullptr);
+  QARSceneBuilder::AddCylinder("Result.1", tool, QARMathPoint(50, 25, 20), 5, 10);
+  QARSpecObject* surface = QARAddTestFeature(tool, "GSMFeature", "Surface.R", 1);
+  surface->SetAttribute("Body", QARBaseUnknown_var(Named("Result.1")->GetObject("Body")));
+  QARSceneBuilder::SetUpToDate(pattern);
+  // Failing again when the update report runs it.
+  QARMfUpdateControl::FailNextUpdates(surface, "broken", 2);
+  if (QARError* error = QARXHContext::Catch([&] { surface->Update(); })) error->Flush();
+  ASSERT_TRUE(surface->GetUpdateError());
+  const std::string before = QARModelFingerprint(box.part);
+  const size_t reports = QARGetUpdateReports().size();
+  QARPreselect(pattern);
+  Explode();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  ASSERT_EQ(QARGetUpdateReports().size(), reports + 1);
+  EXPECT_EQ(QARGetUpdateReports().back().element, "Surface.R");
 }
 
 }  // namespace
