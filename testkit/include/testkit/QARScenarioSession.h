@@ -1,0 +1,20 @@
+// The steps with which a scenario test sets its scene up around the box part: a fresh session
+// that records what the host shows, with classic panels, the box part in an open editor and, when
+// the scene needs one, the geometrical set of its references; then, once the test's own features
+// are made, the macro journal recording and a scripted user on the part.
+#pragma once
+
+#include <memory>
+
+#include "qar/features/spec.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARTestParts.h"
+
+// The session is reset and records again; the classic panels are asked for; the box part is built
+// and its editor opened.
+QARTestBoxPart QARStartBoxPartSession();
+// A geometrical set "References" at the end of part, for the lines, planes and points a scene
+// picks as references.
+QARSpecObject* QARAddReferenceSet(QARSpecObject* part);
+// The macro journal records from here on, and a scripted user acts on part.
+std::unique_ptr<QARScriptedUser> QARStartRecordedUser(QARSpecObject* part);
