@@ -14,6 +14,7 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -25,8 +26,7 @@ class MirrorSceneTest : public QARSessionTest {
     QARSessionTest::SetUp();
     BuildScene();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   void TearDown() override {
     QARSetVidDisplayRequired(false);

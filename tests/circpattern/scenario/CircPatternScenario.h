@@ -45,6 +45,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -144,17 +145,14 @@ class CircPatternScene : public QARSessionTest {
     QARZwZqLevelServices::SetKeepsOlderCompatibility(spec.keepsOlderRelease);
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    QARSpecObject* set = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddLine("Axis.Z", set, QARMathPoint(50, 25, 0), QARMathPoint(50, 25, 40));
     QARSceneBuilder::AddLine("Axis.Z2", set, QARMathPoint(60, 25, 0), QARMathPoint(60, 25, 40));
     QARSceneBuilder::AddPlane("Plane.XY", set, QARMathPlane());
     boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(80, 25, 20), 5, 10);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(boss));
     pattern = AddCircPatternOfBoss(spec);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
 

@@ -27,6 +27,7 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -107,17 +108,11 @@ class PatternCreationScene : public QARSessionTest {
   // recording.
   void MakeScene() {
     user.reset();
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
+    box = QARStartBoxPartSession();
     boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
     boss2 = QARSceneBuilder::AddCylinder("Boss.2", box.body, QARMathPoint(80, 25, 20), 5, 10);
     second = QARAddSecondBody(box.part);
-    references = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                         ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                         .get());
+    references = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddLine("Line.X", references, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
     QARSceneBuilder::AddLine("Line.Y", references, QARMathPoint(-10, 0, 0), QARMathPoint(-10, 50, 0));
     QARSceneBuilder::AddLine("Line.Z", references, QARMathPoint(-20, 0, 0), QARMathPoint(-20, 0, 10));
@@ -128,8 +123,7 @@ class PatternCreationScene : public QARSessionTest {
     references->InsertChild(point.get());
     QARSceneBuilder::SetUpToDate(point.get());
     SetInWork(boss2);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
 
   QARSpecObject* Named(const std::string& name) const { return box.part->FindByName(name.c_str()); }

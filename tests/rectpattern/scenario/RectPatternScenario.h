@@ -38,6 +38,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -93,14 +94,8 @@ class RectPatternScene : public QARSessionTest {
   void MakeScene(const PatternSpec& spec) {
     user.reset();
     editCommand = nullptr;
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    box = QARStartBoxPartSession();
+    QARSpecObject* set = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddLine("Line.X", set, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
     QARSceneBuilder::AddLine("Line.Y", set, QARMathPoint(-10, 0, 0), QARMathPoint(-10, 50, 0));
     QARSceneBuilder::AddLine("Line.X2", set, QARMathPoint(0, -20, 0), QARMathPoint(100, -20, 0));
@@ -110,8 +105,7 @@ class RectPatternScene : public QARSessionTest {
     QARSpecObject* boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(boss));
     pattern = AddRectPatternOfPad(spec);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
 
