@@ -26,3 +26,9 @@ std::unique_ptr<QARScriptedUser> QARStartRecordedUser(QARSpecObject* part) {
   QARMacroJournal::StartRecording();
   return std::make_unique<QARScriptedUser>(part);
 }
+
+void QARScenarioSceneTest::TearDown() {
+  QARSetVidDisplayRequired(false);
+  user.reset();
+  QARSessionTest::TearDown();
+}

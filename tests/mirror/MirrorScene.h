@@ -20,18 +20,13 @@
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
-class MirrorSceneTest : public QARSessionTest {
+class MirrorSceneTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     BuildScene();
     QARFrmEditor::OpenEditor(box.part);
     user = QARStartRecordedUser(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
   // The part, its second solid and its plane, the second solid current.
@@ -90,8 +85,6 @@ class MirrorSceneTest : public QARSessionTest {
     return keys;
   }
 
-  QARTestBoxPart box{};
   QARSpecObject* boss = nullptr;
   QARSpecObject* plane = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 };

@@ -90,7 +90,7 @@ struct CircSpec {
   bool keepsOlderRelease = true;
 };
 
-class CircPatternScene : public QARSessionTest {
+class CircPatternScene : public QARScenarioSceneTest {
  public:
   // A value of the pattern a panel edits.
   enum class Value {
@@ -112,13 +112,11 @@ class CircPatternScene : public QARSessionTest {
     MakeScene(CircSpec{});
   }
   void TearDown() override {
-    QARSetVidDisplayRequired(false);
     prt_stagger_circpattern = 0;
     prt_pattern_stagger = 0;
     prt_pattern_stagger_half = 0;
     PrtUnequalAngSpacing = 0;
-    user.reset();
-    QARSessionTest::TearDown();
+    QARScenarioSceneTest::TearDown();
   }
 
  public:
@@ -536,11 +534,9 @@ class CircPatternScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* boss = nullptr;
   QARSpecObject* pattern = nullptr;
   QARCommand* editCommand = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
   // Where each bag below rep that moves the item puts the origin, rounded to 1e-3; the bags above
   // an instance's do not move it.

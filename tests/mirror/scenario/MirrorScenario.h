@@ -88,16 +88,11 @@ inline void SetShapeClassification(QARSpecObject* feature, int classification) {
 inline void RefuseMovedFeatures() { QARPrtMoveValidityServices::SetRefusedForTest(true); }
 
 // ---- The scene ---------------------------------------------------------------------------------
-class MirrorScene : public QARSessionTest {
+class MirrorScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -410,10 +405,8 @@ class MirrorScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* pattern = nullptr;
   QARCommand* command = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
   size_t mark = 0;
 
  private:

@@ -32,7 +32,7 @@
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-class PatternPreviewScene : public QARSessionTest {
+class PatternPreviewScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
@@ -51,11 +51,6 @@ class PatternPreviewScene : public QARSessionTest {
     QARSceneBuilder::SetUpToDate(circular);
     QARIPrtPart_var(box.part)->SetCurrentFeature(made);
     user = QARStartRecordedUser(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -132,10 +127,8 @@ class PatternPreviewScene : public QARSessionTest {
     return {};
   }
 
-  QARTestBoxPart box;
   QARSpecObject* boss = nullptr;
   QARSpecObject* circular = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   // The first command of type Found below from, depth first.

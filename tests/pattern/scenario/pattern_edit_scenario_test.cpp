@@ -43,7 +43,7 @@ const Kind kKinds[] = {
 
 // The box part with one pattern of each kind of its pad (the rectangular one along two lines), in
 // an open editor, the journal recording.
-class PatternEditScene : public QARSessionTest {
+class PatternEditScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
@@ -75,15 +75,7 @@ class PatternEditScene : public QARSessionTest {
     userPattern->GetInstanceCountParameter()->Valuate(2);
     user = QARStartRecordedUser(box.part);
   }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
-  }
   static bool Running(QARCommand* command) { return command && QARCommandSelector::Get().IsRunning(command); }
-
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
 };
 
 class PatternEditScenarioTest : public PatternEditScene, public testing::WithParamInterface<Kind> {};

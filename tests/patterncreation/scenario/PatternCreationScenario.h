@@ -88,16 +88,11 @@ inline void PrintTo(const PatternKind& kind, std::ostream* out) { *out << kind.n
 
 inline std::string PatternKindName(const testing::TestParamInfo<PatternKind>& info) { return info.param.name; }
 
-class PatternCreationScene : public QARSessionTest {
+class PatternCreationScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -228,13 +223,11 @@ class PatternCreationScene : public QARSessionTest {
     return {};
   }
 
-  QARTestBoxPart box{};
   QARTestSecondBody second{};
   QARSpecObject* boss = nullptr;
   QARSpecObject* boss2 = nullptr;
   QARSpecObject* references = nullptr;
   QARCommand* command = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   struct CallNamer {

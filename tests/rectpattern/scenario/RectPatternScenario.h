@@ -69,7 +69,7 @@ struct PatternSpec {
 };
 
 // The scene with the generation a test sets; RectPatternScenarioTest plays each test with both.
-class RectPatternScene : public QARSessionTest {
+class RectPatternScene : public QARScenarioSceneTest {
  public:
   enum class Value { Count, Spacing, Length };
 
@@ -77,11 +77,6 @@ class RectPatternScene : public QARSessionTest {
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene(PatternSpec{});
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -399,10 +394,8 @@ class RectPatternScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* pattern = nullptr;
   QARCommand* editCommand = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   template <class Control>
