@@ -8,6 +8,7 @@
 // leaves none of the bodies it assembled for the drawing in the modeler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -195,6 +196,29 @@ TEST_F(PatternPreviewScenarioTest, AMirrorDrawsOneReflectedCopyAndIsComputedAgai
 
   user->OK();
   EXPECT_EQ(box.part->CountDescendantsOfType("Mirror"), 1);
+}
+
+// A mirror of Boss and Pad.1 about Plane.Mid keeps its objects' definitions, as a mirror of a
+// list does: it draws one copy where its kept copies stand, repeating the edges of both reflected
+// objects (Boss's about x = 80).
+TEST_F(PatternPreviewScenarioTest, AMirrorOfTwoObjectsDrawsTheKeptCopiesOfBoth) {
+  StartMirrorOfBoss();
+  user->Pick("Pad.1");
+  ASSERT_NE(Edited(), nullptr);
+  ASSERT_EQ(QARIPrtPattern_var(Edited())->GetItems().Size(), 2);
+  ASSERT_EQ(QARIPrtPattern_var(Edited())->GetKeepSpecMode(), 1);
+  const std::vector<QAR3DBagRep*> copies = Copies(Drawn());
+  ASSERT_EQ(copies.size(), 1u);
+  ExpectCopyLook(copies[0]);
+  EXPECT_FLOAT_EQ(Placed(copies[0], QARMathPoint(20, 25, 25)).x, 20.0f);
+  const std::vector<QAR3DLineRep*> edges = Edges(ItemOf(copies[0]));
+  EXPECT_EQ(edges.size(), EdgeCount(boss) + EdgeCount(box.pad));
+  const auto aboutTheReflectedBoss = [](QAR3DLineRep* edge) {
+    return edge->GetStart().x > 74.0f && edge->GetStart().x < 86.0f;
+  };
+  EXPECT_EQ(static_cast<size_t>(std::count_if(edges.begin(), edges.end(), aboutTheReflectedBoss)), EdgeCount(boss));
+  EXPECT_TRUE(ShownKeys().empty()) << testing::PrintToString(ShownKeys());
+  user->Cancel();
 }
 
 // The mirror's computation fails while the preview is drawn: the error panel shows the update
