@@ -10,12 +10,6 @@ void QARBoxPartUserTest::SetUp() {
   MakeScene();
 }
 
-void QARBoxPartUserTest::TearDown() {
-  QARSetVidDisplayRequired(false);
-  user.reset();
-  QARSessionTest::TearDown();
-}
-
 void QARBoxPartUserTest::Open() {
   user.reset();
   QARResetSession();

@@ -14,24 +14,19 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
-class MirrorSceneTest : public QARSessionTest {
+class MirrorSceneTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     BuildScene();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
+    user = QARStartRecordedUser(box.part);
   }
 
   // The part, its second solid and its plane, the second solid current.
@@ -90,8 +85,6 @@ class MirrorSceneTest : public QARSessionTest {
     return keys;
   }
 
-  QARTestBoxPart box{};
   QARSpecObject* boss = nullptr;
   QARSpecObject* plane = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 };

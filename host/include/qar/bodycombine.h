@@ -14,9 +14,10 @@ QARBody* QARMovedBody(const QARBody& body, const QARMathTransformation& t);
 // only one this modeler makes; any other type, or a failure a test asked for, raises a
 // QARTopObjInternalError.
 QARBody* QARCreateDynBoolean(int type, const QARBody& first, const QARBody& second);
-// The topological assembly of two bodies (one reference for the caller); raises a
+// The topological assembly of two bodies, a new body of factory: it stays in the model of bodies
+// (QARBodyModel) until it is removed (QARILifeCycleObject). One reference for the caller; raises a
 // QARTopObjInternalError when a test asked for a failure.
-QARBody* QARCreateTopAssemble(const QARBody& first, const QARBody& second);
+QARBody* QARCreateTopAssemble(QARGeoFactory& factory, const QARBody& first, const QARBody& second);
 
 class QARBodyCombineControl {
  public:

@@ -69,12 +69,15 @@ int& FailuresAsked() {
 }
 const bool failuresResetHooked = (QARAddSessionResetHook([] { FailuresAsked() = 0; }), true);
 
-QARBody* Combined(const QARBody& first, const QARBody& second) {
+// Fills combined with the cells of both bodies; it is released when a test asked for a failure.
+QARBody* Combined(QARBody* combined, const QARBody& first, const QARBody& second) {
   if (FailuresAsked() != 0) {
     if (FailuresAsked() > 0) --FailuresAsked();
+    QARILifeCycleObject_var made(combined);
+    if (made) made->remove();
+    combined->Release();
     (new QARTopObjInternalError(0, "TopCombineFailed", "QARTopologicalErrors"))->Throw(__FILE__, __LINE__);
   }
-  auto* combined = new QARBody;
   AppendMovedCells(*combined, first, QARMathTransformation());
   AppendMovedCells(*combined, second, QARMathTransformation());
   return combined;
@@ -90,9 +93,11 @@ QARBody* QARMovedBody(const QARBody& body, const QARMathTransformation& t) {
 
 QARBody* QARCreateDynBoolean(int type, const QARBody& first, const QARBody& second) {
   if (type != 1) (new QARTopObjInternalError(0, "TopBooleanType", "QARTopologicalErrors"))->Throw(__FILE__, __LINE__);
-  return Combined(first, second);
+  return Combined(new QARBody, first, second);
 }
 
-QARBody* QARCreateTopAssemble(const QARBody& first, const QARBody& second) { return Combined(first, second); }
+QARBody* QARCreateTopAssemble(QARGeoFactory& factory, const QARBody& first, const QARBody& second) {
+  return Combined(factory.CreateBody(1, "Unknown", 0, 0), first, second);
+}
 
 void QARBodyCombineControl::FailNextCombines(int count) { FailuresAsked() = count; }

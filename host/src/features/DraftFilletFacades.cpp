@@ -29,7 +29,6 @@ QAR_IMPLEMENT_INTERFACE(QARIEdgeFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMfPointOnEdge, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtEdgeFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMechanicalProperties, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIMfGeometryAccess, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtPrismDF, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARICutAndPastable, QARBaseUnknown)
 
@@ -693,22 +692,6 @@ QAR_IMPLEMENT_CLASS(MechanicalPropertiesFacade, QARIMechanicalProperties, TypeOf
 // the shape-design features and axis systems a user pattern takes as positions.
 const QARFacadeRegistration<MechanicalPropertiesFacade, QARIMechanicalProperties> mechanicalPropertiesRegistration{
     "Sketch", "GSMFeature", "AxisSystem"};
-
-class GeometryAccessFacade : public QARSpecFacade<QARIMfGeometryAccess> {
-  QAR_DECLARE_CLASS(GeometryAccessFacade)
- public:
-  HRESULT GetCellsFromKey(const char* key, int mode, QARListValQARBaseUnknown_var& cells) override {
-    QARBody* body = resultOf(&Spec());
-    if (!body || !key) return E_FAIL;
-    if (mode != 3) return S_OK;
-    for (const auto& face : body->GetFaces())
-      if (face->GetLabel() == key)
-        cells.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(face.get(), body, &Spec())));
-    return S_OK;
-  }
-};
-QAR_IMPLEMENT_CLASS(GeometryAccessFacade, QARIMfGeometryAccess, TypeOfClass_CodeExtension, "Prism", "QARHost")
-const QARFacadeRegistration<GeometryAccessFacade, QARIMfGeometryAccess> geometryAccessRegistration;
 
 class PrismDFFacade : public QARSpecFacade<QARIPrtPrismDF> {
   QAR_DECLARE_CLASS(PrismDFFacade)

@@ -1,5 +1,5 @@
 // Geometric line and plane features: their families, their result of one cell, and the interfaces
-// by which they answer as geometry, as line or plane features and through their geometry access.
+// by which they answer as geometry and as line or plane features.
 #include "qar/features/geometricelements.h"
 
 #include <string>
@@ -83,24 +83,6 @@ class GeometricPlaneFacade : public GeometricElementFacade<QARIMfPlane, QARPlane
 QAR_IMPLEMENT_CLASS(GeometricPlaneFacade, QARIMfPlane, TypeOfClass_CodeExtension, QARGeometricPlaneType, "QARHost")
 const QARFacadeRegistration<GeometricPlaneFacade, QARIMfPlane> planeFeatureRegistration;
 const QARFacadeRegistration<GeometricPlaneFacade, QARPlane> planeGeometryRegistration;
-
-// Mode 3 gives the access to the element's one cell, whatever the key: it has no other.
-class GeometricElementAccess : public QARSpecFacade<QARIMfGeometryAccess> {
-  QAR_DECLARE_CLASS(GeometricElementAccess)
- public:
-  HRESULT GetCellsFromKey(const char*, int mode, QARListValQARBaseUnknown_var& cells) override {
-    auto* body = dynamic_cast<QARBody*>(Spec().GetObject("Body"));
-    if (!body) return E_FAIL;
-    if (mode != 3) return S_OK;
-    for (const char* label : {QARGeometricLineCell, QARGeometricPlaneCell})
-      if (QARCell* cell = body->FindCell(label))
-        cells.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(cell, body, &Spec())));
-    return S_OK;
-  }
-};
-QAR_IMPLEMENT_CLASS(GeometricElementAccess, QARIMfGeometryAccess, TypeOfClass_CodeExtension, QARGeometricLineType,
-                    "QARHost")
-const QARFacadeRegistration<GeometricElementAccess, QARIMfGeometryAccess> accessRegistration{QARGeometricPlaneType};
 
 }  // namespace qar_facades
 

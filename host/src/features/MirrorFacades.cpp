@@ -34,7 +34,6 @@ namespace qar_mirror_facades {
 const bool familiesDeclared = [] {
   QAREnsureFeatureFamilies();
   QARDeclareFeatureFamily(QARMirrorCopiesType, "SpecObject", "copies");
-  QARDeclareFeatureFamily("MirroredCopy", "SpecObject", "copy");
   return true;
 }();
 

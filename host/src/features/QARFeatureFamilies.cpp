@@ -76,6 +76,9 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});
   QARDeclareFeatureFamily("2DPoint", "SpecObject", "point2D");
   QARDeclareFeatureFamily("AxisSystem", "MechanicalFeature", "axisSystem");
+  // A mirror's copy of one of its objects: declared with the host's own, as the geometry access
+  // serves it.
+  QARDeclareFeatureFamily("MirroredCopy", "SpecObject", "copy");
   QARDeclareFeatureFamily("MfBRepFeature", "SpecObject", "reference");
   QARDeclareFeatureFamily("MfRSur", "MfBRepFeature", "reference");
   QARDeclareFeatureFamily("MfREdge", "MfBRepFeature", "reference");

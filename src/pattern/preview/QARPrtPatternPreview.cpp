@@ -182,19 +182,23 @@ QAR3DRep* QARPrtPatternPreview::BuildSpec3DRep() {
     QARSysLogAbend("error in QARPrtPatternPreview::BuildSpec3DRep: !_hPattern");
     return result;
   }
-  const PreviewItemEdges edges(pattern_);
+  PreviewItemEdges edges(pattern_);
   QARHandle<QAR3DBagRep> item = QARHandle<QAR3DBagRep>::Adopt(BuildItemRep(edges));
   const QARMathTransformation global = pattern_->GetGlobalTransformation();
   const QARIPrtPatternObj_var object{pattern_};
+  bool laid = true;
   if (global.IsReflection() || (edges.IsItemAPattern() && object && object->GetFirstQuery()))
     AddSingleCopy(*result, *item, global);
-  else if (!AddInstances(*result, *item))
-    return result;
-  if (mode_ == 0) {
+  else
+    laid = AddInstances(*result, *item);
+  if (laid && mode_ == 0) {
     result->SetHighlightMode(1, 0);
     result->SetThickness(1);
     result->SetInheritanceMode(16);
   }
+  // What the shape context assembled for the drawing leaves the modeler once it is drawn.
+  edges.RemoveAssembledBodies();
+  if (!laid) return result;
   if (QARIUserPatt_var user{pattern_}) {
     QAR3DBagRep* axes = nullptr;
     AdoptTo3DUserPattern(user, axes);

@@ -6,14 +6,11 @@
 #include <memory>
 
 #include "qar/features/spec.h"
-#include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
-#include "testkit/QARTestParts.h"
+#include "testkit/QARScenarioSession.h"
 
-class QARBoxPartUserTest : public QARSessionTest {
+class QARBoxPartUserTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
   void Open();
 
   // The first feature of the main body of late type type, as Interface (null when none).
@@ -23,9 +20,6 @@ class QARBoxPartUserTest : public QARSessionTest {
       if (child->IsSubTypeOf(type)) return QARHandle<Interface>(child.get());
     return QARHandle<Interface>();
   }
-
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   void MakeScene();

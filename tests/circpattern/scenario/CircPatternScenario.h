@@ -45,6 +45,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -89,7 +90,7 @@ struct CircSpec {
   bool keepsOlderRelease = true;
 };
 
-class CircPatternScene : public QARSessionTest {
+class CircPatternScene : public QARScenarioSceneTest {
  public:
   // A value of the pattern a panel edits.
   enum class Value {
@@ -111,13 +112,11 @@ class CircPatternScene : public QARSessionTest {
     MakeScene(CircSpec{});
   }
   void TearDown() override {
-    QARSetVidDisplayRequired(false);
     prt_stagger_circpattern = 0;
     prt_pattern_stagger = 0;
     prt_pattern_stagger_half = 0;
     PrtUnequalAngSpacing = 0;
-    user.reset();
-    QARSessionTest::TearDown();
+    QARScenarioSceneTest::TearDown();
   }
 
  public:
@@ -144,17 +143,14 @@ class CircPatternScene : public QARSessionTest {
     QARZwZqLevelServices::SetKeepsOlderCompatibility(spec.keepsOlderRelease);
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    QARSpecObject* set = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddLine("Axis.Z", set, QARMathPoint(50, 25, 0), QARMathPoint(50, 25, 40));
     QARSceneBuilder::AddLine("Axis.Z2", set, QARMathPoint(60, 25, 0), QARMathPoint(60, 25, 40));
     QARSceneBuilder::AddPlane("Plane.XY", set, QARMathPlane());
     boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(80, 25, 20), 5, 10);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(boss));
     pattern = AddCircPatternOfBoss(spec);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
 
@@ -538,11 +534,9 @@ class CircPatternScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* boss = nullptr;
   QARSpecObject* pattern = nullptr;
   QARCommand* editCommand = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
   // Where each bag below rep that moves the item puts the origin, rounded to 1e-3; the bags above
   // an instance's do not move it.

@@ -41,6 +41,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -87,16 +88,11 @@ inline void SetShapeClassification(QARSpecObject* feature, int classification) {
 inline void RefuseMovedFeatures() { QARPrtMoveValidityServices::SetRefusedForTest(true); }
 
 // ---- The scene ---------------------------------------------------------------------------------
-class MirrorScene : public QARSessionTest {
+class MirrorScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -108,14 +104,8 @@ class MirrorScene : public QARSessionTest {
   // "Plane.Mid" (x = 50) and the line "Line.Z". The editor open and the journal recording.
   void MakeScene() {
     user.reset();
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    box = QARStartBoxPartSession();
+    QARSpecObject* set = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddPlane("Plane.YZ", set,
                               QARMathPlane(QARMathPoint(0, 0, 0), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)));
     QARSceneBuilder::AddPlane("Plane.Mid", set,
@@ -135,8 +125,7 @@ class MirrorScene : public QARSessionTest {
     QARIPrtPart_var(box.part)->SetCurrentFeature(pattern);
     QARSceneBuilder::AddCylinder("Later", box.body, QARMathPoint(20, 25, 20), 5, 10);
     QARAddSecondBody(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
     mark = QARGetRecords().size();
   }
   QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
@@ -416,10 +405,8 @@ class MirrorScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* pattern = nullptr;
   QARCommand* command = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
   size_t mark = 0;
 
  private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
@@ -23,25 +24,21 @@
 #include "qar/shapedesign.h"
 #include "qar/visualization.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-class PatternPreviewScene : public QARSessionTest {
+class PatternPreviewScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
+    box = QARStartBoxPartSession();
     boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    QARSpecObject* set = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddLine("Line.X", set, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
     QARSceneBuilder::AddLine("Line.Z", set, QARMathPoint(50, 25, 0), QARMathPoint(50, 25, 10));
     for (const auto& [name, x] : {std::pair{"Plane.Mid", 50.0}, std::pair{"Plane.Quarter", 25.0}})
@@ -53,13 +50,7 @@ class PatternPreviewScene : public QARSessionTest {
     circular = QARSpecObject::From(made.get());
     QARSceneBuilder::SetUpToDate(circular);
     QARIPrtPart_var(box.part)->SetCurrentFeature(made);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
+    user = QARStartRecordedUser(box.part);
   }
 
  public:
@@ -71,7 +62,7 @@ class PatternPreviewScene : public QARSessionTest {
 
   // ---- What the preview draws -------------------------------------------------------------------
   // The instance preview of the running definition command, null without one.
-  static QARPrtPatternPreview* Preview() { return FindPreview(Definition()); }
+  static QARPrtPatternPreview* Preview() { return FindBelow<QARPrtPatternPreview>(Definition()); }
   // What the shown preview's last build returned (below the agent's placement), null when the
   // preview is hidden or its build returned nothing.
   static QAR3DRep* Drawn() {
@@ -117,6 +108,13 @@ class PatternPreviewScene : public QARSessionTest {
     EXPECT_EQ(copy->GetInheritanceModes(), std::vector<int>{80});
   }
 
+  // The classic panel's objects field opens its list (its bag button), where the user adds
+  // objects; false without the field.
+  static bool OpenObjectList() {
+    QARPrtCreatePatternPanel* panel = FindBelow<QARPrtCreatePatternPanel>(Definition());
+    return panel && panel->GetItemMultiSelector() && panel->GetItemMultiSelector()->PushBag();
+  }
+
   // ---- Messages ---------------------------------------------------------------------------------
   static std::vector<std::string> ShownKeys() {
     std::vector<std::string> keys;
@@ -129,17 +127,17 @@ class PatternPreviewScene : public QARSessionTest {
     return {};
   }
 
-  QARTestBoxPart box;
   QARSpecObject* boss = nullptr;
   QARSpecObject* circular = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
-  static QARPrtPatternPreview* FindPreview(QARCommand* from) {
+  // The first command of type Found below from, depth first.
+  template <class Found>
+  static Found* FindBelow(QARCommand* from) {
     if (!from) return nullptr;
     for (QARCommand* child : from->GetChildren()) {
-      if (auto* preview = dynamic_cast<QARPrtPatternPreview*>(child)) return preview;
-      if (QARPrtPatternPreview* preview = FindPreview(child)) return preview;
+      if (auto* found = dynamic_cast<Found*>(child)) return found;
+      if (Found* found = FindBelow<Found>(child)) return found;
     }
     return nullptr;
   }

@@ -19,6 +19,7 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -42,7 +43,7 @@ const Kind kKinds[] = {
 
 // The box part with one pattern of each kind of its pad (the rectangular one along two lines), in
 // an open editor, the journal recording.
-class PatternEditScene : public QARSessionTest {
+class PatternEditScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
@@ -50,9 +51,7 @@ class PatternEditScene : public QARSessionTest {
     QARFrmEditor::OpenEditor(box.part);
     QARIPrtPatternFactory_var factory(box.part);
     const QARISpecObject_var pad(box.pad);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    QARSpecObject* set = QARAddReferenceSet(box.part);
     // A circular pattern is validated about its axis: a vertical line beside the box.
     QARIPrtPart_var(box.part)->SetCurrentFeature(pad);
     const QARICircPatt_var circPattern(factory->CreateCircPattern(pad));
@@ -74,18 +73,9 @@ class PatternEditScene : public QARSessionTest {
     positions.Append(QARISpecObject_var(point.get()));
     userPattern->ModifyPositionsList(positions);
     userPattern->GetInstanceCountParameter()->Valuate(2);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
+    user = QARStartRecordedUser(box.part);
   }
   static bool Running(QARCommand* command) { return command && QARCommandSelector::Get().IsRunning(command); }
-
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
 };
 
 class PatternEditScenarioTest : public PatternEditScene, public testing::WithParamInterface<Kind> {};

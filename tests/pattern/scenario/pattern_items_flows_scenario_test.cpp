@@ -21,6 +21,7 @@
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -92,8 +93,7 @@ class PatternItemsScene : public QARSessionTest {
     ASSERT_NE(pattern, nullptr);
     pattern->SetAttribute("ContextCode", context);
     QARSceneBuilder::SetUpToDate(pattern);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   void TearDown() override {
     QARSetVidDisplayRequired(false);

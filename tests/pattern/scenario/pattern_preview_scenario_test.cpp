@@ -3,9 +3,12 @@
 // instance's place, or draws one copy when its pattern object asks for it; the mirror draws one
 // reflected copy, asks the mirror to compute its copies again when it keeps their definitions
 // (not on the first drawing of an edited mirror), follows a new plane, and shows the mirror's
-// update error instead of a drawing.
+// update error instead of a drawing. A pattern of a list repeats the edges of every listed item,
+// each read through the item's geometry access; in the shape context a pattern of a pattern
+// leaves none of the bodies it assembled for the drawing in the modeler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "qar/bodycombine.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/geometryaccess.h"
 #include "qar/features/mirror.h"
 #include "qar/features/patternpreview.h"
 #include "qar/features/update.h"
@@ -194,6 +198,29 @@ TEST_F(PatternPreviewScenarioTest, AMirrorDrawsOneReflectedCopyAndIsComputedAgai
   EXPECT_EQ(box.part->CountDescendantsOfType("Mirror"), 1);
 }
 
+// A mirror of Boss and Pad.1 about Plane.Mid keeps its objects' definitions, as a mirror of a
+// list does: it draws one copy where its kept copies stand, repeating the edges of both reflected
+// objects (Boss's about x = 80).
+TEST_F(PatternPreviewScenarioTest, AMirrorOfTwoObjectsDrawsTheKeptCopiesOfBoth) {
+  StartMirrorOfBoss();
+  user->Pick("Pad.1");
+  ASSERT_NE(Edited(), nullptr);
+  ASSERT_EQ(QARIPrtPattern_var(Edited())->GetItems().Size(), 2);
+  ASSERT_EQ(QARIPrtPattern_var(Edited())->GetKeepSpecMode(), 1);
+  const std::vector<QAR3DBagRep*> copies = Copies(Drawn());
+  ASSERT_EQ(copies.size(), 1u);
+  ExpectCopyLook(copies[0]);
+  EXPECT_FLOAT_EQ(Placed(copies[0], QARMathPoint(20, 25, 25)).x, 20.0f);
+  const std::vector<QAR3DLineRep*> edges = Edges(ItemOf(copies[0]));
+  EXPECT_EQ(edges.size(), EdgeCount(boss) + EdgeCount(box.pad));
+  const auto aboutTheReflectedBoss = [](QAR3DLineRep* edge) {
+    return edge->GetStart().x > 74.0f && edge->GetStart().x < 86.0f;
+  };
+  EXPECT_EQ(static_cast<size_t>(std::count_if(edges.begin(), edges.end(), aboutTheReflectedBoss)), EdgeCount(boss));
+  EXPECT_TRUE(ShownKeys().empty()) << testing::PrintToString(ShownKeys());
+  user->Cancel();
+}
+
 // The mirror's computation fails while the preview is drawn: the error panel shows the update
 // error as "PrtPattInp13" with the name of the mirror's copies and the diagnostic, any other error
 // as "PrtInt4", and that drawing shows nothing.
@@ -255,6 +282,117 @@ TEST_F(PatternPreviewScenarioTest, AnEditedMirrorIsNotComputedForItsFirstDrawing
   EXPECT_EQ(QARPrtPatternPreviewControl::GetMirrorRecomputeCount(mirror), before + 1);
   user->Cancel();
   prt_mirror_as_result = 0;
+}
+
+// Several items, with either panel: the user adds Pad.1 to the circular pattern of Boss in its
+// objects field (the classic field's list opened), so that the pattern repeats the list of both; every copy repeats one
+// bag of the edges of both items, the box's (x from 0 to 100) beside the boss's. Cancel leaves the pattern of Boss
+// alone.
+enum class Generation { Classic, Widget };
+class PatternListPreviewTest : public PatternPreviewScenarioTest, public testing::WithParamInterface<Generation> {};
+
+TEST_P(PatternListPreviewTest, EveryCopyOfAListRepeatsTheEdgesOfEveryListedItem) {
+  const bool widget = GetParam() == Generation::Widget;
+  QARSetVidDisplayRequired(widget);
+  user->Edit("CircPattern.1");
+  ASSERT_NE(Definition(), nullptr);
+  const size_t alone = Edges(ItemOf(Copies(Drawn()).front())).size();
+  EXPECT_EQ(alone, EdgeCount(boss));
+  user->Click(widget ? "ObjToPattSelector" : "FraItem");
+  if (!widget) {
+    ASSERT_TRUE(OpenObjectList());
+  }
+  user->Pick("Pad.1");
+  ASSERT_TRUE(QARIPrtPattern_var(circular)->GetListFlag());
+  const std::vector<QAR3DBagRep*> copies = Copies(Drawn());
+  ASSERT_GE(copies.size(), 2u);
+  for (QAR3DBagRep* copy : copies) EXPECT_EQ(ItemOf(copy), ItemOf(copies[0]));
+  EXPECT_EQ(Edges(ItemOf(copies[0])).size(), EdgeCount(boss) + EdgeCount(box.pad));
+  ExpectEdgesBetween(ItemOf(copies[0]), 0.0f, 100.0f);
+  EXPECT_TRUE(ShownKeys().empty()) << testing::PrintToString(ShownKeys());
+  user->Cancel();
+  EXPECT_EQ(QARIPrtPattern_var(circular)->GetItems().Size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, PatternListPreviewTest, testing::Values(Generation::Classic, Generation::Widget),
+                         [](const testing::TestParamInfo<Generation>& info) {
+                           return info.param == Generation::Widget ? "Widget" : "Classic";
+                         });
+
+// A list of items of every kind a pattern takes, in the volume context: a solid feature (Boss), a
+// body (Body.2, whose result is Pad.2's cylinder), a surface of the shape design, a plane and a
+// user-defined feature instance. Every copy repeats the edges of each item's geometry as its
+// geometry access gives them: none of the plane's; an item whose geometry cannot be read (its
+// access switched off) adds none.
+struct ListedKinds {
+  const char* name;
+  const char* unreadable;  // the item whose geometry access is off, or null
+};
+class PatternOfKindsPreviewTest : public PatternPreviewScenarioTest, public testing::WithParamInterface<ListedKinds> {};
+
+TEST_P(PatternOfKindsPreviewTest, EachListedItemAddsTheEdgesOfItsGeometry) {
+  const QARTestSecondBody second = QARAddSecondBody(box.part);
+  QARSpecObject* surface =
+      QARAddSurface(Named("References"), "Surface.1",
+                    QARMathPlane(QARMathPoint(0, 0, 50), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0)), 10, 10);
+  QARSpecObject* udf = QARAddTestFeature(box.body, "UdfFeatureInstance", "UserFeature.1");
+  QARSpecObject* leg = QARSceneBuilder::AddCylinder("Leg", udf, QARMathPoint(70, 25, 20), 4, 6);
+  QARSceneBuilder::SetUpToDate(udf);
+  const std::vector<std::pair<QARSpecObject*, size_t>> items = {{boss, EdgeCount(boss)},
+                                                                {second.body, EdgeCount(second.pad)},
+                                                                {surface, 4u},
+                                                                {Named("Plane.Quarter"), 0u},
+                                                                {udf, EdgeCount(leg)}};
+  circular->SetAttribute("ContextCode", 4);
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(QARISpecObject_var(circular), 1);
+  size_t expected = 0;
+  for (const auto& [item, edges] : items) {
+    if (item != boss) QARIPrtPattern_var(circular)->ToggleItem(QARISpecObject_var(item));
+    const bool unreadable = GetParam().unreadable && item == Named(GetParam().unreadable);
+    if (unreadable) QARSwitchInterfaceOff(item, "QARIMfGeometryAccess");
+    if (!unreadable) expected += edges;
+  }
+  ASSERT_EQ(QARIPrtPattern_var(circular)->GetItems().Size(), 5);
+  user->Edit("CircPattern.1");
+  ASSERT_NE(Definition(), nullptr);
+  const std::vector<QAR3DBagRep*> copies = Copies(Drawn());
+  ASSERT_GE(copies.size(), 2u);
+  EXPECT_EQ(Edges(ItemOf(copies[0])).size(), expected);
+  EXPECT_TRUE(ShownKeys().empty()) << testing::PrintToString(ShownKeys());
+  user->Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PatternOfKindsPreviewTest,
+                         testing::Values(ListedKinds{"EveryGeometryRead", nullptr},
+                                         ListedKinds{"SurfaceUnread", "Surface.1"}, ListedKinds{"BodyUnread", "Body.2"},
+                                         ListedKinds{"UserFeatureUnread", "UserFeature.1"}),
+                         [](const testing::TestParamInfo<ListedKinds>& info) { return info.param.name; });
+
+// The edit of a rectangular pattern of the circular pattern in the shape context (code 3): its
+// copies repeat the edges of both levels assembled into one body, and once each drawing is made
+// no body the drawing assembled is left in the modeler, nor after a new count or Cancel.
+TEST_F(PatternPreviewScenarioTest, AShapeContextPatternOfAPatternLeavesNoAssembledBodyInTheModeler) {
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(circular));
+  QARISpecObject_var made = QARIPrtPatternFactory_var(box.part)->CreateRectPattern(
+      QARISpecObject_var(circular), QARISpecObject_var(Named("Line.X")), QARISpecObject_var(), 2, 1, 20.0, 20.0);
+  QARSpecObject* rectangular = QARSpecObject::From(made.get());
+  ASSERT_NE(rectangular, nullptr);
+  rectangular->SetAttribute("ContextCode", 3);
+  QARSceneBuilder::SetUpToDate(rectangular);
+  const int bodies = QARBodyModel::GetBodyCount();
+  user->Edit(rectangular->GetName().str());
+  ASSERT_NE(Definition(), nullptr);
+  std::vector<QAR3DBagRep*> copies = Copies(Drawn());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Edges(ItemOf(copies[0])).size(), EdgeCount(circular) + EdgeCount(boss));
+  EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies);
+  user->Type("FirstNumber", "3");
+  copies = Copies(Drawn());
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(Edges(ItemOf(copies[1])).size(), EdgeCount(circular) + EdgeCount(boss));
+  EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies);
+  user->Cancel();
+  EXPECT_EQ(QARBodyModel::GetBodyCount(), bodies);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -87,16 +88,11 @@ inline void PrintTo(const PatternKind& kind, std::ostream* out) { *out << kind.n
 
 inline std::string PatternKindName(const testing::TestParamInfo<PatternKind>& info) { return info.param.name; }
 
-class PatternCreationScene : public QARSessionTest {
+class PatternCreationScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -107,17 +103,11 @@ class PatternCreationScene : public QARSessionTest {
   // recording.
   void MakeScene() {
     user.reset();
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
+    box = QARStartBoxPartSession();
     boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
     boss2 = QARSceneBuilder::AddCylinder("Boss.2", box.body, QARMathPoint(80, 25, 20), 5, 10);
     second = QARAddSecondBody(box.part);
-    references = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                         ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                         .get());
+    references = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddLine("Line.X", references, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
     QARSceneBuilder::AddLine("Line.Y", references, QARMathPoint(-10, 0, 0), QARMathPoint(-10, 50, 0));
     QARSceneBuilder::AddLine("Line.Z", references, QARMathPoint(-20, 0, 0), QARMathPoint(-20, 0, 10));
@@ -128,8 +118,7 @@ class PatternCreationScene : public QARSessionTest {
     references->InsertChild(point.get());
     QARSceneBuilder::SetUpToDate(point.get());
     SetInWork(boss2);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
 
   QARSpecObject* Named(const std::string& name) const { return box.part->FindByName(name.c_str()); }
@@ -234,13 +223,11 @@ class PatternCreationScene : public QARSessionTest {
     return {};
   }
 
-  QARTestBoxPart box{};
   QARTestSecondBody second{};
   QARSpecObject* boss = nullptr;
   QARSpecObject* boss2 = nullptr;
   QARSpecObject* references = nullptr;
   QARCommand* command = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   struct CallNamer {

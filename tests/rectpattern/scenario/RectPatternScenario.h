@@ -38,6 +38,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -68,7 +69,7 @@ struct PatternSpec {
 };
 
 // The scene with the generation a test sets; RectPatternScenarioTest plays each test with both.
-class RectPatternScene : public QARSessionTest {
+class RectPatternScene : public QARScenarioSceneTest {
  public:
   enum class Value { Count, Spacing, Length };
 
@@ -76,11 +77,6 @@ class RectPatternScene : public QARSessionTest {
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene(PatternSpec{});
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -93,14 +89,8 @@ class RectPatternScene : public QARSessionTest {
   void MakeScene(const PatternSpec& spec) {
     user.reset();
     editCommand = nullptr;
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    box = QARStartBoxPartSession();
+    QARSpecObject* set = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddLine("Line.X", set, QARMathPoint(0, -10, 0), QARMathPoint(100, -10, 0));
     QARSceneBuilder::AddLine("Line.Y", set, QARMathPoint(-10, 0, 0), QARMathPoint(-10, 50, 0));
     QARSceneBuilder::AddLine("Line.X2", set, QARMathPoint(0, -20, 0), QARMathPoint(100, -20, 0));
@@ -110,8 +100,7 @@ class RectPatternScene : public QARSessionTest {
     QARSpecObject* boss = QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(boss));
     pattern = AddRectPatternOfPad(spec);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   QARSpecObject* Named(const char* name) const { return name && *name ? box.part->FindByName(name) : nullptr; }
 
@@ -405,10 +394,8 @@ class RectPatternScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* pattern = nullptr;
   QARCommand* editCommand = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   template <class Control>

@@ -24,6 +24,7 @@
 #include "qar/shapedesign.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -34,12 +35,8 @@ class ScalingScene : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    QARStartSessionRecords();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    references = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                         ->CreateGeometricalSet("References", QARISpecObject_var(box.part), -1)
-                                         .get());
+    box = QARStartBoxPartSession();
+    references = QARAddReferenceSet(box.part);
     QARSceneBuilder::AddPlane("Plane.XY", references, QARMathPlane());
     QARSceneBuilder::AddPlane("Plane.YZ", references,
                               QARMathPlane(QARMathPoint(0, 0, 0), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)));
@@ -49,8 +46,7 @@ class ScalingScene : public QARSessionTest {
       QARSceneBuilder::SetUpToDate(point.get());
     }
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   void TearDown() override {
     user.reset();

@@ -46,6 +46,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -76,16 +77,11 @@ inline constexpr Spot kItemCentre = {50.0, 25.0};
 inline const Spots kPoints1 = {{20.0, 10.0}, {80.0, 10.0}, {80.0, 40.0}};  // "Points.1"
 inline const Spots kPoints2 = {{30.0, 40.0}, {70.0, 40.0}};                // "Points.2"
 
-class UserPatternScene : public QARSessionTest {
+class UserPatternScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     MakeScene(true);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -453,11 +449,9 @@ class UserPatternScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* references = nullptr;
   QARSpecObject* pattern = nullptr;
   QARCommand* editCommand = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
   // The blocking windows the making of the scene showed, left out of ShownKeys.
   size_t shownAtScene = 0;
 

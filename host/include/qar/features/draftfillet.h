@@ -9,6 +9,7 @@
 #include "qar/engine.h"
 #include "qar/features/draft.h"
 #include "qar/features/facades.h"
+#include "qar/features/geometryaccess.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
@@ -351,15 +352,6 @@ QARBody* QARResultBodyOf(QARSpecObject* feature);
 
 // The key of the first limit's cap among a prism's cells.
 inline constexpr const char* MfKeyTop = "Top";
-
-class QARIMfGeometryAccess : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIMfGeometryAccess)
- public:
-  // Appends the accesses (QARIBRepAccess) to the cells of the result that the key names; mode 3
-  // (faces) is the only one this host knows. E_FAIL when the prism has no result.
-  virtual HRESULT GetCellsFromKey(const char* key, int mode, QARListValQARBaseUnknown_var& cells) = 0;
-};
-using QARIMfGeometryAccess_var = QARHandle<QARIMfGeometryAccess>;
 
 // What a drafted-filleted group dresses, computed on the prism's result. Faces are featurized
 // relative to the prism, edges relative to the last feature of the group before the fillet; a
