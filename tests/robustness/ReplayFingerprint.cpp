@@ -193,6 +193,9 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         // The slivers an automatic fillet's build finds are what it found at its last build, which
         // a stopped update left at values the journal no longer holds.
         if (updateStopped && owner.type == "AutoFillet" && key == "_ComputedSlivers") continue;
+        // A mirror's copy holds a body once the mirror's build lays it (its source's body reflected
+        // about the mirroring element, both read above): a mirror no update built has laid none.
+        if (updateStopped && owner.type == "MirroredCopy" && key == "Body") continue;
         if (Unrebuilt(owners)) continue;
         // The range the blend's setback editor gives the distance it shows is the editor's, which
         // no macro line sets. So is the range a circular pattern's panels give the item's rows: up

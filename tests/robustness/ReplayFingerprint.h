@@ -28,9 +28,13 @@
 // - the numbers in the names of the features the macro makes: the factory numbers them after the
 //   features of their kind, and the command made some (the group's unused fillets) it removed
 //   again; the replayed part's made features take the names they had;
-// - after a host fault that stopped an update, whether each feature is built, and the slivers an
-//   automatic fillet's build found ("_ComputedSlivers"): the OK may leave a feature to update or in
-//   error, holding what its last build found, the replayed macro ends with the part built;
+// - after a host fault that stopped an update, or a command that ended without its OK's update,
+//   whether each feature is built, the slivers an automatic fillet's build found
+//   ("_ComputedSlivers") and the bodies a mirror's build lays in its copies ("Body" of a
+//   "MirroredCopy", each its source's body reflected about the mirroring element, which are
+//   compared): the OK may leave a feature to update or in error, holding what its last build
+//   found, and an interrupted mirror is left as its last build laid it (no body before the first),
+//   while the replayed macro ends with the part built;
 // - whether a geometrical set is built: it has no result of its own, and the extraction of a
 //   feature's geometry builds what it puts in the set it makes, not the set, which the replay's
 //   closing update of the part builds;

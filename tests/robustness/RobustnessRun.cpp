@@ -602,14 +602,13 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     // Another command's OK on the way (a profile edited) kept changes of its own: counted apart.
     if (anotherKept) result.replay += " (after another command's OK)";
     const bool same = result.replay.starts_with("replays to the same model");
-    if (!same && endedByOK) fail("the journal of the OK " + result.replay);
-    // What an interrupted command, or one ended on the way, keeps is not always what its journal
-    // makes again (a feature left current, half-defined limits and profiles, the statuses of an
-    // update that never ran): the replay is counted, apart, for the cases to be mended.
+    // What an interrupted command, or one ended on the way or when started, keeps is what the user
+    // made as much as what an OK keeps: its journal makes it again.
     if (!endedByOK) {
       result.marks.push_back(result.ending + (same ? ": the journal replayed" : ": the journal made another model"));
       result.replay = "after " + result.ending + ", " + result.replay;
     }
+    if (!same) fail(endedByOK ? "the journal of the OK " + result.replay : "the journal " + result.replay);
     QARResetSession();
   }
   if (rolledBack && !anotherKept && !editedOutside) result.marks.push_back(result.ending + ": rolled back");

@@ -88,17 +88,16 @@ class HarnessTest : public QARSessionTest {
 };
 
 TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
+  // A Cancel, an Escape: whichever ended it must have given everything back. (An interrupted
+  // sequence fails too, on its careless line that no macro replays.)
+  const std::regex cancelLeft("^(Cancel|Escape|escape on the way|Cancel on the way) left");
   std::optional<robustness::SequenceResult> failing;
   uint32_t seed = 1;
   for (; seed <= 200 && !failing; ++seed) {
     robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", seed);
-    if (result.failure) failing = result;
+    if (result.failure && std::regex_search(*result.failure, cancelLeft)) failing = result;
   }
   ASSERT_TRUE(failing) << "no sequence found the careless Cancel";
-  // A Cancel, an Escape: whichever ended it must have given everything back.
-  EXPECT_TRUE(
-      std::regex_search(*failing->failure, std::regex("^(Cancel|Escape|escape on the way|Cancel on the way) left")))
-      << *failing->failure;
 
   const robustness::SequenceResult shortest = robustness::Shrink(Sample(), "RobustnessCarelessCommand", *failing);
 
@@ -107,6 +106,19 @@ TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
   EXPECT_LE(shortest.steps.size(), 3u) << robustness::Describe(Sample(), "RobustnessCarelessCommand", seed, shortest);
   // The shortened tape replays the same failure.
   EXPECT_EQ(robustness::ReplaySequence(Sample(), "RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
+}
+
+// What an interrupted command keeps is what the user made: a journal that does not make it again
+// fails the sequence as it would after OK.
+TEST_F(HarnessTest, AnInterruptedCommandWhoseJournalDoesNotReplayIsFound) {
+  const std::regex notReplayed("^the journal after interrupted, does not replay: no replay of .CarelessLine");
+  std::optional<robustness::SequenceResult> failing;
+  for (uint32_t seed = 1; seed <= 200 && !failing; ++seed) {
+    robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", seed);
+    if (result.failure && std::regex_search(*result.failure, notReplayed)) failing = result;
+  }
+  ASSERT_TRUE(failing) << "no interrupted sequence found the careless line";
+  EXPECT_EQ(failing->ending, "interrupted");
 }
 
 // A fault written down for a command forgives its own failure only: another failure of the same

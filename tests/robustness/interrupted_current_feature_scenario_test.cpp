@@ -37,10 +37,7 @@ std::string CurrentFeatureOf(QARSpecObject* part) {
   return current ? QARSpecObject::From(current.get())->GetName().str() : "(none)";
 }
 
-class InterruptedCurrentFeatureTest : public ReplayScenarioTest, public testing::WithParamInterface<InterruptedCase> {
- protected:
-  QARSpecObject* Scene() override { return robustness::FindScene(GetParam().scene)->build().part; }
-};
+using InterruptedCurrentFeatureTest = SceneCaseReplayTest<InterruptedCase>;
 
 TEST_P(InterruptedCurrentFeatureTest, TheCurrentFeatureIsTheOneTheUserHadAndTheJournalMakesTheSameModel) {
   const InterruptedCase& c = GetParam();
@@ -52,10 +49,7 @@ TEST_P(InterruptedCurrentFeatureTest, TheCurrentFeatureIsTheOneTheUserHadAndTheJ
         if (c.preselected) QARPreselect(&user.Feature(c.preselected));
         QARCommand* started = c.edited ? user.Edit(c.edited) : user.Start(c.created);
         ASSERT_TRUE(started && QARCommandSelector::Get().IsRunning(started));
-        ASSERT_TRUE(QARCommandSelector::Get().StartCommand(c.next));
-        EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started)) << "the other command ends the first";
-        while (!QARCommandSelector::Get().GetRunningCommands().empty())
-          QARCommandSelector::Get().CancelInnermostCommand();
+        InterruptWith(started, c.next);
         left = CurrentFeatureOf(part);
       },
       updateStopped);

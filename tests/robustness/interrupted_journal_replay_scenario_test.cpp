@@ -28,11 +28,21 @@ struct InterruptedCase {
   const char* next;
   // A control of its panel clicked once it runs, before the pick, or null.
   const char* clicked = nullptr;
-  // The buttons and controls clicked after the pick, in order ("Apply" the panel's button).
+  // The buttons and controls clicked after the pick, in order ("Apply" the panel's button, "pick
+  // <feature>" a further pick).
   std::vector<const char*> then = {};
 };
 
 constexpr std::string_view kEdit = "edit ";
+constexpr std::string_view kPick = "pick ";
+
+// Picks a feature in the tree, or a face "<feature>:<label>".
+void PickNamed(QARScriptedUser& user, const std::string& picked) {
+  if (const size_t colon = picked.find(':'); colon != std::string::npos)
+    user.PickCell("face", picked.substr(colon + 1), picked.substr(0, colon));
+  else
+    user.Pick(picked);
+}
 
 void PrintTo(const InterruptedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -66,15 +76,15 @@ TEST_P(InterruptedJournalReplayTest, TheJournalOfWhatTheInterruptionKeptMakesThe
                                   : user.Start(command.substr(0, space), command.substr(space + 1));
         ASSERT_TRUE(started && QARCommandSelector::Get().IsRunning(started));
         if (c.clicked) user.Click(c.clicked);
-        if (const std::string picked = c.picked ? c.picked : ""; picked.find(':') != std::string::npos)
-          user.PickCell("face", picked.substr(picked.find(':') + 1), picked.substr(0, picked.find(':')));
-        else if (c.picked)
-          user.Pick(picked);
-        for (const std::string control : c.then) control == "Apply" ? user.Apply() : user.Click(control);
-        ASSERT_TRUE(QARCommandSelector::Get().StartCommand(c.next));
-        EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started)) << "the other command ends the first";
-        while (!QARCommandSelector::Get().GetRunningCommands().empty())
-          QARCommandSelector::Get().CancelInnermostCommand();
+        if (c.picked) PickNamed(user, c.picked);
+        for (const std::string control : c.then)
+          if (control == "Apply")
+            user.Apply();
+          else if (control.starts_with(kPick))
+            PickNamed(user, control.substr(kPick.size()));
+          else
+            user.Click(control);
+        InterruptWith(started, c.next);
         QARProcessDelayedDestructions();
       },
       updateStopped, QARMacroScript::Ending::kWithoutUpdate);
@@ -135,6 +145,35 @@ const InterruptedCase kCases[] = {
      "QARPrtCreatePadDFCom"},
     {"DefeaturingCreationClassic", "edited part", "QARPrtModifyDefeaturingCmd", "Pad.1", nullptr, false,
      "QARPrtCreateScalingCom"},
+    // A mirror of the pad picked first, about a face picked then: the interrupted command never
+    // built the mirror, which the user left with its object and its mirroring element.
+    {"MirrorCreationAboutAFace",
+     "dressed part",
+     "QARPrtCreateMirrorCom",
+     nullptr,
+     "Pad.1",
+     false,
+     "QARPrtCreateRemoveFaceCom",
+     nullptr,
+     {"pick Pad.2:Top"}},
+    {"NewMirrorAboutAFace",
+     "replace face part",
+     "QARPrtModifyNewMirrorCommand",
+     nullptr,
+     "Pad.2:Top",
+     true,
+     "QARPrtCreateGrooveCom",
+     nullptr,
+     {"pick Align.1"}},
+    {"NewMirrorAboutAFaceClassic",
+     "replace face part",
+     "QARPrtModifyNewMirrorCommand",
+     nullptr,
+     "Pad.2:Top",
+     false,
+     "QARPrtCreateGrooveCom",
+     nullptr,
+     {"pick Pad.1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
@@ -152,18 +191,8 @@ class DoneAtStartJournalReplayTest : public ReplayScenarioTest {
 };
 
 TEST_F(DoneAtStartJournalReplayTest, APositionImportAgreedToReplaysToTheFeatureAndPartItLeaves) {
-  // The command ends without an OK's update: the models are compared as the host left them.
-  const bool updateStopped = true;
-  const Lines journal = Record(
-      [](QARScriptedUser& user, QARSpecObject*) {
-        QARPreselect(&user.Feature("Pad.1"));
-        QARScriptedUser::Answer(true);  // the transformations are rerouted onto the part
-        user.Start("QARPrtPositionImportCom");
-        QARProcessDelayedDestructions();
-      },
-      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
-  EXPECT_FALSE(journal.empty());
-  EXPECT_EQ(Replayed(), "");
+  // Yes: the transformations are rerouted onto the part.
+  ExpectStartedOnReplays("Pad.1", "QARPrtPositionImportCom", {}, true);
 }
 
 }  // namespace
@@ -179,25 +208,13 @@ void PrintTo(const ExplodeCase& c, std::ostream* out) { *out << c.pattern << " o
 
 // The explode of a pattern or a mirror replaces it by plain copies as it starts: its journal
 // replays to the part it leaves.
-class ExplodeJournalReplayTest : public ReplayScenarioTest, public testing::WithParamInterface<ExplodeCase> {
- protected:
-  QARSpecObject* Scene() override { return robustness::FindScene(GetParam().scene)->build().part; }
-};
+using ExplodeJournalReplayTest = SceneCaseReplayTest<ExplodeCase>;
 
 TEST_P(ExplodeJournalReplayTest, TheExplodedPartReplays) {
-  // The command ends without an OK's update: the models are compared as the host left them.
-  const bool updateStopped = true;
-  const Lines journal = Record(
-      [](QARScriptedUser& user, QARSpecObject* part) {
-        QARPreselect(&user.Feature(GetParam().pattern));
-        QARScriptedUser::Answer(true);  // the move warning, when the copies' inputs ask it
-        user.Start("QARPrtExplodePatternCommand");
-        QARProcessDelayedDestructions();
-        EXPECT_EQ(part->FindByName(GetParam().pattern), nullptr) << "the pattern is exploded";
-      },
-      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
-  EXPECT_FALSE(journal.empty());
-  EXPECT_EQ(Replayed(), "");
+  // Yes to the move warning, when the copies' inputs ask it.
+  ExpectStartedOnReplays(GetParam().pattern, "QARPrtExplodePatternCommand", {}, true, [](QARSpecObject* part) {
+    EXPECT_EQ(part->FindByName(GetParam().pattern), nullptr) << "the pattern is exploded";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ExplodeJournalReplayTest,
@@ -220,22 +237,10 @@ void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.operation << "
 // The replacement of an operation of the scene by a remove is done as the command starts: the
 // operation replaced is gone when the journal is read, and the current feature the command moved
 // stays when the replacement is refused; either way the journal replays to the part it leaves.
-class ReplaceJournalReplayTest : public ReplayScenarioTest, public testing::WithParamInterface<ReplaceCase> {
- protected:
-  QARSpecObject* Scene() override { return robustness::FindScene(GetParam().scene)->build().part; }
-};
+using ReplaceJournalReplayTest = SceneCaseReplayTest<ReplaceCase>;
 
 TEST_P(ReplaceJournalReplayTest, TheReplacedOperationsPartReplays) {
-  const bool updateStopped = true;
-  const Lines journal = Record(
-      [](QARScriptedUser& user, QARSpecObject*) {
-        QARPreselect(&user.Feature(GetParam().operation));
-        user.Start("QARBoolReplaceCom", "RemoveOperation");
-        QARProcessDelayedDestructions();
-      },
-      updateStopped, QARMacroScript::Ending::kWithoutUpdate);
-  EXPECT_FALSE(journal.empty());
-  EXPECT_EQ(Replayed(), "");
+  ExpectStartedOnReplays(GetParam().operation, "QARBoolReplaceCom", "RemoveOperation");
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ReplaceJournalReplayTest,

@@ -231,8 +231,8 @@ TEST_P(RandomUserTest, SurvivesRandomUserSequences) {
   }
   currentSequence[0] = '\0';
   std::printf("robustness: %d sequences\n%s", perCommand, counts.Print().c_str());
-  // Only a whole run's counts are read for its gaps.
-  if (onlySeed || onlyScene || onlyCommand || sequences < kFullRunSequences || CountsFolder().empty()) return;
+  // Only a whole run's counts, of at least the sequences CI plays in this build, are read for its gaps.
+  if (onlySeed || onlyScene || onlyCommand || sequences < kDefaultSequences || CountsFolder().empty()) return;
   std::filesystem::create_directories(CountsFolder());
   std::ofstream out(CountsFolder() / (played.name + ".counts"));
   counts.Write(out);
@@ -243,10 +243,14 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, RandomUserTest, ::testing::ValuesIn(PlayedC
 
 // Over a whole run every command is ended by OK and has every control of its panels acted on, in
 // some scene. The commands are played in tests of their own, which leave their counts in the
-// folder CTest names; this test, which CTest runs after them, reads them together.
+// folder CTest names; this test, which CTest runs after them, reads them together. Every command
+// on every scene leaves its counts of the sequences CI plays in the build; the reach of the
+// endings, the controls and the repertoire is read over the full run's sequences, which the
+// sanitizer build leaves to the other build (its sequences are the other build's first ones).
 TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWholeRun) {
-  if (EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences) < kFullRunSequences)
-    GTEST_SKIP() << "a run of fewer sequences than " << kFullRunSequences << " shows no gap";
+  const int sequences = EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
+  if (sequences < kDefaultSequences)
+    GTEST_SKIP() << "a run of fewer sequences than the " << kDefaultSequences << " CI plays here shows no gap";
   if (CountsFolder().empty()) GTEST_SKIP() << "QAR_ROBUSTNESS_COUNTS names no folder of counts (ctest sets it)";
   robustness::RobustnessCounts counts;
   for (const PlayedCommand& played : PlayedCommands()) {
@@ -259,6 +263,7 @@ TEST_F(RobustnessTest, NoCommandIsLeftWithoutAnOKOrAControlNeverActedOnOverTheWh
     counts.Read(in);
   }
   std::printf("robustness: the whole run\n%s", counts.Print().c_str());
+  if (sequences < kFullRunSequences) return;
   for (const std::string& found : counts.Gaps())
     if (!EndsByCloseWithoutItsSwitches(found))
       for (const std::string& gap : GapsWithoutAPanel(counts, found)) ADD_FAILURE() << "robustness gap: " << gap;
