@@ -147,20 +147,16 @@ void QARPrtPrismExtentAgent::ManageCallbacks(int add) {
   QARISpecObject_var direction = prism_->GetDirection();
   QARIPrtLimit_var first(prism_->GetFirstLimit());
   QARIPrtLimit_var second(prism_->GetSecondLimit());
+  // The kept geometry has dropped what it read of an old profile or direction by then.
   auto refresh = [this] { Refresh(); };
-  // What the kept geometry comes from changed.
-  auto renew = [this] {
-    geometry_.Forget();
-    Refresh();
-  };
   modelCallbacks_.Add(kSymCB, prism_.get(), "QARPrtModifySymNotification", refresh);
-  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", renew);
-  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", renew);
+  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", refresh);
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", refresh);
   modelCallbacks_.Add(kFirstTypeCB, first.get(), "QARPrtModifyTypeNotification", refresh);
   modelCallbacks_.Add(kFirstLengthCB, first ? first->GetLength().get() : nullptr, nullptr,
                       [this] { RefreshLength(1); });
   modelCallbacks_.Add(kSecondTypeCB, second.get(), "QARPrtModifyTypeNotification", refresh);
   modelCallbacks_.Add(kSecondLengthCB, second ? second->GetLength().get() : nullptr, nullptr,
                       [this] { RefreshLength(2); });
-  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", renew);
+  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", refresh);
 }
