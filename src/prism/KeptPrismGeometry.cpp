@@ -32,6 +32,7 @@ class SharedPrismReading {
   };
   const Reading& Read();
   KeptProfileContours& Contours() { return contours_; }
+  unsigned GetDrops() const { return drops_; }
 
  private:
   enum OwnCallback { kDirectionCB, kReverseCB, kProfileCB, kOwnCallbacks };
@@ -41,6 +42,7 @@ class SharedPrismReading {
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
+  unsigned drops_ = 0;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
   KeptProfileContours contours_;
@@ -83,6 +85,7 @@ std::shared_ptr<SharedPrismReading> SharedPrismReading::Of(const QARIPrism_var& 
 }
 
 void SharedPrismReading::Forget() {
+  ++drops_;
   reading_.reset();
   contours_.Forget();
   watch_.Clear();
@@ -152,6 +155,7 @@ const QARMathVector& KeptPrismGeometry::GetDirection() { return readingOf(readin
 bool KeptPrismGeometry::IsDirectionValid() { return readingOf(reading_.get()).directionValid; }
 const QARMathPoint& KeptPrismGeometry::GetReferencePoint() { return readingOf(reading_.get()).referencePoint; }
 const std::vector<QARMathPoint>& KeptPrismGeometry::GetPoints() { return contoursOf(reading_.get()).GetPoints(); }
+unsigned KeptPrismGeometry::GetReadingStamp() const { return reading_ ? reading_->GetDrops() : 0; }
 const std::vector<QARHandle<QARRep>>& KeptPrismGeometry::GetEdgeDrawings() {
   return contoursOf(reading_.get()).GetEdgeDrawings();
 }

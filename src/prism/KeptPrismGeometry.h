@@ -37,6 +37,9 @@ class KeptPrismGeometry {
   const QARMathPoint& GetReferencePoint();
   const std::vector<QARMathPoint>& GetPoints();
   const std::vector<QARHandle<QARRep>>& GetEdgeDrawings();
+  // Changes each time what was read is dropped: what a follower drew from the edges stands while
+  // it has not moved.
+  unsigned GetReadingStamp() const;
 
  private:
   std::function<void()> onChange_;
