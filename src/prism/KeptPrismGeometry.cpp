@@ -31,6 +31,7 @@ class SharedPrismReading {
     QARMathPoint referencePoint;
   };
   const Reading& Read();
+  bool IsNonPlanarProfile();
   KeptProfileContours& Contours() { return contours_; }
   unsigned GetDrops() const { return drops_; }
 
@@ -42,6 +43,7 @@ class SharedPrismReading {
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
+  std::optional<bool> nonPlanar_;
   unsigned drops_ = 0;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
@@ -87,6 +89,7 @@ std::shared_ptr<SharedPrismReading> SharedPrismReading::Of(const QARIPrism_var& 
 void SharedPrismReading::Forget() {
   ++drops_;
   reading_.reset();
+  nonPlanar_.reset();
   contours_.Forget();
   watch_.Clear();
 }
@@ -125,6 +128,16 @@ const SharedPrismReading::Reading& SharedPrismReading::Read() {
   return *reading_;
 }
 
+bool SharedPrismReading::IsNonPlanarProfile() {
+  // The profile's elements and its undo are watched by the contours.
+  contours_.GetEdges();
+  if (!nonPlanar_) {
+    QARIPrtPrism_var modeled(prism_);
+    nonPlanar_ = modeled && modeled->IsNonPlanarProfile();
+  }
+  return *nonPlanar_;
+}
+
 KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
 
 KeptPrismGeometry::~KeptPrismGeometry() { SetPrism(QARIPrism_var()); }
@@ -150,6 +163,7 @@ KeptProfileContours& contoursOf(SharedPrismReading* reading) {
 
 }  // namespace
 
+bool KeptPrismGeometry::IsNonPlanarProfile() { return reading_ && reading_->IsNonPlanarProfile(); }
 bool KeptPrismGeometry::IsProfileEmpty() { return readingOf(reading_.get()).profileEmpty; }
 const QARMathVector& KeptPrismGeometry::GetDirection() { return readingOf(reading_.get()).direction; }
 bool KeptPrismGeometry::IsDirectionValid() { return readingOf(reading_.get()).directionValid; }

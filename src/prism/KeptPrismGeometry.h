@@ -30,6 +30,8 @@ class KeptPrismGeometry {
   void SetPrism(QARIPrism_var prism);
 
   bool IsProfileEmpty();
+  // Whether the profile is a surface rather than a planar sketch (false without a prism).
+  bool IsNonPlanarProfile();
   // The direction read from the prism (null when it has none), and whether it is long enough to
   // extrude along.
   const QARMathVector& GetDirection();
