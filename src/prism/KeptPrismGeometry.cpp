@@ -121,7 +121,7 @@ const SharedPrismReading::Reading& SharedPrismReading::Read() {
   if (!reading.profileEmpty) {
     reading.direction = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
     reading.directionValid = IsValidPrismDirection(prism_.get(), reading.direction);
-    reading.referencePoint = GetPrismReferencePoint(prism_.get(), profile.get(), reading.direction);
+    reading.referencePoint = GetPrismReferencePoint(profile.get(), reading.direction, IsNonPlanarProfile());
   }
   watch_.Watch({element.get()}, {direction.get()});
   reading_ = reading;
