@@ -1,63 +1,175 @@
-// The prism geometry the pad and pocket's 3D followers keep between two changes of what it comes
+// The prism geometry the pad and pocket's 3D followers share between two changes of what it comes
 // from.
 #include "prism/KeptPrismGeometry.h"
 
+#include <map>
+#include <optional>
+
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/agents/ModelChangeWatch.h"
 #include "prism/PrismDirectionReading.h"
 #include "qar/features/part.h"
 
-KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange)
-    : onChange_(std::move(onChange)), contours_([this] { OnChange(); }), watch_([this] { OnChange(); }) {}
+// The reading of one prism and the followers it calls back after an edit or an undo.
+class SharedPrismReading {
+ public:
+  explicit SharedPrismReading(QARIPrism_var prism);
+  ~SharedPrismReading();
 
-void KeptPrismGeometry::SetPrism(QARIPrism_var prism) {
-  Forget();
-  prism_ = prism;
-  contours_.SetFeature(prism_.get());
+  // The reading of prism, made for the first of its followers.
+  static std::shared_ptr<SharedPrismReading> Of(const QARIPrism_var& prism);
+
+  void Follow(const KeptPrismGeometry* follower, const std::function<void()>* onChange) {
+    followers_[follower] = onChange;
+  }
+  void Leave(const KeptPrismGeometry* follower) { followers_.erase(follower); }
+
+  struct Reading {
+    bool profileEmpty = true;
+    QARMathVector direction;
+    bool directionValid = false;
+    QARMathPoint referencePoint;
+  };
+  const Reading& Read();
+  bool IsNonPlanarProfile();
+  KeptProfileContours& Contours() { return contours_; }
+  unsigned GetDrops() const { return drops_; }
+
+ private:
+  enum OwnCallback { kDirectionCB, kReverseCB, kProfileCB, kOwnCallbacks };
+
+  void Forget();
+  void OnChange();
+
+  QARIPrism_var prism_;
+  std::optional<Reading> reading_;
+  std::optional<bool> nonPlanar_;
+  unsigned drops_ = 0;
+  std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
+  // The profile's elements and its undo are watched there, the direction and its element here.
+  KeptProfileContours contours_;
+  ModelChangeWatch watch_;
+  // Registered before any follower's callbacks on the same events, so that the reading is
+  // dropped before the first follower reads again.
+  ModelCallbackSet ownCallbacks_{kOwnCallbacks};
+};
+
+namespace {
+
+// Never destroyed: a reading may outlive the program's statics.
+std::map<const QARIPrism*, std::weak_ptr<SharedPrismReading>>& readings() {
+  static auto* all = new std::map<const QARIPrism*, std::weak_ptr<SharedPrismReading>>;
+  return *all;
 }
 
-void KeptPrismGeometry::Forget() {
+}  // namespace
+
+SharedPrismReading::SharedPrismReading(QARIPrism_var prism)
+    : prism_(std::move(prism)), contours_([this] { OnChange(); }), watch_([this] { OnChange(); }) {
+  contours_.SetFeature(prism_.get());
+  QARISpecObject_var direction = prism_->GetDirection();
+  auto forget = [this] { Forget(); };
+  ownCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", forget);
+  ownCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", forget);
+  ownCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", forget);
+}
+
+SharedPrismReading::~SharedPrismReading() { readings().erase(prism_.get()); }
+
+std::shared_ptr<SharedPrismReading> SharedPrismReading::Of(const QARIPrism_var& prism) {
+  std::weak_ptr<SharedPrismReading>& entry = readings()[prism.get()];
+  std::shared_ptr<SharedPrismReading> reading = entry.lock();
+  if (!reading) {
+    reading = std::make_shared<SharedPrismReading>(prism);
+    entry = reading;
+  }
+  return reading;
+}
+
+void SharedPrismReading::Forget() {
+  ++drops_;
   reading_.reset();
+  nonPlanar_.reset();
   contours_.Forget();
   watch_.Clear();
 }
 
-void KeptPrismGeometry::OnChange() {
+void SharedPrismReading::OnChange() {
   Forget();
-  if (onChange_) onChange_();
+  // A follower called back may leave, or make another leave.
+  std::vector<const KeptPrismGeometry*> called;
+  called.reserve(followers_.size());
+  for (const auto& follower : followers_) called.push_back(follower.first);
+  for (const KeptPrismGeometry* follower : called) {
+    auto it = followers_.find(follower);
+    if (it != followers_.end() && *it->second) (*it->second)();
+  }
 }
 
-const KeptPrismGeometry::Reading& KeptPrismGeometry::Read() {
+const SharedPrismReading::Reading& SharedPrismReading::Read() {
   if (reading_) return *reading_;
   Reading reading;
   // Its own notifications tell of a new direction, not of an undo; the contours watch the profile.
-  std::vector<QARISpecObject_var> edited, undone;
   contours_.GetEdges();
-  if (prism_) {
-    QARISpecObject_var profileObject = prism_->GetProfile();
-    QARIPrtProfile_var profile(profileObject);
-    QARISpecObject_var direction = prism_->GetDirection();
-    QARIPrtAxis1_var axis(direction);
-    undone = {direction};
-    edited = {axis ? axis->GetElement() : QARISpecObject_var()};
-    // A prism without a profile object is read as one with an unknown profile, not an empty one.
-    reading.profileEmpty = profile && ::IsProfileEmpty(profile.get());
-    if (!reading.profileEmpty) {
-      reading.direction = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
-      reading.directionValid = IsValidPrismDirection(prism_.get(), reading.direction);
-      reading.referencePoint = GetPrismReferencePoint(prism_.get(), profile.get(), reading.direction);
-    }
+  QARISpecObject_var profileObject = prism_->GetProfile();
+  QARIPrtProfile_var profile(profileObject);
+  QARISpecObject_var direction = prism_->GetDirection();
+  QARIPrtAxis1_var axis(direction);
+  QARISpecObject_var element = axis ? axis->GetElement() : QARISpecObject_var();
+  // A prism without a profile object is read as one with an unknown profile, not an empty one.
+  reading.profileEmpty = profile && ::IsProfileEmpty(profile.get());
+  if (!reading.profileEmpty) {
+    reading.direction = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
+    reading.directionValid = IsValidPrismDirection(prism_.get(), reading.direction);
+    reading.referencePoint = GetPrismReferencePoint(profile.get(), reading.direction, IsNonPlanarProfile());
   }
-  auto objects = [](const std::vector<QARISpecObject_var>& sources) {
-    std::vector<QARBaseUnknown*> all;
-    all.reserve(sources.size());
-    for (const auto& source : sources) all.push_back(source.get());
-    return all;
-  };
-  watch_.Watch(objects(edited), objects(undone));
+  watch_.Watch({element.get()}, {direction.get()});
   reading_ = reading;
   return *reading_;
 }
 
-bool KeptPrismGeometry::IsProfileEmpty() { return Read().profileEmpty; }
-const QARMathVector& KeptPrismGeometry::GetDirection() { return Read().direction; }
-bool KeptPrismGeometry::IsDirectionValid() { return Read().directionValid; }
-const QARMathPoint& KeptPrismGeometry::GetReferencePoint() { return Read().referencePoint; }
+bool SharedPrismReading::IsNonPlanarProfile() {
+  // The profile's elements and its undo are watched by the contours.
+  contours_.GetEdges();
+  if (!nonPlanar_) {
+    QARIPrtPrism_var modeled(prism_);
+    nonPlanar_ = modeled && modeled->IsNonPlanarProfile();
+  }
+  return *nonPlanar_;
+}
+
+KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
+
+KeptPrismGeometry::~KeptPrismGeometry() { SetPrism(QARIPrism_var()); }
+
+void KeptPrismGeometry::SetPrism(QARIPrism_var prism) {
+  if (reading_) reading_->Leave(this);
+  reading_ = prism ? SharedPrismReading::Of(prism) : nullptr;
+  if (reading_) reading_->Follow(this, &onChange_);
+}
+
+namespace {
+
+// What a follower of no prism reads: an unknown profile, and no contours.
+const SharedPrismReading::Reading& readingOf(SharedPrismReading* reading) {
+  static const SharedPrismReading::Reading nothing;
+  return reading ? reading->Read() : nothing;
+}
+
+KeptProfileContours& contoursOf(SharedPrismReading* reading) {
+  static KeptProfileContours nothing{nullptr};
+  return reading ? reading->Contours() : nothing;
+}
+
+}  // namespace
+
+bool KeptPrismGeometry::IsNonPlanarProfile() { return reading_ && reading_->IsNonPlanarProfile(); }
+bool KeptPrismGeometry::IsProfileEmpty() { return readingOf(reading_.get()).profileEmpty; }
+const QARMathVector& KeptPrismGeometry::GetDirection() { return readingOf(reading_.get()).direction; }
+bool KeptPrismGeometry::IsDirectionValid() { return readingOf(reading_.get()).directionValid; }
+const QARMathPoint& KeptPrismGeometry::GetReferencePoint() { return readingOf(reading_.get()).referencePoint; }
+const std::vector<QARMathPoint>& KeptPrismGeometry::GetPoints() { return contoursOf(reading_.get()).GetPoints(); }
+unsigned KeptPrismGeometry::GetReadingStamp() const { return reading_ ? reading_->GetDrops() : 0; }
+const std::vector<QARHandle<QARRep>>& KeptPrismGeometry::GetEdgeDrawings() {
+  return contoursOf(reading_.get()).GetEdgeDrawings();
+}

@@ -1,54 +1,49 @@
 // KeptPrismGeometry: what the pad and pocket's 3D followers read of the prism's profile and
 // direction, which a change of its lengths, limit kinds or symmetry leaves as it was: whether the
 // profile is empty, the extrusion direction, the point the handles stand on, the profile's edges
-// and contour points. Computed on first use and kept until one of the profile's elements (a sketch
-// edited) or the direction's element changes, or a change of the profile or the direction is
-// undone: such a change drops it and calls the follower back. The follower forgets it itself on
-// the prism's notifications of a new profile or direction.
+// and contour points. One reading serves every follower of the same prism: it is computed on the
+// first use after a change and kept until the prism tells of a new profile or direction, one of
+// the profile's elements (a sketch edited) or the direction's element changes, or a change of the
+// profile or the direction is undone. An edit or an undo calls every follower back; a new profile
+// or direction is heard by the followers' own notifications, which come after the reading was
+// dropped.
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
-#include "framework/agents/ModelChangeWatch.h"
 #include "framework/sketchbased/KeptProfileContours.h"
 #include "qar/features/prism.h"
 
+class SharedPrismReading;
+
 class KeptPrismGeometry {
  public:
-  // onChange is called after a change dropped what was kept.
+  // onChange is called after an edit or an undo dropped what was kept.
   explicit KeptPrismGeometry(std::function<void()> onChange);
+  ~KeptPrismGeometry();
+  KeptPrismGeometry(const KeptPrismGeometry&) = delete;
+  KeptPrismGeometry& operator=(const KeptPrismGeometry&) = delete;
 
-  // Forgets what was kept of the previous prism (null: follows none).
+  // Follows the reading of prism shared by its other followers (null: follows none).
   void SetPrism(QARIPrism_var prism);
-  // Forgets what was kept: the next read computes it again.
-  void Forget();
 
   bool IsProfileEmpty();
+  // Whether the profile is a surface rather than a planar sketch (false without a prism).
+  bool IsNonPlanarProfile();
   // The direction read from the prism (null when it has none), and whether it is long enough to
   // extrude along.
   const QARMathVector& GetDirection();
   bool IsDirectionValid();
   const QARMathPoint& GetReferencePoint();
-  const ProfileEdges& GetEdges() { return contours_.GetEdges(); }
-  const std::vector<QARMathPoint>& GetPoints() { return contours_.GetPoints(); }
-  const std::vector<QARHandle<QARRep>>& GetEdgeDrawings() { return contours_.GetEdgeDrawings(); }
+  const std::vector<QARMathPoint>& GetPoints();
+  const std::vector<QARHandle<QARRep>>& GetEdgeDrawings();
+  // Changes each time what was read is dropped: what a follower drew from the edges stands while
+  // it has not moved.
+  unsigned GetReadingStamp() const;
 
  private:
-  struct Reading {
-    bool profileEmpty = true;
-    QARMathVector direction;
-    bool directionValid = false;
-    QARMathPoint referencePoint;
-  };
-  const Reading& Read();
-  void OnChange();
-
-  QARIPrism_var prism_;
-  std::optional<Reading> reading_;
   std::function<void()> onChange_;
-  // The profile's elements and its undo are watched there, the direction and its element here.
-  KeptProfileContours contours_;
-  ModelChangeWatch watch_;
+  std::shared_ptr<SharedPrismReading> reading_;
 };

@@ -28,10 +28,8 @@ bool IsValidPrismDirection(QARIPrism* prism, const QARMathVector& vector) {
   return vector.Norm() > tolerances.GetTolerance();
 }
 
-QARMathPoint GetPrismReferencePoint(QARIPrism* prism, QARIPrtProfile* profile, const QARMathVector& direction) {
+QARMathPoint GetPrismReferencePoint(QARIPrtProfile* profile, const QARMathVector& direction, bool nonPlanar) {
   QARMathPoint point = GetProfileReferencePoint(profile);
-  const QARIPrtPrism_var modeled(prism);
-  if (profile && modeled && modeled->IsNonPlanarProfile())
-    profile->MoveAlongDirectionOnto(UnitDirection(direction), point);
+  if (profile && nonPlanar) profile->MoveAlongDirectionOnto(UnitDirection(direction), point);
   return point;
 }

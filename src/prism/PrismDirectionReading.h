@@ -14,5 +14,5 @@ QARMathVector ReadPrismDirection(QARIPrism* prism, QARIPrtAxis1* direction, QARI
 bool IsValidPrismDirection(QARIPrism* prism, const QARMathVector& vector);
 
 // The profile's reference point, moved along the direction onto the profile when the prism's
-// profile is a surface, so that what stands there rests on the surface.
-QARMathPoint GetPrismReferencePoint(QARIPrism* prism, QARIPrtProfile* profile, const QARMathVector& direction);
+// profile is a surface (nonPlanar), so that what stands there rests on the surface.
+QARMathPoint GetPrismReferencePoint(QARIPrtProfile* profile, const QARMathVector& direction, bool nonPlanar);

@@ -153,6 +153,8 @@ QARPrtModifyPrismCom::~QARPrtModifyPrismCom() {
 void QARPrtModifyPrismCom::SetPrism(QARISpecObject_var feature) {
   if (!feature) ManageModelCB(0);
   feature_ = feature;
+  // Before the handles and any callback of this command: the reading is dropped before they run.
+  profileReading_.SetPrism(QARIPrism_var(feature_));
   if (panel_) panel_->SetPrism(QARIPrism_var(feature_));
   SetHandlesPrism();
 }
@@ -533,10 +535,8 @@ void QARPrtModifyPrismCom::UpdatePanelButtons() {
   }
   ManagePREVIEWSensitivity(complete ? 1 : 0);
   UpdateWidgetPanelButtons(complete);
-  if (panel_ && !draftedFilleted_) {
-    QARIPrtPrism_var prtPrism(feature_);
-    panel_->SetNormalToProfileSensitivity(prtPrism && prtPrism->IsNonPlanarProfile() ? QARDlgDisable : QARDlgEnable);
-  }
+  if (panel_ && !draftedFilleted_)
+    panel_->SetNormalToProfileSensitivity(profileReading_.IsNonPlanarProfile() ? QARDlgDisable : QARDlgEnable);
 }
 
 void QARPrtModifyPrismCom::ActivateAgents() {

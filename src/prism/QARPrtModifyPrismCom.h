@@ -9,6 +9,7 @@
 
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 
 class QARDialogState;
@@ -314,6 +315,8 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPathElement* directionHighlight_ = nullptr;
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
   QARISpecObject_var feature_;
+  // Whether the profile is planar, as its 3D followers read it, kept between two changes.
+  KeptPrismGeometry profileReading_{nullptr};
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QAREditAgent* sketchEditionAgent_ = nullptr;
   QARPrtPrismPanel* panel_ = nullptr;

@@ -244,8 +244,7 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
   QARIPrism_var prism(feature_);
   QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
   profileEmpty_ = !profile || profile->GetElementCount() == 0 ? 1 : 0;
-  QARIPrtPrism_var prtPrism(feature_);
-  if (prtPrism && prtPrism->IsNonPlanarProfile()) {
+  if (profileReading_.IsNonPlanarProfile()) {
     if (TestDirectionValidityOfNonPlanarProfile()) {
       directionMissing_ = 0;
     } else {

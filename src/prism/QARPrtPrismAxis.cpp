@@ -57,7 +57,8 @@ void QARPrtPrismAxis::ComputePosition() {
   QARIPrtAxis1_var axis(prism_->GetDirection());
   if (!axis) return;
   const QARMathVector d = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
-  SetPosition(GetPrismReferencePoint(prism_.get(), profile.get(), d));
+  const QARIPrtPrism_var modeled(prism_);
+  SetPosition(GetPrismReferencePoint(profile.get(), d, modeled && modeled->IsNonPlanarProfile()));
   if (IsValidPrismDirection(prism_.get(), d)) {
     SetDirection(UnitDirection(d));
     SetVisibility(1, 0);

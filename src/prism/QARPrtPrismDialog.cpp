@@ -71,7 +71,7 @@ QARGuiContextualMenuData QARPrtPrismDialog::DirectionMenu() { return QARPrtVidSe
 
 QARGuiContextualMenuData QARPrtPrismDialog::LimitElementMenu(int kind) { return LimitKindCombo::ElementMenu(kind); }
 
-QARGuiContextualMenuData QARPrtPrismDialog::ProfileMenu(bool withProfileDefinition) {
+const QARGuiContextualMenuData& QARPrtPrismDialog::ProfileMenu(bool withProfileDefinition) {
   return QARPrtVidSelectorMenus::ProfileMenu(withProfileDefinition, prt_submenu_fill != 0);
 }
 

@@ -138,7 +138,7 @@ class QARPrtPrismDialog : public QARPrtDialog {
   // The menus of the selectors: a limit element of kind 4 takes surfaces, of another kind planes.
   static QARGuiContextualMenuData DirectionMenu();
   static QARGuiContextualMenuData LimitElementMenu(int kind);
-  static QARGuiContextualMenuData ProfileMenu(bool withProfileDefinition);
+  static const QARGuiContextualMenuData& ProfileMenu(bool withProfileDefinition);
   void AttachControlCallbacks();
 
   // Control callbacks.

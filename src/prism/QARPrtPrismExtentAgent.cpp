@@ -43,7 +43,7 @@ void QARPrtPrismExtentAgent::Initialize() {
 
 void QARPrtPrismExtentAgent::Refresh() {
   ComputeExtentLines();
-  OnModify();
+  if (!MoveDrawing()) OnModify();
 }
 
 void QARPrtPrismExtentAgent::ComputeExtentLines() {
@@ -74,7 +74,25 @@ void QARPrtPrismExtentAgent::RefreshLength(int limit) {
   extentLines_->RemoveAll();
   FillExtentLines();
   SetVisibility(1);
-  OnModify();
+  if (!MoveDrawing()) OnModify();
+}
+
+bool QARPrtPrismExtentAgent::MoveDrawing() {
+  const QAR3DBagRep* shown = GetShownRep();
+  const QARRawColldouble& lines = *extentLines_;
+  if (!shown || shown->GetChildren().empty() || !drawn_.root ||
+      shown->GetChildren().front().get() != drawn_.root.get() || drawn_.firstByLength != extent_.firstByLength ||
+      drawn_.secondByLength != extent_.secondByLength || static_cast<int>(drawn_.lines.size()) * 6 != lines.Size())
+    return false;
+  if (drawn_.first) drawn_.first->SetMatrix(QAR4x4Matrix(QARMathTransformation(extent_.toFirst)));
+  if (drawn_.second) drawn_.second->SetMatrix(QAR4x4Matrix(QARMathTransformation(extent_.toSecond)));
+  auto f = [&lines](int position) { return static_cast<float>(lines[position]); };
+  int i = 1;
+  for (QAR3DLineRep* line : drawn_.lines) {
+    line->SetPoints(QARMathPointf(f(i), f(i + 1), f(i + 2)), QARMathPointf(f(i + 3), f(i + 4), f(i + 5)));
+    i += 6;
+  }
+  return true;
 }
 
 void QARPrtPrismExtentAgent::FillExtentLines() {
@@ -111,26 +129,39 @@ void QARPrtPrismExtentAgent::ReadLength(int limit) {
 }
 
 QAR3DRep* QARPrtPrismExtentAgent::BuildSpec3DRep() {
+  drawn_ = Drawn();
   if (!prism_) return nullptr;
   QAR3DBagRep* root = QAR3DBagRep::CreateRep();
   root->SetHighlightMode(1, 0);
   root->SetInheritanceMode(0x50);
+  Drawn drawn;
+  drawn.root = root;
+  drawn.firstByLength = extent_.firstByLength;
+  drawn.secondByLength = extent_.secondByLength;
   try {
     if (extent_.firstByLength || extent_.secondByLength) {
       const std::vector<QARHandle<QARRep>>& drawings = geometry_.GetEdgeDrawings();
-      if (extent_.firstByLength)
-        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, extent_.toFirst)));
-      if (extent_.secondByLength)
-        root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, extent_.toSecond)));
+      auto translated = [&](const QARMathVector& translation) {
+        auto bag = QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(drawings, translation));
+        root->AddChild(bag.get());
+        return bag.get();
+      };
+      if (extent_.firstByLength) drawn.first = translated(extent_.toFirst);
+      if (extent_.secondByLength) drawn.second = translated(extent_.toSecond);
       const QARRawColldouble& lines = *extentLines_;
       for (int i = 1; i + 5 <= lines.Size(); i += 6) {
         auto f = [&lines](int position) { return static_cast<float>(lines[position]); };
-        root->AddChild(QARHandle<QAR3DLineRep>::Adopt(
-            new QAR3DLineRep(QARMathPointf(f(i), f(i + 1), f(i + 2)), QARMathPointf(f(i + 3), f(i + 4), f(i + 5)))));
+        auto line = QARHandle<QAR3DLineRep>::Adopt(
+            new QAR3DLineRep(QARMathPointf(f(i), f(i + 1), f(i + 2)), QARMathPointf(f(i + 3), f(i + 4), f(i + 5))));
+        root->AddChild(line.get());
+        drawn.lines.push_back(line.get());
       }
     }
+    // Taken once the edges are read: the reading may have been made anew.
+    drawn.readingStamp = geometry_.GetReadingStamp();
+    drawn_ = std::move(drawn);
   } catch (QARError* error) {
-    // What could be drawn is shown.
+    // What could be drawn is shown; it is made anew at the next change.
     error->Flush();
   }
   root->SetLineType(2);
@@ -147,20 +178,16 @@ void QARPrtPrismExtentAgent::ManageCallbacks(int add) {
   QARISpecObject_var direction = prism_->GetDirection();
   QARIPrtLimit_var first(prism_->GetFirstLimit());
   QARIPrtLimit_var second(prism_->GetSecondLimit());
+  // The kept geometry has dropped what it read of an old profile or direction by then.
   auto refresh = [this] { Refresh(); };
-  // What the kept geometry comes from changed.
-  auto renew = [this] {
-    geometry_.Forget();
-    Refresh();
-  };
   modelCallbacks_.Add(kSymCB, prism_.get(), "QARPrtModifySymNotification", refresh);
-  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", renew);
-  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", renew);
+  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", refresh);
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", refresh);
   modelCallbacks_.Add(kFirstTypeCB, first.get(), "QARPrtModifyTypeNotification", refresh);
   modelCallbacks_.Add(kFirstLengthCB, first ? first->GetLength().get() : nullptr, nullptr,
                       [this] { RefreshLength(1); });
   modelCallbacks_.Add(kSecondTypeCB, second.get(), "QARPrtModifyTypeNotification", refresh);
   modelCallbacks_.Add(kSecondLengthCB, second ? second->GetLength().get() : nullptr, nullptr,
                       [this] { RefreshLength(2); });
-  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", renew);
+  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", refresh);
 }

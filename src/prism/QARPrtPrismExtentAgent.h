@@ -4,11 +4,14 @@
 // profile, and keeps what it reads of the profile and the direction until they change.
 #pragma once
 
+#include <vector>
+
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/agents/QARPrtObjectAgent.h"
 #include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 #include "qar/lists.h"
+#include "qar/visualization.h"
 
 class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
  public:
@@ -16,7 +19,7 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
   ~QARPrtPrismExtentAgent() override;
 
   void Initialize() override;
-  // Computes the segments again and draws the agent again.
+  // Computes the segments again and draws the agent again (moves its drawing when it can).
   void Refresh();
   // The same after a change of one limit's length alone (limit 1 or 2): its kind and the
   // direction are those last read.
@@ -50,7 +53,23 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
     QARMathVector toSecond;
   };
 
+  // What the shown drawing was built with, so that a length changed moves it instead of making
+  // it anew: its root (held while it may be shown), each limit's translated profile, one line
+  // per segment.
+  struct Drawn {
+    QARHandle<QAR3DBagRep> root;
+    unsigned readingStamp = 0;
+    bool firstByLength = false;
+    bool secondByLength = false;
+    QAR3DBagRep* first = nullptr;
+    QAR3DBagRep* second = nullptr;
+    std::vector<QAR3DLineRep*> lines;
+  };
+
   void ComputeExtentLines();
+  // Moves the shown drawing to the extent read; false when it is not the drawing last built or
+  // was built from another reading of the profile, for other limits or another count of segments.
+  bool MoveDrawing();
   // Reads the limits given by a length and their lengths, the direction being valid.
   void ReadExtent();
   // Reads the length of the limit (1 or 2) given by a length; a length the host cannot give
@@ -63,6 +82,7 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
   QARIPrism_var prism_;
   QARRawColldouble* extentLines_;
   Extent extent_;
+  Drawn drawn_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
   KeptPrismGeometry geometry_{[this] { Refresh(); }};
 };

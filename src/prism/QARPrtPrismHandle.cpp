@@ -362,13 +362,13 @@ void QARPrtPrismHandle::ManageCallbacks(int add) {
   QARIQvoParm_var length = limit_ ? limit_->GetLength() : QARIQvoParm_var();
   auto on = [this](void (QARPrtPrismHandle::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification",
-                      on(&QARPrtPrismHandle::RenewCB));
-  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", on(&QARPrtPrismHandle::RenewCB));
+                      on(&QARPrtPrismHandle::RefreshCB));
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", on(&QARPrtPrismHandle::RefreshCB));
   modelCallbacks_.Add(kLimitTypeCB, limit_.get(), "QARPrtModifyTypeNotification", on(&QARPrtPrismHandle::LimitTypeCB));
   modelCallbacks_.Add(kLengthCB, length.get(), nullptr, on(&QARPrtPrismHandle::RefreshCB));
   modelCallbacks_.Add(kLimitInitCB, limit_.get(), "QARPrtModifyInitNotification", on(&QARPrtPrismHandle::LimitInitCB));
   modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification",
-                      on(&QARPrtPrismHandle::RenewCB));
+                      on(&QARPrtPrismHandle::RefreshCB));
   QARIParmEvents_var lengthEvents(length);
   modelCallbacks_.AddOnDispatcher(kFreezeStateCB, lengthEvents ? lengthEvents->GetStateDispatcher() : nullptr, nullptr,
                                   on(&QARPrtPrismHandle::UpdateFreezeState));
@@ -377,11 +377,6 @@ void QARPrtPrismHandle::ManageCallbacks(int add) {
 void QARPrtPrismHandle::RefreshCB() {
   ComputePosition();
   RefreshRep();
-}
-
-void QARPrtPrismHandle::RenewCB() {
-  geometry_.Forget();
-  RefreshCB();
 }
 
 void QARPrtPrismHandle::LimitTypeCB() {

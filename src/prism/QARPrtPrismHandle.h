@@ -69,9 +69,8 @@ class QARPrtPrismHandle : public QARAuiTranslator {
   void RemoveMenuCallbacks();
   // The kind item chosen: kind t written to the limit, its notification sent, the command told.
   void OnLimitKind(QARCommand* sender, int kind);
+  // Also on a new profile or direction: the kept geometry has dropped its reading by then.
   void RefreshCB();
-  // What the kept geometry comes from changed: read it again.
-  void RenewCB();
   void LimitTypeCB();
   void LimitInitCB();
 

@@ -3,6 +3,9 @@
 // prism's lengths, kinds, direction or profile change.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "prismhandles_fixture.h"
 
 namespace prismhandles {
@@ -116,6 +119,48 @@ TEST_F(PrismExtentTest, ADragRedrawsTheExtentAtEachStep) {
   EXPECT_EQ(Segments(), (std::vector<std::pair<double, double>>(5, {0.0, 30.0})));
   EXPECT_EQ(CopyHeights(), (std::vector<double>{30.0, 0.0}));
   EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), 30.0);
+}
+
+// What the user sees after each change of the edited pad: the segments drawn are the extent's, in
+// order, and each copy of the profile stands at the end of the segments on its limit and holds
+// the edges of the profile picked last.
+TEST_F(PrismExtentTest, TheShownDrawingIsTheExtentAfterEachChange) {
+  QARSpecObject* pad = EditNew();
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    size_t profileEdges;
+  };
+  const Step steps[] = {
+      {"a length typed", [&] { Prism(pad)->SetLength(1, 30.0); }, 4},
+      {"the second length typed", [&] { Prism(pad)->SetLength(2, 5.0); }, 4},
+      {"the symmetry checked", [&] { Prism(pad)->SetSymmetric(1); }, 4},
+      {"the symmetry unchecked", [&] { Prism(pad)->SetSymmetric(0); }, 4},
+      {"another profile picked", [&] { Prism(pad)->SetProfileElement(QARISpecObject_var(AddOpenSketch())); }, 2},
+      {"a length typed on the new profile", [&] { Prism(pad)->SetLength(1, 12.0); }, 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    ASSERT_NE(Drawing(), nullptr);
+    const QARRawColldouble& lines = Extent()->GetExtentLines();
+    std::vector<float> drawn, extent;
+    std::vector<const QAR3DBagRep*> copies;
+    for (const auto& child : Drawing()->GetChildren()) {
+      if (auto* line = dynamic_cast<const QAR3DLineRep*>(child.get()))
+        for (const QARMathPointf& end : {line->GetStart(), line->GetEnd()})
+          drawn.insert(drawn.end(), {end.x, end.y, end.z});
+      if (auto* copy = dynamic_cast<const QAR3DBagRep*>(child.get())) copies.push_back(copy);
+    }
+    for (int i = 1; i <= lines.Size(); ++i) extent.push_back(static_cast<float>(lines[i]));
+    EXPECT_EQ(drawn, extent);
+    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_GE(lines.Size(), 6);
+    // The first copy at the first limit (the segments' second ends), the other at the second.
+    EXPECT_FLOAT_EQ(copies[0]->GetMatrix().Get(2, 3), static_cast<float>(lines[6]));
+    EXPECT_FLOAT_EQ(copies[1]->GetMatrix().Get(2, 3), static_cast<float>(lines[3]));
+    for (const QAR3DBagRep* copy : copies) EXPECT_EQ(copy->GetChildren().size(), step.profileEdges);
+  }
 }
 
 TEST_F(PrismExtentTest, AnEmptiedProfileHidesTheAgent) {

@@ -169,6 +169,11 @@ class QAR3DLineRep : public QAR3DRep {
   QAR3DLineRep(const QARMathPointf& start, const QARMathPointf& end) : start_(start), end_(end) {}
   const QARMathPointf& GetStart() const { return start_; }
   const QARMathPointf& GetEnd() const { return end_; }
+  // Moves the line: the viewer draws it between its new ends.
+  void SetPoints(const QARMathPointf& start, const QARMathPointf& end) {
+    start_ = start;
+    end_ = end;
+  }
 
  private:
   QARMathPointf start_, end_;

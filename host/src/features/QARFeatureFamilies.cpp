@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "AttributeLookups.h"
 #include "qar/features/shape.h"
 #include "qar/features/spec.h"
 
@@ -97,6 +98,7 @@ QARMetaClass* QARDeclareFeatureFamily(const char* lateType, const char* parentLa
   family.automationStem = automationStem ? automationStem : "";
   for (const auto& [key, value] : defaults) family.defaults[key] = value;
   gatheredDefaults().clear();
+  QARForgetAttributeLookups();
   return meta;
 }
 

@@ -2,13 +2,17 @@
 // the undo of every change made to an object of an open document. The session reset closes the
 // documents and empties every live object so that no reference cycle outlives the session.
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "AttributeLookups.h"
 #include "UpdateBookkeeping.h"
 #include "qar/errors.h"
 #include "qar/features/creationorder.h"
@@ -92,6 +96,34 @@ void disown(QARSpecObject* owner, const QARSpecAttrValue& value) {
   });
 }
 
+// The attributes found last by name, by object and name, the object's own or its families'
+// default (or none): while a command runs, the same few names are asked again and again of the
+// same objects, most of them names the object has not set. An entry stands while no attribute was
+// added or taken out, no object destroyed or emptied and no family's defaults declared.
+struct FoundAttribute {
+  static constexpr size_t kLongestName = 47;
+  const QARSpecObject* object = nullptr;
+  unsigned lookups = 0;
+  unsigned char size = 0;
+  char name[kLongestName] = {};
+  const QARSpecAttrValue* value = nullptr;
+};
+constexpr size_t kFoundAttributes = 256;
+constinit thread_local std::array<FoundAttribute, kFoundAttributes> foundAttributes;
+std::atomic<unsigned> attributeLookups{1};
+
+const QARSpecAttrValue* findByName(const QARSpecAttributes& own, const QARMetaClass* lateType, std::string_view key) {
+  if (auto it = own.find(key); it != own.end()) return &it->second;
+  return QARFindFamilyDefault(lateType, key);
+}
+
+FoundAttribute& foundSlot(const QARSpecObject* object, std::string_view name) {
+  // By where the name's characters stand: a literal asked again stands where it stood.
+  const auto bits =
+      (reinterpret_cast<std::uintptr_t>(object) >> 4) ^ (reinterpret_cast<std::uintptr_t>(name.data()) >> 1);
+  return foundAttributes[(bits ^ (bits >> 8) ^ name.size()) % kFoundAttributes];
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -144,11 +176,13 @@ QARSpecObject::~QARSpecObject() {
   for (const auto& [key, value] : attributes_) disown(this, value);
   for (const auto& child : children_) child->father_ = nullptr;
   liveObjects().erase(this);
+  QARForgetAttributeLookups();
 }
 
 void QARSpecObject::Dispose() {
   for (const auto& [key, value] : attributes_) disown(this, value);
   // Move out first: releasing may destroy objects that look back at this one.
+  QARForgetAttributeLookups();
   auto attributes = std::move(attributes_);
   attributes_.clear();
   auto children = std::move(children_);
@@ -294,18 +328,41 @@ std::vector<QARSpecObject*> QARSpecObject::GetBuildInputs() const {
 // ---------------------------------------------------------------------------------------------
 // Attributes
 // ---------------------------------------------------------------------------------------------
+void QARForgetAttributeLookups() { attributeLookups.fetch_add(1, std::memory_order_relaxed); }
+
 const QARSpecAttrValue* QARSpecObject::FindAttribute(std::string_view key) const {
-  if (auto it = attributes_.find(key); it != attributes_.end()) return &it->second;
-  return QARFindFamilyDefault(lateType_, key);
+  if (key.size() > FoundAttribute::kLongestName) return findByName(attributes_, lateType_, key);
+  FoundAttribute& found = foundSlot(this, key);
+  const unsigned lookups = attributeLookups.load(std::memory_order_relaxed);
+  if (found.object == this && found.lookups == lookups && found.size == key.size() &&
+      std::memcmp(found.name, key.data(), key.size()) == 0)
+    return found.value;
+  found.object = this;
+  found.lookups = lookups;
+  found.size = static_cast<unsigned char>(key.size());
+  std::memcpy(found.name, key.data(), key.size());
+  found.value = findByName(attributes_, lateType_, key);
+  return found.value;
 }
 
 void QARSpecObject::RestoreAttribute(const std::string& key, const std::optional<QARSpecAttrValue>& value) {
-  if (auto it = attributes_.find(key); it != attributes_.end()) {
+  auto it = attributes_.find(key);
+  if (it != attributes_.end()) {
     disown(this, it->second);
+    if (value) {
+      // Written in place, the entry staying where it was found; the previous value is released
+      // once the entry holds the new one.
+      adopt(this, *value);
+      QARSpecAttrValue previous = std::move(it->second);
+      it->second = *value;
+      return;
+    }
+    QARForgetAttributeLookups();
     attributes_.erase(it);
   }
   if (!value) return;
   adopt(this, *value);
+  QARForgetAttributeLookups();
   attributes_.emplace(key, *value);
 }
 

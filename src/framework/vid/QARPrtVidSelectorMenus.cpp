@@ -1,6 +1,7 @@
 // The items of the selector fields' context menus, in the order the user sees them.
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "qar/brep.h"
@@ -54,11 +55,19 @@ QARGuiContextualMenuData profileOperations() {
 
 }  // namespace
 
-QARGuiContextualMenuData QARPrtVidSelectorMenus::ProfileMenu(bool withGoToProfile, bool withFill) {
-  QARGuiContextualMenuData menu = sketchItems();
-  if (withGoToProfile) menu = menu | QARGuiContextualMenuData(nullptr, kGoToProfile);
-  menu = menu | profileOperations();
-  return withFill ? menu | QARGuiContextualMenuData(kSurfaces, "QARZVNFillMenu") : menu;
+const QARGuiContextualMenuData& QARPrtVidSelectorMenus::ProfileMenu(bool withGoToProfile, bool withFill) {
+  // A field's menu is set again at each new profile: each of the four is made once.
+  static const auto menus = [] {
+    std::array<QARGuiContextualMenuData, 4> all;
+    for (int i = 0; i < 4; ++i) {
+      QARGuiContextualMenuData menu = sketchItems();
+      if (i & 1) menu = menu | QARGuiContextualMenuData(nullptr, kGoToProfile);
+      menu = menu | profileOperations();
+      all[static_cast<size_t>(i)] = i & 2 ? menu | QARGuiContextualMenuData(kSurfaces, "QARZVNFillMenu") : menu;
+    }
+    return all;
+  }();
+  return menus[(withGoToProfile ? 1U : 0U) | (withFill ? 2U : 0U)];
 }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::CenterCurveMenu() {

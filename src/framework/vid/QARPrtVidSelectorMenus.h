@@ -16,7 +16,7 @@ class QARPrtVidSelectorMenus {
   static void SetProfileMenu(QARKstVidSelector* selector, const QARISpecObject_var& profile);
   // The profile field's items: the sketches, the stacked sketch, the way to the profile's
   // definition when withGoToProfile, the operations, and the fill item when withFill.
-  static QARGuiContextualMenuData ProfileMenu(bool withGoToProfile, bool withFill);
+  static const QARGuiContextualMenuData& ProfileMenu(bool withGoToProfile, bool withFill);
   // A centre-curve field's items: the profile field's sketches, lines, then its operations.
   static QARGuiContextualMenuData CenterCurveMenu();
   // Whether a profile starting with element is drawn on a sketch (its definition can be reached).
