@@ -134,7 +134,7 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool LengthChanged(int d);
   void KeepStatesRule();
   // Entry 1 of the unequal spacings: minus the sum of entries 2 to row.
-  void CorrectFirstEntry(int row);
+  void CorrectFirstEntry(int row, bool journal = true);
   // The axis just set from a pick: journaled, shown, the centre removed.
   void TakeAxialReference(const QARISpecObject_var& reference);
   void RemoveRotationCenter();
