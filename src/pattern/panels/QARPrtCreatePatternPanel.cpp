@@ -67,7 +67,7 @@ void QARPrtCreatePatternPanel::BuildItemSelector() {
   itemMultiSelector_ = new QARZVNUISelectorMulti(refItemFrame_, "FraItem", 0);
   itemSelector_ = itemMultiSelector_;
   for (const auto& [item, category] : ItemMenuEntries(context_)) itemMultiSelector_->SetContextualItem(item, category);
-  itemMultiSelector_->SetTitle(QARUnicodeString());
+  itemMultiSelector_->GetLabel()->SetTitle(QARUnicodeString());
   if (QARDlgSelectorList* list = itemMultiSelector_->GetZVNSelectorList())
     list->SetTitle(ResourceText("RefItemFramePrompt", "Object to Pattern"));
   SetEditorHelps(itemMultiSelector_, "FrmRoot.FrmMain.RefItemFrame.FraItem");
@@ -89,6 +89,11 @@ void QARPrtCreatePatternPanel::SubscribeItemField() {
   AddAnalyseNotificationCB(this, QARDlgDiaCLOSENotification::ClassName(), &P::PushCancel, nullptr);
   // A click in the field, or a line chosen in its list, asks for the objects.
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUISelector::GetActivateNotification(), &P::GetRefItem, nullptr);
+  // So does a line chosen, or a click, in its editor list.
+  if (QARDlgSelectorList* editor = itemMultiSelector_->GetEditor()) {
+    AddAnalyseNotificationCB(editor, QARDlgSelectorList::GetListSelectNotification(), &P::GetRefItem, nullptr);
+    AddAnalyseNotificationCB(editor, QARDlgSelectorList::GetListClickNotification(), &P::GetRefItem, nullptr);
+  }
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRefItems, nullptr);
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRefItem, nullptr);
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::CloseItemSubPanel,

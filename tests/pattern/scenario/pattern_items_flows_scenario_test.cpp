@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
@@ -21,6 +23,7 @@
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -236,6 +239,28 @@ TEST_P(PatternPartItemsScenarioTest, TheMoveQuestionKeepsTheFeatureOnlyOnYes) {
   EXPECT_EQ(ShownKeys().size(), 2u);
   EXPECT_EQ(Items(), (std::vector<std::string>{"Pad.1", "Boss", "Boss.2"}));
   user->Cancel();
+}
+
+// The classic objects field: its own label shows no text, and a click in its editor list asks for
+// the objects as a click in the field does, so that the next pick is taken as an object. Without
+// it the edit stays where it started and the pick is no object.
+TEST_P(PatternPartItemsScenarioTest, AClickInTheClassicObjectsEditorListAsksForTheObjects) {
+  QARSetVidDisplayRequired(false);
+  user->Edit(FeatureOf(GetParam()));
+  auto* command = dynamic_cast<QARPrtModifyPatternCommand*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_NE(command, nullptr);
+  auto* panel = dynamic_cast<QARPrtCreatePatternPanel*>(command->GiveMyPanel());
+  ASSERT_NE(panel, nullptr);
+  QARZVNUISelectorMulti* field = panel->GetItemMultiSelector();
+  ASSERT_NE(field->GetLabel(), nullptr);
+  EXPECT_TRUE(field->GetLabel()->GetTitle().IsNull());
+  const size_t mark = QARMacroJournal::GetLines().size();
+  ASSERT_TRUE(field->GetEditor()->Click());
+  user->Pick("Boss");
+  EXPECT_EQ(Items(), std::vector<std::string>{"Boss"});
+  EXPECT_EQ(ItemLinesSince(mark), 1);
+  user->Cancel();
+  EXPECT_EQ(Items(), std::vector<std::string>{"Pad.1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternPartItemsScenarioTest,
