@@ -382,12 +382,8 @@ bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   try {
-    for (QARDialogAgent* agent :
-         {number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
-          static_cast<QARDialogAgent*>(itemAgent_), static_cast<QARDialogAgent*>(directionAgent_),
-          static_cast<QARDialogAgent*>(supportAgent_), static_cast<QARDialogAgent*>(anchorAgent_),
-          static_cast<QARDialogAgent*>(activateSiteAgent_), static_cast<QARDialogAgent*>(desactivateSiteAgent_)})
-      if (agent) agent->InitializeAcquisition();
+    Rearm({number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
+           itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_, desactivateSiteAgent_});
     if (panel_) {
       panel_->Initialize();
       panel_->SetFatherCommand(this);
@@ -398,32 +394,20 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
   } catch (QARError* error) {
     ManageError(error);
   }
-  // The length parameters are edited for as long as the command is active.
-  SwitchLengthStates(0, 1);
-  bool show = true;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) {
-    widget_->SetSelectorIndicatorVisibility(1);
-    widget_->SetFocusInMainParameterEditor(1);
-  }
+  ShowDirectionsWhileActive(true, widget_);
   return QARPrtModifyPatternCommand::Activate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::Desactivate");
   EmptyISO();
-  SwitchLengthStates(1, 0);
-  bool show = false;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  ShowDirectionsWhileActive(false, widget_);
   return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::Cancel");
-  ReleaseArrows(arrow1_, arrow2_, true);
-  RemoveSites();
-  EmptyISO();
+  ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends, its highlights go with it.
   Unhighlight(highlightedDirection_);
   Unhighlight(highlightedDimension_);

@@ -461,60 +461,47 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   try {
-    for (QARDialogAgent* agent : {number1_,
-                                  number2_,
-                                  step1_,
-                                  step2_,
-                                  length1_,
-                                  length2_,
-                                  invert1_,
-                                  invert2_,
-                                  numberU_,
-                                  numberV_,
-                                  rotateXY_,
-                                  parmSS_,
-                                  static_cast<QARDialogAgent*>(itemAgent_),
-                                  static_cast<QARDialogAgent*>(lineDirectionAgent_),
-                                  static_cast<QARDialogAgent*>(planeDirectionAgent_),
-                                  unequalStep1_,
-                                  unequalStep2_,
-                                  equalSpacing_,
-                                  static_cast<QARDialogAgent*>(anchorAgent_),
-                                  static_cast<QARDialogAgent*>(activateSiteAgent_),
-                                  static_cast<QARDialogAgent*>(desactivateSiteAgent_)})
-      if (agent) agent->InitializeAcquisition();
+    Rearm({number1_,
+           number2_,
+           step1_,
+           step2_,
+           length1_,
+           length2_,
+           invert1_,
+           invert2_,
+           numberU_,
+           numberV_,
+           rotateXY_,
+           parmSS_,
+           itemAgent_,
+           lineDirectionAgent_,
+           planeDirectionAgent_,
+           unequalStep1_,
+           unequalStep2_,
+           equalSpacing_,
+           anchorAgent_,
+           activateSiteAgent_,
+           desactivateSiteAgent_});
     if (panel_) panel_->Initialize();
     keepSiteStates_ = true;
     PushButtonOK(nullptr);
   } catch (QARError* error) {
     ManageError(error);
   }
-  // The length parameters are edited for as long as the command is active.
-  SwitchLengthStates(0, 1);
-  bool show = true;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) {
-    widget_->SetSelectorIndicatorVisibility(1);
-    widget_->SetFocusInMainParameterEditor(1);
-  }
+  ShowDirectionsWhileActive(true, widget_);
   return QARPrtModifyPatternCommand::Activate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Desactivate");
   EmptyISO();
-  SwitchLengthStates(1, 0);
-  bool show = false;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  ShowDirectionsWhileActive(false, widget_);
   return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Cancel");
-  ReleaseArrows(arrow1_, arrow2_, true);
-  RemoveSites();
-  EmptyISO();
+  ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends (another command interrupting it too), its highlights go with it.
   UnhighlightDirectionsAndDimension();
   if (prt_ui_modification) SetVisibilityOfInputs(0);

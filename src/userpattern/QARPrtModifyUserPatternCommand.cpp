@@ -167,11 +167,6 @@ const char* QARPrtModifyUserPatternCommand::GetResourceFilename(int level) const
 QARDlgDialog* QARPrtModifyUserPatternCommand::GiveMyPanel() { return panel_; }
 QARVidFraDialog* QARPrtModifyUserPatternCommand::GiveMyVidPanel() { return vidPanel_; }
 
-void QARPrtModifyUserPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The graph
 // ---------------------------------------------------------------------------------------------

@@ -325,6 +325,17 @@ void QARPrtModifyPatternCommand::ReleaseArrows(QARPrtPatternAxis*& first, QARPrt
   }
 }
 
+void QARPrtModifyPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) agent->InitializeAcquisition();
+}
+
+void QARPrtModifyPatternCommand::ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second) {
+  ReleaseArrows(first, second, true);
+  RemoveSites();
+  EmptyISO();
+}
+
 void QARPrtModifyPatternCommand::ShowHandlesIfStackCmd(bool show, QARPrtPatternAxis* first, bool firstSet,
                                                        QARPrtPatternAxis* second, bool secondSet) {
   if (!IsStackedOnSketchBasedCommand()) return;

@@ -153,6 +153,28 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool IsStackedOnSketchBasedCommand() const;
   // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
   static void ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide);
+  // Re-arms each agent made (null ones are left out).
+  static void Rearm(std::initializer_list<QARDialogAgent*> agents);
+  // What the circular and rectangular edits do as they become active (once their agents are
+  // re-armed and the pattern applied) and as they stop being active: the length parameters are
+  // edited only while active, a stacked command's handles come and go, the widget's reference
+  // fields show their indicators and, on activation, the widget focuses its main value.
+  template <class Widget>
+  void ShowDirectionsWhileActive(bool active, Widget* widget) {
+    SwitchLengthStates(active ? 0 : 1, active ? 1 : 0);
+    bool show = active;
+    ManageManipulatorDisplayIfStackCmd(show);
+    if (!widget) return;
+    widget->SetSelectorIndicatorVisibility(active ? 1 : 0);
+    if (active) widget->SetFocusInMainParameterEditor(1);
+  }
+  // A Cancel of an edit with two directions: their arrows go, hidden, with the instance handles
+  // and what the command showed.
+  void ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second);
+  // Each length parameter of the panels whose state reads from is given to (none in the base).
+  virtual void SwitchLengthStates(int /*from*/, int /*to*/) {}
+  // Shows or hides the direction arrows and the preview under a stacked command (none in the base).
+  virtual void ManageManipulatorDisplayIfStackCmd(bool& /*show*/) {}
   // In a command stacked on a sketch-based one (nothing otherwise): shown, the preview and each
   // arrow whose direction is set come back; hidden, the preview and both arrows go.
   void ShowHandlesIfStackCmd(bool show, QARPrtPatternAxis* first, bool firstSet, QARPrtPatternAxis* second,
