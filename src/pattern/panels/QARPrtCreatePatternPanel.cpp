@@ -15,6 +15,7 @@
 #include "qar/dlgmenus.h"
 #include "qar/features/pattern.h"
 #include "qar/features/shape.h"
+#include "qar/paramframe.h"
 #include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePatternPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
@@ -271,4 +272,21 @@ void QARPrtCreatePatternPanel::ReplaceRefItem(QARCommand*, QARNotification*, voi
   if (!command || !itemMultiSelector_ || !itemMultiSelector_->GetZVNSelectorList()) return;
   const QARListValQARISpecObject_var selected = itemMultiSelector_->GetSelectedFeatures();
   if (selected.Size() == 1) command->ReplaceRefItem(selected[1]);
+}
+
+QARQvoParamFrame* QARPrtCreatePatternPanel::MakeParameterEditor(const QARIQvoParm_var& parameter, const char* name,
+                                                                QARDlgFrame* parent, unsigned style,
+                                                                const char* labelName, QARDlgLabel*& label) {
+  constexpr QARDlgStyle kEditorLabelStyle = 0x100000;
+  if (!parent) return nullptr;
+  if (!label) label = new QARDlgLabel(parent, labelName, kEditorLabelStyle);
+  if (auto* existing = dynamic_cast<QARQvoParamFrame*>(parent->FindDialog(name))) return existing;
+  if (!parameter) return nullptr;
+  return new QARQvoParamFrame(parent, name, parameter, style, QARUnicodeString());
+}
+
+void QARPrtCreatePatternPanel::LayOutRefItemFrame() {
+  refItemFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {itemLabel_, itemMultiSelector_});
+  refItemFrame_->SetHorizontalAttachment(2, QARDlgTopOrLeft, {designIntent_});
+  refItemFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {itemLabel_, designIntent_});
 }
