@@ -30,18 +30,6 @@ constexpr QARAgentBehavior kPickBehavior = 0x800810;
 constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr uint64_t kCommandBehavior = 0x4000;
 
-// A dialog agent to make: where it is kept, its name and the notification it accepts.
-struct MadeAgent {
-  QARDialogAgent** agent;
-  const char* name;
-  const char* notification;
-};
-
-void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) state->AddDialogAgent(agent);
-}
-
 }  // namespace
 
 QARPrtModifyCircularPatternCommand::QARPrtModifyCircularPatternCommand(int createFlag, int context)
@@ -227,15 +215,15 @@ void QARPrtModifyCircularPatternCommand::AddAgentsToStates(QARDialogState* first
        step1_,          step2_,    length1_,   length2_,     invert1_,       invert2_,           numberU_,
        numberV_,        rotateXY_, axisRev2_,  unequalStep_, axialRefParam_, activateSiteAgent_, desactivateSiteAgent_,
        parmSS_});
-  if (multi) AddAgents(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(first, multi);
   AddAgents(inter, {dimensionAgent_, supportAgent_, directionAgent_, anchorAgent_, accItem_, accUpdate_, number2_});
-  if (multi) AddAgents(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(inter, multi);
   AddAgents(inter, {number1_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
                     unequalStep_, parmSS_});
   AddAgents(second, {accUpdate_, dimensionAgent_, itemAgent_, accCurr_, accRef_, number1_, number2_, step1_, step2_,
                      length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_, activateSiteAgent_,
                      desactivateSiteAgent_, unequalStep_});
-  if (multi) AddAgents(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(second, multi);
 }
 
 void QARPrtModifyCircularPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* inter,

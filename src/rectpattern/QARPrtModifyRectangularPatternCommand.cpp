@@ -32,17 +32,6 @@ constexpr uint64_t kCommandBehavior = 0x4000;
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
-// A dialog agent to make: where it is kept, its name and the notification it accepts.
-struct MadeAgent {
-  QARDialogAgent** agent;
-  const char* name;
-  const char* notification;
-};
-
-void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents) state->AddDialogAgent(agent);
-}
-
 }  // namespace
 
 QARPrtModifyRectangularPatternCommand::QARPrtModifyRectangularPatternCommand(int createFlag, int context)
@@ -257,7 +246,7 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                     unequalStep2_, equalSpacing_,   activateSiteAgent_, desactivateSiteAgent_,
                     accCurr_});
   if (symmetric) AddAgents(first, {symmDist1_, symmDist2_});
-  if (multi) AddAgents(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(first, multi);
   AddAgents(inter, {dimensionAgent_,
                     lineDirectionAgent_,
                     planeDirectionAgent_,
@@ -281,7 +270,7 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                     unequalStep1_,
                     equalSpacing_,
                     unequalStep2_});
-  if (multi) AddAgents(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(inter, multi);
   AddAgents(second, {accUpdate_,
                      dimensionAgent_,
                      accRef1_,
@@ -307,7 +296,7 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                      unequalStep1_,
                      unequalStep2_,
                      equalSpacing_});
-  if (multi) AddAgents(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(second, multi);
   if (symmetric) AddAgents(second, {symmDist1_, symmDist2_});
 }
 

@@ -31,11 +31,6 @@ constexpr uint64_t kCommandBehavior = 0x4000;
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
-void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) state->AddDialogAgent(agent);
-}
-
 template <class Agent>
 void Destroy(Agent*& agent) {
   if (agent) agent->RequestDelayedDestruction();

@@ -330,6 +330,15 @@ void QARPrtModifyPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> ag
     if (agent) agent->InitializeAcquisition();
 }
 
+void QARPrtModifyPatternCommand::AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) state->AddDialogAgent(agent);
+}
+
+void QARPrtModifyPatternCommand::AddMultiSelectionAgents(QARDialogState* state, bool multi) {
+  if (multi) AddAgents(state, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+}
+
 void QARPrtModifyPatternCommand::ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second) {
   ReleaseArrows(first, second, true);
   RemoveSites();

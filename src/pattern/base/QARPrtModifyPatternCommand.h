@@ -153,8 +153,18 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool IsStackedOnSketchBasedCommand() const;
   // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
   static void ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide);
+  // A dialog agent to make: where it is kept, its name and the notification it accepts.
+  struct MadeAgent {
+    QARDialogAgent** agent;
+    const char* name;
+    const char* notification;
+  };
   // Re-arms each agent made (null ones are left out).
   static void Rearm(std::initializer_list<QARDialogAgent*> agents);
+  // Adds each agent made to state, in order (null ones are left out).
+  static void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
+  // With the multi-selection of instances (multi): its three agents added to state.
+  void AddMultiSelectionAgents(QARDialogState* state, bool multi);
   // What the circular and rectangular edits do as they become active (once their agents are
   // re-armed and the pattern applied) and as they stop being active: the length parameters are
   // edited only while active, a stacked command's handles come and go, the widget's reference
