@@ -330,6 +330,22 @@ void QARPrtModifyPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> ag
     if (agent) agent->InitializeAcquisition();
 }
 
+void QARPrtModifyPatternCommand::InitializeArrowsHidden(std::initializer_list<QARPrtPatternAxis*> arrows) {
+  for (QARPrtPatternAxis* arrow : arrows) {
+    if (!arrow) continue;
+    arrow->Initialize();
+    arrow->SetVisibility(0, 0);
+  }
+}
+
+void QARPrtModifyPatternCommand::RattrapItemSite() {
+  const QARIPattern_var grid(pattern_);
+  if (!grid) return;
+  int a = 0, b = 0;
+  grid->GetGridIndices(a, b);
+  RattrapSite(a, b);
+}
+
 void QARPrtModifyPatternCommand::AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
   for (QARDialogAgent* agent : agents)
     if (agent) state->AddDialogAgent(agent);

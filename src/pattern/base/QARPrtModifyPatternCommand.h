@@ -178,6 +178,12 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     widget->SetSelectorIndicatorVisibility(active ? 1 : 0);
     if (active) widget->SetFocusInMainParameterEditor(1);
   }
+  // The arrows made ready and hidden, in the order given, as an edit with two directions is given
+  // its pattern.
+  static void InitializeArrowsHidden(std::initializer_list<QARPrtPatternAxis*> arrows);
+  // The handle of the item's own position brought in step with the pattern (nothing without a
+  // grid).
+  void RattrapItemSite();
   // A Cancel of an edit with two directions: their arrows go, hidden, with the instance handles
   // and what the command showed.
   void ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second);
