@@ -281,3 +281,8 @@ void QARPrtPatternPanelVidWidget::InitializeReferenceSelector(QARKstVidSelector*
   selector->SetHasFocus(0);
   selector->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(catalog, field, nullptr, 0, ""));
 }
+
+void QARPrtPatternPanelVidWidget::ParameterComboSelected(const char* comboName, QARVidCtlSimpleCombo* combo) {
+  ModifyComboDrivingby(comboName);
+  ShowSelectedAsTooltip(combo);
+}

@@ -90,6 +90,10 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetUp(int contextCode, const char* style);
   // A parameter combo's tooltip shows the line selected in it; nothing without the combo.
   static void ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo);
+  // A line chosen in the parameter combo named comboName ("Combo1" or "Combo2"): the kind derives
+  // the direction's driving mode from it, and the combo's tooltip shows the line.
+  void ParameterComboSelected(const char* comboName, QARVidCtlSimpleCombo* combo);
+  virtual void ModifyComboDrivingby(const QARUnicodeString& /*comboName*/) {}
   // The five view entries that end every menu of a pattern widget's fields.
   static QARGuiContextualMenuData ViewEntries();
 
