@@ -26,8 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCircularPatternCommand, QARPrtModifyPatternC
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800810;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr uint64_t kCommandBehavior = 0x4000;
 
 }  // namespace
@@ -96,27 +94,10 @@ void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFla
 }
 
 void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
-  using Self = QARPrtModifyCircularPatternCommand;
-  directionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
-  directionAgent_->SetElementType("QARLine");
-  directionAgent_->AddElementType("QARIMfMonoDimResult");
-  // A straight edge of a solid is an axis too; the platform gives it as an edge.
-  directionAgent_->AddElementType(QARIREdgeAccess::ClassName());
-  directionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  directionAgent_->SetFilter(Filter(&Self::_IsLinear));
-  directionAgent_->SetBehavior(kPickBehavior);
-  supportAgent_->SetPrompt(QARUnicodeString(""));
-  supportAgent_->SetElementType("QARPlane");
-  supportAgent_->AddElementType("QARIRSur");
-  supportAgent_->AddElementType("QARIMfPlane");
-  supportAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  supportAgent_->SetBehavior(kPickBehavior);
-  anchorAgent_->SetPrompt(QARUnicodeString("Sel Origin Point"));
-  anchorAgent_->SetElementType("QARPoint");
-  anchorAgent_->SetBehavior(kPickBehavior);
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
+  ConfigureLineDirectionAgent(directionAgent_);
+  ConfigurePlaneDirectionAgent(supportAgent_, {"QARPlane", "QARIRSur", "QARIMfPlane"});
+  ConfigureAnchorAgent(anchorAgent_, "QARPoint");
+  ConfigureDimensionAgent(dimensionAgent_);
 }
 
 void QARPrtModifyCircularPatternCommand::ConfigureCommand(int createFlag, int context) {

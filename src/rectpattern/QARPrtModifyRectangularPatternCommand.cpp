@@ -26,8 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRectangularPatternCommand, QARPrtModifyPatte
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800810;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr uint64_t kCommandBehavior = 0x4000;
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
@@ -114,26 +112,10 @@ void QARPrtModifyRectangularPatternCommand::CreateRepeatingAndDimensionAgents() 
 }
 
 void QARPrtModifyRectangularPatternCommand::ConfigurePickAgents() {
-  lineDirectionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
-  lineDirectionAgent_->SetElementType("QARLine");
-  lineDirectionAgent_->AddElementType("QARIMfMonoDimResult");
-  // A straight edge of a solid is a line direction too; the platform gives it as an edge.
-  lineDirectionAgent_->AddElementType(QARIREdgeAccess::ClassName());
-  using Self = QARPrtModifyRectangularPatternCommand;
-  lineDirectionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  lineDirectionAgent_->SetFilter(Filter(&Self::_IsLinear));
-  lineDirectionAgent_->SetBehavior(kPickBehavior);
-  planeDirectionAgent_->SetPrompt(QARUnicodeString(""));
-  planeDirectionAgent_->SetElementType("QARPlane");
-  planeDirectionAgent_->AddElementType("QARIMfPlane");
-  planeDirectionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  planeDirectionAgent_->SetBehavior(kPickBehavior);
-  anchorAgent_->SetPrompt(QARUnicodeString("Sel Origin Point"));
-  anchorAgent_->SetElementType("QARI2DPoint");
-  anchorAgent_->SetBehavior(kPickBehavior);
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
+  ConfigureLineDirectionAgent(lineDirectionAgent_);
+  ConfigurePlaneDirectionAgent(planeDirectionAgent_, {"QARPlane", "QARIMfPlane"});
+  ConfigureAnchorAgent(anchorAgent_, "QARI2DPoint");
+  ConfigureDimensionAgent(dimensionAgent_);
 }
 
 void QARPrtModifyRectangularPatternCommand::ConfigureCommand(int createFlag, int context) {

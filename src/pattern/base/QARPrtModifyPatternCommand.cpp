@@ -330,6 +330,52 @@ void QARPrtModifyPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> ag
     if (agent) agent->InitializeAcquisition();
 }
 
+namespace {
+
+constexpr QARAgentBehavior kDirectionPickBehavior = 0x800810;
+
+}  // namespace
+
+void QARPrtModifyPatternCommand::ConfigureLineDirectionAgent(QARFeatureImportAgent* agent) {
+  using Self = QARPrtModifyPatternCommand;
+  agent->SetPrompt(QARUnicodeString("Sel Direction"));
+  agent->SetElementType("QARLine");
+  agent->AddElementType("QARIMfMonoDimResult");
+  // A straight edge of a solid is a line direction too; the platform gives it as an edge.
+  agent->AddElementType(QARIREdgeAccess::ClassName());
+  agent->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
+  agent->SetFilter(Filter(&Self::_IsLinear));
+  agent->SetBehavior(kDirectionPickBehavior);
+}
+
+void QARPrtModifyPatternCommand::ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent,
+                                                              std::initializer_list<const char*> types) {
+  agent->SetPrompt(QARUnicodeString(""));
+  bool first = true;
+  for (const char* type : types) {
+    if (first)
+      agent->SetElementType(type);
+    else
+      agent->AddElementType(type);
+    first = false;
+  }
+  agent->SetFilter(Filter(&QARPrtModifyPatternCommand::IsDirectionNotFeaturized));
+  agent->SetBehavior(kDirectionPickBehavior);
+}
+
+void QARPrtModifyPatternCommand::ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType) {
+  agent->SetPrompt(QARUnicodeString("Sel Origin Point"));
+  agent->SetElementType(pointType);
+  agent->SetBehavior(kDirectionPickBehavior);
+}
+
+void QARPrtModifyPatternCommand::ConfigureDimensionAgent(QARPathElementAgent* agent) {
+  constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
+  agent->SetPrompt(QARUnicodeString("Sel Dimension"));
+  agent->SetElementType("QARIDimCst");
+  agent->SetBehavior(kDimensionBehavior);
+}
+
 void QARPrtModifyPatternCommand::InitializeArrowsHidden(std::initializer_list<QARPrtPatternAxis*> arrows) {
   for (QARPrtPatternAxis* arrow : arrows) {
     if (!arrow) continue;

@@ -159,6 +159,13 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     const char* name;
     const char* notification;
   };
+  // The pick agents of an edit with directions: a line direction (lines, one-dimensional results
+  // and straight edges, linear, no featurized direction), a direction's plane (the plane types
+  // given, no featurized direction), a centre point of the point type given and a 3D dimension.
+  void ConfigureLineDirectionAgent(QARFeatureImportAgent* agent);
+  void ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent, std::initializer_list<const char*> types);
+  static void ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType);
+  static void ConfigureDimensionAgent(QARPathElementAgent* agent);
   // Re-arms each agent made (null ones are left out).
   static void Rearm(std::initializer_list<QARDialogAgent*> agents);
   // Adds each agent made to state, in order (null ones are left out).
