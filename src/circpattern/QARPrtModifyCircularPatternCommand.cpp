@@ -124,38 +124,20 @@ void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
 
 QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
-  for (QARDialogAgent** agent : {&accItem_, &accCurr_, &accRef_, &accUpdate_, &number1_, &number2_, &step1_, &step2_,
-                                 &length1_, &length2_, &invert1_, &invert2_, &numberU_, &numberV_, &rotateXY_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  Destroy(accItem_, accCurr_, accRef_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_, invert1_,
+          invert2_, numberU_, numberV_, rotateXY_);
+  Destroy(panel_);
+  DestroyVidPanel(vidPanel_);
   widget_ = nullptr;
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&directionAgent_), &axisRev2_,
-        reinterpret_cast<QARDialogAgent**>(&supportAgent_), reinterpret_cast<QARDialogAgent**>(&anchorAgent_),
-        &unequalStep_, &axialRefParam_, &parmSS_, reinterpret_cast<QARDialogAgent**>(&dimensionAgent_)}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  Destroy(directionAgent_, axisRev2_, supportAgent_, anchorAgent_, unequalStep_, axialRefParam_, parmSS_,
+          dimensionAgent_);
   ReleaseArrows(arrow1_, arrow2_, false);
-  for (QARPathElement** path : {&highlightedDirection_}) {
-    if (*path) (*path)->Release();
-    *path = nullptr;
-  }
+  ReleasePaths(highlightedDirection_);
   keepSiteStates_ = false;
 }
 
 const char* QARPrtModifyCircularPatternCommand::GetResourceFilename(int level) const {
-  if (level <= 0) return "QARPrtModifyCircularPatternCommand";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return ResourceFilenameOf("QARPrtModifyCircularPatternCommand", level);
 }
 
 QARDlgDialog* QARPrtModifyCircularPatternCommand::GiveMyPanel() { return panel_; }

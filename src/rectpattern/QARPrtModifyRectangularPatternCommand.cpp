@@ -143,40 +143,20 @@ void QARPrtModifyRectangularPatternCommand::InitializePanelCreation() {
 
 QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() {
   Trace("QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand");
-  for (QARDialogAgent** agent :
-       {&accItem_, &accCurr_, &accRef1_, &accRef2_, &accUpdate_, &number1_, &number2_, &step1_, &step2_, &length1_,
-        &length2_, &invert1_, &invert2_, &numberU_, &numberV_, &rotateXY_, &parmSS_, &axisRev1_, &axisRev2_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&lineDirectionAgent_),
-        reinterpret_cast<QARDialogAgent**>(&planeDirectionAgent_), reinterpret_cast<QARDialogAgent**>(&anchorAgent_),
-        &unequalStep1_, &unequalStep2_, &equalSpacing_, &symmDist1_, &symmDist2_,
-        reinterpret_cast<QARDialogAgent**>(&dimensionAgent_)}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  Destroy(accItem_, accCurr_, accRef1_, accRef2_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_,
+          invert1_, invert2_, numberU_, numberV_, rotateXY_, parmSS_, axisRev1_, axisRev2_);
+  Destroy(panel_);
+  Destroy(lineDirectionAgent_, planeDirectionAgent_, anchorAgent_, unequalStep1_, unequalStep2_, equalSpacing_,
+          symmDist1_, symmDist2_, dimensionAgent_);
   ReleaseArrows(arrow1_, arrow2_, false);
-  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_}) {
-    if (*path) (*path)->Release();
-    *path = nullptr;
-  }
+  ReleasePaths(highlightedDirection1_, highlightedDirection2_);
   keepSiteStates_ = false;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  DestroyVidPanel(vidPanel_);
   widget_ = nullptr;
 }
 
 const char* QARPrtModifyRectangularPatternCommand::GetResourceFilename(int level) const {
-  if (level <= 0) return "QARPrtModifyRectangularPatternCommand";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return ResourceFilenameOf("QARPrtModifyRectangularPatternCommand", level);
 }
 
 QARDlgDialog* QARPrtModifyRectangularPatternCommand::GiveMyPanel() { return panel_; }

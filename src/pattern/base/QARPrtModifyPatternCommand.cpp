@@ -376,6 +376,12 @@ void QARPrtModifyPatternCommand::ConfigureDimensionAgent(QARPathElementAgent* ag
   agent->SetBehavior(kDimensionBehavior);
 }
 
+const char* QARPrtModifyPatternCommand::ResourceFilenameOf(const char* own, int level) const {
+  if (level <= 0) return own;
+  if (level == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+}
+
 void QARPrtModifyPatternCommand::InitializeArrowsHidden(std::initializer_list<QARPrtPatternAxis*> arrows) {
   for (QARPrtPatternAxis* arrow : arrows) {
     if (!arrow) continue;

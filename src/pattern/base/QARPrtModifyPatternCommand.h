@@ -166,6 +166,29 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent, std::initializer_list<const char*> types);
   static void ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType);
   static void ConfigureDimensionAgent(QARPathElementAgent* agent);
+  // Asks each thing the command made (agents, panels) for its delayed destruction and forgets it;
+  // nothing for a null one.
+  template <class... Made>
+  static void Destroy(Made*&... made) {
+    (DestroyOne(made), ...);
+  }
+  // The widget dialog hidden, then asked for its delayed destruction, and forgotten.
+  template <class VidPanel>
+  static void DestroyVidPanel(VidPanel*& vidPanel) {
+    if (vidPanel) {
+      vidPanel->SetVisibleFlag(0);
+      vidPanel->RequestDelayedDestruction();
+    }
+    vidPanel = nullptr;
+  }
+  // Each highlighted path the command holds let go and forgotten.
+  template <class... Path>
+  static void ReleasePaths(Path*&... paths) {
+    (ReleaseOne(paths), ...);
+  }
+  // A pattern definition command's resource files: its own (own) at level 0, then the modify
+  // command's, then the panel state command's.
+  const char* ResourceFilenameOf(const char* own, int level) const;
   // Re-arms each agent made (null ones are left out).
   static void Rearm(std::initializer_list<QARDialogAgent*> agents);
   // Adds each agent made to state, in order (null ones are left out).
@@ -271,6 +294,17 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool moveWarningAnswered_ = false;
 
  private:
+  template <class Made>
+  static void DestroyOne(Made*& made) {
+    if (made) made->RequestDelayedDestruction();
+    made = nullptr;
+  }
+  template <class Path>
+  static void ReleaseOne(Path*& path) {
+    if (path) path->Release();
+    path = nullptr;
+  }
+
   int validCounts_[2] = {1, 1};
   bool restoringCount_ = false;
 
