@@ -26,21 +26,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCircularPatternCommand, QARPrtModifyPatternC
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800810;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr uint64_t kCommandBehavior = 0x4000;
-
-// A dialog agent to make: where it is kept, its name and the notification it accepts.
-struct MadeAgent {
-  QARDialogAgent** agent;
-  const char* name;
-  const char* notification;
-};
-
-void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) state->AddDialogAgent(agent);
-}
 
 }  // namespace
 
@@ -108,27 +94,10 @@ void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFla
 }
 
 void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
-  using Self = QARPrtModifyCircularPatternCommand;
-  directionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
-  directionAgent_->SetElementType("QARLine");
-  directionAgent_->AddElementType("QARIMfMonoDimResult");
-  // A straight edge of a solid is an axis too; the platform gives it as an edge.
-  directionAgent_->AddElementType(QARIREdgeAccess::ClassName());
-  directionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  directionAgent_->SetFilter(Filter(&Self::_IsLinear));
-  directionAgent_->SetBehavior(kPickBehavior);
-  supportAgent_->SetPrompt(QARUnicodeString(""));
-  supportAgent_->SetElementType("QARPlane");
-  supportAgent_->AddElementType("QARIRSur");
-  supportAgent_->AddElementType("QARIMfPlane");
-  supportAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  supportAgent_->SetBehavior(kPickBehavior);
-  anchorAgent_->SetPrompt(QARUnicodeString("Sel Origin Point"));
-  anchorAgent_->SetElementType("QARPoint");
-  anchorAgent_->SetBehavior(kPickBehavior);
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
+  ConfigureLineDirectionAgent(directionAgent_);
+  ConfigurePlaneDirectionAgent(supportAgent_, {"QARPlane", "QARIRSur", "QARIMfPlane"});
+  ConfigureAnchorAgent(anchorAgent_, "QARPoint");
+  ConfigureDimensionAgent(dimensionAgent_);
 }
 
 void QARPrtModifyCircularPatternCommand::ConfigureCommand(int createFlag, int context) {
@@ -155,38 +124,20 @@ void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
 
 QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand");
-  for (QARDialogAgent** agent : {&accItem_, &accCurr_, &accRef_, &accUpdate_, &number1_, &number2_, &step1_, &step2_,
-                                 &length1_, &length2_, &invert1_, &invert2_, &numberU_, &numberV_, &rotateXY_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  Destroy(accItem_, accCurr_, accRef_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_, invert1_,
+          invert2_, numberU_, numberV_, rotateXY_);
+  Destroy(panel_);
+  DestroyVidPanel(vidPanel_);
   widget_ = nullptr;
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&directionAgent_), &axisRev2_,
-        reinterpret_cast<QARDialogAgent**>(&supportAgent_), reinterpret_cast<QARDialogAgent**>(&anchorAgent_),
-        &unequalStep_, &axialRefParam_, &parmSS_, reinterpret_cast<QARDialogAgent**>(&dimensionAgent_)}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  Destroy(directionAgent_, axisRev2_, supportAgent_, anchorAgent_, unequalStep_, axialRefParam_, parmSS_,
+          dimensionAgent_);
   ReleaseArrows(arrow1_, arrow2_, false);
-  for (QARPathElement** path : {&highlightedDirection_}) {
-    if (*path) (*path)->Release();
-    *path = nullptr;
-  }
+  ReleasePaths(highlightedDirection_);
   keepSiteStates_ = false;
 }
 
 const char* QARPrtModifyCircularPatternCommand::GetResourceFilename(int level) const {
-  if (level <= 0) return "QARPrtModifyCircularPatternCommand";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return ResourceFilenameOf("QARPrtModifyCircularPatternCommand", level);
 }
 
 QARDlgDialog* QARPrtModifyCircularPatternCommand::GiveMyPanel() { return panel_; }
@@ -227,15 +178,15 @@ void QARPrtModifyCircularPatternCommand::AddAgentsToStates(QARDialogState* first
        step1_,          step2_,    length1_,   length2_,     invert1_,       invert2_,           numberU_,
        numberV_,        rotateXY_, axisRev2_,  unequalStep_, axialRefParam_, activateSiteAgent_, desactivateSiteAgent_,
        parmSS_});
-  if (multi) AddAgents(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(first, multi);
   AddAgents(inter, {dimensionAgent_, supportAgent_, directionAgent_, anchorAgent_, accItem_, accUpdate_, number2_});
-  if (multi) AddAgents(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(inter, multi);
   AddAgents(inter, {number1_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
                     unequalStep_, parmSS_});
   AddAgents(second, {accUpdate_, dimensionAgent_, itemAgent_, accCurr_, accRef_, number1_, number2_, step1_, step2_,
                      length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_, activateSiteAgent_,
                      desactivateSiteAgent_, unequalStep_});
-  if (multi) AddAgents(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(second, multi);
 }
 
 void QARPrtModifyCircularPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* inter,
@@ -382,12 +333,8 @@ bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   try {
-    for (QARDialogAgent* agent :
-         {number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
-          static_cast<QARDialogAgent*>(itemAgent_), static_cast<QARDialogAgent*>(directionAgent_),
-          static_cast<QARDialogAgent*>(supportAgent_), static_cast<QARDialogAgent*>(anchorAgent_),
-          static_cast<QARDialogAgent*>(activateSiteAgent_), static_cast<QARDialogAgent*>(desactivateSiteAgent_)})
-      if (agent) agent->InitializeAcquisition();
+    Rearm({number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
+           itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_, desactivateSiteAgent_});
     if (panel_) {
       panel_->Initialize();
       panel_->SetFatherCommand(this);
@@ -398,32 +345,20 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
   } catch (QARError* error) {
     ManageError(error);
   }
-  // The length parameters are edited for as long as the command is active.
-  SwitchLengthStates(0, 1);
-  bool show = true;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) {
-    widget_->SetSelectorIndicatorVisibility(1);
-    widget_->SetFocusInMainParameterEditor(1);
-  }
+  ShowDirectionsWhileActive(true, widget_);
   return QARPrtModifyPatternCommand::Activate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::Desactivate");
   EmptyISO();
-  SwitchLengthStates(1, 0);
-  bool show = false;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  ShowDirectionsWhileActive(false, widget_);
   return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::Cancel");
-  ReleaseArrows(arrow1_, arrow2_, true);
-  RemoveSites();
-  EmptyISO();
+  ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends, its highlights go with it.
   Unhighlight(highlightedDirection_);
   Unhighlight(highlightedDimension_);

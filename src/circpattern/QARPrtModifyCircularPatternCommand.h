@@ -54,7 +54,7 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   void SetSites();
   void SetVisibilityOfInputs(const int& show);
   void UpdateManipulator();
-  void ManageManipulatorDisplayIfStackCmd(bool& show);
+  void ManageManipulatorDisplayIfStackCmd(bool& show) override;
   // Whether count n of direction d (1 circles, 2 instances) is one the pattern takes; one it
   // cannot build is refused at once, so that the pattern never keeps it nor a macro records it.
   bool TakeCount(int d, int n);
@@ -134,11 +134,10 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool LengthChanged(int d);
   void KeepStatesRule();
   // Entry 1 of the unequal spacings: minus the sum of entries 2 to row.
-  void CorrectFirstEntry(int row);
+  void CorrectFirstEntry(int row, bool journal = true);
   // The axis just set from a pick: journaled, shown, the centre removed.
   void TakeAxialReference(const QARISpecObject_var& reference);
   void RemoveRotationCenter();
-  void Rearm(std::initializer_list<QARDialogAgent*> agents);
   void MoveArrowsToItem();
   void SetArrowsVisible(bool visible);
   // The stagger step kept below the angular spacing.
@@ -155,7 +154,7 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   QARIQvoParm_var PanelStaggerStepParameter();
   QARIQvoParm_var PanelAngularParameter();
   void PanelsLengthParameters(QARIQvoParm_var& crown, QARIQvoParm_var& total);
-  void SwitchLengthStates(int from, int to);
+  void SwitchLengthStates(int from, int to) override;
   void PanelsShowAxis(const QARISpecObject_var& reference);
   void PanelsModifyParm(const QARIQvoParm_var& parameter);
   void PanelsSetDesignIntentOff() override;

@@ -40,21 +40,10 @@ constexpr int kLevelOfLengths = 130;
 void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) {
   try {
     QARPrtModifyPatternCommand::SetPattern(pattern);
-    for (QARPrtPatternAxis* arrow : {arrow2_, arrow1_}) {
-      if (!arrow) continue;
-      arrow->Initialize();
-      arrow->SetVisibility(0, 0);
-    }
-    if (panel_) {
-      panel_->SetOKSensitivity(QARDlgEnable);
-      panel_->SetPREVIEWSensitivity(QARDlgEnable);
-    }
+    InitializeArrowsHidden({arrow2_, arrow1_});
     // The widget is given the pattern when the graph is built: what it writes to the pattern then
     // comes after the command's start, so that Cancel takes it back.
-    if (vidPanel_) {
-      vidPanel_->SetButtonEnableFlag(2, true);
-      vidPanel_->SetButtonEnableFlag(128, true);
-    }
+    PanelsSetOKAndPreview(true);
     const QARICircPatt_var circ(pattern_);
     if (!circ) {
       QARSysLogAbend("error in QARPrtModifyCircularPatternCommand::SetPattern: NULL_var==hCircPattern");
@@ -62,11 +51,7 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
     }
     KeepInstanceCounts(circ->GetCircleCount(), circ->GetAngularCount());
     circ->GetItemPosition(itemReferencePoint_);
-    if (const QARIPattern_var grid{pattern_}) {
-      int a = 0, b = 0;
-      grid->GetGridIndices(a, b);
-      RattrapSite(a, b);
-    }
+    RattrapItemSite();
     // An item that makes no solid (or is inactive) cannot be patterned, and an axis whose cells are gone cannot
     // turn the copies: the user is told as the edit opens, the input shown in error, and the
     // panels keep what they show until the input is given again.

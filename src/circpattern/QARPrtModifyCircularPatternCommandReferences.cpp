@@ -69,11 +69,6 @@ QARISpecObject_var QARPrtModifyCircularPatternCommand::_GetSite() {
   return circ ? circ->GetSite() : QARISpecObject_var();
 }
 
-void QARPrtModifyCircularPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
-}
-
 void QARPrtModifyCircularPatternCommand::SetArrowsVisible(bool visible) {
   for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_})
     if (arrow) visible ? arrow->SetVisibility(1, 0) : arrow->SetVisibility(0, 1);

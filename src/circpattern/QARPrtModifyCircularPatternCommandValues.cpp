@@ -9,6 +9,7 @@
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/UnequalSpacingList.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -134,15 +135,15 @@ bool QARPrtModifyCircularPatternCommand::ActStagerStep(void*) {
 // ---------------------------------------------------------------------------------------------
 // Unequal angular spacing
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifyCircularPatternCommand::CorrectFirstEntry(int row) {
+void QARPrtModifyCircularPatternCommand::CorrectFirstEntry(int row, bool journal) {
   const QARIPrtCircPattern_var unequal(pattern_);
   if (!unequal) return;
-  // A row typed far past the list adds nothing beyond its last entry: the sum stops there.
-  int size = 0;
-  unequal->GetListSize(size);
-  double sum = 0.0;
-  for (int k = 2; k <= row && k <= size; ++k) sum += unequal->GetValue(k);
-  unequal->SetValue(1, -sum);
+  UnequalSpacingList list;
+  unequal->GetListSize(list.size);
+  list.value = [&](int k) { return unequal->GetValue(k); };
+  list.setValue = [&](int k, double value) { return unequal->SetValue(k, value); };
+  list.parameter = [&](int k) { return unequal->GetSpacingParameter(k); };
+  CorrectFirstSpacingEntry(list, row, journal);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActUnequalStep(void*) {
@@ -166,7 +167,7 @@ bool QARPrtModifyCircularPatternCommand::ActUnequalStep(void*) {
     for (int k = c + 1; k <= n; ++k)
       if (k != 1) unequal->SetValue(k, circ->GetAngularSpacing());
   }
-  if (c == 0) CorrectFirstEntry(circ->GetRowV());
+  if (c == 0) CorrectFirstEntry(circ->GetRowV(), false);
   if (n > 1) {
     const QARIQvoParm_var shown = PanelAngularParameter();
     int index = 0;

@@ -26,22 +26,9 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRectangularPatternCommand, QARPrtModifyPatte
 
 namespace {
 
-constexpr QARAgentBehavior kPickBehavior = 0x800810;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr uint64_t kCommandBehavior = 0x4000;
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
-
-// A dialog agent to make: where it is kept, its name and the notification it accepts.
-struct MadeAgent {
-  QARDialogAgent** agent;
-  const char* name;
-  const char* notification;
-};
-
-void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents) state->AddDialogAgent(agent);
-}
 
 }  // namespace
 
@@ -125,26 +112,10 @@ void QARPrtModifyRectangularPatternCommand::CreateRepeatingAndDimensionAgents() 
 }
 
 void QARPrtModifyRectangularPatternCommand::ConfigurePickAgents() {
-  lineDirectionAgent_->SetPrompt(QARUnicodeString("Sel Direction"));
-  lineDirectionAgent_->SetElementType("QARLine");
-  lineDirectionAgent_->AddElementType("QARIMfMonoDimResult");
-  // A straight edge of a solid is a line direction too; the platform gives it as an edge.
-  lineDirectionAgent_->AddElementType(QARIREdgeAccess::ClassName());
-  using Self = QARPrtModifyRectangularPatternCommand;
-  lineDirectionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  lineDirectionAgent_->SetFilter(Filter(&Self::_IsLinear));
-  lineDirectionAgent_->SetBehavior(kPickBehavior);
-  planeDirectionAgent_->SetPrompt(QARUnicodeString(""));
-  planeDirectionAgent_->SetElementType("QARPlane");
-  planeDirectionAgent_->AddElementType("QARIMfPlane");
-  planeDirectionAgent_->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
-  planeDirectionAgent_->SetBehavior(kPickBehavior);
-  anchorAgent_->SetPrompt(QARUnicodeString("Sel Origin Point"));
-  anchorAgent_->SetElementType("QARI2DPoint");
-  anchorAgent_->SetBehavior(kPickBehavior);
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
+  ConfigureLineDirectionAgent(lineDirectionAgent_);
+  ConfigurePlaneDirectionAgent(planeDirectionAgent_, {"QARPlane", "QARIMfPlane"});
+  ConfigureAnchorAgent(anchorAgent_, "QARI2DPoint");
+  ConfigureDimensionAgent(dimensionAgent_);
 }
 
 void QARPrtModifyRectangularPatternCommand::ConfigureCommand(int createFlag, int context) {
@@ -172,40 +143,20 @@ void QARPrtModifyRectangularPatternCommand::InitializePanelCreation() {
 
 QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() {
   Trace("QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand");
-  for (QARDialogAgent** agent :
-       {&accItem_, &accCurr_, &accRef1_, &accRef2_, &accUpdate_, &number1_, &number2_, &step1_, &step2_, &length1_,
-        &length2_, &invert1_, &invert2_, &numberU_, &numberV_, &rotateXY_, &parmSS_, &axisRev1_, &axisRev2_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&lineDirectionAgent_),
-        reinterpret_cast<QARDialogAgent**>(&planeDirectionAgent_), reinterpret_cast<QARDialogAgent**>(&anchorAgent_),
-        &unequalStep1_, &unequalStep2_, &equalSpacing_, &symmDist1_, &symmDist2_,
-        reinterpret_cast<QARDialogAgent**>(&dimensionAgent_)}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  Destroy(accItem_, accCurr_, accRef1_, accRef2_, accUpdate_, number1_, number2_, step1_, step2_, length1_, length2_,
+          invert1_, invert2_, numberU_, numberV_, rotateXY_, parmSS_, axisRev1_, axisRev2_);
+  Destroy(panel_);
+  Destroy(lineDirectionAgent_, planeDirectionAgent_, anchorAgent_, unequalStep1_, unequalStep2_, equalSpacing_,
+          symmDist1_, symmDist2_, dimensionAgent_);
   ReleaseArrows(arrow1_, arrow2_, false);
-  for (QARPathElement** path : {&highlightedDirection1_, &highlightedDirection2_}) {
-    if (*path) (*path)->Release();
-    *path = nullptr;
-  }
+  ReleasePaths(highlightedDirection1_, highlightedDirection2_);
   keepSiteStates_ = false;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  DestroyVidPanel(vidPanel_);
   widget_ = nullptr;
 }
 
 const char* QARPrtModifyRectangularPatternCommand::GetResourceFilename(int level) const {
-  if (level <= 0) return "QARPrtModifyRectangularPatternCommand";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return ResourceFilenameOf("QARPrtModifyRectangularPatternCommand", level);
 }
 
 QARDlgDialog* QARPrtModifyRectangularPatternCommand::GiveMyPanel() { return panel_; }
@@ -257,7 +208,7 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                     unequalStep2_, equalSpacing_,   activateSiteAgent_, desactivateSiteAgent_,
                     accCurr_});
   if (symmetric) AddAgents(first, {symmDist1_, symmDist2_});
-  if (multi) AddAgents(first, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(first, multi);
   AddAgents(inter, {dimensionAgent_,
                     lineDirectionAgent_,
                     planeDirectionAgent_,
@@ -281,7 +232,7 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                     unequalStep1_,
                     equalSpacing_,
                     unequalStep2_});
-  if (multi) AddAgents(inter, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(inter, multi);
   AddAgents(second, {accUpdate_,
                      dimensionAgent_,
                      accRef1_,
@@ -307,7 +258,7 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                      unequalStep1_,
                      unequalStep2_,
                      equalSpacing_});
-  if (multi) AddAgents(second, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+  AddMultiSelectionAgents(second, multi);
   if (symmetric) AddAgents(second, {symmDist1_, symmDist2_});
 }
 
@@ -461,60 +412,47 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   try {
-    for (QARDialogAgent* agent : {number1_,
-                                  number2_,
-                                  step1_,
-                                  step2_,
-                                  length1_,
-                                  length2_,
-                                  invert1_,
-                                  invert2_,
-                                  numberU_,
-                                  numberV_,
-                                  rotateXY_,
-                                  parmSS_,
-                                  static_cast<QARDialogAgent*>(itemAgent_),
-                                  static_cast<QARDialogAgent*>(lineDirectionAgent_),
-                                  static_cast<QARDialogAgent*>(planeDirectionAgent_),
-                                  unequalStep1_,
-                                  unequalStep2_,
-                                  equalSpacing_,
-                                  static_cast<QARDialogAgent*>(anchorAgent_),
-                                  static_cast<QARDialogAgent*>(activateSiteAgent_),
-                                  static_cast<QARDialogAgent*>(desactivateSiteAgent_)})
-      if (agent) agent->InitializeAcquisition();
+    Rearm({number1_,
+           number2_,
+           step1_,
+           step2_,
+           length1_,
+           length2_,
+           invert1_,
+           invert2_,
+           numberU_,
+           numberV_,
+           rotateXY_,
+           parmSS_,
+           itemAgent_,
+           lineDirectionAgent_,
+           planeDirectionAgent_,
+           unequalStep1_,
+           unequalStep2_,
+           equalSpacing_,
+           anchorAgent_,
+           activateSiteAgent_,
+           desactivateSiteAgent_});
     if (panel_) panel_->Initialize();
     keepSiteStates_ = true;
     PushButtonOK(nullptr);
   } catch (QARError* error) {
     ManageError(error);
   }
-  // The length parameters are edited for as long as the command is active.
-  SwitchLengthStates(0, 1);
-  bool show = true;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) {
-    widget_->SetSelectorIndicatorVisibility(1);
-    widget_->SetFocusInMainParameterEditor(1);
-  }
+  ShowDirectionsWhileActive(true, widget_);
   return QARPrtModifyPatternCommand::Activate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Desactivate");
   EmptyISO();
-  SwitchLengthStates(1, 0);
-  bool show = false;
-  ManageManipulatorDisplayIfStackCmd(show);
-  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  ShowDirectionsWhileActive(false, widget_);
   return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Cancel");
-  ReleaseArrows(arrow1_, arrow2_, true);
-  RemoveSites();
-  EmptyISO();
+  ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends (another command interrupting it too), its highlights go with it.
   UnhighlightDirectionsAndDimension();
   if (prt_ui_modification) SetVisibilityOfInputs(0);

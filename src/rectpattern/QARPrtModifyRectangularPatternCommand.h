@@ -105,7 +105,7 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void ShowPanelsForGraph();
   // Takes the lost directions out of the pattern, journaled.
   void RemoveLostDirections();
-  void ManageManipulatorDisplayIfStackCmd(bool& show);
+  void ManageManipulatorDisplayIfStackCmd(bool& show) override;
 
   // Actions of the graph.
   bool ActDir(void* data);
@@ -176,7 +176,7 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // The length parameters the panels edit: the widget's, replaced by the classic panel's.
   void PanelsLengthParameters(QARIQvoParm_var& first, QARIQvoParm_var& second);
   // Each length parameter whose state reads from is given to.
-  void SwitchLengthStates(int from, int to);
+  void SwitchLengthStates(int from, int to) override;
   void PanelsSetItemName(const QARISpecObject_var& item);
   void PanelsUpdateItemLabel();
   void PanelsSetRotationAndStagger(bool bothReferences, bool staggerEnabled);

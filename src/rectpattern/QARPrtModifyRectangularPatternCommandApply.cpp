@@ -74,31 +74,16 @@ double StaggerStepBelow(const QARIParmManipulator_var& bounds, double current, d
 void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var pattern) {
   try {
     QARPrtModifyPatternCommand::SetPattern(pattern);
-    for (QARPrtPatternAxis* arrow : {arrow1_, arrow2_}) {
-      if (!arrow) continue;
-      arrow->Initialize();
-      arrow->SetVisibility(0, 0);
-    }
+    InitializeArrowsHidden({arrow1_, arrow2_});
     if (!panel_ && !vidPanel_) return;
-    if (panel_) {
-      panel_->SetOKSensitivity(8);
-      panel_->SetPREVIEWSensitivity(8);
-    }
     // The widget is given the pattern when the graph is built: what it writes to the pattern then
     // comes after the command's start, so that Cancel takes it back.
-    if (vidPanel_) {
-      vidPanel_->SetButtonEnableFlag(2, true);
-      vidPanel_->SetButtonEnableFlag(128, true);
-    }
+    PanelsSetOKAndPreview(true);
     const QARIRectPatt_var rect(pattern_);
     if (!rect) return;
     KeepInstanceCounts(rect->GetInstanceCount(1), rect->GetInstanceCount(2));
     rect->GetItemPosition(itemReferencePoint_);
-    if (const QARIPattern_var grid{pattern_}) {
-      int a = 0, b = 0;
-      grid->GetGridIndices(a, b);
-      RattrapSite(a, b);
-    }
+    RattrapItemSite();
     Trace("QARPrtModifyRectangularPatternCommand::Storing current feature");
     const QARISpecObject_var item = rect->GetItem();
     bool valid = CheckItemOnOpening(item, QARKeySetVelmor::GetKeyRectPatternItem());

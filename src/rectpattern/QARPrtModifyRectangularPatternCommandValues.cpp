@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/UnequalSpacingList.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "qar/agents.h"
 #include "qar/features/dimensions.h"
@@ -121,17 +122,12 @@ bool QARPrtModifyRectangularPatternCommand::ActStagerStep(void*) {
 void QARPrtModifyRectangularPatternCommand::CorrectFirstEntry(int d, int row, bool journal) {
   const QARIPrtPattSpacing_var spacing(pattern_);
   if (!spacing) return;
-  // A row typed far past the list adds nothing beyond its last entry: the sum stops there.
-  int size = 0;
-  spacing->GetListSize(size, d);
-  double sum = 0.0;
-  for (int k = 2; k <= row && k <= size; ++k) sum += spacing->GetValue(k, d);
-  const double first = row <= 1 ? 0.0 : -sum;
-  const double was = size >= 1 ? spacing->GetValue(1, d) : 0.0;
-  if (FAILED(spacing->SetValue(1, d, first)) || !journal || first == was) return;
-  // A replayed macro sets the spacings and the row one by one and corrects nothing: the entry the
-  // correction moved is journaled as it stands.
-  if (QARIQvoParm_var entry = spacing->GetSpacingParameter(1, d)) QARQvoParamFrame::SaveInMacro(entry.get());
+  UnequalSpacingList list;
+  spacing->GetListSize(list.size, d);
+  list.value = [&](int k) { return spacing->GetValue(k, d); };
+  list.setValue = [&](int k, double value) { return spacing->SetValue(k, d, value); };
+  list.parameter = [&](int k) { return spacing->GetSpacingParameter(k, d); };
+  CorrectFirstSpacingEntry(list, row, journal);
 }
 
 bool QARPrtModifyRectangularPatternCommand::UnequalStepChanged(int d) {

@@ -31,17 +31,6 @@ constexpr uint64_t kCommandBehavior = 0x4000;
 
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
-void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) state->AddDialogAgent(agent);
-}
-
-template <class Agent>
-void Destroy(Agent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
-
 }  // namespace
 
 QARPrtModifyUserPatternCommand::QARPrtModifyUserPatternCommand(int createFlag, int context)
@@ -139,38 +128,21 @@ void QARPrtModifyUserPatternCommand::InitializePanelCreation(int createFlag) {
 
 QARPrtModifyUserPatternCommand::~QARPrtModifyUserPatternCommand() {
   Trace("QARPrtModifyUserPatternCommand::~QARPrtModifyUserPatternCommand");
-  Destroy(anchorAgent_);
-  for (QARDialogAgent** agent : {&accItem_, &accCurr_, &accAnch_, &accClearAnch_, &number_}) Destroy(*agent);
-  Destroy(panel_);
-  Destroy(positionAgent_);
-  Destroy(stepAgent_);
-  Destroy(accPos_);
-  Destroy(accStep_);
-  if (highlightedAnchor_) highlightedAnchor_->Release();
-  highlightedAnchor_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  Destroy(anchorAgent_, accItem_, accCurr_, accAnch_, accClearAnch_, number_, panel_, positionAgent_, stepAgent_,
+          accPos_, accStep_);
+  ReleasePaths(highlightedAnchor_);
+  DestroyVidPanel(vidPanel_);
   widget_ = nullptr;
   positionToReplace_ = nullptr;
   RemoveAllLabels();
 }
 
 const char* QARPrtModifyUserPatternCommand::GetResourceFilename(int level) const {
-  if (level <= 0) return "QARPrtModifyUserPatternCommand";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return ResourceFilenameOf("QARPrtModifyUserPatternCommand", level);
 }
 
 QARDlgDialog* QARPrtModifyUserPatternCommand::GiveMyPanel() { return panel_; }
 QARVidFraDialog* QARPrtModifyUserPatternCommand::GiveMyVidPanel() { return vidPanel_; }
-
-void QARPrtModifyUserPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
-  for (QARDialogAgent* agent : agents)
-    if (agent) agent->InitializeAcquisition();
-}
 
 // ---------------------------------------------------------------------------------------------
 // The graph

@@ -142,7 +142,6 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void PanelsFocusPositions();
   bool PanelSingleItemList() override;
   bool StandsAlone(const QARISpecObject_var& item) const override;
-  void Rearm(std::initializer_list<QARDialogAgent*> agents);
 
   std::vector<QARZVNUIRep*> overlapLabels_;
   QARListValQARBaseUnknown_var overlapElements_;

@@ -40,11 +40,7 @@ void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
     PanelsSetOKAndPreview(true);
     const QARIUserPatt_var user(pattern_);
     if (!user) return;
-    if (const QARIPattern_var grid{pattern_}) {
-      int i = 0, j = 0;
-      grid->GetGridIndices(i, j);
-      RattrapSite(i, j);
-    }
+    RattrapItemSite();
     const QARISpecObject_var item = user->GetItem();
     const QARISpecObject_var shape =
         QARIMechanicalTool_var(item) ? QARIMechanicalTool_var(item)->GetResultFeature() : item;

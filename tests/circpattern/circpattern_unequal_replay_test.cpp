@@ -52,6 +52,32 @@ TEST_P(CircPatternUnequalReplayTest, TheItemsEntryStandsBackByTheSpacingsBeforeI
   EXPECT_EQ(AngularSpacingsOf(pattern), made);
 }
 
+// The item's row typed once the spacing is unequal moves the item's own entry; the replay, which
+// sets the row alone, gives the entry where the edit left it, whether the edit ends by OK or by
+// another command started.
+TEST_P(CircPatternUnequalReplayTest, TheItemsEntryFollowsARowTypedAfterTheSpacingBecameUnequalInTheReplayToo) {
+  for (const bool interrupted : {false, true}) {
+    SCOPED_TRACE(interrupted ? "another command started" : "OK");
+    QARReplayOverAnUndo replay;
+    ASSERT_TRUE(Edit());
+    user->Select(ModeControl(2), "4");
+    user->Type(Widget() ? "PositionInAngularDirSpinner" : "RowinAngularDirection", "2");
+    if (interrupted) {
+      ASSERT_NE(user->Start("QARPrtCreateChamferCommand"), nullptr);
+      user->Cancel();
+    } else {
+      user->OK();
+    }
+    const std::vector<double> made = AngularSpacingsOf(pattern);
+    EXPECT_EQ(made, (std::vector<double>{-45.0, 45.0, 45.0, 45.0}));
+    replay.Undo(sample.part);
+    ASSERT_TRUE(AngularSpacingsOf(pattern).empty());
+    EXPECT_EQ(replay.Replay(sample.part), "");
+    EXPECT_EQ(AngularSpacingsOf(pattern), made);
+    replay.Undo(sample.part);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, CircPatternUnequalReplayTest, testing::Bool(), PanelGenerationName);
 
 }  // namespace

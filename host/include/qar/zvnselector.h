@@ -67,6 +67,9 @@ class QARZVNUISelector : public QARDlgFrame {
   // The field's editor list "<name>Editor", where it shows what it holds, one line each (owned by
   // the dialog tree; made when first asked for, by the list kind at once).
   QARDlgSelectorList* GetEditor() const;
+  // The field's own label "<name>Label" beside it (owned by the dialog tree; made when first asked
+  // for), titled with the field's name until the panel gives it a title of its own.
+  QARDlgLabel* GetLabel() const;
 
   // The selection focus: the next pick goes to the field that has it.
   void SetSelect() { focused_ = true; }
@@ -94,6 +97,7 @@ class QARZVNUISelector : public QARDlgFrame {
   int visuMenu_ = 1;
   bool focused_ = false;
   mutable QARDlgSelectorList* editor_ = nullptr;
+  mutable QARDlgLabel* label_ = nullptr;
 };
 
 // A selection field that holds a list of elements.

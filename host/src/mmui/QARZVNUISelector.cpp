@@ -40,6 +40,14 @@ QARDlgSelectorList* QARZVNUISelector::GetEditor() const {
   return editor_;
 }
 
+QARDlgLabel* QARZVNUISelector::GetLabel() const {
+  if (!label_) {
+    label_ = new QARDlgLabel(const_cast<QARZVNUISelector*>(this), (std::string(GetName()) + "Label").c_str());
+    label_->SetTitle(QARUnicodeString(GetName()));
+  }
+  return label_;
+}
+
 void QARZVNUISelector::Set3DLabel(QARBaseUnknown* element, int mode) {
   labelElement_ = element;
   labelMode_ = element ? mode : 0;

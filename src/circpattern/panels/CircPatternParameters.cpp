@@ -115,17 +115,7 @@ void CircPatternParameters::Replace(Parameter p, const QARIQvoParm_var& paramete
 HRESULT CircPatternParameters::MakeLengths(const QARISpecObject_var& pattern, const char* owner) {
   const QARICircPatt_var circ(pattern);
   if (!circ) return E_FAIL;
-  const QARIPrtContainer_var container(pattern->GetFeatContainer().get());
-  const QARISpecObject_var part = container ? container->GetPart() : nullptr;
-  const char* missing = !container                      ? "NULL_var==hFeatCont"
-                        : !part                         ? "NULL_var==hPart"
-                        : !QARIQvoParmFactory_var(part) ? "NULL_var==factL"
-                        : !QARIDescendants_var(pattern) ? "NULL_var==hRoot"
-                                                        : nullptr;
-  if (missing) {
-    QARSysLogAbend((std::string("error in ") + owner + ": " + missing).c_str());
-    return E_FAIL;
-  }
+  if (!CanMakeLengthParameters(pattern, owner)) return E_FAIL;
   QARIQvoParm_var own[2] = {circ->GetCrownThicknessParameter(), circ->GetTotalAngleParameter()};
   ownLengths_ = PatternPolarityLevel(pattern) < kLevelOfLengths || (!own[0] && !own[1]);
   if (ownLengths_) {

@@ -25,7 +25,6 @@ using Rules = CircPatternRules;
 constexpr const char* kCatalog = "QARPrtCreateCircularPatternPanel";
 constexpr QARDlgStyle kDrivingFrameStyle = 0x40000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
-constexpr QARDlgStyle kEditorLabelStyle = 0x100000;
 constexpr int kComboWidth = 20;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
@@ -413,26 +412,16 @@ void QARPrtCreateCircularPatternPanel::RemoveTotalCallback() { parameters_.Unsub
 // ---------------------------------------------------------------------------------------------
 // Editors and layout
 // ---------------------------------------------------------------------------------------------
-QARQvoParamFrame* QARPrtCreateCircularPatternPanel::MakeEditor(P::Parameter p, const char* name, QARDlgFrame* parent,
-                                                               unsigned style, const char* labelName,
-                                                               QARDlgLabel*& label) {
-  if (!parent) return nullptr;
-  if (!label) label = new QARDlgLabel(parent, labelName, kEditorLabelStyle);
-  if (auto* existing = dynamic_cast<QARQvoParamFrame*>(parent->FindDialog(name))) return existing;
-  if (!parameters_[p]) return nullptr;
-  return new QARQvoParamFrame(parent, name, parameters_[p], style, QARUnicodeString());
-}
-
 void QARPrtCreateCircularPatternPanel::GetInPanelEdition() {
   QARDlgFrame* frames[] = {firstFrame_, crownFrame_, positionning_};
   for (const EditorSpec& spec : kEditors)
     if (!editors_[spec.parameter])
       editors_[spec.parameter] =
-          MakeEditor(spec.parameter, spec.name, frames[spec.frame], spec.length ? kLengthEditorStyle : kEditorStyle,
-                     spec.label, labels_[spec.parameter]);
+          MakeParameterEditor(parameters_[spec.parameter], spec.name, frames[spec.frame],
+                              spec.length ? kLengthEditorStyle : kEditorStyle, spec.label, labels_[spec.parameter]);
   if (prt_stagger_circpattern != 0 && !editors_[P::kStaggerStep]) {
-    editors_[P::kStaggerStep] = MakeEditor(P::kStaggerStep, "StaggeredPatt", staggeredFrame_, kEditorStyle,
-                                           "QvoLabelSS", labels_[P::kStaggerStep]);
+    editors_[P::kStaggerStep] = MakeParameterEditor(parameters_[P::kStaggerStep], "StaggeredPatt", staggeredFrame_,
+                                                    kEditorStyle, "QvoLabelSS", labels_[P::kStaggerStep]);
     SetStagParamControl(editors_[P::kStaggerStep]);
   }
 }
@@ -471,10 +460,7 @@ void QARPrtCreateCircularPatternPanel::DisplayInPanel() {
   secondFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {reference_});
   secondFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {reference_, reverse_});
   secondFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {reverse_});
-  QARDlgFrame* items = GetRefItemFrame();
-  items->SetHorizontalAttachment(0, QARDlgTopOrLeft, {GetItemLabel(), GetItemMultiSelector()});
-  items->SetHorizontalAttachment(2, QARDlgTopOrLeft, {GetDesignIntentCheck()});
-  items->SetVerticalAttachment(0, QARDlgTopOrLeft, {GetItemLabel(), GetDesignIntentCheck()});
+  LayOutRefItemFrame();
   if (positionning_) {
     positionning_->SetVerticalAttachment(0, QARDlgTopOrLeft,
                                          {labels_[P::kRowV], labels_[P::kRowU], labels_[P::kAngle]});

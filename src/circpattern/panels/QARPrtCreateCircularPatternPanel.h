@@ -87,8 +87,6 @@ class QARPrtCreateCircularPatternPanel : public QARPrtCreatePatternPanel {
   void BuildControls();
   void SubscribeControls();
   void OnParameterChanged(CircPatternParameters::Parameter p);
-  QARQvoParamFrame* MakeEditor(CircPatternParameters::Parameter p, const char* name, QARDlgFrame* parent,
-                               unsigned style, const char* labelName, QARDlgLabel*& label);
   // The mode the combo of direction d shows (0 without a line).
   int ComboMode(int d) const;
   void ApplyHalfStepRule();

@@ -144,6 +144,9 @@ void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
   SetObjectsSelector(GetChild<QARKstVidMultiSelector>(ObjToPattSelector));
   SetKeepSpecCheck(GetChild<QARVidCtlCheckBox>(KeepSpec));
   SetStaggerStepEditor(GetChild<QARVidCtl>(StaggerStepSpinner2));
+  SetTabs(GetChild<QARVidCtlTab>(Tabs));
+  SetWarningButton(GetChild<QARVidCtlButton>(WarningBtn));
+  SetOptionsExpander(GetChild<QARVidCtlExpander>(OptionsExpanderSyp));
 }
 
 void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
@@ -179,18 +182,7 @@ void QARPrtCircPatternPanelVidWidget::InitializeParameterCombos() {
 
 void QARPrtCircPatternPanelVidWidget::InitializeReferenceFrame() {
   InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel", kCatalog);
-  auto* selector = GetChild<QARKstVidSelector>(RefDirSelector);
-  if (!selector) return;
-  QARGuiContextualMenuData menu;
-  for (const char* item :
-       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
-    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
-  selector->SetFatherWidget(this);
-  selector->SetContextualMenu(menu);
-  selector->SetFlagLabel(Message("RefDirFlag"));
-  selector->SetHasFocus(0);
-  selector->SetTooltipLongHelp(Message("RefDirField"));
+  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), kCatalog, "RefDirFlag", "RefDirField");
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeGenericStackFrame() {
@@ -200,30 +192,10 @@ void QARPrtCircPatternPanelVidWidget::InitializeGenericStackFrame() {
     InitializeVidFrameParameter(this, parameters_[CircPatternParameters::kStaggerStep].get(),
                                 GetChild<QARVidCtl>(StaggerStepSpinner2), "StaggerStepSpinner", QARQvo::QARQvoNoLabel);
   }
-  if (auto* tabs = GetChild<QARVidCtlTab>(Tabs)) tabs->SetSelectedPage(0);
-  const struct {
-    Child button;
-    const char* picture;
-  } tooltips[] = {{CheckRadialAlignment, "I_RadialAlignTooltip"},
-                  {CheckSimplifiedRep, "I_SimplifiedRepTooltip"},
-                  {CheckStagger, "I_StaggerCircularTooltip"}};
-  for (const auto& tooltip : tooltips)
-    if (auto* button = GetChild<QARVidCtlButton>(tooltip.button)) {
-      ManageWidgetToolTipImage(button, tooltip.picture);
-      button->SetTooltipShortToLongDelay(kTooltipDelay);
-    }
-  // The stored state is read as the host allows; only 1 opens the options.
-  int level = -1;
-  unsigned char recording = 0;
-  GetSoftwareRecordLevelForVidPanelKst(level, recording);
-  auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
-  if (!expander) return;
-  int value = 0;
-  if (!recording || level >= 7) {
-    unsigned char found = 1;
-    ReadPanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value, found);
-  }
-  expander->SetExpandedFlag(value == 1 ? 1 : 0);
+  InitializePagesAndOptions({{GetChild<QARVidCtlButton>(CheckRadialAlignment), "I_RadialAlignTooltip"},
+                             {GetChild<QARVidCtlButton>(CheckSimplifiedRep), "I_SimplifiedRepTooltip"},
+                             {GetChild<QARVidCtlButton>(CheckStagger), "I_StaggerCircularTooltip"}},
+                            kLayoutOptionsKey);
 }
 
 void QARPrtCircPatternPanelVidWidget::InitializeStaggerLabels() {
@@ -232,21 +204,11 @@ void QARPrtCircPatternPanelVidWidget::InitializeStaggerLabels() {
   InitializeLabelWithNLS(GetChild<QARVidGPLabel>(StaggerLabelSyp), "StaggerOption", kCatalog);
 }
 
-void QARPrtCircPatternPanelVidWidget::SaveVidPreferences() {
-  const auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
-  int value = expander && expander->GetExpandedFlag() ? 1 : 0;
-  WritePanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value);
-}
+void QARPrtCircPatternPanelVidWidget::SaveVidPreferences() { SaveOptionsExpander(kLayoutOptionsKey); }
 
 void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
   using S = QARPrtVidEventSubscription;
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) {
-    S::Subscribe(selector, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), this,
-                 &Widget::ActivateItemSelectorEditor);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
-                 &Widget::ActivateItemSelectorEditor);
-    SubscribeObjectsButtons(selector);
-  }
+  SubscribeObjectsField(this, &Widget::ActivateItemSelectorEditor);
   if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) {
     S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Widget::OnDirReferenceEditorClick);
     S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
@@ -262,17 +224,9 @@ void QARPrtCircPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // What the command reads and shows
 // ---------------------------------------------------------------------------------------------
-int QARPrtCircPatternPanelVidWidget::GetSelectedPage() const {
-  const auto* tabs = GetChild<QARVidCtlTab>(Tabs);
-  return tabs ? tabs->GetSelectedPage() : -1;
-}
+int QARPrtCircPatternPanelVidWidget::GetSelectedPage() const { return SelectedTabPage(); }
 
-void QARPrtCircPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
-  auto* button = GetChild<QARVidCtlButton>(WarningBtn);
-  if (!button) return;
-  button->SetVisibleFlag(show);
-  if (show == 1) button->SetTooltipShortHelp(Message("WarningMsg"));
-}
+void QARPrtCircPatternPanelVidWidget::ManageIconForWarning(unsigned char show) { ShowWarningButton(show, kCatalog); }
 
 void QARPrtCircPatternPanelVidWidget::SetAxialText(QARISpecObject_var element) {
   auto* selector = GetChild<QARKstVidSelector>(RefDirSelector);

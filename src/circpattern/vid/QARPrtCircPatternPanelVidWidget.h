@@ -115,7 +115,7 @@ class QARPrtCircPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ModifyPattern(const QARUnicodeString& key);
   void ModifyPatternPropagateDefinition(const QARUnicodeString& key);
   // A mode chosen in the combo "Combo1" (angular) or "Combo2" (crown).
-  void ModifyComboDrivingby(const QARUnicodeString& combo);
+  void ModifyComboDrivingby(const QARUnicodeString& combo) override;
   void ActivateItemSelectorEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // Handlers the style binds.

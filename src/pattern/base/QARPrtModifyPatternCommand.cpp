@@ -325,6 +325,94 @@ void QARPrtModifyPatternCommand::ReleaseArrows(QARPrtPatternAxis*& first, QARPrt
   }
 }
 
+void QARPrtModifyPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) agent->InitializeAcquisition();
+}
+
+namespace {
+
+constexpr QARAgentBehavior kDirectionPickBehavior = 0x800810;
+
+}  // namespace
+
+void QARPrtModifyPatternCommand::ConfigureLineDirectionAgent(QARFeatureImportAgent* agent) {
+  using Self = QARPrtModifyPatternCommand;
+  agent->SetPrompt(QARUnicodeString("Sel Direction"));
+  agent->SetElementType("QARLine");
+  agent->AddElementType("QARIMfMonoDimResult");
+  // A straight edge of a solid is a line direction too; the platform gives it as an edge.
+  agent->AddElementType(QARIREdgeAccess::ClassName());
+  agent->SetFilter(Filter(&Self::IsDirectionNotFeaturized));
+  agent->SetFilter(Filter(&Self::_IsLinear));
+  agent->SetBehavior(kDirectionPickBehavior);
+}
+
+void QARPrtModifyPatternCommand::ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent,
+                                                              std::initializer_list<const char*> types) {
+  agent->SetPrompt(QARUnicodeString(""));
+  bool first = true;
+  for (const char* type : types) {
+    if (first)
+      agent->SetElementType(type);
+    else
+      agent->AddElementType(type);
+    first = false;
+  }
+  agent->SetFilter(Filter(&QARPrtModifyPatternCommand::IsDirectionNotFeaturized));
+  agent->SetBehavior(kDirectionPickBehavior);
+}
+
+void QARPrtModifyPatternCommand::ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType) {
+  agent->SetPrompt(QARUnicodeString("Sel Origin Point"));
+  agent->SetElementType(pointType);
+  agent->SetBehavior(kDirectionPickBehavior);
+}
+
+void QARPrtModifyPatternCommand::ConfigureDimensionAgent(QARPathElementAgent* agent) {
+  constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
+  agent->SetPrompt(QARUnicodeString("Sel Dimension"));
+  agent->SetElementType("QARIDimCst");
+  agent->SetBehavior(kDimensionBehavior);
+}
+
+const char* QARPrtModifyPatternCommand::ResourceFilenameOf(const char* own, int level) const {
+  if (level <= 0) return own;
+  if (level == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+}
+
+void QARPrtModifyPatternCommand::InitializeArrowsHidden(std::initializer_list<QARPrtPatternAxis*> arrows) {
+  for (QARPrtPatternAxis* arrow : arrows) {
+    if (!arrow) continue;
+    arrow->Initialize();
+    arrow->SetVisibility(0, 0);
+  }
+}
+
+void QARPrtModifyPatternCommand::RattrapItemSite() {
+  const QARIPattern_var grid(pattern_);
+  if (!grid) return;
+  int a = 0, b = 0;
+  grid->GetGridIndices(a, b);
+  RattrapSite(a, b);
+}
+
+void QARPrtModifyPatternCommand::AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) state->AddDialogAgent(agent);
+}
+
+void QARPrtModifyPatternCommand::AddMultiSelectionAgents(QARDialogState* state, bool multi) {
+  if (multi) AddAgents(state, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+}
+
+void QARPrtModifyPatternCommand::ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second) {
+  ReleaseArrows(first, second, true);
+  RemoveSites();
+  EmptyISO();
+}
+
 void QARPrtModifyPatternCommand::ShowHandlesIfStackCmd(bool show, QARPrtPatternAxis* first, bool firstSet,
                                                        QARPrtPatternAxis* second, bool secondSet) {
   if (!IsStackedOnSketchBasedCommand()) return;

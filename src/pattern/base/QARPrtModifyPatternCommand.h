@@ -153,6 +153,74 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool IsStackedOnSketchBasedCommand() const;
   // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
   static void ReleaseArrows(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second, bool hide);
+  // A dialog agent to make: where it is kept, its name and the notification it accepts.
+  struct MadeAgent {
+    QARDialogAgent** agent;
+    const char* name;
+    const char* notification;
+  };
+  // The pick agents of an edit with directions: a line direction (lines, one-dimensional results
+  // and straight edges, linear, no featurized direction), a direction's plane (the plane types
+  // given, no featurized direction), a centre point of the point type given and a 3D dimension.
+  void ConfigureLineDirectionAgent(QARFeatureImportAgent* agent);
+  void ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent, std::initializer_list<const char*> types);
+  static void ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType);
+  static void ConfigureDimensionAgent(QARPathElementAgent* agent);
+  // Asks each thing the command made (agents, panels) for its delayed destruction and forgets it;
+  // nothing for a null one.
+  template <class... Made>
+  static void Destroy(Made*&... made) {
+    (DestroyOne(made), ...);
+  }
+  // The widget dialog hidden, then asked for its delayed destruction, and forgotten.
+  template <class VidPanel>
+  static void DestroyVidPanel(VidPanel*& vidPanel) {
+    if (vidPanel) {
+      vidPanel->SetVisibleFlag(0);
+      vidPanel->RequestDelayedDestruction();
+    }
+    vidPanel = nullptr;
+  }
+  // Each highlighted path the command holds let go and forgotten.
+  template <class... Path>
+  static void ReleasePaths(Path*&... paths) {
+    (ReleaseOne(paths), ...);
+  }
+  // A pattern definition command's resource files: its own (own) at level 0, then the modify
+  // command's, then the panel state command's.
+  const char* ResourceFilenameOf(const char* own, int level) const;
+  // Re-arms each agent made (null ones are left out).
+  static void Rearm(std::initializer_list<QARDialogAgent*> agents);
+  // Adds each agent made to state, in order (null ones are left out).
+  static void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
+  // With the multi-selection of instances (multi): its three agents added to state.
+  void AddMultiSelectionAgents(QARDialogState* state, bool multi);
+  // What the circular and rectangular edits do as they become active (once their agents are
+  // re-armed and the pattern applied) and as they stop being active: the length parameters are
+  // edited only while active, a stacked command's handles come and go, the widget's reference
+  // fields show their indicators and, on activation, the widget focuses its main value.
+  template <class Widget>
+  void ShowDirectionsWhileActive(bool active, Widget* widget) {
+    SwitchLengthStates(active ? 0 : 1, active ? 1 : 0);
+    bool show = active;
+    ManageManipulatorDisplayIfStackCmd(show);
+    if (!widget) return;
+    widget->SetSelectorIndicatorVisibility(active ? 1 : 0);
+    if (active) widget->SetFocusInMainParameterEditor(1);
+  }
+  // The arrows made ready and hidden, in the order given, as an edit with two directions is given
+  // its pattern.
+  static void InitializeArrowsHidden(std::initializer_list<QARPrtPatternAxis*> arrows);
+  // The handle of the item's own position brought in step with the pattern (nothing without a
+  // grid).
+  void RattrapItemSite();
+  // A Cancel of an edit with two directions: their arrows go, hidden, with the instance handles
+  // and what the command showed.
+  void ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second);
+  // Each length parameter of the panels whose state reads from is given to (none in the base).
+  virtual void SwitchLengthStates(int /*from*/, int /*to*/) {}
+  // Shows or hides the direction arrows and the preview under a stacked command (none in the base).
+  virtual void ManageManipulatorDisplayIfStackCmd(bool& /*show*/) {}
   // In a command stacked on a sketch-based one (nothing otherwise): shown, the preview and each
   // arrow whose direction is set come back; hidden, the preview and both arrows go.
   void ShowHandlesIfStackCmd(bool show, QARPrtPatternAxis* first, bool firstSet, QARPrtPatternAxis* second,
@@ -226,6 +294,17 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   bool moveWarningAnswered_ = false;
 
  private:
+  template <class Made>
+  static void DestroyOne(Made*& made) {
+    if (made) made->RequestDelayedDestruction();
+    made = nullptr;
+  }
+  template <class Path>
+  static void ReleaseOne(Path*& path) {
+    if (path) path->Release();
+    path = nullptr;
+  }
+
   int validCounts_[2] = {1, 1};
   bool restoringCount_ = false;
 

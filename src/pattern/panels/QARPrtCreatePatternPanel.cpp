@@ -15,6 +15,7 @@
 #include "qar/dlgmenus.h"
 #include "qar/features/pattern.h"
 #include "qar/features/shape.h"
+#include "qar/paramframe.h"
 #include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePatternPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
@@ -67,7 +68,7 @@ void QARPrtCreatePatternPanel::BuildItemSelector() {
   itemMultiSelector_ = new QARZVNUISelectorMulti(refItemFrame_, "FraItem", 0);
   itemSelector_ = itemMultiSelector_;
   for (const auto& [item, category] : ItemMenuEntries(context_)) itemMultiSelector_->SetContextualItem(item, category);
-  itemMultiSelector_->SetTitle(QARUnicodeString());
+  itemMultiSelector_->GetLabel()->SetTitle(QARUnicodeString());
   if (QARDlgSelectorList* list = itemMultiSelector_->GetZVNSelectorList())
     list->SetTitle(ResourceText("RefItemFramePrompt", "Object to Pattern"));
   SetEditorHelps(itemMultiSelector_, "FrmRoot.FrmMain.RefItemFrame.FraItem");
@@ -89,6 +90,11 @@ void QARPrtCreatePatternPanel::SubscribeItemField() {
   AddAnalyseNotificationCB(this, QARDlgDiaCLOSENotification::ClassName(), &P::PushCancel, nullptr);
   // A click in the field, or a line chosen in its list, asks for the objects.
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUISelector::GetActivateNotification(), &P::GetRefItem, nullptr);
+  // So does a line chosen, or a click, in its editor list.
+  if (QARDlgSelectorList* editor = itemMultiSelector_->GetEditor()) {
+    AddAnalyseNotificationCB(editor, QARDlgSelectorList::GetListSelectNotification(), &P::GetRefItem, nullptr);
+    AddAnalyseNotificationCB(editor, QARDlgSelectorList::GetListClickNotification(), &P::GetRefItem, nullptr);
+  }
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRefItems, nullptr);
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRefItem, nullptr);
   AddAnalyseNotificationCB(itemMultiSelector_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::CloseItemSubPanel,
@@ -266,4 +272,21 @@ void QARPrtCreatePatternPanel::ReplaceRefItem(QARCommand*, QARNotification*, voi
   if (!command || !itemMultiSelector_ || !itemMultiSelector_->GetZVNSelectorList()) return;
   const QARListValQARISpecObject_var selected = itemMultiSelector_->GetSelectedFeatures();
   if (selected.Size() == 1) command->ReplaceRefItem(selected[1]);
+}
+
+QARQvoParamFrame* QARPrtCreatePatternPanel::MakeParameterEditor(const QARIQvoParm_var& parameter, const char* name,
+                                                                QARDlgFrame* parent, unsigned style,
+                                                                const char* labelName, QARDlgLabel*& label) {
+  constexpr QARDlgStyle kEditorLabelStyle = 0x100000;
+  if (!parent) return nullptr;
+  if (!label) label = new QARDlgLabel(parent, labelName, kEditorLabelStyle);
+  if (auto* existing = dynamic_cast<QARQvoParamFrame*>(parent->FindDialog(name))) return existing;
+  if (!parameter) return nullptr;
+  return new QARQvoParamFrame(parent, name, parameter, style, QARUnicodeString());
+}
+
+void QARPrtCreatePatternPanel::LayOutRefItemFrame() {
+  refItemFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {itemLabel_, itemMultiSelector_});
+  refItemFrame_->SetHorizontalAttachment(2, QARDlgTopOrLeft, {designIntent_});
+  refItemFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {itemLabel_, designIntent_});
 }

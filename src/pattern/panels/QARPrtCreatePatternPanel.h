@@ -15,6 +15,7 @@
 class QARDlgCheckButton;
 class QARDlgFrame;
 class QARDlgLabel;
+class QARQvoParamFrame;
 class QARPrtModifyPatternCommand;
 class QARZVNUISelector;
 class QARZVNUISelectorMulti;
@@ -76,6 +77,12 @@ class QARPrtCreatePatternPanel : public QARPrtDialog {
   QARDlgFrame* GetParentFrame() const { return parentFrame_; }
   QARDlgFrame* GetRefItemFrame() const { return refItemFrame_; }
   QARDlgLabel* GetItemLabel() const { return itemLabel_; }
+  // A parameter's editor name in parent, beside its label labelName (made when label is null):
+  // the editor already there, or a new one on parameter; null without parent or parameter.
+  QARQvoParamFrame* MakeParameterEditor(const QARIQvoParm_var& parameter, const char* name, QARDlgFrame* parent,
+                                        unsigned style, const char* labelName, QARDlgLabel*& label);
+  // The objects frame laid out: the label and the field side by side, the design-intent check after.
+  void LayOutRefItemFrame();
   void SetStagParamControl(QARDialog* control) { stagParamControl_ = control; }
   // Makes and keeps the warning icon "LabWarning" in frame: the picture "I_Warning", as tooltip the
   // message "WarningMsg" of catalog, hidden until the panel shows it.

@@ -5,6 +5,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/base/PatternParameterJournal.h"
@@ -228,4 +229,60 @@ void QARPrtPatternPanelVidWidget::FillSelectorFromPattern() {
     if (!items[k]) continue;
     if (!QARISketch_var(items[k]) || patterned->GetContextCode() == 1) SetItemName(items[k]);
   }
+}
+
+int QARPrtPatternPanelVidWidget::SelectedTabPage() const { return tabs_ ? tabs_->GetSelectedPage() : -1; }
+
+void QARPrtPatternPanelVidWidget::ShowWarningButton(unsigned char show, const char* catalog) {
+  if (!warningButton_) return;
+  warningButton_->SetVisibleFlag(show);
+  if (show == 1)
+    warningButton_->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(catalog, "WarningMsg", nullptr, 0, ""));
+}
+
+void QARPrtPatternPanelVidWidget::InitializePagesAndOptions(std::initializer_list<TooltipPicture> pictures,
+                                                            const char* key) {
+  constexpr double kTooltipDelay = 8.0;
+  if (tabs_) tabs_->SetSelectedPage(0);
+  for (const TooltipPicture& tooltip : pictures)
+    if (tooltip.button) {
+      ManageWidgetToolTipImage(tooltip.button, tooltip.picture);
+      tooltip.button->SetTooltipShortToLongDelay(kTooltipDelay);
+    }
+  // The stored state is read as the host allows; only 1 opens the options.
+  int level = -1;
+  unsigned char recording = 0;
+  GetSoftwareRecordLevelForVidPanelKst(level, recording);
+  if (!optionsExpander_) return;
+  int value = 0;
+  if (!recording || level >= 7) {
+    unsigned char found = 0;
+    ReadPanelPreference(QARPrtVidExpanderPreference::Repository(), key, value, found);
+  }
+  optionsExpander_->SetExpandedFlag(value == 1 ? 1 : 0);
+}
+
+void QARPrtPatternPanelVidWidget::SaveOptionsExpander(const char* key) {
+  int value = optionsExpander_ && optionsExpander_->GetExpandedFlag() ? 1 : 0;
+  WritePanelPreference(QARPrtVidExpanderPreference::Repository(), key, value);
+}
+
+void QARPrtPatternPanelVidWidget::InitializeReferenceSelector(QARKstVidSelector* selector, const char* catalog,
+                                                              const char* flag, const char* field) {
+  if (!selector) return;
+  QARGuiContextualMenuData menu;
+  for (const char* item :
+       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
+        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
+    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
+  selector->SetFatherWidget(this);
+  selector->SetContextualMenu(menu);
+  selector->SetFlagLabel(QARMsgCatalog::BuildMessage(catalog, flag, nullptr, 0, ""));
+  selector->SetHasFocus(0);
+  selector->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(catalog, field, nullptr, 0, ""));
+}
+
+void QARPrtPatternPanelVidWidget::ParameterComboSelected(const char* comboName, QARVidCtlSimpleCombo* combo) {
+  ModifyComboDrivingby(comboName);
+  ShowSelectedAsTooltip(combo);
 }

@@ -6,6 +6,9 @@
 // concrete widgets bind the children and dispatch the events.
 #pragma once
 
+#include <initializer_list>
+
+#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/features/spec.h"
 #include "qar/guimenus.h"
 #include "qar/kst.h"
@@ -87,14 +90,56 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetUp(int contextCode, const char* style);
   // A parameter combo's tooltip shows the line selected in it; nothing without the combo.
   static void ShowSelectedAsTooltip(QARVidCtlSimpleCombo* combo);
+  // A line chosen in the parameter combo named comboName ("Combo1" or "Combo2"): the kind derives
+  // the direction's driving mode from it, and the combo's tooltip shows the line.
+  void ParameterComboSelected(const char* comboName, QARVidCtlSimpleCombo* combo);
+  virtual void ModifyComboDrivingby(const QARUnicodeString& /*comboName*/) {}
   // The five view entries that end every menu of a pattern widget's fields.
   static QARGuiContextualMenuData ViewEntries();
+
+  // What the circular and rectangular widgets share beside the objects field: the tab pages, the
+  // warning button and the options expander the concrete widget binds.
+  void SetTabs(QARVidCtlTab* tabs) { tabs_ = tabs; }
+  void SetWarningButton(QARVidCtlButton* button) { warningButton_ = button; }
+  void SetOptionsExpander(QARVidCtlExpander* expander) { optionsExpander_ = expander; }
+  // The tab page selected, -1 without tabs.
+  int SelectedTabPage() const;
+  // The warning button shown (show 1, its tooltip the catalog's "WarningMsg") or hidden.
+  void ShowWarningButton(unsigned char show, const char* catalog);
+  // The first page selected, each button's tooltip picture, and the options opened as the user
+  // left them under key (read only where the host's record level allows; only 1 opens them).
+  struct TooltipPicture {
+    QARVidCtlButton* button;
+    const char* picture;
+  };
+  void InitializePagesAndOptions(std::initializer_list<TooltipPicture> pictures, const char* key);
+  // Keeps under key whether the options are open.
+  void SaveOptionsExpander(const char* key);
+  // A direction's reference field: its menu of lines, planes and axes, its flag and its long help
+  // from the kind's catalog, not focused; nothing without the field.
+  void InitializeReferenceSelector(QARKstVidSelector* selector, const char* catalog, const char* flag,
+                                   const char* field);
+  // A click in the objects field, or its list opened, reaches activate; its remove and replace
+  // buttons reach the base's handlers.
+  template <class Widget>
+  void SubscribeObjectsField(Widget* self, void (Widget::*activate)(QARBaseUnknown*, QARSYPEventArgs*)) {
+    QARKstVidMultiSelector* selector = GetObjectsSelector();
+    if (!selector) return;
+    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), self,
+                                          activate);
+    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), self,
+                                          activate);
+    SubscribeObjectsButtons(selector);
+  }
 
  private:
   QARCommand* father_ = nullptr;                       // not owned
   QARKstVidMultiSelector* objectsSelector_ = nullptr;  // not owned
   QARVidCtl* staggerStepEditor_ = nullptr;             // not owned
   QARVidCtlCheckBox* keepSpec_ = nullptr;              // not owned
+  QARVidCtlTab* tabs_ = nullptr;                       // not owned
+  QARVidCtlButton* warningButton_ = nullptr;           // not owned
+  QARVidCtlExpander* optionsExpander_ = nullptr;       // not owned
   int context_ = 0;
   QARISpecObject_var pattern_;
 

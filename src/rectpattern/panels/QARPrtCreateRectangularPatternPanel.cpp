@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kCatalog = "QARPrtCreateRectangularPatternPanel";
 constexpr QARDlgStyle kDirectionFrameStyle = 0x40000;
 constexpr QARDlgStyle kComboStyle = 0x40000;
-constexpr QARDlgStyle kEditorLabelStyle = 0x100000;
 constexpr int kComboWidth = 16;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
@@ -278,16 +277,6 @@ void QARPrtCreateRectangularPatternPanel::SetRotationAngleSensitivity(int access
 // ---------------------------------------------------------------------------------------------
 // Editors and layout
 // ---------------------------------------------------------------------------------------------
-QARQvoParamFrame* QARPrtCreateRectangularPatternPanel::MakeEditor(P::Parameter p, const char* name, QARDlgFrame* parent,
-                                                                  unsigned style, const char* labelName,
-                                                                  QARDlgLabel*& label) {
-  if (!parent) return nullptr;
-  if (!label) label = new QARDlgLabel(parent, labelName, kEditorLabelStyle);
-  if (auto* existing = dynamic_cast<QARQvoParamFrame*>(parent->FindDialog(name))) return existing;
-  if (!parameters_[p]) return nullptr;
-  return new QARQvoParamFrame(parent, name, parameters_[p], style, QARUnicodeString());
-}
-
 void QARPrtCreateRectangularPatternPanel::GetInPanelEdition() {
   for (int d = 0; d < 2; ++d) {
     Direction& direction = directions_[d];
@@ -295,23 +284,23 @@ void QARPrtCreateRectangularPatternPanel::GetInPanelEdition() {
     const P::Parameter number = P::Number(d + 1);
     const P::Parameter step = P::Step(d + 1);
     const P::Parameter length = P::Length(d + 1);
-    direction.number =
-        MakeEditor(number, names.number, direction.firstFrame, kEditorStyle, names.numberLabel, direction.numberLabel);
+    direction.number = MakeParameterEditor(parameters_[number], names.number, direction.firstFrame, kEditorStyle,
+                                           names.numberLabel, direction.numberLabel);
     if (!direction.spacing)
-      direction.spacing = MakeEditor(step, names.spacing, direction.firstFrame, kEditorStyle, names.spacingLabel,
-                                     direction.spacingLabel);
-    direction.length = MakeEditor(length, names.length, direction.firstFrame, kLengthEditorStyle, names.lengthLabel,
-                                  direction.lengthLabel);
+      direction.spacing = MakeParameterEditor(parameters_[step], names.spacing, direction.firstFrame, kEditorStyle,
+                                              names.spacingLabel, direction.spacingLabel);
+    direction.length = MakeParameterEditor(parameters_[length], names.length, direction.firstFrame, kLengthEditorStyle,
+                                           names.lengthLabel, direction.lengthLabel);
   }
   constexpr const char* kPositionEditors[3] = {"RowInFirstDirection", "RowInSecondDirection", "RotationAngle"};
   constexpr const char* kPositionLabels[3] = {"QvoLabelU", "QvoLabelV", "QvoLabelXY"};
   constexpr P::Parameter kPositionParameters[3] = {P::kRow1, P::kRow2, P::kAngle};
   for (int i = 0; i < 3; ++i)
-    positionEditors_[i] = MakeEditor(kPositionParameters[i], kPositionEditors[i], positionning_, kEditorStyle,
-                                     kPositionLabels[i], positionLabels_[i]);
+    positionEditors_[i] = MakeParameterEditor(parameters_[kPositionParameters[i]], kPositionEditors[i], positionning_,
+                                              kEditorStyle, kPositionLabels[i], positionLabels_[i]);
   if (prt_pattern_stagger != 0) {
-    staggerEditor_ =
-        MakeEditor(P::kStaggerStep, "StaggeredPatt", staggeredFrame_, kEditorStyle, "QvoLabelSS", staggerLabel_);
+    staggerEditor_ = MakeParameterEditor(parameters_[P::kStaggerStep], "StaggeredPatt", staggeredFrame_, kEditorStyle,
+                                         "QvoLabelSS", staggerLabel_);
     SetStagParamControl(staggerEditor_);
   }
 }
@@ -379,10 +368,7 @@ void QARPrtCreateRectangularPatternPanel::DisplayInPanel() {
   main->SetVerticalAttachment(2, QARDlgRightOrBottom, {cartesianPattern_, GetRefItemFrame(), squarePatternFrame_});
   LayOutMore();
   for (const Direction& direction : directions_) LayOutDirection(direction);
-  QARDlgFrame* items = GetRefItemFrame();
-  items->SetHorizontalAttachment(0, QARDlgTopOrLeft, {GetItemLabel(), GetItemMultiSelector()});
-  items->SetHorizontalAttachment(2, QARDlgTopOrLeft, {GetDesignIntentCheck()});
-  items->SetVerticalAttachment(0, QARDlgTopOrLeft, {GetItemLabel(), GetDesignIntentCheck()});
+  LayOutRefItemFrame();
   if (prt_pattern_stagger != 0) UpdateStaggerSensitivity();
   if (squarePatternFrame_) {
     squarePatternFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {checkSquarePatt_});

@@ -128,8 +128,6 @@ class QARPrtCreateRectangularPatternPanel : public QARPrtCreatePatternPanel {
   void FillDrivingCombos();
   void SubscribeControls();
   // The editor of parameter p named name in parent, with its label, made once.
-  QARQvoParamFrame* MakeEditor(RectPatternParameters::Parameter p, const char* name, QARDlgFrame* parent,
-                               unsigned style, const char* labelName, QARDlgLabel*& label);
   void LayOutDirection(const Direction& direction);
   void LayOutMore();
   void UpdateStaggerSensitivity();

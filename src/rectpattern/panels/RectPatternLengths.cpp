@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/panels/LastingChange.h"
+#include "pattern/base/PatternSoftwareLevel.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
 #include "qar/trace.h"
@@ -58,17 +59,7 @@ bool RectPatternLengths::IsPatternsOwn(const QARISpecObject_var& pattern, int d,
 }
 
 bool RectPatternLengths::Read(const QARISpecObject_var& pattern, const char* owner) {
-  const QARIPrtContainer_var container(pattern ? pattern->GetFeatContainer().get() : nullptr);
-  const QARISpecObject_var part = container ? container->GetPart() : nullptr;
-  const char* missing = !container                      ? "NULL_var==hFeatCont"
-                        : !part                         ? "NULL_var==hPart"
-                        : !QARIQvoParmFactory_var(part) ? "NULL_var==factL"
-                        : !QARIDescendants_var(pattern) ? "NULL_var==hRoot"
-                                                        : nullptr;
-  if (missing) {
-    QARSysLogAbend((std::string("error in ") + owner + "::SetRectPattern: " + missing).c_str());
-    return false;
-  }
+  if (!CanMakeLengthParameters(pattern, std::string(owner) + "::SetRectPattern")) return false;
   Detach();
   const QARIRectPatt_var rect(pattern);
   const QARIQvoParm_var own[2] = {rect->GetLengthParameter(1), rect->GetLengthParameter(2)};

@@ -153,6 +153,9 @@ void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
   SetObjectsSelector(GetChild<QARKstVidMultiSelector>(ObjToPattSelector));
   SetKeepSpecCheck(GetChild<QARVidCtlCheckBox>(KeepSpec));
   SetStaggerStepEditor(GetChild<QARVidCtl>(StaggerStepSpinner));
+  SetTabs(GetChild<QARVidCtlTab>(Tabs));
+  SetWarningButton(GetChild<QARVidCtlButton>(WarningBtn));
+  SetOptionsExpander(GetChild<QARVidCtlExpander>(OptionsExpanderSyp));
 }
 
 void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }
@@ -180,73 +183,25 @@ void QARPrtRectPatternPanelVidWidget::InitializeParameterCombo(Child label, Chil
 void QARPrtRectPatternPanelVidWidget::InitializeReferenceFrame() {
   InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel), "RefDirEltLabel", kCatalog);
   InitializeLabelWithNLS(GetChild<QARVidGPLabel>(ReferenceElementLabel2), "RefDirEltLabel", kCatalog);
-  QARGuiContextualMenuData menu;
-  for (const char* item :
-       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
-    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
-  const struct {
-    Child selector;
-    const char* flag;
-    const char* field;
-  } references[] = {{RefDir1Selector, "Direction1Flag", "Direction1Field"},
-                    {RefDir2Selector, "Direction2Flag", "Direction2Field"}};
-  for (const auto& reference : references) {
-    auto* selector = GetChild<QARKstVidSelector>(reference.selector);
-    if (!selector) continue;
-    selector->SetFatherWidget(this);
-    selector->SetContextualMenu(menu);
-    selector->SetFlagLabel(Message(reference.flag));
-    selector->SetHasFocus(0);
-    selector->SetTooltipLongHelp(Message(reference.field));
-  }
+  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDir1Selector), kCatalog, "Direction1Flag",
+                              "Direction1Field");
+  InitializeReferenceSelector(GetChild<QARKstVidSelector>(RefDir2Selector), kCatalog, "Direction2Flag",
+                              "Direction2Field");
 }
 
 void QARPrtRectPatternPanelVidWidget::InitializeGenericStackFrame() {
-  if (auto* tabs = GetChild<QARVidCtlTab>(Tabs)) tabs->SetSelectedPage(0);
-  const struct {
-    Child button;
-    const char* picture;
-  } tooltips[] = {{CheckStagger1, "I_Stagger1Tooltip"},
-                  {CheckStagger2, "I_Stagger2Tooltip"},
-                  {CheckSimplifiedRep, "I_SimplifiedRepTooltip"},
-                  {CheckSymmetricalInst, "I_SymmetricalInstTooltip"}};
-  for (const auto& tooltip : tooltips)
-    if (auto* button = GetChild<QARVidCtlButton>(tooltip.button)) {
-      ManageWidgetToolTipImage(button, tooltip.picture);
-      button->SetTooltipShortToLongDelay(kTooltipDelay);
-    }
-  // The stored state is read as the host allows; only 1 opens the options.
-  int level = -1;
-  unsigned char recording = 0;
-  GetSoftwareRecordLevelForVidPanelKst(level, recording);
-  auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
-  if (!expander) return;
-  if (!recording || level >= 7) {
-    int value = 0;
-    unsigned char found = 0;
-    ReadPanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value, found);
-    expander->SetExpandedFlag(value == 1 ? 1 : 0);
-  } else {
-    expander->SetExpandedFlag(0);
-  }
+  InitializePagesAndOptions({{GetChild<QARVidCtlButton>(CheckStagger1), "I_Stagger1Tooltip"},
+                             {GetChild<QARVidCtlButton>(CheckStagger2), "I_Stagger2Tooltip"},
+                             {GetChild<QARVidCtlButton>(CheckSimplifiedRep), "I_SimplifiedRepTooltip"},
+                             {GetChild<QARVidCtlButton>(CheckSymmetricalInst), "I_SymmetricalInstTooltip"}},
+                            kLayoutOptionsKey);
 }
 
-void QARPrtRectPatternPanelVidWidget::SaveVidPreferences() {
-  const auto* expander = GetChild<QARVidCtlExpander>(OptionsExpanderSyp);
-  int value = expander && expander->GetExpandedFlag() ? 1 : 0;
-  WritePanelPreference(QARPrtVidExpanderPreference::Repository(), kLayoutOptionsKey, value);
-}
+void QARPrtRectPatternPanelVidWidget::SaveVidPreferences() { SaveOptionsExpander(kLayoutOptionsKey); }
 
 void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
   using S = QARPrtVidEventSubscription;
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) {
-    S::Subscribe(selector, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), this,
-                 &Widget::ActivateItemSelectorEditor);
-    S::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
-                 &Widget::ActivateItemSelectorEditor);
-    SubscribeObjectsButtons(selector);
-  }
+  SubscribeObjectsField(this, &Widget::ActivateItemSelectorEditor);
   for (auto [child, handler] : {std::pair{RefDir1Selector, &Widget::OnDirRef1EditorClick},
                                 std::pair{RefDir2Selector, &Widget::OnDirRef2EditorClick}})
     if (auto* selector = GetChild<QARKstVidSelector>(child)) {
@@ -263,17 +218,9 @@ void QARPrtRectPatternPanelVidWidget::Dispatch(QARSYPEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // What the command reads and shows
 // ---------------------------------------------------------------------------------------------
-int QARPrtRectPatternPanelVidWidget::GetSelectedPage() const {
-  const auto* tabs = GetChild<QARVidCtlTab>(Tabs);
-  return tabs ? tabs->GetSelectedPage() : -1;
-}
+int QARPrtRectPatternPanelVidWidget::GetSelectedPage() const { return SelectedTabPage(); }
 
-void QARPrtRectPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
-  auto* button = GetChild<QARVidCtlButton>(WarningBtn);
-  if (!button) return;
-  button->SetVisibleFlag(show);
-  if (show == 1) button->SetTooltipShortHelp(Message("WarningMsg"));
-}
+void QARPrtRectPatternPanelVidWidget::ManageIconForWarning(unsigned char show) { ShowWarningButton(show, kCatalog); }
 
 // ---------------------------------------------------------------------------------------------
 // Objects to pattern and keep specification

@@ -116,7 +116,7 @@ class QARPrtRectPatternPanelVidWidget : public QARPrtPatternPanelVidWidget {
   void ModifyPattern(const QARUnicodeString& name);
   void ModifyPatternPropagateDefinition(const QARUnicodeString& name);
   // A mode chosen in the combo "Combo1" or "Combo2".
-  void ModifyComboDrivingby(const QARUnicodeString& combo);
+  void ModifyComboDrivingby(const QARUnicodeString& combo) override;
   void ActivateItemSelectorEditor(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   // Handlers the style binds.

@@ -223,13 +223,11 @@ int Widget::ComboMode(int direction) const {
 }
 
 void Widget::OnSelectFirstParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ModifyComboDrivingby("Combo1");
-  ShowSelectedAsTooltip(GetChild<QARVidCtlSimpleCombo>(ParametersCombo1));
+  ParameterComboSelected("Combo1", GetChild<QARVidCtlSimpleCombo>(ParametersCombo1));
 }
 
 void Widget::OnSelectSecondParameterCombo(QARBaseUnknown*, QARSYPEventArgs*) {
-  ModifyComboDrivingby("Combo2");
-  ShowSelectedAsTooltip(GetChild<QARVidCtlSimpleCombo>(ParametersCombo2));
+  ParameterComboSelected("Combo2", GetChild<QARVidCtlSimpleCombo>(ParametersCombo2));
 }
 
 void Widget::ModifyComboDrivingby(const QARUnicodeString& comboName) {

@@ -11,16 +11,20 @@
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/QARPrtModifyPatternCommand.h"
+#include "pattern/panels/QARPrtCreatePatternPanel.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/pattern.h"
+#include "qar/features/shape.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -70,9 +74,21 @@ class PatternItemsScene : public QARSessionTest {
     QARSpecObject_var point = QARSpecObject_var::Adopt(QARCreateZeroDimResult("Point.1", 200, 0, 0));
     set->InsertChild(point.get());
     QARSceneBuilder::SetUpToDate(point.get());
+    // Shape-design volumes: in an ordered set, in the set above and in the main body.
+    QARSpecObject* ordered = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
+                                                     ->CreateGeometricalSet("Ordered", QARISpecObject_var(box.part), -1)
+                                                     .get());
+    QARIZVNTool_var(ordered)->SetType(1);
+    const auto addVolume = [](QARSpecObject* father, const char* name, double x) {
+      QARAddSurface(father, name, QARMathPlane({x, 0, 80}, {1, 0, 0}, {0, 1, 0}), 10, 10)
+          ->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+    };
+    addVolume(ordered, "Volume.1", 0);
+    addVolume(set, "Volume.2", 20);
     QARSceneBuilder::AddCylinder("Boss", box.body, QARMathPoint(20, 25, 20), 5, 10);
     QARSceneBuilder::AddCylinder("Boss.2", box.body, QARMathPoint(60, 25, 20), 5, 10);
     QARAddTestFeature(box.body, "UdfFeatureInstance", "UserFeature.1");
+    addVolume(box.body, "Volume.3", 40);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.part->FindByName("UserFeature.1")));
     const QARISpecObject_var item(context == 0 ? box.pad : surface);
     QARIPrtPatternFactory_var factory(box.part);
@@ -144,9 +160,20 @@ struct ShapePick {
 };
 
 const ShapePick kShapePicks[] = {
-    {"ShapeUserFeature", 1, "UserFeature.2", "PrtInt2"}, {"VolumeUserFeature", 4, "UserFeature.2", "PrtInt2"},
-    {"ShapeSolid", 1, "Translate.1", "PrtPattInp16"},    {"VolumeSolid", 4, "Translate.1", "PrtPattInp16"},
-    {"ShapeSurface", 1, "Surface.2", nullptr},           {"VolumeSurface", 4, "Surface.2", nullptr},
+    {"ShapeUserFeature", 1, "UserFeature.2", "PrtInt2"},
+    {"VolumeUserFeature", 4, "UserFeature.2", "PrtInt2"},
+    {"ShapeSolid", 1, "Translate.1", "PrtPattInp16"},
+    {"VolumeSolid", 4, "Translate.1", "PrtPattInp16"},
+    {"ShapeSurface", 1, "Surface.2", nullptr},
+    {"VolumeSurface", 4, "Surface.2", nullptr},
+    // A volume stands in the main body, or in an ordered set only while the main body has no
+    // father: here the part holds its main body.
+    {"ShapeVolumeInOrderedSet", 1, "Volume.1", "PrtInp3"},
+    {"VolumeVolumeInOrderedSet", 4, "Volume.1", "PrtInp3"},
+    {"ShapeVolumeInSet", 1, "Volume.2", "PrtInp3"},
+    {"VolumeVolumeInSet", 4, "Volume.2", "PrtInp3"},
+    {"ShapeVolumeInMainBody", 1, "Volume.3", nullptr},
+    {"VolumeVolumeInMainBody", 4, "Volume.3", nullptr},
 };
 
 class PatternShapeItemsScenarioTest : public PatternItemsScene,
@@ -176,8 +203,8 @@ TEST_P(PatternShapeItemsScenarioTest, TheGeometryPickedIsTakenOrRefusedWithItsKe
     EXPECT_TRUE(ShownKeys().empty());
     // Only the shape context's open selector makes a list of the items.
     const std::vector<std::string> expected = generation == Generation::Widget && pick.context == 1
-                                                  ? std::vector<std::string>{"Surface.1", "Surface.2"}
-                                                  : std::vector<std::string>{"Surface.2"};
+                                                  ? std::vector<std::string>{"Surface.1", pick.picked}
+                                                  : std::vector<std::string>{pick.picked};
     EXPECT_EQ(Items(), expected);
     EXPECT_EQ(ItemLinesSince(mark), 1);
   }
@@ -236,6 +263,28 @@ TEST_P(PatternPartItemsScenarioTest, TheMoveQuestionKeepsTheFeatureOnlyOnYes) {
   EXPECT_EQ(ShownKeys().size(), 2u);
   EXPECT_EQ(Items(), (std::vector<std::string>{"Pad.1", "Boss", "Boss.2"}));
   user->Cancel();
+}
+
+// The classic objects field: its own label shows no text, and a click in its editor list asks for
+// the objects as a click in the field does, so that the next pick is taken as an object. Without
+// it the edit stays where it started and the pick is no object.
+TEST_P(PatternPartItemsScenarioTest, AClickInTheClassicObjectsEditorListAsksForTheObjects) {
+  QARSetVidDisplayRequired(false);
+  user->Edit(FeatureOf(GetParam()));
+  auto* command = dynamic_cast<QARPrtModifyPatternCommand*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_NE(command, nullptr);
+  auto* panel = dynamic_cast<QARPrtCreatePatternPanel*>(command->GiveMyPanel());
+  ASSERT_NE(panel, nullptr);
+  QARZVNUISelectorMulti* field = panel->GetItemMultiSelector();
+  ASSERT_NE(field->GetLabel(), nullptr);
+  EXPECT_TRUE(field->GetLabel()->GetTitle().IsNull());
+  const size_t mark = QARMacroJournal::GetLines().size();
+  ASSERT_TRUE(field->GetEditor()->Click());
+  user->Pick("Boss");
+  EXPECT_EQ(Items(), std::vector<std::string>{"Boss"});
+  EXPECT_EQ(ItemLinesSince(mark), 1);
+  user->Cancel();
+  EXPECT_EQ(Items(), std::vector<std::string>{"Pad.1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternPartItemsScenarioTest,
