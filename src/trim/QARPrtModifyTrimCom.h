@@ -136,6 +136,7 @@ class QARPrtModifyTrimCom : public QARPrtModifyCmd {
   // (each with the adjacent face it had in before, the side as it stood before the check).
   void JournalDroppedFaces(const QARListValQARISpecObject_var& dropped, TrimFaceLists::Side before, bool remove);
   bool ConfirmTrimObjectPlace(const ToolPlace& pickPlace);
+  void UpdateWithNewOperand();
 
   // Face picks.
   struct PickedFace {

@@ -111,6 +111,7 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
     if (IsVolume(pick.get())) {
       journal.SetOperatedObject(pick);
       if (SUCCEEDED(operation->SetSecondOperand(pick, 1))) {
+        UpdateWithNewOperand();
         if (panel_) panel_->SetSecondElement(pick, 0);
         if (vidWidget_) vidWidget_->SetSecondField(pick);
       }
@@ -130,6 +131,7 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
       }
       journal.SetOperatedObject(element);
       if (SUCCEEDED(operation->SetSecondOperand(element, 1))) {
+        UpdateWithNewOperand();
         if (panel_) panel_->ShowSecondElement(element);
         if (vidWidget_) vidWidget_->SetFirstField(pick);
       }
@@ -181,6 +183,16 @@ bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const ToolPlace& pickPlace) {
   return true;
 }
 
+// The trim is built with the operand it has just been given; a build that fails leaves the trim
+// in error (the steps that follow read it there) and the user is told.
+void QARPrtModifyTrimCom::UpdateWithNewOperand() {
+  try {
+    feature_->Update();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
 bool QARPrtModifyTrimCom::TakeCuttingVolume(void*) {
   if (!trimmingVolume_) return false;
   const QARISpecObject_var pick = ValueOf(trimmingVolume_);
@@ -191,6 +203,7 @@ bool QARPrtModifyTrimCom::TakeCuttingVolume(void*) {
     ShowSeamFaces(0);
     QARPrtTrimAuto(feature_).SetOperatingVolume(pick);
     if (SUCCEEDED(operation->SetFirstOperand(pick))) {
+      UpdateWithNewOperand();
       if (panel_) panel_->SetFirstElement(pick, 0);
       if (vidWidget_) vidWidget_->SetFirstField(pick);
     }

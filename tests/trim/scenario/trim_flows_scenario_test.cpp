@@ -763,6 +763,44 @@ TEST_P(TrimFlowsScenarioTest, YesToTheOrderPutsTheBodyTheTrimIsMadeWithBackWhere
   LinearityAnswer::putsLast = nullptr;
 }
 
+// An edit that another command interrupts once a new trim object is taken keeps the trim as the
+// pick left it, the faces that lie on no operand now withdrawn: the journal of the creation and the
+// edit, replayed, makes the part the interruption left, with or without the union trim's preview.
+TEST_P(TrimFlowsScenarioTest, AnEditInterruptedAfterANewTrimObjectReplaysToThePartItLeft) {
+  // The bodies, and a body holding a box, which the edit takes in place of the cylinder of Body.3.
+  const auto scene = [this](int unionTrim) {
+    MakeScene(Scene::Bodies);
+    prt_uniontrim = unionTrim;
+    QARSceneBuilder::AddBox("Box.5", QARAddTestFeature(part, "Body", "Body.5"), 5, 5, 5);
+    QARSceneBuilder::SetUpToDate(part);
+    WorkOn(pad1);
+  };
+  for (const int unionTrim : {0, 1}) {
+    SCOPED_TRACE(unionTrim ? "union trim" : "no union trim");
+    scene(unionTrim);
+    QARSpecObject* trim = MakePartTrim(body3, {"Pad.3/Top"});
+    ASSERT_NE(trim, nullptr);
+    Edit(trim);
+    ASSERT_TRUE(Running());
+    ClickField(TrimObjectField());
+    const int mark = JournalMark();
+    user->Pick("Body.5");
+    EXPECT_EQ(TrimCalls(mark), (Strings{"SetOperatedObject", "WithdrawFaceToRemove"}));
+    ClickField(kKeepField);
+    ASSERT_TRUE(QARCommandSelector::Get().StartCommand("QARPrtCreateScalingCom"));
+    EXPECT_FALSE(Running()) << "the other command ends the edit";
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(Name(TrimModel::TrimObjectOf(trim)), "Body.5");
+    QARReplayJournalOnAFreshScene(part,
+                                  [&] {
+                                    scene(unionTrim);
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFlowsScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
