@@ -24,6 +24,7 @@ class QARPrtCreateTrimPanel;
 class QARPrtModifyTrimCom;
 class QARPrtTrimPanelVid;
 class QARPrtTrimPanelVidWidget;
+class ToolPlace;
 class TrimCreationJournal;
 
 class QARPrtCreateTrimCom : public QARPrtCreateCom {
@@ -111,7 +112,7 @@ class QARPrtCreateTrimCom : public QARPrtCreateCom {
   void ShowElementWarning(const QARISpecObject_var& element, const char* key);
   void ShowImpossibleAfterWarning(const QARISpecObject_var& first, const QARISpecObject_var& second, const char* key);
   void ShowWarning(const QARUnicodeString& text);
-  bool CheckTrimPlace(const QARISpecObject_var& toolFather);
+  bool CheckTrimPlace(const ToolPlace& toolPlace);
   void ManageError(QARError* error);
 
   QARISpecObject_var feature_;

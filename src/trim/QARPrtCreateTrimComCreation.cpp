@@ -20,7 +20,7 @@
 #include "trim/QARPrtCreateTrimCom.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
-#include "trim/ToolInView.h"
+#include "trim/ToolPlace.h"
 #include "trim/TrimCreationJournal.h"
 
 namespace {
@@ -79,18 +79,13 @@ bool QARPrtCreateTrimCom::CreateTrim(void*) {
   const bool volume = IsInVolumeContext();
   if (volume ? (!supportVolume_ || !cuttingVolume_) : (!targetBody_ || !toolBody_)) return false;
   try {
-    const QARISpecObject_var toolFather = volume ? QARISpecObject_var() : FatherOf(toolBody_);
-    const QARIDescendants_var toolSiblings(toolFather.get());
-    const int toolPosition = toolSiblings ? toolSiblings->GetPosition(toolBody_.get()) : 0;
+    const ToolPlace toolPlace(volume ? QARISpecObject_var() : toolBody_);
     if (!MakeTrimFeature(journal)) return false;
     journal.Close(feature_);
     if (volume) ClosePanels();
     HideVolumesInPlainSet(hidden);
     HandOverAndUpdate();
-    if (!CheckTrimPlace(toolFather)) return false;
-    if (!volume && toolSiblings && toolPosition > 0 && toolSiblings->GetPosition(toolBody_.get()) != toolPosition)
-      toolSiblings->AddChild(toolBody_.get(), toolPosition);
-    return true;
+    return CheckTrimPlace(toolPlace);
   } catch (QARError* error) {
     journal.Drop();
     for (int i = 1; i <= hidden.Size(); ++i) Show(hidden[i], true);
@@ -161,7 +156,8 @@ void QARPrtCreateTrimCom::HandOverAndUpdate() {
 
 // A trim that lands in a hybrid body or an ordered set after the body it trims with asks the user
 // to accept the order; one in the very set of that body cannot be made.
-bool QARPrtCreateTrimCom::CheckTrimPlace(const QARISpecObject_var& toolFather) {
+bool QARPrtCreateTrimCom::CheckTrimPlace(const ToolPlace& toolPlace) {
+  const QARISpecObject_var& toolFather = toolPlace.Father();
   const QARISpecObject_var father = FatherOf(feature_);
   const QARIZVNTool_var set(father.get());
   if (!QARMecModServices::IsAnHybridTool(father.get()) && !(set && set->GetType() != 0)) return true;
@@ -186,8 +182,8 @@ bool QARPrtCreateTrimCom::CheckTrimPlace(const QARISpecObject_var& toolFather) {
     EndWithUndo();
     return false;
   }
-  // The order accepted, the body the trim is made with is in view again.
-  if (IsInPartContext() && toolBody_) ShowWhatToolGives(toolBody_, true);
+  // The order accepted, the body the trim is made with stays where it stood, in view again.
+  if (IsInPartContext() && toolBody_) toolPlace.KeepWithOrderAccepted(1);
   return true;
 }
 

@@ -25,6 +25,7 @@ class QARPrtCreateTrimPanel;
 class QARPrtTrimPanelVid;
 class QARPrtTrimPanelVidWidget;
 class QARZVNUIRep;
+class ToolPlace;
 
 class QARPrtModifyTrimCom : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifyTrimCom)
@@ -134,7 +135,8 @@ class QARPrtModifyTrimCom : public QARPrtModifyCmd {
   // The faces the check of an operand change withdrew from the feature, journaled as withdrawals
   // (each with the adjacent face it had in before, the side as it stood before the check).
   void JournalDroppedFaces(const QARListValQARISpecObject_var& dropped, TrimFaceLists::Side before, bool remove);
-  bool ConfirmTrimObjectPlace(const QARISpecObject_var& pick);
+  bool ConfirmTrimObjectPlace(const ToolPlace& pickPlace);
+  void UpdateWithNewOperand();
 
   // Face picks.
   struct PickedFace {

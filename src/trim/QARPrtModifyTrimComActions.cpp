@@ -22,7 +22,7 @@
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/QARPrtTrimAuto.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
-#include "trim/ToolInView.h"
+#include "trim/ToolPlace.h"
 #include "trim/TrimFaceLists.h"
 
 namespace {
@@ -96,6 +96,7 @@ bool QARPrtModifyTrimCom::CheckPickedOperand(void*) {
 bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
   if (!trimObject_ || !trimObject_->IsOutputSet()) return false;
   const QARISpecObject_var pick = ValueOf(trimObject_);
+  const ToolPlace pickPlace(pick);
   try {
     RefreshFaceLists(2, 0, 0);
     ShowSeamFaces(0);
@@ -110,6 +111,7 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
     if (IsVolume(pick.get())) {
       journal.SetOperatedObject(pick);
       if (SUCCEEDED(operation->SetSecondOperand(pick, 1))) {
+        UpdateWithNewOperand();
         if (panel_) panel_->SetSecondElement(pick, 0);
         if (vidWidget_) vidWidget_->SetSecondField(pick);
       }
@@ -129,6 +131,7 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
       }
       journal.SetOperatedObject(element);
       if (SUCCEEDED(operation->SetSecondOperand(element, 1))) {
+        UpdateWithNewOperand();
         if (panel_) panel_->ShowSecondElement(element);
         if (vidWidget_) vidWidget_->SetFirstField(pick);
       }
@@ -142,7 +145,7 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
         utilities->Release();
       }
     }
-    if (context_ == 0 && !ConfirmTrimObjectPlace(pick)) return false;
+    if (context_ == 0 && !ConfirmTrimObjectPlace(pickPlace)) return false;
     return AfterOperandChange(pick, false);
   } catch (QARError* error) {
     error->Flush();
@@ -155,14 +158,14 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
 // the linear order; a trim in an ordered set whose object's set is the same, nested or under the
 // same highest tool cannot be made, otherwise the user is asked to accept the order. A refusal
 // ends the command the user started.
-bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const QARISpecObject_var& pick) {
+bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const ToolPlace& pickPlace) {
   QARIMmiOrderingServices* ordering = nullptr;
   QARMmiImplementServicesAccess::CreateMmiOrderingServices(&ordering);
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
   if (services && services->CheckLinearity(feature_.get(), 1, 0) == 0) return true;
   QARISpecObject_var set = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
   while (set && !QARMecModServices::IsAnOGS(set.get())) set = FatherOf(set);
-  const QARISpecObject_var pickFather = FatherOf(pick);
+  const QARISpecObject_var& pickFather = pickPlace.Father();
   const QARISpecObject_var highest = HighestPublicTool(feature_.get());
   if (set && QARMecModServices::IsAnOGS(pickFather.get()) &&
       (Same(set, pickFather) || IsAggregatedBy(set, pickFather) || IsAggregatedBy(pickFather, set) ||
@@ -175,9 +178,19 @@ bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const QARISpecObject_var& pick)
     EndWithUndo();
     return false;
   }
-  // The order accepted, the new trim object is in view again.
-  if (QARIMechanicalTool_var(pick.get())) ShowWhatToolGives(pick, true);
+  // The order accepted, the new trim object stays where it stood, in view again.
+  pickPlace.KeepWithOrderAccepted(0);
   return true;
+}
+
+// The trim is built with the operand it has just been given; a build that fails leaves the trim
+// in error (the steps that follow read it there) and the user is told.
+void QARPrtModifyTrimCom::UpdateWithNewOperand() {
+  try {
+    feature_->Update();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
 }
 
 bool QARPrtModifyTrimCom::TakeCuttingVolume(void*) {
@@ -190,6 +203,7 @@ bool QARPrtModifyTrimCom::TakeCuttingVolume(void*) {
     ShowSeamFaces(0);
     QARPrtTrimAuto(feature_).SetOperatingVolume(pick);
     if (SUCCEEDED(operation->SetFirstOperand(pick))) {
+      UpdateWithNewOperand();
       if (panel_) panel_->SetFirstElement(pick, 0);
       if (vidWidget_) vidWidget_->SetFirstField(pick);
     }

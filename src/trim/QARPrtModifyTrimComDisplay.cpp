@@ -400,10 +400,8 @@ bool QARPrtModifyTrimCom::OkAction(void* data) {
   // A trim object in view stays in view while it stands in its own place; one the trim holds goes
   // out of view with the trim's result in its place.
   if (QARIMechanicalTool_var(tool.get())) {
-    const QARIGraphicProperties_var properties(tool.get());
-    QARShowAttr show = QARShow;
-    if (!properties || (SUCCEEDED(properties->GetShowAttr(show)) && show == QARShow))
-      ShowWhatToolGives(tool, !IsAggregatedBy(tool, feature_));
+    const QARIMechanicalVisu_var visu(tool.get());
+    if (!visu || visu->GetVisibility() == 1) ShowWhatToolGives(tool, !IsAggregatedBy(tool, feature_));
   }
   EmptySets(GetHSO(), GetPSO());
   if (prt_uniontrim == 1 && prt_uniontrim_tempvisu == 0 && (context_ == 4 || createMode_ == 0))

@@ -1,6 +1,7 @@
 // What the user sees of the model and of the interactive set: representations that climb the tree
 // as the objects do, the interactive set with its representations, updates and symbols, the
-// displayer, the visualization children, and the graphic properties kept on the objects.
+// displayer, the visualization children, a body's visualization, and the graphic properties kept
+// on the objects.
 #include <gtest/gtest.h>
 
 #include "mmui_test_support.h"
@@ -107,6 +108,36 @@ TEST_F(EditorTest, AToolShowsItsChildrenInTheTreeAsItsVisualizationChildren) {
   EXPECT_EQ(others->Size(), 0);
   delete children;
   delete others;
+}
+
+// A body tells whether it is in view and makes its representation again where it stands: alone,
+// the new one holding the representations of its features, or with them made again too.
+TEST_F(EditorTest, ABodysVisualizationTellsItsViewAndMakesItsRepresentationAgainInItsFathersBag) {
+  const QARIMechanicalVisu_var visu(box.body);
+  ASSERT_TRUE(visu);
+  EXPECT_FALSE(QARIMechanicalVisu_var(box.pad));
+  EXPECT_EQ(visu->GetVisibility(), 1);
+  QARIGraphicProperties_var(box.body)->SetShowAttr(QARNoShow);
+  EXPECT_EQ(visu->GetVisibility(), 0);
+
+  const QARHandle<QARRep> before(RepOf(box.body));
+  const QARHandle<QARRep> pad(RepOf(box.pad));
+  QARRep* part = RepOf(box.part);
+  EXPECT_EQ(visu->ResetVisu(0), S_OK);
+  const QARHandle<QARRep> made(RepOf(box.body));
+  EXPECT_NE(made.get(), before.get());
+  EXPECT_EQ(made->GetIdentificator().GetId(), box.body);
+  EXPECT_EQ(made->GetRepParents(), std::vector<QARRep*>{part});
+  EXPECT_TRUE(before->GetRepParents().empty());
+  EXPECT_EQ(RepOf(box.pad), pad.get());
+  EXPECT_EQ(pad->GetRepParents(), std::vector<QARRep*>{made.get()});
+
+  EXPECT_EQ(visu->ResetVisu(1), S_OK);
+  QARRep* again = RepOf(box.body);
+  EXPECT_NE(again, made.get());
+  EXPECT_NE(RepOf(box.pad), pad.get());
+  EXPECT_EQ(RepOf(box.pad)->GetRepParents(), std::vector<QARRep*>{again});
+  EXPECT_TRUE(pad->GetRepParents().empty());
 }
 
 TEST_F(EditorTest, TheShowAttributeIsKeptOnTheObjectAndUndoneWithTheModel) {

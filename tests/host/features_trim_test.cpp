@@ -1,7 +1,7 @@
 // The trim as its commands reach it: its making by the part's factory after the body's last
 // feature or after the current feature for volumes, its face lists held once each (a pair by
-// adjacency with its adjacent face), the check that drops the faces no longer on an operand, and
-// a macro of a trim's creation and faces replayed onto a fresh part.
+// adjacency with its adjacent face), the check that drops the faces no longer on an operand, its
+// result built up to date, and a macro of a trim's creation and faces replayed onto a fresh part.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "qar/features/trim.h"
 #include "qar/journal.h"
 #include "qar/path.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -65,6 +66,24 @@ TEST_F(TrimHostTest, ATrimOfABodyStandsAfterItsLastFeatureAndWorksOnIt) {
   EXPECT_TRUE(made->IsSubTypeOf("Trim"));
   MakeTrim(box.part, second.body, nullptr);
   EXPECT_TRUE(QARSpecObject::From(trim.get())->IsSubTypeOf("RemoveLump"));
+}
+
+// Its result made again for another operand, the trim is up to date with what its build computed.
+TEST_F(TrimHostTest, AnUpdateThatMakesTheResultAgainLeavesTheTrimUpToDate) {
+  MakeTrim(box.part, box.body, second.body);
+  ASSERT_TRUE(trim);
+  QARSpecObject* made = QARSpecObject::From(trim.get());
+  made->Update();
+  EXPECT_TRUE(made->IsSelfUpToDate());
+  QARSpecObject* third = QARAddTestFeature(box.part, "Body", "Body.3");
+  QARSceneBuilder::AddBox("Box.3", third, 5, 5, 5);
+  const QARBaseUnknown_var before(made->GetObject("Body"));
+  ASSERT_TRUE(before);
+  ASSERT_EQ(QARIBooleanOperation_var(trim.get())->SetSecondOperand(QARISpecObject_var(third), 1), S_OK);
+  EXPECT_FALSE(made->IsSelfUpToDate());
+  made->Update();
+  EXPECT_NE(made->GetObject("Body"), before.get());
+  EXPECT_TRUE(made->IsSelfUpToDate());
 }
 
 TEST_F(TrimHostTest, AFaceIsListedOnceAndAPairByAdjacencyLeavesOnlyWithItsAdjacentFace) {

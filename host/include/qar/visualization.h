@@ -1,6 +1,7 @@
 // Visualization as plain data: representations (bags of children, custom representations holding
 // graphic primitives), the model object each one stands for, and the visualization interfaces of
-// objects (QARI3DGeoVisu and its host base QARExtIVisu, the visualization children of a feature).
+// objects (QARI3DGeoVisu and its host base QARExtIVisu, the visualization children of a feature,
+// the visualization of a mechanical tool).
 // Nothing is drawn: a representation records what it was given so that a test can read it.
 #pragma once
 
@@ -128,6 +129,9 @@ class QAR3DBagRep : public QAR3DRep {
   static QAR3DBagRep* CreateRep();
   // The bag holds child (one reference) and becomes one of its parents.
   void AddChild(QARRep* child);
+  // The bag lets child go (its reference) and is no longer one of its parents; nothing when it
+  // does not hold child.
+  void RemoveChild(QARRep* child);
   const std::vector<QARHandle<QARRep>>& GetChildren() const { return children_; }
   void SetMatrix(const QAR4x4Matrix& matrix) { matrix_ = matrix; }
   const QAR4x4Matrix& GetMatrix() const { return matrix_; }
@@ -427,3 +431,18 @@ class QARIVisuChildren : public QARBaseUnknown {
                                   QARListValQARBaseUnknown_var** others) = 0;
 };
 using QARIVisuChildren_var = QARHandle<QARIVisuChildren>;
+
+// The visualization of a mechanical tool (a body of the model): whether it is in view, and its
+// representation made again where the tool stands now, once the tree around it changed (the
+// representation of an object made before lies in the bag of the father it had then).
+class QARIMechanicalVisu : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMechanicalVisu)
+ public:
+  // 1 when the tool is in view (its show attribute), 0 when it is out of view.
+  virtual int GetVisibility() = 0;
+  // A new representation of the tool in place of its current one (QARI3DGeoVisu): the old one
+  // leaves the bags that held it, the new one lies in the bag of the tool's father and holds what
+  // the old one held. With contents not 0 the features and bodies under the tool get new ones too.
+  virtual HRESULT ResetVisu(int contents) = 0;
+};
+using QARIMechanicalVisu_var = QARHandle<QARIMechanicalVisu>;

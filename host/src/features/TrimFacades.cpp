@@ -184,6 +184,7 @@ void computeResult(QARSpecObject& trim) {
   trim.SetAttribute(kCuttingSource, QARBaseUnknown_var(cutting));
   trim.SetAttribute(kObjectSource, QARBaseUnknown_var(object));
   trim.SetAttribute("Body", QARBaseUnknown_var(result.get()));
+  trim.SetUpdateState(true, nullptr);  // the result is what the build computed
 }
 
 const bool resultStepDeclared = [] {

@@ -1,15 +1,17 @@
 // The visualization of the model: spec objects, B-rep cells and bodies answer QARI3DGeoVisu with a
 // representation made on first request and kept until the session ends (the viewer holds what it
 // displays); a spec object's representation is a bag placed in its father's bag. Features and
-// tools answer QARIVisuChildren with their children in the tree.
+// tools answer QARIVisuChildren with their children in the tree, bodies QARIMechanicalVisu.
 #include <map>
 #include <utility>
 
 #include "qar/brep.h"
 #include "qar/features/facades.h"
+#include "qar/graphicproperties.h"
 #include "qar/visualization.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIVisuChildren, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMechanicalVisu, QARBaseUnknown)
 
 namespace {
 
@@ -40,6 +42,32 @@ QARRep* keepRep(QARBaseUnknown* object, QARRep* rep) {
   entry.object = object;
   entry.rep = QARHandle<QARRep>::Adopt(rep);
   return rep;
+}
+
+// The current representation of object, made first when it has none.
+QARRep* givenRepOf(QARBaseUnknown* object) {
+  const QARI3DGeoVisu_var visu(object);
+  return visu ? visu->GiveRep() : nullptr;
+}
+
+// A new representation of object in place of its current one, in the bag of its father's, holding
+// what the old one held; with contents, those of its children are made again too.
+void remakeRep(QARSpecObject& object, bool contents) {
+  const QARHandle<QARRep> old(currentRepOf(&object));
+  if (old)
+    for (QARRep* bag : std::vector<QARRep*>(old->GetRepParents()))
+      static_cast<QAR3DBagRep*>(bag)->RemoveChild(old.get());
+  displayed().erase(&object);
+  auto* made = dynamic_cast<QAR3DBagRep*>(givenRepOf(&object));
+  if (contents)
+    for (const auto& child : object.GetChildren())
+      if (currentRepOf(child.get())) remakeRep(*child, true);
+  auto* oldBag = dynamic_cast<QAR3DBagRep*>(old.get());
+  if (!made || !oldBag) return;
+  for (const QARHandle<QARRep>& held : std::vector<QARHandle<QARRep>>(oldBag->GetChildren())) {
+    oldBag->RemoveChild(held.get());
+    made->AddChild(held.get());
+  }
 }
 
 }  // namespace
@@ -116,5 +144,21 @@ class QARSpecVisuChildren : public QARSpecFacade<QARIVisuChildren> {
 };
 QAR_IMPLEMENT_CLASS(QARSpecVisuChildren, QARIVisuChildren, TypeOfClass_CodeExtension, "MechanicalFeature", "QARHost")
 const QARFacadeRegistration<QARSpecVisuChildren, QARIVisuChildren> visuChildrenRegistration{"BasicTool"};
+
+class QARBodyMechanicalVisu : public QARSpecFacade<QARIMechanicalVisu> {
+  QAR_DECLARE_CLASS(QARBodyMechanicalVisu)
+ public:
+  int GetVisibility() override {
+    const QARIGraphicProperties_var properties(&Spec());
+    QARShowAttr show = QARShow;
+    return !properties || (SUCCEEDED(properties->GetShowAttr(show)) && show == QARShow) ? 1 : 0;
+  }
+  HRESULT ResetVisu(int contents) override {
+    remakeRep(Spec(), contents != 0);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARBodyMechanicalVisu, QARIMechanicalVisu, TypeOfClass_CodeExtension, "Body", "QARHost")
+const QARFacadeRegistration<QARBodyMechanicalVisu, QARIMechanicalVisu> mechanicalVisuRegistration;
 
 }  // namespace qar_facades

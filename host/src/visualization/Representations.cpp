@@ -70,6 +70,15 @@ void QAR3DBagRep::AddChild(QARRep* child) {
   child->parents_.push_back(this);
 }
 
+void QAR3DBagRep::RemoveChild(QARRep* child) {
+  const auto held = std::find_if(children_.begin(), children_.end(),
+                                 [child](const QARHandle<QARRep>& each) { return each.get() == child; });
+  if (held == children_.end()) return;
+  std::vector<QARRep*>& parents = child->parents_;
+  if (const auto it = std::find(parents.begin(), parents.end(), this); it != parents.end()) parents.erase(it);
+  children_.erase(held);
+}
+
 void QAR3DCustomRep::AddGP(QARGraphicPrimitive* primitive, const QARGraphicAttributeSet& attributes) {
   if (!primitive) return;
   items_.push_back({QARHandle<QARGraphicPrimitive>::Adopt(primitive), attributes});

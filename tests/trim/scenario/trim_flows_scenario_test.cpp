@@ -4,6 +4,7 @@
 // leaves, and what the part holds at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "qar/features/trim.h"
 #include "qar/services.h"
 #include "qar/shapedesign.h"
+#include "qar/visualization.h"
 #include "testkit/QARJournalReplay.h"
 
 namespace {
@@ -535,8 +537,11 @@ class LinearityAnswer : public QARIMmiOrderingServices {
  public:
   static inline int answer = 0;
   static inline QARBaseUnknown* element = nullptr;
+  // A host whose check of the order puts this body last among its father's children.
+  static inline QARSpecObject* putsLast = nullptr;
   int CheckLinearity(QARBaseUnknown* about, int mode, int option) override {
     element = mode == 1 && option == 0 ? about : nullptr;
+    if (QARSpecObject* father = putsLast ? putsLast->GetFatherObject() : nullptr) father->InsertChild(putsLast);
     return answer;
   }
   int Compare(QARBaseUnknown*, QARBaseUnknown*, int, bool, QARBaseUnknown*) override { return 0; }
@@ -558,6 +563,7 @@ TEST_P(TrimFlowsScenarioTest, ATrimInAShapeDesignBodyAsksForItsOrderAndNoUndoesI
       QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new LinearityAnswer; });
       LinearityAnswer::answer = order;
       LinearityAnswer::element = nullptr;
+      LinearityAnswer::putsLast = nullptr;
       const std::string before = Fingerprint();
       const Strings journal = Journal();
       Start(kCreateTrim);
@@ -687,14 +693,29 @@ TEST_P(TrimFlowsScenarioTest, OKKeepsTheTrimObjectInViewUnlessTheTrimHoldsIt) {
   }
 }
 
-// Working in a shape-design body, the order accepted with Yes brings the body the trim is made
-// with back into view, at the creation and when an edit takes another trim object.
-TEST_P(TrimFlowsScenarioTest, YesToTheOrderBringsTheBodyTheTrimIsMadeWithBackIntoView) {
+// The representation an object shows now, and whether it lies in the bag of its father's.
+QARRep* RepOf(QARSpecObject* object) { return QARI3DGeoVisu_var(object)->GetRep(); }
+bool LiesInItsFathersBag(QARSpecObject* object) {
+  const std::vector<QARRep*>& bags = RepOf(object)->GetRepParents();
+  return std::find(bags.begin(), bags.end(), RepOf(object->GetFatherObject())) != bags.end();
+}
+int PositionOf(QARSpecObject* object) { return object->GetFatherObject()->GetChildPosition(object); }
+
+// Working in a shape-design body, with a host whose check of the order puts the body the trim is
+// made with last among its father's children: the order accepted with Yes puts that body back
+// where it stood, with its representation built again there (its features' too at the creation),
+// and brings it back into view; at the creation and when an edit takes another trim object.
+TEST_P(TrimFlowsScenarioTest, YesToTheOrderPutsTheBodyTheTrimIsMadeWithBackWhereItStoodAndIntoView) {
   QARSpecObject* hybrid = AddHybridBody();
   ASSERT_NE(hybrid, nullptr);
   WorkOn(&user->Feature("Solid.4"));
   QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new LinearityAnswer; });
   LinearityAnswer::answer = 1;
+  LinearityAnswer::putsLast = body2;
+  const int position = PositionOf(body2);
+  ASSERT_LT(position, static_cast<int>(part->GetChildren().size()));
+  QARRep* bodyShown = RepOf(body2);
+  QARRep* padShown = RepOf(pad2);
   TakeOutOfView(InViewFor(body2));
   Start(kCreateTrim);
   QARScriptedUser::Answer(true);
@@ -703,10 +724,21 @@ TEST_P(TrimFlowsScenarioTest, YesToTheOrderBringsTheBodyTheTrimIsMadeWithBackInt
   EXPECT_EQ(ShownKeys(), (Strings{"WarningMixedSelection", "LinearityWarning"}));
   ASSERT_EQ(Trims().size(), 1u);
   QARSpecObject* trim = Trims().front();
+  EXPECT_EQ(body2->GetFatherObject(), part);
+  EXPECT_EQ(PositionOf(body2), position);
+  EXPECT_NE(RepOf(body2), bodyShown);
+  EXPECT_TRUE(LiesInItsFathersBag(body2));
+  EXPECT_NE(RepOf(pad2), padShown);
+  EXPECT_TRUE(LiesInItsFathersBag(pad2));
   EXPECT_TRUE(Shown(InViewFor(body2)));
   user->OK();
   ASSERT_FALSE(Running());
+  EXPECT_EQ(PositionOf(body2), position);
 
+  LinearityAnswer::putsLast = body3;
+  const int editedPosition = PositionOf(body3);
+  ASSERT_LT(editedPosition, static_cast<int>(part->GetChildren().size()));
+  bodyShown = RepOf(body3);
   Edit(trim);
   ASSERT_TRUE(Running());
   TakeOutOfView(InViewFor(body3));
@@ -719,9 +751,54 @@ TEST_P(TrimFlowsScenarioTest, YesToTheOrderBringsTheBodyTheTrimIsMadeWithBackInt
   ASSERT_GT(keys.size(), asked);
   EXPECT_EQ(keys.back(), "LinearityWarning");
   EXPECT_EQ(TrimModel::TrimObjectOf(trim), body3);
+  EXPECT_EQ(body3->GetFatherObject(), part);
+  EXPECT_EQ(PositionOf(body3), editedPosition);
+  EXPECT_NE(RepOf(body3), bodyShown);
+  EXPECT_TRUE(LiesInItsFathersBag(body3));
+  EXPECT_TRUE(LiesInItsFathersBag(pad3));
   EXPECT_TRUE(Shown(InViewFor(body3)));
   user->OK();
   EXPECT_FALSE(Running());
+  EXPECT_EQ(PositionOf(body3), editedPosition);
+  LinearityAnswer::putsLast = nullptr;
+}
+
+// An edit that another command interrupts once a new trim object is taken keeps the trim as the
+// pick left it, the faces that lie on no operand now withdrawn: the journal of the creation and the
+// edit, replayed, makes the part the interruption left, with or without the union trim's preview.
+TEST_P(TrimFlowsScenarioTest, AnEditInterruptedAfterANewTrimObjectReplaysToThePartItLeft) {
+  // The bodies, and a body holding a box, which the edit takes in place of the cylinder of Body.3.
+  const auto scene = [this](int unionTrim) {
+    MakeScene(Scene::Bodies);
+    prt_uniontrim = unionTrim;
+    QARSceneBuilder::AddBox("Box.5", QARAddTestFeature(part, "Body", "Body.5"), 5, 5, 5);
+    QARSceneBuilder::SetUpToDate(part);
+    WorkOn(pad1);
+  };
+  for (const int unionTrim : {0, 1}) {
+    SCOPED_TRACE(unionTrim ? "union trim" : "no union trim");
+    scene(unionTrim);
+    QARSpecObject* trim = MakePartTrim(body3, {"Pad.3/Top"});
+    ASSERT_NE(trim, nullptr);
+    Edit(trim);
+    ASSERT_TRUE(Running());
+    ClickField(TrimObjectField());
+    const int mark = JournalMark();
+    user->Pick("Body.5");
+    EXPECT_EQ(TrimCalls(mark), (Strings{"SetOperatedObject", "WithdrawFaceToRemove"}));
+    ClickField(kKeepField);
+    ASSERT_TRUE(QARCommandSelector::Get().StartCommand("QARPrtCreateScalingCom"));
+    EXPECT_FALSE(Running()) << "the other command ends the edit";
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(Name(TrimModel::TrimObjectOf(trim)), "Body.5");
+    QARReplayJournalOnAFreshScene(part,
+                                  [&] {
+                                    scene(unionTrim);
+                                    return part;
+                                  },
+                                  {.fingerprint = QARModelFingerprintOfWhatWasMade});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, TrimFlowsScenarioTest,

@@ -1,0 +1,21 @@
+#include "trim/ToolPlace.h"
+
+#include "qar/features/part.h"
+#include "qar/visualization.h"
+#include "trim/ToolInView.h"
+
+ToolPlace::ToolPlace(const QARISpecObject_var& tool) : tool_(tool) {
+  QARSpecObject* spec = tool ? QARSpecObject::From(tool.get()) : nullptr;
+  father_ = QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
+  const QARIDescendants_var siblings(father_.get());
+  position_ = siblings ? siblings->GetPosition(tool.get()) : 0;
+}
+
+void ToolPlace::KeepWithOrderAccepted(int contents) const {
+  if (const QARIMechanicalVisu_var visu{tool_.get()}) visu->ResetVisu(contents);
+  if (!QARIMechanicalTool_var(tool_.get())) return;
+  const QARIDescendants_var siblings(father_.get());
+  if (siblings && position_ > 0 && siblings->GetPosition(tool_.get()) != position_)
+    siblings->AddChild(tool_.get(), position_);
+  ShowWhatToolGives(tool_, true);
+}
