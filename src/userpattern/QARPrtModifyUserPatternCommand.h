@@ -132,6 +132,8 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   bool RefuseEmptyPosition();
   void ShowPositions(const QARListValQARISpecObject_var& positions, bool replaceSet);
 
+  // The user pattern shows its handles by value; the base's form stays for the other kinds.
+  using QARPrtModifyPatternCommand::ManageManipulatorDisplayIfStackCmd;
   void ManageManipulatorDisplayIfStackCmd(bool show);
   void ReadReferencePoint();
 

@@ -46,7 +46,6 @@ constexpr const char* kCatalog = "QARPrtCircPatternPanelVidWidget";
 // The keep-specification label and the empty objects field are the three pattern widgets' texts.
 constexpr const char* kPatternCatalog = "QARPrtRectPatternPanelVidWidget";
 constexpr const char* kLayoutOptionsKey = "CircPattern_LayoutOptions";
-constexpr double kTooltipDelay = 8.0;
 
 using Finder = QARPrtVidChildSpec::Finder;
 const Finder kButton = &QARPrtVidChildFinder<QARVidCtlButton>;

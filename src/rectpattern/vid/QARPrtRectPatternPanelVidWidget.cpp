@@ -46,7 +46,6 @@ namespace {
 
 constexpr const char* kCatalog = "QARPrtRectPatternPanelVidWidget";
 constexpr const char* kLayoutOptionsKey = "RectPattern_LayoutOptions";
-constexpr double kTooltipDelay = 8.0;
 
 using Finder = QARPrtVidChildSpec::Finder;
 const Finder kButton = &QARPrtVidChildFinder<QARVidCtlButton>;
