@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "SheetSolid.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
@@ -33,21 +34,6 @@ class VarFilletCreationTest : public EdgeFilletCommandTest<QARPrtModifyVarFillet
   }
   // The variable fillet started as the host starts it, with the widget panel when widget.
   static void Start(bool widget) { StartVarFillet(widget); }
-  // A solid whose result is one square face "Sheet", bounded by four edges that bound no other
-  // face ("Sheet/Front" ...).
-  QARSpecObject* AddSheet() const {
-    QARSpecObject* sheet = QARSceneBuilder::AddSolidBuiltOn("Sheet", box.body, box.pad);
-    auto* body = new QARBody;
-    QARVertex* a = body->AddVertex({0, 0, 50}, "A");
-    QARVertex* b = body->AddVertex({10, 0, 50}, "B");
-    QARVertex* c = body->AddVertex({10, 10, 50}, "C");
-    QARVertex* d = body->AddVertex({0, 10, 50}, "D");
-    std::vector<QAREdge*> edges = {body->AddLine(a, b, "Sheet/Front"), body->AddLine(b, c, "Sheet/Right"),
-                                   body->AddLine(c, d, "Sheet/Back"), body->AddLine(d, a, "Sheet/Left")};
-    body->AddFace(new QARPlane(QARMathPlane({0, 0, 50}, {1, 0, 0}, {0, 1, 0})), edges, "Sheet");
-    sheet->SetAttribute("Body", QARBaseUnknown_var::Adopt(body));
-    return sheet;
-  }
   // The late type and intersection kind of each of the fillet's objects.
   static Lines Kinds() {
     Lines kinds;
@@ -73,7 +59,7 @@ TEST_F(VarFilletCreationTest, AnEdgeOrFaceWithNothingToFilletIsRefusedWithItsKey
       {"Sheet", true, "PrtFilletInp2"},
   };
   QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
-  QARSpecObject* sheet = AddSheet();
+  QARSpecObject* sheet = AddSheet(box.body, box.pad);
   for (const Case& c : cases) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.label) + (widget ? ", widget" : ", classic"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "SheetSolid.h"
 #include "VarFilletPanelControls.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
@@ -222,6 +223,60 @@ TEST_P(VarFilletFlowsTest, APreselectedVertexBringsItsEdgesOnceAndAFacePickedAft
   ASSERT_EQ(FilletOfBox(), "no fillet");
   ASSERT_EQ(replay.Replay(box.part), "");
   EXPECT_EQ(FilletOfBox(), made);
+}
+
+// With the creation by vertex on, a vertex preselected beside an element the fillet refuses: the
+// start shows the refusal once and leaves the fillet as it was, holding none of the vertex's edges
+// and journaling none; whether the user then ends by OK after an edge of his own or by Cancel, the
+// replay of the session makes the same part.
+TEST_P(VarFilletFlowsTest, APreselectedVertexBesideARefusedElementLeavesTheFilletAsItWas) {
+  struct Case {
+    const char* name;
+    const char* refused;
+    bool onSheet;  // the refused element is the sheet's face, else the seamed box's seam
+    const char* key;
+    bool ok;  // the session ends by OK after Top/Back picked, else by Cancel
+  };
+  const Case cases[] = {
+      {"seam, OK", "Top/Seam", false, "PrtFilletInp1", true},
+      {"seam, Cancel", "Top/Seam", false, "PrtFilletInp1", false},
+      {"sheet, OK", "Sheet", true, "PrtFilletInp2", true},
+      {"sheet, Cancel", "Sheet", true, "PrtFilletInp2", false},
+  };
+  const bool widget = GetParam();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renew(widget);
+    prt_create_by_vertex = 1;
+    QARSpecObject* other =
+        c.onSheet ? AddSheet(box.body, box.pad) : QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+    QARReplayOverAnUndo replay;
+    QARScriptedUser user(box.part);
+    QARPreselectInView(box.pad, "Top/Front/Left");
+    QARPreselectInView(other, c.refused);
+    ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateVarFilletCommand"));
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(ShownErrorKeys(), Lines{c.key});
+    EXPECT_EQ(FilletEdges(), Lines{});
+    EXPECT_EQ(LinesOf(0, "AddEdgeToFillet"), Lines{});
+    EXPECT_EQ(LinesOf(0, "AddObjectToFillet"), Lines{});
+    if (c.ok) {
+      Pick("Top/Back");
+      EXPECT_EQ(FilletEdges(), Lines{"Top/Back"});
+      user.OK();
+    } else {
+      user.Cancel();
+    }
+    prt_create_by_vertex = 0;
+    EXPECT_FALSE(Definition());
+
+    const std::string made = FilletOfBox();
+    EXPECT_EQ(made == "no fillet", !c.ok) << made;
+    replay.Undo(box.part);
+    ASSERT_EQ(FilletOfBox(), "no fillet");
+    ASSERT_EQ(replay.Replay(box.part), "");
+    EXPECT_EQ(FilletOfBox(), made);
+  }
 }
 
 // A sharp face picked on a variable radius makes it constant; entering the points field then makes

@@ -319,8 +319,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActLetKeepEdgeClickGo(void* data);
   void ToggleSelectedPaths() override { ActCreateVarFillet(nullptr); }
   // The selection's vertices bring their sharp edges (creation by vertex only); the run that
-  // applies the selection journals those edges once as added and gives them their radii.
+  // applies the selection journals those edges once as added and gives them their radii, and a
+  // run that fails before takes them out again.
   bool TakeVerticesOfSelection() override;
+  // The edges brought that the fillet still holds leave it, with the input they gave it.
+  void WithdrawEdgesOfSelectedVertices(const QARListValQARISpecObject_var& brought, bool inputTaken);
   bool ActEdgen(void* data);
   bool ActClearFilletElements(void* data);
   // The states' entry and exit actions (data: the state's widget field): the field takes the
@@ -630,6 +633,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARRawCollPV pointHandles_;                                // one QARPrtVarFilletPoint per variation point
   QARPathElement* highlightedDimension_ = nullptr;           // one reference
   QARListValQARISpecObject_var edgesOfSelectedVertices_;     // brought at start, not yet journaled
+  bool inputOfSelectedVertices_ = false;                     // they gave the fillet its input shape
   std::vector<QARPathElement*> highlightedDimensions_;       // one reference each
   std::optional<std::vector<QARIQvoParm_var>> radiusParms_;  // the parameters edited together
   QARListValQARBaseUnknown_var highlightedSetbacks_;

@@ -82,9 +82,13 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     return true;
   }
   // The edges the selection's vertices brought are in the fillet already: they are this run's
-  // additions only, journaled and given their radii with the objects picked.
+  // additions only, journaled and given their radii with the objects picked, or taken out again
+  // when the run fails before it journals them.
   const QARListValQARISpecObject_var brought = edgesOfSelectedVertices_;
+  const bool broughtInput = inputOfSelectedVertices_;
   edgesOfSelectedVertices_ = QARListValQARISpecObject_var();
+  inputOfSelectedVertices_ = false;
+  bool broughtJournaled = false;
   try {
     // What a pick is compared with: the fillet's edges of the kinds the modes take.
     const CreationModes modes = ComputeCreationModes(edge->GetPropagation());
@@ -122,6 +126,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     if (added.Size() > 0) {
       const bool variable = edge->GetRadiusType() == 1;
       JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", added, variable);
+      broughtJournaled = true;
       radiiTaken = GiveRadiiToAddedEdges(added, true, &made);
     }
     PropagateFillet();
@@ -134,6 +139,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     if (!radiiTaken)
       (new QARPrtFilletInputError(0x20005, "PrtFilletInp5", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   } catch (QARError* error) {
+    if (!broughtJournaled) WithdrawEdgesOfSelectedVertices(brought, broughtInput);
     if (filletPanel_) filletPanel_->ClearObjectList();
     RefreshEdgesField();
     PropagateFillet();
@@ -147,12 +153,27 @@ bool QARPrtModifyVarFilletCommand::TakeVerticesOfSelection() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge || !prt_create_by_vertex) return false;
   const QARListValQARISpecObject_var before = edge->GetEdges();
+  const QARIShapeInOutAccess_var inOut(GetFillet().get());
+  const bool hadInput = inOut && inOut->GetInputShape();
   ActReadCSOForVertexSel();
   const QARListValQARISpecObject_var after = edge->GetEdges();
   edgesOfSelectedVertices_ = QARListValQARISpecObject_var();
   for (int i = 1; i <= after.Size(); ++i)
     if (before.Locate(after[i]) == 0) edgesOfSelectedVertices_.Append(after[i]);
+  inputOfSelectedVertices_ = inOut && !hadInput && inOut->GetInputShape();
   return edgesOfSelectedVertices_.Size() > 0;
+}
+
+void QARPrtModifyVarFilletCommand::WithdrawEdgesOfSelectedVertices(const QARListValQARISpecObject_var& brought,
+                                                                   bool inputTaken) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARListValQARISpecObject_var held;
+  for (int i = 1; i <= brought.Size(); ++i)
+    if (edge->GetEdges().Locate(brought[i]) != 0) held.Append(brought[i]);
+  if (held.Size() == 0) return;
+  const int left = edge->GetEdges().Size() - held.Size();
+  edge->RemoveEdges(held);
+  GiveBackInputOfRefusedPick(inputTaken, left);
 }
 
 std::vector<QARPathElement*> QARPrtModifyVarFilletCommand::PicksToAdd(const QARListValQARISpecObject_var& objects,
