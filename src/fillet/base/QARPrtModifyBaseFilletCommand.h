@@ -170,6 +170,15 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // to, or leaves the command in state when to is null. Nothing when state or agent was not made.
   void AddAgentTransition(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action,
                           QARDialogState* to = nullptr, QARDialogCondition* condition = nullptr);
+  // The fillet as a specification; in the functional context, the fillet's father instead when it
+  // is the functional fillet (answering Owner, an interface handle) that holds the fillet.
+  template <class Owner>
+  QARISpecObject_var FilletOrFunctionalOwner() {
+    QARISpecObject_var fillet = GetFillet();
+    if (IsInFunctionalContext() && fillet)
+      if (Owner owner = Owner(fillet->GetFather().get())) return QARISpecObject_var(owner.get());
+    return fillet;
+  }
   // The graph of a fillet command written as a table of rows: from a state to another when the
   // agent's output is set and, when given, the kind's condition holds; running the kind's action
   // (none: the move alone). A table names its states by a key of its own (the states, or their

@@ -178,12 +178,7 @@ void QARPrtModifyFaceFilletCommand::SetFillet(QARISpecObject_var fillet) {
 }
 
 QARISpecObject_var QARPrtModifyFaceFilletCommand::GiveMyFeature() {
-  QARISpecObject_var fillet = GetFillet();
-  if (IsInFunctionalContext() && fillet) {
-    QARISpecObject_var father = fillet->GetFather();
-    if (QARIPrtFunctionalFaceFillet_var(father.get())) return father;
-  }
-  return fillet;
+  return FilletOrFunctionalOwner<QARIPrtFunctionalFaceFillet_var>();
 }
 
 QARDlgDialog* QARPrtModifyFaceFilletCommand::GiveMyPanel() { return filletPanel_; }

@@ -176,11 +176,7 @@ const char* QARPrtModifyFilletCommand::GetResourceFilename(int index) const {
 }
 
 QARISpecObject_var QARPrtModifyFilletCommand::GiveMyFeature() {
-  QARISpecObject_var fillet = GetFillet();
-  if (IsInFunctionalContext() && fillet)
-    if (QARIPrtFunctionalFillet_var owner = QARIPrtFunctionalFillet_var(fillet->GetFather().get()))
-      return QARISpecObject_var(owner.get());
-  return fillet;
+  return FilletOrFunctionalOwner<QARIPrtFunctionalFillet_var>();
 }
 
 QARDlgDialog* QARPrtModifyFilletCommand::GiveMyPanel() { return filletPanel_; }

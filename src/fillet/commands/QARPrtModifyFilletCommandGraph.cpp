@@ -266,10 +266,7 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
 }
 
 void QARPrtModifyFilletCommand::AddAcceptOnNotify(QARDialogState* state) {
-  if (!state || !userFilterAgent_) return;
-  state->AddDialogAgent(userFilterAgent_);
-  AddTransition(state, state, IsOutputSetCondition(userFilterAgent_),
-                Action(&QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange));
+  AddAgentTransition(state, userFilterAgent_, Action(&QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange));
 }
 
 void QARPrtModifyFilletCommand::CheckInputs() {

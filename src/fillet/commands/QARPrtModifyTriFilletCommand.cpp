@@ -181,11 +181,7 @@ const char* QARPrtModifyTriFilletCommand::GetResourceFilename(int index) const {
 }
 
 QARISpecObject_var QARPrtModifyTriFilletCommand::GiveMyFeature() {
-  QARISpecObject_var fillet = GetFillet();
-  if (IsInFunctionalContext() && fillet)
-    if (QARIPrtFunctionalTritangentFillet_var owner = QARIPrtFunctionalTritangentFillet_var(fillet->GetFather().get()))
-      return QARISpecObject_var(owner.get());
-  return fillet;
+  return FilletOrFunctionalOwner<QARIPrtFunctionalTritangentFillet_var>();
 }
 
 QARDlgDialog* QARPrtModifyTriFilletCommand::GiveMyPanel() { return filletPanel_; }

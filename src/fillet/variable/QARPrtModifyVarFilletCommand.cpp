@@ -172,11 +172,7 @@ const char* QARPrtModifyVarFilletCommand::GetResourceFilename(int index) const {
 }
 
 QARISpecObject_var QARPrtModifyVarFilletCommand::GiveMyFeature() {
-  QARISpecObject_var fillet = GetFillet();
-  if (IsInFunctionalContext() && fillet)
-    if (QARIPrtFunctionalFillet_var owner = QARIPrtFunctionalFillet_var(fillet->GetFather().get()))
-      return QARISpecObject_var(owner.get());
-  return fillet;
+  return FilletOrFunctionalOwner<QARIPrtFunctionalFillet_var>();
 }
 
 QARDlgDialog* QARPrtModifyVarFilletCommand::GiveMyPanel() { return filletPanel_; }
