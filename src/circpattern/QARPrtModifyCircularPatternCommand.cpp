@@ -238,18 +238,14 @@ void QARPrtModifyCircularPatternCommand::AddInterStateTransitions(QARDialogState
                            {inter, inter, step2_, &Self::ActStep2},
                            {inter, inter, length1_, &Self::ActLength1},
                            {inter, inter, length2_, &Self::ActLength2},
-                           {inter, inter, activateSiteAgent_, &Self::ActivateSite},
-                           {inter, inter, desactivateSiteAgent_, &Self::DesactivateSite},
                            {inter, inter, numberU_, &Self::ActNumberU},
                            {inter, inter, numberV_, &Self::ActNumberV},
                            {inter, inter, rotateXY_, &Self::ActRotateXY},
                            {inter, inter, invert1_, &Self::ActInvert1},
                            {inter, inter, invert2_, &Self::ActInvert2},
                            {inter, inter, unequalStep_, &Self::ActUnequalStep}});
-  if (multi)
-    AddTransitionRows<Self>({{inter, inter, multiSelectionAgent_, &Self::ActMultipleActivation},
-                             {inter, inter, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                             {inter, inter, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+  AddSiteTransitions(inter);
+  AddMultiSelectionTransitions(inter, multi);
 }
 
 void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogState* first, QARDialogState* inter,
@@ -257,32 +253,25 @@ void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogStat
   using Self = QARPrtModifyCircularPatternCommand;
   AddTransitionRows<Self>({{first, first, parmSS_, &Self::ActStagerStep},
                            {inter, inter, parmSS_, &Self::ActStagerStep},
-                           {first, first, activateSiteAgent_, &Self::ActivateSite},
-                           {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
                            {first, first, dimensionAgent_, &Self::ActDim},
                            {second, second, dimensionAgent_, &Self::ActDim},
                            {inter, inter, dimensionAgent_, &Self::ActDim}});
-  if (multi)
-    AddTransitionRows<Self>({{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
-                             {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
-                             {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                             {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                             {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
-                             {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+  AddSiteTransitions(first);
+  AddMultiSelectionTransitions(first, multi);
+  AddMultiSelectionTransitions(second, multi);
   AddTransitionRows<Self>({{second, second, number1_, &Self::ActNumber1},
                            {second, second, number2_, &Self::ActNumber2},
                            {second, second, step1_, &Self::ActStep1},
                            {second, second, step2_, &Self::ActStep2},
                            {second, second, length1_, &Self::ActLength1},
                            {second, second, length2_, &Self::ActLength2},
-                           {second, second, activateSiteAgent_, &Self::ActivateSite},
-                           {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
                            {second, second, numberU_, &Self::ActNumberU},
                            {second, second, numberV_, &Self::ActNumberV},
                            {second, second, rotateXY_, &Self::ActRotateXY},
                            {second, second, invert1_, &Self::ActInvert1},
                            {second, second, invert2_, &Self::ActInvert2},
                            {second, second, unequalStep_, &Self::ActUnequalStep}});
+  AddSiteTransitions(second);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActSelectPtAgent(void*) {

@@ -101,7 +101,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
                                        bool multi);
   void AddStateChangeAndSecondStateTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second,
                                                bool symmetric);
-  void AddMultiSelectionTransitions(QARDialogState* first, QARDialogState* second);
   void ShowPanelsForGraph();
   // Takes the lost directions out of the pattern, journaled.
   void RemoveLostDirections();

@@ -407,6 +407,20 @@ void QARPrtModifyPatternCommand::AddMultiSelectionAgents(QARDialogState* state, 
   if (multi) AddAgents(state, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
 }
 
+void QARPrtModifyPatternCommand::AddMultiSelectionTransitions(QARDialogState* state, bool multi) {
+  using Self = QARPrtModifyPatternCommand;
+  if (multi)
+    AddTransitionRows<Self>({{state, state, multiSelectionAgent_, &Self::ActMultipleActivation},
+                             {state, state, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                             {state, state, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+}
+
+void QARPrtModifyPatternCommand::AddSiteTransitions(QARDialogState* state) {
+  using Self = QARPrtModifyPatternCommand;
+  AddTransitionRows<Self>({{state, state, activateSiteAgent_, &Self::ActivateSite},
+                           {state, state, desactivateSiteAgent_, &Self::DesactivateSite}});
+}
+
 void QARPrtModifyPatternCommand::ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second) {
   ReleaseArrows(first, second, true);
   RemoveSites();

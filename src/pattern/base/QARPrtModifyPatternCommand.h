@@ -195,6 +195,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   static void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
   // With the multi-selection of instances (multi): its three agents added to state.
   void AddMultiSelectionAgents(QARDialogState* state, bool multi);
+  // With the multi-selection of instances (multi): its three agents keep state, each with its action.
+  void AddMultiSelectionTransitions(QARDialogState* state, bool multi);
+  // The instance handles' site agents keep state, each with its action.
+  void AddSiteTransitions(QARDialogState* state);
   // What the circular and rectangular edits do as they become active (once their agents are
   // re-armed and the pattern applied) and as they stop being active: the length parameters are
   // edited only while active, a stacked command's handles come and go, the widget's reference
