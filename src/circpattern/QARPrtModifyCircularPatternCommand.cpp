@@ -24,12 +24,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCircularPatternCommand, QARPrtModifyPatternCommand, TypeOfClass_Implementation,
                         "QARNull")
 
-namespace {
-
-constexpr uint64_t kCommandBehavior = 0x4000;
-
-}  // namespace
-
 QARPrtModifyCircularPatternCommand::QARPrtModifyCircularPatternCommand(int createFlag, int context)
     : QARPrtModifyPatternCommand(createFlag, context) {
   InitModifyCircularCommand(createFlag, context);
@@ -90,7 +84,7 @@ void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFla
     (*made.agent)->AcceptOnNotify(nullptr, made.notification);
   }
   ConfigurePickAgents();
-  ConfigureCommand(createFlag, context);
+  ConfigureCommand(createFlag, context, "CircularPatternHeader", "QARFormvaneCircPattern");
 }
 
 void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
@@ -100,26 +94,8 @@ void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
   ConfigureDimensionAgent(dimensionAgent_);
 }
 
-void QARPrtModifyCircularPatternCommand::ConfigureCommand(int createFlag, int context) {
-  SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
-  if (createFlag != 0) return;
-  if (context == 0)
-    RegisterHeader("CircularPatternHeader", 0, QARString());
-  else
-    RegisterHeader("QARFormvaneCircPattern", 1, QARString());
-}
-
 void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
-  if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtCircPatternPanelVid(this, GetContext());
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
-    return;
-  }
-  panel_ = new QARPrtCreateCircularPatternPanel("Crown Pattern", GetContext());
-  panel_->SetFather(this);
-  panel_->SetFatherCommand(this);
+  CreateKindPanels(this, vidPanel_, panel_, "Crown Pattern");
 }
 
 QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {

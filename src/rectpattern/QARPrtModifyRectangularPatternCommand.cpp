@@ -26,8 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRectangularPatternCommand, QARPrtModifyPatte
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
-
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 }  // namespace
@@ -84,7 +82,7 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
     }
   }
   ConfigurePickAgents();
-  ConfigureCommand(createFlag, context);
+  ConfigureCommand(createFlag, context, "RectangularPatternHeader", "QARFormvaneRectPattern");
 }
 
 void QARPrtModifyRectangularPatternCommand::CreateSelectionAgents() {
@@ -118,27 +116,8 @@ void QARPrtModifyRectangularPatternCommand::ConfigurePickAgents() {
   ConfigureDimensionAgent(dimensionAgent_);
 }
 
-void QARPrtModifyRectangularPatternCommand::ConfigureCommand(int createFlag, int context) {
-  SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
-  if (createFlag == 0) {
-    if (context == 0)
-      RegisterHeader("RectangularPatternHeader", 0, QARString());
-    else
-      RegisterHeader("QARFormvaneRectPattern", 1, QARString());
-  }
-}
-
 void QARPrtModifyRectangularPatternCommand::InitializePanelCreation() {
-  if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtRectPatternPanelVid(this, GetContext());
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
-    return;
-  }
-  panel_ = new QARPrtCreateRectangularPatternPanel(" Rectangular Pattern", GetContext());
-  panel_->SetFather(this);
-  panel_->SetFatherCommand(this);
+  CreateKindPanels(this, vidPanel_, panel_, " Rectangular Pattern");
 }
 
 QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() {

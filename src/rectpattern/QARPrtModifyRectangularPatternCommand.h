@@ -93,7 +93,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void CreateSelectionAgents();
   void CreateRepeatingAndDimensionAgents();
   void ConfigurePickAgents();
-  void ConfigureCommand(int createFlag, int context);
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool symmetric,
                          bool multi);
   void AddItemUpdateAndSpacingTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second);

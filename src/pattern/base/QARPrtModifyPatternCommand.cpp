@@ -403,6 +403,18 @@ void QARPrtModifyPatternCommand::AddAgents(QARDialogState* state, std::initializ
     if (agent) state->AddDialogAgent(agent);
 }
 
+void QARPrtModifyPatternCommand::ConfigureCommand(int createFlag, int context, const char* partHeader,
+                                                  const char* shapeHeader) {
+  constexpr uint64_t kCommandBehavior = 0x4000;
+  SetRepeatMode(0);
+  SetBehavior(kCommandBehavior);
+  if (createFlag != 0) return;
+  if (context == 0)
+    RegisterHeader(partHeader, 0, QARString());
+  else
+    RegisterHeader(shapeHeader, 1, QARString());
+}
+
 void QARPrtModifyPatternCommand::AddMultiSelectionAgents(QARDialogState* state, bool multi) {
   if (multi) AddAgents(state, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
 }

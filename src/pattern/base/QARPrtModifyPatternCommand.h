@@ -11,6 +11,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/lists.h"
 #include "qar/mathematics.h"
+#include "qar/widgets.h"
 
 class QARDialogAgent;
 class QARFeatureImportAgent;
@@ -189,6 +190,23 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // A pattern definition command's resource files: its own (own) at level 0, then the modify
   // command's, then the panel state command's.
   const char* ResourceFilenameOf(const char* own, int level) const;
+  // The circular and rectangular edits run once, with the command behaviour they share; an edit
+  // (createFlag 0) registers its header, partHeader in the part context, shapeHeader otherwise.
+  void ConfigureCommand(int createFlag, int context, const char* partHeader, const char* shapeHeader);
+  // The kind's panel of the generation shown: the widget panel when one is required, else the
+  // classic panel titled title; both know the command as their father.
+  template <class Kind, class VidPanel, class Panel>
+  void CreateKindPanels(Kind* self, VidPanel*& vidPanel, Panel*& panel, const char* title) {
+    if (IsVidDisplayRequired()) {
+      vidPanel = new VidPanel(self, GetContext());
+      SetVidStatus(1);
+      vidPanel->SetFatherCommand(self);
+      return;
+    }
+    panel = new Panel(title, GetContext());
+    panel->SetFather(self);
+    panel->SetFatherCommand(self);
+  }
   // Re-arms each agent made (null ones are left out).
   static void Rearm(std::initializer_list<QARDialogAgent*> agents);
   // Adds each agent made to state, in order (null ones are left out).
