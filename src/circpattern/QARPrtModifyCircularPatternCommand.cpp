@@ -297,7 +297,7 @@ bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
-  try {
+  return ActivateWithDirections(cmd, notification, widget_, [this] {
     Rearm({number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
            itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_, desactivateSiteAgent_});
     if (panel_) {
@@ -307,18 +307,12 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
     keepSiteStates_ = true;
     PushButtonOK(nullptr);
     UpdateManipulator();
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  ShowDirectionsWhileActive(true, widget_);
-  return QARPrtModifyPatternCommand::Activate(cmd, notification);
+  });
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::Desactivate");
-  EmptyISO();
-  ShowDirectionsWhileActive(false, widget_);
-  return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+  return DesactivateWithDirections(cmd, notification, widget_);
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {

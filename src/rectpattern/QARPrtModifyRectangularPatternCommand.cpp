@@ -363,7 +363,7 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
-  try {
+  return ActivateWithDirections(cmd, notification, widget_, [this] {
     Rearm({number1_,
            number2_,
            step1_,
@@ -388,18 +388,12 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
     if (panel_) panel_->Initialize();
     keepSiteStates_ = true;
     PushButtonOK(nullptr);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  ShowDirectionsWhileActive(true, widget_);
-  return QARPrtModifyPatternCommand::Activate(cmd, notification);
+  });
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Desactivate");
-  EmptyISO();
-  ShowDirectionsWhileActive(false, widget_);
-  return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+  return DesactivateWithDirections(cmd, notification, widget_);
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {

@@ -230,6 +230,26 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     widget->SetSelectorIndicatorVisibility(active ? 1 : 0);
     if (active) widget->SetFocusInMainParameterEditor(1);
   }
+  // An edit with two directions becoming active: its own steps (agents re-armed, panel readied,
+  // pattern applied; an error goes to the error panel), then its directions shown.
+  template <class Widget, class Steps>
+  QARStatusChangeRC ActivateWithDirections(QARCommand* cmd, QARNotification* notification, Widget* widget,
+                                           Steps steps) {
+    try {
+      steps();
+    } catch (QARError* error) {
+      ManageError(error);
+    }
+    ShowDirectionsWhileActive(true, widget);
+    return QARPrtModifyPatternCommand::Activate(cmd, notification);
+  }
+  // The same edit stopping being active: nothing stays highlighted, its directions are hidden.
+  template <class Widget>
+  QARStatusChangeRC DesactivateWithDirections(QARCommand* cmd, QARNotification* notification, Widget* widget) {
+    EmptyISO();
+    ShowDirectionsWhileActive(false, widget);
+    return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+  }
   // The arrows made ready and hidden, in the order given, as an edit with two directions is given
   // its pattern.
   static void InitializeArrowsHidden(std::initializer_list<QARPrtPatternAxis*> arrows);
