@@ -24,12 +24,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCircularPatternCommand, QARPrtModifyPatternCommand, TypeOfClass_Implementation,
                         "QARNull")
 
-namespace {
-
-constexpr uint64_t kCommandBehavior = 0x4000;
-
-}  // namespace
-
 QARPrtModifyCircularPatternCommand::QARPrtModifyCircularPatternCommand(int createFlag, int context)
     : QARPrtModifyPatternCommand(createFlag, context) {
   InitModifyCircularCommand(createFlag, context);
@@ -90,7 +84,7 @@ void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFla
     (*made.agent)->AcceptOnNotify(nullptr, made.notification);
   }
   ConfigurePickAgents();
-  ConfigureCommand(createFlag, context);
+  ConfigureCommand(createFlag, context, "CircularPatternHeader", "QARFormvaneCircPattern");
 }
 
 void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
@@ -100,26 +94,8 @@ void QARPrtModifyCircularPatternCommand::ConfigurePickAgents() {
   ConfigureDimensionAgent(dimensionAgent_);
 }
 
-void QARPrtModifyCircularPatternCommand::ConfigureCommand(int createFlag, int context) {
-  SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
-  if (createFlag != 0) return;
-  if (context == 0)
-    RegisterHeader("CircularPatternHeader", 0, QARString());
-  else
-    RegisterHeader("QARFormvaneCircPattern", 1, QARString());
-}
-
 void QARPrtModifyCircularPatternCommand::InitializePanelCreation() {
-  if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtCircPatternPanelVid(this, GetContext());
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
-    return;
-  }
-  panel_ = new QARPrtCreateCircularPatternPanel("Crown Pattern", GetContext());
-  panel_->SetFather(this);
-  panel_->SetFatherCommand(this);
+  CreateKindPanels(this, vidPanel_, panel_, "Crown Pattern");
 }
 
 QARPrtModifyCircularPatternCommand::~QARPrtModifyCircularPatternCommand() {
@@ -238,18 +214,14 @@ void QARPrtModifyCircularPatternCommand::AddInterStateTransitions(QARDialogState
                            {inter, inter, step2_, &Self::ActStep2},
                            {inter, inter, length1_, &Self::ActLength1},
                            {inter, inter, length2_, &Self::ActLength2},
-                           {inter, inter, activateSiteAgent_, &Self::ActivateSite},
-                           {inter, inter, desactivateSiteAgent_, &Self::DesactivateSite},
                            {inter, inter, numberU_, &Self::ActNumberU},
                            {inter, inter, numberV_, &Self::ActNumberV},
                            {inter, inter, rotateXY_, &Self::ActRotateXY},
                            {inter, inter, invert1_, &Self::ActInvert1},
                            {inter, inter, invert2_, &Self::ActInvert2},
                            {inter, inter, unequalStep_, &Self::ActUnequalStep}});
-  if (multi)
-    AddTransitionRows<Self>({{inter, inter, multiSelectionAgent_, &Self::ActMultipleActivation},
-                             {inter, inter, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                             {inter, inter, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+  AddSiteTransitions(inter);
+  AddMultiSelectionTransitions(inter, multi);
 }
 
 void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogState* first, QARDialogState* inter,
@@ -257,32 +229,25 @@ void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogStat
   using Self = QARPrtModifyCircularPatternCommand;
   AddTransitionRows<Self>({{first, first, parmSS_, &Self::ActStagerStep},
                            {inter, inter, parmSS_, &Self::ActStagerStep},
-                           {first, first, activateSiteAgent_, &Self::ActivateSite},
-                           {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
                            {first, first, dimensionAgent_, &Self::ActDim},
                            {second, second, dimensionAgent_, &Self::ActDim},
                            {inter, inter, dimensionAgent_, &Self::ActDim}});
-  if (multi)
-    AddTransitionRows<Self>({{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
-                             {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
-                             {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                             {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                             {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
-                             {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+  AddSiteTransitions(first);
+  AddMultiSelectionTransitions(first, multi);
+  AddMultiSelectionTransitions(second, multi);
   AddTransitionRows<Self>({{second, second, number1_, &Self::ActNumber1},
                            {second, second, number2_, &Self::ActNumber2},
                            {second, second, step1_, &Self::ActStep1},
                            {second, second, step2_, &Self::ActStep2},
                            {second, second, length1_, &Self::ActLength1},
                            {second, second, length2_, &Self::ActLength2},
-                           {second, second, activateSiteAgent_, &Self::ActivateSite},
-                           {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
                            {second, second, numberU_, &Self::ActNumberU},
                            {second, second, numberV_, &Self::ActNumberV},
                            {second, second, rotateXY_, &Self::ActRotateXY},
                            {second, second, invert1_, &Self::ActInvert1},
                            {second, second, invert2_, &Self::ActInvert2},
                            {second, second, unequalStep_, &Self::ActUnequalStep}});
+  AddSiteTransitions(second);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActSelectPtAgent(void*) {
@@ -332,7 +297,7 @@ bool QARPrtModifyCircularPatternCommand::ActOutInterState(void*) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
-  try {
+  return ActivateWithDirections(cmd, notification, widget_, [this] {
     Rearm({number1_, number2_, step1_, step2_, length1_, length2_, invert1_, invert2_, numberU_, numberV_, rotateXY_,
            itemAgent_, directionAgent_, supportAgent_, anchorAgent_, activateSiteAgent_, desactivateSiteAgent_});
     if (panel_) {
@@ -342,18 +307,12 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Activate(QARCommand* cmd, 
     keepSiteStates_ = true;
     PushButtonOK(nullptr);
     UpdateManipulator();
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  ShowDirectionsWhileActive(true, widget_);
-  return QARPrtModifyPatternCommand::Activate(cmd, notification);
+  });
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::Desactivate");
-  EmptyISO();
-  ShowDirectionsWhileActive(false, widget_);
-  return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+  return DesactivateWithDirections(cmd, notification, widget_);
 }
 
 QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {

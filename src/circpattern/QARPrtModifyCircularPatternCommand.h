@@ -88,7 +88,6 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
  private:
   void InitModifyCircularCommand(int createFlag, int context);
   void ConfigurePickAgents();
-  void ConfigureCommand(int createFlag, int context);
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
   // One transition on an agent's output: its states, its agent (none: no transition) and action.
   void AddTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);

@@ -26,8 +26,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRectangularPatternCommand, QARPrtModifyPatte
 
 namespace {
 
-constexpr uint64_t kCommandBehavior = 0x4000;
-
 void Trace(const char* line) { GetPatternModuleTrace().TraPutLN(line); }
 
 }  // namespace
@@ -84,7 +82,7 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
     }
   }
   ConfigurePickAgents();
-  ConfigureCommand(createFlag, context);
+  ConfigureCommand(createFlag, context, "RectangularPatternHeader", "QARFormvaneRectPattern");
 }
 
 void QARPrtModifyRectangularPatternCommand::CreateSelectionAgents() {
@@ -118,27 +116,8 @@ void QARPrtModifyRectangularPatternCommand::ConfigurePickAgents() {
   ConfigureDimensionAgent(dimensionAgent_);
 }
 
-void QARPrtModifyRectangularPatternCommand::ConfigureCommand(int createFlag, int context) {
-  SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
-  if (createFlag == 0) {
-    if (context == 0)
-      RegisterHeader("RectangularPatternHeader", 0, QARString());
-    else
-      RegisterHeader("QARFormvaneRectPattern", 1, QARString());
-  }
-}
-
 void QARPrtModifyRectangularPatternCommand::InitializePanelCreation() {
-  if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtRectPatternPanelVid(this, GetContext());
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
-    return;
-  }
-  panel_ = new QARPrtCreateRectangularPatternPanel(" Rectangular Pattern", GetContext());
-  panel_->SetFather(this);
-  panel_->SetFatherCommand(this);
+  CreateKindPanels(this, vidPanel_, panel_, " Rectangular Pattern");
 }
 
 QARPrtModifyRectangularPatternCommand::~QARPrtModifyRectangularPatternCommand() {
@@ -189,7 +168,8 @@ void QARPrtModifyRectangularPatternCommand::BuildGraph() {
     second->SetLeaveAction(Action(&Self::ActOutSecondState));
     inter->SetEnterAction(Action(&Self::ActInInterState));
     inter->SetLeaveAction(Action(&Self::ActOutInterState));
-    if (multi) AddMultiSelectionTransitions(first, second);
+    AddMultiSelectionTransitions(first, multi);
+    AddMultiSelectionTransitions(second, multi);
     ShowPanelsForGraph();
     ActCreateDimensions(nullptr);
   } catch (QARError* error) {
@@ -294,38 +274,23 @@ void QARPrtModifyRectangularPatternCommand::AddDimensionAndValueTransitions(QARD
                                                                             QARDialogState* inter,
                                                                             QARDialogState* second, bool multi) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  AddTransitionRows<Self>({{first, first, dimensionAgent_, &Self::ActDim},
-                           {second, second, dimensionAgent_, &Self::ActDim},
-                           {inter, inter, dimensionAgent_, &Self::ActDim},
-                           {first, first, invert1_, &Self::ActInvert1},
-                           {first, first, invert2_, &Self::ActInvert2},
-                           {second, second, invert1_, &Self::ActInvert1},
-                           {second, second, invert2_, &Self::ActInvert2},
-                           {inter, inter, invert1_, &Self::ActInvert1},
-                           {inter, inter, invert2_, &Self::ActInvert2},
-                           {inter, inter, number1_, &Self::ActNumber1},
-                           {inter, inter, number2_, &Self::ActNumber2},
-                           {inter, inter, step1_, &Self::ActStep1},
-                           {inter, inter, step2_, &Self::ActStep2},
-                           {inter, inter, length1_, &Self::ActLength1},
-                           {inter, inter, length2_, &Self::ActLength2},
-                           {inter, inter, numberU_, &Self::ActNumberU},
-                           {inter, inter, numberV_, &Self::ActNumberV},
-                           {inter, inter, rotateXY_, &Self::ActRotateXY},
-                           {inter, inter, parmSS_, &Self::ActStagerStep},
-                           {inter, inter, multi ? multiSelectionAgent_ : nullptr, &Self::ActMultipleActivation},
-                           {inter, inter, multi ? multiDeactivateAgent_ : nullptr, &Self::ActSelectCtxDeactivate},
-                           {inter, inter, multi ? multiActivateAgent_ : nullptr, &Self::ActSelectCtxActivate},
-                           {first, first, axisRev1_, &Self::ActAxisRev1},
-                           {first, first, axisRev2_, &Self::ActAxisRev2},
-                           {inter, inter, axisRev1_, &Self::ActAxisRev1},
-                           {inter, inter, axisRev2_, &Self::ActAxisRev2},
-                           {second, second, axisRev1_, &Self::ActAxisRev1},
-                           {second, second, axisRev2_, &Self::ActAxisRev2},
-                           {first, first, numberU_, &Self::ActNumberU},
-                           {first, first, numberV_, &Self::ActNumberV},
-                           {first, first, rotateXY_, &Self::ActRotateXY},
-                           {first, first, parmSS_, &Self::ActStagerStep}});
+  AddTransitionRows<Self>(
+      {{first, first, dimensionAgent_, &Self::ActDim},  {second, second, dimensionAgent_, &Self::ActDim},
+       {inter, inter, dimensionAgent_, &Self::ActDim},  {first, first, invert1_, &Self::ActInvert1},
+       {first, first, invert2_, &Self::ActInvert2},     {second, second, invert1_, &Self::ActInvert1},
+       {second, second, invert2_, &Self::ActInvert2},   {inter, inter, invert1_, &Self::ActInvert1},
+       {inter, inter, invert2_, &Self::ActInvert2},     {inter, inter, number1_, &Self::ActNumber1},
+       {inter, inter, number2_, &Self::ActNumber2},     {inter, inter, step1_, &Self::ActStep1},
+       {inter, inter, step2_, &Self::ActStep2},         {inter, inter, length1_, &Self::ActLength1},
+       {inter, inter, length2_, &Self::ActLength2},     {inter, inter, numberU_, &Self::ActNumberU},
+       {inter, inter, numberV_, &Self::ActNumberV},     {inter, inter, rotateXY_, &Self::ActRotateXY},
+       {inter, inter, parmSS_, &Self::ActStagerStep},   {first, first, axisRev1_, &Self::ActAxisRev1},
+       {first, first, axisRev2_, &Self::ActAxisRev2},   {inter, inter, axisRev1_, &Self::ActAxisRev1},
+       {inter, inter, axisRev2_, &Self::ActAxisRev2},   {second, second, axisRev1_, &Self::ActAxisRev1},
+       {second, second, axisRev2_, &Self::ActAxisRev2}, {first, first, numberU_, &Self::ActNumberU},
+       {first, first, numberV_, &Self::ActNumberV},     {first, first, rotateXY_, &Self::ActRotateXY},
+       {first, first, parmSS_, &Self::ActStagerStep}});
+  AddMultiSelectionTransitions(inter, multi);
 }
 
 void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransitions(QARDialogState* first,
@@ -335,6 +300,8 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
   using Self = QARPrtModifyRectangularPatternCommand;
   void* const one = reinterpret_cast<void*>(1);
   void* const two = reinterpret_cast<void*>(2);
+  AddSiteTransitions(first);
+  AddSiteTransitions(second);
   AddTransitionRows<Self>({{first, inter, accRef1_, nullptr},
                            {first, inter, accRef2_, nullptr},
                            {second, inter, accRef1_, nullptr},
@@ -342,10 +309,6 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
                            {inter, second, accItem_, nullptr},
                            {inter, first, lineDirectionAgent_, &Self::ActDir},
                            {inter, first, planeDirectionAgent_, &Self::ActPlane},
-                           {first, first, activateSiteAgent_, &Self::ActivateSite},
-                           {second, second, activateSiteAgent_, &Self::ActivateSite},
-                           {first, first, desactivateSiteAgent_, &Self::DesactivateSite},
-                           {second, second, desactivateSiteAgent_, &Self::DesactivateSite},
                            {second, second, number1_, &Self::ActNumber1},
                            {second, second, number2_, &Self::ActNumber2},
                            {second, second, step1_, &Self::ActStep1},
@@ -360,17 +323,6 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
                            {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
                            {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},
                            {second, second, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two}});
-}
-
-void QARPrtModifyRectangularPatternCommand::AddMultiSelectionTransitions(QARDialogState* first,
-                                                                         QARDialogState* second) {
-  using Self = QARPrtModifyRectangularPatternCommand;
-  AddTransitionRows<Self>({{first, first, multiSelectionAgent_, &Self::ActMultipleActivation},
-                           {second, second, multiSelectionAgent_, &Self::ActMultipleActivation},
-                           {first, first, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                           {first, first, multiActivateAgent_, &Self::ActSelectCtxActivate},
-                           {second, second, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
-                           {second, second, multiActivateAgent_, &Self::ActSelectCtxActivate}});
 }
 
 void QARPrtModifyRectangularPatternCommand::ShowPanelsForGraph() {
@@ -411,7 +363,7 @@ bool QARPrtModifyRectangularPatternCommand::ActOutInterState(void*) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cmd, QARNotification* notification) {
-  try {
+  return ActivateWithDirections(cmd, notification, widget_, [this] {
     Rearm({number1_,
            number2_,
            step1_,
@@ -436,18 +388,12 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Activate(QARCommand* cm
     if (panel_) panel_->Initialize();
     keepSiteStates_ = true;
     PushButtonOK(nullptr);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  ShowDirectionsWhileActive(true, widget_);
-  return QARPrtModifyPatternCommand::Activate(cmd, notification);
+  });
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyRectangularPatternCommand::Desactivate");
-  EmptyISO();
-  ShowDirectionsWhileActive(false, widget_);
-  return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
+  return DesactivateWithDirections(cmd, notification, widget_);
 }
 
 QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {

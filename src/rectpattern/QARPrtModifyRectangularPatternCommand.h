@@ -93,7 +93,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void CreateSelectionAgents();
   void CreateRepeatingAndDimensionAgents();
   void ConfigurePickAgents();
-  void ConfigureCommand(int createFlag, int context);
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool symmetric,
                          bool multi);
   void AddItemUpdateAndSpacingTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second);
@@ -101,7 +100,6 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
                                        bool multi);
   void AddStateChangeAndSecondStateTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second,
                                                bool symmetric);
-  void AddMultiSelectionTransitions(QARDialogState* first, QARDialogState* second);
   void ShowPanelsForGraph();
   // Takes the lost directions out of the pattern, journaled.
   void RemoveLostDirections();

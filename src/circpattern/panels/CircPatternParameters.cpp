@@ -108,7 +108,7 @@ CircPatternRules::Value CircPatternParameters::ValueOf(Parameter p) {
 }
 
 void CircPatternParameters::Replace(Parameter p, const QARIQvoParm_var& parameter) {
-  parameters_.Replace(p, parameter);
+  PatternParameterSet::Replace(p, parameter);
   seen_[p] = StoredOf(p);
 }
 
@@ -122,9 +122,9 @@ HRESULT CircPatternParameters::MakeLengths(const QARISpecObject_var& pattern, co
     own[0] = MakeOwnLength(pattern, QARParmLength, "TmpLengthr", kCrownThicknessStep);
     own[1] = MakeOwnLength(pattern, QARParmAngle, "TmpLengtha", kTotalAngleStep);
   }
-  parameters_[kCrownThickness] = own[0];
-  parameters_[kTotalAngle] = own[1];
-  return parameters_[kCrownThickness] && parameters_[kTotalAngle] ? S_OK : E_FAIL;
+  (*this)[kCrownThickness] = own[0];
+  (*this)[kTotalAngle] = own[1];
+  return (*this)[kCrownThickness] && (*this)[kTotalAngle] ? S_OK : E_FAIL;
 }
 
 bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const char* owner) {
@@ -138,20 +138,20 @@ bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const
     JournalRadialPatternParameters(journaled, Rules::kCountAndSpacing);
   }
   if (FAILED(MakeLengths(pattern, (std::string(owner) + "::SetCircPattern").c_str()))) return false;
-  parameters_[kCircles] = circ->GetCircleCountParameter();
-  parameters_[kInstances] = circ->GetAngularCountParameter();
-  parameters_[kCircleSpacing] = circ->GetCircleSpacingParameter();
-  parameters_[kAngularSpacing] = circ->GetAngularSpacingParameter();
+  (*this)[kCircles] = circ->GetCircleCountParameter();
+  (*this)[kInstances] = circ->GetAngularCountParameter();
+  (*this)[kCircleSpacing] = circ->GetCircleSpacingParameter();
+  (*this)[kAngularSpacing] = circ->GetAngularSpacingParameter();
   if (ownLengths_) {
-    parameters_[kCrownThickness]->Valuate((IntegerOf(kCircles) - 1) * StoredOf(kCircleSpacing));
-    parameters_[kTotalAngle]->Valuate((IntegerOf(kInstances) - 1) * StoredOf(kAngularSpacing));
+    (*this)[kCrownThickness]->Valuate((IntegerOf(kCircles) - 1) * StoredOf(kCircleSpacing));
+    (*this)[kTotalAngle]->Valuate((IntegerOf(kInstances) - 1) * StoredOf(kAngularSpacing));
   }
-  parameters_[kRowU] = circ->GetRowUParameter();
-  parameters_[kRowV] = circ->GetRowVParameter();
-  parameters_[kAngle] = circ->GetRotationAngleParameter();
+  (*this)[kRowU] = circ->GetRowUParameter();
+  (*this)[kRowV] = circ->GetRowVParameter();
+  (*this)[kAngle] = circ->GetRotationAngleParameter();
   if (prt_stagger_circpattern != 0) {
-    parameters_[kStaggerStep] = circ->GetStaggerStepParameter();
-    if (!parameters_[kStaggerStep])
+    (*this)[kStaggerStep] = circ->GetStaggerStepParameter();
+    if (!(*this)[kStaggerStep])
       if (const QARIPrtContainer_var container{pattern->GetFeatContainer().get()})
         if (const QARIQvoParmFactory_var factory{container->GetPart()}) {
           QARIQvoParm_var step = factory->CreateAngle("StaggerAngle", 1.0);
@@ -163,11 +163,11 @@ bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const
             step->SetManipulator(range.get());
           }
           if (const QARIDescendants_var children{pattern}) children->AddChild(step.get());
-          parameters_[kStaggerStep] = step;
+          (*this)[kStaggerStep] = step;
         }
   }
   if (circ->GetAngularMode() == Rules::kUnequalSpacing)
-    if (const QARIPrtCircPattern_var unequal{pattern}) parameters_[kUnequalSpacing] = unequal->GetSpacingParameter(2);
+    if (const QARIPrtCircPattern_var unequal{pattern}) (*this)[kUnequalSpacing] = unequal->GetSpacingParameter(2);
   for (int k = 0; k < kParameters; ++k) seen_[k] = StoredOf(static_cast<Parameter>(k));
   return true;
 }
@@ -175,7 +175,7 @@ bool CircPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const
 void CircPatternParameters::SetAccessModes(int d, int mode) {
   for (auto [p, value] :
        {std::pair{Count(d), Rules::kCount}, {Spacing(d), Rules::kSpacing}, {Length(d), Rules::kLength}})
-    if (parameters_[p]) parameters_[p]->SetUserAccessMode(Rules::AccessOf(mode, value));
+    if ((*this)[p]) (*this)[p]->SetUserAccessMode(Rules::AccessOf(mode, value));
 }
 
 void CircPatternParameters::ApplyPatternModes(const QARISpecObject_var& pattern) {
@@ -184,7 +184,7 @@ void CircPatternParameters::ApplyPatternModes(const QARISpecObject_var& pattern)
   const int angular = circ->GetAngularMode();
   SetAccessModes(2, angular);
   if (angular == Rules::kCompleteCrown) {
-    if (parameters_[kTotalAngle]) parameters_[kTotalAngle]->Valuate(kFullTurn);
+    if ((*this)[kTotalAngle]) (*this)[kTotalAngle]->Valuate(kFullTurn);
     if (const QARIQvoRelation_var relation = circ->GetCompleteCrownRelation()) relation->Activate(true);
   }
   SetAccessModes(1, circ->GetRadialMode());
@@ -204,7 +204,7 @@ bool CircPatternParameters::ChangeMode(const QARISpecObject_var& pattern, int d,
   }
   // Angles are bounded in degrees, the unit they are stored in: a spacing up to a full turn.
   const int lowerKind = mode == Rules::kSpacingAndLength ? QARParmLimitExcluded : QARParmNoLimit;
-  SetBounds(parameters_[Spacing(d)], lowerKind, d == 2 ? kFullTurn : 0.0, QARParmNoLimit);
+  SetBounds((*this)[Spacing(d)], lowerKind, d == 2 ? kFullTurn : 0.0, QARParmNoLimit);
   SetAccessModes(d, mode);
   if (d == 1) return true;
   const QARIQvoRelation_var relation = circ->GetCompleteCrownRelation();
@@ -281,8 +281,8 @@ void CircPatternParameters::Follow(const QARISpecObject_var& pattern, Parameter 
 
 void CircPatternParameters::UpdateRowRanges() {
   for (auto [row, count] : {std::pair{kRowU, kCircles}, std::pair{kRowV, kInstances}}) {
-    if (!parameters_[row] || !parameters_[count] || IntegerOf(count) == 0) continue;
-    QARIParmManipulator_var range = parameters_[row]->GetManipulator();
+    if (!(*this)[row] || !(*this)[count] || IntegerOf(count) == 0) continue;
+    QARIParmManipulator_var range = (*this)[row]->GetManipulator();
     double lower = 0.0, upper = 0.0;
     int lowerKind = QARParmLimitIncluded, upperKind = QARParmLimitIncluded;
     if (range) {
@@ -290,7 +290,7 @@ void CircPatternParameters::UpdateRowRanges() {
     } else {
       // A row runs from 0 (no row: the item stays where it is) to its direction's count.
       range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
-      parameters_[row]->SetManipulator(range.get());
+      (*this)[row]->SetManipulator(range.get());
     }
     range->SetRange(lower, lowerKind, IntegerOf(count), upperKind);
   }
@@ -307,8 +307,8 @@ void CircPatternParameters::JournalTypedLength(const QARISpecObject_var& pattern
 }
 
 void CircPatternParameters::Write(Parameter p, double value) {
-  if (parameters_[p] && parameters_[p]->GetRealValue() != value && SUCCEEDED(parameters_[p]->Valuate(value)))
-    QARQvoParamFrame::SaveInMacro(parameters_[p].get());
+  if ((*this)[p] && (*this)[p]->GetRealValue() != value && SUCCEEDED((*this)[p]->Valuate(value)))
+    QARQvoParamFrame::SaveInMacro((*this)[p].get());
   seen_[p] = StoredOf(p);
 }
 
@@ -327,11 +327,11 @@ void CircPatternParameters::KeepRowsTogether(Parameter changed) {
 void CircPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool on) {
   const QARICircPatt_var circ(pattern);
   if (!circ) return;
-  parameters_[kRowU] = circ->GetRowUParameter();
-  parameters_[kRowV] = circ->GetRowVParameter();
-  const QARIQvoParm_var& step = parameters_[kStaggerStep];
+  (*this)[kRowU] = circ->GetRowUParameter();
+  (*this)[kRowV] = circ->GetRowVParameter();
+  const QARIQvoParm_var& step = (*this)[kStaggerStep];
   if (!circ->GetStaggerStepParameter() && step) circ->SetStaggerStepParameter(step);
-  const bool both = parameters_[kRowU] && parameters_[kRowV];
+  const bool both = (*this)[kRowU] && (*this)[kRowV];
   bool staggered = false;
   circ->IsStaggered(staggered);
   if (on) {
@@ -342,14 +342,14 @@ void CircPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool
     if (both)
       for (Parameter row : {kRowU, kRowV}) {
         Write(row, 1);
-        parameters_[row]->SetUserAccessMode(QARParmAccessReadOnly);
+        (*this)[row]->SetUserAccessMode(QARParmAccessReadOnly);
       }
     return;
   }
   if (staggered) JournalOption(pattern, "put_Staggered", false);
   circ->SetStaggered(false);
   if (both)
-    for (Parameter row : {kRowU, kRowV}) parameters_[row]->SetUserAccessMode(QARParmAccessEditable);
+    for (Parameter row : {kRowU, kRowV}) (*this)[row]->SetUserAccessMode(QARParmAccessEditable);
 }
 
 bool CircPatternParameters::ApplyHalfStep(const QARISpecObject_var& pattern, bool on) {
@@ -374,6 +374,6 @@ void CircPatternParameters::ApplySimplifiedGeometry(const QARISpecObject_var& pa
 
 void CircPatternParameters::FollowHalfStep(const QARISpecObject_var& pattern) {
   const QARICircPatt_var circ(pattern);
-  if (!circ || circ->GetHalfStep() == 0 || !parameters_[kStaggerStep]) return;
+  if (!circ || circ->GetHalfStep() == 0 || !(*this)[kStaggerStep]) return;
   Write(kStaggerStep, 0.5 * StoredOf(kAngularSpacing));
 }

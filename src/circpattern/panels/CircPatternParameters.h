@@ -14,9 +14,8 @@
 #include "qar/knowledge.h"
 #include "qar/settings.h"
 
-class CircPatternParameters {
- public:
-  // In the order of their subscriptions.
+// The kind's parameters, in the order of their subscriptions.
+struct CircPatternParameterNames {
   enum Parameter : int {
     kCircles,
     kInstances,
@@ -31,12 +30,16 @@ class CircPatternParameters {
     kStaggerStep,
     kParameters
   };
+};
 
+// The set's subscriptions, values and access are the pattern base's.
+class CircPatternParameters
+    : public CircPatternParameterNames,
+      public PatternParameterSet<CircPatternParameterNames::Parameter, CircPatternParameterNames::kParameters> {
+ public:
   // onChange is told each change of a subscribed parameter.
   explicit CircPatternParameters(std::function<void(Parameter)> onChange)
-      : parameters_(std::move(onChange), kStaggerStep, prt_stagger_circpattern) {}
-  CircPatternParameters(const CircPatternParameters&) = delete;
-  CircPatternParameters& operator=(const CircPatternParameters&) = delete;
+      : PatternParameterSet(std::move(onChange), kStaggerStep, prt_stagger_circpattern) {}
 
   static Parameter Count(int d) { return d == 1 ? kCircles : kInstances; }
   static Parameter Spacing(int d) { return d == 1 ? kCircleSpacing : kAngularSpacing; }
@@ -51,16 +54,6 @@ class CircPatternParameters {
   static const QARUnicodeString& TagOf(Parameter p);
   static bool Tagged(const QARUnicodeString& tag, Parameter& p);
 
-  QARIQvoParm_var& operator[](Parameter p) { return parameters_[p]; }
-  const QARIQvoParm_var& operator[](Parameter p) const { return parameters_[p]; }
-  int IntegerOf(Parameter p) const { return parameters_.IntegerOf(p); }
-  double StoredOf(Parameter p) const { return parameters_.StoredOf(p); }
-  QARISpecObject_var SpecOf(Parameter p) const { return parameters_.SpecOf(p); }
-
-  void Subscribe(Parameter p) { parameters_.Subscribe(p); }
-  void Unsubscribe(Parameter p) { parameters_.Unsubscribe(p); }
-  void SubscribeAll() { parameters_.SubscribeAll(); }
-  void UnsubscribeAll() { parameters_.UnsubscribeAll(); }
   // p now stands for parameter, its subscription withdrawn.
   void Replace(Parameter p, const QARIQvoParm_var& parameter);
 
@@ -70,7 +63,7 @@ class CircPatternParameters {
   bool ReadPattern(const QARISpecObject_var& pattern, const char* owner);
   // Makes the two lengths when the panel has none; E_FAIL when they cannot be had.
   HRESULT MakeLengths(const QARISpecObject_var& pattern, const char* owner);
-  bool LacksLengths() const { return !parameters_[kCrownThickness] || !parameters_[kTotalAngle]; }
+  bool LacksLengths() const { return !(*this)[kCrownThickness] || !(*this)[kTotalAngle]; }
   // Whether the lengths are the panel's own (a pattern older than its length parameters).
   bool OwnsLengths() const { return ownLengths_; }
   // The user access of direction d's count, spacing and length in a mode.
@@ -112,7 +105,6 @@ class CircPatternParameters {
   // it to the panel, which journals it whether or not the command hears of the change.
   static void JournalTypedLength(const QARISpecObject_var& pattern, int d);
 
-  PatternParameterSet<Parameter, kParameters> parameters_;
   // The values last seen, so that a value written again as it was derives nothing.
   std::array<double, kParameters> seen_ = {};
   bool ownLengths_ = false;

@@ -403,8 +403,34 @@ void QARPrtModifyPatternCommand::AddAgents(QARDialogState* state, std::initializ
     if (agent) state->AddDialogAgent(agent);
 }
 
+void QARPrtModifyPatternCommand::ConfigureCommand(int createFlag, int context, const char* partHeader,
+                                                  const char* shapeHeader) {
+  constexpr uint64_t kCommandBehavior = 0x4000;
+  SetRepeatMode(0);
+  SetBehavior(kCommandBehavior);
+  if (createFlag != 0) return;
+  if (context == 0)
+    RegisterHeader(partHeader, 0, QARString());
+  else
+    RegisterHeader(shapeHeader, 1, QARString());
+}
+
 void QARPrtModifyPatternCommand::AddMultiSelectionAgents(QARDialogState* state, bool multi) {
   if (multi) AddAgents(state, {multiActivateAgent_, multiDeactivateAgent_, multiSelectionAgent_});
+}
+
+void QARPrtModifyPatternCommand::AddMultiSelectionTransitions(QARDialogState* state, bool multi) {
+  using Self = QARPrtModifyPatternCommand;
+  if (multi)
+    AddTransitionRows<Self>({{state, state, multiSelectionAgent_, &Self::ActMultipleActivation},
+                             {state, state, multiDeactivateAgent_, &Self::ActSelectCtxDeactivate},
+                             {state, state, multiActivateAgent_, &Self::ActSelectCtxActivate}});
+}
+
+void QARPrtModifyPatternCommand::AddSiteTransitions(QARDialogState* state) {
+  using Self = QARPrtModifyPatternCommand;
+  AddTransitionRows<Self>({{state, state, activateSiteAgent_, &Self::ActivateSite},
+                           {state, state, desactivateSiteAgent_, &Self::DesactivateSite}});
 }
 
 void QARPrtModifyPatternCommand::ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second) {

@@ -11,6 +11,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/lists.h"
 #include "qar/mathematics.h"
+#include "qar/widgets.h"
 
 class QARDialogAgent;
 class QARFeatureImportAgent;
@@ -189,12 +190,33 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // A pattern definition command's resource files: its own (own) at level 0, then the modify
   // command's, then the panel state command's.
   const char* ResourceFilenameOf(const char* own, int level) const;
+  // The circular and rectangular edits run once, with the command behaviour they share; an edit
+  // (createFlag 0) registers its header, partHeader in the part context, shapeHeader otherwise.
+  void ConfigureCommand(int createFlag, int context, const char* partHeader, const char* shapeHeader);
+  // The kind's panel of the generation shown: the widget panel when one is required, else the
+  // classic panel titled title; both know the command as their father.
+  template <class Kind, class VidPanel, class Panel>
+  void CreateKindPanels(Kind* self, VidPanel*& vidPanel, Panel*& panel, const char* title) {
+    if (IsVidDisplayRequired()) {
+      vidPanel = new VidPanel(self, GetContext());
+      SetVidStatus(1);
+      vidPanel->SetFatherCommand(self);
+      return;
+    }
+    panel = new Panel(title, GetContext());
+    panel->SetFather(self);
+    panel->SetFatherCommand(self);
+  }
   // Re-arms each agent made (null ones are left out).
   static void Rearm(std::initializer_list<QARDialogAgent*> agents);
   // Adds each agent made to state, in order (null ones are left out).
   static void AddAgents(QARDialogState* state, std::initializer_list<QARDialogAgent*> agents);
   // With the multi-selection of instances (multi): its three agents added to state.
   void AddMultiSelectionAgents(QARDialogState* state, bool multi);
+  // With the multi-selection of instances (multi): its three agents keep state, each with its action.
+  void AddMultiSelectionTransitions(QARDialogState* state, bool multi);
+  // The instance handles' site agents keep state, each with its action.
+  void AddSiteTransitions(QARDialogState* state);
   // What the circular and rectangular edits do as they become active (once their agents are
   // re-armed and the pattern applied) and as they stop being active: the length parameters are
   // edited only while active, a stacked command's handles come and go, the widget's reference
@@ -207,6 +229,26 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     if (!widget) return;
     widget->SetSelectorIndicatorVisibility(active ? 1 : 0);
     if (active) widget->SetFocusInMainParameterEditor(1);
+  }
+  // An edit with two directions becoming active: its own steps (agents re-armed, panel readied,
+  // pattern applied; an error goes to the error panel), then its directions shown.
+  template <class Widget, class Steps>
+  QARStatusChangeRC ActivateWithDirections(QARCommand* cmd, QARNotification* notification, Widget* widget,
+                                           Steps steps) {
+    try {
+      steps();
+    } catch (QARError* error) {
+      ManageError(error);
+    }
+    ShowDirectionsWhileActive(true, widget);
+    return QARPrtModifyPatternCommand::Activate(cmd, notification);
+  }
+  // The same edit stopping being active: nothing stays highlighted, its directions are hidden.
+  template <class Widget>
+  QARStatusChangeRC DesactivateWithDirections(QARCommand* cmd, QARNotification* notification, Widget* widget) {
+    EmptyISO();
+    ShowDirectionsWhileActive(false, widget);
+    return QARPrtModifyPatternCommand::Desactivate(cmd, notification);
   }
   // The arrows made ready and hidden, in the order given, as an edit with two directions is given
   // its pattern.

@@ -19,6 +19,12 @@ bool Passes(HRESULT test) { return test == S_OK; }
 
 int PositionIn(QARSpecObject* father, QARSpecObject* child) { return father ? father->GetChildPosition(child) : 0; }
 
+// The body's mechanical father: the nearest tool the host gives above it, null for none.
+bool HasToolAbove(QARSpecObject* body) {
+  const QARIMechanicalTool_var tool(body);
+  return tool && tool->GetMechanicalFatherTool();
+}
+
 }  // namespace
 
 QARISpecObject_var QARPrtModifyPatternCommand::ExtractShapeItem(QARPathElement* path) {
@@ -53,8 +59,9 @@ QARPrtModifyPatternCommand::ShapeItemRefusal QARPrtModifyPatternCommand::Refusal
   const bool volume = extended && Passes(extended->IsAVolume());
   if (QARIPattern_var(candidate) && !volume) return {"PrtPattInp15", true, false, true};
   if (volume) {
+    // In an ordered set, the main body may have no tool above it (it stands directly in the part).
     const QARIZVNTool_var set(father);
-    const bool placed = set && set->GetType() == 1 ? bodyFather == nullptr : father == body;
+    const bool placed = set && set->GetType() == 1 ? !HasToolAbove(body) : father == body;
     if (!placed) return {"PrtInp3"};
   }
   if (const QARIPrtPatternObj_var object{pattern_}) {

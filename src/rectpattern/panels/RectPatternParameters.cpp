@@ -36,25 +36,25 @@ bool RectPatternParameters::ReadPattern(const QARISpecObject_var& pattern, const
   if (!lengths_.Read(pattern, owner)) return false;
   const QARIRectPatt_var rect(pattern);
   for (int d = 1; d <= 2; ++d) {
-    parameters_[Length(d)] = lengths_.length[d - 1];
-    parameters_[Number(d)] = rect->GetCountParameter(d);
-    parameters_[Step(d)] = rect->GetSpacingParameter(d);
-    parameters_[Row(d)] = rect->GetRowParameter(d);
-    const QARIQvoParm_var& length = parameters_[Length(d)];
+    (*this)[Length(d)] = lengths_.length[d - 1];
+    (*this)[Number(d)] = rect->GetCountParameter(d);
+    (*this)[Step(d)] = rect->GetSpacingParameter(d);
+    (*this)[Row(d)] = rect->GetRowParameter(d);
+    const QARIQvoParm_var& length = (*this)[Length(d)];
     if (!length) continue;
     if (lengths_.mode == RectPatternLengths::kAttributeLengths)
       length->Valuate(lengths_.attribute[d - 1]);
     else if (lengths_.mode == RectPatternLengths::kPanelLengths)
       length->Valuate((IntegerOf(Number(d)) - 1) * StoredOf(Step(d)));
   }
-  parameters_[kAngle] = rect->GetRotationAngleParameter();
-  parameters_[kStaggerStep] = rect->GetStaggerStepParameter();
+  (*this)[kAngle] = rect->GetRotationAngleParameter();
+  (*this)[kStaggerStep] = rect->GetStaggerStepParameter();
   return true;
 }
 
 void RectPatternParameters::SetAccessModes(int d, int mode) {
   for (auto [p, value] : {std::pair{Number(d), Rules::kCount}, {Step(d), Rules::kSpacing}, {Length(d), Rules::kLength}})
-    if (parameters_[p]) parameters_[p]->SetUserAccessMode(Rules::AccessOf(mode, value));
+    if ((*this)[p]) (*this)[p]->SetUserAccessMode(Rules::AccessOf(mode, value));
 }
 
 void RectPatternParameters::ApplyPatternModes(const QARISpecObject_var& pattern,
@@ -75,20 +75,19 @@ void RectPatternParameters::ApplyPatternModes(const QARISpecObject_var& pattern,
 
 void RectPatternParameters::SetModeBounds(int d, int mode) {
   for (Parameter p : {Step(d), Length(d)})
-    if (const QARIParmManipulator_var manipulator = parameters_[p] ? parameters_[p]->GetManipulator() : nullptr)
+    if (const QARIParmManipulator_var manipulator = (*this)[p] ? (*this)[p]->GetManipulator() : nullptr)
       manipulator->SetRange(0.0, mode == 2 ? QARParmLimitExcluded : QARParmNoLimit, 0.02, QARParmNoLimit);
 }
 
 bool RectPatternParameters::LacksLengths(const QARISpecObject_var& pattern) const {
-  if (lengths_.mode == RectPatternLengths::kPanelLengths) return !parameters_[kLength1] && !parameters_[kLength2];
+  if (lengths_.mode == RectPatternLengths::kPanelLengths) return !(*this)[kLength1] && !(*this)[kLength2];
   if (lengths_.mode != RectPatternLengths::kAttributeLengths) return false;
   const QARIRectPatt_var rect(pattern);
   return !rect || (!rect->GetLengthParameter(1) && !rect->GetLengthParameter(2));
 }
 
 HRESULT RectPatternParameters::MakeLengths(QARISpecObject_var& pattern) {
-  if (!pattern ||
-      SetRectangularPatternParms(pattern, lengths_.mode, parameters_[kLength1], parameters_[kLength2]) == E_FAIL)
+  if (!pattern || SetRectangularPatternParms(pattern, lengths_.mode, (*this)[kLength1], (*this)[kLength2]) == E_FAIL)
     return E_FAIL;
   return S_OK;
 }
@@ -104,9 +103,9 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
   const double s = StoredOf(Step(d));
   double l = StoredOf(Length(d));
   // The length its attribute keeps; the derivation goes on with it.
-  if (lengths_.mode == RectPatternLengths::kAttributeLengths && parameters_[Length(d)]) {
+  if (lengths_.mode == RectPatternLengths::kAttributeLengths && (*this)[Length(d)]) {
     const bool kept = RectPatternLengths::SyncAttribute(pattern, d, changed == Rules::kLength, l, l);
-    parameters_[Length(d)]->Valuate(kept ? l : 0.0);
+    (*this)[Length(d)]->Valuate(kept ? l : 0.0);
   }
   const Rules::Value target = Rules::DerivedBy(mode, changed);
   double value = 0.0;
@@ -119,15 +118,15 @@ bool RectPatternParameters::Derive(const QARISpecObject_var& pattern, int d, Rul
   // The panel hears the derived value as any change of its parameter, and tells the command. A
   // replay has no panel to derive it again, so a value the pattern holds is journaled as typed (a
   // length the pattern does not hold as its own is not: no macro can name it).
-  Write(parameters_[written], value,
-        target != Rules::kLength || RectPatternLengths::IsPatternsOwn(pattern, d, parameters_[written]));
+  Write((*this)[written], value,
+        target != Rules::kLength || RectPatternLengths::IsPatternsOwn(pattern, d, (*this)[written]));
   UpdateRowRanges();
   return true;
 }
 
 void RectPatternParameters::UpdateRowRanges() {
   for (int d = 1; d <= 2; ++d) {
-    const QARIParmManipulator_var manipulator = parameters_[Row(d)] ? parameters_[Row(d)]->GetManipulator() : nullptr;
+    const QARIParmManipulator_var manipulator = (*this)[Row(d)] ? (*this)[Row(d)]->GetManipulator() : nullptr;
     const int n = IntegerOf(Number(d));
     if (!manipulator || n == 0) continue;
     double lower = 0.0, upper = 0.0;
@@ -161,12 +160,11 @@ QARIQvoParm_var RectPatternParameters::UnequalSpacingOf(const QARISpecObject_var
 void RectPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool on) {
   const QARIRectPatt_var rect(pattern);
   if (!rect) return;
-  parameters_[kRow1] = rect->GetRowParameter(1);
-  parameters_[kRow2] = rect->GetRowParameter(2);
-  if (!rect->GetStaggerStepParameter() && parameters_[kStaggerStep])
-    rect->SetStaggerStepParameter(parameters_[kStaggerStep]);
+  (*this)[kRow1] = rect->GetRowParameter(1);
+  (*this)[kRow2] = rect->GetRowParameter(2);
+  if (!rect->GetStaggerStepParameter() && (*this)[kStaggerStep]) rect->SetStaggerStepParameter((*this)[kStaggerStep]);
   const QARIQvoParm_var step = rect->GetStaggerStepParameter();
-  const bool rows = parameters_[kRow1] && parameters_[kRow2];
+  const bool rows = (*this)[kRow1] && (*this)[kRow2];
   bool staggered = false;
   rect->IsStaggered(staggered);
   if (on) {
@@ -178,15 +176,15 @@ void RectPatternParameters::ApplyStagger(const QARISpecObject_var& pattern, bool
     if (!staggered) JournalOption(pattern, "put_Staggered", true);
     if (rows)
       for (Parameter row : {kRow1, kRow2}) {
-        Write(parameters_[row], 1);
-        parameters_[row]->SetUserAccessMode(QARParmAccessReadOnly);
+        Write((*this)[row], 1);
+        (*this)[row]->SetUserAccessMode(QARParmAccessReadOnly);
       }
     return;
   }
   if (staggered) JournalOption(pattern, "put_Staggered", false);
   rect->SetStaggered(false);
   if (rows)
-    for (Parameter row : {kRow1, kRow2}) parameters_[row]->SetUserAccessMode(QARParmAccessEditable);
+    for (Parameter row : {kRow1, kRow2}) (*this)[row]->SetUserAccessMode(QARParmAccessEditable);
 }
 
 bool RectPatternParameters::ApplyHalfStep(const QARISpecObject_var& pattern, bool on) {

@@ -14,9 +14,8 @@
 #include "rectpattern/panels/RectPatternLengths.h"
 #include "rectpattern/panels/RectPatternParameterRules.h"
 
-class RectPatternParameters {
- public:
-  // In the order of their subscriptions.
+// The kind's parameters, in the order of their subscriptions.
+struct RectPatternParameterNames {
   enum Parameter : int {
     kNumber1,
     kNumber2,
@@ -32,12 +31,16 @@ class RectPatternParameters {
     kStaggerStep,
     kParameters
   };
+};
 
+// The set's subscriptions, values and access are the pattern base's.
+class RectPatternParameters
+    : public RectPatternParameterNames,
+      public PatternParameterSet<RectPatternParameterNames::Parameter, RectPatternParameterNames::kParameters> {
+ public:
   // onChange is told each change of a subscribed parameter.
   explicit RectPatternParameters(std::function<void(Parameter)> onChange)
-      : parameters_(std::move(onChange), kStaggerStep, prt_pattern_stagger) {}
-  RectPatternParameters(const RectPatternParameters&) = delete;
-  RectPatternParameters& operator=(const RectPatternParameters&) = delete;
+      : PatternParameterSet(std::move(onChange), kStaggerStep, prt_pattern_stagger) {}
 
   // The callback name of a parameter ("Number1" ... "UnequalSpacing2"; the stagger step's is
   // "Angle").
@@ -47,21 +50,6 @@ class RectPatternParameters {
   static Parameter Length(int d) { return d == 1 ? kLength1 : kLength2; }
   static Parameter Row(int d) { return d == 1 ? kRow1 : kRow2; }
   static Parameter SpacingShown(int d) { return d == 1 ? kSpacingShown1 : kSpacingShown2; }
-
-  QARIQvoParm_var& operator[](Parameter p) { return parameters_[p]; }
-  const QARIQvoParm_var& operator[](Parameter p) const { return parameters_[p]; }
-  int IntegerOf(Parameter p) const { return parameters_.IntegerOf(p); }
-  double StoredOf(Parameter p) const { return parameters_.StoredOf(p); }
-  QARISpecObject_var SpecOf(Parameter p) const { return parameters_.SpecOf(p); }
-
-  // Subscribes the change of p when it exists and is not subscribed yet (the stagger step only
-  // with the stagger switch on).
-  void Subscribe(Parameter p) { parameters_.Subscribe(p); }
-  void Unsubscribe(Parameter p) { parameters_.Unsubscribe(p); }
-  void SubscribeAll() { parameters_.SubscribeAll(); }
-  void UnsubscribeAll() { parameters_.UnsubscribeAll(); }
-  // p now stands for parameter, its subscription withdrawn.
-  void Replace(Parameter p, const QARIQvoParm_var& parameter) { parameters_.Replace(p, parameter); }
 
   // Reads the lengths (owner names the panel in the abend log), then the counts, spacings, rows,
   // rotation angle and stagger step of pattern, and gives the lengths their values: the
@@ -107,6 +95,5 @@ class RectPatternParameters {
   // The upper bound of each row's range becomes its direction's count.
   void UpdateRowRanges();
 
-  PatternParameterSet<Parameter, kParameters> parameters_;
   RectPatternLengths lengths_;
 };

@@ -58,8 +58,10 @@ const char* KindName(Kind kind) {
 // records.
 class PatternItemsScene : public QARSessionTest {
  protected:
-  void MakeScene(Kind kind, int context) {
+  void MakeScene(Kind kind, int context, bool mainBodyInTool = false) {
     box = QARBuildBoxPart();
+    // The main body moved into another body of the part: it now has a tool above it.
+    if (mainBodyInTool) QARAddTestFeature(box.part, "Body", "Holder")->InsertChild(box.body);
     QARFrmEditor::OpenEditor(box.part);
     QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
                                                  ->CreateGeometricalSet("Shapes", QARISpecObject_var(box.part), -1)
@@ -154,9 +156,10 @@ class PatternItemsScene : public QARSessionTest {
 
 struct ShapePick {
   const char* name;
-  int context;          // 1 shape, 4 volume
-  const char* picked;   // in the geometrical set
-  const char* refusal;  // the key shown, null when the pick is taken
+  int context;                  // 1 shape, 4 volume
+  const char* picked;           // in the geometrical set
+  const char* refusal;          // the key shown, null when the pick is taken
+  bool mainBodyInTool = false;  // the main body stands in another body, not directly in the part
 };
 
 const ShapePick kShapePicks[] = {
@@ -167,9 +170,11 @@ const ShapePick kShapePicks[] = {
     {"ShapeSurface", 1, "Surface.2", nullptr},
     {"VolumeSurface", 4, "Surface.2", nullptr},
     // A volume stands in the main body, or in an ordered set only while the main body has no
-    // father: here the part holds its main body.
-    {"ShapeVolumeInOrderedSet", 1, "Volume.1", "PrtInp3"},
-    {"VolumeVolumeInOrderedSet", 4, "Volume.1", "PrtInp3"},
+    // father: a body standing directly in the part has none, one inside another body has that body.
+    {"ShapeVolumeInOrderedSet", 1, "Volume.1", nullptr},
+    {"VolumeVolumeInOrderedSet", 4, "Volume.1", nullptr},
+    {"ShapeVolumeInOrderedSetBodyInTool", 1, "Volume.1", "PrtInp3", true},
+    {"VolumeVolumeInOrderedSetBodyInTool", 4, "Volume.1", "PrtInp3", true},
     {"ShapeVolumeInSet", 1, "Volume.2", "PrtInp3"},
     {"VolumeVolumeInSet", 4, "Volume.2", "PrtInp3"},
     {"ShapeVolumeInMainBody", 1, "Volume.3", nullptr},
@@ -181,7 +186,7 @@ class PatternShapeItemsScenarioTest : public PatternItemsScene,
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    MakeScene(std::get<0>(GetParam()), std::get<2>(GetParam()).context);
+    MakeScene(std::get<0>(GetParam()), std::get<2>(GetParam()).context, std::get<2>(GetParam()).mainBodyInTool);
   }
 };
 
