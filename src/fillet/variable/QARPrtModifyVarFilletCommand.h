@@ -324,6 +324,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool TakeVerticesOfSelection() override;
   // The edges brought that the fillet still holds leave it, with the input they gave it.
   void WithdrawEdgesOfSelectedVertices(const QARListValQARISpecObject_var& brought, bool inputTaken);
+  // The objects a run's picks withdrew leave the fillet with their points and blends, journaled.
+  void WithdrawPickedObjects(const QARListValQARISpecObject_var& objects,
+                             const QARListValQARISpecObject_var& withdrawn);
   bool ActEdgen(void* data);
   bool ActClearFilletElements(void* data);
   // The states' entry and exit actions (data: the state's widget field): the field takes the

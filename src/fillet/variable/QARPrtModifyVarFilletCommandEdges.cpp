@@ -107,16 +107,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
       if (QARISpecObject_var feature = PickedFeatureToAdd(path, modes)) added.Append(feature);
     }
     if (added.Size() > 0) edge->AddEdges(added);
-    if (withdrawn.Size() > 0) {
-      RemovePointsAlong(withdrawn);
-      WithdrawBlendsOfObjects(withdrawn);
-      edge->RemoveEdges(withdrawn);
-      if (objects.Size() == withdrawn.Size() && (IsInShapeContext() || IsInFunctionalContext())) {
-        ResetFeatureSupport(GetFillet(), 1);
-        SetDialogVidReferenceElementList(nullptr);
-      }
-      JournalObjects(WithdrawMethod(), withdrawn, false);
-    }
+    if (withdrawn.Size() > 0) WithdrawPickedObjects(objects, withdrawn);
     RefreshEdgesField();
     WritePanelOptions();
     for (int i = 1; i <= brought.Size(); ++i)
@@ -147,6 +138,20 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
   }
   ReleaseSelectedPaths();
   return true;
+}
+
+void QARPrtModifyVarFilletCommand::WithdrawPickedObjects(const QARListValQARISpecObject_var& objects,
+                                                         const QARListValQARISpecObject_var& withdrawn) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  RemovePointsAlong(withdrawn);
+  WithdrawBlendsOfObjects(withdrawn);
+  edge->RemoveEdges(withdrawn);
+  // The fillet has just lost its last object.
+  if (objects.Size() == withdrawn.Size() && (IsInShapeContext() || IsInFunctionalContext())) {
+    ResetFeatureSupport(GetFillet(), 1);
+    SetDialogVidReferenceElementList(nullptr);
+  }
+  JournalObjects(WithdrawMethod(), withdrawn, false);
 }
 
 bool QARPrtModifyVarFilletCommand::TakeVerticesOfSelection() {

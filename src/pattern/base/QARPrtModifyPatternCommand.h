@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "qar/errors.h"
 #include "qar/lists.h"
 #include "qar/mathematics.h"
 #include "qar/widgets.h"
