@@ -12,6 +12,8 @@ ToolPlace::ToolPlace(const QARISpecObject_var& tool) : tool_(tool) {
 }
 
 void ToolPlace::KeepWithOrderAccepted(int contents) const {
+  // Back in its father first, so that its representation is made again in the father's bag.
+  if (const QARIMechanicalFeature_var mechanical{tool_.get()}) mechanical->SetOwningTool(father_);
   if (const QARIMechanicalVisu_var visu{tool_.get()}) visu->ResetVisu(contents);
   if (!QARIMechanicalTool_var(tool_.get())) return;
   const QARIDescendants_var siblings(father_.get());

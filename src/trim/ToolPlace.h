@@ -10,7 +10,7 @@ class ToolPlace {
   explicit ToolPlace(const QARISpecObject_var& tool);
 
   const QARISpecObject_var& Father() const { return father_; }
-  // The order accepted: the tool's representation made again where it stands (with those of its
+  // The order accepted: the tool given back to its father, its representation made again there (with those of its
   // contents when contents is not 0); a body goes back to its place among its father's children
   // and what it gives comes into view.
   void KeepWithOrderAccepted(int contents) const;

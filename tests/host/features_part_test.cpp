@@ -215,6 +215,50 @@ TEST_F(PartTest, MechanicalFeaturesKnowTheirToolPartAndOwnerAndPrivateToolsAreSk
   EXPECT_EQ(surface->GetObject("InWorkCandidate"), static_cast<QARBaseUnknown*>(hybrid));
 }
 
+// The tool that holds a feature or a body is set as the tree would: the tool already holding it
+// changes nothing, another tool (or the part) takes it after what it holds; what is no tool, or lies
+// inside the object, is refused.
+TEST_F(PartTest, TheToolThatHoldsAFeatureOrABodyIsSetAsTheTreeWould) {
+  QARSpecObject* body2 = QARAddTestFeature(box_.part, "Body", "Body.2");
+  QARSpecObject* set = QARAddTestFeature(box_.part, "GeometricalSet", "Set.1");
+  QARSpecObject* point = QARAddTestFeature(set, "GSMFeature", "Point.1");
+  QARSpecObject* inner = QARAddTestFeature(body2, "Body", "Body.3");
+  QARIMechanicalFeature_var pad(box_.pad);
+  QARIMechanicalFeature_var body(body2);
+  ASSERT_TRUE(pad);
+  ASSERT_TRUE(body) << "a body answers as the features it holds do";
+  EXPECT_FALSE(QARIMechanicalFeature_var(set)) << "a geometrical set does not";
+  EXPECT_EQ(nameOf(body->GetOwningTool()), "Part1") << "a body standing in the part is held by the part";
+  EXPECT_EQ(nameOf(body->GetMechanicalFather()), "Part1");
+  EXPECT_EQ(nameOf(body->GetPart()), "Part1");
+
+  const int padPosition = box_.body->GetChildPosition(box_.pad);
+  const int bodyPosition = box_.part->GetChildPosition(body2);
+  EXPECT_EQ(pad->SetOwningTool(QARISpecObject_var(box_.body)), S_OK);
+  EXPECT_EQ(body->SetOwningTool(QARISpecObject_var(box_.part)), S_OK);
+  EXPECT_EQ(box_.body->GetChildPosition(box_.pad), padPosition) << "its own tool changes nothing";
+  EXPECT_EQ(box_.part->GetChildPosition(body2), bodyPosition);
+
+  for (QARSpecObject* refused : {point, box_.sketch, box_.pad, body2, inner}) {
+    SCOPED_TRACE(nameOf(QARISpecObject_var(refused)));
+    EXPECT_EQ(body->SetOwningTool(QARISpecObject_var(refused)), E_INVALIDARG);
+  }
+  EXPECT_EQ(pad->SetOwningTool(nullptr), E_INVALIDARG);
+  EXPECT_EQ(box_.part->GetChildPosition(body2), bodyPosition);
+
+  EXPECT_EQ(body->SetOwningTool(QARISpecObject_var(set)), S_OK);
+  EXPECT_EQ(body2->GetFatherObject(), set);
+  EXPECT_EQ(set->GetChildPosition(body2), 2) << "after what the set holds";
+  EXPECT_EQ(nameOf(body->GetOwningTool()), "Set.1");
+  EXPECT_EQ(pad->SetOwningTool(QARISpecObject_var(body2)), S_OK);
+  EXPECT_EQ(box_.pad->GetFatherObject(), body2);
+  EXPECT_EQ(nameOf(pad->GetOwningTool()), "Body.2");
+  EXPECT_EQ(body->SetOwningTool(QARISpecObject_var(box_.part)), S_OK);
+  EXPECT_EQ(body2->GetFatherObject(), box_.part);
+  EXPECT_EQ(box_.part->GetChildPosition(body2), static_cast<int>(box_.part->GetChildren().size()));
+  EXPECT_EQ(box_.pad->GetFatherObject(), body2) << "what it holds goes with it";
+}
+
 TEST_F(PartTest, ThePartsModelScaleReachesItsFeaturesThroughTheirContainer) {
   box_.part->SetAttribute("ModelScale", 10.0);
   QARIPrtContainer_var container(QARISpecObject_var(box_.pad)->GetFeatContainer());

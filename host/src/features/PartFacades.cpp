@@ -28,6 +28,12 @@ QARSpecObject* toolAbove(const QARSpecObject* object) {
   return nullptr;
 }
 
+// What holds object: the nearest tool above it, else its part.
+QARSpecObject* holderOf(const QARSpecObject* object) {
+  QARSpecObject* tool = toolAbove(object);
+  return tool ? tool : object->GetPartObject();
+}
+
 void collectDepthFirst(const QARSpecObject* object, bool (*keep)(const QARSpecObject*),
                        QARListValQARISpecObject_var& out) {
   for (const auto& child : object->GetChildren()) {
@@ -152,7 +158,14 @@ class QARMechanicalFeatureFacade : public QARSpecFacade<QARIMechanicalFeature> {
  public:
   QARISpecObject_var GetMechanicalFather() override { return Spec().GetFather(); }
   QARISpecObject_var GetPart() override { return QARISpecObject_var(Spec().GetPartObject()); }
-  QARISpecObject_var GetOwningTool() override { return QARISpecObject_var(toolAbove(&Spec())); }
+  QARISpecObject_var GetOwningTool() override { return QARISpecObject_var(holderOf(&Spec())); }
+  HRESULT SetOwningTool(const QARISpecObject_var& tool) override {
+    QARSpecObject* holder = QARSpecObject::From(tool.get());
+    const bool partOrTool = holder && (holder == Spec().GetPartObject() || isTool(holder));
+    if (!partOrTool || holder == &Spec() || holder->IsDescendantOf(&Spec())) return E_INVALIDARG;
+    if (holder == holderOf(&Spec())) return S_OK;
+    return holder->InsertChild(&Spec());
+  }
   QARISpecObject_var GetContextualReference() override {
     return QARISpecObject_var(Spec().GetObject("ContextualReference"));
   }
@@ -164,7 +177,7 @@ class QARMechanicalFeatureFacade : public QARSpecFacade<QARIMechanicalFeature> {
 };
 QAR_IMPLEMENT_CLASS(QARMechanicalFeatureFacade, QARIMechanicalFeature, TypeOfClass_CodeExtension, "MechanicalFeature",
                     "QARHost")
-const QARFacadeRegistration<QARMechanicalFeatureFacade, QARIMechanicalFeature> mechanicalFeatureRegistration;
+const QARFacadeRegistration<QARMechanicalFeatureFacade, QARIMechanicalFeature> mechanicalFeatureRegistration{"Body"};
 
 class QARMmiMechanicalFeatureFacade : public QARSpecFacade<QARIMmiMechanicalFeature> {
   QAR_DECLARE_CLASS(QARMmiMechanicalFeatureFacade)

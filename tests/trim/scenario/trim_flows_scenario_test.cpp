@@ -537,11 +537,14 @@ class LinearityAnswer : public QARIMmiOrderingServices {
  public:
   static inline int answer = 0;
   static inline QARBaseUnknown* element = nullptr;
-  // A host whose check of the order puts this body last among its father's children.
+  // A host whose check of the order puts this body last among the children of `into`, or of its
+  // father when `into` is null.
   static inline QARSpecObject* putsLast = nullptr;
+  static inline QARSpecObject* into = nullptr;
   int CheckLinearity(QARBaseUnknown* about, int mode, int option) override {
     element = mode == 1 && option == 0 ? about : nullptr;
-    if (QARSpecObject* father = putsLast ? putsLast->GetFatherObject() : nullptr) father->InsertChild(putsLast);
+    if (QARSpecObject* holder = putsLast ? (into ? into : putsLast->GetFatherObject()) : nullptr)
+      holder->InsertChild(putsLast);
     return answer;
   }
   int Compare(QARBaseUnknown*, QARBaseUnknown*, int, bool, QARBaseUnknown*) override { return 0; }
@@ -701,66 +704,82 @@ bool LiesInItsFathersBag(QARSpecObject* object) {
 }
 int PositionOf(QARSpecObject* object) { return object->GetFatherObject()->GetChildPosition(object); }
 
-// Working in a shape-design body, with a host whose check of the order puts the body the trim is
-// made with last among its father's children: the order accepted with Yes puts that body back
-// where it stood, with its representation built again there (its features' too at the creation),
-// and brings it back into view; at the creation and when an edit takes another trim object.
-TEST_P(TrimFlowsScenarioTest, YesToTheOrderPutsTheBodyTheTrimIsMadeWithBackWhereItStoodAndIntoView) {
-  QARSpecObject* hybrid = AddHybridBody();
-  ASSERT_NE(hybrid, nullptr);
-  WorkOn(&user->Feature("Solid.4"));
-  QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new LinearityAnswer; });
-  LinearityAnswer::answer = 1;
-  LinearityAnswer::putsLast = body2;
-  const int position = PositionOf(body2);
-  ASSERT_LT(position, static_cast<int>(part->GetChildren().size()));
-  QARRep* bodyShown = RepOf(body2);
-  QARRep* padShown = RepOf(pad2);
-  TakeOutOfView(InViewFor(body2));
-  Start(kCreateTrim);
-  QARScriptedUser::Answer(true);
-  QARScriptedUser::Answer(true);
-  user->Pick("Body.2");
-  EXPECT_EQ(ShownKeys(), (Strings{"WarningMixedSelection", "LinearityWarning"}));
-  ASSERT_EQ(Trims().size(), 1u);
-  QARSpecObject* trim = Trims().front();
-  EXPECT_EQ(body2->GetFatherObject(), part);
-  EXPECT_EQ(PositionOf(body2), position);
-  EXPECT_NE(RepOf(body2), bodyShown);
-  EXPECT_TRUE(LiesInItsFathersBag(body2));
-  EXPECT_NE(RepOf(pad2), padShown);
-  EXPECT_TRUE(LiesInItsFathersBag(pad2));
-  EXPECT_TRUE(Shown(InViewFor(body2)));
-  user->OK();
-  ASSERT_FALSE(Running());
-  EXPECT_EQ(PositionOf(body2), position);
+// Whether object is held by holder, as its mechanical-feature interface tells.
+bool HeldBy(QARSpecObject* object, QARSpecObject* holder) {
+  const QARIMechanicalFeature_var mechanical(object);
+  return mechanical && mechanical->GetOwningTool().get() == QARISpecObject_var(holder).get();
+}
 
-  LinearityAnswer::putsLast = body3;
-  const int editedPosition = PositionOf(body3);
-  ASSERT_LT(editedPosition, static_cast<int>(part->GetChildren().size()));
-  bodyShown = RepOf(body3);
-  Edit(trim);
-  ASSERT_TRUE(Running());
-  TakeOutOfView(InViewFor(body3));
-  const size_t asked = ShownKeys().size();
-  ClickField(TrimObjectField());
-  QARScriptedUser::Answer(true);
-  QARScriptedUser::Answer(true);
-  user->Pick("Body.3");
-  const Strings keys = ShownKeys();
-  ASSERT_GT(keys.size(), asked);
-  EXPECT_EQ(keys.back(), "LinearityWarning");
-  EXPECT_EQ(TrimModel::TrimObjectOf(trim), body3);
-  EXPECT_EQ(body3->GetFatherObject(), part);
-  EXPECT_EQ(PositionOf(body3), editedPosition);
-  EXPECT_NE(RepOf(body3), bodyShown);
-  EXPECT_TRUE(LiesInItsFathersBag(body3));
-  EXPECT_TRUE(LiesInItsFathersBag(pad3));
-  EXPECT_TRUE(Shown(InViewFor(body3)));
-  user->OK();
-  EXPECT_FALSE(Running());
-  EXPECT_EQ(PositionOf(body3), editedPosition);
-  LinearityAnswer::putsLast = nullptr;
+// Working in a shape-design body, with a host whose check of the order puts the body the trim is
+// made with last among its father's children, or last in the shape-design body: the order accepted
+// with Yes gives that body back to its father, puts it where it stood, with its representation
+// built again there (its features' too at the creation), and brings it back into view; at the
+// creation and when an edit takes another trim object.
+TEST_P(TrimFlowsScenarioTest, YesToTheOrderPutsTheBodyTheTrimIsMadeWithBackWhereItStoodAndIntoView) {
+  for (const bool intoTheShapeDesignBody : {false, true}) {
+    SCOPED_TRACE(intoTheShapeDesignBody ? "the host takes the body into the shape-design body"
+                                        : "the host puts the body last in its father");
+    MakeScene(Scene::Bodies);
+    QARSpecObject* hybrid = AddHybridBody();
+    ASSERT_NE(hybrid, nullptr);
+    WorkOn(&user->Feature("Solid.4"));
+    QARInstallService("QARIMmiOrderingServices", []() -> QARBaseUnknown* { return new LinearityAnswer; });
+    LinearityAnswer::answer = 1;
+    LinearityAnswer::putsLast = body2;
+    LinearityAnswer::into = intoTheShapeDesignBody ? hybrid : nullptr;
+    const int position = PositionOf(body2);
+    ASSERT_LT(position, static_cast<int>(part->GetChildren().size()));
+    QARRep* bodyShown = RepOf(body2);
+    QARRep* padShown = RepOf(pad2);
+    TakeOutOfView(InViewFor(body2));
+    Start(kCreateTrim);
+    QARScriptedUser::Answer(true);
+    QARScriptedUser::Answer(true);
+    user->Pick("Body.2");
+    EXPECT_EQ(ShownKeys(), (Strings{"WarningMixedSelection", "LinearityWarning"}));
+    ASSERT_EQ(Trims().size(), 1u);
+    QARSpecObject* trim = Trims().front();
+    EXPECT_EQ(body2->GetFatherObject(), part);
+    EXPECT_TRUE(HeldBy(body2, part));
+    EXPECT_EQ(PositionOf(body2), position);
+    EXPECT_NE(RepOf(body2), bodyShown);
+    EXPECT_TRUE(LiesInItsFathersBag(body2));
+    EXPECT_NE(RepOf(pad2), padShown);
+    EXPECT_TRUE(LiesInItsFathersBag(pad2));
+    EXPECT_TRUE(Shown(InViewFor(body2)));
+    user->OK();
+    ASSERT_FALSE(Running());
+    EXPECT_EQ(PositionOf(body2), position);
+
+    LinearityAnswer::putsLast = body3;
+    const int editedPosition = PositionOf(body3);
+    ASSERT_LT(editedPosition, static_cast<int>(part->GetChildren().size()));
+    bodyShown = RepOf(body3);
+    Edit(trim);
+    ASSERT_TRUE(Running());
+    TakeOutOfView(InViewFor(body3));
+    const size_t asked = ShownKeys().size();
+    ClickField(TrimObjectField());
+    QARScriptedUser::Answer(true);
+    QARScriptedUser::Answer(true);
+    user->Pick("Body.3");
+    const Strings keys = ShownKeys();
+    ASSERT_GT(keys.size(), asked);
+    EXPECT_EQ(keys.back(), "LinearityWarning");
+    EXPECT_EQ(TrimModel::TrimObjectOf(trim), body3);
+    EXPECT_EQ(body3->GetFatherObject(), part);
+    EXPECT_TRUE(HeldBy(body3, part));
+    EXPECT_EQ(PositionOf(body3), editedPosition);
+    EXPECT_NE(RepOf(body3), bodyShown);
+    EXPECT_TRUE(LiesInItsFathersBag(body3));
+    EXPECT_TRUE(LiesInItsFathersBag(pad3));
+    EXPECT_TRUE(Shown(InViewFor(body3)));
+    user->OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(PositionOf(body3), editedPosition);
+    LinearityAnswer::putsLast = nullptr;
+    LinearityAnswer::into = nullptr;
+  }
 }
 
 // An edit that another command interrupts once a new trim object is taken keeps the trim as the

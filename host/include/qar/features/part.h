@@ -94,8 +94,13 @@ class QARIMechanicalFeature : public QARBaseUnknown {
   // The mechanical parent: the father in the tree.
   virtual QARISpecObject_var GetMechanicalFather() = 0;
   virtual QARISpecObject_var GetPart() = 0;
-  // The nearest tool above the feature.
+  // The tool that holds the feature: the nearest tool above it; the part for an object that no
+  // tool holds (a body standing in the part). Bodies answer this interface too.
   virtual QARISpecObject_var GetOwningTool() = 0;
+  // Puts the feature in tool (a tool or the feature's part), after what tool holds; nothing
+  // changes when tool already holds it. E_INVALIDARG for anything else, or a tool the feature
+  // itself holds.
+  virtual HRESULT SetOwningTool(const QARISpecObject_var& tool) = 0;
   // The object a selected sketch is compared with when the feature is aggregated in context
   // (attribute "ContextualReference"), and the object the feature is told to work in when it is
   // edited in context (attribute "InWorkCandidate").
