@@ -3,6 +3,7 @@
 
 #include "fillet/commands/QARPrtEditFilletAgent.h"
 #include "qar/mmui.h"
+#include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/zvn.h"
 
@@ -38,4 +39,20 @@ void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_v
   if (SUCCEEDED(rc) && !toAll) rc = apply->SetTargetFeatureIndexList(rows);
   if (SUCCEEDED(rc)) apply->ExecuteApplyToMultipleAlgorithm();
   apply->ResetApplyToMultipleData();
+}
+
+QARRawCollint KeepHighlightedDimensions(QARHSO& hso, const std::function<int(QARBaseUnknown* dimension)>& rowOf) {
+  QARRawCollint rows;
+  QARListValQARBaseUnknown_var kept;
+  for (int i = 1; i <= hso.GetSize(); ++i) {
+    auto* path = dynamic_cast<QARPathElement*>(hso.GetElement(i));
+    QARBaseUnknown* dimension = path ? path->SearchObject("QARIDimCst") : nullptr;
+    if (!dimension) continue;
+    kept.Append(QARBaseUnknown_var(path));
+    if (const int row = rowOf(dimension)) rows.Append(row);
+    dimension->Release();
+  }
+  hso.Empty();
+  for (int i = 1; i <= kept.Size(); ++i) hso.AddElement(kept[i].get(), i == kept.Size());
+  return rows;
 }

@@ -1,13 +1,16 @@
 // What the commands that edit a dress-up's values in a table share (the values of a variable
 // fillet's points, the distances of corner setbacks): their agents' behaviours, the making of the
 // apply and dimension agents, their resource chain and the application of the current value to
-// several rows.
+// several rows, and the dimensions the user highlighted before the command started.
 #pragma once
+
+#include <functional>
 
 #include "qar/agents.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
 
+class QARHSO;
 class QARIApplyQvoParmToMultiple;
 class QARMMUIPanelStateCmd;
 class QARPathElementAgent;
@@ -30,3 +33,6 @@ const char* DressUpValuesResourceFilename(const QARMMUIPanelStateCmd& command, c
 void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_var& sourceFeature,
                        const QARIQvoParm_var& source, const QARBaseUnknown_var& container,
                        const QARListValQARBaseUnknown_var& targets, const QARRawCollint& rows, bool toAll);
+// Keeps only the dimensions in the highlighted set (the last one added with the set's refresh)
+// and gives the rows rowOf finds for them, rows of 0 left out.
+QARRawCollint KeepHighlightedDimensions(QARHSO& hso, const std::function<int(QARBaseUnknown* dimension)>& rowOf);

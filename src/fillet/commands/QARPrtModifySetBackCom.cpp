@@ -140,18 +140,8 @@ void QARPrtModifySetBackCom::SelectCornersOfHighlightedDimensions() {
   // Dimensions the user highlighted before the command started select their corners.
   QARHSO* hso = GetHSO();
   if (!hso) return;
-  QARRawCollint rows;
-  QARListValQARBaseUnknown_var dimensions;
-  for (int i = 1; i <= hso->GetSize(); ++i) {
-    auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
-    QARBaseUnknown* dimension = path ? path->SearchObject("QARIDimCst") : nullptr;
-    if (!dimension) continue;
-    dimensions.Append(QARBaseUnknown_var(path));
-    if (const int row = RowOfDimension(dimension)) rows.Append(row);
-    dimension->Release();
-  }
-  hso->Empty();
-  for (int i = 1; i <= dimensions.Size(); ++i) hso->AddElement(dimensions[i].get(), i == dimensions.Size());
+  QARRawCollint rows =
+      KeepHighlightedDimensions(*hso, [this](QARBaseUnknown* dimension) { return RowOfDimension(dimension); });
   if (rows.Size() > 0) SelectRows(rows);
 }
 

@@ -287,18 +287,8 @@ bool QARPrtModifyVarFilletEditValuesCom::ActPointManipOnEdit(void*) {
 void QARPrtModifyVarFilletEditValuesCom::SelectRowsOfHighlightedDimensions() {
   QARHSO* hso = GetHSO();
   if (!QARIEdgeFillet_var(fillet_) || !hso) return;
-  QARRawCollint rows;
-  QARListValQARBaseUnknown_var kept;
-  for (int i = 1; i <= hso->GetSize(); ++i) {
-    auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
-    QARBaseUnknown* dimension = path ? path->SearchObject("QARIDimCst") : nullptr;
-    if (!dimension) continue;
-    kept.Append(QARBaseUnknown_var(path));
-    if (const int row = RowOfParameter(ParameterOfDimension(dimension))) rows.Append(row);
-    dimension->Release();
-  }
-  hso->Empty();
-  for (int i = 1; i <= kept.Size(); ++i) hso->AddElement(kept[i].get(), i == kept.Size());
+  QARRawCollint rows = KeepHighlightedDimensions(
+      *hso, [this](QARBaseUnknown* dimension) { return RowOfParameter(ParameterOfDimension(dimension)); });
   if (rows.Size() > 0) SelectRows(rows);
 }
 

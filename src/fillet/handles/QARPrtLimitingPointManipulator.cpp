@@ -4,13 +4,13 @@
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 
-QARPrtLimitingPointManipulator::~QARPrtLimitingPointManipulator() { owners_ = nullptr; }
+QARPrtLimitingPointManipulator::~QARPrtLimitingPointManipulator() = default;
 
 bool QARPrtLimitingPointManipulator::LimitsWithThePoint(const QARIFillet_var& fillet) const {
   const QARListValQARBaseUnknown_var limits = fillet->GetLimitingElements();
   for (int i = 1; i <= limits.Size(); ++i)
     if (QARIPrtLimitingElement_var limit{limits[i].get()};
-        limit && QARSpecObject::From(limit->GetElement().get()) == QARSpecObject::From(element_.get()))
+        limit && QARSpecObject::From(limit->GetElement().get()) == QARSpecObject::From(GetElement().get()))
       return true;
   return false;
 }
@@ -24,12 +24,10 @@ void QARPrtLimitingPointManipulator::ActivateCB(QARCommand*, QARNotification*, v
     // The limiting element that designates the point goes with it; the journal says so, so that a
     // replay does not keep it.
     if (LimitsWithThePoint(GetFillet()))
-      QARPrtModifyBaseFilletCommand::JournalLimiting(GetFillet().get(), "WithdrawLimitingElement", element_);
-    fillet->RemoveLimitingPoint(element_);
+      QARPrtModifyBaseFilletCommand::JournalLimiting(GetFillet().get(), "WithdrawLimitingElement", GetElement());
+    fillet->RemoveLimitingPoint(GetElement());
   }
-  if (owners_) {
-    if (const int position = owners_->Locate(this)) owners_->RemovePosition(position);
-  }
+  LeaveOwnerList();
   RequestDelayedDestruction();
   SendAndDelete(new QARPrtLimitingPointManipulatorNotification(this));
 }

@@ -16,6 +16,12 @@ struct Item {
   const char* name;
 };
 
+// The points a point field offers.
+inline constexpr Item kPointItems[] = {
+    {kWireframe, "QARZVNEndpointMenu"}, {kOperations, "QARZVNExtractMenu"},  {kOperations, "QARZVNTesselateMenu"},
+    {kWireframe, "QARZVNExtremumMenu"}, {kWireframe, "QARZVNIntersectMenu"}, {kWireframe, "QARZVNMidpointMenu"},
+    {kWireframe, "QARZVNPointMenu"},    {kWireframe, "QARZVNProjectMenu"},   {kWireframe, "QARZVNSRSPointMenu"}};
+
 // The lines and axes a spine field offers.
 inline constexpr Item kLineItems[] = {{kWireframe, "QARZVNLineMenu"},          {kOperations, "QARZVNAssembleMenu"},
                                       {kOperations, "QARZVNBoundaryMenu"},     {kOperations, "QARZVNExtractMenu"},

@@ -3,6 +3,7 @@
 // parameters and the events the command hears.
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 
+#include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -347,8 +348,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeBlendCornerFrame() {
   const QARIPrtEdgeFillet_var prt(feature_);
   setbackParameter_ = prt ? prt->GetSetbackParameter() : nullptr;
   InitializeVidFrameParameter(this, setbackParameter_.get(), setbackControl_, "SetBackEditor", QARQvo::QARQvoNoLabel);
-  blendSelector_->SetNoSelectionText(
-      QARMsgCatalog::BuildMessage("QARPrtFilletPanelVidWidget", "Key_NoMandatorySelector", nullptr, 0, ""), 255, 0, 0);
+  ShowFilletNoSelectionText(blendSelector_);
   UpdateVidBlendCtxMenuAndCurrentSetBack();
 }
 

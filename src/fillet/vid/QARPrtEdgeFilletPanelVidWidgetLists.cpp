@@ -5,6 +5,7 @@
 
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/services/BlendCornerServices.h"
+#include "fillet/vid/FilletNoSelectionText.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -22,18 +23,15 @@ constexpr int kNValues = 2;
 constexpr int kAgainstSelectedFeatures = 7;
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
-QARUnicodeString NoSelectionText() {
-  return QARMsgCatalog::BuildMessage("QARPrtFilletPanelVidWidget", "Key_NoMandatorySelector", nullptr, 0, "");
-}
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
 constexpr const char* kW = fillet_menus::kWireframe;
 constexpr const char* kO = fillet_menus::kOperations;
-constexpr Item kPointItems[] = {{kW, "QARZVNEndpointMenu"}, {kO, "QARZVNExtractMenu"},   {kO, "QARZVNTesselateMenu"},
-                                {kW, "QARZVNExtremumMenu"}, {kW, "QARZVNIntersectMenu"}, {kW, "QARZVNMidpointMenu"},
-                                {kW, "QARZVNPointMenu"},    {kW, "QARZVNProjectMenu"},   {kW, "QARZVNSRSPointMenu"},
-                                {kW, "QARZVNPlaneMenu"}};
+// A variation point is also made on a plane.
+QARGuiContextualMenuData PointItems() {
+  return ElementItems(fillet_menus::kPointItems) | QARGuiContextualMenuData(kW, "QARZVNPlaneMenu");
+}
 constexpr Item kPlaneItems[] = {
     {kW, "QARZVNPlaneMenu"},           {kW, "QARZVNRefXYPlaneMenu"},      {kW, "QARZVNRefYZPlaneMenu"},
     {kW, "QARZVNRefZXPlaneMenu"},      {kW, "QARZVNRefLocalXYPlaneMenu"}, {kW, "QARZVNRefLocalYZPlaneMenu"},
@@ -109,7 +107,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
   const QARIPrtEdgeFillet_var prt(feature_);
   QARISpecObject_var parting = prt ? prt->GetPartingElement() : nullptr;
   SetVidPartingField(parting);
-  partingSelector_->SetNoSelectionText(NoSelectionText(), 255, 0, 0);
+  ShowFilletNoSelectionText(partingSelector_);
   partingSelector_->SetTooltipLongHelp(Message("Key_PartingToolTip"));
 }
 
@@ -122,7 +120,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeSpineCircleFrame() {
   const bool circle = edge && edge->GetCircle() == 1;
   spineCircleCheck_->SetCheckState(circle ? QARVidChecked : QARVidUnchecked);
   QARISpecObject_var spine = circle ? edge->GetSpine() : nullptr;
-  spineSelector_->SetNoSelectionText(NoSelectionText(), 255, 0, 0);
+  ShowFilletNoSelectionText(spineSelector_);
   spineSelector_->SetEnableFlag(circle ? 1 : 0);
   SetVidSpine(spine);
 }
@@ -197,8 +195,8 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidPointList() {
   const QARIEdgeFillet_var edge(feature_);
   const QARListValQARISpecObject_var points = edge ? edge->GetVariationPoints() : QARListValQARISpecObject_var();
   Fill(pointsSelector_, points);
-  pointsSelector_->SetContextualMenu(points.Size() == 0 ? ElementItems(kPointItems)
-                                                        : VariableValuesEntry() | ElementItems(kPointItems) |
+  pointsSelector_->SetContextualMenu(points.Size() == 0 ? PointItems()
+                                                        : VariableValuesEntry() | PointItems() |
                                                               Entry("QARPrtFilletClearAllVariationPointCtxMenu"));
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "fillet/menus/FilletElementMenus.h"
+#include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -27,21 +28,14 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFaceFaceFilletPanelVidWidget, QARPrtVidSpineFaceF
 namespace {
 
 const char* const kCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
-constexpr int kPlainTextOpacity = 255;
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
-QARUnicodeString NoSelectionText() {
-  return QARMsgCatalog::BuildMessage("QARPrtFilletPanelVidWidget", "Key_NoMandatorySelector", nullptr, 0, "");
-}
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
 constexpr const char* kW = fillet_menus::kWireframe;
 constexpr const char* kO = fillet_menus::kOperations;
-constexpr Item kNearPointItems[] = {
-    {kW, "QARZVNEndpointMenu"}, {kO, "QARZVNExtractMenu"},   {kO, "QARZVNTesselateMenu"},
-    {kW, "QARZVNExtremumMenu"}, {kW, "QARZVNIntersectMenu"}, {kW, "QARZVNMidpointMenu"},
-    {kW, "QARZVNPointMenu"},    {kW, "QARZVNProjectMenu"},   {kW, "QARZVNSRSPointMenu"}};
+constexpr const auto& kNearPointItems = fillet_menus::kPointItems;
 constexpr Item kHoldCurveItems[] = {{kW, "QARZVNLineMenu"},    {kO, "QARZVNAssembleMenu"},  {kO, "QARZVNBoundaryMenu"},
                                     {kO, "QARZVNExtractMenu"}, {kO, "QARZVNTesselateMenu"}, {kW, "QARZVNIntersectMenu"},
                                     {kW, "QARZVNProjectMenu"}};
@@ -194,7 +188,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeNearPointFrame() {
   InitializeLabelWithNLS(nearPointLabel_, "Key_NearPoint", kCatalog);
   nearPointSelector_->SetSelectorWithoutIndicator();
   nearPointSelector_->SetFatherWidget(this);
-  nearPointSelector_->SetNoSelectionText(NoSelectionText(), kPlainTextOpacity, 0, 0);
+  ShowFilletNoSelectionText(nearPointSelector_);
   const QARIPrtFaceFillet_var prt(feature_);
   QARISpecObject_var point = prt ? prt->GetNearPoint() : nullptr;
   if (point)
@@ -210,7 +204,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeHoldCurveFrame() {
   holdCurveSelector_->SetFatherWidget(this);
   holdCurveSelector_->SetIndicatorStyle(1);
   holdCurveSelector_->SetFlagLabel(Message("Key_HoldCurve"));
-  holdCurveSelector_->SetNoSelectionText(NoSelectionText(), kPlainTextOpacity, 0, 0);
+  ShowFilletNoSelectionText(holdCurveSelector_);
   const QARIPrtFaceFillet_var prt(feature_);
   if (QARIFaceFillet_var(feature_) && prt) {
     QARISpecObject_var curve = prt->GetHoldCurve();
@@ -229,7 +223,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeSpineFrame() {
   spineSelector_->SetFatherWidget(this);
   spineSelector_->SetIndicatorStyle(1);
   spineSelector_->SetFlagLabel(Message("Key_Spine"));
-  spineSelector_->SetNoSelectionText(NoSelectionText(), kPlainTextOpacity, 0, 0);
+  ShowFilletNoSelectionText(spineSelector_);
   const QARIPrtFaceFillet_var prt(feature_);
   if (QARIFaceFillet_var(feature_) && prt) {
     QARISpecObject_var spine = prt->GetSpine();

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "fillet/menus/FilletElementMenus.h"
+#include "fillet/vid/FilletNoSelectionText.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -30,7 +32,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidLimitingElementRep
 namespace {
 
 const char* const kCatalog = "QARPrtFilletPanelVidWidget";
-constexpr int kPlainTextOpacity = 255;
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
 
@@ -40,12 +41,6 @@ QARGuiContextualMenuData Entries(const char* const (*entries)[2], int count) {
   return menu;
 }
 
-const char* const kPointEntries[][2] = {
-    {"QARZVNWireframeCategory", "QARZVNEndpointMenu"},   {"QARZVNOperationsCategory", "QARZVNExtractMenu"},
-    {"QARZVNOperationsCategory", "QARZVNTesselateMenu"}, {"QARZVNWireframeCategory", "QARZVNExtremumMenu"},
-    {"QARZVNWireframeCategory", "QARZVNIntersectMenu"},  {"QARZVNWireframeCategory", "QARZVNMidpointMenu"},
-    {"QARZVNWireframeCategory", "QARZVNPointMenu"},      {"QARZVNWireframeCategory", "QARZVNProjectMenu"},
-    {"QARZVNWireframeCategory", "QARZVNSRSPointMenu"}};
 const char* const kPlaneAndSurfaceEntries[][2] = {{"QARZVNWireframeCategory", "QARZVNPlaneMenu"},
                                                   {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
                                                   {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},
@@ -89,7 +84,7 @@ void InitializeListFrame(QARVidWidget* father, QARVidGPLabel* label, QARKstVidMu
   selector->SetFlagLabel(Message(key));
   selector->SetColumnTitleOfSingleList(Message(titleKey));
   selector->InitializeAllTitlesOfColumnsInMultiTable();
-  selector->SetNoSelectionText(Message("Key_NoMandatorySelector"), kPlainTextOpacity, 0, 0);
+  ShowFilletNoSelectionText(selector);
 }
 
 }  // namespace
@@ -318,7 +313,7 @@ void QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick(QARBaseUnknown*, QARSYP
 QARGuiContextualMenuData QARPrtFilletPanelVidWidget::LimitingMenu(bool withClearAll) const {
   const bool planesAndSurfaces = QARITritangentFillet_var(feature_) || QARIFaceFillet_var(feature_);
   QARGuiContextualMenuData menu = Entries(kPlaneAndSurfaceEntries, std::size(kPlaneAndSurfaceEntries));
-  if (!planesAndSurfaces) menu = Entries(kPointEntries, std::size(kPointEntries)) | menu;
+  if (!planesAndSurfaces) menu = fillet_menus::ElementItems(fillet_menus::kPointItems) | menu;
   if (withClearAll) menu = menu | QARGuiContextualMenuData("", "QARPrtFilletClearAllLimitingCtxMenu");
   return menu;
 }
