@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
+#include "fillet/panels/PropagationComboLines.h"
 #include "fillet/services/BlendCornerServices.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -37,6 +38,22 @@ QARString PlainContext(const QARString& context) {
 void Show(QARDialog* control, bool shown) {
   if (control) control->SetVisibility(shown ? QARDlgShow : kHidden);
 }
+
+// The text of each propagation line, in the order of PropagationLine.
+struct LineText {
+  const char* key;
+  const char* otherwise;
+};
+constexpr LineText kPropagationTexts[] = {{"PanelVarFilletTangency", "Tangency"},
+                                          {"PanelVarFilletMinimal", "Minimal"},
+                                          {"PanelVarFilletKSTIntersection", "Intersection"},
+                                          {"PanelVarFilletFreeEdges", "Free edges"},
+                                          {"PanelVarFilletAgainstFeatures", "Against selected features"},
+                                          {"PanelVarFilletPartAgainstCurrent", "Against current result"},
+                                          {"PanelVarFilletPartAgainstCurrent", "Against current"},
+                                          {"PanelVarFilletAgainstCore", "Against core"},
+                                          {"PanelVarFilletAgainstCavity", "Against cavity"},
+                                          {"PanelVarFilletGeneratedEdges", "Generated edges"}};
 
 }  // namespace
 
@@ -305,45 +322,12 @@ void QARPrtCreateVarFilletPanel::SetComboCurrentPropagation(int& propagation) {
 
 void QARPrtCreateVarFilletPanel::UpdateComboCurrentPropagation(int listType) {
   if (!propagationCombo_) return;
-  const bool internal = f_internal_edges != 0;
-  const QARUnicodeString tangency = Text("PanelVarFilletTangency", "Tangency");
-  const QARUnicodeString minimal = Text("PanelVarFilletMinimal", "Minimal");
-  const QARUnicodeString freeEdges = Text("PanelVarFilletFreeEdges", "Free edges");
-  const QARUnicodeString againstFeatures = Text("PanelVarFilletAgainstFeatures", "Against selected features");
-  const QARUnicodeString generated = Text("PanelVarFilletGeneratedEdges", "Generated edges");
-  std::vector<QARUnicodeString> lines = {tangency, minimal};
-  switch (listType) {
-    case 0:
-    case 6:
-    case 8:
-      break;
-    case 1:
-      lines.push_back(Text("PanelVarFilletKSTIntersection", "Intersection"));
-      if (internal) lines.push_back(freeEdges);
-      if (f_against_features) lines.push_back(againstFeatures);
-      break;
-    case 2:
-      lines.push_back(Text("PanelVarFilletPartAgainstCurrent", "Against current result"));
-      break;
-    case 3:
-      if (!IsInShapeContext() && !IsInVolumeContext()) return;
-      lines.push_back(generated);
-      break;
-    case 4:
-      if (internal) lines.push_back(freeEdges);
-      break;
-    case 5:
-      lines.push_back(Text("PanelVarFilletPartAgainstCurrent", "Against current"));
-      if (internal) lines.push_back(freeEdges);
-      lines.push_back(againstFeatures);
-      lines.push_back(Text("PanelVarFilletAgainstCore", "Against core"));
-      lines.push_back(Text("PanelVarFilletAgainstCavity", "Against cavity"));
-      break;
-    case 7:
-      lines.push_back(generated);
-      break;
-    default:
-      return;
+  const auto offered = PropagationLinesOf(listType, IsInShapeContext() || IsInVolumeContext());
+  if (!offered) return;
+  std::vector<QARUnicodeString> lines;
+  for (const PropagationLine line : *offered) {
+    const LineText& text = kPropagationTexts[static_cast<int>(line)];
+    lines.push_back(Text(text.key, text.otherwise));
   }
   if (listType == 7 || listType == 8) SetControlSensitive(propagationCombo_, false);
   // The lines are kept, with their selection, only when they are the very lines of the new type:
@@ -356,10 +340,7 @@ void QARPrtCreateVarFilletPanel::UpdateComboCurrentPropagation(int listType) {
   }
   if (same) return;
   QARIEdgeFillet_var edge(fillet_);
-  int value = edge ? edge->GetPropagation() : 0;
-  if (listType == 6) value = 8;
-  if (listType == 7) value = 0;
-  if (listType == 8) value = 1;
+  int value = PropagationSelectedFor(listType, edge ? edge->GetPropagation() : 0);
   propagationCombo_->ClearLine();
   propagationCombo_->SetLine(lines.data(), static_cast<int>(lines.size()));
   SetComboCurrentPropagation(value);

@@ -2,6 +2,7 @@
 // the labels of the radius and chordal rows, and the propagation combo with its lines by list type.
 #include <vector>
 
+#include "fillet/panels/PropagationComboLines.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
@@ -44,49 +45,29 @@ struct Line {
   int mode;
 };
 
-// The lines of a list type, each with the mode it stands for; false for a type the combo does
-// not show (type 3 outside the shape and volume contexts, an unknown type).
-bool PropagationLinesOf(int listType, bool shapeOrVolume, std::vector<Line>& lines) {
-  const bool internal = f_internal_edges != 0;
-  const Line tangency{"Key_FilletTangency", kTangency};
-  const Line minimal{"Key_FilletMinimal", kMinimal};
-  const Line freeEdges{"Key_FilletFreeEdges", kFreeEdges};
-  const Line againstFeatures{"Key_FilletAgainstFeatures", kAgainstFeatures};
-  const Line againstCurrent{"Key_FilletPartAgainstCurrent", kAgainstCurrent};
-  const Line generated{"Key_FilletGeneratedEdges", kIntersection};
-  lines = {tangency, minimal};
-  switch (listType) {
-    case 0:
-    case 6:
-    case 8:
-      break;
-    case 1:
-      lines.push_back({"Key_FilletKSTIntersection", shapeOrVolume ? kIntersection : kAgainstCurrent});
-      if (internal) lines.push_back(freeEdges);
-      if (f_against_features) lines.push_back(againstFeatures);
-      break;
-    case 2:
-      lines.push_back(againstCurrent);
-      break;
-    case 3:
-      if (!shapeOrVolume) return false;
-      lines.push_back(generated);
-      break;
-    case 4:
-      if (internal) lines.push_back(freeEdges);
-      break;
-    case 5:
-      lines.push_back(againstCurrent);
-      if (internal) lines.push_back(freeEdges);
-      lines.push_back(againstFeatures);
-      lines.push_back({"Key_FilletAgainstCore", kAgainstCore});
-      lines.push_back({"Key_FilletAgainstCavity", kAgainstCavity});
-      break;
-    case 7:
-      lines.push_back(generated);
-      break;
-    default:
-      return false;
+// The catalog key and the mode of each propagation line, in the order of PropagationLine.
+constexpr Line kLines[] = {{"Key_FilletTangency", kTangency},
+                           {"Key_FilletMinimal", kMinimal},
+                           {"Key_FilletKSTIntersection", kIntersection},
+                           {"Key_FilletFreeEdges", kFreeEdges},
+                           {"Key_FilletAgainstFeatures", kAgainstFeatures},
+                           {"Key_FilletPartAgainstCurrent", kAgainstCurrent},
+                           {"Key_FilletPartAgainstCurrent", kAgainstCurrent},
+                           {"Key_FilletAgainstCore", kAgainstCore},
+                           {"Key_FilletAgainstCavity", kAgainstCavity},
+                           {"Key_FilletGeneratedEdges", kIntersection}};
+
+// The lines of a list type, each with the mode it stands for (the intersection line stands for
+// the current result outside the shape and volume contexts); false for a type the combo does not
+// show.
+bool LinesShown(int listType, bool shapeOrVolume, std::vector<Line>& lines) {
+  const auto offered = PropagationLinesOf(listType, shapeOrVolume);
+  if (!offered) return false;
+  lines.clear();
+  for (const PropagationLine line : *offered) {
+    Line shown = kLines[static_cast<int>(line)];
+    if (line == PropagationLine::Intersection && !shapeOrVolume) shown.mode = kAgainstCurrent;
+    lines.push_back(shown);
   }
   return true;
 }
@@ -197,7 +178,7 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidComboCurrentPropagation(int& listT
   if (!propagationCombo_) return;
   const bool shapeOrVolume = IsInShapeContext() || IsInVolumeContext();
   std::vector<Line> lines;
-  if (!PropagationLinesOf(listType, shapeOrVolume, lines)) return;
+  if (!LinesShown(listType, shapeOrVolume, lines)) return;
   // Types 7 and 8 only show the mode: the combo is disabled for them, and enabled again by the
   // next type that offers a choice.
   const bool fixed = listType == 7 || listType == 8;
@@ -220,10 +201,7 @@ void QARPrtEdgeFilletPanelVidWidget::UpdateVidComboCurrentPropagation(int& listT
   propagationCombo_->SetMaxVisibleItems(static_cast<int>(texts.size()));
   propagationModes_ = modes;
   const QARIEdgeFillet_var edge(feature_);
-  int mode = edge ? edge->GetPropagation() : kTangency;
-  if (listType == 6) mode = kIntersection;
-  if (listType == 7) mode = kTangency;
-  if (listType == 8) mode = kMinimal;
+  int mode = PropagationSelectedFor(listType, edge ? edge->GetPropagation() : kTangency);
   SetVidComboCurrentPropagation(mode);
 }
 
