@@ -98,8 +98,6 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   void HideFields();
   // The highlight of a functional face taken back by a pick on path.
   void Unhighlight(QARPathElement* path);
-  // cells without those of elements.
-  static void RemoveOwnCells(QARListValQARBaseUnknown_var& cells, const QARListValQARISpecObject_var& elements);
   void MakePanel();
   // The panel's fields and help picture after a change of field's elements.
   void RefreshPanel(int field);

@@ -6,6 +6,7 @@
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "fillet/services/PropagatedFaceColours.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -20,22 +21,9 @@
 
 namespace {
 
-QARCell* CellOf(QARBaseUnknown* element) {
-  QARIBRepAccess_var access(element);
-  return access ? access->GetCell() : nullptr;
-}
-
 QARPlane* PlaneOf(QARBaseUnknown* element) {
   auto* face = dynamic_cast<QARFace*>(CellOf(element));
   return face ? dynamic_cast<QARPlane*>(face->GetSurface()) : nullptr;
-}
-
-QARListValQARBaseUnknown_var BRepCellsOf(const QARISpecObject_var& element) {
-  QARListValQARBaseUnknown_var cells;
-  QARXHContext::Guard([&] {
-    if (QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
-  });
-  return cells;
 }
 
 QARLine* LineOf(QARBaseUnknown* element) {
@@ -173,37 +161,16 @@ HRESULT QARPrtModifyAutoDraftCommand::ShowPropagatedFaces(int show, int field) {
   for (int i = 1; i <= elements.Size(); ++i) {
     const QARListValQARBaseUnknown_var faces = BRepCellsOf(elements[i]);
     if (faces.Size() == 0 || !QARIRSur_var(faces[1].get())) continue;
-    QARListValQARBaseUnknown_var seed, cells;
-    seed.Append(faces[1]);
-    QARXHContext::Guard([&] { GetOnlyPropagation(nullptr, seed, 1, body.get(), cells); });
-    RemoveOwnCells(cells, elements);
+    QARListValQARBaseUnknown_var cells = PropagationFromFace(faces[1], body.get());
+    RemoveCellsOfElements(cells, elements);
     // The parting element's propagation is reached but shown in no colour of its own.
     if (field != FunctionalFacesField) continue;
-    for (int c = 1; c <= cells.Size(); ++c) {
-      QARIBRepAccess_var face;
-      QARXHContext::Guard([&] { face = QARBRepDecode(nullptr, CellOf(cells[c].get()), body.get()); });
-      QARIMmiTemporaryVisProperties_var temporary(face);
-      if (!temporary) continue;
-      if (show != 1) {
-        temporary->ResetTemporaryVisProperties(1);
-        continue;
-      }
-      QARVisPropertiesValues values;
-      values.SetColor(200, 0, 120, 0);
-      temporary->SetTemporaryVisProperties(values, 0, 1);
-    }
+    static constexpr FaceColour kReached{200, 0, 120};
+    for (int c = 1; c <= cells.Size(); ++c)
+      if (QARIMmiTemporaryVisProperties_var temporary{DecodedFace(cells[c].get(), body.get())})
+        SetTemporaryFaceColour(*temporary, show == 1 ? &kReached : nullptr);
   }
   return S_OK;
-}
-
-void QARPrtModifyAutoDraftCommand::RemoveOwnCells(QARListValQARBaseUnknown_var& cells,
-                                                  const QARListValQARISpecObject_var& elements) {
-  for (int i = 1; i <= elements.Size(); ++i) {
-    const QARListValQARBaseUnknown_var own = BRepCellsOf(elements[i]);
-    for (int j = 1; j <= own.Size(); ++j)
-      for (int k = cells.Size(); k >= 1; --k)
-        if (QARCell* cell = CellOf(own[j].get()); cell && CellOf(cells[k].get()) == cell) cells.RemovePosition(k);
-  }
 }
 
 void QARPrtModifyAutoDraftCommand::ShowField(int show, int field) {

@@ -2,6 +2,7 @@
 // list's temporary colour, so that the user sees every face the list really stands for; the
 // listed faces themselves keep their highlight colour.
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "fillet/services/PropagatedFaceColours.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draft.h"
@@ -10,29 +11,12 @@
 
 namespace {
 
-struct Colour {
-  int red, green, blue;
-};
-
-const Colour* PropagationColourOf(int state) {
-  static constexpr Colour kFunctional{200, 0, 120}, kSlivers{0, 150, 0}, kFacesToFillet{200, 140, 140};
+const FaceColour* PropagationColourOf(int state) {
+  static constexpr FaceColour kFunctional{200, 0, 120}, kSlivers{0, 150, 0}, kFacesToFillet{200, 140, 140};
   if (state == AutoFilletFunctionalFaces) return &kFunctional;
   if (state == AutoFilletSlivers) return &kSlivers;
   if (state == AutoFilletFacesToFillet) return &kFacesToFillet;
   return nullptr;
-}
-
-QARListValQARBaseUnknown_var BRepCellsOf(const QARISpecObject_var& element) {
-  QARListValQARBaseUnknown_var cells;
-  QARXHContext::Guard([&] {
-    if (QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
-  });
-  return cells;
-}
-
-QARCell* CellOf(QARBaseUnknown* element) {
-  QARIBRepAccess_var access(element);
-  return access ? access->GetCell() : nullptr;
 }
 
 }  // namespace
@@ -60,9 +44,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ColorPropagatedFaces(int show, int state)
   for (int i = 1; i <= elements.Size(); ++i) {
     const QARListValQARBaseUnknown_var faces = BRepCellsOf(elements[i]);
     if (faces.Size() == 0 || !QARIBRepAccess_var(faces[1].get())) continue;
-    QARListValQARBaseUnknown_var seed, cells;
-    seed.Append(faces[1]);
-    QARXHContext::Guard([&] { GetOnlyPropagation(nullptr, seed, 1, body.get(), cells); });
+    QARListValQARBaseUnknown_var cells = PropagationFromFace(faces[1], body.get());
     if (cells.Size() == 0) continue;
     if (show) RemoveListedCells(cells, state);
     ApplyFaceColor(show, cells, body.get(), state);
@@ -83,32 +65,17 @@ void QARPrtModifyAutoFilletCommand::ClearListColours() {
 
 void QARPrtModifyAutoFilletCommand::ApplyFaceColor(int show, const QARListValQARBaseUnknown_var& cells, QARBody* body,
                                                    int state) {
-  const Colour* colour = PropagationColourOf(state);
+  const FaceColour* colour = show == 1 ? PropagationColourOf(state) : nullptr;
   for (int i = 1; i <= cells.Size(); ++i) {
-    QARIBRepAccess_var face;
-    QARXHContext::Guard([&] { face = QARBRepDecode(nullptr, CellOf(cells[i].get()), body); });
+    const QARIBRepAccess_var face = DecodedFace(cells[i].get(), body);
     QARIMmiTemporaryVisProperties_var temporary(face);
-    if (!QARIRSur_var(face) || !temporary) continue;
-    if (show == 1 && colour) {
-      QARVisPropertiesValues values;
-      values.SetColor(colour->red, colour->green, colour->blue, 0);
-      temporary->SetTemporaryVisProperties(values, 0, 1);
-    } else {
-      temporary->ResetTemporaryVisProperties(1);
-    }
+    if (QARIRSur_var(face) && temporary) SetTemporaryFaceColour(*temporary, colour);
   }
 }
 
 void QARPrtModifyAutoFilletCommand::RemoveListedCells(QARListValQARBaseUnknown_var& cells, int state) {
-  const QARListValQARISpecObject_var elements = ListOf(state);
-  for (int i = 1; i <= elements.Size(); ++i) {
-    const QARListValQARBaseUnknown_var own = BRepCellsOf(elements[i]);
-    for (int j = 1; j <= own.Size(); ++j)
-      for (int k = cells.Size(); k >= 1; --k)
-        if (QARCell* cell = CellOf(own[j].get()); cell && CellOf(cells[k].get()) == cell) {
-          // A face reached before it was listed loses the colour it had then.
-          if (QARIMmiTemporaryVisProperties_var temporary{cells[k].get()}) temporary->ResetTemporaryVisProperties(1);
-          cells.RemovePosition(k);
-        }
-  }
+  // A face reached before it was listed loses the colour it had then.
+  RemoveCellsOfElements(cells, ListOf(state), [](QARBaseUnknown* cell) {
+    if (QARIMmiTemporaryVisProperties_var temporary{cell}) temporary->ResetTemporaryVisProperties(1);
+  });
 }

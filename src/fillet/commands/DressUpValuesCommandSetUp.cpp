@@ -56,3 +56,18 @@ QARRawCollint KeepHighlightedDimensions(QARHSO& hso, const std::function<int(QAR
   for (int i = 1; i <= kept.Size(); ++i) hso.AddElement(kept[i].get(), i == kept.Size());
   return rows;
 }
+
+int RowOfPickedDimension(QARPathElement* picked, QARHSO* hso,
+                         const std::function<int(QARBaseUnknown* dimension)>& rowOf,
+                         const std::function<void()>& highlighted) {
+  QARBaseUnknown* dimension = picked ? picked->SearchObject("QARIDimCst") : nullptr;
+  if (!dimension) return 0;
+  if (hso) {
+    hso->Empty();
+    hso->AddElement(picked);
+    if (highlighted) highlighted();
+  }
+  const int row = rowOf(dimension);
+  dimension->Release();
+  return row;
+}

@@ -12,6 +12,7 @@
 
 class QARHSO;
 class QARIApplyQvoParmToMultiple;
+class QARPathElement;
 class QARMMUIPanelStateCmd;
 class QARPathElementAgent;
 class QARPrtEditFilletAgent;
@@ -36,3 +37,8 @@ void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_v
 // Keeps only the dimensions in the highlighted set (the last one added with the set's refresh)
 // and gives the rows rowOf finds for them, rows of 0 left out.
 QARRawCollint KeepHighlightedDimensions(QARHSO& hso, const std::function<int(QARBaseUnknown* dimension)>& rowOf);
+// The row rowOf gives for the dimension picked (0 when the pick is no dimension); the pick is then
+// alone in the highlighted set, when there is one, and highlighted is told so.
+int RowOfPickedDimension(QARPathElement* picked, QARHSO* hso,
+                         const std::function<int(QARBaseUnknown* dimension)>& rowOf,
+                         const std::function<void()>& highlighted = {});

@@ -244,17 +244,13 @@ bool QARPrtModifySetBackCom::ActSelectCorner(void*) {
 bool QARPrtModifySetBackCom::ActSelectDimension(void*) {
   try {
     QARPathElement* picked = dimensionAgent_->GetValue();
-    QARBaseUnknown* dimension = picked ? picked->SearchObject("QARIDimCst") : nullptr;
-    if (dimension) {
-      if (QARHSO* hso = GetHSO()) {
-        hso->Empty();
-        hso->AddElement(picked);
-        highlightedDimensions_.RemoveAll();
-        highlightedDimensions_.Append(QARBaseUnknown_var(picked));
-      }
-      if (const int row = RowOfDimension(dimension)) SelectRow(row);
-      dimension->Release();
-    }
+    const int row = RowOfPickedDimension(
+        picked, GetHSO(), [this](QARBaseUnknown* dimension) { return RowOfDimension(dimension); },
+        [this, picked] {
+          highlightedDimensions_.RemoveAll();
+          highlightedDimensions_.Append(QARBaseUnknown_var(picked));
+        });
+    if (row) SelectRow(row);
   } catch (QARError* error) {
     error->Flush();
   }

@@ -261,16 +261,10 @@ bool QARPrtModifyVarFilletEditValuesCom::ActSelectPoint(void*) {
 bool QARPrtModifyVarFilletEditValuesCom::ActSelectDimension(void*) {
   if (QARIEdgeFillet_var(fillet_)) {
     try {
-      QARPathElement* picked = dimensionAgent_->GetValue();
-      QARBaseUnknown* dimension = picked ? picked->SearchObject("QARIDimCst") : nullptr;
-      if (dimension) {
-        if (QARHSO* hso = GetHSO()) {
-          hso->Empty();
-          hso->AddElement(picked);
-        }
-        if (const int row = RowOfParameter(ParameterOfDimension(dimension))) SelectRow(row);
-        dimension->Release();
-      }
+      if (const int row = RowOfPickedDimension(
+              dimensionAgent_->GetValue(), GetHSO(),
+              [this](QARBaseUnknown* dimension) { return RowOfParameter(ParameterOfDimension(dimension)); }))
+        SelectRow(row);
     } catch (QARError* error) {
       error->Flush();
     }
