@@ -3,21 +3,13 @@
 
 #include <algorithm>
 
+#include "fillet/panels/MorePartPicture.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/QARPrtHelpingPictureFrame.h"
 #include "qar/visualization.h"
 
-namespace {
-
-constexpr QARDlgStyle kFrameStyle = 0xc0001;
-constexpr int kFillCell = 30;
-
-}  // namespace
-
 QARPrtAutoDraftMoreFrame::QARPrtAutoDraftMoreFrame(QARDialog* father, const QARString& name, int width, int height)
-    : QARDlgFrame(father, name, kFrameStyle) {
-  helper_ = new QARPrtHelpingPictureFrame(this, "Helper", width, height);
-  helper_->SetGridConstraints(0, 0, 1, 1, kFillCell);
-}
+    : QARDlgFrame(father, name, kMorePartFrameStyle), helper_(MakeMorePartPicture(this, width, height)) {}
 
 QARPrtAutoDraftMoreFrame::~QARPrtAutoDraftMoreFrame() { helper_ = nullptr; }
 
@@ -27,8 +19,7 @@ QARString QARPrtAutoDraftMoreFrame::GetResourceFilename(int index) const {
 }
 
 void QARPrtAutoDraftMoreFrame::RequestDelayedDestruction() {
-  if (helper_) helper_->RequestDelayedDestruction();
-  helper_ = nullptr;
+  DestroyLater(helper_);
   QARDlgFrame::RequestDelayedDestruction();
 }
 

@@ -8,7 +8,9 @@
 #include "autodraft/QARPrtAutoDraftMoreFrame.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "fillet/panels/MorePartPreference.h"
+#include "fillet/panels/PanelFieldLabels.h"
 #include "fillet/panels/SelectorContextItems.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "notifications/QARPrtNotifications.h"
@@ -76,20 +78,15 @@ QARPrtAutoDraftPanel::~QARPrtAutoDraftPanel() {
 }
 
 QARString QARPrtAutoDraftPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtAutoDraftPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtAutoDraftPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 // The angle's change callback goes with the panel: the parameter outlives it.
 void QARPrtAutoDraftPanel::RequestDelayedDestruction() {
   RemoveAngleCallback();
   angleRange_.Restore();
-  for (QARZVNUISelector* selector :
-       {static_cast<QARZVNUISelector*>(funcSurfSelector_), partElemSelector_, pullDirSelector_})
-    if (selector) selector->Remove3DLabel();
-  if (autoDraftMore_) autoDraftMore_->RequestDelayedDestruction();
-  autoDraftMore_ = nullptr;
+  RemoveFieldLabels(funcSurfSelector_, partElemSelector_, pullDirSelector_);
+  DestroyLater(autoDraftMore_);
   QARPrtDialog::RequestDelayedDestruction();
 }
 

@@ -5,6 +5,7 @@
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVid.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "interfaces/QARIAutoDraftAuto.h"
@@ -54,8 +55,7 @@ QARPrtModifyAutoDraftCommand::~QARPrtModifyAutoDraftCommand() {
            pullingDirectionBiDim_, funcSurfPick_, partElemPick_, funcSurfAgent_, pullDirAgent_, partElemAgent_,
            clearFuncSurf_, clearPartingElement_, reverseAgent_, arrow_})
     if (owned) owned->RequestDelayedDestruction();
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
+  DestroyLater(panel_);
   EndWidgetPanel();
 }
 

@@ -6,6 +6,7 @@
 #include "autodraft/QARPrtAutoDraftPanelVid.h"
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
@@ -41,11 +42,7 @@ void QARPrtModifyAutoDraftCommand::StartWidgetPanel() {
 
 void QARPrtModifyAutoDraftCommand::EndWidgetPanel() {
   widget_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
 }
 
 QARVidFraDialog* QARPrtModifyAutoDraftCommand::GiveMyVidPanel() { return vidPanel_; }

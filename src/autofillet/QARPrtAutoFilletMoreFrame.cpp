@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "autofillet/QARPrtAutoFilletPictureLabels.h"
+#include "fillet/panels/MorePartPicture.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/QARPrtHelpingPictureFrame.h"
 
 namespace {
 
-constexpr QARDlgStyle kFrameStyle = 0xc0001;
-constexpr int kFillCell = 30;
 constexpr int kFacesToFilletMissing = 3;
 constexpr int kFunctionalFacesMissing = 0;
 constexpr int kSliversMissing = 1;
@@ -18,10 +18,7 @@ constexpr int kSliversMissing = 1;
 }  // namespace
 
 QARPrtAutoFilletMoreFrame::QARPrtAutoFilletMoreFrame(QARDialog* father, const QARString& name, int width, int height)
-    : QARDlgFrame(father, name, kFrameStyle) {
-  helper_ = new QARPrtHelpingPictureFrame(this, "Helper", width, height);
-  if (helper_) helper_->SetGridConstraints(0, 0, 1, 1, kFillCell);
-}
+    : QARDlgFrame(father, name, kMorePartFrameStyle), helper_(MakeMorePartPicture(this, width, height)) {}
 
 QARPrtAutoFilletMoreFrame::~QARPrtAutoFilletMoreFrame() { helper_ = nullptr; }
 
@@ -31,8 +28,7 @@ QARString QARPrtAutoFilletMoreFrame::GetResourceFilename(int index) const {
 }
 
 void QARPrtAutoFilletMoreFrame::RequestDelayedDestruction() {
-  if (helper_) helper_->RequestDelayedDestruction();
-  helper_ = nullptr;
+  DestroyLater(helper_);
   QARDlgFrame::RequestDelayedDestruction();
 }
 

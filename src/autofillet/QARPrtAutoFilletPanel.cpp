@@ -5,7 +5,9 @@
 #include "autofillet/QARPrtAutoFilletMoreFrame.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "fillet/panels/MorePartPreference.h"
+#include "fillet/panels/PanelFieldLabels.h"
 #include "fillet/panels/SelectorContextItems.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "qar/catalogs.h"
@@ -65,19 +67,14 @@ QARPrtAutoFilletPanel::~QARPrtAutoFilletPanel() {
 }
 
 QARString QARPrtAutoFilletPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtAutoFilletPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtAutoFilletPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 // The parameters outlive the panel: their change callbacks go with it.
 void QARPrtAutoFilletPanel::RequestDelayedDestruction() {
   radii_.Release();
-  for (QARZVNUISelector* field :
-       {static_cast<QARZVNUISelector*>(facesToFillet_), partElem_, static_cast<QARZVNUISelector*>(funcSurf_)})
-    if (field) field->Remove3DLabel();
-  if (more_) more_->RequestDelayedDestruction();
-  more_ = nullptr;
+  RemoveFieldLabels(facesToFillet_, partElem_, funcSurf_);
+  DestroyLater(more_);
   QARPrtDialog::RequestDelayedDestruction();
 }
 

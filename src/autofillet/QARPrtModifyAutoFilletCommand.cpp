@@ -8,6 +8,7 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVid.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "interfaces/QARIAutoFilletAuto.h"
@@ -62,10 +63,8 @@ QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
            facesToFilletAgent_, clearFuncSurf_, clearSlivers_, clearFacesToFillet_, clearFacesToFilletMode_,
            clearPartingElement_})
     if (owned) owned->RequestDelayedDestruction();
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  if (arrow_) arrow_->RequestDelayedDestruction();
-  arrow_ = nullptr;
+  DestroyLater(panel_);
+  DestroyLater(arrow_);
   EndWidgetPanel();
 }
 

@@ -6,6 +6,7 @@
 #include "autofillet/QARPrtAutoFilletPanelVid.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
@@ -47,11 +48,7 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
 
 void QARPrtModifyAutoFilletCommand::EndWidgetPanel() {
   widget_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
 }
 
 QARVidFraDialog* QARPrtModifyAutoFilletCommand::GiveMyVidPanel() { return vidPanel_; }

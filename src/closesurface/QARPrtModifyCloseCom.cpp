@@ -8,6 +8,7 @@
 #include "closesurface/QARPrtClosePanel.h"
 #include "closesurface/QARPrtCloseSurfacePanelVid.h"
 #include "closesurface/QARPrtCloseSurfacePanelVidWidget.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -26,7 +27,6 @@
 #include "qar/selection.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
-#include "surfacepanel/DelayedDestruction.h"
 #include "thickening/ExtractedGeometrySet.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyCloseCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "fillet/panels/MorePartPicture.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/QARPrtHelpingPictureFrame.h"
 #include "qar/visualization.h"
 
 namespace {
 
-constexpr QARDlgStyle kFrameStyle = 0xc0001;
-constexpr int kFillCell = 30;
 constexpr const char* kCatalog = "QARPrtDraftBSPanel";
 constexpr int kNoInput = -1;
 
@@ -62,10 +62,7 @@ void Show(QARPrtHelpingPictureFrame* helper, const PictureText (&texts)[N]) {
 }  // namespace
 
 QARPrtDraftBSMoreFrame::QARPrtDraftBSMoreFrame(QARDialog* father, const QARString& name, int width, int height)
-    : QARDlgFrame(father, name, kFrameStyle) {
-  helper_ = new QARPrtHelpingPictureFrame(this, "Helper", width, height);
-  helper_->SetGridConstraints(0, 0, 1, 1, kFillCell);
-}
+    : QARDlgFrame(father, name, kMorePartFrameStyle), helper_(MakeMorePartPicture(this, width, height)) {}
 
 QARPrtDraftBSMoreFrame::~QARPrtDraftBSMoreFrame() { helper_ = nullptr; }
 
@@ -75,8 +72,7 @@ QARString QARPrtDraftBSMoreFrame::GetResourceFilename(int index) const {
 }
 
 void QARPrtDraftBSMoreFrame::RequestDelayedDestruction() {
-  if (helper_) helper_->RequestDelayedDestruction();
-  helper_ = nullptr;
+  DestroyLater(helper_);
   QARDlgFrame::RequestDelayedDestruction();
 }
 

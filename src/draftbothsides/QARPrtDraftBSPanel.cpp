@@ -5,6 +5,8 @@
 #include "draftbothsides/ChildControl.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSMoreFrame.h"
+#include "fillet/panels/PanelFieldLabels.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/LoadSwitches.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -46,19 +48,12 @@ QARPrtDraftBSPanel::~QARPrtDraftBSPanel() {
 }
 
 QARString QARPrtDraftBSPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtDraftBSPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtDraftBSPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtDraftBSPanel::RequestDelayedDestruction() {
-  for (QARZVNUISelector* selector :
-       {partingField_, pullDirField_, static_cast<QARZVNUISelector*>(sides_[0].neutrals),
-        static_cast<QARZVNUISelector*>(sides_[1].neutrals), static_cast<QARZVNUISelector*>(facesList_),
-        static_cast<QARZVNUISelector*>(limitingList_)})
-    if (selector) selector->Remove3DLabel();
-  if (helpFrame_) helpFrame_->RequestDelayedDestruction();
-  helpFrame_ = nullptr;
+  RemoveFieldLabels(partingField_, pullDirField_, sides_[0].neutrals, sides_[1].neutrals, facesList_, limitingList_);
+  DestroyLater(helpFrame_);
   QARPrtDialog::RequestDelayedDestruction();
 }
 

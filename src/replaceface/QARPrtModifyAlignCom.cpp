@@ -3,6 +3,7 @@
 // activation, cancel and destruction.
 #include "replaceface/QARPrtModifyAlignCom.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -21,7 +22,6 @@
 #include "replaceface/QARPrtReplaceFacePanelVid.h"
 #include "replaceface/QARPrtReplaceFacePanelVidWidget.h"
 #include "split/QARPrtSplitMultiAxis.h"
-#include "surfacepanel/DelayedDestruction.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyAlignCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 

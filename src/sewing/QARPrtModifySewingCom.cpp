@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/LastingChange.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -23,7 +24,6 @@
 #include "sewing/QARPrtSewingAuto.h"
 #include "sewing/QARPrtSewingPanel.h"
 #include "split/QARPrtSplitMultiAxis.h"
-#include "surfacepanel/DelayedDestruction.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySewingCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtCreateCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -23,7 +24,6 @@
 #include "split/QARPrtSplitPanelVid.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
 #include "split/SplitElementFaces.h"
-#include "surfacepanel/DelayedDestruction.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySplitCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -19,7 +20,6 @@
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
-#include "surfacepanel/DelayedDestruction.h"
 #include "thickening/ExtractGeometryQuestion.h"
 #include "thickening/OffsetCommandAgents.h"
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"

@@ -3,6 +3,7 @@
 // panel of the creation step.
 #include "trim/QARPrtCreateTrimCom.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -19,7 +20,6 @@
 #include "qar/shapedesign.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
-#include "surfacepanel/DelayedDestruction.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/QARPrtTrimPanelVid.h"

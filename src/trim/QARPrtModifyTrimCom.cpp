@@ -2,6 +2,7 @@
 // notifications, activation, Apply, Cancel and destruction, and the widget's field events.
 #include "trim/QARPrtModifyTrimCom.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -16,7 +17,6 @@
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnindicators.h"
-#include "surfacepanel/DelayedDestruction.h"
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"

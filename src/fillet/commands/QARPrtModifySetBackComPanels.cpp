@@ -1,12 +1,11 @@
 // The corner setback command's panels: the corners its classic panel or its widget table gives,
 // the rows it selects in either, and the start and events of the widget panel.
-#include <utility>
 
+#include "fillet/commands/DressUpValuesWidgetEvents.h"
 #include "fillet/commands/QARPrtModifySetBackCom.h"
 #include "fillet/panels/QARPrtSetBackPanel.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
@@ -75,14 +74,9 @@ void QARPrtModifySetBackCom::BuildVidPanel() {
 }
 
 void QARPrtModifySetBackCom::AddEventHandlers() {
-  using W = QARPrtDressUpValuesPanelVidWidget;
-  using Handler = QARPrtVidEventSubscription::Method<QARPrtModifySetBackCom>;
-  const std::pair<QARSYPEvent*, Handler> widgetEvents[] = {
-      {W::QARPrtDressUpValuesOnCkickApplyToAllButton(), &QARPrtModifySetBackCom::SendApplyToAll},
-      {W::QARPrtDressUpValuesOnCkickApplyToSelectedButton(), &QARPrtModifySetBackCom::SendApplyToSelected},
-      {W::QARPrtDressUpValuesOnClickInRow(), &QARPrtModifySetBackCom::SendSelectSetBack}};
-  for (const auto& [event, handler] : widgetEvents)
-    QARPrtVidEventSubscription::Subscribe(valuesWidget_, event, this, handler);
+  SubscribeDressUpValuesEvents(valuesWidget_, this, &QARPrtModifySetBackCom::SendApplyToAll,
+                               &QARPrtModifySetBackCom::SendApplyToSelected,
+                               &QARPrtModifySetBackCom::SendSelectSetBack);
 }
 
 void QARPrtModifySetBackCom::SendApplyToAll(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -1,13 +1,12 @@
 // The values command's panels: the points its classic panel or its widget table gives, the rows it
 // selects in either, and the start and events of the widget panel.
 #include <string>
-#include <utility>
 
+#include "fillet/commands/DressUpValuesWidgetEvents.h"
 #include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
 #include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
@@ -67,14 +66,9 @@ void QARPrtModifyVarFilletEditValuesCom::BuildVidPanel() {
   widget_ = dynamic_cast<QARPrtDressUpValuesPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
   if (!widget_) return;
   widget_->InitializeCurrentRow(currentParameter_);
-  using W = QARPrtDressUpValuesPanelVidWidget;
-  using Handler = QARPrtVidEventSubscription::Method<QARPrtModifyVarFilletEditValuesCom>;
-  const std::pair<QARSYPEvent*, Handler> widgetEvents[] = {
-      {W::QARPrtDressUpValuesOnCkickApplyToAllButton(), &QARPrtModifyVarFilletEditValuesCom::SendApplyToAll},
-      {W::QARPrtDressUpValuesOnCkickApplyToSelectedButton(), &QARPrtModifyVarFilletEditValuesCom::SendApplyToSelected},
-      {W::QARPrtDressUpValuesOnClickInRow(), &QARPrtModifyVarFilletEditValuesCom::SendSelectPoint}};
-  for (const auto& [event, handler] : widgetEvents)
-    QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  SubscribeDressUpValuesEvents(widget_, this, &QARPrtModifyVarFilletEditValuesCom::SendApplyToAll,
+                               &QARPrtModifyVarFilletEditValuesCom::SendApplyToSelected,
+                               &QARPrtModifyVarFilletEditValuesCom::SendSelectPoint);
 }
 
 void QARPrtModifyVarFilletEditValuesCom::SendApplyToAll(QARBaseUnknown*, QARSYPEventArgs*) {

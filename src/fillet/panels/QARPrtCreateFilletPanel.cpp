@@ -278,9 +278,7 @@ void QARPrtCreateFilletPanel::OnLimitingClose(QARCommand*, QARNotification*, voi
 }
 
 QARString QARPrtCreateFilletPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtCreateFilletPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtCreateFilletPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtCreateFilletPanel::SetBoundariesRelimitationModeSensitivity(unsigned sensitivity) {

@@ -33,9 +33,7 @@ QARPrtCreateVarFilletEditValuesPanel::QARPrtCreateVarFilletEditValuesPanel(const
 QARPrtCreateVarFilletEditValuesPanel::~QARPrtCreateVarFilletEditValuesPanel() { fillet_ = nullptr; }
 
 QARString QARPrtCreateVarFilletEditValuesPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtCreateVarFilletEditValuesPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtCreateVarFilletEditValuesPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 int QARPrtCreateVarFilletEditValuesPanel::RowCount() const {

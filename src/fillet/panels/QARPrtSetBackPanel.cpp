@@ -55,9 +55,7 @@ QARPrtSetBackPanel::QARPrtSetBackPanel(const QARString& name, QARDlgStyle style,
 QARPrtSetBackPanel::~QARPrtSetBackPanel() { blend_ = nullptr; }
 
 QARString QARPrtSetBackPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtSetBackPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtSetBackPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 QARISpecObject_var QARPrtSetBackPanel::Owner() const { return blend_ ? blend_->GetFather() : nullptr; }

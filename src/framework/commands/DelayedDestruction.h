@@ -1,4 +1,4 @@
-// An agent, arrow or panel a surface command owns is destroyed by the host once the current
+// An agent, arrow, panel or widget dialog a command owns is destroyed by the host once the current
 // event is over, and the command forgets it at once.
 #pragma once
 
