@@ -1,5 +1,6 @@
 // The edge fillet command base: the propagation lines the panels offer, the trim options written
 // to the fillet, and the support of a fillet left without inputs.
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
@@ -68,7 +69,7 @@ bool QARPrtModifyEdgeFilletCommand::IsVertexSelectionOK(void*) {
 
 void QARPrtModifyEdgeFilletCommand::MakeUserFilterAgent() {
   if (!userFilterListener_ || userFilterAgent_) return;
-  userFilterAgent_ = new QARDialogAgent("UserFilterAgent", QARAgentBhvNone, static_cast<QARCommandMode>(3));
+  userFilterAgent_ = MakeFilletDialogAgent("UserFilterAgent");
   userFilterAgent_->AcceptOnNotify(userFilterListener_, QARPrtFilterToolbarNotification::ClassName());
   userFilterAgent_->SetRepeatMode(1);
 }

@@ -2,6 +2,7 @@
 // its parameters, activation, OK, Cancel and its end.
 #include "fillet/commands/QARPrtModifyFaceFilletCommand.h"
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr QARAgentBehavior kPickBehaviour = static_cast<QARAgentBehavior>(0x800804);
 constexpr QARAgentBehavior kCommandBehaviour = static_cast<QARAgentBehavior>(0x4000);
-
-QARDialogAgent* MakeDialogAgent(const char* name) {
-  return new QARDialogAgent(name, QARAgentBhvNone, static_cast<QARCommandMode>(3));
-}
 
 int ContextCodeOf(const QARString* context) {
   if (!context) return -1;
@@ -61,21 +58,21 @@ QARPrtModifyFaceFilletCommand::QARPrtModifyFaceFilletCommand(const QARPrtFilletD
 void QARPrtModifyFaceFilletCommand::Construct() {
   firstFaceAgent_ = new QARFeatureAgent("Face");
   secondFaceAgent_ = new QARFeatureAgent("Face");
-  objectAgent_ = MakeDialogAgent("_Object");
+  objectAgent_ = MakeFilletDialogAgent("_Object");
   holdCurveAgent_ = new QARFeatureImportAgent("HoldCurveAgent");
   spineAgent_ = new QARFeatureImportAgent("SpineAgent");
   nearPointAgent_ = new QARFeatureImportAgent("NearPointAgent");
-  holdCurveDialogAgent_ = MakeDialogAgent("HoldCurve");
-  spineDialogAgent_ = MakeDialogAgent("Spine");
-  clearHoldCurveAgent_ = MakeDialogAgent("ClearSelectHoldCurveAgent");
-  clearSpineAgent_ = MakeDialogAgent("ClearSelectSpineAgent");
-  clearPartingAgent_ = MakeDialogAgent("ClearSelectPartingAgent");
-  nearPointDialogAgent_ = MakeDialogAgent("NearPoint");
-  clearNearPointAgent_ = MakeDialogAgent("ClearSelectNearPoint");
-  keepEdgeAgent_ = MakeDialogAgent("_KeepEdge");
+  holdCurveDialogAgent_ = MakeFilletDialogAgent("HoldCurve");
+  spineDialogAgent_ = MakeFilletDialogAgent("Spine");
+  clearHoldCurveAgent_ = MakeFilletDialogAgent("ClearSelectHoldCurveAgent");
+  clearSpineAgent_ = MakeFilletDialogAgent("ClearSelectSpineAgent");
+  clearPartingAgent_ = MakeFilletDialogAgent("ClearSelectPartingAgent");
+  nearPointDialogAgent_ = MakeFilletDialogAgent("NearPoint");
+  clearNearPointAgent_ = MakeFilletDialogAgent("ClearSelectNearPoint");
+  keepEdgeAgent_ = MakeFilletDialogAgent("_KeepEdge");
   keepEdgeSelectionAgent_ = new QARFeatureAgent("KeepEdge");
-  clearKeepEdgesAgent_ = MakeDialogAgent("ClearSelectKeepEdges");
-  clearFacesAgent_ = MakeDialogAgent("ClearSelectFaceAgent");
+  clearKeepEdgesAgent_ = MakeFilletDialogAgent("ClearSelectKeepEdges");
+  clearFacesAgent_ = MakeFilletDialogAgent("ClearSelectFaceAgent");
 }
 
 void QARPrtModifyFaceFilletCommand::ConfigureAgents() {

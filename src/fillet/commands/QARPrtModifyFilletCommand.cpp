@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/base/QARSpecialFeatureAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
@@ -30,11 +31,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyFilletCommand, QARPrtModifyEdgeFilletCommand
 namespace {
 
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
-
-QARDialogAgent* MakeDialogAgent(const char* name) {
-  return new QARDialogAgent(name, QARAgentBhvNone, kDialogAgentMode);
-}
 
 QARPathElementAgent* MakePickAgent(QARPathElementAgent* agent, std::initializer_list<const char*> types,
                                    QARAgentBehavior behavior = kPickBehavior) {
@@ -64,37 +60,37 @@ QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(int createFlag, const QARSt
 }
 
 void QARPrtModifyFilletCommand::MakeAgents() {
-  propagationModeAgent_ = MakeDialogAgent("_PropagationMode");
-  objectAgent_ = MakeDialogAgent("_Object");
-  keepEdgeAgent_ = MakeDialogAgent("_KeepEdge");
+  propagationModeAgent_ = MakeFilletDialogAgent("_PropagationMode");
+  objectAgent_ = MakeFilletDialogAgent("_Object");
+  keepEdgeAgent_ = MakeFilletDialogAgent("_KeepEdge");
   objectSelectionAgent_ = MakePickAgent(new QARPathElementAgent("Object"), {"QARIREdge", "QARIRSur"});
   objectSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
   keepEdgeSelectionAgent_ = MakePickAgent(new QARPathElementAgent("KeepEdge"), {"QARIREdge"});
   if (f_border_edge) keepEdgeSelectionAgent_->AddElementType("QARIBorderREdge");
   spineAgent_ = MakePickAgent(new QARPathElementAgent("SpineAgent"), {"QARIMfMonoDimResult"});
-  spineDialogAgent_ = MakeDialogAgent("_Spine");
-  filletTypeAgent_ = MakeDialogAgent("_FilletType");
-  blendPanelAgent_ = MakeDialogAgent("_BlendAgent");
-  blendEditAgent_ = MakeDialogAgent("_Blend");
+  spineDialogAgent_ = MakeFilletDialogAgent("_Spine");
+  filletTypeAgent_ = MakeFilletDialogAgent("_FilletType");
+  blendPanelAgent_ = MakeFilletDialogAgent("_BlendAgent");
+  blendEditAgent_ = MakeFilletDialogAgent("_Blend");
   dimensionAgent_ = MakePickAgent(new QARPathElementAgent("Dimension"), {"QARIDimCst"}, 0x800004);
   dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  selectedFeaturesAgent_ = MakeDialogAgent("SelectedFeatures");
-  selectedAgainstFeaturesAgent_ = MakeDialogAgent("SelectedAgainstFeatures");
-  selectedFeaturesPanelAgent_ = MakeDialogAgent("SelectedFeaturesPanel");
-  panelSelectionAgent_ = MakeDialogAgent("PanelSelection");
+  selectedFeaturesAgent_ = MakeFilletDialogAgent("SelectedFeatures");
+  selectedAgainstFeaturesAgent_ = MakeFilletDialogAgent("SelectedAgainstFeatures");
+  selectedFeaturesPanelAgent_ = MakeFilletDialogAgent("SelectedFeaturesPanel");
+  panelSelectionAgent_ = MakeFilletDialogAgent("PanelSelection");
   featureSelectionAgent_ = MakeFeatureSelectionAgent("_FeatureSelectionAgent", FeatureRole::Selected);
   againstFeatureSelectionAgent_ = MakeFeatureSelectionAgent("_AgainstFeatureSelectionAgent", FeatureRole::Intersected);
   intersectOKAgent_ = new QARDialogAgent("OKAgent", 32);
   intersectCancelAgent_ = new QARDialogAgent("CancelAgent", 32);
-  radiusAgent_ = MakeDialogAgent("_Rad");
-  axisRevAgent_ = MakeDialogAgent("_AxisRev");
-  boundaryModeAgent_ = MakeDialogAgent("_BoundaryMode");
-  trimTypeAgent_ = MakeDialogAgent("_TrimType");
-  clearSelectedFeaturesAgent_ = MakeDialogAgent("ClearSelectSelectedFeatures");
-  partingElementAgent_ = MakeDialogAgent("_PartingElement");
+  radiusAgent_ = MakeFilletDialogAgent("_Rad");
+  axisRevAgent_ = MakeFilletDialogAgent("_AxisRev");
+  boundaryModeAgent_ = MakeFilletDialogAgent("_BoundaryMode");
+  trimTypeAgent_ = MakeFilletDialogAgent("_TrimType");
+  clearSelectedFeaturesAgent_ = MakeFilletDialogAgent("ClearSelectSelectedFeatures");
+  partingElementAgent_ = MakeFilletDialogAgent("_PartingElement");
   partingElementSelectionAgent_ = new QARFeatureImportAgent("PartingElementSelAgent");
   MakePickAgent(partingElementSelectionAgent_, {"QARIMfBiDimResult", "QARIRSur"});
-  clearPartingElementAgent_ = MakeDialogAgent("ClearSelectParting");
+  clearPartingElementAgent_ = MakeFilletDialogAgent("ClearSelectParting");
   if (IsInShapeContext() || IsInVolumeContext()) MakeUserFilterAgent();
 }
 

@@ -2,6 +2,7 @@
 // cancel), its journal of the three faces, its side arrows and the display of the face to remove.
 #include "fillet/commands/QARPrtModifyTriFilletCommand.h"
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/panels/QARPrtCreateTriFilletPanel.h"
 #include "fillet/services/PlanarFacePick.h"
@@ -30,11 +31,6 @@ namespace {
 
 // The agents that pick faces and limiting elements on the part.
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
-
-QARDialogAgent* MakeDialogAgent(const char* name) {
-  return new QARDialogAgent(name, QARAgentBhvNone, kDialogAgentMode);
-}
 
 }  // namespace
 
@@ -84,10 +80,10 @@ void QARPrtModifyTriFilletCommand::MakeAgents() {
   faceToRemoveAgent_ = new QARFeatureAgent("Face");
   goToRemoveAgent_ = new QARFeatureAgent("Face");
   goToSelectAgent_ = new QARFeatureAgent("Face");
-  objectAgent_ = MakeDialogAgent("_Object");
-  removeAgent_ = MakeDialogAgent("_Remove");
-  clearPartingAgent_ = MakeDialogAgent("ClearSelectPartingAgent");
-  clearFacesAgent_ = MakeDialogAgent("_ClearSelectFacetoFilletAgent");
+  objectAgent_ = MakeFilletDialogAgent("_Object");
+  removeAgent_ = MakeFilletDialogAgent("_Remove");
+  clearPartingAgent_ = MakeFilletDialogAgent("ClearSelectPartingAgent");
+  clearFacesAgent_ = MakeFilletDialogAgent("_ClearSelectFacetoFilletAgent");
 }
 
 void QARPrtModifyTriFilletCommand::AcceptNotifications() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/vid/QARPrtDressUpIntersectPanelVid.h"
@@ -28,7 +29,6 @@ namespace {
 
 // The agents that pick edges and faces on the part, the selection outside the part allowed.
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   edgeSelectionAgent_->AddElementType("QARIRSur");
   edgeSelectionAgent_->SetBehavior(kPickBehavior);
   edgeSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
-  trimTypeAgent_ = new QARDialogAgent("_TrimType", QARAgentBhvNone, kDialogAgentMode);
+  trimTypeAgent_ = MakeFilletDialogAgent("_TrimType");
   keepEdgeSelectionAgent_ = new QARPathElementAgent("KeepEdge");
   keepEdgeSelectionAgent_->AddElementType("QARIREdge");
   vertexAgent_ = new QARPathElementAgent("Vertex");
@@ -116,24 +116,24 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
     vertexAgent_->AddElementType(type);
   for (QARPathElementAgent* agent : {keepEdgeSelectionAgent_, vertexAgent_}) agent->SetBehavior(kPickBehavior);
   MakeImposedElementAgents();
-  propagationModeAgent_ = new QARDialogAgent("_PropagationMode", QARAgentBhvNone, kDialogAgentMode);
-  variationModeAgent_ = new QARDialogAgent("_VariationMode", QARAgentBhvNone, kDialogAgentMode);
-  edgeAgent_ = new QARDialogAgent("_Edge", QARAgentBhvNone, kDialogAgentMode);
-  pointAgent_ = new QARDialogAgent("_Point", QARAgentBhvNone, kDialogAgentMode);
-  keepEdgeAgent_ = new QARDialogAgent("_KeepEdge", QARAgentBhvNone, kDialogAgentMode);
-  spineDialogAgent_ = new QARDialogAgent("_Spine", QARAgentBhvNone, kDialogAgentMode);
-  filletTypeAgent_ = new QARDialogAgent("_FilletType", QARAgentBhvNone, kDialogAgentMode);
+  propagationModeAgent_ = MakeFilletDialogAgent("_PropagationMode");
+  variationModeAgent_ = MakeFilletDialogAgent("_VariationMode");
+  edgeAgent_ = MakeFilletDialogAgent("_Edge");
+  pointAgent_ = MakeFilletDialogAgent("_Point");
+  keepEdgeAgent_ = MakeFilletDialogAgent("_KeepEdge");
+  spineDialogAgent_ = MakeFilletDialogAgent("_Spine");
+  filletTypeAgent_ = MakeFilletDialogAgent("_FilletType");
   spineAgent_ = new QARFeatureImportAgent("SpineAgent");
   spineAgent_->SetElementType("QARIMfMonoDimResult");
   spineAgent_->SetBehavior(kPickBehavior);
   spineAgent_->SetRepeatMode(1);
   spineAgent_->SetFilter(Filter(&QARPrtModifyVarFilletCommand::_IsValidSelection));
-  clearSpineAgent_ = new QARDialogAgent("ClearSelectSpineAgent", QARAgentBhvNone, kDialogAgentMode);
+  clearSpineAgent_ = MakeFilletDialogAgent("ClearSelectSpineAgent");
   clearSpineAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
   clearSpineAgent_->SetRepeatMode(1);
-  internalSharpEdgeAgent_ = new QARDialogAgent("InternalSharpEdgeAgent", QARAgentBhvNone, kDialogAgentMode);
-  tracksActivationAgent_ = new QARDialogAgent("TracksActivation", QARAgentBhvNone, kDialogAgentMode);
-  g1ActivationAgent_ = new QARDialogAgent("G1Activation", QARAgentBhvNone, kDialogAgentMode);
+  internalSharpEdgeAgent_ = MakeFilletDialogAgent("InternalSharpEdgeAgent");
+  tracksActivationAgent_ = MakeFilletDialogAgent("TracksActivation");
+  g1ActivationAgent_ = MakeFilletDialogAgent("G1Activation");
 }
 
 void QARPrtModifyVarFilletCommand::AcceptNotifications() {

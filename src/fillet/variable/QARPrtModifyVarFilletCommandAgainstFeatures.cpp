@@ -3,6 +3,7 @@
 // intersected against, and the intersect panel of either generation with its OK and Cancel.
 #include <tuple>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/base/QARSpecialFeatureAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
@@ -20,12 +21,11 @@
 
 namespace {
 
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 constexpr int kShown = 2;
 constexpr int kHidden = 4;
 
 QARDialogAgent* MakeDialogAgent(const char* name, QARAgentBehavior behavior = QARAgentBhvNone) {
-  auto* agent = new QARDialogAgent(name, behavior, kDialogAgentMode);
+  QARDialogAgent* agent = MakeFilletDialogAgent(name, behavior);
   agent->SetRepeatMode(1);
   return agent;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
@@ -17,11 +18,7 @@
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 
-namespace {
-
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
-
-}  // namespace
+namespace {}  // namespace
 
 void QARPrtModifyVarFilletCommand::MakeBlendAgents() {
   const std::tuple<QARDialogAgent**, const char*, const char*> made[] = {
@@ -29,7 +26,7 @@ void QARPrtModifyVarFilletCommand::MakeBlendAgents() {
       {&blendEditAgent_, "_Blend", QARPrtBlendNotification::ClassName()},
       {&blendModeChangeAgent_, "BlendModeChange", QARPrtModeChangeNotification::ClassName()}};
   for (auto [agent, name, notification] : made) {
-    *agent = new QARDialogAgent(name, QARAgentBhvNone, kDialogAgentMode);
+    *agent = MakeFilletDialogAgent(name);
     (*agent)->AcceptOnNotify(filletPanel_, notification);
     (*agent)->SetRepeatMode(1);
   }

@@ -3,6 +3,7 @@
 // features, or at the start when the fillet's propagation is one of them.
 #include <tuple>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
@@ -14,14 +15,13 @@
 
 namespace {
 
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 constexpr int kAgainstSelectedFeatures = 7;
 
 }  // namespace
 
 void QARPrtModifyVarFilletCommand::BuildFeatureStates() {
   using C = QARPrtModifyVarFilletCommand;
-  selectedFeaturesPanelAgent_ = new QARDialogAgent("_SelectedFeaturesPanel", QARAgentBhvNone, kDialogAgentMode);
+  selectedFeaturesPanelAgent_ = MakeFilletDialogAgent("_SelectedFeaturesPanel");
   selectedFeaturesPanelAgent_->AcceptOnNotify(filletPanel_, QARPrtFilletSelectedFeaturesNotification::ClassName());
   selectedFeaturesPanelAgent_->SetRepeatMode(1);
   selectedFeaturesState_ = AddPanelState("SelectedFeaturesState");

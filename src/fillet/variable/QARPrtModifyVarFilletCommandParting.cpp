@@ -3,6 +3,7 @@
 // cleared from its field, and journaled at each change so that a replay parts the fillet alike.
 #include <tuple>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "framework/commands/SameObject.h"
@@ -22,14 +23,13 @@
 namespace {
 
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
 }  // namespace
 
 void QARPrtModifyVarFilletCommand::MakePartingAgents() {
-  partingElementAgent_ = new QARDialogAgent("_PartingElement", QARAgentBhvNone, kDialogAgentMode);
+  partingElementAgent_ = MakeFilletDialogAgent("_PartingElement");
   partingElementAgent_->AcceptOnNotify(filletPanel_, QARPrtPartingNotification::ClassName());
-  clearPartingElementAgent_ = new QARDialogAgent("ClearSelectPartingElt", QARAgentBhvNone, kDialogAgentMode);
+  clearPartingElementAgent_ = MakeFilletDialogAgent("ClearSelectPartingElt");
   clearPartingElementAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
   for (QARDialogAgent* agent : {partingElementAgent_, clearPartingElementAgent_}) agent->SetRepeatMode(1);
   // A surface feature is taken whole; a face of a solid only when no surface feature holds it.

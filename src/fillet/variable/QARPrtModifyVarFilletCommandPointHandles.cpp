@@ -1,6 +1,7 @@
 // The variable fillet definition command's handles on its variation points: made for each point,
 // clicked to withdraw their point while the points field is active, pre-highlighted for the points
 // chosen in the panel, shown or hidden, and destroyed with the fillet they belong to.
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
@@ -36,7 +37,7 @@ QARPrtVarFilletPoint* HandleAt(const QARRawCollPV& handles, int index) {
 }  // namespace
 
 void QARPrtModifyVarFilletCommand::MakePointHandleAgent() {
-  pointManipAgent_ = new QARDialogAgent("_PointManip", QARAgentBhvNone, static_cast<QARCommandMode>(3));
+  pointManipAgent_ = MakeFilletDialogAgent("_PointManip");
   pointManipAgent_->AcceptOnNotify(nullptr, QARPrtPointManipulatorNotification::ClassName());
   pointManipAgent_->SetRepeatMode(1);
 }

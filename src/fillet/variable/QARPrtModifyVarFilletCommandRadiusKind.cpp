@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVid.h"
@@ -21,8 +22,6 @@
 #include "qar/statecommand.h"
 
 namespace {
-
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
 bool IsVariableReceiver(const char* receiver) { return std::strcmp(receiver, OrvekVarRadEdgeFillet::ClassName()) == 0; }
 
@@ -46,13 +45,13 @@ class UnloggedScope {
 
 void QARPrtModifyVarFilletCommand::MakeRadiusKindAgents() {
   QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
-  changeFilletTypeAgent_ = new QARDialogAgent("ChangeFilletTypeAgent", QARAgentBhvNone, kDialogAgentMode);
+  changeFilletTypeAgent_ = MakeFilletDialogAgent("ChangeFilletTypeAgent");
   changeFilletTypeAgent_->AcceptOnNotify(panel, QARPrtChangeFilletTypeNotification::ClassName());
-  changeVariationAgent_ = new QARDialogAgent("ChangeFilletVariationAgent", QARAgentBhvNone, kDialogAgentMode);
+  changeVariationAgent_ = MakeFilletDialogAgent("ChangeFilletVariationAgent");
   changeVariationAgent_->AcceptOnNotify(panel, QARPrtChangeFilletVariationNotification::ClassName());
-  conicAgent_ = new QARDialogAgent("ConicAgent", QARAgentBhvNone, kDialogAgentMode);
+  conicAgent_ = MakeFilletDialogAgent("ConicAgent");
   conicAgent_->AcceptOnNotify(panel, QARPrtConicNotification::ClassName());
-  radiusAgent_ = new QARDialogAgent("_Rad", QARAgentBhvNone, kDialogAgentMode);
+  radiusAgent_ = MakeFilletDialogAgent("_Rad");
   // Only the classic panel tells of its radius field; the widget's value reaches the parameter.
   if (filletPanel_) radiusAgent_->AcceptOnNotify(filletPanel_, QARPrtRadNotification::ClassName());
   for (QARDialogAgent* agent : {changeFilletTypeAgent_, changeVariationAgent_, conicAgent_, radiusAgent_})

@@ -3,23 +3,20 @@
 // panel shown, in every state where the user can reach them, and journals each change.
 #include <vector>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/statecommand.h"
 
-namespace {
-
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
-
-}  // namespace
+namespace {}  // namespace
 
 void QARPrtModifyVarFilletCommand::MakeRelimitationAgents() {
   if (!IsInShapeContext() && !IsInFunctionalContext()) return;
   // The widget's handlers send the classic panel's notifications from the command itself.
   QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
-  boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode", QARAgentBhvNone, kDialogAgentMode);
+  boundaryModeAgent_ = MakeFilletDialogAgent("_BoundaryMode");
   for (const char* notification :
        {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
         QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName(),

@@ -1,17 +1,14 @@
 // The variable fillet definition command's side arrows: the arrow shown on each limiting element
 // turns, when clicked, the side of it the fillet keeps.
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/statecommand.h"
 
-namespace {
-
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
-
-}  // namespace
+namespace {}  // namespace
 
 void QARPrtModifyVarFilletCommand::MakeSideArrowAgent() {
-  axisRevAgent_ = new QARDialogAgent("_AxisRev", QARAgentBhvNone, kDialogAgentMode);
+  axisRevAgent_ = MakeFilletDialogAgent("_AxisRev");
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
   axisRevAgent_->SetRepeatMode(1);
 }

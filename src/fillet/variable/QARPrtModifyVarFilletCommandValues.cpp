@@ -2,6 +2,7 @@
 // command on the fillet, over this command, from every field state.
 #include <utility>
 
+#include "fillet/base/FilletDialogAgent.h"
 #include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
@@ -16,8 +17,6 @@
 #include "qar/statecommand.h"
 
 namespace {
-
-constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
 // The parameter a dimension constraint shows, found along its path; null for a path without one.
 QARBaseUnknown* ParameterOfDimension(QARPathElement* path) {
@@ -40,7 +39,7 @@ bool QARPrtModifyVarFilletCommand::IsPointValueParameter(const QARIQvoParm_var& 
 }
 
 void QARPrtModifyVarFilletCommand::BuildEditValuesTransitions() {
-  editValuesPanelAgent_ = new QARDialogAgent("_EditValuesPanel", QARAgentBhvNone, kDialogAgentMode);
+  editValuesPanelAgent_ = MakeFilletDialogAgent("_EditValuesPanel");
   editValuesPanelAgent_->AcceptOnNotify(filletPanel_, QARPrtEditValuesNotification::ClassName());
   // The widget panel's edit-values menu entry, passed on by the widget.
   if (vidPanel_) editValuesPanelAgent_->AcceptOnNotify(nullptr, QARKstEditValuesNotificationCtx::ClassName());
