@@ -12,8 +12,8 @@
 
 class QARHSO;
 class QARIApplyQvoParmToMultiple;
-class QARPathElement;
 class QARMMUIPanelStateCmd;
+class QARPathElement;
 class QARPathElementAgent;
 class QARPrtEditFilletAgent;
 
@@ -34,8 +34,8 @@ const char* DressUpValuesResourceFilename(const QARMMUIPanelStateCmd& command, c
 void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_var& sourceFeature,
                        const QARIQvoParm_var& source, const QARBaseUnknown_var& container,
                        const QARListValQARBaseUnknown_var& targets, const QARRawCollint& rows, bool toAll);
-// Keeps only the dimensions in the highlighted set (the last one added with the set's refresh)
-// and gives the rows rowOf finds for them, rows of 0 left out.
+// Keeps only the dimensions in the highlighted set (added back in their order, the set told the
+// additions end with the last) and gives the rows rowOf finds for them, rows of 0 left out.
 QARRawCollint KeepHighlightedDimensions(QARHSO& hso, const std::function<int(QARBaseUnknown* dimension)>& rowOf);
 // The row rowOf gives for the dimension picked (0 when the pick is no dimension); the pick is then
 // alone in the highlighted set, when there is one, and highlighted is told so.

@@ -1,7 +1,8 @@
 // QARPrtFilletValuePointManipulator: what the handles on a fillet's variation points, on its
-// corner setbacks and on its limiting points share: the value parameter the handle stands for, the
-// model object of the point or setback, the id of the subscription its command made on the parameter's value changes,
-// and the command's list of handles, from which the handle takes itself out.
+// corner setbacks and on its limiting points share: the value parameter the handle stands for,
+// the model object of the point or setback, the id of the subscription its command made on the
+// parameter's value changes, and the command's list of handles, from which the handle takes
+// itself out.
 #pragma once
 
 #include "fillet/handles/QARPrtFilletPointManipulator.h"
