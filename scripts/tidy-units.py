@@ -2,10 +2,14 @@
 """Runs clang-tidy on every translation unit of a compile database whose file matches a scope,
 in parallel, and skips the units already found clean with the same inputs.
 
-A unit's inputs are its preprocessed source with its comments (so every header it includes and
-every NOLINT are in it), its compile command, the tidy configuration, the header filter and the
-versions of clang-tidy and of the compiler that preprocesses; the repository's own path is taken
-out of them, so that another clone on the same machine finds the same results. A clean result is
+A unit's inputs are the text of its source and of every project header it may include (every
+include line is followed, whatever condition stands around it, so that the set holds all that the
+preprocessor can read: every NOLINT is in it), where each standard header it includes stands with
+its size and time, its compile command, the tidy configuration, the header filter and the versions
+of clang-tidy and of the compiler; the repository's own path is taken out of them, so that another
+clone on the same machine finds the same results. A unit with an include line that names no file
+plainly, or a header that cannot be found, is keyed by its preprocessed source with its comments
+instead. A clean result is
 kept as an empty file named by the hash of these inputs in the cache folder; a unit with findings
 is never kept, so it is checked again at every run. Entries unused for 30 days are removed.
 
@@ -26,6 +30,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 KEEP_DAYS = 30
@@ -84,6 +89,92 @@ def preprocessing_command(arguments):
     return kept + ["-E", "-C"]
 
 
+# An include line naming its file plainly, and any include line at all (one naming a macro cannot be
+# followed without the preprocessor).
+PLAIN_INCLUDE = re.compile(rb'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]+)[>"]', re.M)
+ANY_INCLUDE = re.compile(rb'^[ \t]*#[ \t]*(?:include|include_next|import)\b', re.M)
+
+
+def include_folders(arguments, directory):
+    """The folders the unit's quoted and its angled includes are looked for in, in order."""
+    quoted, angled, index = [], [], 0
+    while index < len(arguments):
+        argument = arguments[index]
+        for flag, lists in (("-iquote", (quoted,)), ("-isystem", (quoted, angled)), ("-I", (quoted, angled))):
+            if argument.startswith(flag):
+                value = argument[len(flag):]
+                if not value and index + 1 < len(arguments):
+                    index += 1
+                    value = arguments[index]
+                for found in lists:
+                    found.append(os.path.normpath(os.path.join(directory, value)))
+                break
+        index += 1
+    return quoted, angled
+
+
+class Sources:
+    """The files the units include, each read once for all of them: the digest of its text and its
+    include lines (None where one of them names no file plainly)."""
+
+    def __init__(self, root, system_folders):
+        self.root = root
+        self.system_folders = system_folders
+        self.read_files = {}
+        self.lock = threading.Lock()
+
+    def read(self, path):
+        with self.lock:
+            if path in self.read_files:
+                return self.read_files[path]
+        with open(path, "rb") as source:
+            text = source.read()
+        includes = PLAIN_INCLUDE.findall(text)
+        found = None if len(includes) != len(ANY_INCLUDE.findall(text)) else (hashlib.sha256(text).digest(), includes)
+        with self.lock:
+            self.read_files[path] = found
+        return found
+
+    def digest(self, unit):
+        """The digest of what the unit may include, or None when that cannot be told without the
+        preprocessor."""
+        quoted, angled = include_folders(unit.arguments, unit.directory)
+        digest = hashlib.sha256()
+        seen, waiting = set(), [os.path.normpath(os.path.join(unit.directory, unit.file))]
+        while waiting:
+            path = waiting.pop()
+            if path in seen:
+                continue
+            seen.add(path)
+            read = self.read(path)
+            if read is None:
+                return None
+            text_digest, includes = read
+            digest.update(os.path.relpath(path, self.root).encode() + b"\0" + text_digest)
+            for kind, name in includes:
+                folders = ([os.path.dirname(path)] + quoted if kind == b'"' else angled) + self.system_folders
+                found = next((os.path.join(folder, name.decode()) for folder in folders
+                              if os.path.isfile(os.path.join(folder, name.decode()))), None)
+                if found is None:
+                    return None
+                found = os.path.normpath(found)
+                if found.startswith(self.root + os.sep):
+                    waiting.append(found)
+                else:
+                    status = os.stat(found)
+                    digest.update(f"{found}\0{status.st_size}\0{status.st_mtime_ns}\0".encode())
+        return digest.digest()
+
+
+def system_folders(compiler):
+    """The folders the compiler looks for angled includes in after the command's own."""
+    done = subprocess.run([compiler, "-E", "-x", "c++", "-v", "-"], input="", capture_output=True, text=True,
+                          check=False)
+    lines = done.stderr.splitlines()
+    start = next((index for index, line in enumerate(lines) if line.startswith("#include <...>")), len(lines))
+    return [os.path.normpath(line.strip()) for line in lines[start + 1:] if line.startswith(" ")]
+
+
 class Unit:
     def __init__(self, entry, root):
         self.file = entry["file"]
@@ -91,23 +182,27 @@ class Unit:
         self.arguments = without_precompiled_headers(entry.get("arguments") or shlex.split(entry["command"]))
         self.root = root
 
-    def key(self, common):
+    def key(self, common, sources):
         """The hash of the unit's inputs, or None when its preprocessing fails (then it is checked)."""
-        done = subprocess.run(preprocessing_command(self.arguments), cwd=self.directory,
-                              capture_output=True, check=False)
-        if done.returncode != 0:
-            return None
         root = self.root.encode()
         digest = hashlib.sha256(common)
         digest.update(shlex.join(self.arguments).encode().replace(root, b"@ROOT@"))
         digest.update(b"\0")
+        included = sources.digest(self)
+        if included is not None:
+            digest.update(b"sources\0" + included)
+            return digest.hexdigest()
+        done = subprocess.run(preprocessing_command(self.arguments), cwd=self.directory,
+                              capture_output=True, check=False)
+        if done.returncode != 0:
+            return None
         digest.update(done.stdout.replace(root, b"@ROOT@"))
         return digest.hexdigest()
 
 
-def check(unit, database, header_filter, common, folder):
+def check(unit, database, header_filter, common, sources, folder):
     """Answers (status, output, from the cache)."""
-    key = unit.key(common)
+    key = unit.key(common, sources)
     entry = os.path.join(folder, key[:2], key) if key else None
     if entry and os.path.exists(entry):
         os.utime(entry)
@@ -158,9 +253,10 @@ def main():
         with open(config, "rb") as kept:
             common.update(os.path.relpath(config, root).encode() + b"\0" + kept.read() + b"\0")
     folder = cache_folder()
+    sources = Sources(root, system_folders(units[0].arguments[0]) if units else [])
     status, cached = 0, 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        results = pool.map(lambda unit: check(unit, tidy_database, scope, common.digest(), folder), units)
+        results = pool.map(lambda unit: check(unit, tidy_database, scope, common.digest(), sources, folder), units)
         for unit_status, output, from_cache in results:
             cached += from_cache
             if output and unit_status != 0:

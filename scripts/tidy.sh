@@ -2,8 +2,8 @@
 # Runs clang-tidy (the checks of .clang-tidy, every finding an error) on the library and the
 # platform, src/ and host/, in parallel over the compile database of a configured build, and prints
 # each finding once (a header's findings come back with every file that includes it). A file found
-# clean before with the same inputs (its preprocessed source, compile command, tidy configuration
-# and versions) is not checked again: scripts/tidy-units.py keeps those results in a cache folder
+# clean before with the same inputs (its source and the headers it may include, compile command,
+# tidy configuration and versions) is not checked again: scripts/tidy-units.py keeps those results in a cache folder
 # outside the repository (~/.cache/velmor-tidy; VELMOR_TIDY_CACHE names another one).
 # Usage: scripts/tidy.sh [BUILD_DIR]   (build/default by default)
 set -euo pipefail
