@@ -1,7 +1,10 @@
-// A count that grows whenever an interface is registered or a class's identifier is set: what is
-// remembered of the interfaces an object answers holds while the count stays the same.
+// Counts that grow whenever the object model learns something that may change an answer it
+// remembers: what is remembered holds while its count stays the same.
 #pragma once
 
 #include <cstddef>
 
+// An interface registered or a class's identifier set: the interfaces an object answers itself.
 size_t QARInterfacesGeneration();
+// An extension entered in the class dictionary: the extension found for a late type.
+size_t QARExtensionsEntered();
