@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "InterfacesGeneration.h"
+#include "SameIID.h"
 #include "qar/objectmodeler.h"
 
 namespace {
@@ -88,7 +89,7 @@ const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaCla
     cache.lateTypesGeneration = generation;
   }
   FoundExtension& known = cache.answers[(hashOf(lookupMeta) >> 4 ^ hashOf(iid)) % ExtensionLookupCache::kSize];
-  if (known.lookupMeta == lookupMeta && known.iid == iid) return known.entry;
+  if (known.lookupMeta == lookupMeta && QARSameIID(known.iid, iid)) return known.entry;
   known = FoundExtension{lookupMeta, iid, QARClassDictionary::Get().FindExtension(lookupMeta, iid)};
   return known.entry;
 }
