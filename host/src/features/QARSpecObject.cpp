@@ -117,6 +117,29 @@ const QARSpecAttrValue* findByName(const QARSpecAttributes& own, const QARMetaCl
   return QARFindFamilyDefault(lateType, key);
 }
 
+// Names are short: compared by their first and last words (overlapping when the name is shorter
+// than two words), and only the rest through memcmp, without a call for most.
+bool sameName(const char* a, const char* b, size_t size) {
+  auto word = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  auto half = [](const char* p) {
+    std::uint32_t h;
+    std::memcpy(&h, p, sizeof h);
+    return h;
+  };
+  if (size >= 8) {
+    if (word(a) != word(b) || word(a + size - 8) != word(b + size - 8)) return false;
+    return size <= 16 || std::memcmp(a + 8, b + 8, size - 16) == 0;
+  }
+  if (size >= 4) return half(a) == half(b) && half(a + size - 4) == half(b + size - 4);
+  for (size_t i = 0; i < size; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 FoundAttribute& foundSlot(const QARSpecObject* object, std::string_view name) {
   // By where the name's characters stand: a literal asked again stands where it stood.
   const auto bits =
@@ -335,7 +358,7 @@ const QARSpecAttrValue* QARSpecObject::FindAttribute(std::string_view key) const
   FoundAttribute& found = foundSlot(this, key);
   const unsigned lookups = attributeLookups.load(std::memory_order_relaxed);
   if (found.object == this && found.lookups == lookups && found.size == key.size() &&
-      std::memcmp(found.name, key.data(), key.size()) == 0)
+      sameName(found.name, key.data(), key.size()))
     return found.value;
   found.object = this;
   found.lookups = lookups;
