@@ -4,7 +4,9 @@
 
 #include <cstddef>
 
+// Asked on every look-up from inside the platform library alone: called directly, not through the
+// library's table of exported functions.
 // An interface registered or a class's identifier set: the interfaces an object answers itself.
-size_t QARInterfacesGeneration();
+[[gnu::visibility("hidden")]] size_t QARInterfacesGeneration();
 // An extension entered in the class dictionary: the extension found for a late type.
-size_t QARExtensionsEntered();
+[[gnu::visibility("hidden")]] size_t QARExtensionsEntered();

@@ -53,6 +53,15 @@ void* findOwnInterface(QARBaseUnknown* object, const IID& iid) {
   return nullptr;
 }
 
+// Out of the way of the questions answered already, nearly all of them.
+[[gnu::noinline]] void* learnOwnInterface(QARBaseUnknown* object, const IID& iid, OwnInterfaceAnswer& known,
+                                          const std::type_info* objectClass, std::ptrdiff_t fromWhole) {
+  void* answer = findOwnInterface(object, iid);
+  known = OwnInterfaceAnswer{objectClass, fromWhole, iid, answer != nullptr,
+                             answer ? addressOf(answer) - addressOf(object) : 0};
+  return answer;
+}
+
 }  // namespace
 
 QARMetaClass* QARBaseUnknown::meta_object = nullptr;
@@ -131,10 +140,7 @@ void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
   OwnInterfaceAnswer& known = cache.answers[index];
   if (known.objectClass == objectClass && known.fromWhole == fromWhole && QARSameIID(known.iid, iid))
     return known.answers ? addressOf(this) + known.distance : nullptr;
-  void* answer = findOwnInterface(this, iid);
-  known = OwnInterfaceAnswer{objectClass, fromWhole, iid, answer != nullptr,
-                             answer ? addressOf(answer) - addressOf(this) : 0};
-  return answer;
+  return learnOwnInterface(this, iid, known, objectClass, fromWhole);
 }
 
 HRESULT QARBaseUnknown::QueryInterface(const char* interfaceName, void** out) {
