@@ -2,6 +2,10 @@
 // library's events, change and removal events raised up the tree, callbacks removed meanwhile.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "testkit/QARSessionTest.h"
@@ -91,6 +95,38 @@ TEST_F(ModelEventsTest, ACallbackRemovedDuringADispatchIsNotCalledAnyMore) {
   EXPECT_EQ(calls, (std::vector<int>{1, 3}));
   EXPECT_EQ(dispatcher->GetCallbackCount(), 2);
   EXPECT_STREQ(dispatcher->GetConnexion(), "QARModelEvents");
+}
+
+// A delivery calls the callbacks registered when it began that are still registered when their
+// turn comes: those added meanwhile hear the next one, and a delivery raised from a callback calls
+// every callback registered by then, the outer delivery then going on where it was.
+TEST_F(ModelEventsTest, ACallbackAddedDuringADispatchIsCalledFromTheNextOne) {
+  QARNotificationDispatcher* dispatcher = QARIModelEvents_var(box_.pad)->GetDispatcher();
+  std::vector<std::string> calls;
+  unsigned first = 0;
+  bool addedLater = false;
+  bool raisedAgain = false;
+  first = dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back("A");
+    dispatcher->RemoveCallback(first);
+    dispatcher->AddCallback([&](QARNotification*) { calls.push_back("D"); });
+  });
+  dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back("B");
+    if (std::exchange(addedLater, true)) return;
+    dispatcher->AddCallback([&](QARNotification*) { calls.push_back("E"); });
+  });
+  dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back("C");
+    if (!std::exchange(raisedAgain, true)) box_.pad->RaiseChangeEvent();
+  });
+
+  box_.pad->RaiseChangeEvent();
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C", "B", "C", "D", "E"}));
+  calls.clear();
+  box_.pad->RaiseChangeEvent();
+  EXPECT_EQ(calls, (std::vector<std::string>{"B", "C", "D", "E"}));
+  EXPECT_EQ(dispatcher->GetCallbackCount(), 4);
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // key, and the tree.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
@@ -207,6 +212,36 @@ TEST_F(SpecObjectTest, AttributeAccessByKeyKeepsKindsListsAndTheImplementationOf
   EXPECT_EQ(box_.pad->RemoveAttribute("Note"), S_OK);
   EXPECT_EQ(box_.pad->RemoveAttribute("Note"), E_FAIL);
   EXPECT_EQ(access->SetInteger(QARSpecAttrKey(), 1), E_INVALIDARG);
+}
+
+// Names asked again and again from the same characters' place, which the last look-ups are
+// remembered by, each find their own attribute: names of every length, told apart by one
+// character at their start, in their middle or at their end.
+TEST_F(SpecObjectTest, NamesAskedFromTheSamePlaceFindEachTheirOwnAttribute) {
+  const std::vector<std::pair<std::string, std::string>> names = {
+      {"Ab", "Ac"},
+      {"Kind", "Mind"},
+      {"Offset", "Offsex"},
+      {"FirstLimitX", "FirstLimiyX"},
+      {"SecondLimitOffset", "SecondLimjtOffset"},
+      {"TheLongestNameOfTheseNamesAB", "TheLongestNbmeOfTheseNamesAB"},
+      {"ANameLongerThanAnyRememberedAttributeNameInTheTable", "ANameLongerThanAnyRememberedAttributeNameInTheTablf"},
+  };
+  for (size_t i = 0; i < names.size(); ++i) {
+    box_.pad->SetAttribute(names[i].first, static_cast<int>(2 * i + 1));
+    box_.pad->SetAttribute(names[i].second, static_cast<int>(2 * i + 2));
+  }
+  char place[64] = {};
+  auto askFromThePlace = [&](const std::string& name) {
+    name.copy(place, name.size());
+    return box_.pad->GetInteger(std::string_view(place, name.size()), -1);
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(askFromThePlace(names[i].first), static_cast<int>(2 * i + 1)) << names[i].first;
+      EXPECT_EQ(askFromThePlace(names[i].second), static_cast<int>(2 * i + 2)) << names[i].second;
+    }
+  }
 }
 
 TEST_F(SpecObjectTest, TheTreeMovesChildrenRefusesCyclesAndFindsDescendantsByTypeOrInterface) {

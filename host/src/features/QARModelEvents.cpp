@@ -46,17 +46,19 @@ unsigned QARNotificationDispatcher::AddCallback(Callback callback) {
 void QARNotificationDispatcher::RemoveCallback(unsigned id) { callbacks_.erase(id); }
 
 void QARNotificationDispatcher::Dispatch(QARNotification* event) {
-  // A callback may remove others, or this dispatcher's owner may drop it: hold it, and call only
-  // the callbacks that are still registered when their turn comes.
+  // A callback may add or remove others, or this dispatcher's owner may drop it: hold it, and call
+  // only the callbacks that were registered when the delivery began and still are when their turn
+  // comes. Identifiers grow, so those are the ones up to the last identifier at the start, each
+  // found after the one before it, whatever the callbacks did to the map meanwhile.
+  if (callbacks_.empty()) return;
   QARBaseUnknown_var keep(this);
-  std::vector<unsigned> ids;
-  ids.reserve(callbacks_.size());
-  for (const auto& c : callbacks_) ids.push_back(c.first);
-  for (unsigned id : ids) {
-    auto it = callbacks_.find(id);
-    if (it == callbacks_.end()) continue;
+  const unsigned last = callbacks_.rbegin()->first;
+  for (auto it = callbacks_.begin(); it != callbacks_.end() && it->first <= last;) {
+    const unsigned id = it->first;
+    // Called on a copy: the callback may remove itself.
     Callback callback = it->second;
     callback(event);
+    it = callbacks_.upper_bound(id);
   }
 }
 

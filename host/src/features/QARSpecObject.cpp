@@ -117,6 +117,41 @@ const QARSpecAttrValue* findByName(const QARSpecAttributes& own, const QARMetaCl
   return QARFindFamilyDefault(lateType, key);
 }
 
+// Names are short: compared by their first and last words (overlapping when the name is shorter
+// than two words), and only the rest through memcmp, without a call for most.
+bool sameName(const char* a, const char* b, size_t size) {
+  auto word = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  auto half = [](const char* p) {
+    std::uint32_t h;
+    std::memcpy(&h, p, sizeof h);
+    return h;
+  };
+  if (size >= 8) {
+    if (word(a) != word(b) || word(a + size - 8) != word(b + size - 8)) return false;
+    return size <= 16 || std::memcmp(a + 8, b + 8, size - 16) == 0;
+  }
+  if (size >= 4) return half(a) == half(b) && half(a + size - 4) == half(b + size - 4);
+  for (size_t i = 0; i < size; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Out of the way of the look-ups that find what they remember, nearly all of them.
+[[gnu::noinline]] const QARSpecAttrValue* findAndRemember(FoundAttribute& found, const QARSpecObject* object,
+                                                          unsigned lookups, std::string_view name,
+                                                          const QARSpecAttributes& own, const QARMetaClass* lateType) {
+  found.object = object;
+  found.lookups = lookups;
+  found.size = static_cast<unsigned char>(name.size());
+  std::memcpy(found.name, name.data(), name.size());
+  found.value = findByName(own, lateType, name);
+  return found.value;
+}
+
 FoundAttribute& foundSlot(const QARSpecObject* object, std::string_view name) {
   // By where the name's characters stand: a literal asked again stands where it stood.
   const auto bits =
@@ -160,8 +195,11 @@ QARCreationOrder::Rank QARCreationOrder::Next() { return lastRank() + 1; }
 
 QARSpecObject* QARSpecObject::From(QARBaseUnknown* object) {
   if (!object) return nullptr;
+  // Asked on every look-up of a facade, most often of the spec object itself, which extends
+  // nothing and so is its own implementation; an object of the class needs no search of its bases.
+  if (typeid(*object) == typeid(QARSpecObject) && !object->GetExtendedObject())
+    return static_cast<QARSpecObject*>(object);
   QARBaseUnknown* impl = object->GetImpl();
-  // Asked on every look-up of a facade: an object of the class itself needs no search of its bases.
   if (impl && typeid(*impl) == typeid(QARSpecObject)) return static_cast<QARSpecObject*>(impl);
   return dynamic_cast<QARSpecObject*>(impl);
 }
@@ -201,7 +239,7 @@ void QARSpecObject::Dispose() {
 }
 
 HRESULT QARSpecObject::QueryInterface(const IID& iid, void** out) {
-  if (out && IsInterfaceSwitchedOff(iid)) {
+  if (out && !host_.switchedOff.empty() && IsInterfaceSwitchedOff(iid)) {
     *out = nullptr;
     return E_NOINTERFACE;
   }
@@ -335,14 +373,9 @@ const QARSpecAttrValue* QARSpecObject::FindAttribute(std::string_view key) const
   FoundAttribute& found = foundSlot(this, key);
   const unsigned lookups = attributeLookups.load(std::memory_order_relaxed);
   if (found.object == this && found.lookups == lookups && found.size == key.size() &&
-      std::memcmp(found.name, key.data(), key.size()) == 0)
+      sameName(found.name, key.data(), key.size()))
     return found.value;
-  found.object = this;
-  found.lookups = lookups;
-  found.size = static_cast<unsigned char>(key.size());
-  std::memcpy(found.name, key.data(), key.size());
-  found.value = findByName(attributes_, lateType_, key);
-  return found.value;
+  return findAndRemember(found, this, lookups, key, attributes_, lateType_);
 }
 
 void QARSpecObject::RestoreAttribute(const std::string& key, const std::optional<QARSpecAttrValue>& value) {

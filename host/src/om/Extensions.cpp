@@ -1,8 +1,11 @@
 // BOA extensions and ties: made on the first request for an object, linked to it while they live,
 // and reused by later requests; the dictionary's answers for them remembered between requests.
+#include <array>
 #include <typeinfo>
 #include <unordered_map>
 
+#include "InterfacesGeneration.h"
+#include "SameIID.h"
 #include "qar/objectmodeler.h"
 
 namespace {
@@ -14,22 +17,22 @@ size_t hashOf(const IID& iid) {
 }
 size_t hashOf(const void* pointer) { return std::hash<const void*>{}(pointer); }
 
-struct LookupKey {
-  const QARMetaClass* meta;
+// The dictionary's answers for (look-up meta-class, interface), in a small table per thread indexed
+// by a hash of the question, a later question taking the place of an earlier one of the same index:
+// an event asks a few dozen. They stay true while no extension is entered and no late type gains
+// one (entries are never taken out).
+struct FoundExtension {
+  const QARMetaClass* lookupMeta = nullptr;
   IID iid;
-  friend bool operator==(const LookupKey&, const LookupKey&) = default;
+  const QARClassDictionary::ExtensionEntry* entry = nullptr;
 };
-struct LookupKeyHash {
-  size_t operator()(const LookupKey& k) const { return hashOf(k.meta) ^ hashOf(k.iid); }
-};
-
-// The answers stay true while no extension is added and no late type gains an extension (entries
-// are never taken out). One cache per thread: the dictionary is read from any thread.
 struct ExtensionLookupCache {
-  size_t extensions = 0;
+  static constexpr size_t kSize = 256;
+  size_t extensionsEntered = 0;
   size_t lateTypesGeneration = 0;
-  std::unordered_map<LookupKey, const QARClassDictionary::ExtensionEntry*, LookupKeyHash> answers;
+  std::array<FoundExtension, kSize> answers;
 };
+constinit thread_local ExtensionLookupCache foundExtensions;
 
 struct IIDHash {
   size_t operator()(const IID& iid) const { return hashOf(iid); }
@@ -77,18 +80,18 @@ void* QARCastToInterface(QARBaseUnknown* object, QARMetaClass::InterfaceCaster c
 }
 
 const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaClass* lookupMeta, const IID& iid) {
-  thread_local ExtensionLookupCache cache;
-  const QARClassDictionary& dictionary = QARClassDictionary::Get();
-  const size_t extensions = dictionary.GetCounts().extensions;
+  ExtensionLookupCache& cache = foundExtensions;
+  const size_t entered = QARExtensionsEntered();
   const size_t generation = QARMetaClass::LateTypesGeneration();
-  if (extensions != cache.extensions || generation != cache.lateTypesGeneration) {
-    cache.answers.clear();
-    cache.extensions = extensions;
+  if (entered != cache.extensionsEntered || generation != cache.lateTypesGeneration) {
+    cache.answers.fill(FoundExtension());
+    cache.extensionsEntered = entered;
     cache.lateTypesGeneration = generation;
   }
-  const auto [it, made] = cache.answers.try_emplace(LookupKey{lookupMeta, iid}, nullptr);
-  if (made) it->second = dictionary.FindExtension(lookupMeta, iid);
-  return it->second;
+  FoundExtension& known = cache.answers[(hashOf(lookupMeta) >> 4 ^ hashOf(iid)) % ExtensionLookupCache::kSize];
+  if (known.lookupMeta == lookupMeta && QARSameIID(known.iid, iid)) return known.entry;
+  known = FoundExtension{lookupMeta, iid, QARClassDictionary::Get().FindExtension(lookupMeta, iid)};
+  return known.entry;
 }
 
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <new>
 #include <typeinfo>
 
 #include "InterfacesGeneration.h"
+#include "SameIID.h"
 #include "qar/objectmodeler.h"
 
 namespace {
@@ -40,21 +40,26 @@ constinit thread_local OwnInterfaceCache ownInterfaces;
 
 char* addressOf(void* p) { return static_cast<char*>(p); }
 
-// Sixteen bytes without padding, compared as two words rather than field by field.
-static_assert(sizeof(IID) == 16);
-bool sameIID(const IID& a, const IID& b) { return std::memcmp(&a, &b, sizeof(IID)) == 0; }
-
 void* findOwnInterface(QARBaseUnknown* object, const IID& iid) {
   // The class's own chain names the interfaces it derives from. An interface whose meta-class the
   // library made itself has no caster: along a single-inheritance chain the object's address is
   // the interface's.
   for (const QARMetaClass* m = object->GetMetaObject(); m; m = m->GetBaseMetaClass()) {
-    if (m->GetTypeOfClass() != TypeOfClass_Interface || !(m->ClassId() == iid)) continue;
+    if (m->GetTypeOfClass() != TypeOfClass_Interface || !QARSameIID(m->ClassId(), iid)) continue;
     return m->GetInterfaceCaster() ? QARCastToInterface(object, m->GetInterfaceCaster()) : static_cast<void*>(object);
   }
   if (const QARMetaClass* itf = QARInterfaceMetaOf(iid); itf && itf->GetInterfaceCaster())
     return QARCastToInterface(object, itf->GetInterfaceCaster());
   return nullptr;
+}
+
+// Out of the way of the questions answered already, nearly all of them.
+[[gnu::noinline]] void* learnOwnInterface(QARBaseUnknown* object, const IID& iid, OwnInterfaceAnswer& known,
+                                          const std::type_info* objectClass, std::ptrdiff_t fromWhole) {
+  void* answer = findOwnInterface(object, iid);
+  known = OwnInterfaceAnswer{objectClass, fromWhole, iid, answer != nullptr,
+                             answer ? addressOf(answer) - addressOf(object) : 0};
+  return answer;
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ ULONG QARBaseUnknown::Release() {
 HRESULT QARBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;
-  if (iid == IID_QARBaseUnknown) {
+  if (QARSameIID(iid, IID_QARBaseUnknown)) {
     AddRef();
     *out = this;
     return S_OK;
@@ -133,12 +138,9 @@ void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
   const size_t index = (reinterpret_cast<uintptr_t>(objectClass) >> 4 ^ iid.Data1 ^ static_cast<size_t>(fromWhole)) %
                        OwnInterfaceCache::kSize;
   OwnInterfaceAnswer& known = cache.answers[index];
-  if (known.objectClass == objectClass && known.fromWhole == fromWhole && sameIID(known.iid, iid))
+  if (known.objectClass == objectClass && known.fromWhole == fromWhole && QARSameIID(known.iid, iid))
     return known.answers ? addressOf(this) + known.distance : nullptr;
-  void* answer = findOwnInterface(this, iid);
-  known = OwnInterfaceAnswer{objectClass, fromWhole, iid, answer != nullptr,
-                             answer ? addressOf(answer) - addressOf(this) : 0};
-  return answer;
+  return learnOwnInterface(this, iid, known, objectClass, fromWhole);
 }
 
 HRESULT QARBaseUnknown::QueryInterface(const char* interfaceName, void** out) {

@@ -1,9 +1,11 @@
 // The class dictionary: creation by name, extension entries indexed by (late type, interface) so
 // that a look-up costs the same whatever the number of entries, and class identifiers.
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <unordered_map>
 
+#include "InterfacesGeneration.h"
 #include "LoadedLibraries.h"
 #include "qar/objectmodeler.h"
 
@@ -23,7 +25,12 @@ struct ExtensionKeyHash {
   }
 };
 
+// Read on every look-up of an extension, from any thread.
+std::atomic<size_t> extensionsEntered{0};
+
 }  // namespace
+
+size_t QARExtensionsEntered() { return extensionsEntered.load(std::memory_order_relaxed); }
 
 struct QARClassDictionary::Impl {
   struct Named {
@@ -93,6 +100,7 @@ void QARClassDictionary::AddExtension(const QARMetaClass* extensionMeta, const Q
   impl().extensions.push_back(
       {{extensionMeta, interfaceMeta, creator}, libraryOf(reinterpret_cast<const void*>(creator))});
   impl().indexStale = true;
+  ++extensionsEntered;
 }
 
 void QARClassDictionary::AddClassIdentifier(const IID& iid, QARMetaClass* meta) {

@@ -1,6 +1,8 @@
 // The model callbacks of the 3D handles, arrows and agents.
 #include "framework/agents/ModelCallbackSet.h"
 
+#include <array>
+
 #include "qar/errors.h"
 #include "qar/knowledge.h"
 
@@ -26,6 +28,25 @@ struct ModelCallbackSet::Handler {
   std::function<void()> handle;
   int running = 0;
   bool removed = false;
+  // Whether the classes of the last two notifications met are kinds of eventClass: a notification's
+  // kind is its meta-class's, and a dispatcher delivers the same few classes again and again.
+  struct KnownClass {
+    const QARMetaClass* meta = nullptr;
+    bool taken = false;
+  };
+  std::array<KnownClass, 2> known{};
+  size_t older = 0;
+
+  bool Takes(QARNotification* event) {
+    if (!eventClass) return true;
+    const QARMetaClass* eventMeta = event->GetMetaObject();
+    for (const KnownClass& k : known)
+      if (k.meta == eventMeta) return k.taken;
+    KnownClass& learnt = known[older];
+    older = 1 - older;
+    learnt = KnownClass{eventMeta, event->IsAKindOf(eventClass) != 0};
+    return learnt.taken;
+  }
 };
 
 void ModelCallbackSet::AddOnDispatcher(int slot, QARNotificationDispatcher* dispatcher, const char* eventClass,
@@ -35,7 +56,7 @@ void ModelCallbackSet::AddOnDispatcher(int slot, QARNotificationDispatcher* disp
   s.dispatcher = dispatcher;
   s.handler = new Handler{eventClass, std::move(handler)};
   s.id = dispatcher->AddCallback([h = s.handler](QARNotification* event) {
-    if (!event || (h->eventClass && !event->IsAKindOf(h->eventClass))) return;
+    if (!event || !h->Takes(event)) return;
     // The handler may empty its own slot: the last running call then frees it.
     struct Running {
       Handler* handler;
