@@ -4,6 +4,7 @@
 
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -25,16 +26,6 @@ QARGuiContextualMenuData ProfileMenu() {
       Menu("QARZVNOperationsCategory", "QARZVNAssembleMenu") | Menu("QARZVNOperationsCategory", "QARZVNExtractMenu") |
       Menu("QARZVNOperationsCategory", "QARZVNTesselateMenu");
   if (prt_submenu_fill != 0) menu = menu | Menu("QARZVNSurfacesCategory", "QARZVNFillMenu");
-  return menu;
-}
-
-QARGuiContextualMenuData DirectionMenu() {
-  using Menu = QARGuiContextualMenuData;
-  Menu menu;
-  for (const char* item :
-       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
-    menu = menu | Menu("QARZVNWireframeCategory", item);
   return menu;
 }
 
@@ -90,8 +81,8 @@ void QARPrtSolidCombinePanel::CreateControls() {
   second_.profile = MakeField(second_.frame, "SCProfile", ProfileMenu());
   first_.normal = MakeIn<QARDlgCheckButton>(first_.frame, "FCChkNormal", QARDlgStyle{0});
   second_.normal = MakeIn<QARDlgCheckButton>(second_.frame, "SCChkNormal", QARDlgStyle{0});
-  first_.direction = MakeField(first_.frame, "FCDirection", DirectionMenu());
-  second_.direction = MakeField(second_.frame, "SCDirection", DirectionMenu());
+  first_.direction = MakeField(first_.frame, "FCDirection", QARPrtVidSelectorMenus::DirectionMenu(false));
+  second_.direction = MakeField(second_.frame, "SCDirection", QARPrtVidSelectorMenus::DirectionMenu(false));
   for (Component* component : {&first_, &second_}) {
     AttachRow(component->frame, 0, QARDlgTopOrLeft, {component->profile});
     AttachRow(component->frame, 1, QARDlgTopOrLeft, {component->normal});

@@ -2,8 +2,10 @@
 // shows of the sweep, and what each control does.
 #include "sweep/QARPrtSweepPanel.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/prism.h"
@@ -26,33 +28,22 @@ constexpr int kComboLineStyle = 0x40;
 
 using Menu = QARGuiContextualMenuData;
 
-Menu Items(const char* category, std::initializer_list<const char*> items) {
-  Menu menu;
-  for (const char* item : items) menu = menu | Menu(category, item);
-  return menu;
-}
 Menu SketchItems() {
-  return Items("QARZVNWireframeCategory", {"QARZVNSketchMenu", "QARZVNSketchPosMenu"}) |
+  return ContextualItemsMenu("QARZVNWireframeCategory", {"QARZVNSketchMenu", "QARZVNSketchPosMenu"}) |
          Menu("", "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked");
 }
 Menu OperationItems() {
-  return Items("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"});
+  return ContextualItemsMenu("QARZVNOperationsCategory",
+                             {"QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"});
 }
 Menu ProfileMenu() { return SketchItems() | Menu("", "QARZVNGoToProfileDefMenu") | OperationItems(); }
 Menu CenterCurveMenu() {
-  return SketchItems() | Items("QARZVNWireframeCategory", {"QARZVNLineMenu"}) | OperationItems();
+  return SketchItems() | ContextualItemsMenu("QARZVNWireframeCategory", {"QARZVNLineMenu"}) | OperationItems();
 }
-Menu PullingDirectionMenu() {
-  return Items(
-      "QARZVNWireframeCategory",
-      {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-       "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"});
-}
+Menu PullingDirectionMenu() { return QARPrtVidSelectorMenus::DirectionMenu(false); }
 Menu ReferenceSurfaceMenu() {
-  Menu menu = Items("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
-              Items("QARZVNWireframeCategory",
-                    {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                     "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"});
+  Menu menu = ContextualItemsMenu("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
+              QARPrtVidSelectorMenus::ReferencePlanesMenu();
   if (prt_submenu_fill != 0) menu = menu | Menu("QARZVNSurfacesCategory", "QARZVNFillMenu");
   return menu;
 }

@@ -6,6 +6,7 @@
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -34,13 +35,13 @@ constexpr Item kPointItems[] = {{kW, "QARZVNEndpointMenu"}, {kO, "QARZVNExtractM
                                 {kW, "QARZVNExtremumMenu"}, {kW, "QARZVNIntersectMenu"}, {kW, "QARZVNMidpointMenu"},
                                 {kW, "QARZVNPointMenu"},    {kW, "QARZVNProjectMenu"},   {kW, "QARZVNSRSPointMenu"},
                                 {kW, "QARZVNPlaneMenu"}};
-constexpr Item kPlaneItems[] = {
-    {kW, "QARZVNPlaneMenu"},           {kW, "QARZVNRefXYPlaneMenu"},      {kW, "QARZVNRefYZPlaneMenu"},
-    {kW, "QARZVNRefZXPlaneMenu"},      {kW, "QARZVNRefLocalXYPlaneMenu"}, {kW, "QARZVNRefLocalYZPlaneMenu"},
-    {kW, "QARZVNRefLocalZXPlaneMenu"}, {kO, "QARZVNAssembleMenu"},        {kO, "QARZVNExtrapolMenu"}};
 constexpr const auto& kLineItems = fillet_menus::kLineItems;
 
 QARGuiContextualMenuData Entry(const char* name) { return QARGuiContextualMenuData("", name); }
+QARGuiContextualMenuData PartingItems() {
+  return QARPrtVidSelectorMenus::ReferencePlanesMenu() |
+         ContextualItemsMenu(kO, {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"});
+}
 QARGuiContextualMenuData ListItemsMenu() {
   return QARPrtVidSelectorMenus::SelectedElementMenu() | Entry("QARZVNRemoveMenu");
 }
@@ -103,7 +104,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
   if (!partingLabel_ || !partingSelector_) return;
   InitializeLabelWithNLS(partingLabel_, "Key_PartingElement", kCatalog);
   partingSelector_->SetFatherWidget(this);
-  partingSelector_->SetContextualMenu(ElementItems(kPlaneItems));
+  partingSelector_->SetContextualMenu(PartingItems());
   partingSelector_->SetFlagLabel(Message("Key_PartingElement"));
   partingSelector_->SetIndicatorStyle(1);
   const QARIPrtEdgeFillet_var prt(feature_);
@@ -204,8 +205,7 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidPointList() {
 
 void QARPrtEdgeFilletPanelVidWidget::SetVidPartingField(QARISpecObject_var& element) {
   if (!partingSelector_) return;
-  partingSelector_->SetContextualMenu(element ? Entry("QARZVNRemoveMenu") | ElementItems(kPlaneItems)
-                                              : ElementItems(kPlaneItems));
+  partingSelector_->SetContextualMenu(element ? Entry("QARZVNRemoveMenu") | PartingItems() : PartingItems());
   partingSelector_->AddElement(element.get());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -46,19 +47,12 @@ const char* const kPointEntries[][2] = {
     {"QARZVNWireframeCategory", "QARZVNIntersectMenu"},  {"QARZVNWireframeCategory", "QARZVNMidpointMenu"},
     {"QARZVNWireframeCategory", "QARZVNPointMenu"},      {"QARZVNWireframeCategory", "QARZVNProjectMenu"},
     {"QARZVNWireframeCategory", "QARZVNSRSPointMenu"}};
-const char* const kPlaneAndSurfaceEntries[][2] = {{"QARZVNWireframeCategory", "QARZVNPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNExtrapolMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNAssembleMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNExtractMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
-                                                  {"QARZVNSurfacesCategory", "QARZVNSweepMenu"}};
+QARGuiContextualMenuData PlaneAndSurfaceMenu() {
+  return QARPrtVidSelectorMenus::PlaneMenu() |
+         ContextualItemsMenu(kOperationsCategory,
+                             {"QARZVNExtrapolMenu", "QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"}) |
+         QARGuiContextualMenuData("QARZVNSurfacesCategory", "QARZVNSweepMenu");
+}
 
 QARListValQARISpecObject_var SpecObjects(const QARListValQARBaseUnknown_var& objects) {
   QARListValQARISpecObject_var specs;
@@ -317,7 +311,7 @@ void QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick(QARBaseUnknown*, QARSYP
 
 QARGuiContextualMenuData QARPrtFilletPanelVidWidget::LimitingMenu(bool withClearAll) const {
   const bool planesAndSurfaces = QARITritangentFillet_var(feature_) || QARIFaceFillet_var(feature_);
-  QARGuiContextualMenuData menu = Entries(kPlaneAndSurfaceEntries, std::size(kPlaneAndSurfaceEntries));
+  QARGuiContextualMenuData menu = PlaneAndSurfaceMenu();
   if (!planesAndSurfaces) menu = Entries(kPointEntries, std::size(kPointEntries)) | menu;
   if (withClearAll) menu = menu | QARGuiContextualMenuData("", "QARPrtFilletClearAllLimitingCtxMenu");
   return menu;

@@ -2,6 +2,7 @@
 // and button send the sub-command.
 #include "removeface/limited/QARPrtLimitedFacePanel.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -20,10 +21,7 @@ constexpr const char* kCatalog = "QARPrtLimitedFacePanel";
 
 // The host's commands that make the planes and surfaces a limiting element may be.
 void OfferLimitingElementItems(QARZVNUISelector& field) {
-  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                           "QARZVNRefPlaneBrowserMenu"})
-    field.SetContextualItem(item, "QARZVNWireframeCategory");
+  AddContextualItems(&field, kPlaneAndBrowserItems, kWireframeCategory);
   field.SetContextualItem("QARZVNExtrudeMenu", "QARZVNSurfacesCategory");
   for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtrapolMenu"})
     field.SetContextualItem(item, "QARZVNOperationsCategory");

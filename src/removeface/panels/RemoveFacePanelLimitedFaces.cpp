@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "framework/panels/SelectorContextItems.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -180,10 +181,7 @@ void RemoveFacePanelLimitedFaces::Build(int level, bool tableMode) {
     c.limitLabel = new QARDlgLabel(&c, "Limit");
     c.supportLabel = new QARDlgLabel(&c, "Support");
     c.limitingElementSelector = new QARZVNUISelector(&c, "FacesLimitSupport", kFieldStyle);
-    for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                             "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                             "QARZVNRefPlaneBrowserMenu"})
-      c.limitingElementSelector->SetContextualItem(item, "QARZVNWireframeCategory");
+    AddContextualItems(c.limitingElementSelector, kPlaneAndBrowserItems, kWireframeCategory);
     c.limitingElementSelector->SetContextualItem("QARZVNExtrudeMenu", "QARZVNSurfacesCategory");
     for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtrapolMenu"})
       c.limitingElementSelector->SetContextualItem(item, "QARZVNOperationsCategory");
