@@ -18,17 +18,6 @@ namespace {
 
 constexpr int kDefaultButton = 1024;
 
-QARGuiContextualMenuData ProfileMenu() {
-  using Menu = QARGuiContextualMenuData;
-  Menu menu =
-      Menu("QARZVNWireframeCategory", "QARZVNSketchMenu") | Menu("QARZVNWireframeCategory", "QARZVNSketchPosMenu") |
-      Menu("", "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked") | Menu("", "QARZVNGoToProfileDefMenu") |
-      Menu("QARZVNOperationsCategory", "QARZVNAssembleMenu") | Menu("QARZVNOperationsCategory", "QARZVNExtractMenu") |
-      Menu("QARZVNOperationsCategory", "QARZVNTesselateMenu");
-  if (prt_submenu_fill != 0) menu = menu | Menu("QARZVNSurfacesCategory", "QARZVNFillMenu");
-  return menu;
-}
-
 SelectorField* MakeField(QARDlgFrame* frame, const char* name, const QARGuiContextualMenuData& menu) {
   return MakeIn<SelectorField>(frame, name, kSelectorStyle, kListSelectorSecondStyle, 0, menu, 0, 1, 0);
 }
@@ -77,8 +66,10 @@ void QARPrtSolidCombinePanel::CreateControls() {
   mainFrame_ = GetMainFrame();
   first_.frame = MakeIn<QARDlgFrame>(mainFrame_, "FirstComponentFrame", QARDlgStyle{0});
   second_.frame = MakeIn<QARDlgFrame>(mainFrame_, "SecondComponentFrame", QARDlgStyle{0});
-  first_.profile = MakeField(first_.frame, "FCProfile", ProfileMenu());
-  second_.profile = MakeField(second_.frame, "SCProfile", ProfileMenu());
+  first_.profile =
+      MakeField(first_.frame, "FCProfile", QARPrtVidSelectorMenus::ProfileMenu(true, prt_submenu_fill != 0));
+  second_.profile =
+      MakeField(second_.frame, "SCProfile", QARPrtVidSelectorMenus::ProfileMenu(true, prt_submenu_fill != 0));
   first_.normal = MakeIn<QARDlgCheckButton>(first_.frame, "FCChkNormal", QARDlgStyle{0});
   second_.normal = MakeIn<QARDlgCheckButton>(second_.frame, "SCChkNormal", QARDlgStyle{0});
   first_.direction = MakeField(first_.frame, "FCDirection", QARPrtVidSelectorMenus::DirectionMenu(false));

@@ -28,19 +28,6 @@ constexpr int kComboLineStyle = 0x40;
 
 using Menu = QARGuiContextualMenuData;
 
-Menu SketchItems() {
-  return ContextualItemsMenu("QARZVNWireframeCategory", {"QARZVNSketchMenu", "QARZVNSketchPosMenu"}) |
-         Menu("", "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked");
-}
-Menu OperationItems() {
-  return ContextualItemsMenu("QARZVNOperationsCategory",
-                             {"QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"});
-}
-Menu ProfileMenu() { return SketchItems() | Menu("", "QARZVNGoToProfileDefMenu") | OperationItems(); }
-Menu CenterCurveMenu() {
-  return SketchItems() | ContextualItemsMenu("QARZVNWireframeCategory", {"QARZVNLineMenu"}) | OperationItems();
-}
-Menu PullingDirectionMenu() { return QARPrtVidSelectorMenus::DirectionMenu(false); }
 Menu ReferenceSurfaceMenu() {
   Menu menu = ContextualItemsMenu("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
               QARPrtVidSelectorMenus::ReferencePlanesMenu();
@@ -93,11 +80,11 @@ QARPrtSweepModifyCmd* QARPrtSweepPanel::SweepCommand() {
 void QARPrtSweepPanel::Build() {
   if (!mergeEndsCheck_) mergeEndsCheck_ = MakeIn<QARDlgCheckButton>(mainFrame_, "ChkBtnLimits", QARDlgStyle{0});
   if (!profileSelector_)
-    profileSelector_ =
-        MakeIn<SelectorField>(selectFrame_, "ProfileId", kSelectorStyle, QARDlgStyle{0}, 0, ProfileMenu(), 0, 1, 0);
+    profileSelector_ = MakeIn<SelectorField>(selectFrame_, "ProfileId", kSelectorStyle, QARDlgStyle{0}, 0,
+                                             QARPrtVidSelectorMenus::ProfileMenu(true, false), 0, 1, 0);
   if (!centerCurveSelector_)
     centerCurveSelector_ = MakeIn<SelectorField>(selectFrame_, "CenterCrvId", kSelectorStyle, QARDlgStyle{0}, 0,
-                                                 CenterCurveMenu(), 0, 1, 0);
+                                                 QARPrtVidSelectorMenus::CenterCurveMenu(), 0, 1, 0);
   if (mergeEndsCheck_) {
     const bool rib = kind_ == QARPrtSweepModifyCmd::kRib;
     QARUnicodeString text(rib ? "Merge rib's ends" : "Merge slot's ends");
@@ -326,7 +313,7 @@ void QARPrtSweepPanel::RefreshProfileControl() {
     }
     case kPullingDirection:
       SetControlsSensitivity({elementSelector_, elementSelector_->GetLabel()}, QARDlgEnable);
-      elementSelector_->SetContextualMenu(PullingDirectionMenu());
+      elementSelector_->SetContextualMenu(QARPrtVidSelectorMenus::DirectionMenu(false));
       elementSelector_->SetFeature(
           feature_ && feature_->IsPullingDirection() ? feature_->GetPullingDirElement().get() : nullptr, 1,
           QARUnicodeString());
