@@ -2,12 +2,12 @@
 // and button send the sub-command.
 #include "removeface/limited/QARPrtLimitedFacePanel.h"
 
-#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/guimenus.h"
 #include "qar/settings.h"
+#include "removeface/limited/LimitedFaceMenus.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtLimitedFacePanel, QARFrmDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -18,14 +18,6 @@ constexpr QARDlgStyle kWindowStyle = QARDlgWndBtnOK | QARDlgWndBtnCancel;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
 constexpr int kDefaultButton = 1024;
 constexpr const char* kCatalog = "QARPrtLimitedFacePanel";
-
-// The host's commands that make the planes and surfaces a limiting element may be.
-void OfferLimitingElementItems(QARZVNUISelector& field) {
-  AddContextualItems(&field, kPlaneAndBrowserItems, kWireframeCategory);
-  field.SetContextualItem("QARZVNExtrudeMenu", "QARZVNSurfacesCategory");
-  for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtrapolMenu"})
-    field.SetContextualItem(item, "QARZVNOperationsCategory");
-}
 
 // The numbers the callbacks of the fields and of the button are registered with.
 constexpr int kCallbackNumbers[] = {1, 2, 3};
@@ -51,7 +43,7 @@ void QARPrtLimitedFacePanel::Build() {
   limitLabel_ = new QARDlgLabel(mainFrame_, "Limit");
   supportLabel_ = new QARDlgLabel(mainFrame_, "Support");
   limitingElementSelector_ = new QARZVNUISelector(mainFrame_, "FacesLimitSupport", kFieldStyle);
-  OfferLimitingElementItems(*limitingElementSelector_);
+  LimitedFaceMenus::OfferLimitingElementItems(limitingElementSelector_);
   reverseButton_ = new QARDlgPushButton(mainFrame_, "FraPrev");
   faceToLimitSelector_ = new QARZVNUISelector(mainFrame_, "FacesLimit", kFieldStyle);
   faceToLimitSelector_->SetContextualItem("QARZVNRemoveMenu", "");
