@@ -4,6 +4,7 @@
 #include "draftbothsides/DraftBSFieldData.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/LoadSwitches.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -21,30 +22,20 @@ constexpr int kLabelCell = 122;
 constexpr int kFitted = 0;
 constexpr int kDrivingDriven = 1;
 constexpr int kIndependent = 2;
-constexpr const char* kWireframe = "QARZVNWireframeCategory";
-constexpr const char* kOperations = "QARZVNOperationsCategory";
 constexpr const char* kCatalog = "QARPrtDraftBSPanel";
 
-// The plane menu of the neutral and limiting lists: (item, category).
-constexpr const char* kPlaneMenu[][2] = {
-    {"QARZVNPlaneMenu", kWireframe},           {"QARZVNRefXYPlaneMenu", kWireframe},
-    {"QARZVNRefYZPlaneMenu", kWireframe},      {"QARZVNRefZXPlaneMenu", kWireframe},
-    {"QARZVNRefLocalXYPlaneMenu", kWireframe}, {"QARZVNRefLocalYZPlaneMenu", kWireframe},
-    {"QARZVNRefLocalZXPlaneMenu", kWireframe}, {"QARZVNAssembleMenu", kOperations},
-    {"QARZVNExtrapolMenu", kOperations},       {"QARZVNRemoveMenu", ""}};
-constexpr const char* kPullDirItems[] = {
-    "QARZVNLineMenu",          "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",
-    "QARZVNRefZXPlaneMenu",    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-    "QARZVNRefXAxisMenu",      "QARZVNRefYAxisMenu",        "QARZVNRefZAxisMenu",        "QARZVNRefLocalXAxisMenu",
-    "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu",   "QARZVNRefCompassDirMenu"};
+// The pulling direction field offers the line, the planes and the axes.
+constexpr auto kPullDirItems = JoinItems(std::array{kLineItem}, kPlaneItems, kReferenceAxisItems);
 
 void SetMenu(QARZVNUISelector* selector, bool planes) {
   if (!selector) return;
   selector->ClearContextualItems();
-  if (planes)
-    for (const auto& entry : kPlaneMenu) selector->SetContextualItem(entry[0], entry[1]);
-  else
-    selector->SetContextualItem("QARZVNRemoveMenu", "");
+  if (planes) {
+    // The plane menu of the neutral and limiting lists.
+    AddReferencePlaneItems(selector);
+    AddSurfaceOperationItems(selector);
+  }
+  selector->SetContextualItem("QARZVNRemoveMenu", "");
 }
 
 void Destroy(QARDialog*& control) {
@@ -183,7 +174,7 @@ void QARPrtDraftBSPanel::BuildMainTab(int neutral, int code) {
   separator1_ = ChildControl<QARDlgSeparator>(mainTabFrame_, "Separator1", kSeparatorStyle);
   pullDirField_ = ChildControl<QARZVNUISelector>(mainTabFrame_, "MainPullDirSel", kSelectorStyle);
   if (pullDirField_) {
-    for (const char* item : kPullDirItems) pullDirField_->SetContextualItem(item, kWireframe);
+    AddContextualItems(pullDirField_, kPullDirItems, kWireframeCategory);
     pullDirField_->SetContextualItem("QARZVNRemoveMenu", "");
     pullDirField_->SetNoSelectionText(Text("DraftBSPanelPullingDirectionText", "Pulling Direction"));
   }

@@ -1,6 +1,7 @@
 // The older mirror's classic panel: its two fields and what it shows of the mirror.
 #include "mirror/QARPrtCreateMirrorPanel.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/MirroringElement.h"
 #include "notifications/QARPrtNotifications.h"
@@ -14,9 +15,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateMirrorPanel, QARPrtDialog, TypeOfClass_Imple
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x40000;
-constexpr const char* kPlaneMenu[] = {
-    "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",      "QARZVNRefZXPlaneMenu",
-    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu", "QARZVNRefPlaneBrowserMenu"};
 
 }  // namespace
 
@@ -29,7 +27,7 @@ QARPrtCreateMirrorPanel::QARPrtCreateMirrorPanel(const QARString& name) : QARPrt
   objectSelector_ = new QARZVNUISelector(mainFrame_, "FeatureFrame", 0xc0000);
   objectLabel_ = new QARDlgLabel(mainFrame_, "FeatureFrameLabel", 0x100000);
   elementSelector_ = new QARZVNUISelector(mainFrame_, "ObjectFrame", 0xc0000);
-  for (const char* item : kPlaneMenu) elementSelector_->SetContextualItem(item, "QARZVNWireframeCategory");
+  AddContextualItems(elementSelector_, kPlaneAndBrowserItems, kWireframeCategory);
   elementLabel_ = new QARDlgLabel(mainFrame_, "ObjectFrameLabel");
   for (auto [label, key] :
        {std::pair{elementLabel_, "ObjectFrameLabel.Title"}, std::pair{objectLabel_, "FeatureFrameLabel.Title"}}) {

@@ -2,6 +2,7 @@
 // sensitivity of OK and Preview, and what its controls tell the mirror command.
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
 #include "notifications/QARPrtNotifications.h"
@@ -19,10 +20,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateNewMirrorPanel, QARPrtDialog, TypeOfClass_Im
 namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4040000;
-constexpr const char* kPlaneMenu[] = {
-    "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",      "QARZVNRefZXPlaneMenu",
-    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu", "QARZVNRefPlaneBrowserMenu"};
-
 QARPrtModifyNewMirrorCommand* CurrentMirrorCommand() {
   return dynamic_cast<QARPrtModifyNewMirrorCommand*>(QARPrtModifyCmd::GetCurrent());
 }
@@ -77,7 +74,7 @@ void QARPrtCreateNewMirrorPanel::BuildLayout() {
   if (GetResourceValueFromKey("CheckDesignIntent.Title", keepTitle)) keepSpecCheck_->SetTitle(keepTitle);
   elementFrame_ = new QARDlgFrame(mainFrame_, "MirrorElemFrame", 0);
   elementSelector_ = new QARZVNUISelector(elementFrame_, "MirrorElement", 0xc0000);
-  for (const char* item : kPlaneMenu) elementSelector_->SetContextualItem(item, "QARZVNWireframeCategory");
+  AddContextualItems(elementSelector_, kPlaneAndBrowserItems, kWireframeCategory);
   elementLabel_ = new QARDlgLabel(elementFrame_, "MirrorElementLabel", 0x100000);
   for (auto [label, key] :
        {std::pair{elementLabel_, "MirrorElementLabel.Title"}, std::pair{objectsLabel_, "FeatureFrameLabel.Title"}}) {

@@ -9,6 +9,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/mirror.h"
@@ -31,15 +32,6 @@ QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCat
 
 QARVidLayGridConstraints ObjectsGrid(bool warningShown) {
   return QARVidLayGridConstraints(2, 2, warningShown ? 1 : 3, 1, 1, 1, 0, 0);
-}
-
-QARGuiContextualMenuData PlaneItems() {
-  QARGuiContextualMenuData menu;
-  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                           "QARZVNRefPlaneBrowserMenu"})
-    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
-  return menu;
 }
 
 }  // namespace
@@ -108,7 +100,7 @@ bool QARPrtMirrorPanelVidWidget::CopiesCurrentSolid() const {
 void QARPrtMirrorPanelVidWidget::InitializeMirroringElementwidget() {
   if (!elementSelector_) return;
   if (elementLabel_) InitializeLabelWithNLS(elementLabel_, "MirroringEltLabel", kCatalog);
-  elementSelector_->SetContextualMenu(PlaneItems());
+  elementSelector_->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
   elementSelector_->SetFatherWidget(this);
   elementSelector_->SetFlagLabel(Text("MirroringEltFlag"));
   elementSelector_->SetHasFocus(1);

@@ -9,6 +9,7 @@
 
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
@@ -35,15 +36,6 @@ constexpr int kNameWidth = 9;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoFormula | QARQvo::QARQvoWithSpinner |
                                         QARQvo::QARQvoRightAttachment | QARQvo::QARQvoNoRename;
 const QARUnicodeString kNoThickness("...");
-
-QARGuiContextualMenuData DirectionMenu() {
-  QARGuiContextualMenuData menu;
-  for (const char* item :
-       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
-    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
-  return menu;
-}
 
 // key formatted with number ("DomLst%d" with 1 is "DomLst1").
 std::string Keyed(const char* key, int number) {
@@ -114,7 +106,7 @@ void QARPrtMultiPrismPanel::BuildLayout() {
   normalFrame_ = MakeIn<QARDlgFrame>(directionFrame_, "FraDir1", kGroupFrameStyle);
   normalCheck_ = MakeIn<QARDlgCheckButton>(normalFrame_, "ChkNormal", QARDlgStyle{0});
   directionSelector_ = MakeIn<SelectorField>(directionFrame_, "FraDir2", kFieldStyle, kListSelectorSecondStyle, 0,
-                                             DirectionMenu(), 0, 1, 0);
+                                             QARPrtVidSelectorMenus::DirectionMenu(false), 0, 1, 0);
   reverseFrame_ = MakeIn<QARDlgFrame>(moreFrame, "FraRev", kGroupFrameStyle);
   reverseButton_ = MakeIn<QARDlgPushButton>(reverseFrame_, "PshRev", QARDlgStyle{0});
 

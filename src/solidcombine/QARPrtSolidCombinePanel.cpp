@@ -4,6 +4,7 @@
 
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -16,27 +17,6 @@ using namespace classicpanel;
 namespace {
 
 constexpr int kDefaultButton = 1024;
-
-QARGuiContextualMenuData ProfileMenu() {
-  using Menu = QARGuiContextualMenuData;
-  Menu menu =
-      Menu("QARZVNWireframeCategory", "QARZVNSketchMenu") | Menu("QARZVNWireframeCategory", "QARZVNSketchPosMenu") |
-      Menu("", "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked") | Menu("", "QARZVNGoToProfileDefMenu") |
-      Menu("QARZVNOperationsCategory", "QARZVNAssembleMenu") | Menu("QARZVNOperationsCategory", "QARZVNExtractMenu") |
-      Menu("QARZVNOperationsCategory", "QARZVNTesselateMenu");
-  if (prt_submenu_fill != 0) menu = menu | Menu("QARZVNSurfacesCategory", "QARZVNFillMenu");
-  return menu;
-}
-
-QARGuiContextualMenuData DirectionMenu() {
-  using Menu = QARGuiContextualMenuData;
-  Menu menu;
-  for (const char* item :
-       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
-    menu = menu | Menu("QARZVNWireframeCategory", item);
-  return menu;
-}
 
 SelectorField* MakeField(QARDlgFrame* frame, const char* name, const QARGuiContextualMenuData& menu) {
   return MakeIn<SelectorField>(frame, name, kSelectorStyle, kListSelectorSecondStyle, 0, menu, 0, 1, 0);
@@ -86,12 +66,14 @@ void QARPrtSolidCombinePanel::CreateControls() {
   mainFrame_ = GetMainFrame();
   first_.frame = MakeIn<QARDlgFrame>(mainFrame_, "FirstComponentFrame", QARDlgStyle{0});
   second_.frame = MakeIn<QARDlgFrame>(mainFrame_, "SecondComponentFrame", QARDlgStyle{0});
-  first_.profile = MakeField(first_.frame, "FCProfile", ProfileMenu());
-  second_.profile = MakeField(second_.frame, "SCProfile", ProfileMenu());
+  first_.profile =
+      MakeField(first_.frame, "FCProfile", QARPrtVidSelectorMenus::ProfileMenu(true, prt_submenu_fill != 0));
+  second_.profile =
+      MakeField(second_.frame, "SCProfile", QARPrtVidSelectorMenus::ProfileMenu(true, prt_submenu_fill != 0));
   first_.normal = MakeIn<QARDlgCheckButton>(first_.frame, "FCChkNormal", QARDlgStyle{0});
   second_.normal = MakeIn<QARDlgCheckButton>(second_.frame, "SCChkNormal", QARDlgStyle{0});
-  first_.direction = MakeField(first_.frame, "FCDirection", DirectionMenu());
-  second_.direction = MakeField(second_.frame, "SCDirection", DirectionMenu());
+  first_.direction = MakeField(first_.frame, "FCDirection", QARPrtVidSelectorMenus::DirectionMenu(false));
+  second_.direction = MakeField(second_.frame, "SCDirection", QARPrtVidSelectorMenus::DirectionMenu(false));
   for (Component* component : {&first_, &second_}) {
     AttachRow(component->frame, 0, QARDlgTopOrLeft, {component->profile});
     AttachRow(component->frame, 1, QARDlgTopOrLeft, {component->normal});

@@ -4,6 +4,7 @@
 
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/paramframe.h"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
 constexpr int kDefaultButton = 1024;
-
-QARGuiContextualMenuData ProfileMenu() {
-  using Menu = QARGuiContextualMenuData;
-  return Menu("QARZVNWireframeCategory", "QARZVNSketchMenu") | Menu("QARZVNWireframeCategory", "QARZVNSketchPosMenu") |
-         Menu("", "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked") | Menu("", "QARZVNGoToProfileDefMenu") |
-         Menu("QARZVNOperationsCategory", "QARZVNAssembleMenu") |
-         Menu("QARZVNOperationsCategory", "QARZVNExtractMenu") |
-         Menu("QARZVNOperationsCategory", "QARZVNTesselateMenu");
-}
 
 }  // namespace
 
@@ -76,7 +68,7 @@ void QARPrtStiffenerPanel::Build() {
   thicknessButton_ = MakeIn<QARDlgPushButton>(thicknessFrame_, "PshThicknsDir", QARDlgStyle{0});
   depthButton_ = MakeIn<QARDlgPushButton>(depthFrame_, "PshDepthDir", QARDlgStyle{0});
   profileSelector_ = MakeIn<SelectorField>(profileFrame_, "Profile", kSelectorStyle, kListSelectorSecondStyle, 0,
-                                           ProfileMenu(), 0, 1, 0);
+                                           QARPrtVidSelectorMenus::ProfileMenu(true, false), 0, 1, 0);
   // The field's label may sit on a face in the view; it goes with the panel.
   RegisterLabelSelector(profileSelector_);
   if (QARIPrtStiffener_var(feature_))

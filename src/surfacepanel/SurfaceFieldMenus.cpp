@@ -1,15 +1,22 @@
 #include "surfacepanel/SurfaceFieldMenus.h"
 
+#include <array>
+#include <iterator>
+
+#include "framework/panels/SelectorContextItems.h"
+
 namespace {
 
-constexpr SurfaceFieldMenuEntry kSurfaceItems[] = {
-    {"QARZVNWireframeCategory", "QARZVNPlaneMenu"},           {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},      {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
-    {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"}, {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"},
-    {"QARZVNOperationsCategory", "QARZVNExtractMenu"},        {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
-    {"QARZVNOperationsCategory", "QARZVNAssembleMenu"}};
-constexpr std::size_t kPlaneCount = 8;
+// The plane items of the wireframe category, then the surface operations.
+constexpr auto kSurfaceItems = [] {
+  constexpr const char* kOperations[] = {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNAssembleMenu"};
+  std::array<SurfaceFieldMenuEntry, kPlaneAndBrowserItems.size() + std::size(kOperations)> entries{};
+  std::size_t next = 0;
+  for (const char* item : kPlaneAndBrowserItems) entries[next++] = {kWireframeCategory, item};
+  for (const char* item : kOperations) entries[next++] = {kOperationsCategory, item};
+  return entries;
+}();
+constexpr std::size_t kPlaneCount = kPlaneAndBrowserItems.size();
 
 }  // namespace
 

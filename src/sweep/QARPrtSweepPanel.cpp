@@ -2,8 +2,10 @@
 // shows of the sweep, and what each control does.
 #include "sweep/QARPrtSweepPanel.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/prism.h"
@@ -26,33 +28,9 @@ constexpr int kComboLineStyle = 0x40;
 
 using Menu = QARGuiContextualMenuData;
 
-Menu Items(const char* category, std::initializer_list<const char*> items) {
-  Menu menu;
-  for (const char* item : items) menu = menu | Menu(category, item);
-  return menu;
-}
-Menu SketchItems() {
-  return Items("QARZVNWireframeCategory", {"QARZVNSketchMenu", "QARZVNSketchPosMenu"}) |
-         Menu("", "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked");
-}
-Menu OperationItems() {
-  return Items("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"});
-}
-Menu ProfileMenu() { return SketchItems() | Menu("", "QARZVNGoToProfileDefMenu") | OperationItems(); }
-Menu CenterCurveMenu() {
-  return SketchItems() | Items("QARZVNWireframeCategory", {"QARZVNLineMenu"}) | OperationItems();
-}
-Menu PullingDirectionMenu() {
-  return Items(
-      "QARZVNWireframeCategory",
-      {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-       "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"});
-}
 Menu ReferenceSurfaceMenu() {
-  Menu menu = Items("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
-              Items("QARZVNWireframeCategory",
-                    {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                     "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"});
+  Menu menu = ContextualItemsMenu("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
+              QARPrtVidSelectorMenus::ReferencePlanesMenu();
   if (prt_submenu_fill != 0) menu = menu | Menu("QARZVNSurfacesCategory", "QARZVNFillMenu");
   return menu;
 }
@@ -102,11 +80,11 @@ QARPrtSweepModifyCmd* QARPrtSweepPanel::SweepCommand() {
 void QARPrtSweepPanel::Build() {
   if (!mergeEndsCheck_) mergeEndsCheck_ = MakeIn<QARDlgCheckButton>(mainFrame_, "ChkBtnLimits", QARDlgStyle{0});
   if (!profileSelector_)
-    profileSelector_ =
-        MakeIn<SelectorField>(selectFrame_, "ProfileId", kSelectorStyle, QARDlgStyle{0}, 0, ProfileMenu(), 0, 1, 0);
+    profileSelector_ = MakeIn<SelectorField>(selectFrame_, "ProfileId", kSelectorStyle, QARDlgStyle{0}, 0,
+                                             QARPrtVidSelectorMenus::ProfileMenu(true, false), 0, 1, 0);
   if (!centerCurveSelector_)
     centerCurveSelector_ = MakeIn<SelectorField>(selectFrame_, "CenterCrvId", kSelectorStyle, QARDlgStyle{0}, 0,
-                                                 CenterCurveMenu(), 0, 1, 0);
+                                                 QARPrtVidSelectorMenus::CenterCurveMenu(), 0, 1, 0);
   if (mergeEndsCheck_) {
     const bool rib = kind_ == QARPrtSweepModifyCmd::kRib;
     QARUnicodeString text(rib ? "Merge rib's ends" : "Merge slot's ends");
@@ -335,7 +313,7 @@ void QARPrtSweepPanel::RefreshProfileControl() {
     }
     case kPullingDirection:
       SetControlsSensitivity({elementSelector_, elementSelector_->GetLabel()}, QARDlgEnable);
-      elementSelector_->SetContextualMenu(PullingDirectionMenu());
+      elementSelector_->SetContextualMenu(QARPrtVidSelectorMenus::DirectionMenu(false));
       elementSelector_->SetFeature(
           feature_ && feature_->IsPullingDirection() ? feature_->GetPullingDirElement().get() : nullptr, 1,
           QARUnicodeString());

@@ -2,6 +2,7 @@
 // the setters its command calls and the named events of the user's actions.
 #include "sweep/QARPrtSweepPanelVidWidget.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -36,12 +37,6 @@ const char* const kCatalog = "QARPrtSweepPanelVidWidget";
 const char* const kExpanderKey = "Sweep_ProfileControl";
 
 QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
-
-Menu Items(const char* category, std::initializer_list<const char*> items) {
-  Menu menu;
-  for (const char* item : items) menu = menu | Menu(category, item);
-  return menu;
-}
 
 void subscribeClicks(QARKstVidSelector* selector, Widget* widget, QARPrtVidEventSubscription::Method<Widget> method) {
   if (!selector) return;
@@ -298,11 +293,8 @@ void QARPrtSweepPanelVidWidget::UpdatePullingReferenceSelector() {
       break;
     case 2:
       controlSelector_->SetContextualMenu(
-          Items("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
-          Items("QARZVNWireframeCategory",
-                {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                 "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"}) |
-          Menu("QARZVNSurfacesCategory", "QARZVNFillMenu"));
+          ContextualItemsMenu("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
+          QARPrtVidSelectorMenus::ReferencePlanesMenu() | Menu("QARZVNSurfacesCategory", "QARZVNFillMenu"));
       controlSelector_->AddElement(sweep->GetReferenceSurface().get());
       break;
     default:

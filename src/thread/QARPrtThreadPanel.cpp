@@ -6,6 +6,7 @@
 
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -17,7 +18,6 @@
 #include "qar/standards.h"
 #include "thread/QARPrtModifyThreadCom.h"
 #include "thread/ThreadJournalEntries.h"
-#include "thread/ThreadPlaneMenu.h"
 #include "thread/ThreadStandards.h"
 #include "thread/ThreadSupportSurface.h"
 #include "threading/ThreadStandardServices.h"
@@ -118,7 +118,7 @@ void QARPrtThreadPanel::BuildCheckFrame() {
   reverseDir_ = MakeIn<QARDlgPushButton>(frmThreadChk_, "ReverseDir", QARDlgStyle{0});
   labLatLim_ = MakeIn<QARDlgLabel>(frmThreadChk_, "LabLatLim", QARDlgStyle{0});
   labTopLim_ = MakeIn<QARDlgLabel>(frmThreadChk_, "LabTopLim", QARDlgStyle{0});
-  selTopLim_ = MakeField(frmThreadChk_, "SelTopLim", ThreadPlaneMenu());
+  selTopLim_ = MakeField(frmThreadChk_, "SelTopLim", QARPrtVidSelectorMenus::PlaneMenu());
   selLatLim_ = MakeField(frmThreadChk_, "SelLatLim", QARGuiContextualMenuData());
   threadPolarity_ = MakeIn<QARDlgRadioButton>(frmThreadChk_, "ThreadPolarity", QARDlgStyle{0});
   tapPolarity_ = MakeIn<QARDlgRadioButton>(frmThreadChk_, "TapPolarity", QARDlgStyle{0});
@@ -136,7 +136,7 @@ void QARPrtThreadPanel::BuildCheckFrame() {
 void QARPrtThreadPanel::BuildBottomFrame() {
   labBottomType_ = MakeIn<QARDlgLabel>(frameBottomType_, "LabBottomType", QARDlgStyle{0});
   labBottomLimit_ = MakeIn<QARDlgLabel>(frameBottomType_, "LabBottomLimit", QARDlgStyle{0});
-  selBottomLim_ = MakeField(frameBottomType_, "SelBottomLim", ThreadPlaneMenu());
+  selBottomLim_ = MakeField(frameBottomType_, "SelBottomLim", QARPrtVidSelectorMenus::PlaneMenu());
   comboBottomType_ = MakeIn<QARDlgCombo>(frameBottomType_, "ComboBottomType", QARDlgStyle{kKindComboStyle});
   if (comboBottomType_) {
     for (const char* key : {"Dimension", "SupportDepth", "UptoPlane"}) comboBottomType_->SetLine(Resource(key, ""));

@@ -8,11 +8,11 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
 #include "qar/features/thread.h"
 #include "qar/guimenus.h"
 #include "qar/standards.h"
-#include "thread/ThreadPlaneMenu.h"
 #include "thread/ThreadStandards.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtThreadPanelVidWidget)
@@ -142,7 +142,7 @@ void QARPrtThreadPanelVidWidget::InitializeFaces() {
     InitializeLabelWithNLS(labelLimitFace_, "LabelLimitFace", kCatalog);
     selectorLimitFace_->SetFatherWidget(this);
     selectorLimitFace_->SetFlagLabel(message("LabelLimitFace"));
-    selectorLimitFace_->SetContextualMenu(ThreadPlaneMenu());
+    selectorLimitFace_->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
     if (QARISpecObject_var face = thread->GetLimitFace()) selectorLimitFace_->AddElement(face.get());
   }
 }
@@ -215,7 +215,7 @@ void QARPrtThreadPanelVidWidget::InitializeDepthMode() {
   comboThreadDepth_->SetSelectedIndex(thread->GetLimitMode());
   selectorThreadLimit_->SetFatherWidget(this);
   selectorThreadLimit_->SetFlagLabel(message("LabelThreadLimitIndicator"));
-  selectorThreadLimit_->SetContextualMenu(ThreadPlaneMenu());
+  selectorThreadLimit_->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
   selectorThreadLimit_->AddElement(thread->GetBottomLimit().get());
 }
 

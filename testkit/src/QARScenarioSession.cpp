@@ -17,10 +17,12 @@ QARTestBoxPart QARStartBoxPartSession() {
   return box;
 }
 
-QARSpecObject* QARAddReferenceSet(QARSpecObject* part) {
+QARSpecObject* QARAddGeometricalSet(QARSpecObject* part, const char* name) {
   return QARSpecObject::From(
-      QARIMechanicalRootFactory_var(part)->CreateGeometricalSet("References", QARISpecObject_var(part), -1).get());
+      QARIMechanicalRootFactory_var(part)->CreateGeometricalSet(name, QARISpecObject_var(part), -1).get());
 }
+
+QARSpecObject* QARAddReferenceSet(QARSpecObject* part) { return QARAddGeometricalSet(part, "References"); }
 
 std::unique_ptr<QARScriptedUser> QARStartRecordedUser(QARSpecObject* part) {
   QARMacroJournal::StartRecording();

@@ -17,27 +17,22 @@
 #include "qar/journal.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
-class BooleanSceneTest : public QARSessionTest {
+class BooleanSceneTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     box = QARBuildBoxPart();
     second = QARAddSecondBody(box.part);
     third = QARAddTestFeature(box.part, "Body", "Body.3");
     thirdPad = QARSceneBuilder::AddBox("Pad.3", third, 10, 10, 10);
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
+    user = QARStartRecordedUser(box.part);
   }
 
   QARPrtBoolCom* StartBoolean(const char* operation, bool widget = false) {
@@ -60,9 +55,7 @@ class BooleanSceneTest : public QARSessionTest {
   }
   QARIPrtPart_var Part() const { return QARIPrtPart_var(box.part); }
 
-  QARTestBoxPart box{};
   QARTestSecondBody second{};
   QARSpecObject* third = nullptr;
   QARSpecObject* thirdPad = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 };

@@ -10,6 +10,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARJournalReplay.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 
 QARPrtModifyChamferCommand* ChamferScenarioTest::StartCreation(const char* context) {
@@ -85,8 +86,7 @@ void ChamferScenarioTest::Restart(bool widget) {
 void ChamferScenarioTest::OpenNewBox() {
   box = QARBuildBoxPart();
   QARFrmEditor::OpenEditor(box.part);
-  QARMacroJournal::StartRecording();
-  user = std::make_unique<QARScriptedUser>(box.part);
+  user = QARStartRecordedUser(box.part);
 }
 
 void ChamferScenarioTest::Play(QARPrtModifyChamferCommand* definition, const Act& act, bool widget) {

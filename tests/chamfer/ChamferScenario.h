@@ -16,21 +16,17 @@
 #include "qar/kstselectors.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-class ChamferScenarioTest : public QARSessionTest {
+class ChamferScenarioTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     OpenNewBox();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
   // Starts the creation by its dictionary name, with the context argument when given; the
@@ -89,9 +85,6 @@ class ChamferScenarioTest : public QARSessionTest {
     const char* value;
   };
   void Play(QARPrtModifyChamferCommand* definition, const Act& act, bool widget);
-
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   // A new box in an open editor, recorded, with its user.

@@ -18,28 +18,26 @@
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
-class DefeaturingTest : public QARSessionTest {
+class DefeaturingTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     prt_defeaturing_draft_angle_filter = 1;
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   void TearDown() override {
-    QARSetVidDisplayRequired(false);
     prt_vid_defeaturing = 0;
     prt_defeaturing_draft_angle_filter = 0;
     prt_defeaturing_new_api = 0;
     prt_defeaturing_fillet_angleandlength = 0;
-    user.reset();
-    QARSessionTest::TearDown();
+    QARScenarioSceneTest::TearDown();
   }
 
   // The widget panels from the next command on.
@@ -111,7 +109,4 @@ class DefeaturingTest : public QARSessionTest {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
     return keys;
   }
-
-  QARTestBoxPart box;
-  std::unique_ptr<QARScriptedUser> user;
 };

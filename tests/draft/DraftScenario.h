@@ -16,21 +16,17 @@
 #include "qar/journal.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-class DraftScenarioTest : public QARSessionTest {
+class DraftScenarioTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     OpenNewBox();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
   // A fresh session on a fresh box, recorded, with the panel generation asked.
   void Restart(bool widget = false) {
@@ -83,14 +79,10 @@ class DraftScenarioTest : public QARSessionTest {
   // model the session made.
   void ExpectJournalReplays();
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
-
  private:
   void OpenNewBox() {
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
 };

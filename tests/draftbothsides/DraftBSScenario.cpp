@@ -2,13 +2,13 @@
 
 #include "qar/brep.h"
 #include "qar/statecommand.h"
+#include "testkit/QARScenarioSession.h"
 
 void DraftBSScenarioTest::SetUp() {
   QARSessionTest::SetUp();
   box = QARBuildBoxPart();
   QARFrmEditor::OpenEditor(box.part);
-  QARMacroJournal::StartRecording();
-  user = std::make_unique<QARScriptedUser>(box.part);
+  user = QARStartRecordedUser(box.part);
 }
 
 void DraftBSScenarioTest::TearDown() {

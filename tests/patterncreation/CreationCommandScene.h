@@ -21,6 +21,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSamplePart.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -45,8 +46,7 @@ class CreationCommandScene : public QARSessionTest {
     sample.part->InsertChild(point.get());
     QARSceneBuilder::SetUpToDate(point.get());
     QARFrmEditor::OpenEditor(sample.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(sample.part);
+    user = QARStartRecordedUser(sample.part);
   }
   void TearDown() override {
     user.reset();

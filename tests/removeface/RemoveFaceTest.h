@@ -14,24 +14,19 @@
 #include "qar/widgets.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/launchers/QARPrtCreateRemoveFaceCom.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-class RemoveFaceTest : public QARSessionTest {
+class RemoveFaceTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
+    user = QARStartRecordedUser(box.part);
   }
 
   // The definition command of the creation started by its dictionary name.
@@ -73,7 +68,4 @@ class RemoveFaceTest : public QARSessionTest {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
     return keys;
   }
-
-  QARTestBoxPart box;
-  std::unique_ptr<QARScriptedUser> user;
 };

@@ -5,10 +5,10 @@
 
 #include "RemoveFaceTest.h"
 #include "qar/engine.h"
-#include "qar/undo.h"
 #include "qar/zvnselector.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARReplayOverAnUndo.h"
 
 namespace {
 
@@ -71,8 +71,7 @@ TEST_F(RemoveFaceFacesTest, AListedFacePickedAgainLeavesItsListWhicheverFieldIsA
 // Taking faces out through the panel (the list's remove button, the clear entry) is journaled, so
 // that the journal of the session rebuilds the same feature.
 TEST_F(RemoveFaceFacesTest, FacesTakenOutThroughThePanelAreJournaledAndTheJournalRebuildsTheFeature) {
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   QARPrtModifyRemoveFaceCom* command = Start();
   ASSERT_NE(command, nullptr);
   for (const char* face : {"Top", "Front", "Back"}) user->PickCell("face", face);
@@ -90,11 +89,9 @@ TEST_F(RemoveFaceFacesTest, FacesTakenOutThroughThePanelAreJournaledAndTheJourna
   EXPECT_EQ(Journal().back(), "removeFace1.remove_KeepFace ref(reference4)");
   EXPECT_EQ(Journal()[Journal().size() - 2], "removeFace1.remove_RemoveFace ref(reference2)");
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(box.part);
   ASSERT_EQ(Feature(), nullptr);
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   EXPECT_EQ(ToRemove(), (Strings{"Top", "Back"}));
   EXPECT_EQ(ToKeep(), Strings{});
 }

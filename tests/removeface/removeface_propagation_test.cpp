@@ -7,10 +7,10 @@
 #include "qar/features/part.h"
 #include "qar/objectmodeler.h"
 #include "qar/settings.h"
-#include "qar/undo.h"
 #include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -29,8 +29,7 @@ class RemoveFacePropagationTest : public RemoveFaceTest {
 };
 
 TEST_F(RemoveFacePropagationTest, TangencyPropagationAddsTheFacesReachedAndJournalsEachSoThatAReplayRemovesThem) {
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   QARPrtModifyRemoveFaceCom* command = Start();
   ASSERT_NE(command, nullptr);
   user->PickCell("face", "TopLeft", "Solid");
@@ -40,11 +39,9 @@ TEST_F(RemoveFacePropagationTest, TangencyPropagationAddsTheFacesReachedAndJourn
   EXPECT_EQ(panel->GetRemoveSelector()->GetFeatureCount(), 2);
   EXPECT_EQ(Journal().back(), "removeFace1.put_RemoveFace ref(reference2)");
   user->OK();
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(box.part);
   ASSERT_EQ(Feature(), nullptr);
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   EXPECT_EQ(ToRemove(), (Strings{"TopLeft", "TopRight"}));
 }
 

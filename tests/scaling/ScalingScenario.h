@@ -14,6 +14,7 @@
 #include "qar/selection.h"
 #include "scaling/QARPrtCreateScalingCom.h"
 #include "scaling/QARPrtModifyScalingCommand.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -25,8 +26,7 @@ class ScalingScenarioTest : public QARSessionTest {
     QARSessionTest::SetUp();
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   void TearDown() override {
     user.reset();

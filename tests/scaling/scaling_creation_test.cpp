@@ -10,10 +10,10 @@
 #include "qar/features/prism.h"
 #include "qar/features/spec.h"
 #include "qar/paramframe.h"
-#include "qar/undo.h"
 #include "qar/zvnselector.h"
 #include "scaling/QARPrtCreateScalingPanel.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -158,18 +158,15 @@ TEST_F(ScalingCreationTest, AReferenceThatNoLongerResolvesMakesNothingAndTheComm
 }
 
 TEST_F(ScalingCreationTest, TheJournalOfTheCreationRebuildsTheScaling) {
-  const int before = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   ASSERT_NE(StartCreation(), nullptr);
   user->PickCell("vertex", "Top/Front/Right", "Pad.1");
   user->Type("FrmMain/", "0.5");
   user->OK();
   const std::string made = QARModelFingerprintWithoutDisplay(box.part);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-  QARMacroJournal::StopRecording();
-  QARUndoLog::Get().RollbackTo(mark);
+  replay.Undo(box.part);
   ASSERT_TRUE(Scalings().empty());
-  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(replay.Replay(box.part), "");
   ASSERT_EQ(Scalings().size(), 1u);
   EXPECT_DOUBLE_EQ(Scalings()[0]->GetRatio(), 0.5);
   EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);

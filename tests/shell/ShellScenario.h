@@ -13,24 +13,19 @@
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "shell/QARPrtModifyShellCom.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-class ShellScenarioTest : public QARSessionTest {
+class ShellScenarioTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
+    user = QARStartRecordedUser(box.part);
   }
 
   QARPrtModifyShellCom* StartShell() {
@@ -59,7 +54,4 @@ class ShellScenarioTest : public QARSessionTest {
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
     return keys;
   }
-
-  QARTestBoxPart box;
-  std::unique_ptr<QARScriptedUser> user;
 };

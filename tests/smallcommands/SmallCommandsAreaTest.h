@@ -12,6 +12,7 @@
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "testkit/QARSamplePart.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARUserGestures.h"
@@ -22,8 +23,7 @@ class SmallCommandsAreaTest : public QARSessionTest {
     QARSessionTest::SetUp();
     sample = QARBuildSamplePart();
     QARFrmEditor::OpenEditor(sample.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(sample.part);
+    user = QARStartRecordedUser(sample.part);
   }
   void TearDown() override {
     user.reset();

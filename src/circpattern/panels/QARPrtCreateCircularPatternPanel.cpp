@@ -3,6 +3,7 @@
 #include "circpattern/panels/QARPrtCreateCircularPatternPanel.h"
 
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternParameterJournal.h"
@@ -36,11 +37,6 @@ char axialTag = 0;
 char reverseTag = 0;
 char referenceTag = 0;
 char rotationTag = 0;
-
-constexpr const char* kReferenceMenu[] = {
-    "QARZVNLineMenu",          "QARZVNPlaneMenu",         "QARZVNRefXAxisMenu",
-    "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",      "QARZVNRefLocalXAxisMenu",
-    "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"};
 
 constexpr std::pair<const char*, const char*> kAxialTexts[5] = {
     {"InstanceAndTotalAngle", "Instance(s) & Total Angle"},
@@ -116,7 +112,7 @@ void QARPrtCreateCircularPatternPanel::BuildControls() {
   axialCombo_ = new QARDlgCombo(firstFrame_, "FirstDrivingby", kComboStyle);
   secondFrame_ = new QARDlgFrame(axialPage_, "SecondFrame", 0);
   reference_ = new QARZVNUISelector(secondFrame_, "FraRefDir", 0);
-  for (const char* item : kReferenceMenu) reference_->SetContextualItem(item, "QARZVNWireframeCategory");
+  AddContextualItems(reference_, kDirectionItems, kWireframeCategory);
   SetEditorHelps(reference_, "FrmRoot.FrmMain.EulerianPattern.AxialReference.SecondFrame.FraRefDir");
   reverse_ = new QARDlgPushButton(secondFrame_, "Reverse", 0);
   crownPage_ = new QARDlgTabPage(tabs_, "Crown", 0);

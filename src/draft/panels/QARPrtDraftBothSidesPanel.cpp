@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -308,52 +309,27 @@ void QARPrtDraftBothSidesPanel::OnShowVariable(QARCommand*, QARNotification*, vo
 
 void QARPrtDraftBothSidesPanel::SetMenu(const Field& field, Menu menu) {
   if (!field.selector) return;
-  static constexpr const char* kWireframe = "QARZVNWireframeCategory";
-  static constexpr const char* kOperations = "QARZVNOperationsCategory";
-  static constexpr std::pair<const char*, const char*> kPlanes[] = {
-      {"QARZVNPlaneMenu", kWireframe},           {"QARZVNRefXYPlaneMenu", kWireframe},
-      {"QARZVNRefYZPlaneMenu", kWireframe},      {"QARZVNRefZXPlaneMenu", kWireframe},
-      {"QARZVNRefLocalXYPlaneMenu", kWireframe}, {"QARZVNRefLocalYZPlaneMenu", kWireframe},
-      {"QARZVNRefLocalZXPlaneMenu", kWireframe}, {"QARZVNAssembleMenu", kOperations},
-      {"QARZVNExtrapolMenu", kOperations}};
-  static constexpr const char* kDirections[] = {
-      "QARZVNLineMenu",          "QARZVNPlaneMenu",         "QARZVNRefXAxisMenu",
-      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",      "QARZVNRefLocalXAxisMenu",
-      "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"};
-  static constexpr std::pair<const char*, const char*> kSurfaces[] = {{"QARZVNExtractMenu", kOperations},
-                                                                      {"QARZVNTesselateMenu", kOperations},
-                                                                      {"QARZVNExtractC0Menu", kOperations},
-                                                                      {"QARZVNExtractC1Menu", kOperations},
-                                                                      {"QARZVNExtractMultiMenu", kOperations},
-                                                                      {"QARZVNAssembleMenu", kOperations},
-                                                                      {"QARZVNExtrapolMenu", kOperations},
-                                                                      {"QARZVNExtrudeMenu", "QARZVNSurfacesCategory"},
-                                                                      {"QARZVNFillMenu", "QARZVNSurfacesCategory"},
-                                                                      {"QARZVNLoftMenu", "QARZVNSurfacesCategory"},
-                                                                      {"QARZVNOffsetMenu", "QARZVNSurfacesCategory"},
-                                                                      {"QARZVNRevolMenu", "QARZVNSurfacesCategory"},
-                                                                      {"QARZVNSweepMenu", "QARZVNSurfacesCategory"},
-                                                                      {"QARZVNPlaneMenu", kWireframe},
-                                                                      {"QARZVNRefXYPlaneMenu", kWireframe},
-                                                                      {"QARZVNRefYZPlaneMenu", kWireframe},
-                                                                      {"QARZVNRefZXPlaneMenu", kWireframe},
-                                                                      {"QARZVNRefLocalXYPlaneMenu", kWireframe},
-                                                                      {"QARZVNRefLocalYZPlaneMenu", kWireframe},
-                                                                      {"QARZVNRefLocalZXPlaneMenu", kWireframe},
-                                                                      {"QARZVNRefPlaneBrowserMenu", kWireframe}};
+  static constexpr const char* kSurfaceOperations[] = {
+      "QARZVNExtractMenu",      "QARZVNTesselateMenu", "QARZVNExtractC0Menu", "QARZVNExtractC1Menu",
+      "QARZVNExtractMultiMenu", "QARZVNAssembleMenu",  "QARZVNExtrapolMenu"};
+  static constexpr const char* kSurfaces[] = {"QARZVNExtrudeMenu", "QARZVNFillMenu",  "QARZVNLoftMenu",
+                                              "QARZVNOffsetMenu",  "QARZVNRevolMenu", "QARZVNSweepMenu"};
   static constexpr const char* kPoints[] = {"QARZVNPointMenu",     "QARZVNMidpointMenu", "QARZVNEndpointMenu",
                                             "QARZVNIntersectMenu", "QARZVNProjectMenu",  "QARZVNPlaneMenu"};
   field.selector->ClearContextualItems();
-  if (menu == Menu::Points)
-    for (const char* item : kPoints) field.selector->SetContextualItem(item, kWireframe);
-  if (menu == Menu::Surfaces)
-    for (const auto& [item, category] : kSurfaces) field.selector->SetContextualItem(item, category);
-  if (menu == Menu::Parting || menu == Menu::Planes)
-    for (const auto& [item, category] : kPlanes) field.selector->SetContextualItem(item, category);
+  if (menu == Menu::Points) AddContextualItems(field.selector, kPoints, kWireframeCategory);
+  if (menu == Menu::Surfaces) {
+    AddContextualItems(field.selector, kSurfaceOperations, kOperationsCategory);
+    AddContextualItems(field.selector, kSurfaces, "QARZVNSurfacesCategory");
+    AddContextualItems(field.selector, kPlaneAndBrowserItems, kWireframeCategory);
+  }
+  if (menu == Menu::Parting || menu == Menu::Planes) {
+    AddContextualItems(field.selector, kPlaneItems, kWireframeCategory);
+    AddSurfaceOperationItems(field.selector);
+  }
   if (menu == Menu::Planes || menu == Menu::Removal || menu == Menu::Surfaces || menu == Menu::Points)
     field.selector->SetContextualItem("QARZVNRemoveMenu", "");
-  if (menu == Menu::PullingDirection)
-    for (const char* item : kDirections) field.selector->SetContextualItem(item, kWireframe);
+  if (menu == Menu::PullingDirection) AddContextualItems(field.selector, kDirectionItems, kWireframeCategory);
 }
 
 void QARPrtDraftBothSidesPanel::SetMenus() {

@@ -1,6 +1,7 @@
 // The element fields of the draft widget panel: their set-up, their contextual menus by state,
 // what the command shows in them, their focus and the selector events they raise.
 #include "draft/vid/QARPrtDraftPanelVidWidget.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -12,16 +13,10 @@ using Widget = QARPrtDraftPanelVidWidget;
 using Menu = QARGuiContextualMenuData;
 
 const char* const kCatalog = "QARPrtDraftPanelVidWidget";
-const char* const kWireframe = "QARZVNWireframeCategory";
-const char* const kOperations = "QARZVNOperationsCategory";
+const char* const kWireframe = kWireframeCategory;
+const char* const kOperations = kOperationsCategory;
 
 QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
-
-Menu entries(const char* category, std::initializer_list<const char*> items) {
-  Menu menu;
-  for (const char* item : items) menu = menu | Menu(category, item);
-  return menu;
-}
 
 const Menu kRemove("", "QARZVNRemoveMenu");
 const Menu kRemoveUnused("", "QARZVNRemoveUnusedCtxFeatsMenu");
@@ -30,34 +25,28 @@ const Menu kDefaultPullDir("", "QARPrtDraftDefaultPullDirCtxMenu");
 Menu view() { return QARPrtVidSelectorMenus::SelectedElementMenu(); }
 
 Menu creation() {
-  return entries(kOperations, {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtractC0Menu", "QARZVNExtractC1Menu",
-                               "QARZVNExtractMultiMenu", "QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
-         entries("QARZVNSurfacesCategory", {"QARZVNExtrudeMenu", "QARZVNFillMenu", "QARZVNLoftMenu", "QARZVNOffsetMenu",
-                                            "QARZVNRevolMenu", "QARZVNSweepMenu"}) |
-         entries(kWireframe, {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                              "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"});
+  return ContextualItemsMenu(kOperations,
+                             {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtractC0Menu", "QARZVNExtractC1Menu",
+                              "QARZVNExtractMultiMenu", "QARZVNAssembleMenu", "QARZVNExtrapolMenu"}) |
+         ContextualItemsMenu("QARZVNSurfacesCategory", {"QARZVNExtrudeMenu", "QARZVNFillMenu", "QARZVNLoftMenu",
+                                                        "QARZVNOffsetMenu", "QARZVNRevolMenu", "QARZVNSweepMenu"}) |
+         QARPrtVidSelectorMenus::ReferencePlanesMenu();
 }
 
-Menu partingCreation() { return creation() | Menu(kWireframe, "QARZVNRefPlaneBrowserMenu"); }
+Menu partingCreation() { return creation() | Menu(kWireframe, kPlaneBrowserItem); }
 
 Menu limitingCreation() {
-  return entries(kWireframe,
-                 {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                  "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                  "QARZVNRefPlaneBrowserMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                  "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"}) |
-         entries(kOperations, {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"});
+  return QARPrtVidSelectorMenus::PlaneMenu() | ContextualItemsMenu(kWireframe, kReferencePlaneItems) |
+         ContextualItemsMenu(kOperations, {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"});
 }
 
 Menu pointsCreation() {
-  return entries(kWireframe, {"QARZVNPointMenu", "QARZVNMidpointMenu", "QARZVNEndpointMenu", "QARZVNPlaneMenu",
-                              "QARZVNIntersectMenu", "QARZVNProjectMenu"});
+  return ContextualItemsMenu(kWireframe, {"QARZVNPointMenu", "QARZVNMidpointMenu", "QARZVNEndpointMenu",
+                                          "QARZVNPlaneMenu", "QARZVNIntersectMenu", "QARZVNProjectMenu"});
 }
 
 Menu directionCreation() {
-  return entries(kWireframe, {"QARZVNLineMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-                              "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu",
-                              "QARZVNRefCompassDirMenu", "QARZVNPlaneMenu"});
+  return Menu(kWireframe, kLineItem) | QARPrtVidSelectorMenus::ReferenceAxesMenu() | Menu(kWireframe, kPlaneItem);
 }
 
 Menu limitingMenu(bool filled) {

@@ -4,6 +4,7 @@
 
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -136,10 +137,7 @@ void QARPrtCreateFaceFilletPanel::BuildMainControls(QARIPrtFaceFillet* prt) {
     spineLabel_ = new QARDlgLabel(holdFrame_, "SpineLabel");
     spine_ = new QARZVNUISelector(holdFrame_, "_CurveselectFrame");
     OfferCurveCommands(spine_);
-    OfferCommands(spine_,
-                  {"QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu", "QARZVNRefLocalXAxisMenu",
-                   "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"},
-                  kWireframe);
+    AddReferenceAxisItems(spine_);
     OfferCommands(spine_, {"QARZVNRemoveMenu"});
     holdFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {holdLabel_, hold_});
     holdFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {spineLabel_, spine_});
@@ -170,11 +168,7 @@ void QARPrtCreateFaceFilletPanel::BuildMoreFrames() {
   if (!moreFrame_) return;
   limitingFrame_ = new QARDlgFrame(moreFrame_, "PartingFrame");
   limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
-  OfferCommands(limitingList_,
-                {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                 "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                 "QARZVNRefPlaneBrowserMenu"},
-                kWireframe);
+  AddContextualItems(limitingList_, kPlaneAndBrowserItems, kWireframe);
   OfferCommands(limitingList_, {"QARZVNExtrapolMenu", "QARZVNAssembleMenu"}, kOperations);
   OfferCommands(limitingList_, {"QARZVNRemoveMenu"});
   limitingList_->SetTitle(QARMsgCatalog::BuildMessage("QARPrtCreateFaceFilletPanel", "PanelMultiLimitingFillet"));

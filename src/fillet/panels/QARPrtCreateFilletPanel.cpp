@@ -5,6 +5,7 @@
 
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -139,8 +140,7 @@ void QARPrtCreateFilletPanel::LockVolumeTrimAndBoundaries() {
 
 void QARPrtCreateFilletPanel::OfferCommands(QARZVNUISelector* field, std::initializer_list<const char*> commands,
                                             const char* category) {
-  if (!field) return;
-  for (const char* command : commands) field->SetContextualItem(command, category);
+  AddContextualItems(field, commands, category);
 }
 
 void QARPrtCreateFilletPanel::Name3DLabels(const char* catalog,

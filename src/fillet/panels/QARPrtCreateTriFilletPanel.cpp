@@ -2,6 +2,7 @@
 // notifications they send, and what the command shows in them.
 #include "fillet/panels/QARPrtCreateTriFilletPanel.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -62,11 +63,7 @@ void QARPrtCreateTriFilletPanel::Build() {
   if (QARDlgFrame* more = moreFrame_) {
     limitingFrame_ = new QARDlgFrame(more, "PartingFrame");
     limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
-    OfferCommands(limitingList_,
-                  {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                   "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                   "QARZVNRefPlaneBrowserMenu"},
-                  "QARZVNWireframeCategory");
+    AddContextualItems(limitingList_, kPlaneAndBrowserItems, kWireframeCategory);
     OfferCommands(limitingList_, {"QARZVNExtrapolMenu", "QARZVNAssembleMenu"}, "QARZVNOperationsCategory");
     OfferCommands(limitingList_, {"QARZVNRemoveMenu"});
     OfferCommands(limitingList_, {"QARZVNExtractMenu", "QARZVNTesselateMenu"}, "QARZVNOperationsCategory");

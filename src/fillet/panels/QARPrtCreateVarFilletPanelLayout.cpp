@@ -5,6 +5,7 @@
 
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -21,9 +22,6 @@ constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLa
 const std::initializer_list<const char*> kPointCommands = {
     "QARZVNEndpointMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtremumMenu", "QARZVNIntersectMenu",
     "QARZVNMidpointMenu", "QARZVNPointMenu",   "QARZVNProjectMenu",   "QARZVNSRSPointMenu"};
-const std::initializer_list<const char*> kReferencePlanes = {"QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",
-                                                             "QARZVNRefZXPlaneMenu",      "QARZVNRefLocalXYPlaneMenu",
-                                                             "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"};
 
 }  // namespace
 
@@ -119,8 +117,7 @@ void QARPrtCreateVarFilletPanel::BuildMore() {
   if (IsInPartContext()) {
     partingFrame_ = new QARDlgFrame(moreFrame_, "PartingElementFrame");
     parting_ = new QARZVNUISelector(partingFrame_, "PartingObjectElementFrame");
-    parting_->SetContextualItem("QARZVNPlaneMenu", "");
-    OfferCommands(parting_, kReferencePlanes);
+    AddContextualItems(parting_, kPlaneItems, "");
     OfferCommands(parting_, {"QARZVNAssembleMenu", "QARZVNExtrapolMenu", "QARZVNRemoveMenu"});
     partingLabel_ = new QARDlgLabel(partingFrame_, "PanelPartingFillets");
     partingLabel_->SetTitle(Text("PanelPartingFillets", "Parting Element"));
@@ -129,8 +126,7 @@ void QARPrtCreateVarFilletPanel::BuildMore() {
   limitingFrame_ = new QARDlgFrame(moreFrame_, "PartingFrame");
   limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
   OfferCommands(limitingList_, kPointCommands, "QARZVNWireframeCategory");
-  limitingList_->SetContextualItem("QARZVNPlaneMenu", "");
-  OfferCommands(limitingList_, kReferencePlanes);
+  AddContextualItems(limitingList_, kPlaneItems, "");
   OfferCommands(limitingList_, {"QARZVNRefPlaneBrowserMenu", "QARZVNExtrapolMenu", "QARZVNAssembleMenu"});
   limitingList_->SetContextualItem("QARZVNSweepMenu", "QARZVNSurfacesCategory");
   limitingList_->SetContextualItem("QARZVNRemoveMenu", "");
@@ -150,10 +146,10 @@ void QARPrtCreateVarFilletPanel::BuildMore() {
   spineFrame_ = new QARDlgFrame(moreFrame_, "SpineFrame");
   circleCheck_ = new QARDlgCheckButton(spineFrame_, "CircleFillet");
   spine_ = new QARZVNUISelector(spineFrame_, "SpineObjectFrame");
-  OfferCommands(
-      spine_, {"QARZVNLineMenu", "QARZVNAssembleMenu", "QARZVNBoundaryMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu",
-               "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu", "QARZVNRefLocalXAxisMenu",
-               "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu", "QARZVNRemoveMenu"});
+  OfferCommands(spine_, {"QARZVNLineMenu", "QARZVNAssembleMenu", "QARZVNBoundaryMenu", "QARZVNExtractMenu",
+                         "QARZVNTesselateMenu"});
+  AddContextualItems(spine_, kReferenceAxisItems, "");
+  OfferCommands(spine_, {"QARZVNRemoveMenu"});
   spineLabel_ = new QARDlgLabel(spineFrame_, "SpineObjectLabel");
   spineFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {circleCheck_});
   spineFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {spineLabel_, spine_});

@@ -7,6 +7,7 @@
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/vid/FilletNoSelectionText.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -32,13 +33,13 @@ constexpr const char* kO = fillet_menus::kOperations;
 QARGuiContextualMenuData PointItems() {
   return ElementItems(fillet_menus::kPointItems) | QARGuiContextualMenuData(kW, "QARZVNPlaneMenu");
 }
-constexpr Item kPlaneItems[] = {
-    {kW, "QARZVNPlaneMenu"},           {kW, "QARZVNRefXYPlaneMenu"},      {kW, "QARZVNRefYZPlaneMenu"},
-    {kW, "QARZVNRefZXPlaneMenu"},      {kW, "QARZVNRefLocalXYPlaneMenu"}, {kW, "QARZVNRefLocalYZPlaneMenu"},
-    {kW, "QARZVNRefLocalZXPlaneMenu"}, {kO, "QARZVNAssembleMenu"},        {kO, "QARZVNExtrapolMenu"}};
 constexpr const auto& kLineItems = fillet_menus::kLineItems;
 
 QARGuiContextualMenuData Entry(const char* name) { return QARGuiContextualMenuData("", name); }
+QARGuiContextualMenuData PartingItems() {
+  return QARPrtVidSelectorMenus::ReferencePlanesMenu() |
+         ContextualItemsMenu(kO, {"QARZVNAssembleMenu", "QARZVNExtrapolMenu"});
+}
 QARGuiContextualMenuData ListItemsMenu() {
   return QARPrtVidSelectorMenus::SelectedElementMenu() | Entry("QARZVNRemoveMenu");
 }
@@ -101,7 +102,7 @@ void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
   if (!partingLabel_ || !partingSelector_) return;
   InitializeLabelWithNLS(partingLabel_, "Key_PartingElement", kCatalog);
   partingSelector_->SetFatherWidget(this);
-  partingSelector_->SetContextualMenu(ElementItems(kPlaneItems));
+  partingSelector_->SetContextualMenu(PartingItems());
   partingSelector_->SetFlagLabel(Message("Key_PartingElement"));
   partingSelector_->SetIndicatorStyle(1);
   const QARIPrtEdgeFillet_var prt(feature_);
@@ -202,8 +203,7 @@ void QARPrtEdgeFilletPanelVidWidget::SetVidPointList() {
 
 void QARPrtEdgeFilletPanelVidWidget::SetVidPartingField(QARISpecObject_var& element) {
   if (!partingSelector_) return;
-  partingSelector_->SetContextualMenu(element ? Entry("QARZVNRemoveMenu") | ElementItems(kPlaneItems)
-                                              : ElementItems(kPlaneItems));
+  partingSelector_->SetContextualMenu(element ? Entry("QARZVNRemoveMenu") | PartingItems() : PartingItems());
   partingSelector_->AddElement(element.get());
 }
 

@@ -7,6 +7,7 @@
 
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -35,25 +36,12 @@ const char* const kCatalog = "QARPrtFilletPanelVidWidget";
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
 
-QARGuiContextualMenuData Entries(const char* const (*entries)[2], int count) {
-  QARGuiContextualMenuData menu;
-  for (int i = 0; i < count; ++i) menu = menu | QARGuiContextualMenuData(entries[i][0], entries[i][1]);
-  return menu;
+QARGuiContextualMenuData PlaneAndSurfaceMenu() {
+  return QARPrtVidSelectorMenus::PlaneMenu() |
+         ContextualItemsMenu(kOperationsCategory,
+                             {"QARZVNExtrapolMenu", "QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"}) |
+         QARGuiContextualMenuData("QARZVNSurfacesCategory", "QARZVNSweepMenu");
 }
-
-const char* const kPlaneAndSurfaceEntries[][2] = {{"QARZVNWireframeCategory", "QARZVNPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefXYPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefYZPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefZXPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefLocalXYPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefLocalYZPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefLocalZXPlaneMenu"},
-                                                  {"QARZVNWireframeCategory", "QARZVNRefPlaneBrowserMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNExtrapolMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNAssembleMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNExtractMenu"},
-                                                  {"QARZVNOperationsCategory", "QARZVNTesselateMenu"},
-                                                  {"QARZVNSurfacesCategory", "QARZVNSweepMenu"}};
 
 QARListValQARISpecObject_var SpecObjects(const QARListValQARBaseUnknown_var& objects) {
   QARListValQARISpecObject_var specs;
@@ -312,7 +300,7 @@ void QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick(QARBaseUnknown*, QARSYP
 
 QARGuiContextualMenuData QARPrtFilletPanelVidWidget::LimitingMenu(bool withClearAll) const {
   const bool planesAndSurfaces = QARITritangentFillet_var(feature_) || QARIFaceFillet_var(feature_);
-  QARGuiContextualMenuData menu = Entries(kPlaneAndSurfaceEntries, std::size(kPlaneAndSurfaceEntries));
+  QARGuiContextualMenuData menu = PlaneAndSurfaceMenu();
   if (!planesAndSurfaces) menu = fillet_menus::ElementItems(fillet_menus::kPointItems) | menu;
   if (withClearAll) menu = menu | QARGuiContextualMenuData("", "QARPrtFilletClearAllLimitingCtxMenu");
   return menu;

@@ -4,14 +4,15 @@
 #include <array>
 #include <initializer_list>
 
+#include "framework/panels/SelectorContextItems.h"
 #include "qar/brep.h"
 #include "qar/profileservices.h"
 #include "qar/sketch.h"
 
 namespace {
 
-const char* const kWireframe = "QARZVNWireframeCategory";
-const char* const kOperations = "QARZVNOperationsCategory";
+const char* const kWireframe = kWireframeCategory;
+const char* const kOperations = kOperationsCategory;
 const char* const kSurfaces = "QARZVNSurfacesCategory";
 const char* const kGoToProfile = "QARZVNGoToProfileDefMenu";
 
@@ -24,17 +25,6 @@ QARGuiContextualMenuData join(std::initializer_list<Item> items) {
   QARGuiContextualMenuData menu;
   for (const Item& item : items) menu = menu | QARGuiContextualMenuData(item.category, item.name);
   return menu;
-}
-
-// The reference axes a direction or an axis field offers after its line (and plane) items.
-QARGuiContextualMenuData referenceAxes() {
-  return join({{kWireframe, "QARZVNRefXAxisMenu"},
-               {kWireframe, "QARZVNRefYAxisMenu"},
-               {kWireframe, "QARZVNRefZAxisMenu"},
-               {kWireframe, "QARZVNRefLocalXAxisMenu"},
-               {kWireframe, "QARZVNRefLocalYAxisMenu"},
-               {kWireframe, "QARZVNRefLocalZAxisMenu"},
-               {kWireframe, "QARZVNRefCompassDirMenu"}});
 }
 
 QARGuiContextualMenuData operationsMenu() {
@@ -88,33 +78,28 @@ void QARPrtVidSelectorMenus::SetProfileMenu(QARKstVidSelector* selector, const Q
 }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::DirectionMenu(bool withDefaultSelection) {
-  QARGuiContextualMenuData menu =
-      join({{kWireframe, "QARZVNLineMenu"}, {kWireframe, "QARZVNPlaneMenu"}}) | referenceAxes();
+  QARGuiContextualMenuData menu = ContextualItemsMenu(kWireframe, kDirectionItems);
   if (withDefaultSelection) menu = menu | QARGuiContextualMenuData(nullptr, "QARZVNForceDefaultSelMenu");
   return menu;
 }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::AxisMenu(bool withRemove) {
-  QARGuiContextualMenuData menu = QARGuiContextualMenuData(kWireframe, "QARZVNLineMenu") | referenceAxes();
+  QARGuiContextualMenuData menu = QARGuiContextualMenuData(kWireframe, kLineItem) | ReferenceAxesMenu();
   if (withRemove) menu = menu | QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu");
   return menu;
 }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::ReferencePlanesMenu() {
-  return join({{kWireframe, "QARZVNPlaneMenu"},
-               {kWireframe, "QARZVNRefXYPlaneMenu"},
-               {kWireframe, "QARZVNRefYZPlaneMenu"},
-               {kWireframe, "QARZVNRefZXPlaneMenu"},
-               {kWireframe, "QARZVNRefLocalXYPlaneMenu"},
-               {kWireframe, "QARZVNRefLocalYZPlaneMenu"},
-               {kWireframe, "QARZVNRefLocalZXPlaneMenu"}});
+  return ContextualItemsMenu(kWireframe, kPlaneItems);
 }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::PlaneMenu() {
-  return ReferencePlanesMenu() | QARGuiContextualMenuData(kWireframe, "QARZVNRefPlaneBrowserMenu");
+  return ContextualItemsMenu(kWireframe, kPlaneAndBrowserItems);
 }
 
-QARGuiContextualMenuData QARPrtVidSelectorMenus::ReferenceAxesMenu() { return referenceAxes(); }
+QARGuiContextualMenuData QARPrtVidSelectorMenus::ReferenceAxesMenu() {
+  return ContextualItemsMenu(kWireframe, kReferenceAxisItems);
+}
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::SurfaceMenu() { return operationsMenu(); }
 

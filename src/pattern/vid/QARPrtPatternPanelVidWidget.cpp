@@ -6,6 +6,7 @@
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternKeepSpecification.h"
 #include "pattern/base/PatternParameterJournal.h"
@@ -270,13 +271,8 @@ void QARPrtPatternPanelVidWidget::SaveOptionsExpander(const char* key) {
 void QARPrtPatternPanelVidWidget::InitializeReferenceSelector(QARKstVidSelector* selector, const char* catalog,
                                                               const char* flag, const char* field) {
   if (!selector) return;
-  QARGuiContextualMenuData menu;
-  for (const char* item :
-       {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-        "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"})
-    menu = menu | QARGuiContextualMenuData("QARZVNWireframeCategory", item);
   selector->SetFatherWidget(this);
-  selector->SetContextualMenu(menu);
+  selector->SetContextualMenu(QARPrtVidSelectorMenus::DirectionMenu(false));
   selector->SetFlagLabel(QARMsgCatalog::BuildMessage(catalog, flag, nullptr, 0, ""));
   selector->SetHasFocus(0);
   selector->SetTooltipLongHelp(QARMsgCatalog::BuildMessage(catalog, field, nullptr, 0, ""));

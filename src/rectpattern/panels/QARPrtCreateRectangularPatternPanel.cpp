@@ -1,6 +1,7 @@
 // The classic rectangular pattern panel: its controls, their layout and the values it gives.
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
 
+#include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -24,12 +25,6 @@ constexpr int kComboWidth = 16;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
 constexpr unsigned kLengthEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling | QARQvo::QARQvoWithSpinner |
                                         QARQvo::QARQvoNoRename | QARQvo::QARQvoNoFormula;
-
-// The reference selectors' contextual entries, in order.
-constexpr const char* kReferenceMenu[] = {
-    "QARZVNLineMenu",          "QARZVNPlaneMenu",         "QARZVNRefXAxisMenu",
-    "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",      "QARZVNRefLocalXAxisMenu",
-    "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"};
 
 // The names of one direction's controls.
 struct DirectionNames {
@@ -84,7 +79,7 @@ void QARPrtCreateRectangularPatternPanel::BuildControls() {
   for (int d = 0; d < 2; ++d) {
     Direction& direction = directions_[d];
     direction.reference = new QARZVNUISelector(direction.secondFrame, kDirectionNames[d].reference, 0);
-    for (const char* item : kReferenceMenu) direction.reference->SetContextualItem(item, "QARZVNWireframeCategory");
+    AddContextualItems(direction.reference, kDirectionItems, kWireframeCategory);
   }
   // The second direction's editor list gets no help of its own.
   SetEditorHelps(directions_[0].reference,

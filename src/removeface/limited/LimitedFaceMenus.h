@@ -4,8 +4,13 @@
 
 #include "qar/guimenus.h"
 
+class QARZVNUISelector;
+
 class LimitedFaceMenus {
  public:
   // The planes (wireframe), the extruded surface, then extract, extrapolate and tessellate.
   static QARGuiContextualMenuData LimitingElementMenu();
+  // A classic panel's field: the planes (wireframe), the extruded surface, then extract,
+  // tessellate and extrapolate.
+  static void OfferLimitingElementItems(QARZVNUISelector* field);
 };

@@ -7,6 +7,7 @@
 #include "qar/catalogs.h"
 #include "qar/guimenus.h"
 #include "qar/settings.h"
+#include "removeface/limited/LimitedFaceMenus.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtLimitedFacePanel, QARFrmDialog, TypeOfClass_Implementation, "QARNull")
 
@@ -17,17 +18,6 @@ constexpr QARDlgStyle kWindowStyle = QARDlgWndBtnOK | QARDlgWndBtnCancel;
 constexpr QARDlgStyle kFieldStyle = 0x80000;
 constexpr int kDefaultButton = 1024;
 constexpr const char* kCatalog = "QARPrtLimitedFacePanel";
-
-// The host's commands that make the planes and surfaces a limiting element may be.
-void OfferLimitingElementItems(QARZVNUISelector& field) {
-  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                           "QARZVNRefPlaneBrowserMenu"})
-    field.SetContextualItem(item, "QARZVNWireframeCategory");
-  field.SetContextualItem("QARZVNExtrudeMenu", "QARZVNSurfacesCategory");
-  for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtrapolMenu"})
-    field.SetContextualItem(item, "QARZVNOperationsCategory");
-}
 
 // The numbers the callbacks of the fields and of the button are registered with.
 constexpr int kCallbackNumbers[] = {1, 2, 3};
@@ -53,7 +43,7 @@ void QARPrtLimitedFacePanel::Build() {
   limitLabel_ = new QARDlgLabel(mainFrame_, "Limit");
   supportLabel_ = new QARDlgLabel(mainFrame_, "Support");
   limitingElementSelector_ = new QARZVNUISelector(mainFrame_, "FacesLimitSupport", kFieldStyle);
-  OfferLimitingElementItems(*limitingElementSelector_);
+  LimitedFaceMenus::OfferLimitingElementItems(limitingElementSelector_);
   reverseButton_ = new QARDlgPushButton(mainFrame_, "FraPrev");
   faceToLimitSelector_ = new QARZVNUISelector(mainFrame_, "FacesLimit", kFieldStyle);
   faceToLimitSelector_->SetContextualItem("QARZVNRemoveMenu", "");

@@ -19,6 +19,7 @@
 #include "qar/zvnselector.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/limited/FacesUnderLimitingElement.h"
+#include "removeface/limited/LimitedFaceMenus.h"
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 
@@ -180,13 +181,7 @@ void RemoveFacePanelLimitedFaces::Build(int level, bool tableMode) {
     c.limitLabel = new QARDlgLabel(&c, "Limit");
     c.supportLabel = new QARDlgLabel(&c, "Support");
     c.limitingElementSelector = new QARZVNUISelector(&c, "FacesLimitSupport", kFieldStyle);
-    for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                             "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                             "QARZVNRefPlaneBrowserMenu"})
-      c.limitingElementSelector->SetContextualItem(item, "QARZVNWireframeCategory");
-    c.limitingElementSelector->SetContextualItem("QARZVNExtrudeMenu", "QARZVNSurfacesCategory");
-    for (const char* item : {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtrapolMenu"})
-      c.limitingElementSelector->SetContextualItem(item, "QARZVNOperationsCategory");
+    LimitedFaceMenus::OfferLimitingElementItems(c.limitingElementSelector);
     c.reverseButton = new QARDlgPushButton(&c, "FraPrev");
     c.faceToLimitSelector = new QARZVNUISelector(&c, "FacesLimit", kFieldStyle);
     c.limitTable = new QARZVNUIMultiList(&c, "MultiLimitList", kFieldStyle, 0);

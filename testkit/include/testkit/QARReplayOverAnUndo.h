@@ -18,6 +18,8 @@ class QARReplayOverAnUndo {
   void Undo(QARBaseUnknown* part);
   // Plays what Undo captured on part: "" when it played whole, else what could not be played.
   std::string Replay(QARBaseUnknown* part) const;
+  // The journal's first item of the work (1-based), for a check of what the work journaled.
+  int FirstItem() const { return before_ + 1; }
 
  private:
   int before_;

@@ -15,6 +15,8 @@
 // The session is reset and records again; the classic panels are asked for; the box part is built
 // and its editor opened.
 QARTestBoxPart QARStartBoxPartSession();
+// A geometrical set of that name at the end of part, for the elements a scene sets apart.
+QARSpecObject* QARAddGeometricalSet(QARSpecObject* part, const char* name);
 // A geometrical set "References" at the end of part, for the lines, planes and points a scene
 // picks as references.
 QARSpecObject* QARAddReferenceSet(QARSpecObject* part);

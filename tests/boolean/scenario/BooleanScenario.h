@@ -41,6 +41,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -188,8 +189,7 @@ class BooleanScene : public QARSessionTest {
     part = mainBody = pad1 = body2 = pad2 = body3 = pad3 = volumes = volume1 = volume2 = volume3 = nullptr;
     build();
     QARFrmEditor::OpenEditor(part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(part);
+    user = QARStartRecordedUser(part);
   }
 
   // ---- Starting and ending ----------------------------------------------------------------------

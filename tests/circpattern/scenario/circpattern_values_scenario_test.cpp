@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "CircPatternScenario.h"
-#include "qar/undo.h"
 #include "qar/widgets.h"
 #include "testkit/QARReplayOverAnUndo.h"
 
@@ -295,8 +294,7 @@ TEST_P(CircPatternValuesScenarioTest, ARefusedCountIsNotJournaledAndTheMacroRepl
     for (const char* typed : {"0", "-3", "-2147483648", "2000000", "2147483647"}) {
       SCOPED_TRACE(std::string(typed) + (eventsLost ? ", the panel's events lost" : ""));
       MakeScene({});
-      const int before = QARMacroJournal::GetItemCount();
-      const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+      QARReplayOverAnUndo replay;
       OpenEdit();
       QARVidSetEventFactoryAbsent(eventsLost);
       try {
@@ -309,16 +307,14 @@ TEST_P(CircPatternValuesScenarioTest, ARefusedCountIsNotJournaledAndTheMacroRepl
       user->OK();
       EXPECT_EQ(Instances(), 6);
       const QARIQvoParm_var count = Circ()->GetAngularCountParameter();
-      for (int i = before + 1; i <= QARMacroJournal::GetItemCount(); ++i) {
+      for (int i = replay.FirstItem(); i <= QARMacroJournal::GetItemCount(); ++i) {
         const QARCallTrac2* item = QARMacroJournal::GetItem(i);
         const QARIQvoParm_var receiver(item->GetReceiver());
         EXPECT_FALSE(item->GetMethod() == "put_Value" && receiver && receiver->GetImpl() == count->GetImpl())
             << QARMacroJournal::Print();
       }
-      const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-      QARMacroJournal::StopRecording();
-      QARUndoLog::Get().RollbackTo(undo);
-      EXPECT_EQ(script.Replay(box.part), "");
+      replay.Undo(box.part);
+      EXPECT_EQ(replay.Replay(box.part), "");
       EXPECT_EQ(Instances(), 6);
       QARMacroJournal::StartRecording();
     }

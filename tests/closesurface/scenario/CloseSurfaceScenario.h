@@ -35,6 +35,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -61,16 +62,11 @@ inline const Strings kOperationItems{"QARZVNExtractMenu", "QARZVNTesselateMenu",
 inline const Strings kViewItems{"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
                                 "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"};
 
-class CloseSurfaceScene : public QARSessionTest {
+class CloseSurfaceScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -84,14 +80,8 @@ class CloseSurfaceScene : public QARSessionTest {
   void MakeScene(bool volumeCurrent = false) {
     user.reset();
     started = nullptr;
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    surfaces = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                       ->CreateGeometricalSet("Surfaces", QARISpecObject_var(box.part), -1)
-                                       .get());
+    box = QARStartBoxPartSession();
+    surfaces = QARAddGeometricalSet(box.part, "Surfaces");
     QARSpecObject* closed = QARAddTestFeature(surfaces, "GSMFeature", "Surface.Box");
     closed->SetAttribute("Body", QARBaseUnknown_var::Adopt(QARSceneBuilder::BoxBody(10, 10, 10)));
     QARAddSurface(surfaces, "Surface.1",
@@ -107,8 +97,7 @@ class CloseSurfaceScene : public QARSessionTest {
     volume1->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
     QARSceneBuilder::SetUpToDate(box.part);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volumeCurrent ? volume1 : box.pad));
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   // A surface of two planar faces "Face.1" and "Face.2" side by side at z = 10.
   void AddStrip(const char* name) const {
@@ -240,12 +229,10 @@ class CloseSurfaceScene : public QARSessionTest {
   static Strings ShownKeys() { return QARShownMessageKeys(); }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* surfaces = nullptr;
   QARSpecObject* volumes = nullptr;
   QARSpecObject* volume1 = nullptr;
   QARCommand* started = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   // What a getter gives, whether it answers it or fills an argument.

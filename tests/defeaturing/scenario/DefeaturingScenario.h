@@ -35,6 +35,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -58,20 +59,14 @@ inline std::string FilterCommandOf(const std::string& kind) {
   return "QARPrtModify" + kind + "Cmd";
 }
 
-class DefeaturingScene : public QARSessionTest {
+class DefeaturingScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
     UseGeneration();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -395,9 +390,7 @@ class DefeaturingScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARCommand* started = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   static QARSpecObject* FirstOfType(QARSpecObject* from, const char* lateType) {

@@ -9,6 +9,7 @@
 
 #include "DefeaturingScenario.h"
 #include "qar/features/prism.h"
+#include "testkit/QARScenarioSession.h"
 
 namespace {
 
@@ -191,8 +192,7 @@ class DefeaturingJournalTest : public DefeaturingScene {
     prt_defeaturing_draft_angle_filter = 0;
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
     const size_t mark = JournalMark();
     StartCreation();
     AddFilter(kHole);

@@ -34,6 +34,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
@@ -113,7 +114,7 @@ inline void PrintTo(const HoleRow& row, std::ostream* out) {
   *out << "{" << row.type << " | " << row.hole << " | " << row.diameter << " | " << row.depth << "}";
 }
 
-class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithParamInterface<bool> {
+class HoleAnalysisScenarioTest : public QARScenarioSceneTest, public ::testing::WithParamInterface<bool> {
  public:
   using Lines = std::vector<std::string>;
   static constexpr const char* kCommand = "QARPrtCreateHoleAnalysisCom";
@@ -122,13 +123,8 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
 
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     MakeScene(HolesOfScene());
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
   // A fresh session whose box holds the holes given.
@@ -145,8 +141,7 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
     ASSERT_TRUE(QARISpecObject_var(box.part)->IsUpToDate()) << "the scene is up to date";
     QARFrmEditor::OpenEditor(box.part);
     SetTexts();
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   // The counters' unit and the type names, known texts in both catalogs.
   static void SetTexts() {
@@ -353,7 +348,5 @@ class HoleAnalysisScenarioTest : public QARSessionTest, public ::testing::WithPa
   }
   static int HighlightedCount() { return QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(); }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARCommand* launcher = nullptr;
 };

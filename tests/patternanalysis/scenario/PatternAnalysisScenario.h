@@ -40,6 +40,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSamplePart.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -127,8 +128,7 @@ class PatternAnalysisScenarioTest : public QARSessionTest, public ::testing::Wit
     ASSERT_TRUE(QARISpecObject_var(sample.part)->IsUpToDate()) << "the scene is up to date";
     QARFrmEditor::OpenEditor(sample.part);
     SetTexts();
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(sample.part);
+    user = QARStartRecordedUser(sample.part);
   }
   static QARSpecObject* Made(const QARISpecObject_var& made, const char* name) {
     QARSpecObject* feature = QARSpecObject::From(made.get());

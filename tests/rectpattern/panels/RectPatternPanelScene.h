@@ -12,13 +12,14 @@
 #include "qar/editor.h"
 #include "qar/features/pattern.h"
 #include "qar/journal.h"
-#include "qar/undo.h"
 #include "qar/widgets.h"
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 #include "rectpattern/panels/QARPrtCreateRectangularPatternPanel.h"
 #include "rectpattern/vid/QARPrtRectPatternPanelVid.h"
 #include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
+#include "testkit/QARReplayOverAnUndo.h"
 #include "testkit/QARSamplePart.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -35,8 +36,7 @@ class RectPatternPanelBase : public QARSessionTest {
                                       QARISpecObject_var(plane), 3, 2, 30.0, 70.0);
     QARSceneBuilder::SetUpToDate(QARSpecObject::From(pattern.get()));
     QARFrmEditor::OpenEditor(sample.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(sample.part);
+    user = QARStartRecordedUser(sample.part);
   }
   void TearDown() override {
     user.reset();
@@ -88,16 +88,14 @@ class RectPatternPanelBase : public QARSessionTest {
     if (Widget()) return d == 1 ? WidgetPanel()->GetLength1Value() : WidgetPanel()->GetLength2Value();
     return d == 1 ? Classic()->GetLength1Value() : Classic()->GetLength2Value();
   }
-  // The macro of what was journaled after the journal's item count items, replayed on the part
-  // rolled back to the undo mark: read() gives before once rolled back, and made once replayed.
+  // The macro of what was journaled since replay was made, replayed on the part rolled back to
+  // that point: read() gives before once rolled back, and made once replayed.
   template <class Read, class Value>
-  void ExpectTheMacroRemakesOverTheUndo(int items, QARUndoLog::Mark mark, Read read, const Value& before,
+  void ExpectTheMacroRemakesOverTheUndo(QARReplayOverAnUndo& replay, Read read, const Value& before,
                                         const Value& made) {
-    const QARMacroScript script = QARMacroScript::Capture(sample.part, items + 1);
-    QARMacroJournal::StopRecording();
-    QARUndoLog::Get().RollbackTo(mark);
+    replay.Undo(sample.part);
     ASSERT_EQ(read(), before);
-    EXPECT_EQ(script.Replay(sample.part), "");
+    EXPECT_EQ(replay.Replay(sample.part), "");
     EXPECT_EQ(read(), made);
   }
   // The journal's lines written since mark.

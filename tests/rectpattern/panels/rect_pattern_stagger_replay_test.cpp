@@ -9,7 +9,6 @@
 
 #include "RectPatternPanelScene.h"
 #include "qar/settings.h"
-#include "qar/undo.h"
 #include "testkit/QARTestCaseName.h"
 
 namespace {
@@ -69,8 +68,7 @@ class RectPatternStaggerReplayTest : public RectPatternPanelBase,
 TEST_P(RectPatternStaggerReplayTest, TheStepLoweredUnderTheSecondSpacingReplaysAsTheUserGotIt) {
   const ShortenedCase& c = std::get<1>(GetParam());
   const Stagger before = Read();
-  const int items = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   Edit();
   StaggerAlongTheSecond();
   // Half the 70mm of the second spacing at first.
@@ -81,7 +79,7 @@ TEST_P(RectPatternStaggerReplayTest, TheStepLoweredUnderTheSecondSpacingReplaysA
   ASSERT_TRUE(made.staggered);
   EXPECT_DOUBLE_EQ(made.step, c.step);
   ExpectTheMacroRemakesOverTheUndo(
-      items, mark, [this] { return Read(); }, before, made);
+      replay, [this] { return Read(); }, before, made);
 }
 
 const ShortenedCase kShortened[] = {

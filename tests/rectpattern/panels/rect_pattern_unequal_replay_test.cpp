@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "RectPatternPanelScene.h"
-#include "qar/undo.h"
 #include "testkit/QARTestCaseName.h"
 
 namespace {
@@ -44,8 +43,7 @@ class RectPatternUnequalReplayTest : public RectPatternPanelBase,
 TEST_P(RectPatternUnequalReplayTest, TheItemsOwnSpacingReplaysAsTheEditMovedIt) {
   const UnequalCase& c = std::get<1>(GetParam());
   const std::vector<double> before = Spacings();
-  const int items = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   Edit();
   if (c.rowFirst) user->Type(RowControl(), c.row);
   user->Select(ModeControl(1), "3");
@@ -55,7 +53,7 @@ TEST_P(RectPatternUnequalReplayTest, TheItemsOwnSpacingReplaysAsTheEditMovedIt) 
   const std::vector<double> made = Spacings();
   EXPECT_EQ(made, c.spacings);
   ExpectTheMacroRemakesOverTheUndo(
-      items, mark, [this] { return Spacings(); }, before, made);
+      replay, [this] { return Spacings(); }, before, made);
 }
 
 // Three instances 30mm apart along the first direction; the spacing typed is the second entry's.

@@ -9,7 +9,6 @@
 #include <tuple>
 
 #include "RectPatternPanelScene.h"
-#include "qar/undo.h"
 #include "testkit/QARTestCaseName.h"
 
 namespace {
@@ -58,8 +57,7 @@ TEST_P(RectPatternValuesReplayTest, TheDerivedValueAndTheRowBoundReplayAsTheUser
   const TypedValueCase& c = std::get<1>(GetParam());
   Rect()->SetSpacingMode(c.direction, c.mode);
   const Grid before = Read();
-  const int items = QARMacroJournal::GetItemCount();
-  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARReplayOverAnUndo replay;
   Edit();
   user->Type(c.count ? CountControl(c.direction) : SpacingControl(c.direction), c.typed);
   user->OK();
@@ -68,7 +66,7 @@ TEST_P(RectPatternValuesReplayTest, TheDerivedValueAndTheRowBoundReplayAsTheUser
   const int d = c.direction - 1;
   EXPECT_EQ(made.rowUpper[d], made.count[d]);
   ExpectTheMacroRemakesOverTheUndo(
-      items, mark, [this] { return Read(); }, before, made);
+      replay, [this] { return Read(); }, before, made);
 }
 
 // Counts of 3 and 2 at first, 30mm and 70mm apart.

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "RectPatternScenario.h"
-#include "qar/undo.h"
 #include "qar/widgets.h"
 #include "testkit/QARReplayOverAnUndo.h"
 
@@ -162,8 +161,7 @@ TEST_P(RectPatternValuesScenarioTest, ARefusedCountIsNotJournaledAndTheMacroRepl
   for (const char* typed : {"0", "-2147483648", "2000000"}) {
     SCOPED_TRACE(typed);
     MakeScene({});
-    const int before = QARMacroJournal::GetItemCount();
-    const QARUndoLog::Mark undo = QARUndoLog::Get().GetMark();
+    QARReplayOverAnUndo replay;
     OpenEdit();
     try {
       Type(Value::Count, 1, typed);
@@ -173,16 +171,14 @@ TEST_P(RectPatternValuesScenarioTest, ARefusedCountIsNotJournaledAndTheMacroRepl
     user->OK();
     EXPECT_EQ(Count(1), 3);
     const QARIQvoParm_var count = Rect()->GetCountParameter(1);
-    for (int i = before + 1; i <= QARMacroJournal::GetItemCount(); ++i) {
+    for (int i = replay.FirstItem(); i <= QARMacroJournal::GetItemCount(); ++i) {
       const QARCallTrac2* item = QARMacroJournal::GetItem(i);
       const QARIQvoParm_var receiver(item->GetReceiver());
       EXPECT_FALSE(item->GetMethod() == "put_Value" && receiver && receiver->GetImpl() == count->GetImpl())
           << QARMacroJournal::Print();
     }
-    const QARMacroScript script = QARMacroScript::Capture(box.part, before + 1);
-    QARMacroJournal::StopRecording();
-    QARUndoLog::Get().RollbackTo(undo);
-    EXPECT_EQ(script.Replay(box.part), "");
+    replay.Undo(box.part);
+    EXPECT_EQ(replay.Replay(box.part), "");
     EXPECT_EQ(Count(1), 3);
     QARMacroJournal::StartRecording();
   }

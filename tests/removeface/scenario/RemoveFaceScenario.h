@@ -31,6 +31,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -58,16 +59,11 @@ inline const std::set<std::string> kRemoveFaceMethods{"AddNewRemoveFace", "put_R
 
 using Strings = std::vector<std::string>;
 
-class RemoveFaceScene : public QARSessionTest {
+class RemoveFaceScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -83,14 +79,8 @@ class RemoveFaceScene : public QARSessionTest {
     creation = nullptr;
     journalMark = 0;
     windowsMark = 0;
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARSpecObject* set = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                                 ->CreateGeometricalSet("Surfaces", QARISpecObject_var(box.part), -1)
-                                                 .get());
+    box = QARStartBoxPartSession();
+    QARSpecObject* set = QARAddGeometricalSet(box.part, "Surfaces");
     QARAddSurface(set, "Surface.Cut",
                   QARMathPlane(QARMathPoint(50, -10, -10), QARMathVector(0, 1, 0), QARMathVector(0, 0, 1)), 70, 40);
     QARSpecObject* closed = QARAddTestFeature(set, "GSMFeature", "Surface.Box");
@@ -101,8 +91,7 @@ class RemoveFaceScene : public QARSessionTest {
         seamedSolid ? QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0) : box.pad;
     QARSceneBuilder::SetUpToDate(box.part);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(current));
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
 
   QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
@@ -349,8 +338,6 @@ class RemoveFaceScene : public QARSessionTest {
     return QARJournalFirstArgument(QARJournalLineOf(method, n));
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARCommand* creation = nullptr;
   int journalMark = 0;     // the journal's items before the test's own
   size_t windowsMark = 0;  // the same for the blocking windows shown

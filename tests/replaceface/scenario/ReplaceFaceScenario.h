@@ -42,6 +42,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -73,16 +74,11 @@ inline constexpr Colour kNoColour{-1, -1, -1};
 inline constexpr Colour kFacesColour{205, 20, 205};
 inline constexpr Colour kSurfaceColour{20, 205, 205};
 
-class ReplaceFaceScene : public QARSessionTest {
+class ReplaceFaceScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -94,14 +90,8 @@ class ReplaceFaceScene : public QARSessionTest {
     started = nullptr;
     journalMark = 0;
     windowsMark = 0;
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    elements = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                       ->CreateGeometricalSet("Elements", QARISpecObject_var(box.part), -1)
-                                       .get());
+    box = QARStartBoxPartSession();
+    elements = QARAddGeometricalSet(box.part, "Elements");
     QARSceneBuilder::AddPlane("Plane.1", elements,
                               QARMathPlane(QARMathPoint(0, 0, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0)));
     QARAddSurface(elements, "Surface.1",
@@ -109,8 +99,7 @@ class ReplaceFaceScene : public QARSessionTest {
     QARAddSurface(elements, "Surface.2",
                   QARMathPlane(QARMathPoint(-10, 25, -10), QARMathVector(1, 0, 0), QARMathVector(0, 0, 1)), 120, 40);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   QARSpecObject* Named(const char* name) const { return box.part->FindByName(name); }
 
@@ -395,10 +384,8 @@ class ReplaceFaceScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* elements = nullptr;
   QARCommand* started = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
   int journalMark = 0;
   size_t windowsMark = 0;
 

@@ -38,6 +38,7 @@
 #include "qar/selection.h"
 #include "qar/visualization.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -87,8 +88,7 @@ class SectioningScenarioTest : public QARSessionTest {
     QARSceneBuilder::SetUpToDate(box.part);
     if (window) QARFrmLayout::GetCurrentLayout()->OpenWindow();
     QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
 
   QARCommand* Start() {

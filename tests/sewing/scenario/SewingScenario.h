@@ -44,6 +44,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -92,16 +93,11 @@ inline const std::set<std::string> kSewMethods{"AddNewSewSurface",
 // The three ways the command is started by name: in the part, on a support surface, on a volume.
 enum class SewContext { Part, Surface, Volume };
 
-class SewingScene : public QARSessionTest {
+class SewingScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -118,14 +114,8 @@ class SewingScene : public QARSessionTest {
   void MakeScene(bool seamedSolid = false, bool volumeCurrent = false) {
     user.reset();
     started = nullptr;
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    surfaces = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                       ->CreateGeometricalSet("Surfaces", QARISpecObject_var(box.part), -1)
-                                       .get());
+    box = QARStartBoxPartSession();
+    surfaces = QARAddGeometricalSet(box.part, "Surfaces");
     QARAddSurface(surfaces, "Surface.1",
                   QARMathPlane(QARMathPoint(-10, -10, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0)), 120, 70);
     AddStripSurface("Surface.2", 2);
@@ -139,8 +129,7 @@ class SewingScene : public QARSessionTest {
     QARSpecObject* solid = seamedSolid ? QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0) : box.pad;
     QARSceneBuilder::SetUpToDate(box.part);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(volumeCurrent ? volume1 : solid));
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   // A surface named name in "Surfaces" made of count planar faces "Face.1", "Face.2", ... in a
   // row along x, each 10 wide and 70 deep, at z = 10 facing up.
@@ -553,13 +542,11 @@ class SewingScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* surfaces = nullptr;
   QARSpecObject* volumes = nullptr;
   QARSpecObject* volume1 = nullptr;
   QARSpecObject* volume2 = nullptr;
   QARCommand* started = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   // The element a getter gives, whether it answers it or fills an argument.

@@ -35,6 +35,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -61,16 +62,11 @@ inline constexpr SplitControl kAutoPartitioning{"AutoPartitioning", "AutoPartiti
 // feature, is left out where a test reads this vocabulary.
 inline const std::set<std::string> kSplitMethods{"AddNewSplit", "put_Surface", "put_SplitSide"};
 
-class SplitScene : public QARSessionTest {
+class SplitScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     MakeScene();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
 
  public:
@@ -82,21 +78,14 @@ class SplitScene : public QARSessionTest {
   // the two-face surface "Surface.2"; Pad.1 current, the editor open, the journal recording.
   void MakeScene() {
     user.reset();
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    elements = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                       ->CreateGeometricalSet("Elements", QARISpecObject_var(box.part), -1)
-                                       .get());
+    box = QARStartBoxPartSession();
+    elements = QARAddGeometricalSet(box.part, "Elements");
     QARSceneBuilder::AddPlane("Plane.1", elements, HalfHeight());
     QARAddSurface(elements, "Surface.1",
                   QARMathPlane(QARMathPoint(-10, -10, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0)), 120, 70);
     AddStripSurface("Surface.2", 2);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   static QARMathPlane HalfHeight() {
     return QARMathPlane(QARMathPoint(0, 0, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0));
@@ -369,10 +358,8 @@ class SplitScene : public QARSessionTest {
   }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* elements = nullptr;
   QARCommand* started = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   static void CollectSplits(QARSpecObject* object, std::vector<QARSpecObject*>& splits) {

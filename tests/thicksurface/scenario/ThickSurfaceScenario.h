@@ -43,6 +43,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -82,17 +83,15 @@ inline constexpr ThickControl kRowSecond{"SecondOffsetFrame", "Offset_Bot1"};
 inline const std::set<std::string> kThickMethods{"AddNewThickSurface", "AddNewVolumeThickSurface", "put_Surface",
                                                  "swap_OffsetSide"};
 
-class ThickSurfaceScene : public QARSessionTest {
+class ThickSurfaceScene : public QARScenarioSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARScenarioSceneTest::SetUp();
     MakeScene();
   }
   void TearDown() override {
     prt_thick_tangency_prop = 0;
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
+    QARScenarioSceneTest::TearDown();
   }
 
  public:
@@ -104,14 +103,8 @@ class ThickSurfaceScene : public QARSessionTest {
   // surface "Strip.2"; Pad.1 current, the editor open, the journal recording.
   void MakeScene() {
     user.reset();
-    QARResetSession();
-    QARStartSessionRecords();
-    QARSetVidDisplayRequired(false);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    elements = QARSpecObject::From(QARIMechanicalRootFactory_var(box.part)
-                                       ->CreateGeometricalSet("Elements", QARISpecObject_var(box.part), -1)
-                                       .get());
+    box = QARStartBoxPartSession();
+    elements = QARAddGeometricalSet(box.part, "Elements");
     QARSceneBuilder::AddPlane("Plane.1", elements,
                               QARMathPlane(QARMathPoint(0, 0, 10), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0)));
     QARAddSurface(elements, "Flat",
@@ -119,8 +112,7 @@ class ThickSurfaceScene : public QARSessionTest {
     AddStripSurface("Strip", 3);
     AddStripSurface("Strip.2", 2);
     MakePadCurrent();
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    user = QARStartRecordedUser(box.part);
   }
   void MakePadCurrent() const { QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad)); }
   // A surface named name in "Elements" (and its result alone) made of count planar faces "Face.1", "Face.2", ... in a
@@ -352,10 +344,8 @@ class ThickSurfaceScene : public QARSessionTest {
   static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 
   Generation generation = Generation::Classic;
-  QARTestBoxPart box{};
   QARSpecObject* elements = nullptr;
   QARCommand* started = nullptr;
-  std::unique_ptr<QARScriptedUser> user;
 
  private:
   static void Collect(QARSpecObject* object, std::vector<QARSpecObject*>& found) {

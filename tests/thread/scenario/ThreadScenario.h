@@ -30,6 +30,7 @@
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -101,8 +102,7 @@ class ThreadScenario : public QARSessionTest, public ::testing::WithParamInterfa
     QARSceneBuilder::AddPlane("Plane.1", part, QARMathPlane({0, 0, 15}, {1, 0, 0}, {0, 1, 0}));
     scene.MakeCurrent(shaft);
     QARFrmEditor::OpenEditor(part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(part);
+    user = QARStartRecordedUser(part);
   }
   // A fresh session and scene.
   void Open() {

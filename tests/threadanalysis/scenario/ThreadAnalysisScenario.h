@@ -34,6 +34,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -128,8 +129,7 @@ class ThreadAnalysisScenarioTest : public QARSessionTest, public ::testing::With
     ASSERT_TRUE(QARISpecObject_var(part)->IsUpToDate()) << "the scene is up to date";
     QARFrmEditor::OpenEditor(part);
     QARSetSessionMessage("QARPrtModifyThreadAnalysisCom", "ThreadAnalysis", kSetName);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(part);
+    user = QARStartRecordedUser(part);
   }
   // A hole on the block's top at x, threaded with that thread diameter (none for 0).
   void AddHole(const char* name, double x, double threadDiameter) {

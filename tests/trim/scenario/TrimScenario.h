@@ -44,6 +44,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -233,8 +234,7 @@ class TrimScene : public QARSessionTest {
     QARSceneBuilder::SetUpToDate(part);
     QARIPrtPart_var(part)->SetCurrentFeature(QARISpecObject_var(volume3 ? volume3 : pad1));
     QARFrmEditor::OpenEditor(part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(part);
+    user = QARStartRecordedUser(part);
   }
   // A shape-design body "Body.4" after the others, holding the box "Solid.4" beside the part's box.
   QARSpecObject* AddHybridBody() {
