@@ -22,13 +22,8 @@
 
 namespace {
 
-struct FaceColor {
-  int red;
-  int green;
-  int blue;
-};
-constexpr FaceColor kOwnOffsetsColor = {200, 100, 100};
-constexpr FaceColor kReachedColor = {200, 140, 140};
+constexpr FaceColour kOwnOffsetsColor = {200, 100, 100};
+constexpr FaceColour kReachedColor = {200, 140, 140};
 
 QARIBRepAccess_var AccessOf(QARPathElement* path) {
   auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
@@ -316,14 +311,12 @@ void QARPrtModifyOffsetCom::ShowSubElementFaces(int mode) {
   for (int i = 1; i <= faces.Size(); ++i)
     if (mode != 1 || propagation == 1) ShowPropagatedFaces(mode, faces[i]);
   for (int i = 1; i <= faces.Size(); ++i)
-    PropagatedFaces::Colour(FacesDesignatedOn(object, faces[i]), mode, kOwnOffsetsColor.red, kOwnOffsetsColor.green,
-                            kOwnOffsetsColor.blue);
+    PropagatedFaces::Colour(FacesDesignatedOn(object, faces[i]), mode, kOwnOffsetsColor);
 }
 
 // The faces the propagation reaches lie on the object the thick surface thickens.
 void QARPrtModifyOffsetCom::ShowPropagatedFaces(int mode, const QARISpecObject_var& face) {
-  PropagatedFaces::Colour(FacesReachedOn(ObjectToOffset(), face), mode, kReachedColor.red, kReachedColor.green,
-                          kReachedColor.blue);
+  PropagatedFaces::Colour(FacesReachedOn(ObjectToOffset(), face), mode, kReachedColor);
 }
 
 void QARPrtModifyOffsetCom::EmptyHighlight() {

@@ -14,7 +14,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
-#include "removeface/command/RemoveFaceElementCells.h"
+#include "removeface/command/RemoveFaceElements.h"
 #include "removeface/journal/QARIPrtRemoveFaceAuto.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
@@ -52,7 +52,7 @@ int QARPrtModifyRemoveFaceCom::GetSelectionMode() const {
   QARListValQARISpecObject_var toRemove;
   removeFace->GetFacesToRemove(toRemove);
   if (toRemove.Size() > 0) {
-    const std::vector<QARCell*> cells = RemoveFaceElementCells(toRemove[1]);
+    const std::vector<QARCell*> cells = DesignatedCells(toRemove[1].get());
     if (!cells.empty()) return dynamic_cast<QAREdge*>(cells.front()) ? 3 : 2;
   }
   QARListValQARISpecObject_var toKeep;
@@ -404,7 +404,7 @@ bool QARPrtModifyRemoveFaceCom::IsListedToRemove(QARPathElement* path) const {
   QARListValQARISpecObject_var toRemove;
   removeFace->GetFacesToRemove(toRemove);
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(toRemove[i]))
+    for (QARCell* cell : DesignatedCells(toRemove[i].get()))
       if (cell == access->GetCell()) return true;
   return false;
 }
@@ -446,9 +446,9 @@ bool QARPrtModifyRemoveFaceCom::PropagateFaces(int mode) {
   if (FAILED(removeFace->GetPropagatedFaces(kind, toRemove, reached))) reached = QARListPtrQARFace();
   std::vector<QARCell*> held;
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(toRemove[i])) held.push_back(cell);
+    for (QARCell* cell : DesignatedCells(toRemove[i].get())) held.push_back(cell);
   for (int i = 1; i <= limited.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(limited[i])) held.push_back(cell);
+    for (QARCell* cell : DesignatedCells(limited[i].get())) held.push_back(cell);
   const QARISpecObject_var reference = context_ == 0 ? [this] {
     const QARIShapeInOutAccess_var inOut(feature_.get());
     return inOut ? inOut->GetInputShape() : QARISpecObject_var();
@@ -487,7 +487,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateEdges(int mode) {
   if (FAILED(removeFace->GetPropagatedEdges(kind, toRemove, reached))) reached = QARListPtrQAREdge();
   std::vector<QARCell*> met;
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(toRemove[i])) met.push_back(cell);
+    for (QARCell* cell : DesignatedCells(toRemove[i].get())) met.push_back(cell);
   for (int i = 1; i <= reached.Size(); ++i) {
     QAREdge* edge = reached[i];
     if (!edge || std::find(met.begin(), met.end(), edge) != met.end()) continue;

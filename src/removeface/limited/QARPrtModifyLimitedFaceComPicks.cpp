@@ -10,7 +10,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
-#include "removeface/command/RemoveFaceElementCells.h"
+#include "removeface/command/RemoveFaceElements.h"
 #include "removeface/limited/LimitedFaceTable.h"
 #include "removeface/limited/QARPrtLimitedFacePanel.h"
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
