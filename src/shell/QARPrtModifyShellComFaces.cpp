@@ -16,22 +16,11 @@
 #include "shell/QARPrtModifyShellCom.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
 #include "thickening/PickedFaceInList.h"
+#include "thickening/PickedProducer.h"
 
 namespace {
 
 QARError* ShellError(int id, const char* key) { return new QARPrtShellInputError(id, key, "QARPrtErrorMsg"); }
-
-bool IsVolume(QARBaseUnknown* feature) {
-  const QARIMf3DBehavior2_var behavior(feature);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
-// The feature that produced the picked face.
-QARISpecObject_var ProducerOf(QARPathElement* path) {
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  const QARIBRepAccess_var brep(access.get());
-  return brep ? brep->GetSpecObject() : QARISpecObject_var();
-}
 
 }  // namespace
 
@@ -85,11 +74,11 @@ bool QARPrtModifyShellCom::PickFace(int kind, QARPathElementAgent* agent) {
   QARHandle<QARPathElement> path(agent->GetValue());
   const QARIShell_var shell(shell_);
   if (IsInVolumeContext() && path && path->FindElement(QARIRSur::ClassId()) && !InputOf()) {
-    if (!IsVolume(ProducerOf(path.get()).get())) {
+    if (!IsVolumeFeature(PickedProducer(path.get()).get())) {
       RefusePick(path.get(), ShellError(0x20006, "PrtShellInp6"), agent);
       return false;
     }
-    QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())).get());
+    QARIBRepAccess_var access = PickedAccess(path.get());
     if (QARISpecObject_var input = UpdateResultIn(shell_, access)) ShowSupport(input, 1);
   }
   if (!IsShapeDesignTool() && shell && shell->SuitsTheSolid(path.get()) == 0) {
@@ -327,7 +316,7 @@ HRESULT QARPrtModifyShellCom::CanChangeSupportVolume() {
 bool QARPrtModifyShellCom::TakeSupportVolume(void*) {
   QARPathElement* path = shell_ && volumeImportAgent_ ? volumeImportAgent_->GetValue() : nullptr;
   QARBaseUnknown* volume = path ? path->FindElement(QARIMfTriDimResult::ClassId()) : nullptr;
-  if (!volume || !IsVolume(volume)) return false;
+  if (!volume || !IsVolumeFeature(volume)) return false;
   if (QARIShapeFeatureBodyPro_var body{shell_}) body->SetBodyReference(QARISpecObject_var(volume));
   ShowSupport(QARISpecObject_var(volume), FAILED(CanChangeSupportVolume()) ? 1 : 0);
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
@@ -338,10 +327,10 @@ bool QARPrtModifyShellCom::TakeSupportVolume(void*) {
 }
 
 HRESULT QARPrtModifyShellCom::ChangeSupportVolume(QARPathElement* path) {
-  const QARISpecObject_var producer = ProducerOf(path);
-  if (!path || !IsVolume(producer.get())) return E_FAIL;
+  const QARISpecObject_var producer = PickedProducer(path);
+  if (!path || !IsVolumeFeature(producer.get())) return E_FAIL;
   if (QARIShapeFeatureBodyPro_var body{shell_}) body->SetBodyReference(producer);
-  QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())).get());
+  QARIBRepAccess_var access = PickedAccess(path);
   if (const QARISpecObject_var input = UpdateResultIn(shell_, access)) ShowSupport(input, 1);
   return S_OK;
 }

@@ -14,19 +14,10 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "thickening/PickedFaceInList.h"
+#include "thickening/PickedProducer.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
-
-namespace {
-
-QARISpecObject_var ProducerOf(QARPathElement* path) {
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  const QARIBRepAccess_var brep(access.get());
-  return brep ? brep->GetSpecObject() : QARISpecObject_var();
-}
-
-}  // namespace
 
 QARISpecObject_var QARPrtModifyThickCom::SupportOf() const {
   const QARIShapeInOutAccess_var inOut(feature_.get());
@@ -89,10 +80,8 @@ bool QARPrtModifyThickCom::AddFace(int kind, QARPathElementAgent* agent, QARISpe
     return true;
   }
   if (IsInVolumeContext() && !SupportOf()) {
-    const QARISpecObject_var producer = ProducerOf(path.get());
-    const QARIMf3DBehavior2_var behavior(producer.get());
-    QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())).get());
-    if (behavior && SUCCEEDED(behavior->IsAVolume())) {
+    QARIBRepAccess_var access = PickedAccess(path.get());
+    if (IsVolumeFeature(PickedProducer(path.get()).get())) {
       if (const QARISpecObject_var support = UpdateResultIn(GiveMyFeature(), access)) {
         ShowSupportInPanels(support);
         JournalVolumeSupport(support);
@@ -151,7 +140,7 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
 void QARPrtModifyThickCom::AddPickedFace(int kind, QARPathElement* path, const QARIThick_var& thick,
                                          const QARListValQARISpecObject_var& others) {
   // A face a thickness made cannot be thickened again: it is refused with its message.
-  if (QARIThick_var(ProducerOf(path).get())) {
+  if (QARIThick_var(PickedProducer(path).get())) {
     (new QARPrtThicknessInputError(0x20003, "PrtThicknessInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   }
   const QARISpecObject_var face = FeaturizePickOnInput(GiveMyFeature(), path);

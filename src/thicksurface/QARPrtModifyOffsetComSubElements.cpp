@@ -14,6 +14,7 @@
 #include "qar/sketch.h"
 #include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
+#include "thickening/PickedProducer.h"
 #include "thickening/PropagatedFaces.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr FaceColour kOwnOffsetsColor = {200, 100, 100};
 constexpr FaceColour kReachedColor = {200, 140, 140};
-
-QARIBRepAccess_var AccessOf(QARPathElement* path) {
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  return QARIBRepAccess_var(access.get());
-}
 
 QARListValQARISpecObject_var FacesOf(const QARIPrtOffset_var& prt) {
   QARListValQARISpecObject_var faces;
@@ -70,7 +66,7 @@ bool QARPrtModifyOffsetCom::ActSelSubElementFace(void*) {
   if (QARSO* values = multiThickFaceAgent_->GetListOfValues()) {
     for (int i = 1; i <= values->GetSize(); ++i) {
       auto* path = dynamic_cast<QARPathElement*>(values->GetElement(i));
-      const QARIBRepAccess_var access = AccessOf(path);
+      const QARIBRepAccess_var access = PickedAccess(path);
       chosen = path;
       if (access && object && access->GetSpecObject().get() == object.get()) break;
     }
@@ -80,7 +76,7 @@ bool QARPrtModifyOffsetCom::ActSelSubElementFace(void*) {
     multiThickFaceAgent_->InitializeAcquisition();
     return true;
   }
-  const QARIBRepAccess_var access = AccessOf(chosen);
+  const QARIBRepAccess_var access = PickedAccess(chosen);
   if (!access || !object || access->GetSpecObject().get() != object.get()) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(chosen);
     ManageError(new QARPrtOffsetInputError(0x20006, "PrtOffsetInp6", "QARPrtErrorMsg"));
@@ -126,7 +122,7 @@ void QARPrtModifyOffsetCom::AddSubElementFace(QARPathElement* path, int count) {
     RemoveFaceToReplace();
     faceToReplace_ = nullptr;
   }
-  const QARIBRepAccess_var access = AccessOf(path);
+  const QARIBRepAccess_var access = PickedAccess(path);
   const QARIFeaturize_var featurize(access.get());
   const QARISpecObject_var face = featurize ? featurize->FeaturizeR(ObjectToOffset()) : QARISpecObject_var();
   if (!face || !prt) return;

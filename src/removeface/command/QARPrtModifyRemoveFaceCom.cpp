@@ -22,6 +22,7 @@
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 #include "thickening/OffsetCommandAgents.h"
+#include "thickening/PickedProducer.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRemoveFaceCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -173,11 +174,8 @@ void QARPrtModifyRemoveFaceCom::SetFeature(const QARISpecObject_var& feature) {
 bool QARPrtModifyRemoveFaceCom::EdgeFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* path = pick ? pick->GetValue() : nullptr;
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  const QARIBRepAccess_var brep(access.get());
-  const QARISpecObject_var producer = brep ? brep->GetSpecObject() : QARISpecObject_var();
-  const QARIMf3DBehavior2_var behavior(producer.get());
-  return producer && !(behavior && SUCCEEDED(behavior->IsAVolume()));
+  const QARISpecObject_var producer = PickedProducer(path);
+  return producer && !IsVolumeFeature(producer.get());
 }
 
 // ---------------------------------------------------------------------------------------------

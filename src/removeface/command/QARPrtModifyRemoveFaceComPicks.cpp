@@ -18,15 +18,12 @@
 #include "removeface/journal/QARIPrtRemoveFaceAuto.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
+#include "thickening/PickedProducer.h"
 
 namespace {
 
 QARBaseUnknown_var Found(QARPathElement* path, const char* type) {
   return QARBaseUnknown_var::Adopt(path ? path->SearchObject(type) : nullptr);
-}
-
-QARIBRepAccess_var AccessOf(QARPathElement* path) {
-  return QARIBRepAccess_var(Found(path, QARIBRepAccess::ClassName()).get());
 }
 
 // The position (from 1) of the element of list that path designates, 0 when none does; rows of a
@@ -86,11 +83,11 @@ void QARPrtModifyRemoveFaceCom::TakeSupportFrom(QARPathElement* path) {
 
 HRESULT QARPrtModifyRemoveFaceCom::SetSupportFromElement(QARPathElement* path) {
   const QARIRemoveFace_var removeFace = RemoveFace();
-  const QARIBRepAccess_var access = AccessOf(path);
+  const QARIBRepAccess_var access = PickedAccess(path);
   const QARISpecObject_var owner = access ? access->GetSpecObject() : QARISpecObject_var();
   if (!removeFace || !owner) return E_FAIL;
   removeFace->SetSupport(owner);
-  if (const QARIMf3DBehavior2_var volume{owner.get()}; volume && SUCCEEDED(volume->IsAVolume()))
+  if (IsVolumeFeature(owner.get()))
     removeFace->SetContext(4);
   else if (const QARIMf3DBehavior_var shape{owner.get()}; shape && SUCCEEDED(shape->IsAShape()))
     removeFace->SetContext(1);
@@ -99,7 +96,7 @@ HRESULT QARPrtModifyRemoveFaceCom::SetSupportFromElement(QARPathElement* path) {
 
 HRESULT QARPrtModifyRemoveFaceCom::CheckOnSupport(QARPathElement* path) {
   const QARIRemoveFace_var removeFace = RemoveFace();
-  const QARIBRepAccess_var access = AccessOf(path);
+  const QARIBRepAccess_var access = PickedAccess(path);
   const QARISpecObject_var support = removeFace ? removeFace->GetSupport() : QARISpecObject_var();
   if (!access || !support) return E_FAIL;
   return access->GetSpecObject().get() == support.get() ? S_OK : E_FAIL;
@@ -398,7 +395,7 @@ bool QARPrtModifyRemoveFaceCom::EdgePropagationMenuAction(void*) {
 }
 
 bool QARPrtModifyRemoveFaceCom::IsListedToRemove(QARPathElement* path) const {
-  const QARIBRepAccess_var access = path ? AccessOf(path) : QARIBRepAccess_var();
+  const QARIBRepAccess_var access = path ? PickedAccess(path) : QARIBRepAccess_var();
   const QARIRemoveFace_var removeFace = RemoveFace();
   if (!access || !access->GetCell() || !removeFace) return false;
   QARListValQARISpecObject_var toRemove;
