@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/PickFeaturization.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "notifications/QARPrtNotifications.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr const char* kCatalog = "QARPrtModifySewingCom";
 
 QARError* SewingError(int id, const char* key) { return new QARPrtInputError(id, key, "QARPrtErrorMsg"); }
-
-bool IsVolume(const QARISpecObject_var& feature) {
-  const QARIMf3DBehavior2_var behaviour(feature.get());
-  return behaviour && SUCCEEDED(behaviour->IsAVolume());
-}
 
 }  // namespace
 
@@ -369,7 +365,7 @@ bool QARPrtModifySewingCom::FilterVolumeSupport(QARDialogAgent* agent, void*) {
   auto* support = dynamic_cast<QARFeatureImportAgent*>(agent);
   const QARISpecObject_var picked(support ? support->GetElementValue() : nullptr);
   if (!QARIMf3DBehavior2_var(picked.get())) return false;
-  if (IsVolume(picked)) return true;
+  if (FeatureIsVolume(picked.get())) return true;
   support->InitializeAcquisition();
   return false;
 }
@@ -386,7 +382,7 @@ bool QARPrtModifySewingCom::FilterFaceToRemove(QARDialogAgent* agent, void*) {
     error->Flush();
   }
   if (!QARIMf3DBehavior2_var(result.get())) return false;
-  if (IsVolume(result)) return true;
+  if (FeatureIsVolume(result.get())) return true;
   faces->InitializeAcquisition();
   return false;
 }

@@ -33,7 +33,7 @@ constexpr const char* kRecordName = "PartShell_TQZVersion";
 QARPrtModifyShellCom::QARPrtModifyShellCom(int created, QARISpecObject_var shell)
     : QARPrtModifyCmd("ModifyShell", created) {
   shell_ = shell;
-  Construct(created, IsVolumeFeature(shell.get()), kEditVolumeBehavior);
+  Construct(created, FeatureIsVolume(shell.get()), kEditVolumeBehavior);
   RegisterHeader(IsInPartContext() ? "ShellHeader" : "ShellVolumeHeader", GetContextType(), QARString());
 }
 
@@ -101,7 +101,7 @@ bool QARPrtModifyShellCom::FilterVolume(QARDialogAgent* agent, void*) {
   auto* import = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* path = import ? import->GetValue() : nullptr;
   QARBaseUnknown* leaf = path ? path->FindElement(QARIMfTriDimResult::ClassId()) : nullptr;
-  if (IsVolumeFeature(leaf)) return true;
+  if (FeatureIsVolume(leaf)) return true;
   agent->InitializeAcquisition();
   return false;
 }

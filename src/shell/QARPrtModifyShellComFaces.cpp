@@ -74,7 +74,7 @@ bool QARPrtModifyShellCom::PickFace(int kind, QARPathElementAgent* agent) {
   QARHandle<QARPathElement> path(agent->GetValue());
   const QARIShell_var shell(shell_);
   if (IsInVolumeContext() && path && path->FindElement(QARIRSur::ClassId()) && !InputOf()) {
-    if (!IsVolumeFeature(PickedProducer(path.get()).get())) {
+    if (!FeatureIsVolume(PickedProducer(path.get()).get())) {
       RefusePick(path.get(), ShellError(0x20006, "PrtShellInp6"), agent);
       return false;
     }
@@ -316,7 +316,7 @@ HRESULT QARPrtModifyShellCom::CanChangeSupportVolume() {
 bool QARPrtModifyShellCom::TakeSupportVolume(void*) {
   QARPathElement* path = shell_ && volumeImportAgent_ ? volumeImportAgent_->GetValue() : nullptr;
   QARBaseUnknown* volume = path ? path->FindElement(QARIMfTriDimResult::ClassId()) : nullptr;
-  if (!volume || !IsVolumeFeature(volume)) return false;
+  if (!volume || !FeatureIsVolume(volume)) return false;
   if (QARIShapeFeatureBodyPro_var body{shell_}) body->SetBodyReference(QARISpecObject_var(volume));
   ShowSupport(QARISpecObject_var(volume), FAILED(CanChangeSupportVolume()) ? 1 : 0);
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
@@ -328,7 +328,7 @@ bool QARPrtModifyShellCom::TakeSupportVolume(void*) {
 
 HRESULT QARPrtModifyShellCom::ChangeSupportVolume(QARPathElement* path) {
   const QARISpecObject_var producer = PickedProducer(path);
-  if (!path || !IsVolumeFeature(producer.get())) return E_FAIL;
+  if (!path || !FeatureIsVolume(producer.get())) return E_FAIL;
   if (QARIShapeFeatureBodyPro_var body{shell_}) body->SetBodyReference(producer);
   QARIBRepAccess_var access = PickedAccess(path);
   if (const QARISpecObject_var input = UpdateResultIn(shell_, access)) ShowSupport(input, 1);

@@ -1,6 +1,5 @@
 #include "thickening/PickedProducer.h"
 
-#include "qar/features/shape.h"
 #include "qar/path.h"
 
 QARIBRepAccess_var PickedAccess(QARPathElement* path) {
@@ -11,9 +10,4 @@ QARIBRepAccess_var PickedAccess(QARPathElement* path) {
 QARISpecObject_var PickedProducer(QARPathElement* path) {
   const QARIBRepAccess_var access = PickedAccess(path);
   return access ? access->GetSpecObject() : QARISpecObject_var();
-}
-
-bool IsVolumeFeature(QARBaseUnknown* feature) {
-  const QARIMf3DBehavior2_var behavior(feature);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
 }

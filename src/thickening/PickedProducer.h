@@ -1,8 +1,9 @@
 // What a pick on a face tells the commands that thicken, hollow or remove faces: the access to the
-// picked cell, the feature that produced it and whether that feature is a volume, which decides
-// the support they take in a volume context.
+// picked cell and the feature that produced it, whose being a volume (FeatureIsVolume) decides the
+// support they take in a volume context.
 #pragma once
 
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 
@@ -12,5 +13,3 @@ class QARPathElement;
 QARIBRepAccess_var PickedAccess(QARPathElement* path);
 // The feature that produced the picked cell; null without an access.
 QARISpecObject_var PickedProducer(QARPathElement* path);
-// Whether the feature is a volume (not a solid, not a surface).
-bool IsVolumeFeature(QARBaseUnknown* feature);

@@ -40,7 +40,7 @@ QARPrtModifyThickCom::QARPrtModifyThickCom(QARString* argument) : QARPrtModifyCm
 }
 
 QARPrtModifyThickCom::QARPrtModifyThickCom(QARISpecObject_var& feature) : QARPrtModifyCmd("ModifyThick", 0) {
-  if (IsVolumeFeature(feature.get())) SetCommandContext(VolumeContext);
+  if (FeatureIsVolume(feature.get())) SetCommandContext(VolumeContext);
   Construct();
   feature_ = QARBaseUnknown_var(feature.get());
   if (panel_) panel_->SetFeature(feature);

@@ -81,7 +81,7 @@ bool QARPrtModifyThickCom::AddFace(int kind, QARPathElementAgent* agent, QARISpe
   }
   if (IsInVolumeContext() && !SupportOf()) {
     QARIBRepAccess_var access = PickedAccess(path.get());
-    if (IsVolumeFeature(PickedProducer(path.get()).get())) {
+    if (FeatureIsVolume(PickedProducer(path.get()).get())) {
       if (const QARISpecObject_var support = UpdateResultIn(GiveMyFeature(), access)) {
         ShowSupportInPanels(support);
         JournalVolumeSupport(support);

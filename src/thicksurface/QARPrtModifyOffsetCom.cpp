@@ -50,7 +50,7 @@ QARDialogAgent* NewRepeatedPanelAgent(const char* name, const char* notification
 QARPrtModifyOffsetCom::QARPrtModifyOffsetCom(int created, const QARISpecObject_var& feature)
     : QARPrtModifyCmd("ModifyOffset", created) {
   feature_ = feature;
-  Construct(created, IsVolumeFeature(feature.get()), false);
+  Construct(created, FeatureIsVolume(feature.get()), false);
   RegisterHeader(IsInPartContext() ? "ThickSurfaceHeader" : "ThickSurfaceVolumeHeader", GetContextType(), QARString());
 }
 

@@ -202,7 +202,7 @@ bool QARPrtModifyOffsetCom::ActSelFace(void*) {
     TakeObjectToOffset(rsurAgent_);
     return true;
   }
-  bool accepted = IsVolumeFeature(feature_.get());
+  bool accepted = FeatureIsVolume(feature_.get());
   if (!accepted) {
     const QARIPrtPart_var part(GetPart().get());
     const QARISpecObject_var mainBody = part ? part->GetMainTool() : QARISpecObject_var();
@@ -236,7 +236,7 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
         const QARIFeaturize_var featurize(surface.get());
         if (inOut && inOut->GetInputShape()) {
           object = FeaturizePickOnInput(feature_, path);
-        } else if (IsVolumeFeature(feature_.get()) && featurize) {
+        } else if (FeatureIsVolume(feature_.get()) && featurize) {
           object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
         }
       }

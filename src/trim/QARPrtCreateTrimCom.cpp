@@ -3,6 +3,7 @@
 // panel of the creation step.
 #include "trim/QARPrtCreateTrimCom.h"
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -65,11 +66,6 @@ QARISpecObject_var ShapeBodyOf(const QARISpecObject_var& tool) {
 bool InPart(const QARISpecObject_var& element, QARSpecObject* part) {
   QARSpecObject* spec = SpecOf(element);
   return spec && part && spec->GetPartObject() == part;
-}
-
-bool IsVolume(QARBaseUnknown* element) {
-  const QARIMf3DBehavior2_var behavior(element);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
 }
 
 }  // namespace
@@ -562,7 +558,7 @@ bool QARPrtCreateTrimCom::IsVolumeEligible(const QARISpecObject_var& volume, con
     Rearm(cuttingFieldAgent_);
     if (withCancel) Rearm(cancelAgent_);
   };
-  if (QARIMf3DBehavior2_var(volume.get()) && !IsVolume(volume.get())) {
+  if (QARIMf3DBehavior2_var(volume.get()) && !FeatureIsVolume(volume.get())) {
     refuse(true);
     ShowElementWarning(main, "WarningMessage");
     return false;

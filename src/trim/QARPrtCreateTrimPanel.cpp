@@ -2,6 +2,7 @@
 // its fields send and the face-list requests it hands to the trim definition command.
 #include "trim/QARPrtCreateTrimPanel.h"
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -68,8 +69,7 @@ void QARPrtCreateTrimPanel::Initialize(int context) {
     SetContext(context);
     if (!feature_ && context == 4) Build();
     if (feature_) {
-      const QARIMf3DBehavior2_var behavior(feature_.get());
-      if (behavior && SUCCEEDED(behavior->IsAVolume())) SetContext(4);
+      if (FeatureIsVolume(feature_.get())) SetContext(4);
       Build();
     }
   }
@@ -141,8 +141,7 @@ void QARPrtCreateTrimPanel::BuildSecondField() {
   QARPathElement* path = editor ? &editor->GetUIActiveObject() : nullptr;
   if (volume) {
     auto found = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIMfTriDimResult::ClassName()) : nullptr);
-    const QARIMf3DBehavior2_var behavior(found.get());
-    if (behavior && SUCCEEDED(behavior->IsAVolume())) second_->SetFeature(found.get(), QARUnicodeString());
+    if (FeatureIsVolume(found.get())) second_->SetFeature(found.get(), QARUnicodeString());
     return;
   }
   auto part = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIPrtPart::ClassName()) : nullptr);

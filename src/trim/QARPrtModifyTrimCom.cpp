@@ -2,6 +2,7 @@
 // notifications, activation, Apply, Cancel and destruction, and the widget's field events.
 #include "trim/QARPrtModifyTrimCom.h"
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -135,10 +136,7 @@ QARISpecObject_var QARPrtModifyTrimCom::GetTrimObject() const {
   return operation ? operation->GetSecondOperand() : QARISpecObject_var();
 }
 
-bool QARPrtModifyTrimCom::IsVolumeFeature() const {
-  const QARIMf3DBehavior2_var behavior(feature_.get());
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
+bool QARPrtModifyTrimCom::IsVolumeFeature() const { return FeatureIsVolume(feature_.get()); }
 
 bool QARPrtModifyTrimCom::IsUnionTrimOperation() const { return prt_uniontrim == 1 && !IsRemoveLumpMode(); }
 

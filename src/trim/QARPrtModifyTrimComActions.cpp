@@ -1,6 +1,7 @@
 // The trim definition command's conditions and actions: the check of a picked body or volume,
 // taking it as trim object or as cutting volume, the swap of two volumes, the pick of a face to
 // remove or to keep with its checks and warnings, and the validation that Apply and OK run.
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
 #include "qar/catalogs.h"
@@ -26,11 +27,6 @@
 #include "trim/TrimFaceLists.h"
 
 namespace {
-
-bool IsVolume(QARBaseUnknown* element) {
-  const QARIMf3DBehavior2_var behavior(element);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
 
 QARISpecObject_var ValueOf(QARPathElementAgent* agent) {
   return agent && agent->IsOutputSet() ? QARISpecObject_var(agent->GetElementValue()) : QARISpecObject_var();
@@ -78,7 +74,7 @@ bool QARPrtModifyTrimCom::CheckPickedOperand(void*) {
   }
   if (accepted) {
     if (context_ == 4) {
-      accepted = IsVolume(pick.get());
+      accepted = FeatureIsVolume(pick.get());
     } else if (context_ == 0) {
       accepted = !QARIMf3DBehavior2_var(pick.get());
       if (accepted && QARPrtCreateTrimCom::CheckMixedSelection(part_, cutting, pick) == S_OK)
@@ -108,7 +104,7 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
     const QARIBooleanOperation_var operation(feature_.get());
     if (!operation) return false;
     QARPrtTrimAuto journal(feature_);
-    if (IsVolume(pick.get())) {
+    if (FeatureIsVolume(pick.get())) {
       journal.SetOperatedObject(pick);
       if (SUCCEEDED(operation->SetSecondOperand(pick, 1))) {
         UpdateWithNewOperand();
@@ -197,7 +193,7 @@ bool QARPrtModifyTrimCom::TakeCuttingVolume(void*) {
   if (!trimmingVolume_) return false;
   const QARISpecObject_var pick = ValueOf(trimmingVolume_);
   const QARIPrtBooleanOperation_var operation(feature_.get());
-  if (!IsVolume(pick.get()) || !operation) return false;
+  if (!FeatureIsVolume(pick.get()) || !operation) return false;
   try {
     RefreshFaceLists(2, 0, 0);
     ShowSeamFaces(0);

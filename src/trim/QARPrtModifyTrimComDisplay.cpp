@@ -1,6 +1,7 @@
 // The trim definition command's start-up work on the feature, its widget panel, the operand
 // queries and highlights, the filter of the object to trim, the temporary displays (seam faces,
 // union preview, transparency of the result, the part's display switches), Preview and OK.
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -31,11 +32,6 @@ constexpr int kTransparentInheritance = 4096;
 constexpr int kInheritanceMask = 0x7fffff;
 constexpr int kInheritedRep = 0x1000;
 constexpr int kOwnRep = 0x2000;
-
-bool IsVolume(QARBaseUnknown* element) {
-  const QARIMf3DBehavior2_var behavior(element);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
 
 QARISpecObject_var FatherOf(const QARISpecObject_var& element) {
   QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
@@ -74,7 +70,7 @@ QARISpecObject_var QARPrtModifyTrimCom::GetShownOperand(const QARISpecObject_var
   QARISpecObject_var shown = operand;
   if (const QARISlaveGeometry_var slave{shown.get()})
     if (QARISpecObject_var master = slave->GetMasterElement()) shown = master;
-  if (IsVolume(shown.get())) return shown;
+  if (FeatureIsVolume(shown.get())) return shown;
   if (shown && !QARMecModServices::IsASolidTool(shown.get()))
     if (const QARISpecObject_var father = FatherOf(shown); QARMecModServices::IsASolidTool(father.get()))
       shown = father;
@@ -100,7 +96,8 @@ bool QARPrtModifyTrimCom::HighlightCuttingVolume(void*) {
 
 HRESULT QARPrtModifyTrimCom::AreOperandsVolumes() const {
   if (!QARIPrtBooleanOperation_var(feature_.get())) return E_FAIL;
-  return IsVolume(GetShownOperand(GetCuttingVolume()).get()) && IsVolume(GetShownOperand(GetTrimObject()).get())
+  return FeatureIsVolume(GetShownOperand(GetCuttingVolume()).get()) &&
+                 FeatureIsVolume(GetShownOperand(GetTrimObject()).get())
              ? S_OK
              : E_FAIL;
 }

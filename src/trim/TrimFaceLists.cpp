@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/commands/DesignatedCells.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/features/trim.h"
 
 QARListValQARISpecObject_var TrimFaceLists::Faces(const QARISpecObject_var& trim, const char* list) {

@@ -175,7 +175,7 @@ bool QARPrtModifyRemoveFaceCom::EdgeFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* path = pick ? pick->GetValue() : nullptr;
   const QARISpecObject_var producer = PickedProducer(path);
-  return producer && !IsVolumeFeature(producer.get());
+  return producer && !FeatureIsVolume(producer.get());
 }
 
 // ---------------------------------------------------------------------------------------------

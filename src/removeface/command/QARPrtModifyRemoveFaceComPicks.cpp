@@ -87,7 +87,7 @@ HRESULT QARPrtModifyRemoveFaceCom::SetSupportFromElement(QARPathElement* path) {
   const QARISpecObject_var owner = access ? access->GetSpecObject() : QARISpecObject_var();
   if (!removeFace || !owner) return E_FAIL;
   removeFace->SetSupport(owner);
-  if (IsVolumeFeature(owner.get()))
+  if (FeatureIsVolume(owner.get()))
     removeFace->SetContext(4);
   else if (const QARIMf3DBehavior_var shape{owner.get()}; shape && SUCCEEDED(shape->IsAShape()))
     removeFace->SetContext(1);

@@ -3,7 +3,7 @@
 // the model; the cells an element designates are the shared layer's DesignatedCells.
 #pragma once
 
-#include "framework/commands/DesignatedCells.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/brep.h"
 #include "qar/features/removeface.h"
 #include "qar/features/spec.h"

@@ -89,7 +89,7 @@ void QARPrtModifyLimitedFaceCom::SetSupportFromFace(const QARIBRepAccess_var& fa
   if (!carrier || !shape || shape->TestPickedElement(face.get()) == 0) return;
   const QARIRemoveFace_var removeFace = RemoveFace();
   removeFace->SetSupport(carrier);
-  if (IsVolumeFeature(carrier.get()))
+  if (FeatureIsVolume(carrier.get()))
     removeFace->SetContext(4);
   else if (const QARIMf3DBehavior_var behavior(carrier); behavior && SUCCEEDED(behavior->IsAShape()))
     removeFace->SetContext(1);

@@ -1,9 +1,11 @@
-// The cells of the model that a featurized element (a face, an edge) designates.
+// What a command reads of the geometry a feature or a featurized element stands for: the cells of
+// the model an element (a face, an edge) designates and whether a feature is a volume.
 #pragma once
 
 #include <vector>
 
 #include "qar/brep.h"
+#include "qar/features/shape.h"
 
 // In order, none for an element without a B-rep; no reference is added: the bodies hold them.
 inline std::vector<QARCell*> DesignatedCells(QARBaseUnknown* element) {
@@ -14,4 +16,10 @@ inline std::vector<QARCell*> DesignatedCells(QARBaseUnknown* element) {
     if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
       cells.push_back(access->GetCell());
   return cells;
+}
+
+// Whether the feature is a volume (not a solid, not a surface).
+inline bool FeatureIsVolume(QARBaseUnknown* feature) {
+  const QARIMf3DBehavior2_var behavior(feature);
+  return behavior && SUCCEEDED(behavior->IsAVolume());
 }
