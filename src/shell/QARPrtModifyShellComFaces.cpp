@@ -1,7 +1,6 @@
 // The shell definition command's faces: the picks in both fields with their refusals, adding a
 // face to its list or withdrawing a listed one, replacement, withdrawing lists, the faces selected
 // before the command, the support volume and the journal of each change.
-#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/PickFeaturization.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -15,6 +14,7 @@
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
+#include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
 #include "thickening/PickedProducer.h"
 
@@ -24,10 +24,7 @@ QARError* ShellError(int id, const char* key) { return new QARPrtShellInputError
 
 }  // namespace
 
-QARISpecObject_var QARPrtModifyShellCom::InputOf() const {
-  const QARIShapeInOutAccess_var inOut(shell_.get());
-  return inOut ? inOut->GetInputShape() : QARISpecObject_var();
-}
+QARISpecObject_var QARPrtModifyShellCom::InputOf() const { return InputShapeOf(shell_.get()); }
 
 bool QARPrtModifyShellCom::IsShapeDesignTool() const { return shell_ && QARIZVNTool_var(shell_->GetFather().get()); }
 
@@ -37,16 +34,8 @@ bool QARPrtModifyShellCom::IsShapeDesignTool() const { return shell_ && QARIZVNT
 // An other-thickness face is journaled with its two thicknesses, so that a replayed macro gives it
 // the thicknesses the user gave it.
 void QARPrtModifyShellCom::JournalFace(const char* method, const QARISpecObject_var& face, const double* thicknesses) {
-  QARICallTrac2_var item = shell_ && face ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekShell_var receiver(shell_);
-  OrvekReference_var reference = GetReferenceFromSpec(face.get());
-  WriteFeatureEntry(item.get(), method, OrvekShell::ClassName(), receiver.get(), [&](QARICallTrac2* entry) {
-    entry->SetObjectArgument(1, reference.get(), 1, 1);
-    if (!thicknesses) return;
-    entry->SetRealArgument(2, thicknesses[0]);
-    entry->SetRealArgument(3, thicknesses[1]);
-  });
+  JournalElementEntry(shell_.get(), OrvekShell::ClassName(), OrvekShell_var(shell_).get(), method, face, thicknesses,
+                      2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 // a face to its list, withdrawing a listed one or refusing it from the other list, replacement,
 // withdrawing lists, the faces selected before the command, applying one face's thickness to
 // several faces and the journal of each change.
-#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/PickFeaturization.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -13,16 +12,14 @@
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
 #include "thickening/PickedProducer.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
 
-QARISpecObject_var QARPrtModifyThickCom::SupportOf() const {
-  const QARIShapeInOutAccess_var inOut(feature_.get());
-  return inOut ? inOut->GetInputShape() : QARISpecObject_var();
-}
+QARISpecObject_var QARPrtModifyThickCom::SupportOf() const { return InputShapeOf(feature_.get()); }
 
 // ---------------------------------------------------------------------------------------------
 // Journal
@@ -30,23 +27,13 @@ QARISpecObject_var QARPrtModifyThickCom::SupportOf() const {
 // An other-thickness face is journaled with its thickness, so that a replayed macro gives it the
 // thickness the user gave it.
 void QARPrtModifyThickCom::Journal(const char* method, const QARISpecObject_var& face, const double* thickness) {
-  QARICallTrac2_var item = feature_ && face ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekThickness_var receiver(feature_.get());
-  OrvekReference_var reference = GetReferenceFromSpec(face.get());
-  WriteFeatureEntry(item.get(), method, OrvekThickness::ClassName(), receiver.get(), [&](QARICallTrac2* entry) {
-    entry->SetObjectArgument(1, reference.get(), 1, 1);
-    if (thickness) entry->SetRealArgument(2, *thickness);
-  });
+  JournalElementEntry(feature_.get(), OrvekThickness::ClassName(), OrvekThickness_var(feature_.get()).get(), method,
+                      face, thickness, 1);
 }
 
 void QARPrtModifyThickCom::JournalVolumeSupport(const QARISpecObject_var& support) {
-  QARICallTrac2_var item = feature_ && support ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekThickness_var receiver(feature_.get());
-  OrvekReference_var reference = GetReferenceFromSpec(support.get());
-  WriteFeatureEntry(item.get(), "SetVolumeSupport", OrvekThickness::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalElementEntry(feature_.get(), OrvekThickness::ClassName(), OrvekThickness_var(feature_.get()).get(),
+                      "SetVolumeSupport", support, nullptr, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // The thick-surface definition command's faces with offsets of their own: the pick that adds a face
 // or takes a listed one back, the face to replace, their removal from either panel, their colours,
 // their dimensions and the journal of each change.
-#include "framework/commands/FeatureJournalEntry.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -44,16 +43,8 @@ QARListValQARISpecObject_var FacesOf(const QARIPrtOffset_var& prt) {
 // surface the faces and offsets the user gave it.
 void QARPrtModifyOffsetCom::JournalSubElement(const char* method, const QARISpecObject_var& face,
                                               const double* offsets) {
-  QARICallTrac2_var item = feature_ && face ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekThickSurface_var receiver(feature_);
-  OrvekReference_var reference = GetReferenceFromSpec(face.get());
-  WriteFeatureEntry(item.get(), method, OrvekThickSurface::ClassName(), receiver.get(), [&](QARICallTrac2* entry) {
-    entry->SetObjectArgument(1, reference.get(), 1, 1);
-    if (!offsets) return;
-    entry->SetRealArgument(2, offsets[0]);
-    entry->SetRealArgument(3, offsets[1]);
-  });
+  JournalElementEntry(feature_.get(), OrvekThickSurface::ClassName(), OrvekThickSurface_var(feature_).get(), method,
+                      face, offsets, 2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // What a command reads of the geometry a feature or a featurized element stands for: the cells of
-// the model an element (a face, an edge) designates and whether a feature is a volume.
+// the model an element (a face, an edge) designates, whether a feature is a volume and the shape
+// a feature is built on.
 #pragma once
 
 #include <vector>
@@ -22,4 +23,10 @@ inline std::vector<QARCell*> DesignatedCells(QARBaseUnknown* element) {
 inline bool FeatureIsVolume(QARBaseUnknown* feature) {
   const QARIMf3DBehavior2_var behavior(feature);
   return behavior && SUCCEEDED(behavior->IsAVolume());
+}
+
+// The shape the feature takes as its input; null for a feature without one.
+inline QARISpecObject_var InputShapeOf(QARBaseUnknown* feature) {
+  const QARIShapeInOutAccess_var inOut(feature);
+  return inOut ? inOut->GetInputShape() : QARISpecObject_var();
 }

@@ -117,7 +117,7 @@ QARISpecObject_var QARPrtModifyRemoveFaceCom::FeaturizeFace(QARPathElement* path
   if (!surface || !removeFace) return QARISpecObject_var();
   QARISpecObject_var reference;
   if (context_ == 0) {
-    if (const QARIShapeInOutAccess_var inOut{feature_.get()}) reference = inOut->GetInputShape();
+    reference = InputShapeOf(feature_.get());
   } else if (context_ == 1 || context_ == 4) {
     reference = removeFace->GetSupport();
   } else {
@@ -446,11 +446,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateFaces(int mode) {
     for (QARCell* cell : DesignatedCells(toRemove[i].get())) held.push_back(cell);
   for (int i = 1; i <= limited.Size(); ++i)
     for (QARCell* cell : DesignatedCells(limited[i].get())) held.push_back(cell);
-  const QARISpecObject_var reference = context_ == 0 ? [this] {
-    const QARIShapeInOutAccess_var inOut(feature_.get());
-    return inOut ? inOut->GetInputShape() : QARISpecObject_var();
-  }()
-                                                     : removeFace->GetSupport();
+  const QARISpecObject_var reference = context_ == 0 ? InputShapeOf(feature_.get()) : removeFace->GetSupport();
   for (int i = 1; i <= reached.Size(); ++i) {
     QARFace* face = reached[i];
     if (std::find(held.begin(), held.end(), face) != held.end()) continue;
