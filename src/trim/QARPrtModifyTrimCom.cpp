@@ -351,19 +351,18 @@ QARStatusChangeRC QARPrtModifyTrimCom::Cancel(QARCommand* cmd, QARNotification* 
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyTrimCom::SendToSelf(QARNotification* notification) { SendNotification(this, notification); }
 
+// The first field shows the cutting volume of a volume trim, the object to trim otherwise.
 void QARPrtModifyTrimCom::OnFirstFieldEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  const bool create = createMode_ == 1;
-  if (IsVolumeFeature())
-    SendToSelf(create ? static_cast<QARNotification*>(new QARPrtSelectSecondElementNotification)
-                      : new QARPrtSelectSecondElementEditNotification);
-  else
-    SendToSelf(create ? static_cast<QARNotification*>(new QARPrtSelectElementNotification)
-                      : new QARPrtSelectElementEditNotification);
+  SelectElementField(!IsVolumeFeature());
 }
 
 void QARPrtModifyTrimCom::OnSecondFieldEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  SelectElementField(IsVolumeFeature());
+}
+
+void QARPrtModifyTrimCom::SelectElementField(bool first) {
   const bool create = createMode_ == 1;
-  if (IsVolumeFeature())
+  if (first)
     SendToSelf(create ? static_cast<QARNotification*>(new QARPrtSelectElementNotification)
                       : new QARPrtSelectElementEditNotification);
   else
