@@ -487,11 +487,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::KeepFaceEditorClick(QARBaseUnknown*, 
 
 void QARPrtCreateRemoveFacePanelVidWidget::RemoveFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!removeSelector_) return;
-  removedFromRemove_ = QARListValQARISpecObject_var();
-  QARListValQARBaseUnknown_var deleted;
-  QARListValQARUnicodeString names;
-  removeSelector_->GetListOfDeletedObjectInMultiTable(deleted, names);
-  for (int i = 1; i <= deleted.Size(); ++i) removedFromRemove_.Append(QARISpecObject_var(deleted[i].get()));
+  removedFromRemove_ = ObjectsRemovedFromList(*removeSelector_);
   if (removedFromRemove_.Size() == 0) return;
   DispatchNew(QARPrtRemoveFaceEditorClickEvent());
   DispatchNew(QARPrtRemoveFaceEditorRemoveClickEvent());
@@ -499,11 +495,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::RemoveFaceEditorRemoveClick(QARBaseUn
 
 void QARPrtCreateRemoveFacePanelVidWidget::KeepFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!keepSelector_) return;
-  removedFromKeep_ = QARListValQARISpecObject_var();
-  QARListValQARBaseUnknown_var deleted;
-  QARListValQARUnicodeString names;
-  keepSelector_->GetListOfDeletedObjectInMultiTable(deleted, names);
-  for (int i = 1; i <= deleted.Size(); ++i) removedFromKeep_.Append(QARISpecObject_var(deleted[i].get()));
+  removedFromKeep_ = ObjectsRemovedFromList(*keepSelector_);
   if (removedFromKeep_.Size() == 0) return;
   DispatchNew(QARPrtKeepFaceEditorClickEvent());
   DispatchNew(QARPrtKeepFaceEditorRemoveClickEvent());
