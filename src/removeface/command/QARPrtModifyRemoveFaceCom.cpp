@@ -566,17 +566,14 @@ bool QARPrtModifyRemoveFaceCom::KeepFacePickedAction(void*) {
   return true;
 }
 
-bool QARPrtModifyRemoveFaceCom::RemoveFieldAction(void*) {
-  Restart({removeAgent_, limitingFaceAgent_});
-  if (prt_limitingface_arrow != 0) {
-    int off = 0;
-    HighlightSelectedLimitedFace(&off);
-  }
-  return true;
-}
+bool QARPrtModifyRemoveFaceCom::RemoveFieldAction(void*) { return EnterListField(removeAgent_); }
 
-bool QARPrtModifyRemoveFaceCom::KeepFieldAction(void*) {
-  Restart({keepAgent_, limitingFaceAgent_});
+bool QARPrtModifyRemoveFaceCom::KeepFieldAction(void*) { return EnterListField(keepAgent_); }
+
+// The list's field and the limiting-face pick wait again; the limited face chosen is no longer
+// highlighted.
+bool QARPrtModifyRemoveFaceCom::EnterListField(QARDialogAgent* fieldAgent) {
+  Restart({fieldAgent, limitingFaceAgent_});
   if (prt_limitingface_arrow != 0) {
     int off = 0;
     HighlightSelectedLimitedFace(&off);
