@@ -110,8 +110,6 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
     if (!fromSelection) {
       p1 = FindPickedFaceInList(this, path, toRemove, InputOf());
       p2 = FindPickedFaceInList(this, path, others, InputOf());
-      if (p1 < 0 || p1 > toRemove.Size()) p1 = 0;
-      if (p2 < 0 || p2 > others.Size()) p2 = 0;
       ColorShellFaces(0);
     }
     const bool replacing = faceToReplace_ || otherFaceToReplace_;

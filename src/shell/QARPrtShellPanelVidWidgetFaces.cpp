@@ -111,8 +111,7 @@ void QARPrtShellPanelVidWidget::AddThicknessCells(QARIQvoParm* inside, QARIQvoPa
 
 void QARPrtShellPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherThickness_) return;
-  QARKstVidSelector* cell = Rows().AddFaceCell();
-  if (cell) cell->SetIndicatorVisibility(1);
+  QARKstVidSelector* cell = Rows().AddEmptyFaceCell();
   const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
   const auto inside = QARIQvoParm_var::Adopt(QARCreateParameter("TempInParm", QARParmLength, 0.001));
   const auto outside = QARIQvoParm_var::Adopt(QARCreateParameter("TempOutParm", QARParmLength, 0.0));

@@ -14,6 +14,12 @@ QARKstVidSelector* OtherThicknessRows::AddFaceCell() const {
   return cell;
 }
 
+QARKstVidSelector* OtherThicknessRows::AddEmptyFaceCell() const {
+  QARKstVidSelector* cell = AddFaceCell();
+  if (cell) cell->SetIndicatorVisibility(1);
+  return cell;
+}
+
 void OtherThicknessRows::AddFaceCellOf(const QARISpecObject_var& face, bool indicator) const {
   if (QARKstVidSelector* cell = AddFaceCell()) {
     cell->AddElement(face.get());

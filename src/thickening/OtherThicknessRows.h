@@ -20,6 +20,8 @@ class OtherThicknessRows {
   // A new face cell at the end of the face column, with no menu, no button and the flag
   // indicator; null without one.
   QARKstVidSelector* AddFaceCell() const;
+  // The face cell of a new empty last row: no face, its indicator shown; null without one.
+  QARKstVidSelector* AddEmptyFaceCell() const;
   // A new face cell that shows face, its indicator shown or not.
   void AddFaceCellOf(const QARISpecObject_var& face, bool indicator) const;
   // A new thickness cell at the end of column: owner's editor of parameter, named by prefix and

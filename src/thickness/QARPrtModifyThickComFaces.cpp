@@ -105,8 +105,6 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
     if (!fromPreselection) {
       k1 = FindPickedFaceInList(this, path, toThicken, SupportOf());
       k2 = FindPickedFaceInList(this, path, others, SupportOf());
-      if (k1 < 0 || k1 > toThicken.Size()) k1 = 0;
-      if (k2 < 0 || k2 > others.Size()) k2 = 0;
       ColorThicknessFaces(0);
     }
     if (k1 == 0 && k2 == 0) {

@@ -147,10 +147,7 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
 void QARPrtThicknessPanelVidNewWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!table_) return;
   table_->ResetFocus();
-  if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
-    cell->SetIndicatorVisibility(1);
-    cell->SetHasFocus(1);
-  }
+  if (QARKstVidSelector* cell = Rows().AddEmptyFaceCell()) cell->SetHasFocus(1);
   AddTemporaryThicknessCell(table_);
 }
 

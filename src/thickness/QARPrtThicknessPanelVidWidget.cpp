@@ -209,8 +209,7 @@ void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector()
 
 void QARPrtThicknessPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherFaces_) return;
-  QARKstVidSelector* cell = Rows().AddFaceCell();
-  if (cell) cell->SetIndicatorVisibility(1);
+  QARKstVidSelector* cell = Rows().AddEmptyFaceCell();
   const int rows = otherFaces_->GetNumberOfRowsInMultiTable();
   AddTemporaryThicknessCell(otherFaces_->GetMultiTable());
   if (otherFaces_->GetHasFocus() && cell) otherFaces_->SetCurrentItemInMultiTable(Rows().FaceCellAt(rows));

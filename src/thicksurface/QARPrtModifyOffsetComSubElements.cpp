@@ -84,8 +84,7 @@ void QARPrtModifyOffsetCom::ToggleSubElementFace(QARPathElement* path) {
   const QARIPrtOffset_var prt = PrtOffset();
   try {
     const QARListValQARISpecObject_var faces = FacesOf(prt);
-    int rank = FindPickedFaceInList(this, path, faces, ObjectToOffset());
-    if (rank < 0 || rank > faces.Size()) rank = 0;
+    const int rank = FindPickedFaceInList(this, path, faces, ObjectToOffset());
     ShowSubElementFaces(0);
     EmptyHighlight();
     if (rank == 0) {

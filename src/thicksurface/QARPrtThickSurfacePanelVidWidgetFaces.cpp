@@ -60,8 +60,7 @@ void QARPrtThickSurfacePanelVidWidget::AddOffsetCells(QARIQvoParm* first, QARIQv
 
 void QARPrtThickSurfacePanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherThickness_) return;
-  QARKstVidSelector* cell = Rows().AddFaceCell();
-  if (cell) cell->SetIndicatorVisibility(1);
+  Rows().AddEmptyFaceCell();
   const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
   const auto top = QARIQvoParm_var::Adopt(QARCreateParameter("TempTopParm", QARParmLength, 0.001));
   const auto bottom = QARIQvoParm_var::Adopt(QARCreateParameter("TempBotParm", QARParmLength, 0.0));

@@ -62,6 +62,18 @@ void HidePopUp(QARKstVidMultiSelector* selector) {
   if (selector) selector->SetPopUpListVisibility(0);
 }
 
+// face takes the place of the face the list's replace button chose when one waits for it, else
+// joins the list.
+void PutInList(QARKstVidMultiSelector& list, bool& replacePending, const QARISpecObject_var& replaced,
+               const QARISpecObject_var& face) {
+  if (replacePending) {
+    replacePending = false;
+    list.ReplaceObjectBy(replaced.get(), face.get());
+  } else {
+    list.AddObjectToMultiSelector(face.get());
+  }
+}
+
 }  // namespace
 
 QARPrtCreateRemoveFacePanelVidWidget::QARPrtCreateRemoveFacePanelVidWidget(QARCommand* dialog, const QARString& name,
@@ -339,12 +351,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::ManageSelectorFocus(int field) {
 void QARPrtCreateRemoveFacePanelVidWidget::AddObjectInRemoveList(const QARISpecObject_var& face) {
   if (!removeSelector_) return;
   InitLabels();
-  if (removeReplacePending_) {
-    removeReplacePending_ = false;
-    removeSelector_->ReplaceObjectBy(removeToReplace_.get(), face.get());
-  } else {
-    removeSelector_->AddObjectToMultiSelector(face.get());
-  }
+  PutInList(*removeSelector_, removeReplacePending_, removeToReplace_, face);
   UpdateFacesToRemoveCtxMenu();
   removeSelector_->SetHasFocus(1);
   FocusField(keepSelector_, 0);
@@ -353,12 +360,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::AddObjectInRemoveList(const QARISpecO
 void QARPrtCreateRemoveFacePanelVidWidget::AddObjectInKeepList(const QARISpecObject_var& face) {
   if (!keepSelector_) return;
   if (face) SetKeepMenu();
-  if (keepReplacePending_) {
-    keepReplacePending_ = false;
-    keepSelector_->ReplaceObjectBy(keepToReplace_.get(), face.get());
-  } else {
-    keepSelector_->AddObjectToMultiSelector(face.get());
-  }
+  PutInList(*keepSelector_, keepReplacePending_, keepToReplace_, face);
   keepSelector_->SetHasFocus(1);
   FocusField(removeSelector_, 0);
 }
