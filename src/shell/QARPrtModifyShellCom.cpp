@@ -90,9 +90,7 @@ QARPrtModifyShellCom::~QARPrtModifyShellCom() {
 }
 
 const char* QARPrtModifyShellCom::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyShellCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyShellCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyShellCom::GiveMyPanel() { return panel_; }

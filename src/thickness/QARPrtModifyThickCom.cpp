@@ -99,9 +99,7 @@ QARPrtModifyThickCom::~QARPrtModifyThickCom() {
 }
 
 const char* QARPrtModifyThickCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifyThickCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyThickCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyThickCom::GiveMyPanel() { return panel_; }

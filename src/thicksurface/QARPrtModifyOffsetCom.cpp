@@ -126,9 +126,7 @@ QARPrtModifyOffsetCom::~QARPrtModifyOffsetCom() {
 }
 
 const char* QARPrtModifyOffsetCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifyOffsetCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyOffsetCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyOffsetCom::GiveMyPanel() { return panel_; }

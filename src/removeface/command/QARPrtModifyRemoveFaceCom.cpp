@@ -150,9 +150,7 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
 }
 
 const char* QARPrtModifyRemoveFaceCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifyRemoveFaceCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyRemoveFaceCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyRemoveFaceCom::GiveMyPanel() { return panel_; }
