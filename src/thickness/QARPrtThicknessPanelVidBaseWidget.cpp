@@ -21,8 +21,6 @@ namespace {
 
 bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
-const char* const kThicknessColumn = "Other_Thickness";
-
 constexpr const char* kThicknessPrefix = "IntParam_";
 
 }  // namespace
@@ -79,6 +77,13 @@ QARUnicodeString QARPrtThicknessPanelVidBaseWidget::Message(const char* key) con
 
 void QARPrtThicknessPanelVidBaseWidget::Journal(const char* method, int value) const {
   JournalOption(feature_, OrvekThickness::ClassName(), OrvekThickness_var(feature_).get(), method, value);
+}
+
+void QARPrtThicknessPanelVidBaseWidget::InitializeMaxDeviationEditor() {
+  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", Catalog());
+  if (maxDeviation_)
+    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationSpinner",
+                                QARQvo::QARQvoNoLabel);
 }
 
 QARIQvoParm_var QARPrtThicknessPanelVidBaseWidget::NewTemporaryThickness() {

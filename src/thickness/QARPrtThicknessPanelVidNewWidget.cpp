@@ -13,7 +13,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidNewWidget, QARPrtPropagateButton
 
 namespace {
 
-const char* const kThicknessColumn = "Other_Thickness";
 const char* const kIndexColumn = "Auto_Index";
 
 }  // namespace
@@ -86,10 +85,7 @@ void QARPrtThicknessPanelVidNewWidget::InitializeWidget() {
 
 void QARPrtThicknessPanelVidNewWidget::InitializeSpinners() {
   if (const QARIThick_var thick = Thick()) maxDeviation_ = thick->GetMaximumDeviationParameter();
-  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", Catalog());
-  if (maxDeviation_)
-    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationSpinner",
-                                QARQvo::QARQvoNoLabel);
+  InitializeMaxDeviationEditor();
 }
 
 void QARPrtThicknessPanelVidNewWidget::AddEventHandlers() {
