@@ -9,6 +9,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "qar/catalogs.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingWidgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThicknessPanelVidBaseWidget, QARKstMasterPanelVidWidget, TypeOfClass_Implementation,
                         "QARNull")
@@ -80,10 +81,7 @@ void QARPrtThicknessPanelVidBaseWidget::Journal(const char* method, int value) c
 }
 
 void QARPrtThicknessPanelVidBaseWidget::InitializeMaxDeviationEditor() {
-  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", Catalog());
-  if (maxDeviation_)
-    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationSpinner",
-                                QARQvo::QARQvoNoLabel);
+  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationSpinner", Catalog());
 }
 
 QARIQvoParm_var QARPrtThicknessPanelVidBaseWidget::NewTemporaryThickness() {
