@@ -24,30 +24,17 @@ void QARPrtAlignAuto::AddRemoveFace(const QARISpecObject_var& face) { JournalFac
 void QARPrtAlignAuto::DeleteRemoveFace(const QARISpecObject_var& face) { JournalFace("DeleteRemoveFace", face); }
 
 void QARPrtAlignAuto::AddSplitPlane(const QARISpecObject_var& surface) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  const OrvekReference_var reference = GetReferenceFromSpec(surface.get());
-  WriteFeatureEntry(item.get(), "AddSplitPlane", OrvekReplaceFace::ClassName(), OrvekReplaceFace_var(GetImpl()).get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalSurfaceReferenceCall<OrvekReplaceFace>(QARISpecObject_var(GetImpl()), "AddSplitPlane", surface);
 }
 
 void QARPrtAlignAuto::SetObjectToAlign(const QARISpecObject_var& volume) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  const OrvekReference_var reference = GetReferenceFromSpec(volume.get());
-  WriteFeatureEntry(item.get(), "SetObjectToAlign", OrvekReplaceFace::ClassName(),
-                    OrvekReplaceFace_var(GetImpl()).get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalSurfaceReferenceCall<OrvekReplaceFace>(QARISpecObject_var(GetImpl()), "SetObjectToAlign", volume);
 }
 
 void QARPrtAlignAuto::put_SplittingSide() {
-  const QARIPrtAlign_var feature(GetImpl());
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!feature || !item) return;
-  const int side = feature->GetSplittingSide();
-  WriteFeatureEntry(item.get(), "put_SplittingSide", OrvekReplaceFace::ClassName(),
-                    OrvekReplaceFace_var(GetImpl()).get(),
-                    [&](QARICallTrac2* entry) { entry->SetIntegerArgument(1, side); });
+  if (const QARIPrtAlign_var feature{GetImpl()})
+    JournalSurfaceIntegerCall<OrvekReplaceFace>(QARISpecObject_var(GetImpl()), "put_SplittingSide",
+                                                feature->GetSplittingSide());
 }
 
 // Two null references and the orientation, 1 for side 0; the feature returned. The surface and the
