@@ -20,6 +20,7 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
+#include "surfacepanel/SurfaceFeatureJournal.h"
 #include "thickening/ExtractedGeometrySet.h"
 #include "thickening/OptionJournal.h"
 #include "thickening/PickedProducer.h"
@@ -294,12 +295,7 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
 }
 
 void QARPrtModifyOffsetCom::JournalObject(const QARISpecObject_var& object) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  OrvekThickSurface_var receiver(feature_);
-  OrvekReference_var reference = object ? GetReferenceFromSpec(object.get()) : OrvekReference_var();
-  WriteFeatureEntry(item.get(), "put_Surface", OrvekThickSurface::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalSurfaceReferenceCall<OrvekThickSurface>(feature_, "put_Surface", object);
 }
 
 // An object that no longer resolves is cleared; faces of their own that no longer resolve leave
