@@ -3,6 +3,7 @@
 #include "trim/QARPrtCreateTrimPanel.h"
 
 #include "framework/commands/FeatureGeometry.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -29,10 +30,6 @@ constexpr const char* kSwapItem = "QARPrtBoolSwapOperandsCtxMenu";
 
 void Clear(QARZVNUISelector* field) {
   if (field) field->ClearSelect();
-}
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
 }
 
 QARPrtModifyTrimCom* TrimCommandOf(QARCommand* father) { return dynamic_cast<QARPrtModifyTrimCom*>(father); }
@@ -119,9 +116,9 @@ void QARPrtCreateTrimPanel::BuildFirstField() {
   } else {
     if (const QARIMechanicalFeature_var mechanical{feature_.get()})
       first_->SetFeature(mechanical->GetOwningTool().get(), QARUnicodeString());
-    Sensitive(firstLabel_, false);
+    SetControlSensitive(firstLabel_, false);
   }
-  if (context != 4 && !first_->IsSelected()) Sensitive(first_, false);
+  if (context != 4 && !first_->IsSelected()) SetControlSensitive(first_, false);
 }
 
 void QARPrtCreateTrimPanel::BuildSecondField() {
@@ -166,8 +163,8 @@ void QARPrtCreateTrimPanel::BuildFaceFields() {
   if (remove_) remove_->SetTitle(Text("FacesToRemove", "Faces to remove"));
   if (keep_) keep_->SetTitle(Text("FacesToKeep", "Faces to keep"));
   if (!feature_) {
-    Sensitive(remove_, false);
-    Sensitive(keep_, false);
+    SetControlSensitive(remove_, false);
+    SetControlSensitive(keep_, false);
     return;
   }
   FillRemoveList();
