@@ -24,17 +24,13 @@
 #include "trim/QARPrtTrimAuto.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
 #include "trim/ToolPlace.h"
+#include "trim/TreeFather.h"
 #include "trim/TrimFaceLists.h"
 
 namespace {
 
 QARISpecObject_var ValueOf(QARPathElementAgent* agent) {
   return agent && agent->IsOutputSet() ? QARISpecObject_var(agent->GetElementValue()) : QARISpecObject_var();
-}
-
-QARISpecObject_var FatherOf(const QARISpecObject_var& element) {
-  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-  return QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
 }
 
 bool Same(const QARISpecObject_var& a, const QARISpecObject_var& b) { return a && b && a.get() == b.get(); }
@@ -115,9 +111,9 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
       QARISpecObject_var element;
       if (QARMecModServices::IsASolidTool(pick.get())) {
         element = pick;
-      } else if (const QARISpecObject_var father = FatherOf(pick); QARMecModServices::IsASolidTool(father.get()) &&
-                                                                   !QARMecModServices::IsAnOGS(father.get()) &&
-                                                                   !QARMecModServices::IsAGS(father.get())) {
+      } else if (const QARISpecObject_var father = TreeFatherOf(pick); QARMecModServices::IsASolidTool(father.get()) &&
+                                                                       !QARMecModServices::IsAnOGS(father.get()) &&
+                                                                       !QARMecModServices::IsAGS(father.get())) {
         element = father;
       }
       if (!element) {
@@ -160,7 +156,7 @@ bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const ToolPlace& pickPlace) {
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
   if (services && services->CheckLinearity(feature_.get(), 1, 0) == 0) return true;
   QARISpecObject_var set = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
-  while (set && !QARMecModServices::IsAnOGS(set.get())) set = FatherOf(set);
+  while (set && !QARMecModServices::IsAnOGS(set.get())) set = TreeFatherOf(set);
   const QARISpecObject_var& pickFather = pickPlace.Father();
   const QARISpecObject_var highest = HighestPublicTool(feature_.get());
   if (set && QARMecModServices::IsAnOGS(pickFather.get()) &&

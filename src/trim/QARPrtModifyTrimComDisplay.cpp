@@ -22,6 +22,7 @@
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
 #include "trim/ToolInView.h"
+#include "trim/TreeFather.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ constexpr int kTransparentInheritance = 4096;
 constexpr int kInheritanceMask = 0x7fffff;
 constexpr int kInheritedRep = 0x1000;
 constexpr int kOwnRep = 0x2000;
-
-QARISpecObject_var FatherOf(const QARISpecObject_var& element) {
-  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-  return QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
-}
 
 void EmptySets(QARHSO* hso, QARPSO* pso) {
   if (hso) hso->Empty();
@@ -72,7 +68,7 @@ QARISpecObject_var QARPrtModifyTrimCom::GetShownOperand(const QARISpecObject_var
     if (QARISpecObject_var master = slave->GetMasterElement()) shown = master;
   if (FeatureIsVolume(shown.get())) return shown;
   if (shown && !QARMecModServices::IsASolidTool(shown.get()))
-    if (const QARISpecObject_var father = FatherOf(shown); QARMecModServices::IsASolidTool(father.get()))
+    if (const QARISpecObject_var father = TreeFatherOf(shown); QARMecModServices::IsASolidTool(father.get()))
       shown = father;
   return shown;
 }
@@ -109,7 +105,7 @@ bool QARPrtModifyTrimCom::TrimObjectFilter(QARDialogAgent*, void*) {
   QARISpecObject_var element(trimObject_->GetElementValue());
   if (!element) return true;
   if (QARIPrtBooleanOperation_var(element.get())) return false;
-  if (!QARIMechanicalTool_var(element.get())) element = FatherOf(element);
+  if (!QARIMechanicalTool_var(element.get())) element = TreeFatherOf(element);
   QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
   if (!spec) return true;
   for (const auto& child : spec->GetChildren())
