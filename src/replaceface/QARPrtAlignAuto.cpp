@@ -4,34 +4,17 @@
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
-#include "qar/brep.h"
 #include "qar/features/part.h"
 #include "qar/features/replaceface.h"
+#include "surfacepanel/SurfaceFeatureJournal.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtAlignAuto, QARIPrtAlignAuto, TypeOfClass_CacheExtension, "Align")
-
-namespace {
-
-// A featurized face is referenced by the cell it designates in the result of the feature that
-// made the cell, so that the macro names the face as a pick of it does; any other element by
-// itself.
-OrvekReference_var ReferenceOf(const QARISpecObject_var& element) {
-  QARListValQARBaseUnknown_var cells;
-  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
-  const QARIBRepAccess_var access(cells.Size() == 1 ? cells[1].get() : nullptr);
-  if (!access || !access->GetCell()) return GetReferenceFromSpec(element.get());
-  const QARIBRepAccess_var made =
-      QARBRepDecode(element->GetFeatContainer().get(), access->GetCell(), access->GetBody());
-  return GetReferenceFromSpec(made ? static_cast<QARBaseUnknown*>(made.get()) : element.get());
-}
-
-}  // namespace
 
 void QARPrtAlignAuto::JournalFace(const char* method, const QARISpecObject_var& element) {
   QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
   OrvekReplaceFace_var receiver(GetImpl());
-  const OrvekReference_var reference = ReferenceOf(element);
+  const OrvekReference_var reference = FaceReferenceOf(element);
   WriteFeatureEntry(item.get(), method, OrvekReplaceFace::ClassName(), receiver.get(),
                     [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
 }
@@ -41,30 +24,17 @@ void QARPrtAlignAuto::AddRemoveFace(const QARISpecObject_var& face) { JournalFac
 void QARPrtAlignAuto::DeleteRemoveFace(const QARISpecObject_var& face) { JournalFace("DeleteRemoveFace", face); }
 
 void QARPrtAlignAuto::AddSplitPlane(const QARISpecObject_var& surface) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  const OrvekReference_var reference = GetReferenceFromSpec(surface.get());
-  WriteFeatureEntry(item.get(), "AddSplitPlane", OrvekReplaceFace::ClassName(), OrvekReplaceFace_var(GetImpl()).get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalSurfaceReferenceCall<OrvekReplaceFace>(QARISpecObject_var(GetImpl()), "AddSplitPlane", surface);
 }
 
 void QARPrtAlignAuto::SetObjectToAlign(const QARISpecObject_var& volume) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  const OrvekReference_var reference = GetReferenceFromSpec(volume.get());
-  WriteFeatureEntry(item.get(), "SetObjectToAlign", OrvekReplaceFace::ClassName(),
-                    OrvekReplaceFace_var(GetImpl()).get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalSurfaceReferenceCall<OrvekReplaceFace>(QARISpecObject_var(GetImpl()), "SetObjectToAlign", volume);
 }
 
 void QARPrtAlignAuto::put_SplittingSide() {
-  const QARIPrtAlign_var feature(GetImpl());
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!feature || !item) return;
-  const int side = feature->GetSplittingSide();
-  WriteFeatureEntry(item.get(), "put_SplittingSide", OrvekReplaceFace::ClassName(),
-                    OrvekReplaceFace_var(GetImpl()).get(),
-                    [&](QARICallTrac2* entry) { entry->SetIntegerArgument(1, side); });
+  if (const QARIPrtAlign_var feature{GetImpl()})
+    JournalSurfaceIntegerCall<OrvekReplaceFace>(QARISpecObject_var(GetImpl()), "put_SplittingSide",
+                                                feature->GetSplittingSide());
 }
 
 // Two null references and the orientation, 1 for side 0; the feature returned. The surface and the

@@ -97,9 +97,7 @@ QARPrtModifyAlignCom::~QARPrtModifyAlignCom() {
 }
 
 const char* QARPrtModifyAlignCom::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyAlignCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyAlignCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyAlignCom::GiveMyPanel() { return panel_; }

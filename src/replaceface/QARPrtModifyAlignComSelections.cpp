@@ -2,6 +2,7 @@
 // one), the faces to remove picked, toggled or replaced, the volume of a face in the volume
 // context, the side arrows, the highlighting of the inputs, the removal requests of the panels and
 // the OK button of the widget panel.
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -167,7 +168,7 @@ HRESULT QARPrtModifyAlignCom::CheckVolumeFace(QARPathElement* path) {
   const QARIBRepAccess_var access(face.get());
   if (!face || !feature_ || !access) return E_FAIL;
   const QARISpecObject_var carrier = access->GetSpecObject();
-  if (const QARIMf3DBehavior2_var volume{carrier.get()}; volume && SUCCEEDED(volume->IsAVolume())) {
+  if (FeatureIsVolume(carrier.get())) {
     // The volume is journaled as it changes, so that a recorded macro replaces faces of the same one.
     const bool changed = feature_->GetObjectToAlign().get() != carrier.get();
     feature_->SetObjectToAlign(carrier);

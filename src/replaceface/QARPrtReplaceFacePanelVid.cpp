@@ -1,7 +1,6 @@
 #include "replaceface/QARPrtReplaceFacePanelVid.h"
 
-#include <new>
-
+#include "framework/vid/KeptWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "replaceface/QARPrtReplaceFacePanelVidWidget.h"
 
@@ -13,11 +12,5 @@ QARPrtReplaceFacePanelVid::QARPrtReplaceFacePanelVid(QARCommand* father, int con
 QARPrtReplaceFacePanelVid::~QARPrtReplaceFacePanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtReplaceFacePanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtReplaceFacePanelVidWidget(this, "QARPrtReplaceFacePanelVidWidget", context_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return KeptWidget(widget_, this, "QARPrtReplaceFacePanelVidWidget", context_);
 }

@@ -100,9 +100,7 @@ QARPrtModifySewingCom::~QARPrtModifySewingCom() {
 }
 
 const char* QARPrtModifySewingCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifySewingCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifySewingCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifySewingCom::GiveMyPanel() { return panel_; }

@@ -106,6 +106,7 @@ class QARPrtModifySewingCom : public QARPrtModifyCmd {
   bool EnterSewSurfaceState(void* data);
   bool EnterRemoveState(void* data);
   bool EnterSewSupportState(void* data);
+  bool EnterFieldMode(int mode);
   bool CondFacesToRemove(void* data);
   bool CondSurfaceSet(void* data);
   bool FilterVolumeSupport(QARDialogAgent* agent, void* data);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/PickFeaturization.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "notifications/QARPrtNotifications.h"
@@ -29,9 +30,13 @@ constexpr const char* kCatalog = "QARPrtModifySewingCom";
 
 QARError* SewingError(int id, const char* key) { return new QARPrtInputError(id, key, "QARPrtErrorMsg"); }
 
-bool IsVolume(const QARISpecObject_var& feature) {
-  const QARIMf3DBehavior2_var behaviour(feature.get());
-  return behaviour && SUCCEEDED(behaviour->IsAVolume());
+// A volume passes; another element with a 3D behaviour is refused and the agent waits for the next
+// pick; an element without one is refused.
+bool PassesAsVolume(QARDialogAgent* agent, const QARISpecObject_var& element) {
+  if (!QARIMf3DBehavior2_var(element.get())) return false;
+  if (FeatureIsVolume(element.get())) return true;
+  agent->InitializeAcquisition();
+  return false;
 }
 
 }  // namespace
@@ -340,22 +345,16 @@ bool QARPrtModifySewingCom::EnterInitialState(void*) {
   return true;
 }
 
-bool QARPrtModifySewingCom::EnterSewSurfaceState(void*) {
-  mode_ = 1;
-  RefreshDisplay();
-  ShowErrorGeometry();
-  return true;
-}
+bool QARPrtModifySewingCom::EnterSewSurfaceState(void*) { return EnterFieldMode(1); }
 
-bool QARPrtModifySewingCom::EnterRemoveState(void*) {
-  mode_ = 2;
-  RefreshDisplay();
-  ShowErrorGeometry();
-  return true;
-}
+bool QARPrtModifySewingCom::EnterRemoveState(void*) { return EnterFieldMode(2); }
 
-bool QARPrtModifySewingCom::EnterSewSupportState(void*) {
-  mode_ = 3;
+bool QARPrtModifySewingCom::EnterSewSupportState(void*) { return EnterFieldMode(3); }
+
+// The field the user works in (1 the surface, 2 the faces to remove, 3 the support) is shown with
+// the faulty geometry.
+bool QARPrtModifySewingCom::EnterFieldMode(int mode) {
+  mode_ = mode;
   RefreshDisplay();
   ShowErrorGeometry();
   return true;
@@ -368,10 +367,7 @@ bool QARPrtModifySewingCom::CondSurfaceSet(void*) { return feature_ && feature_-
 bool QARPrtModifySewingCom::FilterVolumeSupport(QARDialogAgent* agent, void*) {
   auto* support = dynamic_cast<QARFeatureImportAgent*>(agent);
   const QARISpecObject_var picked(support ? support->GetElementValue() : nullptr);
-  if (!QARIMf3DBehavior2_var(picked.get())) return false;
-  if (IsVolume(picked)) return true;
-  support->InitializeAcquisition();
-  return false;
+  return PassesAsVolume(support, picked);
 }
 
 bool QARPrtModifySewingCom::FilterFaceToRemove(QARDialogAgent* agent, void*) {
@@ -385,10 +381,7 @@ bool QARPrtModifySewingCom::FilterFaceToRemove(QARDialogAgent* agent, void*) {
   } catch (QARError* error) {
     error->Flush();
   }
-  if (!QARIMf3DBehavior2_var(result.get())) return false;
-  if (IsVolume(result)) return true;
-  faces->InitializeAcquisition();
-  return false;
+  return PassesAsVolume(faces, result);
 }
 
 // ---------------------------------------------------------------------------------------------

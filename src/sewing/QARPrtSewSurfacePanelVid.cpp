@@ -1,7 +1,6 @@
 #include "sewing/QARPrtSewSurfacePanelVid.h"
 
-#include <new>
-
+#include "framework/vid/KeptWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "sewing/QARPrtSewSurfacePanelVidWidget.h"
 
@@ -13,11 +12,5 @@ QARPrtSewSurfacePanelVid::QARPrtSewSurfacePanelVid(QARCommand* father)
 QARPrtSewSurfacePanelVid::~QARPrtSewSurfacePanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtSewSurfacePanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtSewSurfacePanelVidWidget(this, "QARPrtSewSurfacePanelVidWidget");
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return KeptWidget(widget_, this, "QARPrtSewSurfacePanelVidWidget");
 }

@@ -3,6 +3,7 @@
 #include "sewing/QARPrtSewingPanel.h"
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/FeatureListField.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -26,10 +27,6 @@ constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel | QARQvo::QARQvoNoJournaling;
 constexpr const char* kCatalog = "QARPrtSewingPanel";
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 // Labels are justified 2, fields 30.
 void Place(QARDialog* control, int row, int column, int width = 1) {
@@ -101,7 +98,7 @@ void QARPrtSewingPanel::Build(const QARIQvoParm_var* deviation) {
   const QARISpecObject_var spec(feature_.get());
   auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(spec.get()));
   if (configuration && static_cast<short>(configuration->GetModificationLevel(ModifSewing1)) < 104)
-    Sensitive(modeCombo_, false);
+    SetControlSensitive(modeCombo_, false);
   int row = 0;
   if (support_) {
     Place(supportLabel_, 0, 0);
@@ -160,7 +157,7 @@ void QARPrtSewingPanel::GetTolerantMode(int& mode) const {
 
 void QARPrtSewingPanel::SetTolerantMode(const int* mode) {
   if (!mode) return;
-  Sensitive(deviationEditor_, *mode == QARSewingDeviationManual);
+  SetControlSensitive(deviationEditor_, *mode == QARSewingDeviationManual);
   if (modeCombo_ && *mode > 0) modeCombo_->SetSelect(*mode - 1, 0);
 }
 
@@ -182,7 +179,7 @@ void QARPrtSewingPanel::UpdatePanel(int mode) {
     if (prt_ui_modification && faces > 0) Manage3DLabel(prt->GetFaceToRemove(faces), faces_);
   }
   if (support_) {
-    Sensitive(support_, faces == 0);
+    SetControlSensitive(support_, faces == 0);
     QARISpecObject_var support;
     if (context_ == 4) {
       if (const QARIShapeInOutAccess_var inOut{feature_}) support = inOut->GetInputShape();
@@ -197,7 +194,7 @@ void QARPrtSewingPanel::UpdatePanel(int mode) {
   if (intersect_) intersect_->SetState(feature_->GetIntersectionMode() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
   if (simplify_) {
     simplify_->SetState(feature_->GetSimplifyMode() != 0 ? QARDlgCheck : QARDlgUncheck, 0);
-    Sensitive(simplify_, faces == 0 && feature_->GetIntersectionMode() != 1);
+    SetControlSensitive(simplify_, faces == 0 && feature_->GetIntersectionMode() != 1);
   }
   bool ok = static_cast<bool>(surface);
   if (support_) ok = ok && static_cast<bool>(support_->GetShownElement());
@@ -238,9 +235,9 @@ void QARPrtSewingPanel::IntersectCB(QARCommand*, QARNotification*, void*) {
   if (simplify_) {
     if (feature_->GetIntersectionMode() == 1 || FaceCount() > 0) {
       simplify_->SetState(QARDlgCheck, 1);
-      Sensitive(simplify_, false);
+      SetControlSensitive(simplify_, false);
     } else {
-      Sensitive(simplify_, true);
+      SetControlSensitive(simplify_, true);
     }
   }
   if (QARPrtModifySewingCom* command = SewingCommand()) command->JournalIntersectionMode();
@@ -278,6 +275,6 @@ void QARPrtSewingPanel::PropagationCB(QARCommand*, QARNotification*, void*) {
 }
 
 void QARPrtSewingPanel::TolerantModeCB(QARCommand*, QARNotification*, void*) {
-  if (modeCombo_) Sensitive(deviationEditor_, modeCombo_->GetSelect() == 2);
+  if (modeCombo_) SetControlSensitive(deviationEditor_, modeCombo_->GetSelect() == 2);
   _Send(new QARPrtSewTolerantModeNotification);
 }

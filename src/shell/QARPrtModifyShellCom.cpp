@@ -16,6 +16,7 @@
 #include "shell/QARPrtShellPanelVid.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
 #include "thickening/OffsetCommandAgents.h"
+#include "thickening/PickedProducer.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyShellCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -27,17 +28,12 @@ constexpr QARAgentBehavior kRowBehavior = 16;
 constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr const char* kRecordName = "PartShell_TQZVersion";
 
-bool IsVolume(const QARBaseUnknown_var& feature) {
-  const QARIMf3DBehavior2_var behavior(feature.get());
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
 }  // namespace
 
 QARPrtModifyShellCom::QARPrtModifyShellCom(int created, QARISpecObject_var shell)
     : QARPrtModifyCmd("ModifyShell", created) {
   shell_ = shell;
-  Construct(created, IsVolume(QARBaseUnknown_var(shell.get())), kEditVolumeBehavior);
+  Construct(created, FeatureIsVolume(shell.get()), kEditVolumeBehavior);
   RegisterHeader(IsInPartContext() ? "ShellHeader" : "ShellVolumeHeader", GetContextType(), QARString());
 }
 
@@ -94,9 +90,7 @@ QARPrtModifyShellCom::~QARPrtModifyShellCom() {
 }
 
 const char* QARPrtModifyShellCom::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyShellCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyShellCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyShellCom::GiveMyPanel() { return panel_; }
@@ -105,7 +99,7 @@ bool QARPrtModifyShellCom::FilterVolume(QARDialogAgent* agent, void*) {
   auto* import = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* path = import ? import->GetValue() : nullptr;
   QARBaseUnknown* leaf = path ? path->FindElement(QARIMfTriDimResult::ClassId()) : nullptr;
-  if (IsVolume(QARBaseUnknown_var(leaf))) return true;
+  if (FeatureIsVolume(leaf)) return true;
   agent->InitializeAcquisition();
   return false;
 }

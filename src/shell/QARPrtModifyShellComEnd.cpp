@@ -31,15 +31,10 @@
 
 namespace {
 
-struct FaceColor {
-  int red;
-  int green;
-  int blue;
-};
 // A face to remove, an other-thickness face.
-constexpr FaceColor kFaceColors[] = {{205, 0, 205}, {200, 100, 100}};
+constexpr FaceColour kFaceColors[] = {{205, 0, 205}, {200, 100, 100}};
 // A face reached by propagation from a face to remove, from an other-thickness face.
-constexpr FaceColor kReachedColors[] = {{255, 0, 255}, {200, 140, 140}};
+constexpr FaceColour kReachedColors[] = {{255, 0, 255}, {200, 140, 140}};
 constexpr int kPropagateOtherFacesLevel = 120;
 
 QARListValQARISpecObject_var ListOf(const QARIShell_var& shell, int kind) {
@@ -152,7 +147,7 @@ void QARPrtModifyShellCom::ColorShellFaces(int show) {
   QARListPtrQARBaseUnknown coloured;
   for (int kind : {2, 1}) {
     QARListValQARISpecObject_var faces = ListOf(shell, kind);
-    const FaceColor& color = kFaceColors[kind - 1];
+    const FaceColour& color = kFaceColors[kind - 1];
     // The faces reached first: a listed face keeps the colour of its list.
     for (int i = 1; i <= faces.Size(); ++i) ShowPropagatedFaces(kind, show, faces[i]);
     ColorizeFace(show, color.red, color.green, color.blue, faces, coloured);
@@ -171,8 +166,8 @@ void QARPrtModifyShellCom::ShowPropagatedFaces(int kind, int show, const QARISpe
     propagation = show == 1 ? 0 : 1;
   if (kind == 2 && ShellLevel(shell_) >= kPropagateOtherFacesLevel)
     propagation = shell->GetPropagateOtherFaces() == 1 || show != 1 ? 1 : 0;
-  const FaceColor& color = kReachedColors[kind - 1];
-  PropagatedFaces::Colour(PropagatedFaces::Reach(shell_, face, propagation), show, color.red, color.green, color.blue);
+  const FaceColour& color = kReachedColors[kind - 1];
+  PropagatedFaces::Colour(PropagatedFaces::Reach(shell_, face, propagation), show, color);
 }
 
 void QARPrtModifyShellCom::ShowThicknessParameters(int kind, const QARIQvoParm_var& parameter) {

@@ -1,7 +1,6 @@
 // The shell definition command's faces: the picks in both fields with their refusals, adding a
 // face to its list or withdrawing a listed one, replacement, withdrawing lists, the faces selected
 // before the command, the support volume and the journal of each change.
-#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/PickFeaturization.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -15,30 +14,17 @@
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
+#include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
+#include "thickening/PickedProducer.h"
 
 namespace {
 
 QARError* ShellError(int id, const char* key) { return new QARPrtShellInputError(id, key, "QARPrtErrorMsg"); }
 
-bool IsVolume(QARBaseUnknown* feature) {
-  const QARIMf3DBehavior2_var behavior(feature);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
-// The feature that produced the picked face.
-QARISpecObject_var ProducerOf(QARPathElement* path) {
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  const QARIBRepAccess_var brep(access.get());
-  return brep ? brep->GetSpecObject() : QARISpecObject_var();
-}
-
 }  // namespace
 
-QARISpecObject_var QARPrtModifyShellCom::InputOf() const {
-  const QARIShapeInOutAccess_var inOut(shell_.get());
-  return inOut ? inOut->GetInputShape() : QARISpecObject_var();
-}
+QARISpecObject_var QARPrtModifyShellCom::InputOf() const { return InputShapeOf(shell_.get()); }
 
 bool QARPrtModifyShellCom::IsShapeDesignTool() const { return shell_ && QARIZVNTool_var(shell_->GetFather().get()); }
 
@@ -48,16 +34,8 @@ bool QARPrtModifyShellCom::IsShapeDesignTool() const { return shell_ && QARIZVNT
 // An other-thickness face is journaled with its two thicknesses, so that a replayed macro gives it
 // the thicknesses the user gave it.
 void QARPrtModifyShellCom::JournalFace(const char* method, const QARISpecObject_var& face, const double* thicknesses) {
-  QARICallTrac2_var item = shell_ && face ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekShell_var receiver(shell_);
-  OrvekReference_var reference = GetReferenceFromSpec(face.get());
-  WriteFeatureEntry(item.get(), method, OrvekShell::ClassName(), receiver.get(), [&](QARICallTrac2* entry) {
-    entry->SetObjectArgument(1, reference.get(), 1, 1);
-    if (!thicknesses) return;
-    entry->SetRealArgument(2, thicknesses[0]);
-    entry->SetRealArgument(3, thicknesses[1]);
-  });
+  JournalElementEntry(shell_.get(), OrvekShell::ClassName(), OrvekShell_var(shell_).get(), method, face, thicknesses,
+                      2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -85,11 +63,11 @@ bool QARPrtModifyShellCom::PickFace(int kind, QARPathElementAgent* agent) {
   QARHandle<QARPathElement> path(agent->GetValue());
   const QARIShell_var shell(shell_);
   if (IsInVolumeContext() && path && path->FindElement(QARIRSur::ClassId()) && !InputOf()) {
-    if (!IsVolume(ProducerOf(path.get()).get())) {
+    if (!FeatureIsVolume(PickedProducer(path.get()).get())) {
       RefusePick(path.get(), ShellError(0x20006, "PrtShellInp6"), agent);
       return false;
     }
-    QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())).get());
+    QARIBRepAccess_var access = PickedAccess(path.get());
     if (QARISpecObject_var input = UpdateResultIn(shell_, access)) ShowSupport(input, 1);
   }
   if (!IsShapeDesignTool() && shell && shell->SuitsTheSolid(path.get()) == 0) {
@@ -132,8 +110,6 @@ void QARPrtModifyShellCom::ManageFaceSelection(int kind, QARPathElement* path, b
     if (!fromSelection) {
       p1 = FindPickedFaceInList(this, path, toRemove, InputOf());
       p2 = FindPickedFaceInList(this, path, others, InputOf());
-      if (p1 < 0 || p1 > toRemove.Size()) p1 = 0;
-      if (p2 < 0 || p2 > others.Size()) p2 = 0;
       ColorShellFaces(0);
     }
     const bool replacing = faceToReplace_ || otherFaceToReplace_;
@@ -327,7 +303,7 @@ HRESULT QARPrtModifyShellCom::CanChangeSupportVolume() {
 bool QARPrtModifyShellCom::TakeSupportVolume(void*) {
   QARPathElement* path = shell_ && volumeImportAgent_ ? volumeImportAgent_->GetValue() : nullptr;
   QARBaseUnknown* volume = path ? path->FindElement(QARIMfTriDimResult::ClassId()) : nullptr;
-  if (!volume || !IsVolume(volume)) return false;
+  if (!volume || !FeatureIsVolume(volume)) return false;
   if (QARIShapeFeatureBodyPro_var body{shell_}) body->SetBodyReference(QARISpecObject_var(volume));
   ShowSupport(QARISpecObject_var(volume), FAILED(CanChangeSupportVolume()) ? 1 : 0);
   if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
@@ -338,10 +314,10 @@ bool QARPrtModifyShellCom::TakeSupportVolume(void*) {
 }
 
 HRESULT QARPrtModifyShellCom::ChangeSupportVolume(QARPathElement* path) {
-  const QARISpecObject_var producer = ProducerOf(path);
-  if (!path || !IsVolume(producer.get())) return E_FAIL;
+  const QARISpecObject_var producer = PickedProducer(path);
+  if (!path || !FeatureIsVolume(producer.get())) return E_FAIL;
   if (QARIShapeFeatureBodyPro_var body{shell_}) body->SetBodyReference(producer);
-  QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())).get());
+  QARIBRepAccess_var access = PickedAccess(path);
   if (const QARISpecObject_var input = UpdateResultIn(shell_, access)) ShowSupport(input, 1);
   return S_OK;
 }

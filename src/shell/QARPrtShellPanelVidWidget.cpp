@@ -141,10 +141,7 @@ void QARPrtShellPanelVidWidget::InitializeOptions() {
       propagateFacesToRemove_->SetCheckState(CheckState(shell->GetPropagateFacesToRemove() == 1));
   }
   InitializeComboSmoothingMode();
-  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", kCatalog);
-  if (maxDeviation_)
-    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationCtrlEditor",
-                                QARQvo::QARQvoNoLabel);
+  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationCtrlEditor", kCatalog);
   InitializeCheckBoxLabelWithNLS(constantThickness_, "ConstantThickness", kCatalog);
   if (shell) {
     InitializeCheckBoxLabelWithNLS(resetIgnoredFaces_, "KeyCheckBox", kCatalog);

@@ -16,8 +16,6 @@ constexpr int kRowHeight = 23;
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
-std::string Numbered(const char* prefix, int row) { return prefix + std::to_string(row); }
-
 }  // namespace
 
 void QARPrtShellPanelVidWidget::InitializeFacesToRemoveMultiSelector() {
@@ -97,10 +95,7 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
     QARIQvoParm_var inside;
     QARIQvoParm_var outside;
     shell->GetFaceAndThicknessParameters(i, face, inside, outside);
-    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
-      cell->AddElement(face.get());
-      cell->SetIndicatorVisibility(i == count ? 1 : 0);
-    }
+    Rows().AddFaceCellOf(face, i == count);
     AddThicknessCells(inside.get(), outside.get(), "ExtParam_", i);
   }
   AddAnEmptyRowAtEndOfOtherFace();
@@ -109,16 +104,14 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
 
 void QARPrtShellPanelVidWidget::AddThicknessCells(QARIQvoParm* inside, QARIQvoParm* outside, const char* outsidePrefix,
                                                   int row) {
-  auto* insideCell = dynamic_cast<QARVidCtl*>(otherThickness_->AddParameterInColumn(kInsideColumn));
-  InitializeVidFrameParameter(this, inside, insideCell, Numbered("IntParam_", row).c_str(), QARQvo::QARQvoNoLabel);
-  auto* outsideCell = dynamic_cast<QARVidCtl*>(otherThickness_->AddParameterInColumn(kOutsideColumn));
-  InitializeVidFrameParameter(this, outside, outsideCell, Numbered(outsidePrefix, row).c_str(), QARQvo::QARQvoNoLabel);
+  const OtherThicknessRows rows = Rows();
+  rows.AddThicknessCell(this, kInsideColumn, inside, "IntParam_", row);
+  rows.AddThicknessCell(this, kOutsideColumn, outside, outsidePrefix, row);
 }
 
 void QARPrtShellPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherThickness_) return;
-  QARKstVidSelector* cell = Rows().AddFaceCell();
-  if (cell) cell->SetIndicatorVisibility(1);
+  QARKstVidSelector* cell = Rows().AddEmptyFaceCell();
   const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
   const auto inside = QARIQvoParm_var::Adopt(QARCreateParameter("TempInParm", QARParmLength, 0.001));
   const auto outside = QARIQvoParm_var::Adopt(QARCreateParameter("TempOutParm", QARParmLength, 0.0));

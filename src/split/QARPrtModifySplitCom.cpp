@@ -133,9 +133,7 @@ QARPrtModifySplitCom::~QARPrtModifySplitCom() {
 }
 
 const char* QARPrtModifySplitCom::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifySplitCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifySplitCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifySplitCom::GiveMyPanel() { return panel_; }

@@ -3,6 +3,7 @@
 #include "split/QARPrtSplitPanel.h"
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -38,10 +39,6 @@ void SetMenu(QARZVNUISelector* selector, std::span<const SurfaceFieldMenuEntry> 
   selector->ClearContextualItems();
   for (const auto list : {entries, more})
     for (const SurfaceFieldMenuEntry& entry : list) selector->SetContextualItem(entry.item, entry.category);
-}
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
 }
 
 void Place(QARDialog* control, int row, int column) {
@@ -156,7 +153,7 @@ void QARPrtSplitPanel::UpdatePanel() {
   auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(
       QARMfAlgoConfigServices::GetConfiguration(QARISpecObject_var(feature_.get()).get()));
   const int level = configuration ? static_cast<short>(configuration->GetModificationLevel(ModifSplit1)) : 0;
-  if (level < 6) Sensitive(extrapolation_, false);
+  if (level < 6) SetControlSensitive(extrapolation_, false);
   const QARISpecObject_var element = feature_->GetSplittingElement();
   if (surface_) surface_->SetFeature(element.get(), QARUnicodeString());
   if (!IsPartitionLayout()) {
@@ -209,7 +206,7 @@ void QARPrtSplitPanel::SetCreationActivationState(int state) {
   if (creation_) creation_->SetState(state != 0 ? QARDlgCheck : QARDlgUncheck, 0);
 }
 
-void QARPrtSplitPanel::SetCreationActivationSensitivity(bool sensitive) { Sensitive(creation_, sensitive); }
+void QARPrtSplitPanel::SetCreationActivationSensitivity(bool sensitive) { SetControlSensitive(creation_, sensitive); }
 
 void QARPrtSplitPanel::SetAutoPartitioningState(int state) {
   if (!autoPartitioning_ || (state != 0 && state != 1)) return;
@@ -221,10 +218,10 @@ void QARPrtSplitPanel::UpdateAutoPartitioningSensitivity() {
   const bool on = autoPartitioning_->GetState() != QARDlgCheck;
   for (QARDialog* control : {static_cast<QARDialog*>(surface_), static_cast<QARDialog*>(surfaceLabel_),
                              static_cast<QARDialog*>(limit_), static_cast<QARDialog*>(limitLabel_)})
-    Sensitive(control, on);
+    SetControlSensitive(control, on);
 }
 
-void QARPrtSplitPanel::SetLimitSensitivity(bool sensitive) { Sensitive(limit_, sensitive); }
+void QARPrtSplitPanel::SetLimitSensitivity(bool sensitive) { SetControlSensitive(limit_, sensitive); }
 
 void QARPrtSplitPanel::ActivateSurfaceSelector() {
   if (surface_) surface_->SetSelect();

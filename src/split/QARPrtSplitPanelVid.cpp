@@ -1,7 +1,6 @@
 #include "split/QARPrtSplitPanelVid.h"
 
-#include <new>
-
+#include "framework/vid/KeptWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
 
@@ -13,13 +12,7 @@ QARPrtSplitPanelVid::QARPrtSplitPanelVid(QARCommand* father, const int& mode)
 QARPrtSplitPanelVid::~QARPrtSplitPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtSplitPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtSplitPanelVidWidget(this, "QARPrtSplitPanelVidWidget", mode_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return KeptWidget(widget_, this, "QARPrtSplitPanelVidWidget", mode_);
 }
 
 void QARPrtSplitPanelVid::InitializeWithOkCancel() {

@@ -1,5 +1,7 @@
 #include "surfacepanel/SurfaceFeatureJournal.h"
 
+#include "qar/brep.h"
+
 HRESULT JournalOnShapeFactory(const QARISpecObject_var& feature, const char* method,
                               const std::function<void(QARICallTrac2*, OrvekReference*)>& fill) {
   QARICallTrac2_var item = ActiveJournalItem();
@@ -11,4 +13,14 @@ HRESULT JournalOnShapeFactory(const QARISpecObject_var& feature, const char* met
   WriteFeatureEntry(item.get(), method, OrvekShapeFactory::ClassName(), factory.get(),
                     [&](QARICallTrac2* entry) { fill(entry, nothing.get()); });
   return S_OK;
+}
+
+OrvekReference_var FaceReferenceOf(const QARISpecObject_var& element) {
+  QARListValQARBaseUnknown_var cells;
+  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
+  const QARIBRepAccess_var access(cells.Size() == 1 ? cells[1].get() : nullptr);
+  if (!access || !access->GetCell()) return GetReferenceFromSpec(element.get());
+  const QARIBRepAccess_var made =
+      QARBRepDecode(element->GetFeatContainer().get(), access->GetCell(), access->GetBody());
+  return GetReferenceFromSpec(made ? static_cast<QARBaseUnknown*>(made.get()) : element.get());
 }

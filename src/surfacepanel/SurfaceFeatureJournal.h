@@ -1,5 +1,6 @@
-// The automation calls a macro makes on a surface feature, written into the active macro journal.
-// Each answers E_FAIL and writes nothing without an active journal. Receiver is the feature's
+// The automation calls a macro makes on a surface feature, written into the active macro journal,
+// and the reference such a call names a face by. Each call answers E_FAIL and writes nothing
+// without an active journal. Receiver is the feature's
 // automation interface (OrvekSplit, OrvekSewing), which names the call's receiver.
 #pragma once
 
@@ -37,3 +38,7 @@ HRESULT JournalSurfaceReferenceCall(const QARISpecObject_var& feature, const cha
 // the part's null reference, which a new surface feature's elements start from.
 HRESULT JournalOnShapeFactory(const QARISpecObject_var& feature, const char* method,
                               const std::function<void(QARICallTrac2*, OrvekReference*)>& fill);
+
+// The reference a macro names a face by: the cell the face designates in the result of the feature
+// that made the cell, as a pick of the face reads; any other element by itself.
+OrvekReference_var FaceReferenceOf(const QARISpecObject_var& element);

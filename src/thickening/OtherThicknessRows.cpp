@@ -1,5 +1,7 @@
 #include "thickening/OtherThicknessRows.h"
 
+#include <string>
+
 #include "qar/kst.h"
 
 QARKstVidSelector* OtherThicknessRows::AddFaceCell() const {
@@ -9,6 +11,26 @@ QARKstVidSelector* OtherThicknessRows::AddFaceCell() const {
   cell->SetButtonVisibility(0);
   cell->SetIndicatorStyle(QARKstFeatureIndicatorFlag);
   cell->SetFlagLabel(flagLabel_);
+  return cell;
+}
+
+QARKstVidSelector* OtherThicknessRows::AddEmptyFaceCell() const {
+  QARKstVidSelector* cell = AddFaceCell();
+  if (cell) cell->SetIndicatorVisibility(1);
+  return cell;
+}
+
+void OtherThicknessRows::AddFaceCellOf(const QARISpecObject_var& face, bool indicator) const {
+  if (QARKstVidSelector* cell = AddFaceCell()) {
+    cell->AddElement(face.get());
+    cell->SetIndicatorVisibility(indicator ? 1 : 0);
+  }
+}
+
+QARVidCtl* OtherThicknessRows::AddThicknessCell(QARVidWidget* owner, const char* column, QARIQvoParm* parameter,
+                                                const char* prefix, int row) const {
+  auto* cell = table_ ? dynamic_cast<QARVidCtl*>(table_->AddParameterInColumn(column)) : nullptr;
+  InitializeVidFrameParameter(owner, parameter, cell, (prefix + std::to_string(row)).c_str(), QARQvo::QARQvoNoLabel);
   return cell;
 }
 

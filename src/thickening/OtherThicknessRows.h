@@ -20,6 +20,14 @@ class OtherThicknessRows {
   // A new face cell at the end of the face column, with no menu, no button and the flag
   // indicator; null without one.
   QARKstVidSelector* AddFaceCell() const;
+  // The face cell of a new empty last row: no face, its indicator shown; null without one.
+  QARKstVidSelector* AddEmptyFaceCell() const;
+  // A new face cell that shows face, its indicator shown or not.
+  void AddFaceCellOf(const QARISpecObject_var& face, bool indicator) const;
+  // A new thickness cell at the end of column: owner's editor of parameter, named by prefix and
+  // row; null without one.
+  QARVidCtl* AddThicknessCell(QARVidWidget* owner, const char* column, QARIQvoParm* parameter, const char* prefix,
+                              int row) const;
   QARKstVidSelector* FaceCellAt(int row) const;
   QARVidCtl* CellAt(int row, const char* column) const;
   // The row whose face cell shows face (1 on), 0 when none does.

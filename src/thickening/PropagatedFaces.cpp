@@ -1,7 +1,6 @@
 #include "thickening/PropagatedFaces.h"
 
 #include "qar/features/shape.h"
-#include "qar/graphicproperties.h"
 
 std::vector<QARIBRepAccess_var> PropagatedFaces::Reach(const QARISpecObject_var& feature,
                                                        const QARISpecObject_var& face, int kind) {
@@ -27,16 +26,6 @@ std::vector<QARIBRepAccess_var> PropagatedFaces::Reach(const QARISpecObject_var&
   return reached;
 }
 
-void PropagatedFaces::Colour(const std::vector<QARIBRepAccess_var>& faces, int mode, int red, int green, int blue) {
-  for (const QARIBRepAccess_var& face : faces) {
-    const QARIMmiTemporaryVisProperties_var temporary(face.get());
-    if (!temporary) continue;
-    if (mode == 1) {
-      QARVisPropertiesValues colour;
-      colour.SetColor(red, green, blue, 0);
-      temporary->SetTemporaryVisProperties(colour, 0, 1);
-    } else {
-      temporary->ResetTemporaryVisProperties(1);
-    }
-  }
+void PropagatedFaces::Colour(const std::vector<QARIBRepAccess_var>& faces, int mode, const FaceColour& colour) {
+  for (const QARIBRepAccess_var& face : faces) ShowTemporaryColour(face.get(), mode == 1 ? &colour : nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "qar/brep.h"
 #include "qar/features/spec.h"
+#include "thickening/FaceColour.h"
 
 class PropagatedFaces {
  public:
@@ -16,5 +17,5 @@ class PropagatedFaces {
                                                int kind);
   // Colour 1 gives each face the colour as its temporary colour; any other colour mode takes the
   // temporary colour off.
-  static void Colour(const std::vector<QARIBRepAccess_var>& faces, int mode, int red, int green, int blue);
+  static void Colour(const std::vector<QARIBRepAccess_var>& faces, int mode, const FaceColour& colour);
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "framework/panels/ControlSensitivity.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
 
@@ -11,10 +12,6 @@ namespace {
 constexpr QARDlgStyle kLabelStyle = 0x100000;
 constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 }  // namespace
 
@@ -32,8 +29,8 @@ void SmoothingControls::Build(QARDlgFrame* frame, const TextOf& text, const QARI
   global_ = new QARDlgRadioButton(frame, "GlobalRegulButton");
   local_->SetState(QARDlgCheck, 0);
   global_->SetState(QARDlgUncheck, 0);
-  Sensitive(local_, false);
-  Sensitive(global_, false);
+  SetControlSensitive(local_, false);
+  SetControlSensitive(global_, false);
   if (constantThickness) constantThickness_ = new QARDlgCheckButton(frame, "ConstantThickness");
   new QARDlgLabel(frame, "MaxDeviationLabel", kLabelStyle);
   maxDeviation_ = new QARQvoParamFrame(frame, "MaxDeviationFrame", maxDeviation, kEditorStyle, "");
@@ -47,17 +44,17 @@ bool SmoothingControls::Show(int mode, int regularization, int constantThickness
   global_->SetState(local ? QARDlgUncheck : QARDlgCheck, 0);
   if (mode < 0 || mode > 2) return false;
   combo_->SetSelect(mode, 0);
-  Sensitive(constantThickness_, mode != 0);
-  Sensitive(maxDeviation_, mode == 1);
-  Sensitive(local_, mode != 0);
-  Sensitive(global_, mode != 0);
+  SetControlSensitive(constantThickness_, mode != 0);
+  SetControlSensitive(maxDeviation_, mode == 1);
+  SetControlSensitive(local_, mode != 0);
+  SetControlSensitive(global_, mode != 0);
   return mode != 0;
 }
 
 void SmoothingControls::Disable() {
   for (QARDialog* control :
        std::initializer_list<QARDialog*>{combo_, constantThickness_, maxDeviation_, local_, global_})
-    Sensitive(control, false);
+    SetControlSensitive(control, false);
 }
 
 int SmoothingControls::SelectedLine() const { return combo_ ? combo_->GetSelect() : 0; }

@@ -2,6 +2,7 @@
 
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "qar/catalogs.h"
+#include "qar/kst.h"
 
 namespace {
 
@@ -44,4 +45,10 @@ SmoothingFrameChildren FindSmoothingFrame(const QARVidCtl& widget) {
           QARPrtVidNamedChild<QARVidGPLabel>(widget, "MaxDeviationLabelSyp"),
           QARPrtVidNamedChild<QARVidCtl>(widget, "MaxDeviationCtrlSyp"),
           QARPrtVidNamedChild<QARVidCtlCheckBox>(widget, "ConstThicknessChkBoxSyp")};
+}
+
+void ShowMaxDeviation(QARVidWidget* owner, QARVidGPLabel* label, QARVidCtl* editor, const QARIQvoParm_var& deviation,
+                      const char* editorName, const QARString& catalog) {
+  InitializeLabelWithNLS(label, "MaxDeviation", catalog);
+  if (deviation) InitializeVidFrameParameter(owner, deviation.get(), editor, editorName, QARQvo::QARQvoNoLabel);
 }

@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "qar/knowledge.h"
 #include "qar/vidcontrols.h"
 
 struct SmoothingWidgets {
@@ -28,3 +29,8 @@ struct SmoothingWidgets {
 using SmoothingFrameChildren = std::tuple<QARVidGPLabel*, QARVidCtlSimpleCombo*, QARVidCtlRadioButton*,
                                           QARVidCtlRadioButton*, QARVidGPLabel*, QARVidCtl*, QARVidCtlCheckBox*>;
 SmoothingFrameChildren FindSmoothingFrame(const QARVidCtl& widget);
+
+// The maximum deviation's label, in the texts of catalog, and its editor of owner, named editorName
+// and bound to deviation; without a deviation the editor is left as it is.
+void ShowMaxDeviation(QARVidWidget* owner, QARVidGPLabel* label, QARVidCtl* editor, const QARIQvoParm_var& deviation,
+                      const char* editorName, const QARString& catalog);

@@ -16,6 +16,7 @@
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "thickening/OffsetCommandAgents.h"
+#include "thickening/PickedProducer.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtThicknessPanelVid.h"
 #include "thickness/QARPrtThicknessPanelVidWidget.h"
@@ -39,8 +40,7 @@ QARPrtModifyThickCom::QARPrtModifyThickCom(QARString* argument) : QARPrtModifyCm
 }
 
 QARPrtModifyThickCom::QARPrtModifyThickCom(QARISpecObject_var& feature) : QARPrtModifyCmd("ModifyThick", 0) {
-  const QARIMf3DBehavior2_var behavior(feature.get());
-  if (behavior && SUCCEEDED(behavior->IsAVolume())) SetCommandContext(VolumeContext);
+  if (FeatureIsVolume(feature.get())) SetCommandContext(VolumeContext);
   Construct();
   feature_ = QARBaseUnknown_var(feature.get());
   if (panel_) panel_->SetFeature(feature);
@@ -99,9 +99,7 @@ QARPrtModifyThickCom::~QARPrtModifyThickCom() {
 }
 
 const char* QARPrtModifyThickCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifyThickCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyThickCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyThickCom::GiveMyPanel() { return panel_; }

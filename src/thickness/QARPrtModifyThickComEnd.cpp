@@ -26,16 +26,11 @@
 
 namespace {
 
-struct FaceColor {
-  int red;
-  int green;
-  int blue;
-};
-constexpr FaceColor kToThicken = {200, 100, 100};
-constexpr FaceColor kOtherOlder = {0, 205, 205};
+constexpr FaceColour kToThicken = {200, 100, 100};
+constexpr FaceColour kOtherOlder = {0, 205, 205};
 // The faces a propagation reaches from them.
-constexpr FaceColor kReachedFromToThicken = {200, 140, 140};
-constexpr FaceColor kReachedFromOtherOlder = {0, 255, 255};
+constexpr FaceColour kReachedFromToThicken = {200, 140, 140};
+constexpr FaceColour kReachedFromOtherOlder = {0, 255, 255};
 
 }  // namespace
 
@@ -132,7 +127,7 @@ void QARPrtModifyThickCom::ColorThicknessFaces(int mode) {
   QARListPtrQARBaseUnknown coloured;
   for (int kind : {1, 2}) {
     QARListValQARISpecObject_var faces = kind == 1 ? thick->GetFacesToThicken() : thick->GetOtherThicknessFaces();
-    const FaceColor colour = kind == 1 || IsNewerMode() ? kToThicken : kOtherOlder;
+    const FaceColour colour = kind == 1 || IsNewerMode() ? kToThicken : kOtherOlder;
     // The faces reached first: a listed face keeps the colour of its list.
     for (int i = 1; i <= faces.Size(); ++i) ShowPropagatedFaces(kind, mode, faces[i]);
     ColorizeFace(mode, colour.red, colour.green, colour.blue, faces, coloured);
@@ -146,9 +141,8 @@ void QARPrtModifyThickCom::ShowPropagatedFaces(int kind, int mode, const QARISpe
   if (!thick) return;
   // The erasing pass of a refresh also erases what the previous propagation had reached.
   const int propagation = (propagationRefresh_ && mode == 0) || thick->GetPropagationMode() == 1 ? 1 : 0;
-  const FaceColor colour = kind == 1 || IsNewerMode() ? kReachedFromToThicken : kReachedFromOtherOlder;
-  PropagatedFaces::Colour(PropagatedFaces::Reach(GiveMyFeature(), face, propagation), mode, colour.red, colour.green,
-                          colour.blue);
+  const FaceColour colour = kind == 1 || IsNewerMode() ? kReachedFromToThicken : kReachedFromOtherOlder;
+  PropagatedFaces::Colour(PropagatedFaces::Reach(GiveMyFeature(), face, propagation), mode, colour);
 }
 
 bool QARPrtModifyThickCom::UpdatePropagationAction(void*) {

@@ -2,7 +2,6 @@
 // a face to its list, withdrawing a listed one or refusing it from the other list, replacement,
 // withdrawing lists, the faces selected before the command, applying one face's thickness to
 // several faces and the journal of each change.
-#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/PickFeaturization.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -13,25 +12,14 @@
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
+#include "thickening/PickedProducer.h"
 #include "thickness/QARPrtCreateThickPanel.h"
 #include "thickness/QARPrtModifyThickCom.h"
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
 
-namespace {
-
-QARISpecObject_var ProducerOf(QARPathElement* path) {
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  const QARIBRepAccess_var brep(access.get());
-  return brep ? brep->GetSpecObject() : QARISpecObject_var();
-}
-
-}  // namespace
-
-QARISpecObject_var QARPrtModifyThickCom::SupportOf() const {
-  const QARIShapeInOutAccess_var inOut(feature_.get());
-  return inOut ? inOut->GetInputShape() : QARISpecObject_var();
-}
+QARISpecObject_var QARPrtModifyThickCom::SupportOf() const { return InputShapeOf(feature_.get()); }
 
 // ---------------------------------------------------------------------------------------------
 // Journal
@@ -39,23 +27,13 @@ QARISpecObject_var QARPrtModifyThickCom::SupportOf() const {
 // An other-thickness face is journaled with its thickness, so that a replayed macro gives it the
 // thickness the user gave it.
 void QARPrtModifyThickCom::Journal(const char* method, const QARISpecObject_var& face, const double* thickness) {
-  QARICallTrac2_var item = feature_ && face ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekThickness_var receiver(feature_.get());
-  OrvekReference_var reference = GetReferenceFromSpec(face.get());
-  WriteFeatureEntry(item.get(), method, OrvekThickness::ClassName(), receiver.get(), [&](QARICallTrac2* entry) {
-    entry->SetObjectArgument(1, reference.get(), 1, 1);
-    if (thickness) entry->SetRealArgument(2, *thickness);
-  });
+  JournalElementEntry(feature_.get(), OrvekThickness::ClassName(), OrvekThickness_var(feature_.get()).get(), method,
+                      face, thickness, 1);
 }
 
 void QARPrtModifyThickCom::JournalVolumeSupport(const QARISpecObject_var& support) {
-  QARICallTrac2_var item = feature_ && support ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekThickness_var receiver(feature_.get());
-  OrvekReference_var reference = GetReferenceFromSpec(support.get());
-  WriteFeatureEntry(item.get(), "SetVolumeSupport", OrvekThickness::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalElementEntry(feature_.get(), OrvekThickness::ClassName(), OrvekThickness_var(feature_.get()).get(),
+                      "SetVolumeSupport", support, nullptr, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,10 +67,8 @@ bool QARPrtModifyThickCom::AddFace(int kind, QARPathElementAgent* agent, QARISpe
     return true;
   }
   if (IsInVolumeContext() && !SupportOf()) {
-    const QARISpecObject_var producer = ProducerOf(path.get());
-    const QARIMf3DBehavior2_var behavior(producer.get());
-    QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())).get());
-    if (behavior && SUCCEEDED(behavior->IsAVolume())) {
+    QARIBRepAccess_var access = PickedAccess(path.get());
+    if (FeatureIsVolume(PickedProducer(path.get()).get())) {
       if (const QARISpecObject_var support = UpdateResultIn(GiveMyFeature(), access)) {
         ShowSupportInPanels(support);
         JournalVolumeSupport(support);
@@ -129,8 +105,6 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
     if (!fromPreselection) {
       k1 = FindPickedFaceInList(this, path, toThicken, SupportOf());
       k2 = FindPickedFaceInList(this, path, others, SupportOf());
-      if (k1 < 0 || k1 > toThicken.Size()) k1 = 0;
-      if (k2 < 0 || k2 > others.Size()) k2 = 0;
       ColorThicknessFaces(0);
     }
     if (k1 == 0 && k2 == 0) {
@@ -151,7 +125,7 @@ void QARPrtModifyThickCom::ManageFaceSelection(int kind, QARPathElement* path, b
 void QARPrtModifyThickCom::AddPickedFace(int kind, QARPathElement* path, const QARIThick_var& thick,
                                          const QARListValQARISpecObject_var& others) {
   // A face a thickness made cannot be thickened again: it is refused with its message.
-  if (QARIThick_var(ProducerOf(path).get())) {
+  if (QARIThick_var(PickedProducer(path).get())) {
     (new QARPrtThicknessInputError(0x20003, "PrtThicknessInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   }
   const QARISpecObject_var face = FeaturizePickOnInput(GiveMyFeature(), path);

@@ -1,8 +1,7 @@
 // The thickness's widget dialog: the choice of the widget generation.
 #include "thickness/QARPrtThicknessPanelVid.h"
 
-#include <new>
-
+#include "framework/vid/KeptWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "qar/features/draft.h"
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
@@ -14,18 +13,6 @@ namespace {
 
 constexpr const char* kRecordName = "PartThickness_TQZVersion";
 constexpr short kNewerLevel = 110;
-
-// cached, or a new Widget of that name in dialog and context (null when it cannot be made).
-template <class Widget>
-Widget* Kept(Widget*& cached, QARCommand* dialog, const char* name, const int& context) {
-  if (cached) return cached;
-  try {
-    cached = new Widget(dialog, name, context);
-  } catch (const std::bad_alloc&) {
-    cached = nullptr;
-  }
-  return cached;
-}
 
 }  // namespace
 
@@ -44,6 +31,6 @@ QARKstMasterPanelVidWidget* QARPrtThicknessPanelVid::GiveMyVidPanelWidget() {
     granted = QARPrtRecordServices::IsLevelGranted(kRecordName, 3);
   }
   if (thicknessLevel >= kNewerLevel && granted)
-    return Kept(newerWidget_, this, "QARPrtThicknessPanelVidNewWidget", context_);
-  return Kept(olderWidget_, this, "QARPrtThicknessPanelVidWidget", context_);
+    return KeptWidget(newerWidget_, this, "QARPrtThicknessPanelVidNewWidget", context_);
+  return KeptWidget(olderWidget_, this, "QARPrtThicknessPanelVidWidget", context_);
 }

@@ -9,6 +9,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "qar/catalogs.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/SmoothingWidgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtThicknessPanelVidBaseWidget, QARKstMasterPanelVidWidget, TypeOfClass_Implementation,
                         "QARNull")
@@ -21,9 +22,7 @@ namespace {
 
 bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
-const char* const kThicknessColumn = "Other_Thickness";
-
-std::string Numbered(int row) { return "IntParam_" + std::to_string(row); }
+constexpr const char* kThicknessPrefix = "IntParam_";
 
 }  // namespace
 
@@ -79,6 +78,10 @@ QARUnicodeString QARPrtThicknessPanelVidBaseWidget::Message(const char* key) con
 
 void QARPrtThicknessPanelVidBaseWidget::Journal(const char* method, int value) const {
   JournalOption(feature_, OrvekThickness::ClassName(), OrvekThickness_var(feature_).get(), method, value);
+}
+
+void QARPrtThicknessPanelVidBaseWidget::InitializeMaxDeviationEditor() {
+  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationSpinner", Catalog());
 }
 
 QARIQvoParm_var QARPrtThicknessPanelVidBaseWidget::NewTemporaryThickness() {
@@ -212,12 +215,9 @@ void QARPrtThicknessPanelVidBaseWidget::FillOtherThicknessTable(QARKstVidGeneric
     QARISpecObject_var face;
     QARIQvoParm_var thickness;
     thick->GetFaceAndThicknessParameter(i, face, thickness);
-    if (QARKstVidSelector* cell = RowsOf(table).AddFaceCell()) {
-      cell->AddElement(face.get());
-      cell->SetIndicatorVisibility(i == count ? 1 : 0);
-    }
-    auto* editor = dynamic_cast<QARVidCtl*>(table->AddParameterInColumn(kThicknessColumn));
-    InitializeVidFrameParameter(this, thickness.get(), editor, Numbered(i).c_str(), QARQvo::QARQvoNoLabel);
+    const OtherThicknessRows rows = RowsOf(table);
+    rows.AddFaceCellOf(face, i == count);
+    QARVidCtl* editor = rows.AddThicknessCell(this, kThicknessColumn, thickness.get(), kThicknessPrefix, i);
     if (focusEditors) SetFocusInVidFrameParameter(editor, 1);
   }
 }
@@ -225,8 +225,7 @@ void QARPrtThicknessPanelVidBaseWidget::FillOtherThicknessTable(QARKstVidGeneric
 void QARPrtThicknessPanelVidBaseWidget::AddTemporaryThicknessCell(QARKstVidGenericTable* table) {
   const int rows = table->GetNumberOfRows();
   const QARIQvoParm_var temporary = NewTemporaryThickness();
-  auto* editor = dynamic_cast<QARVidCtl*>(table->AddParameterInColumn(kThicknessColumn));
-  InitializeVidFrameParameter(this, temporary.get(), editor, Numbered(rows).c_str(), QARQvo::QARQvoNoLabel);
+  RowsOf(table).AddThicknessCell(this, kThicknessColumn, temporary.get(), kThicknessPrefix, rows);
 }
 
 QARVidCtl* QARPrtThicknessPanelVidBaseWidget::PutNextFace(QARKstVidGenericTable* table, const QARISpecObject_var& face,

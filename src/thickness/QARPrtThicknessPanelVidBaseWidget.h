@@ -71,6 +71,8 @@ class QARPrtThicknessPanelVidBaseWidget : public QARKstMasterPanelVidWidget {
   void Journal(const char* method, int value) const;
   // The empty row's temporary thickness.
   static QARIQvoParm_var NewTemporaryThickness();
+  // The maximum deviation's label and editor, the editor bound to the thickness's maximum deviation.
+  void InitializeMaxDeviationEditor();
 
   // The table of the faces with thicknesses of their own, as both generations lay it out (a
   // generic table, or the multi-selector's own table): the rows, and the rows shown at once for
@@ -91,6 +93,7 @@ class QARPrtThicknessPanelVidBaseWidget : public QARKstMasterPanelVidWidget {
   void RemoveRowOfFace(QARKstVidGenericTable* table, const QARISpecObject_var& face);
   virtual void AddAnEmptyRowAtEndOfOtherFace() = 0;
   static constexpr int kRowHeight = 23;
+  static constexpr const char* kThicknessColumn = "Other_Thickness";
 
   QARISpecObject_var feature_;
   QARCommand* fatherCommand_ = nullptr;

@@ -13,7 +13,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidNewWidget, QARPrtPropagateButton
 
 namespace {
 
-const char* const kThicknessColumn = "Other_Thickness";
 const char* const kIndexColumn = "Auto_Index";
 
 }  // namespace
@@ -86,10 +85,7 @@ void QARPrtThicknessPanelVidNewWidget::InitializeWidget() {
 
 void QARPrtThicknessPanelVidNewWidget::InitializeSpinners() {
   if (const QARIThick_var thick = Thick()) maxDeviation_ = thick->GetMaximumDeviationParameter();
-  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", Catalog());
-  if (maxDeviation_)
-    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationSpinner",
-                                QARQvo::QARQvoNoLabel);
+  InitializeMaxDeviationEditor();
 }
 
 void QARPrtThicknessPanelVidNewWidget::AddEventHandlers() {
@@ -147,10 +143,7 @@ void QARPrtThicknessPanelVidNewWidget::InitializeOtherThicknessFacesGenericTable
 void QARPrtThicknessPanelVidNewWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!table_) return;
   table_->ResetFocus();
-  if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
-    cell->SetIndicatorVisibility(1);
-    cell->SetHasFocus(1);
-  }
+  if (QARKstVidSelector* cell = Rows().AddEmptyFaceCell()) cell->SetHasFocus(1);
   AddTemporaryThicknessCell(table_);
 }
 

@@ -15,12 +15,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultThicknessFa
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultMultiSelectorRemoveButtonClick)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidWidget, QARPrtDefaultMultiSelectorReplaceButtonClick)
 
-namespace {
-
-const char* const kThicknessColumn = "Other_Thickness";
-
-}  // namespace
-
 QARPrtThicknessPanelVidWidget::QARPrtThicknessPanelVidWidget(QARCommand* dialog, const QARString& name,
                                                              const int& context)
     : QARPrtThicknessPanelVidBaseWidget(dialog, name, context) {
@@ -95,10 +89,7 @@ void QARPrtThicknessPanelVidWidget::InitializeSpinners() {
   if (defaultThickness_)
     InitializeVidFrameParameter(this, defaultThickness_.get(), defaultThicknessEditor_, "DefaultThicknessSpinner",
                                 QARQvo::QARQvoNoLabel);
-  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", Catalog());
-  if (maxDeviation_)
-    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationSpinner",
-                                QARQvo::QARQvoNoLabel);
+  InitializeMaxDeviationEditor();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,8 +200,7 @@ void QARPrtThicknessPanelVidWidget::InitializeOtherThicknessFacesMultiSelector()
 
 void QARPrtThicknessPanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherFaces_) return;
-  QARKstVidSelector* cell = Rows().AddFaceCell();
-  if (cell) cell->SetIndicatorVisibility(1);
+  QARKstVidSelector* cell = Rows().AddEmptyFaceCell();
   const int rows = otherFaces_->GetNumberOfRowsInMultiTable();
   AddTemporaryThicknessCell(otherFaces_->GetMultiTable());
   if (otherFaces_->GetHasFocus() && cell) otherFaces_->SetCurrentItemInMultiTable(Rows().FaceCellAt(rows));

@@ -22,6 +22,7 @@
 #include "qar/zvnselector.h"
 #include "thickening/ExtractGeometryQuestion.h"
 #include "thickening/OffsetCommandAgents.h"
+#include "thickening/PickedProducer.h"
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"
 #include "thicksurface/QARPrtOffsetPanel.h"
 #include "thicksurface/QARPrtThickSurfacePanelVid.h"
@@ -38,11 +39,6 @@ constexpr QARAgentBehavior kSubElementFaceBehavior = 0x20840804;
 constexpr QARAgentBehavior kRowBehavior = 16;
 constexpr int kSubElementLevel = 15;
 
-bool IsVolume(const QARISpecObject_var& feature) {
-  const QARIMf3DBehavior2_var behavior(feature.get());
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
 QARDialogAgent* NewRepeatedPanelAgent(const char* name, const char* notification) {
   QARDialogAgent* agent = NewPanelAgent(name, notification);
   agent->SetRepeatMode(1);
@@ -54,7 +50,7 @@ QARDialogAgent* NewRepeatedPanelAgent(const char* name, const char* notification
 QARPrtModifyOffsetCom::QARPrtModifyOffsetCom(int created, const QARISpecObject_var& feature)
     : QARPrtModifyCmd("ModifyOffset", created) {
   feature_ = feature;
-  Construct(created, IsVolume(feature), false);
+  Construct(created, FeatureIsVolume(feature.get()), false);
   RegisterHeader(IsInPartContext() ? "ThickSurfaceHeader" : "ThickSurfaceVolumeHeader", GetContextType(), QARString());
 }
 
@@ -130,9 +126,7 @@ QARPrtModifyOffsetCom::~QARPrtModifyOffsetCom() {
 }
 
 const char* QARPrtModifyOffsetCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifyOffsetCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyOffsetCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyOffsetCom::GiveMyPanel() { return panel_; }

@@ -20,8 +20,10 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/shapedesign.h"
+#include "surfacepanel/SurfaceFeatureJournal.h"
 #include "thickening/ExtractedGeometrySet.h"
 #include "thickening/OptionJournal.h"
+#include "thickening/PickedProducer.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"
@@ -34,11 +36,6 @@ constexpr int kSubElementLevel = 15;
 
 QARError* OffsetError(int id, const char* key) { return new QARPrtOffsetInputError(id, key, "QARPrtErrorMsg"); }
 
-bool IsVolume(const QARISpecObject_var& feature) {
-  const QARIMf3DBehavior2_var behavior(feature.get());
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
 // A B-rep feature whose cells are gone no longer resolves.
 bool Resolves(const QARISpecObject_var& element) {
   const QARIMfBRep_var brep(element.get());
@@ -50,13 +47,6 @@ bool Resolves(const QARISpecObject_var& element) {
 bool ImportsWhole(QARPathElementAgent* agent, QARPathElement* path) {
   const auto* import = dynamic_cast<QARFeatureImportAgent*>(agent);
   return import && QARFeatureImportQuery(import, path) != 0;
-}
-
-// The feature that produced the picked face.
-QARISpecObject_var ProducerOf(QARPathElement* path) {
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  const QARIBRepAccess_var brep(access.get());
-  return brep ? brep->GetSpecObject() : QARISpecObject_var();
 }
 
 // The body (solid or hybrid) that holds feature, or null.
@@ -204,7 +194,7 @@ bool QARPrtModifyOffsetCom::ActSelFace(void*) {
     RefuseObject(rsurAgent_, nullptr, new QARPrtFilletInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"));
     return true;
   }
-  const QARISpecObject_var producer = ProducerOf(path);
+  const QARISpecObject_var producer = PickedProducer(path);
   if (feature_ && producer && QARUpdateFindCycle(feature_.get(), producer.get())) {
     RefuseObject(rsurAgent_, path, new QARPrtInputError(0x20007, "PrtInp7", "QARPrtErrorMsg"));
     return true;
@@ -213,7 +203,7 @@ bool QARPrtModifyOffsetCom::ActSelFace(void*) {
     TakeObjectToOffset(rsurAgent_);
     return true;
   }
-  bool accepted = IsVolume(feature_);
+  bool accepted = FeatureIsVolume(feature_.get());
   if (!accepted) {
     const QARIPrtPart_var part(GetPart().get());
     const QARISpecObject_var mainBody = part ? part->GetMainTool() : QARISpecObject_var();
@@ -247,7 +237,7 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
         const QARIFeaturize_var featurize(surface.get());
         if (inOut && inOut->GetInputShape()) {
           object = FeaturizePickOnInput(feature_, path);
-        } else if (IsVolume(feature_) && featurize) {
+        } else if (FeatureIsVolume(feature_.get()) && featurize) {
           object = featurize->Featurize(MfPermanentBody | MfSelectingFeatureSupport);
         }
       }
@@ -305,12 +295,7 @@ void QARPrtModifyOffsetCom::TakeObjectToOffset(QARPathElementAgent* agent) {
 }
 
 void QARPrtModifyOffsetCom::JournalObject(const QARISpecObject_var& object) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  OrvekThickSurface_var receiver(feature_);
-  OrvekReference_var reference = object ? GetReferenceFromSpec(object.get()) : OrvekReference_var();
-  WriteFeatureEntry(item.get(), "put_Surface", OrvekThickSurface::ClassName(), receiver.get(),
-                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+  JournalSurfaceReferenceCall<OrvekThickSurface>(feature_, "put_Surface", object);
 }
 
 // An object that no longer resolves is cleared; faces of their own that no longer resolve leave

@@ -1,7 +1,6 @@
 // The thick-surface definition command's faces with offsets of their own: the pick that adds a face
 // or takes a listed one back, the face to replace, their removal from either panel, their colours,
 // their dimensions and the journal of each change.
-#include "framework/commands/FeatureJournalEntry.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -14,6 +13,7 @@
 #include "qar/sketch.h"
 #include "thickening/OptionJournal.h"
 #include "thickening/PickedFaceInList.h"
+#include "thickening/PickedProducer.h"
 #include "thickening/PropagatedFaces.h"
 #include "thicksurface/ObjectToOffsetFaces.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
@@ -22,18 +22,8 @@
 
 namespace {
 
-struct FaceColor {
-  int red;
-  int green;
-  int blue;
-};
-constexpr FaceColor kOwnOffsetsColor = {200, 100, 100};
-constexpr FaceColor kReachedColor = {200, 140, 140};
-
-QARIBRepAccess_var AccessOf(QARPathElement* path) {
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  return QARIBRepAccess_var(access.get());
-}
+constexpr FaceColour kOwnOffsetsColor = {200, 100, 100};
+constexpr FaceColour kReachedColor = {200, 140, 140};
 
 QARListValQARISpecObject_var FacesOf(const QARIPrtOffset_var& prt) {
   QARListValQARISpecObject_var faces;
@@ -53,16 +43,8 @@ QARListValQARISpecObject_var FacesOf(const QARIPrtOffset_var& prt) {
 // surface the faces and offsets the user gave it.
 void QARPrtModifyOffsetCom::JournalSubElement(const char* method, const QARISpecObject_var& face,
                                               const double* offsets) {
-  QARICallTrac2_var item = feature_ && face ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekThickSurface_var receiver(feature_);
-  OrvekReference_var reference = GetReferenceFromSpec(face.get());
-  WriteFeatureEntry(item.get(), method, OrvekThickSurface::ClassName(), receiver.get(), [&](QARICallTrac2* entry) {
-    entry->SetObjectArgument(1, reference.get(), 1, 1);
-    if (!offsets) return;
-    entry->SetRealArgument(2, offsets[0]);
-    entry->SetRealArgument(3, offsets[1]);
-  });
+  JournalElementEntry(feature_.get(), OrvekThickSurface::ClassName(), OrvekThickSurface_var(feature_).get(), method,
+                      face, offsets, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -75,7 +57,7 @@ bool QARPrtModifyOffsetCom::ActSelSubElementFace(void*) {
   if (QARSO* values = multiThickFaceAgent_->GetListOfValues()) {
     for (int i = 1; i <= values->GetSize(); ++i) {
       auto* path = dynamic_cast<QARPathElement*>(values->GetElement(i));
-      const QARIBRepAccess_var access = AccessOf(path);
+      const QARIBRepAccess_var access = PickedAccess(path);
       chosen = path;
       if (access && object && access->GetSpecObject().get() == object.get()) break;
     }
@@ -85,7 +67,7 @@ bool QARPrtModifyOffsetCom::ActSelSubElementFace(void*) {
     multiThickFaceAgent_->InitializeAcquisition();
     return true;
   }
-  const QARIBRepAccess_var access = AccessOf(chosen);
+  const QARIBRepAccess_var access = PickedAccess(chosen);
   if (!access || !object || access->GetSpecObject().get() != object.get()) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(chosen);
     ManageError(new QARPrtOffsetInputError(0x20006, "PrtOffsetInp6", "QARPrtErrorMsg"));
@@ -102,8 +84,7 @@ void QARPrtModifyOffsetCom::ToggleSubElementFace(QARPathElement* path) {
   const QARIPrtOffset_var prt = PrtOffset();
   try {
     const QARListValQARISpecObject_var faces = FacesOf(prt);
-    int rank = FindPickedFaceInList(this, path, faces, ObjectToOffset());
-    if (rank < 0 || rank > faces.Size()) rank = 0;
+    const int rank = FindPickedFaceInList(this, path, faces, ObjectToOffset());
     ShowSubElementFaces(0);
     EmptyHighlight();
     if (rank == 0) {
@@ -131,7 +112,7 @@ void QARPrtModifyOffsetCom::AddSubElementFace(QARPathElement* path, int count) {
     RemoveFaceToReplace();
     faceToReplace_ = nullptr;
   }
-  const QARIBRepAccess_var access = AccessOf(path);
+  const QARIBRepAccess_var access = PickedAccess(path);
   const QARIFeaturize_var featurize(access.get());
   const QARISpecObject_var face = featurize ? featurize->FeaturizeR(ObjectToOffset()) : QARISpecObject_var();
   if (!face || !prt) return;
@@ -316,14 +297,12 @@ void QARPrtModifyOffsetCom::ShowSubElementFaces(int mode) {
   for (int i = 1; i <= faces.Size(); ++i)
     if (mode != 1 || propagation == 1) ShowPropagatedFaces(mode, faces[i]);
   for (int i = 1; i <= faces.Size(); ++i)
-    PropagatedFaces::Colour(FacesDesignatedOn(object, faces[i]), mode, kOwnOffsetsColor.red, kOwnOffsetsColor.green,
-                            kOwnOffsetsColor.blue);
+    PropagatedFaces::Colour(FacesDesignatedOn(object, faces[i]), mode, kOwnOffsetsColor);
 }
 
 // The faces the propagation reaches lie on the object the thick surface thickens.
 void QARPrtModifyOffsetCom::ShowPropagatedFaces(int mode, const QARISpecObject_var& face) {
-  PropagatedFaces::Colour(FacesReachedOn(ObjectToOffset(), face), mode, kReachedColor.red, kReachedColor.green,
-                          kReachedColor.blue);
+  PropagatedFaces::Colour(FacesReachedOn(ObjectToOffset(), face), mode, kReachedColor);
 }
 
 void QARPrtModifyOffsetCom::EmptyHighlight() {

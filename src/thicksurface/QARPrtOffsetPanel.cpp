@@ -2,6 +2,7 @@
 // panel it opens, the options it writes into the feature and the notifications it sends.
 #include "thicksurface/QARPrtOffsetPanel.h"
 
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/LoadSwitches.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -23,10 +24,6 @@ constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 constexpr int kSubElementLevel = 15;
 constexpr int kLateralEdgesLevel = 4;
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 }  // namespace
 
@@ -169,7 +166,7 @@ void QARPrtOffsetPanel::UpdateSubElementButton() {
   const QARIOffset_var offset = Offset();
   const int faces = offset ? ObjectToOffsetFaces::Count(offset->GetObjectToOffset()) : 0;
   if (faces >= 2) {
-    Sensitive(subElementButton_, true);
+    SetControlSensitive(subElementButton_, true);
     if (!subElementPanel_) {
       using P = QARPrtOffsetPanel;
       subElementPanel_ = new QARPrtSubElemPanel(this, feature_);
@@ -181,7 +178,7 @@ void QARPrtOffsetPanel::UpdateSubElementButton() {
                                &P::OnSubElementPreview, nullptr);
     }
   } else {
-    Sensitive(subElementButton_, false);
+    SetControlSensitive(subElementButton_, false);
   }
   if (subElementPanel_) subElementPanel_->SetVisibility(QARDlgHide);
 }
@@ -191,10 +188,10 @@ void QARPrtOffsetPanel::UpdatePropagationSensitivity() {
   const QARIPrtOffset_var prt(feature_);
   if (!prt || !propagation_) return;
   if (prt->GetSubElementCount() < 1) {
-    Sensitive(propagation_, false);
+    SetControlSensitive(propagation_, false);
     propagation_->SetState(QARDlgUncheck, 1);
   } else if (propagation_->GetSensitivity() == QARDlgDisable) {
-    Sensitive(propagation_, true);
+    SetControlSensitive(propagation_, true);
   }
 }
 

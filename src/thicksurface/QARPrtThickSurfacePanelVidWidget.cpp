@@ -241,10 +241,7 @@ void QARPrtThickSurfacePanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBas
 void QARPrtThickSurfacePanelVidWidget::InitializeSmoothingFrame() {
   InitializeLabelWithNLS(smoothingLabel_, "SmoothingMode", kCatalog);
   SmoothingWidgets{smoothing_, local_, global_, maxDeviationEditor_, constantThickness_}.ShowTexts(kCatalog);
-  InitializeLabelWithNLS(maxDeviationLabel_, "MaxDeviation", kCatalog);
-  if (maxDeviationEditor_ && maxDeviation_)
-    InitializeVidFrameParameter(this, maxDeviation_.get(), maxDeviationEditor_, "MaxDeviationCtrlEditor",
-                                QARQvo::QARQvoNoLabel);
+  ShowMaxDeviation(this, maxDeviationLabel_, maxDeviationEditor_, maxDeviation_, "MaxDeviationCtrlEditor", kCatalog);
   InitializeCheckBoxLabelWithNLS(constantThickness_, "ConstantThickness", kCatalog);
 }
 

@@ -19,8 +19,6 @@ constexpr int kDisabledOpacity = 125;
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
-std::string Numbered(const char* prefix, int row) { return prefix + std::to_string(row); }
-
 }  // namespace
 
 OtherThicknessRows QARPrtThickSurfacePanelVidWidget::Rows() const {
@@ -45,10 +43,7 @@ void QARPrtThickSurfacePanelVidWidget::InitializeOtherThicknessFacesMultiSelecto
     QARIQvoParm_var first;
     QARIQvoParm_var second;
     prt->GetSubElement(i, face, first, second);
-    if (QARKstVidSelector* cell = Rows().AddFaceCell()) {
-      cell->AddElement(face.get());
-      cell->SetIndicatorVisibility(i == count ? 1 : 0);
-    }
+    Rows().AddFaceCellOf(face, i == count);
     AddOffsetCells(first.get(), second.get(), i);
   }
   otherThickness_->SetContextualMenuStyle(1);
@@ -58,16 +53,14 @@ void QARPrtThickSurfacePanelVidWidget::InitializeOtherThicknessFacesMultiSelecto
 }
 
 void QARPrtThickSurfacePanelVidWidget::AddOffsetCells(QARIQvoParm* first, QARIQvoParm* second, int row) {
-  auto* top = dynamic_cast<QARVidCtl*>(otherThickness_->AddParameterInColumn(kTopColumn));
-  InitializeVidFrameParameter(this, first, top, Numbered("TopParam_", row).c_str(), QARQvo::QARQvoNoLabel);
-  auto* bottom = dynamic_cast<QARVidCtl*>(otherThickness_->AddParameterInColumn(kBottomColumn));
-  InitializeVidFrameParameter(this, second, bottom, Numbered("BotParam_", row).c_str(), QARQvo::QARQvoNoLabel);
+  const OtherThicknessRows rows = Rows();
+  rows.AddThicknessCell(this, kTopColumn, first, "TopParam_", row);
+  rows.AddThicknessCell(this, kBottomColumn, second, "BotParam_", row);
 }
 
 void QARPrtThickSurfacePanelVidWidget::AddAnEmptyRowAtEndOfOtherFace() {
   if (!otherThickness_) return;
-  QARKstVidSelector* cell = Rows().AddFaceCell();
-  if (cell) cell->SetIndicatorVisibility(1);
+  Rows().AddEmptyFaceCell();
   const int rows = otherThickness_->GetNumberOfRowsInMultiTable();
   const auto top = QARIQvoParm_var::Adopt(QARCreateParameter("TempTopParm", QARParmLength, 0.001));
   const auto bottom = QARIQvoParm_var::Adopt(QARCreateParameter("TempBotParm", QARParmLength, 0.0));

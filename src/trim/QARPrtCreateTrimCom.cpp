@@ -4,6 +4,7 @@
 #include "trim/QARPrtCreateTrimCom.h"
 
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -24,6 +25,7 @@
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
+#include "trim/TreeFather.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTrimCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
 
@@ -40,11 +42,6 @@ void Rearm(QARDialogAgent* agent) {
 
 QARSpecObject* SpecOf(const QARISpecObject_var& element) {
   return element ? QARSpecObject::From(element.get()) : nullptr;
-}
-
-QARISpecObject_var FatherOf(const QARISpecObject_var& element) {
-  QARSpecObject* spec = SpecOf(element);
-  return QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
 }
 
 // The path from the root of element's tree down to element (one reference for the caller).
@@ -67,11 +64,6 @@ bool InPart(const QARISpecObject_var& element, QARSpecObject* part) {
   return spec && part && spec->GetPartObject() == part;
 }
 
-bool IsVolume(QARBaseUnknown* element) {
-  const QARIMf3DBehavior2_var behavior(element);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
 }  // namespace
 
 QARPrtCreateTrimCom::QARPrtCreateTrimCom() : QARPrtCreateCom(QARCommandModeExclusive) {
@@ -84,7 +76,7 @@ QARPrtCreateTrimCom::QARPrtCreateTrimCom() : QARPrtCreateCom(QARCommandModeExclu
   const QARISpecObject_var inWork = part ? part->GetInWorkObject() : QARISpecObject_var();
   int context = 0;
   if (!QARIMechanicalTool_var(inWork.get())) {
-    const QARISpecObject_var father = FatherOf(inWork);
+    const QARISpecObject_var father = TreeFatherOf(inWork);
     if (!inWork || QARIZVNTool_var(inWork.get()) ||
         (QARIZVNTool_var(father.get()) && !QARIMechanicalTool_var(father.get())))
       context = 4;
@@ -344,7 +336,7 @@ bool QARPrtCreateTrimCom::IsToolBodyEligible(const QARISpecObject_var& main, QAR
 // usable body.
 std::optional<bool> QARPrtCreateTrimCom::AnswerFromInWorkBody(const QARISpecObject_var& inWork) {
   if (!inWork) return std::nullopt;
-  QARISpecObject_var tool = QARIMechanicalTool_var(inWork.get()) ? inWork : FatherOf(inWork);
+  QARISpecObject_var tool = QARIMechanicalTool_var(inWork.get()) ? inWork : TreeFatherOf(inWork);
   if (!QARIMechanicalTool_var(tool.get())) tool = nullptr;
   QARISpecObject_var father = tool;
   if (tool)
@@ -486,7 +478,7 @@ bool QARPrtCreateTrimCom::AcceptLocation(void*) {
 // In a hybrid body the trim goes after the body's last feature.
 bool QARPrtCreateTrimCom::AdjustTargetBody(QARISpecObject_var& element) {
   if (!element) return false;
-  const QARISpecObject_var father = FatherOf(element);
+  const QARISpecObject_var father = TreeFatherOf(element);
   if (!QARMecModServices::IsAnHybridTool(father.get())) return false;
   const QARIDescendants_var descendants(father.get());
   if (!descendants) return false;
@@ -562,7 +554,7 @@ bool QARPrtCreateTrimCom::IsVolumeEligible(const QARISpecObject_var& volume, con
     Rearm(cuttingFieldAgent_);
     if (withCancel) Rearm(cancelAgent_);
   };
-  if (QARIMf3DBehavior2_var(volume.get()) && !IsVolume(volume.get())) {
+  if (QARIMf3DBehavior2_var(volume.get()) && !FeatureIsVolume(volume.get())) {
     refuse(true);
     ShowElementWarning(main, "WarningMessage");
     return false;
@@ -643,11 +635,11 @@ void QARPrtCreateTrimCom::PlaceInWorkObjectAfterVolumes(const QARISpecObject_var
   auto setOf = [](QARISpecObject_var element) {
     while (element && !QARMecModServices::IsAGS(element.get()) && !QARMecModServices::IsAnOGS(element.get()) &&
            !QARIZVNTool_var(element.get()))
-      element = FatherOf(element);
+      element = TreeFatherOf(element);
     return element;
   };
   const bool inWorkIsSet = QARIZVNTool_var(inWork.get()) || QARMecModServices::IsAnOGS(inWork.get());
-  const QARISpecObject_var inWorkSet = inWorkIsSet ? QARISpecObject_var() : FatherOf(inWork);
+  const QARISpecObject_var inWorkSet = inWorkIsSet ? QARISpecObject_var() : TreeFatherOf(inWork);
   const QARISpecObject_var cuttingSet = setOf(cutting);
   const QARISpecObject_var supportSet = setOf(support);
   QARISpecObject_var set;

@@ -21,16 +21,12 @@
 #include "trim/QARPrtCreateTrimPanel.h"
 #include "trim/QARPrtModifyTrimCom.h"
 #include "trim/ToolPlace.h"
+#include "trim/TreeFather.h"
 #include "trim/TrimCreationJournal.h"
 
 namespace {
 
 constexpr const char* kCatalog = "QARPrtCreateTrimCom";
-
-QARISpecObject_var FatherOf(const QARISpecObject_var& element) {
-  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-  return QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
-}
 
 QARUnicodeString NameOf(const QARISpecObject_var& element) {
   const QARIAlias_var alias(element.get());
@@ -47,7 +43,7 @@ enum class ToolKind { Other, Hybrid, Mechanical, Set, OrderedSet };
 // The ordered set is asked before the geometrical set: a set that answers both is an ordered one.
 ToolKind KindOf(const QARISpecObject_var& element, const QARIPrtPart_var& part) {
   QARISpecObject_var tool = element ? element : (part ? part->GetCurrentFeature() : QARISpecObject_var());
-  if (!QARIBasicTool_var(tool.get())) tool = FatherOf(tool);
+  if (!QARIBasicTool_var(tool.get())) tool = TreeFatherOf(tool);
   if (QARMecModServices::IsAnHybridTool(tool.get())) return ToolKind::Hybrid;
   if (QARIMechanicalTool_var(tool.get())) return ToolKind::Mechanical;
   if (QARMecModServices::IsAnOGS(tool.get())) return ToolKind::OrderedSet;
@@ -126,7 +122,7 @@ bool QARPrtCreateTrimCom::MakeTrimFeature(TrimCreationJournal& journal) {
 // A trim in a plain geometrical set leaves its input volumes out of view; hidden lists them, to be
 // shown again should the creation fail.
 void QARPrtCreateTrimCom::HideVolumesInPlainSet(QARListValQARISpecObject_var& hidden) {
-  const QARIZVNTool_var set(FatherOf(feature_).get());
+  const QARIZVNTool_var set(TreeFatherOf(feature_).get());
   if (!set || set->GetType() != 0) return;
   for (const QARISpecObject_var& input : {supportVolume_, cuttingVolume_})
     if (input) {
@@ -158,7 +154,7 @@ void QARPrtCreateTrimCom::HandOverAndUpdate() {
 // to accept the order; one in the very set of that body cannot be made.
 bool QARPrtCreateTrimCom::CheckTrimPlace(const ToolPlace& toolPlace) {
   const QARISpecObject_var& toolFather = toolPlace.Father();
-  const QARISpecObject_var father = FatherOf(feature_);
+  const QARISpecObject_var father = TreeFatherOf(feature_);
   const QARIZVNTool_var set(father.get());
   if (!QARMecModServices::IsAnHybridTool(father.get()) && !(set && set->GetType() != 0)) return true;
   // The highest tool that holds the trim is asked whether its features keep their linear order;
@@ -169,7 +165,7 @@ bool QARPrtCreateTrimCom::CheckTrimPlace(const ToolPlace& toolPlace) {
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
   if (services && services->CheckLinearity(highest.get(), 1, 0) == 0) return true;
   QARISpecObject_var ordered = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
-  while (ordered && !QARMecModServices::IsAnOGS(ordered.get())) ordered = FatherOf(ordered);
+  while (ordered && !QARMecModServices::IsAnOGS(ordered.get())) ordered = TreeFatherOf(ordered);
   const QARISpecObject_var toolFatherHighest = HighestPublicTool(toolFather.get());
   if (IsInPartContext() && ordered && QARMecModServices::IsAnOGS(toolFather.get()) &&
       (ordered.get() == toolFather.get() || IsAggregatedBy(ordered, toolFather) ||

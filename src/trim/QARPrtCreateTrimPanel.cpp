@@ -2,6 +2,8 @@
 // its fields send and the face-list requests it hands to the trim definition command.
 #include "trim/QARPrtCreateTrimPanel.h"
 
+#include "framework/commands/FeatureGeometry.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -28,10 +30,6 @@ constexpr const char* kSwapItem = "QARPrtBoolSwapOperandsCtxMenu";
 
 void Clear(QARZVNUISelector* field) {
   if (field) field->ClearSelect();
-}
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
 }
 
 QARPrtModifyTrimCom* TrimCommandOf(QARCommand* father) { return dynamic_cast<QARPrtModifyTrimCom*>(father); }
@@ -68,8 +66,7 @@ void QARPrtCreateTrimPanel::Initialize(int context) {
     SetContext(context);
     if (!feature_ && context == 4) Build();
     if (feature_) {
-      const QARIMf3DBehavior2_var behavior(feature_.get());
-      if (behavior && SUCCEEDED(behavior->IsAVolume())) SetContext(4);
+      if (FeatureIsVolume(feature_.get())) SetContext(4);
       Build();
     }
   }
@@ -119,9 +116,9 @@ void QARPrtCreateTrimPanel::BuildFirstField() {
   } else {
     if (const QARIMechanicalFeature_var mechanical{feature_.get()})
       first_->SetFeature(mechanical->GetOwningTool().get(), QARUnicodeString());
-    Sensitive(firstLabel_, false);
+    SetControlSensitive(firstLabel_, false);
   }
-  if (context != 4 && !first_->IsSelected()) Sensitive(first_, false);
+  if (context != 4 && !first_->IsSelected()) SetControlSensitive(first_, false);
 }
 
 void QARPrtCreateTrimPanel::BuildSecondField() {
@@ -141,8 +138,7 @@ void QARPrtCreateTrimPanel::BuildSecondField() {
   QARPathElement* path = editor ? &editor->GetUIActiveObject() : nullptr;
   if (volume) {
     auto found = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIMfTriDimResult::ClassName()) : nullptr);
-    const QARIMf3DBehavior2_var behavior(found.get());
-    if (behavior && SUCCEEDED(behavior->IsAVolume())) second_->SetFeature(found.get(), QARUnicodeString());
+    if (FeatureIsVolume(found.get())) second_->SetFeature(found.get(), QARUnicodeString());
     return;
   }
   auto part = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIPrtPart::ClassName()) : nullptr);
@@ -167,8 +163,8 @@ void QARPrtCreateTrimPanel::BuildFaceFields() {
   if (remove_) remove_->SetTitle(Text("FacesToRemove", "Faces to remove"));
   if (keep_) keep_->SetTitle(Text("FacesToKeep", "Faces to keep"));
   if (!feature_) {
-    Sensitive(remove_, false);
-    Sensitive(keep_, false);
+    SetControlSensitive(remove_, false);
+    SetControlSensitive(keep_, false);
     return;
   }
   FillRemoveList();

@@ -3,6 +3,7 @@
 #include "trim/QARPrtModifyTrimCom.h"
 
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -135,10 +136,7 @@ QARISpecObject_var QARPrtModifyTrimCom::GetTrimObject() const {
   return operation ? operation->GetSecondOperand() : QARISpecObject_var();
 }
 
-bool QARPrtModifyTrimCom::IsVolumeFeature() const {
-  const QARIMf3DBehavior2_var behavior(feature_.get());
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
+bool QARPrtModifyTrimCom::IsVolumeFeature() const { return FeatureIsVolume(feature_.get()); }
 
 bool QARPrtModifyTrimCom::IsUnionTrimOperation() const { return prt_uniontrim == 1 && !IsRemoveLumpMode(); }
 
@@ -353,19 +351,18 @@ QARStatusChangeRC QARPrtModifyTrimCom::Cancel(QARCommand* cmd, QARNotification* 
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyTrimCom::SendToSelf(QARNotification* notification) { SendNotification(this, notification); }
 
+// The first field shows the cutting volume of a volume trim, the object to trim otherwise.
 void QARPrtModifyTrimCom::OnFirstFieldEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  const bool create = createMode_ == 1;
-  if (IsVolumeFeature())
-    SendToSelf(create ? static_cast<QARNotification*>(new QARPrtSelectSecondElementNotification)
-                      : new QARPrtSelectSecondElementEditNotification);
-  else
-    SendToSelf(create ? static_cast<QARNotification*>(new QARPrtSelectElementNotification)
-                      : new QARPrtSelectElementEditNotification);
+  SelectElementField(!IsVolumeFeature());
 }
 
 void QARPrtModifyTrimCom::OnSecondFieldEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  SelectElementField(IsVolumeFeature());
+}
+
+void QARPrtModifyTrimCom::SelectElementField(bool first) {
   const bool create = createMode_ == 1;
-  if (IsVolumeFeature())
+  if (first)
     SendToSelf(create ? static_cast<QARNotification*>(new QARPrtSelectElementNotification)
                       : new QARPrtSelectElementEditNotification);
   else

@@ -98,6 +98,10 @@ class QARPrtModifyTrimCom : public QARPrtModifyCmd {
   void PrepareFeature(int createFlag);
   void EndWithUndo();
   void SendToSelf(QARNotification* notification);
+  // The field of the trim's first element (first) or of its second becomes the field the user
+  // works in.
+  void SelectElementField(bool first);
+  void TakeWidgetListFace(bool removeList, bool replace);
 
   // Enter and leave actions.
   bool ActInTrimObject(void* data);

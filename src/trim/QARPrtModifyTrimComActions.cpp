@@ -1,6 +1,7 @@
 // The trim definition command's conditions and actions: the check of a picked body or volume,
 // taking it as trim object or as cutting volume, the swap of two volumes, the pick of a face to
 // remove or to keep with its checks and warnings, and the validation that Apply and OK run.
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
 #include "qar/catalogs.h"
@@ -23,22 +24,13 @@
 #include "trim/QARPrtTrimAuto.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
 #include "trim/ToolPlace.h"
+#include "trim/TreeFather.h"
 #include "trim/TrimFaceLists.h"
 
 namespace {
 
-bool IsVolume(QARBaseUnknown* element) {
-  const QARIMf3DBehavior2_var behavior(element);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
 QARISpecObject_var ValueOf(QARPathElementAgent* agent) {
   return agent && agent->IsOutputSet() ? QARISpecObject_var(agent->GetElementValue()) : QARISpecObject_var();
-}
-
-QARISpecObject_var FatherOf(const QARISpecObject_var& element) {
-  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-  return QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
 }
 
 bool Same(const QARISpecObject_var& a, const QARISpecObject_var& b) { return a && b && a.get() == b.get(); }
@@ -78,7 +70,7 @@ bool QARPrtModifyTrimCom::CheckPickedOperand(void*) {
   }
   if (accepted) {
     if (context_ == 4) {
-      accepted = IsVolume(pick.get());
+      accepted = FeatureIsVolume(pick.get());
     } else if (context_ == 0) {
       accepted = !QARIMf3DBehavior2_var(pick.get());
       if (accepted && QARPrtCreateTrimCom::CheckMixedSelection(part_, cutting, pick) == S_OK)
@@ -108,7 +100,7 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
     const QARIBooleanOperation_var operation(feature_.get());
     if (!operation) return false;
     QARPrtTrimAuto journal(feature_);
-    if (IsVolume(pick.get())) {
+    if (FeatureIsVolume(pick.get())) {
       journal.SetOperatedObject(pick);
       if (SUCCEEDED(operation->SetSecondOperand(pick, 1))) {
         UpdateWithNewOperand();
@@ -119,9 +111,9 @@ bool QARPrtModifyTrimCom::TakeTrimObject(void*) {
       QARISpecObject_var element;
       if (QARMecModServices::IsASolidTool(pick.get())) {
         element = pick;
-      } else if (const QARISpecObject_var father = FatherOf(pick); QARMecModServices::IsASolidTool(father.get()) &&
-                                                                   !QARMecModServices::IsAnOGS(father.get()) &&
-                                                                   !QARMecModServices::IsAGS(father.get())) {
+      } else if (const QARISpecObject_var father = TreeFatherOf(pick); QARMecModServices::IsASolidTool(father.get()) &&
+                                                                       !QARMecModServices::IsAnOGS(father.get()) &&
+                                                                       !QARMecModServices::IsAGS(father.get())) {
         element = father;
       }
       if (!element) {
@@ -164,7 +156,7 @@ bool QARPrtModifyTrimCom::ConfirmTrimObjectPlace(const ToolPlace& pickPlace) {
   const QARIMmiOrderingServices_var services = QARIMmiOrderingServices_var::Adopt(ordering);
   if (services && services->CheckLinearity(feature_.get(), 1, 0) == 0) return true;
   QARISpecObject_var set = QARMfGraphServices::GetFirstPublicToolFather(feature_.get());
-  while (set && !QARMecModServices::IsAnOGS(set.get())) set = FatherOf(set);
+  while (set && !QARMecModServices::IsAnOGS(set.get())) set = TreeFatherOf(set);
   const QARISpecObject_var& pickFather = pickPlace.Father();
   const QARISpecObject_var highest = HighestPublicTool(feature_.get());
   if (set && QARMecModServices::IsAnOGS(pickFather.get()) &&
@@ -197,7 +189,7 @@ bool QARPrtModifyTrimCom::TakeCuttingVolume(void*) {
   if (!trimmingVolume_) return false;
   const QARISpecObject_var pick = ValueOf(trimmingVolume_);
   const QARIPrtBooleanOperation_var operation(feature_.get());
-  if (!IsVolume(pick.get()) || !operation) return false;
+  if (!FeatureIsVolume(pick.get()) || !operation) return false;
   try {
     RefreshFaceLists(2, 0, 0);
     ShowSeamFaces(0);

@@ -1,6 +1,7 @@
 // The trim definition command's start-up work on the feature, its widget panel, the operand
 // queries and highlights, the filter of the object to trim, the temporary displays (seam faces,
 // union preview, transparency of the result, the part's display switches), Preview and OK.
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -21,6 +22,7 @@
 #include "trim/QARPrtTrimPanelVid.h"
 #include "trim/QARPrtTrimPanelVidWidget.h"
 #include "trim/ToolInView.h"
+#include "trim/TreeFather.h"
 
 namespace {
 
@@ -31,16 +33,6 @@ constexpr int kTransparentInheritance = 4096;
 constexpr int kInheritanceMask = 0x7fffff;
 constexpr int kInheritedRep = 0x1000;
 constexpr int kOwnRep = 0x2000;
-
-bool IsVolume(QARBaseUnknown* element) {
-  const QARIMf3DBehavior2_var behavior(element);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
-QARISpecObject_var FatherOf(const QARISpecObject_var& element) {
-  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-  return QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
-}
 
 void EmptySets(QARHSO* hso, QARPSO* pso) {
   if (hso) hso->Empty();
@@ -74,9 +66,9 @@ QARISpecObject_var QARPrtModifyTrimCom::GetShownOperand(const QARISpecObject_var
   QARISpecObject_var shown = operand;
   if (const QARISlaveGeometry_var slave{shown.get()})
     if (QARISpecObject_var master = slave->GetMasterElement()) shown = master;
-  if (IsVolume(shown.get())) return shown;
+  if (FeatureIsVolume(shown.get())) return shown;
   if (shown && !QARMecModServices::IsASolidTool(shown.get()))
-    if (const QARISpecObject_var father = FatherOf(shown); QARMecModServices::IsASolidTool(father.get()))
+    if (const QARISpecObject_var father = TreeFatherOf(shown); QARMecModServices::IsASolidTool(father.get()))
       shown = father;
   return shown;
 }
@@ -100,7 +92,8 @@ bool QARPrtModifyTrimCom::HighlightCuttingVolume(void*) {
 
 HRESULT QARPrtModifyTrimCom::AreOperandsVolumes() const {
   if (!QARIPrtBooleanOperation_var(feature_.get())) return E_FAIL;
-  return IsVolume(GetShownOperand(GetCuttingVolume()).get()) && IsVolume(GetShownOperand(GetTrimObject()).get())
+  return FeatureIsVolume(GetShownOperand(GetCuttingVolume()).get()) &&
+                 FeatureIsVolume(GetShownOperand(GetTrimObject()).get())
              ? S_OK
              : E_FAIL;
 }
@@ -112,7 +105,7 @@ bool QARPrtModifyTrimCom::TrimObjectFilter(QARDialogAgent*, void*) {
   QARISpecObject_var element(trimObject_->GetElementValue());
   if (!element) return true;
   if (QARIPrtBooleanOperation_var(element.get())) return false;
-  if (!QARIMechanicalTool_var(element.get())) element = FatherOf(element);
+  if (!QARIMechanicalTool_var(element.get())) element = TreeFatherOf(element);
   QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
   if (!spec) return true;
   for (const auto& child : spec->GetChildren())

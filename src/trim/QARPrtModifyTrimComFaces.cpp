@@ -320,37 +320,42 @@ void QARPrtModifyTrimCom::SetFaceToReplace(const QARISpecObject_var& face, const
 }
 
 void QARPrtModifyTrimCom::WidgetRemoveFaceRemoved(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!vidWidget_) return;
-  SendToSelf(new QARPrtReference1Notification);
-  QARISpecObject_var face;
-  vidWidget_->GetRemovalFaceFromRemoveList(face);
-  WithdrawFaceFromList(face, "Remove");
-  RefreshVidRemoveField();
+  TakeWidgetListFace(true, false);
 }
 
-void QARPrtModifyTrimCom::WidgetKeepFaceRemoved(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!vidWidget_) return;
-  SendToSelf(new QARPrtReference2Notification);
-  QARISpecObject_var face;
-  vidWidget_->GetRemovalFaceFromKeepList(face);
-  WithdrawFaceFromList(face, "Keep");
-  RefreshVidKeepField();
-}
+void QARPrtModifyTrimCom::WidgetKeepFaceRemoved(QARBaseUnknown*, QARSYPEventArgs*) { TakeWidgetListFace(false, false); }
 
 void QARPrtModifyTrimCom::WidgetRemoveFaceReplaced(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!vidWidget_) return;
-  SendToSelf(new QARPrtReference1Notification);
-  QARISpecObject_var face;
-  vidWidget_->GetReplaceFaceFromRemoveList(face);
-  SetFaceToReplace(face, "Remove");
+  TakeWidgetListFace(true, true);
 }
 
-void QARPrtModifyTrimCom::WidgetKeepFaceReplaced(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyTrimCom::WidgetKeepFaceReplaced(QARBaseUnknown*, QARSYPEventArgs*) { TakeWidgetListFace(false, true); }
+
+// The face a button of the widget's remove (or keep) list took: the list becomes the field the
+// user works in, then the face leaves the list or waits for the face that replaces it.
+void QARPrtModifyTrimCom::TakeWidgetListFace(bool removeList, bool replace) {
   if (!vidWidget_) return;
-  SendToSelf(new QARPrtReference2Notification);
+  SendToSelf(removeList ? static_cast<QARNotification*>(new QARPrtReference1Notification)
+                        : new QARPrtReference2Notification);
   QARISpecObject_var face;
-  vidWidget_->GetReplaceFaceFromKeepList(face);
-  SetFaceToReplace(face, "Keep");
+  if (removeList && replace)
+    vidWidget_->GetReplaceFaceFromRemoveList(face);
+  else if (removeList)
+    vidWidget_->GetRemovalFaceFromRemoveList(face);
+  else if (replace)
+    vidWidget_->GetReplaceFaceFromKeepList(face);
+  else
+    vidWidget_->GetRemovalFaceFromKeepList(face);
+  const char* side = removeList ? "Remove" : "Keep";
+  if (replace) {
+    SetFaceToReplace(face, side);
+  } else {
+    WithdrawFaceFromList(face, side);
+    if (removeList)
+      RefreshVidRemoveField();
+    else
+      RefreshVidKeepField();
+  }
 }
 
 void QARPrtModifyTrimCom::RefreshVidRemoveField() {

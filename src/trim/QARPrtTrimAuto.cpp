@@ -7,7 +7,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/features/trim.h"
 #include "qar/journal.h"
-#include "trim/TrimFaceLists.h"
+#include "surfacepanel/SurfaceFeatureJournal.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtTrimAuto, QARBaseUnknown, TypeOfClass_Implementation, "Trim")
 
@@ -17,8 +17,8 @@ QARPrtTrimAuto::QARPrtTrimAuto(const QARISpecObject_var& feature)
 void QARPrtTrimAuto::Write(const char* method, const QARISpecObject_var& first, const QARISpecObject_var& second) {
   QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
-  const OrvekReference_var firstReference = TrimFaceLists::ReferenceOf(first);
-  const OrvekReference_var secondReference = second ? TrimFaceLists::ReferenceOf(second) : OrvekReference_var();
+  const OrvekReference_var firstReference = FaceReferenceOf(first);
+  const OrvekReference_var secondReference = second ? FaceReferenceOf(second) : OrvekReference_var();
   WriteFeatureEntry(item.get(), method, className_, OrvekTrim_var(feature_.get()).get(), [&](QARICallTrac2* entry) {
     entry->SetObjectArgument(1, firstReference.get(), 1, 1);
     if (secondReference) entry->SetObjectArgument(2, secondReference.get(), 1, 2);

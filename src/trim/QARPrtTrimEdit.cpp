@@ -1,5 +1,6 @@
 #include "trim/QARPrtTrimEdit.h"
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/features/shape.h"
 #include "trim/QARPrtEditTrimCom.h"
@@ -8,7 +9,6 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtTrimEdit, QARExtIEdit, TypeOfClass_DataExtension, 
 
 QARCommand* QARPrtTrimEdit::Activate(QARPathElement*) {
   const QARISpecObject_var feature(GetImpl());
-  const QARIMf3DBehavior2_var behavior(feature.get());
-  const int context = behavior && SUCCEEDED(behavior->IsAVolume()) ? 4 : 0;
+  const int context = FeatureIsVolume(feature.get()) ? 4 : 0;
   return new QARPrtEditTrimCom(feature, context);
 }

@@ -1,7 +1,6 @@
 #include "trim/QARPrtTrimPanelVid.h"
 
-#include <new>
-
+#include "framework/vid/KeptWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "qar/catalogs.h"
 #include "qar/settings.h"
@@ -15,13 +14,7 @@ QARPrtTrimPanelVid::QARPrtTrimPanelVid(QARCommand* father, unsigned char& volume
 QARPrtTrimPanelVid::~QARPrtTrimPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtTrimPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtTrimPanelVidWidget(this, "QARPrtTrimPanelVidWidget", volume_, mode_, creation_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return KeptWidget(widget_, this, "QARPrtTrimPanelVidWidget", volume_, mode_, creation_);
 }
 
 void QARPrtTrimPanelVid::Initialize() {

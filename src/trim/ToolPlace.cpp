@@ -3,10 +3,10 @@
 #include "qar/features/part.h"
 #include "qar/visualization.h"
 #include "trim/ToolInView.h"
+#include "trim/TreeFather.h"
 
 ToolPlace::ToolPlace(const QARISpecObject_var& tool) : tool_(tool) {
-  QARSpecObject* spec = tool ? QARSpecObject::From(tool.get()) : nullptr;
-  father_ = QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr);
+  father_ = TreeFatherOf(tool);
   const QARIDescendants_var siblings(father_.get());
   position_ = siblings ? siblings->GetPosition(tool.get()) : 0;
 }

@@ -3,21 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/features/trim.h"
-
-namespace {
-
-std::vector<QARCell*> CellsOf(QARBaseUnknown* face) {
-  std::vector<QARCell*> cells;
-  QARListValQARBaseUnknown_var accesses;
-  if (const QARIMfBRep_var brep{face}) brep->GetBRepElements(accesses);
-  for (int i = 1; i <= accesses.Size(); ++i)
-    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
-      cells.push_back(access->GetCell());
-  return cells;
-}
-
-}  // namespace
 
 QARListValQARISpecObject_var TrimFaceLists::Faces(const QARISpecObject_var& trim, const char* list) {
   QARListValQARISpecObject_var faces;
@@ -83,16 +70,6 @@ QARCell* TrimFaceLists::FirstCellOf(QARBaseUnknown* face, QARBody** body) {
 bool TrimFaceLists::SameFace(QARBaseUnknown* first, QARBaseUnknown* second) {
   if (!first || !second) return false;
   if (first == second) return true;
-  const std::vector<QARCell*> cells = CellsOf(first);
-  return !cells.empty() && cells == CellsOf(second);
-}
-
-OrvekReference_var TrimFaceLists::ReferenceOf(const QARISpecObject_var& element) {
-  QARListValQARBaseUnknown_var cells;
-  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
-  const QARIBRepAccess_var access(cells.Size() == 1 ? cells[1].get() : nullptr);
-  if (!access || !access->GetCell()) return GetReferenceFromSpec(element.get());
-  const QARIBRepAccess_var made =
-      QARBRepDecode(element->GetFeatContainer().get(), access->GetCell(), access->GetBody());
-  return GetReferenceFromSpec(made ? static_cast<QARBaseUnknown*>(made.get()) : element.get());
+  const std::vector<QARCell*> cells = DesignatedCells(first);
+  return !cells.empty() && cells == DesignatedCells(second);
 }

@@ -1,9 +1,7 @@
 // What the trim's commands and panels read of a trim's face lists: the faces a list holds, where a
-// face (or a face with its adjacent face) stands in one, the cells a listed face designates, and
-// the reference a macro names a listed face by.
+// face (or a face with its adjacent face) stands in one and the cells a listed face designates.
 #pragma once
 
-#include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 
@@ -34,7 +32,4 @@ class TrimFaceLists {
   static QARCell* FirstCellOf(QARBaseUnknown* face, QARBody** body = nullptr);
   // Whether two elements designate the same cells.
   static bool SameFace(QARBaseUnknown* first, QARBaseUnknown* second);
-  // The reference a macro names a face by: the cell it designates in the result of the feature
-  // that made the cell, as a pick of it reads; any other element by itself.
-  static OrvekReference_var ReferenceOf(const QARISpecObject_var& element);
 };

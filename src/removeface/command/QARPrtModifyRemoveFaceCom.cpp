@@ -22,6 +22,7 @@
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 #include "thickening/OffsetCommandAgents.h"
+#include "thickening/PickedProducer.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyRemoveFaceCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 
@@ -149,9 +150,7 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
 }
 
 const char* QARPrtModifyRemoveFaceCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifyRemoveFaceCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyRemoveFaceCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyRemoveFaceCom::GiveMyPanel() { return panel_; }
@@ -173,11 +172,8 @@ void QARPrtModifyRemoveFaceCom::SetFeature(const QARISpecObject_var& feature) {
 bool QARPrtModifyRemoveFaceCom::EdgeFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* path = pick ? pick->GetValue() : nullptr;
-  auto access = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIBRepAccess::ClassName()) : nullptr);
-  const QARIBRepAccess_var brep(access.get());
-  const QARISpecObject_var producer = brep ? brep->GetSpecObject() : QARISpecObject_var();
-  const QARIMf3DBehavior2_var behavior(producer.get());
-  return producer && !(behavior && SUCCEEDED(behavior->IsAVolume()));
+  const QARISpecObject_var producer = PickedProducer(path);
+  return producer && !FeatureIsVolume(producer.get());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -568,17 +564,14 @@ bool QARPrtModifyRemoveFaceCom::KeepFacePickedAction(void*) {
   return true;
 }
 
-bool QARPrtModifyRemoveFaceCom::RemoveFieldAction(void*) {
-  Restart({removeAgent_, limitingFaceAgent_});
-  if (prt_limitingface_arrow != 0) {
-    int off = 0;
-    HighlightSelectedLimitedFace(&off);
-  }
-  return true;
-}
+bool QARPrtModifyRemoveFaceCom::RemoveFieldAction(void*) { return EnterListField(removeAgent_); }
 
-bool QARPrtModifyRemoveFaceCom::KeepFieldAction(void*) {
-  Restart({keepAgent_, limitingFaceAgent_});
+bool QARPrtModifyRemoveFaceCom::KeepFieldAction(void*) { return EnterListField(keepAgent_); }
+
+// The list's field and the limiting-face pick wait again; the limited face chosen is no longer
+// highlighted.
+bool QARPrtModifyRemoveFaceCom::EnterListField(QARDialogAgent* fieldAgent) {
+  Restart({fieldAgent, limitingFaceAgent_});
   if (prt_limitingface_arrow != 0) {
     int off = 0;
     HighlightSelectedLimitedFace(&off);

@@ -106,6 +106,7 @@ class QARPrtModifyRemoveFaceCom : public QARPrtModifyCmd {
   bool KeepFacePickedAction(void* data);
   bool RemoveFieldAction(void* data);
   bool KeepFieldAction(void* data);
+  bool EnterListField(QARDialogAgent* fieldAgent);
   bool RemoveListChangedAction(void* data);
   bool PreviewAgentAction(void* data);
   bool PreviewColourAction(void* data);

@@ -21,7 +21,7 @@
 #include "qar/visualization.h"
 #include "qar/zvnindicators.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
-#include "removeface/command/RemoveFaceElementCells.h"
+#include "removeface/command/RemoveFaceElements.h"
 #include "removeface/journal/LimitedFacesJournal.h"
 #include "removeface/journal/RemoveFaceContextJournal.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
@@ -29,36 +29,20 @@
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 #include "thickening/ExtractedGeometrySet.h"
+#include "thickening/FaceColour.h"
 
 namespace {
 
-struct Colour {
-  int red;
-  int green;
-  int blue;
-};
-constexpr Colour kToRemove = {255, 0, 255};
-constexpr Colour kToKeep = {0, 255, 255};
-constexpr Colour kLimited = {0, 0, 255};
-constexpr Colour kCheckView = {205, 20, 205};
-constexpr Colour kError = {255, 0, 0};
+constexpr FaceColour kToRemove = {255, 0, 255};
+constexpr FaceColour kToKeep = {0, 255, 255};
+constexpr FaceColour kLimited = {0, 0, 255};
+constexpr FaceColour kCheckView = {205, 20, 205};
+constexpr FaceColour kError = {255, 0, 0};
 constexpr const char* kCatalog = "QARPrtModifyRemoveFaceCom";
 
 void Restart(std::initializer_list<QARDialogAgent*> agents) {
   for (QARDialogAgent* agent : agents)
     if (agent) agent->InitializeAcquisition();
-}
-
-void ColourAccess(const QARBaseUnknown_var& access, const Colour* colour) {
-  const QARIMmiTemporaryVisProperties_var temporary(access.get());
-  if (!temporary) return;
-  if (colour) {
-    QARVisPropertiesValues values;
-    values.SetColor(colour->red, colour->green, colour->blue, 0);
-    temporary->SetTemporaryVisProperties(values, 0, 1);
-  } else {
-    temporary->ResetTemporaryVisProperties(1);
-  }
 }
 
 }  // namespace
@@ -75,8 +59,8 @@ void QARPrtModifyRemoveFaceCom::ColorizeSelection(int show) {
   if (GetSelectionMode() == 3) {
     // In edge mode only the edges are drawn.
     for (int i = 1; i <= toRemove.Size(); ++i)
-      for (QARCell* cell : RemoveFaceElementCells(toRemove[i]))
-        ColourAccess(QARBaseUnknown_var(QARBRepDecode(GetPart(), cell).get()), mode == 1 ? &kToRemove : nullptr);
+      for (QARCell* cell : DesignatedCells(toRemove[i].get()))
+        ShowTemporaryColour(QARBRepDecode(GetPart(), cell).get(), mode == 1 ? &kToRemove : nullptr);
     return;
   }
   ColorizeFace(mode, kToRemove.red, kToRemove.green, kToRemove.blue, toRemove, coloured);
@@ -86,13 +70,14 @@ void QARPrtModifyRemoveFaceCom::ColorizeSelection(int show) {
     if (limited[i]) present.Append(limited[i]);
   ColorizeFace(mode, kLimited.red, kLimited.green, kLimited.blue, present, coloured);
   Reinitialize(coloured);
-  for (const QARBaseUnknown_var& element : errorElements_) ColourAccess(element, mode == 1 ? &kError : nullptr);
+  for (const QARBaseUnknown_var& element : errorElements_)
+    ShowTemporaryColour(element.get(), mode == 1 ? &kError : nullptr);
 }
 
 // The check view colours what the feature really removes: the faces it computes, propagation
 // included.
 void QARPrtModifyRemoveFaceCom::ShowCheckView(int clearOnly) {
-  for (const QARBaseUnknown_var& element : checkViewElements_) ColourAccess(element, nullptr);
+  for (const QARBaseUnknown_var& element : checkViewElements_) ShowTemporaryColour(element.get(), nullptr);
   checkViewElements_.clear();
   const QARIRemoveFace_var removeFace = RemoveFace();
   if (clearOnly != 0 || !CheckViewOn() || !removeFace) return;
@@ -102,7 +87,7 @@ void QARPrtModifyRemoveFaceCom::ShowCheckView(int clearOnly) {
     const QARIBRepAccess_var access = QARBRepDecode(GetPart(), faces[i]);
     if (!access) continue;
     checkViewElements_.emplace_back(access.get());
-    ColourAccess(checkViewElements_.back(), &kCheckView);
+    ShowTemporaryColour(checkViewElements_.back().get(), &kCheckView);
   }
 }
 
@@ -479,11 +464,11 @@ void QARPrtModifyRemoveFaceCom::ErrorMarkActivatedCB(QARCommand* sender, QARNoti
 
 // The error element and its mark that stand on the same cells as element.
 bool QARPrtModifyRemoveFaceCom::RemoveErrorMarkOfElement(const QARISpecObject_var& element) {
-  const std::vector<QARCell*> cells = RemoveFaceElementCells(element);
+  const std::vector<QARCell*> cells = DesignatedCells(element.get());
   for (size_t i = 0; i < errorElements_.size(); ++i) {
     const QARIBRepAccess_var access(errorElements_[i].get());
     if (!access || std::find(cells.begin(), cells.end(), access->GetCell()) == cells.end()) continue;
-    ColourAccess(errorElements_[i], nullptr);
+    ShowTemporaryColour(errorElements_[i].get(), nullptr);
     errorElements_.erase(errorElements_.begin() + static_cast<std::ptrdiff_t>(i));
     RemoveErrorMark(static_cast<int>(i) + 1);
     return true;
@@ -505,7 +490,7 @@ void QARPrtModifyRemoveFaceCom::RemoveErrorMark(int index) {
 
 void QARPrtModifyRemoveFaceCom::RemoveAllErrorMarks() {
   for (int i = static_cast<int>(errorMarks_.size()); i >= 1; --i) RemoveErrorMark(i);
-  for (const QARBaseUnknown_var& element : errorElements_) ColourAccess(element, nullptr);
+  for (const QARBaseUnknown_var& element : errorElements_) ShowTemporaryColour(element.get(), nullptr);
   errorElements_.clear();
 }
 

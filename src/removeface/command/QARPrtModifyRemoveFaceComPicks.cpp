@@ -14,19 +14,16 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
-#include "removeface/command/RemoveFaceElementCells.h"
+#include "removeface/command/RemoveFaceElements.h"
 #include "removeface/journal/QARIPrtRemoveFaceAuto.h"
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
+#include "thickening/PickedProducer.h"
 
 namespace {
 
 QARBaseUnknown_var Found(QARPathElement* path, const char* type) {
   return QARBaseUnknown_var::Adopt(path ? path->SearchObject(type) : nullptr);
-}
-
-QARIBRepAccess_var AccessOf(QARPathElement* path) {
-  return QARIBRepAccess_var(Found(path, QARIBRepAccess::ClassName()).get());
 }
 
 // The position (from 1) of the element of list that path designates, 0 when none does; rows of a
@@ -52,7 +49,7 @@ int QARPrtModifyRemoveFaceCom::GetSelectionMode() const {
   QARListValQARISpecObject_var toRemove;
   removeFace->GetFacesToRemove(toRemove);
   if (toRemove.Size() > 0) {
-    const std::vector<QARCell*> cells = RemoveFaceElementCells(toRemove[1]);
+    const std::vector<QARCell*> cells = DesignatedCells(toRemove[1].get());
     if (!cells.empty()) return dynamic_cast<QAREdge*>(cells.front()) ? 3 : 2;
   }
   QARListValQARISpecObject_var toKeep;
@@ -86,11 +83,11 @@ void QARPrtModifyRemoveFaceCom::TakeSupportFrom(QARPathElement* path) {
 
 HRESULT QARPrtModifyRemoveFaceCom::SetSupportFromElement(QARPathElement* path) {
   const QARIRemoveFace_var removeFace = RemoveFace();
-  const QARIBRepAccess_var access = AccessOf(path);
+  const QARIBRepAccess_var access = PickedAccess(path);
   const QARISpecObject_var owner = access ? access->GetSpecObject() : QARISpecObject_var();
   if (!removeFace || !owner) return E_FAIL;
   removeFace->SetSupport(owner);
-  if (const QARIMf3DBehavior2_var volume{owner.get()}; volume && SUCCEEDED(volume->IsAVolume()))
+  if (FeatureIsVolume(owner.get()))
     removeFace->SetContext(4);
   else if (const QARIMf3DBehavior_var shape{owner.get()}; shape && SUCCEEDED(shape->IsAShape()))
     removeFace->SetContext(1);
@@ -99,7 +96,7 @@ HRESULT QARPrtModifyRemoveFaceCom::SetSupportFromElement(QARPathElement* path) {
 
 HRESULT QARPrtModifyRemoveFaceCom::CheckOnSupport(QARPathElement* path) {
   const QARIRemoveFace_var removeFace = RemoveFace();
-  const QARIBRepAccess_var access = AccessOf(path);
+  const QARIBRepAccess_var access = PickedAccess(path);
   const QARISpecObject_var support = removeFace ? removeFace->GetSupport() : QARISpecObject_var();
   if (!access || !support) return E_FAIL;
   return access->GetSpecObject().get() == support.get() ? S_OK : E_FAIL;
@@ -120,7 +117,7 @@ QARISpecObject_var QARPrtModifyRemoveFaceCom::FeaturizeFace(QARPathElement* path
   if (!surface || !removeFace) return QARISpecObject_var();
   QARISpecObject_var reference;
   if (context_ == 0) {
-    if (const QARIShapeInOutAccess_var inOut{feature_.get()}) reference = inOut->GetInputShape();
+    reference = InputShapeOf(feature_.get());
   } else if (context_ == 1 || context_ == 4) {
     reference = removeFace->GetSupport();
   } else {
@@ -398,13 +395,13 @@ bool QARPrtModifyRemoveFaceCom::EdgePropagationMenuAction(void*) {
 }
 
 bool QARPrtModifyRemoveFaceCom::IsListedToRemove(QARPathElement* path) const {
-  const QARIBRepAccess_var access = path ? AccessOf(path) : QARIBRepAccess_var();
+  const QARIBRepAccess_var access = path ? PickedAccess(path) : QARIBRepAccess_var();
   const QARIRemoveFace_var removeFace = RemoveFace();
   if (!access || !access->GetCell() || !removeFace) return false;
   QARListValQARISpecObject_var toRemove;
   removeFace->GetFacesToRemove(toRemove);
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(toRemove[i]))
+    for (QARCell* cell : DesignatedCells(toRemove[i].get()))
       if (cell == access->GetCell()) return true;
   return false;
 }
@@ -446,14 +443,10 @@ bool QARPrtModifyRemoveFaceCom::PropagateFaces(int mode) {
   if (FAILED(removeFace->GetPropagatedFaces(kind, toRemove, reached))) reached = QARListPtrQARFace();
   std::vector<QARCell*> held;
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(toRemove[i])) held.push_back(cell);
+    for (QARCell* cell : DesignatedCells(toRemove[i].get())) held.push_back(cell);
   for (int i = 1; i <= limited.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(limited[i])) held.push_back(cell);
-  const QARISpecObject_var reference = context_ == 0 ? [this] {
-    const QARIShapeInOutAccess_var inOut(feature_.get());
-    return inOut ? inOut->GetInputShape() : QARISpecObject_var();
-  }()
-                                                     : removeFace->GetSupport();
+    for (QARCell* cell : DesignatedCells(limited[i].get())) held.push_back(cell);
+  const QARISpecObject_var reference = context_ == 0 ? InputShapeOf(feature_.get()) : removeFace->GetSupport();
   for (int i = 1; i <= reached.Size(); ++i) {
     QARFace* face = reached[i];
     if (std::find(held.begin(), held.end(), face) != held.end()) continue;
@@ -487,7 +480,7 @@ bool QARPrtModifyRemoveFaceCom::PropagateEdges(int mode) {
   if (FAILED(removeFace->GetPropagatedEdges(kind, toRemove, reached))) reached = QARListPtrQAREdge();
   std::vector<QARCell*> met;
   for (int i = 1; i <= toRemove.Size(); ++i)
-    for (QARCell* cell : RemoveFaceElementCells(toRemove[i])) met.push_back(cell);
+    for (QARCell* cell : DesignatedCells(toRemove[i].get())) met.push_back(cell);
   for (int i = 1; i <= reached.Size(); ++i) {
     QAREdge* edge = reached[i];
     if (!edge || std::find(met.begin(), met.end(), edge) != met.end()) continue;

@@ -143,9 +143,7 @@ QARPrtModifyLimitedFaceCom::~QARPrtModifyLimitedFaceCom() {
 bool QARPrtModifyLimitedFaceCom::NewLayout() const { return newUI_ != 0 && prt_removeface_new_ui != 0; }
 
 const char* QARPrtModifyLimitedFaceCom::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyLimitedFaceCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyLimitedFaceCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyLimitedFaceCom::GiveMyPanel() {

@@ -10,12 +10,13 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
-#include "removeface/command/RemoveFaceElementCells.h"
+#include "removeface/command/RemoveFaceElements.h"
 #include "removeface/limited/LimitedFaceTable.h"
 #include "removeface/limited/QARPrtLimitedFacePanel.h"
 #include "removeface/limited/QARPrtLimitingFaceInvertor.h"
 #include "removeface/limited/QARPrtModifyLimitedFaceCom.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
+#include "thickening/PickedProducer.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool QARPrtModifyLimitedFaceCom::CheckFaceToLimit(void*) {
   QARPathElement* path = faceAgent_->GetValue();
   const QARIRemoveFace_var removeFace = RemoveFace();
   if (path && removeFace) {
-    const QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())));
+    const QARIBRepAccess_var access = PickedAccess(path);
     if (access && (context_ == 1 || context_ == 4) && !removeFace->GetSupport()) SetSupportFromFace(access);
     bool accepted = false;
     if (context_ == 0) {
@@ -88,7 +89,7 @@ void QARPrtModifyLimitedFaceCom::SetSupportFromFace(const QARIBRepAccess_var& fa
   if (!carrier || !shape || shape->TestPickedElement(face.get()) == 0) return;
   const QARIRemoveFace_var removeFace = RemoveFace();
   removeFace->SetSupport(carrier);
-  if (const QARIMf3DBehavior2_var volume(carrier); volume && SUCCEEDED(volume->IsAVolume()))
+  if (FeatureIsVolume(carrier.get()))
     removeFace->SetContext(4);
   else if (const QARIMf3DBehavior_var behavior(carrier); behavior && SUCCEEDED(behavior->IsAShape()))
     removeFace->SetContext(1);
@@ -99,7 +100,7 @@ bool QARPrtModifyLimitedFaceCom::TakeFaceToLimit(QARPathElement* path) {
   QARListValQARISpecObject_var toRemove, toKeep;
   removeFace->GetFacesToRemove(toRemove);
   removeFace->GetFacesToKeep(toKeep);
-  const QARIBRepAccess_var access(QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName())));
+  const QARIBRepAccess_var access = PickedAccess(path);
   const QARCell* cell = access ? access->GetCell() : nullptr;
   const QARISpecObject_var removed = FaceOfCell(RemoveFaceResolvedElements(toRemove), cell);
   const QARISpecObject_var kept = FaceOfCell(RemoveFaceResolvedElements(toKeep), cell);

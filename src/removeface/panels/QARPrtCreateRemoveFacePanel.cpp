@@ -3,6 +3,7 @@
 // and the callbacks that turn the user's actions into notifications or calls of its command.
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -24,10 +25,6 @@ constexpr QARDlgStyle kFieldStyle = 0xC0000;
 constexpr QARDlgStyle kDefaultButton = 0x400;
 constexpr const char* kCatalog = "QARPrtCreateRemoveFacePanel";
 constexpr const char* kRemoveMenu = "QARZVNRemoveMenu";
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 int ModificationLevel(const QARISpecObject_var& feature) {
   QARSpecObject* spec = QARSpecObject::From(feature.get());
@@ -112,7 +109,7 @@ void QARPrtCreateRemoveFacePanel::Build() {
   }
   if (context_ == 1 || context_ == 4) {
     supportSelector_ = new QARZVNUISelector(facesFrame_, "SelSupport", kFieldStyle);
-    Sensitive(supportSelector_, false);
+    SetControlSensitive(supportSelector_, false);
     supportLabel_ = new QARDlgLabel(facesFrame_, "LabSupport");
   }
   BuildRemoveSelectorMenu();
@@ -291,7 +288,7 @@ void QARPrtCreateRemoveFacePanel::UpdatePanel(int mode) {
     const bool sensitive = mode != 3;
     for (QARDialog* control : {static_cast<QARDialog*>(checkViewButton_), static_cast<QARDialog*>(keepLabel_),
                                static_cast<QARDialog*>(keepSelector_)})
-      Sensitive(control, sensitive);
+      SetControlSensitive(control, sensitive);
     if (limitedFaces_) limitedFaces_->SetSensitivity(sensitive);
   }
   InitLabels();

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "framework/panels/ControlSensitivity.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -42,10 +43,6 @@ int CallbackNumber(void* data) { return data ? *static_cast<const int*>(data) : 
 enum PendingAction : int { kNone, kSelectFace, kSelectElement, kReverse, kClearAll, kRemoveRow, kEditRow };
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
-
-void Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
 
 }  // namespace
 
@@ -124,8 +121,8 @@ struct RemoveFacePanelLimitedFaces::Controls : public QARDlgFrame {
     if (faceToLimitSelector) faceToLimitSelector->ClearSelect();
   }
   void RowButtons(bool sensitive) {
-    Sensitive(removeRowButton, sensitive);
-    Sensitive(replaceRowButton, sensitive);
+    SetControlSensitive(removeRowButton, sensitive);
+    SetControlSensitive(replaceRowButton, sensitive);
   }
   void ShowLine(int line) {
     if (line < 0 || line >= Lines()) return;
@@ -325,7 +322,7 @@ void RemoveFacePanelLimitedFaces::UpdateLimitedFaceTable(const QARListValQARIPrt
       }
       if (c.table) {
         c.RowButtons(true);
-        Sensitive(c.reverseButton, true);
+        SetControlSensitive(c.reverseButton, true);
       }
     }
   }
@@ -430,7 +427,7 @@ void RemoveFacePanelLimitedFaces::Controls::FillLine(int column, int otherColumn
   }
   dlgTable->SetSelect(&line, 1, 0);
   RowButtons(true);
-  Sensitive(reverseButton, true);
+  SetControlSensitive(reverseButton, true);
   SetCell(line, column, element, QARUnicodeString());
   if (CellOf(line, otherColumn) && LimitedFaceCmd())
     SendNotification(LimitedFaceCmd(), new QARPrtLimitedRowFullFilledNotif);
@@ -533,7 +530,7 @@ void RemoveFacePanelLimitedFaces::Controls::Exit() {
   ClearFaceSelectors();
   if (dlgTable) dlgTable->SetSelect(nullptr, 0, 0);
   RowButtons(false);
-  Sensitive(reverseButton, false);
+  SetControlSensitive(reverseButton, false);
   replacePicks = 0;
   if (QARZVNUISelectorMulti* remove = panel.GetRemoveSelector()) remove->SetVisuContextualMenu(1);
   panel.BuildRemoveSelectorMenu();
@@ -553,7 +550,7 @@ void RemoveFacePanelLimitedFaces::SetSensitivity(bool sensitive) {
   Controls& c = *controls_;
   for (QARDialog* control : std::initializer_list<QARDialog*>{c.limitingElementSelector, c.faceToLimitSelector,
                                                               c.reverseButton, c.limitTable, c.limitedFaceList})
-    Sensitive(control, sensitive);
+    SetControlSensitive(control, sensitive);
 }
 
 void RemoveFacePanelLimitedFaces::InitLabels() {
@@ -756,7 +753,7 @@ void RemoveFacePanelLimitedFaces::Controls::ClearAllLimitedFaceCB(QARCommand*, Q
   SetTableMenu(false);
   dlgTable->ClearLine();
   RowButtons(false);
-  Sensitive(reverseButton, false);
+  SetControlSensitive(reverseButton, false);
   if (prt_limitingface_arrow != 0) RemoveArrow();
   SendOrRecord(new QARPrtClearAllLimitiedFaceNotif, kClearAll);
 }

@@ -1,8 +1,7 @@
 // The remove-face widget dialog: one widget for the dialog's life, made on the first request.
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
 
-#include <new>
-
+#include "framework/vid/KeptWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 
@@ -14,11 +13,5 @@ QARPrtCreateRemoveFacePanelVid::QARPrtCreateRemoveFacePanelVid(QARCommand* fathe
 QARPrtCreateRemoveFacePanelVid::~QARPrtCreateRemoveFacePanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtCreateRemoveFacePanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtCreateRemoveFacePanelVidWidget(this, "QARPrtCreateRemoveFacePanelVidWidget", variant_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return KeptWidget(widget_, this, "QARPrtCreateRemoveFacePanelVidWidget", variant_);
 }

@@ -62,6 +62,18 @@ void HidePopUp(QARKstVidMultiSelector* selector) {
   if (selector) selector->SetPopUpListVisibility(0);
 }
 
+// face takes the place of the face the list's replace button chose when one waits for it, else
+// joins the list.
+void PutInList(QARKstVidMultiSelector& list, bool& replacePending, const QARISpecObject_var& replaced,
+               const QARISpecObject_var& face) {
+  if (replacePending) {
+    replacePending = false;
+    list.ReplaceObjectBy(replaced.get(), face.get());
+  } else {
+    list.AddObjectToMultiSelector(face.get());
+  }
+}
+
 }  // namespace
 
 QARPrtCreateRemoveFacePanelVidWidget::QARPrtCreateRemoveFacePanelVidWidget(QARCommand* dialog, const QARString& name,
@@ -339,12 +351,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::ManageSelectorFocus(int field) {
 void QARPrtCreateRemoveFacePanelVidWidget::AddObjectInRemoveList(const QARISpecObject_var& face) {
   if (!removeSelector_) return;
   InitLabels();
-  if (removeReplacePending_) {
-    removeReplacePending_ = false;
-    removeSelector_->ReplaceObjectBy(removeToReplace_.get(), face.get());
-  } else {
-    removeSelector_->AddObjectToMultiSelector(face.get());
-  }
+  PutInList(*removeSelector_, removeReplacePending_, removeToReplace_, face);
   UpdateFacesToRemoveCtxMenu();
   removeSelector_->SetHasFocus(1);
   FocusField(keepSelector_, 0);
@@ -353,12 +360,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::AddObjectInRemoveList(const QARISpecO
 void QARPrtCreateRemoveFacePanelVidWidget::AddObjectInKeepList(const QARISpecObject_var& face) {
   if (!keepSelector_) return;
   if (face) SetKeepMenu();
-  if (keepReplacePending_) {
-    keepReplacePending_ = false;
-    keepSelector_->ReplaceObjectBy(keepToReplace_.get(), face.get());
-  } else {
-    keepSelector_->AddObjectToMultiSelector(face.get());
-  }
+  PutInList(*keepSelector_, keepReplacePending_, keepToReplace_, face);
   keepSelector_->SetHasFocus(1);
   FocusField(removeSelector_, 0);
 }
@@ -487,11 +489,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::KeepFaceEditorClick(QARBaseUnknown*, 
 
 void QARPrtCreateRemoveFacePanelVidWidget::RemoveFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!removeSelector_) return;
-  removedFromRemove_ = QARListValQARISpecObject_var();
-  QARListValQARBaseUnknown_var deleted;
-  QARListValQARUnicodeString names;
-  removeSelector_->GetListOfDeletedObjectInMultiTable(deleted, names);
-  for (int i = 1; i <= deleted.Size(); ++i) removedFromRemove_.Append(QARISpecObject_var(deleted[i].get()));
+  removedFromRemove_ = ObjectsRemovedFromList(*removeSelector_);
   if (removedFromRemove_.Size() == 0) return;
   DispatchNew(QARPrtRemoveFaceEditorClickEvent());
   DispatchNew(QARPrtRemoveFaceEditorRemoveClickEvent());
@@ -499,11 +497,7 @@ void QARPrtCreateRemoveFacePanelVidWidget::RemoveFaceEditorRemoveClick(QARBaseUn
 
 void QARPrtCreateRemoveFacePanelVidWidget::KeepFaceEditorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!keepSelector_) return;
-  removedFromKeep_ = QARListValQARISpecObject_var();
-  QARListValQARBaseUnknown_var deleted;
-  QARListValQARUnicodeString names;
-  keepSelector_->GetListOfDeletedObjectInMultiTable(deleted, names);
-  for (int i = 1; i <= deleted.Size(); ++i) removedFromKeep_.Append(QARISpecObject_var(deleted[i].get()));
+  removedFromKeep_ = ObjectsRemovedFromList(*keepSelector_);
   if (removedFromKeep_.Size() == 0) return;
   DispatchNew(QARPrtKeepFaceEditorClickEvent());
   DispatchNew(QARPrtKeepFaceEditorRemoveClickEvent());

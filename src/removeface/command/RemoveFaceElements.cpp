@@ -1,16 +1,6 @@
-#include "removeface/command/RemoveFaceElementCells.h"
+#include "removeface/command/RemoveFaceElements.h"
 
 #include "qar/features/shape.h"
-
-std::vector<QARCell*> RemoveFaceElementCells(const QARISpecObject_var& element) {
-  std::vector<QARCell*> cells;
-  QARListValQARBaseUnknown_var accesses;
-  if (const QARIMfBRep_var brep{element}) brep->GetBRepElements(accesses);
-  for (int i = 1; i <= accesses.Size(); ++i)
-    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
-      cells.push_back(access->GetCell());
-  return cells;
-}
 
 bool RemoveFaceElementResolves(const QARISpecObject_var& element) {
   const QARIMfBRep_var brep(element);

@@ -1,10 +1,9 @@
 // What the remove-face commands read of the elements they hold (faces to remove and to keep, the
-// faces of the limited faces): the three lists at once, the cells an element designates and
-// whether it still resolves in the model.
+// faces of the limited faces): the three lists at once and whether an element still resolves in
+// the model; the cells an element designates are the shared layer's DesignatedCells.
 #pragma once
 
-#include <vector>
-
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/brep.h"
 #include "qar/features/removeface.h"
 #include "qar/features/spec.h"
@@ -16,8 +15,6 @@ struct RemoveFaceLists {
 };
 RemoveFaceLists ReadRemoveFaceLists(const QARIRemoveFace_var& removeFace);
 
-// The cells element designates, in order (no reference added: the bodies hold them).
-std::vector<QARCell*> RemoveFaceElementCells(const QARISpecObject_var& element);
 // An element that is not featurized resolves; a featurized one while its model still has it.
 bool RemoveFaceElementResolves(const QARISpecObject_var& element);
 // The elements of list that still resolve, in order.
