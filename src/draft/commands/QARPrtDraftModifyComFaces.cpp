@@ -352,17 +352,7 @@ bool QARPrtDraftModifyCom::ActSelectionMode(void*) {
     SetPanelFieldFocus(2, true);
     // Faces are found from a face only: a plane or another feature as neutral goes.
     QARISpecObject_var neutral = _Draft->GetNeutralElement();
-    if (neutral && !QARIMfBRep_var(neutral)) {
-      const int side = CurrentSide();
-      const bool held = sides->GetNeutralElements(side).Size() > 0;
-      sides->SetNeutralElement(QARISpecObject_var(), side);
-      // Journaled, so that a replay drops it too.
-      if (held) LogNoElementCall("put_NeutralElement", side);
-      if (_DraftType == kBothSides)
-        UpdatePanelNeutralSide(side);
-      else
-        RemovePanelNeutralList();
-    }
+    if (neutral && !QARIMfBRep_var(neutral)) DropNeutralOfSide(sides, CurrentSide());
     IsPropagationDrafted(nullptr);
   } else {
     UpdatePanelForFaceSelection(nullptr);

@@ -147,19 +147,23 @@ void QARPrtDraftModifyCom::ReportLostPoints(int pointsBefore) {
   ShowError(new QARPrtDraftInputError(0x200011, "PrtDraftInp11", "QARPrtErrorMsg"));
 }
 
-bool QARPrtDraftModifyCom::ClearNeutralElements(void*) {
-  QARIPrtDraft_var sides = Sides();
-  ClearSelectNeutralElts->InitializeAcquisition();
-  if (!sides) return true;
-  const int side = CurrentSide();
+void QARPrtDraftModifyCom::DropNeutralOfSide(const QARIPrtDraft_var& sides, int side) {
   const bool held = sides->GetNeutralElements(side).Size() > 0;
   sides->SetNeutralElement(QARISpecObject_var(), side);
-  // Journaled, so that a replay clears the side too.
+  // Journaled, so that a replay drops it too.
   if (held) LogNoElementCall("put_NeutralElement", side);
   if (_DraftType == kBothSides)
     UpdatePanelNeutralSide(side);
   else
     RemovePanelNeutralList();
+}
+
+bool QARPrtDraftModifyCom::ClearNeutralElements(void*) {
+  QARIPrtDraft_var sides = Sides();
+  ClearSelectNeutralElts->InitializeAcquisition();
+  if (!sides) return true;
+  const int side = CurrentSide();
+  DropNeutralOfSide(sides, side);
   SetPanelNeutralOption(true, side);
   ResetPreviewVisu();
   RefreshAfterChange();
