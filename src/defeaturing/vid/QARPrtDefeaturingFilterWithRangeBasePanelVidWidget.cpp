@@ -36,6 +36,18 @@ void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RetrieveDefaultControls
   maximumFrame_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaximumActivityCtl");
 }
 
+QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RangeControls
+QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::FindRangeControls(const std::string& stem) {
+  const QARVidCtl& self = *this;
+  RangeControls controls;
+  controls.stem = stem;
+  controls.minCheck = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, ("Min" + stem + "Check").c_str());
+  controls.maxCheck = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, ("Max" + stem + "Check").c_str());
+  controls.minFrame = QARPrtVidNamedChild<QARVidCtl>(self, ("Min" + stem + "Ctl").c_str());
+  controls.maxFrame = QARPrtVidNamedChild<QARVidCtl>(self, ("Max" + stem + "Ctl").c_str());
+  return controls;
+}
+
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetRangeParams(const QARUnicodeString& name,
                                                                         const QARIQvoParm_var& minimum,
                                                                         const QARIQvoParm_var& maximum) {
