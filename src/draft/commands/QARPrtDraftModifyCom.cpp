@@ -121,6 +121,14 @@ void QARPrtDraftModifyCom::CreateAgents() {
   MakeNamedAgents(*this, DimensionAgent(), [](const char* name) { return new QARPathElementAgent(name); });
 }
 
+void QARPrtDraftModifyCom::AcceptNotifications(QARCommand* sender,
+                                               std::initializer_list<NotificationAcceptance> acceptances) {
+  for (const NotificationAcceptance& acceptance : acceptances) {
+    acceptance.agent->AcceptOnNotify(acceptance.fromSender ? sender : nullptr, acceptance.notification);
+    acceptance.agent->SetRepeatMode(acceptance.repeat ? 1 : 0);
+  }
+}
+
 // What both panels' picks take: faces, neutral, parting and limiting elements, the pulling
 // direction (also a point met on a graphic element), the points on edges, vertices, points, planes
 // or zero-dimension results, and the angle dimensions.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -297,6 +298,15 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void RefreshAfterChange();
   // The element types, filters and behaviour of the pick agents, the same for both panels.
   void ConfigurePickAgents();
+  // A panel agent valued by a notification of that class, from the panel generation's sender or
+  // from any; repeat re-arms it after each.
+  struct NotificationAcceptance {
+    QARDialogAgent* agent;
+    const char* notification;
+    bool fromSender;
+    bool repeat;
+  };
+  void AcceptNotifications(QARCommand* sender, std::initializer_list<NotificationAcceptance> acceptances);
   // The colours and the highlighted inputs go, before OK and at Cancel.
   void ClearInputHighlights();
 

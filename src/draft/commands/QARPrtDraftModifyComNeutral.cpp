@@ -2,19 +2,10 @@
 // element and the parting-equals-neutral option.
 #include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/commands/OneElementList.h"
 #include "qar/errors.h"
 #include "qar/features/prism.h"
 #include "qar/path.h"
-
-namespace {
-
-QARListValQARISpecObject_var OneElement(const QARISpecObject_var& element) {
-  QARListValQARISpecObject_var list;
-  list.Append(element);
-  return list;
-}
-
-}  // namespace
 
 bool QARPrtDraftModifyCom::ActNeutralSelected(void* data) {
   QARPathElement* path = Neutral->GetValue();
@@ -69,11 +60,11 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
     } else if (matched) {
       // A second pick of a neutral face takes it back, from the side it was picked on.
       RemovePanelNeutralElement(matched, side);
-      sides->RemoveNeutralElements(OneElement(matched), side);
+      sides->RemoveNeutralElements(OneElementList(matched), side);
       if (!bothSides) UpdatePanelNeutral();
       journaled = matched;
     } else {
-      sides->AddNeutralElements(OneElement(picked), side);
+      sides->AddNeutralElements(OneElementList(picked), side);
       if (!bothSides) UpdatePanelNeutral();
     }
     // On both sides each side's field shows that side's elements.
@@ -114,7 +105,7 @@ void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
   HideNeutralPropagation();
   RemovePanelNeutralElement(element, side);
   const int heldBefore = sides->GetNeutralElements(side).Size();
-  sides->RemoveNeutralElements(OneElement(element), side);
+  sides->RemoveNeutralElements(OneElementList(element), side);
   if (sides->GetNeutralElements(side).Size() < heldBefore) JournalNeutralRemoval(element, side);
   ReportLostPoints(pointsBefore);
   UpdateVariableHandles();
