@@ -2,6 +2,7 @@
 #include "defeaturing/vid/QARPrtDefeaturingFilterWithRangeBasePanelVidWidget.h"
 
 #include "defeaturing/notifications/DefeaturingNotifications.h"
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "qar/catalogs.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr const char* kCatalog = "QARPrtDefeaturingFilterWithRangeBasePanelVidWidget";
 const QARUnicodeString kDefault("Default");
-
-bool IsChecked(const QARVidCtlButton* box) { return box && box->GetCheckState() == QARVidChecked; }
 
 }  // namespace
 
@@ -81,8 +80,8 @@ QARVidCtlCheckBox* QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::GetMaxAct
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::UpdateFrame(const QARUnicodeString& name) {
   Records::Range* range = GetRecords().FindRange(name);
   if (!range || !range->minActivity || !range->maxActivity || !range->minFrame || !range->maxFrame) return;
-  range->minFrame->SetEnableFlag(IsChecked(range->minActivity) ? 1 : 0);
-  range->maxFrame->SetEnableFlag(IsChecked(range->maxActivity) ? 1 : 0);
+  range->minFrame->SetEnableFlag(IsButtonChecked(range->minActivity) ? 1 : 0);
+  range->maxFrame->SetEnableFlag(IsButtonChecked(range->maxActivity) ? 1 : 0);
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RangeBoundChanged(const QARUnicodeString& name, bool minimum) {
@@ -92,7 +91,7 @@ void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RangeBoundChanged(const
   UpdateFrame(name);
   SendNotif(new QARDefeaturingFilterWithRangeNotification_EditValueActivity(
       name, minimum ? QARDefeaturingFilterWithRangeMinimum : QARDefeaturingFilterWithRangeMaximum,
-      IsChecked(box) ? 1 : 0));
+      IsButtonChecked(box) ? 1 : 0));
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::ChgDefaultMinActivity(QARBaseUnknown*, QARSYPEventArgs*) {
