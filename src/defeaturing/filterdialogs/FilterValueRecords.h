@@ -49,11 +49,11 @@ class FilterValueRecords {
   }
   Single* FindSingle(const QARUnicodeString& name) { return Find<Single>(name); }
   Range* FindRange(const QARUnicodeString& name) { return Find<Range>(name); }
-  // A control of the single value of that name (member names which), null when there is none.
-  template <class Control>
-  Control* SingleControl(const QARUnicodeString& name, Control* Single::*which) {
-    Single* single = FindSingle(name);
-    return single ? single->*which : nullptr;
+  // A control (member which) of the single value or the range of that name, null when there is none.
+  template <class Kind, class Control>
+  Control* ControlOf(const QARUnicodeString& name, Control* Kind::*which) {
+    Kind* record = Find<Kind>(name);
+    return record ? record->*which : nullptr;
   }
   // The single value (or range) of that name, made when no record has the name; null when the
   // name is one of the other kind.

@@ -33,4 +33,8 @@ class QARPrtDefeaturingFilterWithRangeBaseDlg : public QARPrtDefeaturingFilterBa
   QARUnicodeString GetDefaultRangeExternalName() const;
   // A range filling a frame of the "More" part (nothing without one).
   void BuildAdvancedRange(const QARUnicodeString& name);
+
+ private:
+  // The box of a range's bound (member bound) checked or not, and the frames shown after it.
+  void SetBoundActivity(const QARUnicodeString& name, QARDlgCheckButton* Records::Range::*bound, bool on);
 };

@@ -53,7 +53,7 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::SetSingleValueCtlVisibility(cons
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValSubActivity(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::subActivity);
+  return records_.ControlOf(name, &Records::Single::subActivity);
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::CheckSingleValSubActivity(const QARUnicodeString& name) {
@@ -61,11 +61,11 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::CheckSingleValSubActivity(const 
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValActivity(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::activity);
+  return records_.ControlOf(name, &Records::Single::activity);
 }
 
 QARVidCtl* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValueFrame(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::valueFrame);
+  return records_.ControlOf(name, &Records::Single::valueFrame);
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::UpdateFrameForSingleParm(const QARUnicodeString& name) {

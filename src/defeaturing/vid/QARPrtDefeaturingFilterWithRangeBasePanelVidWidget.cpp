@@ -54,27 +54,28 @@ void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetRangeParams(const QA
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetMinActivity(const QARUnicodeString& name, bool on) {
-  Records::Range* range = GetRecords().FindRange(name);
-  if (!range || !range->minActivity) return;
-  range->minActivity->SetCheckState(on ? QARVidChecked : QARVidUnchecked);
-  UpdateFrame(name);
+  SetBoundActivity(name, &Records::Range::minActivity, on);
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetMaxActivity(const QARUnicodeString& name, bool on) {
-  Records::Range* range = GetRecords().FindRange(name);
-  if (!range || !range->maxActivity) return;
-  range->maxActivity->SetCheckState(on ? QARVidChecked : QARVidUnchecked);
+  SetBoundActivity(name, &Records::Range::maxActivity, on);
+}
+
+void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetBoundActivity(const QARUnicodeString& name,
+                                                                          QARVidCtlCheckBox* Records::Range::*bound,
+                                                                          bool on) {
+  QARVidCtlCheckBox* box = GetRecords().ControlOf(name, bound);
+  if (!box) return;
+  SetButtonChecked(box, on);
   UpdateFrame(name);
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::GetMinActivity(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->minActivity : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::minActivity);
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::GetMaxActivity(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->maxActivity : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::maxActivity);
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::UpdateFrame(const QARUnicodeString& name) {

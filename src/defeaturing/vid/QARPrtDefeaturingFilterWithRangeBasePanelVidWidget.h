@@ -53,6 +53,8 @@ class QARPrtDefeaturingFilterWithRangeBasePanelVidWidget : public QARPrtDefeatur
   void BindDefaultHandlers();
 
  private:
+  // The box of a range's bound (member bound) checked or not, and the frames after it.
+  void SetBoundActivity(const QARUnicodeString& name, QARVidCtlCheckBox* Records::Range::*bound, bool on);
   // The boxes' and frames' texts and the parameters' bindings of a range; false when its record
   // lacks a parameter (its boxes are then left unbound).
   bool LabelRange(Records::Range& range, QARVidCtlCheckBox* minCheck, QARVidCtlCheckBox* maxCheck, QARVidCtl* minFrame,
