@@ -33,6 +33,10 @@ QARString QARPrtDefeaturingFilterWithRangeBaseDlg::GetResourceFilename(int index
   return QARDlgDialog::GetResourceFilename(index - 2);
 }
 
+QARString QARPrtDefeaturingFilterWithRangeBaseDlg::KindResourceFilename(const char* own, int index) const {
+  return index <= 0 ? QARString(own) : QARPrtDefeaturingFilterWithRangeBaseDlg::GetResourceFilename(index - 1);
+}
+
 QARUnicodeString QARPrtDefeaturingFilterWithRangeBaseDlg::GetDefaultRangeExternalName() const {
   return QARRscCatalog::BuildResource(GetFilterResourceFileName(), "DefaultRange.ExternalName", "Default");
 }

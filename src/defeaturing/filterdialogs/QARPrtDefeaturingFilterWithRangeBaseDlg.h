@@ -27,6 +27,8 @@ class QARPrtDefeaturingFilterWithRangeBaseDlg : public QARPrtDefeaturingFilterBa
   QARDlgFrame* CreateEditRangeFrame(const QARUnicodeString& name, QARDlgFrame*& parent, QARDlgStyle style);
 
  protected:
+  // A kind's resource files: its own first, then this base's.
+  QARString KindResourceFilename(const char* own, int index) const;
   void InternalBuildLayout() override;
   void UpdateRangeVisibility(Records::Range& range) override;
   // "Default", or the filter's resource "DefaultRange.ExternalName".
