@@ -1,6 +1,7 @@
 // What the analyses' widget dialogs do alike: a window that is neither minimised nor compact and
 // may be resized, whose widget is styled, given the dialog's feature and father and made the
-// window's own at once; shown by the analysis command only for visibility 2.
+// window's own at once; shown by the analysis command only for visibility 2; the command's calls
+// passed on to the widget.
 #pragma once
 
 #include "qar/kst.h"
@@ -11,3 +12,10 @@ void FrameAnalysisDialog(QARKstMasterPanelVid& dialog);
 void StartAnalysisWidget(QARKstMasterPanelVid& dialog, QARKstMasterPanelVidWidget& widget, QARCommand* father);
 // The window shown for 2, hidden for anything else.
 HRESULT ShowAnalysisDialog(QARKstMasterPanelVid& dialog, unsigned long visibility);
+// call made on the dialog's widget; E_FAIL while the dialog has none.
+template <class Widget, class Call>
+HRESULT OnAnalysisWidget(Widget* widget, Call call) {
+  if (!widget) return E_FAIL;
+  call(*widget);
+  return S_OK;
+}

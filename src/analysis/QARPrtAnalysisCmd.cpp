@@ -32,6 +32,12 @@ void QARPrtAnalysisCmd::ForgetHighlight() {
   if (QARHSO* highlight = GetHSO()) highlight->Empty();
 }
 
+const char* QARPrtAnalysisCmd::AnalysisResourceFilename(const char* own, int level) const {
+  if (level < 1) return own;
+  if (level == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+}
+
 bool QARPrtAnalysisCmd::RefuseOutOfDatePart() {
   refused_ = TellPartNotUpToDate();
   return refused_;

@@ -30,6 +30,14 @@ class QARPrtAnalysisCmd : public QARPrtModifyCmd {
   // Tells the user when the part is not up to date ("PrtInt7"), and answers whether it is not.
   bool TellPartNotUpToDate();
   void ForgetHighlight();
+  // The analysis's own resource file first, then those of the modify command and, past them, of the
+  // panel state command.
+  const char* AnalysisResourceFilename(const char* own, int level) const;
+  // The panel that panel stands for as a Dialog (the classic or the widget one), null without it.
+  template <class Dialog, class Panel>
+  static Dialog* PanelAs(const Panel& panel) {
+    return panel ? dynamic_cast<Dialog*>(panel->GetPanel()) : nullptr;
+  }
 
  private:
   bool refused_ = false;

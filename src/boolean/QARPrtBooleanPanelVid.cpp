@@ -1,9 +1,8 @@
 // The boolean operations' widget dialog: the internal operation, the icon and title, the widget.
 #include "boolean/QARPrtBooleanPanelVid.h"
 
-#include <new>
-
 #include "boolean/QARPrtBooleanPanelVidWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "qar/catalogs.h"
 
@@ -35,13 +34,7 @@ QARPrtBooleanPanelVid::~QARPrtBooleanPanelVid() {
 }
 
 QARKstMasterPanelVidWidget* QARPrtBooleanPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtBooleanPanelVidWidget(this, "QARPrtBooleanPanelVidWidget", volume_, operation_, creation_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtBooleanPanelVidWidget", volume_, operation_, creation_);
 }
 
 void QARPrtBooleanPanelVid::Initialize() {

@@ -45,36 +45,26 @@ void SelectCSChecks(QARINewHole* hole, QARIQvoParm* changed, bool& runChecks, bo
 }
 
 QARIQvoParm_var HoleValueParameter(QARINewHole* hole, HoleValue value) {
+  using Reader = QARIQvoParm_var (*)(QARINewHole*);
+  static constexpr struct {
+    HoleValue value;
+    Reader read;
+  } kReaders[] = {
+      {HoleValue::MainDiameter, &HoleParameterOf<QARINewHole, &QARINewHole::GetDiameterParm>},
+      {HoleValue::MainDepth, &HoleParameterOf<QARIPrtHoleManagement, &QARIPrtHoleManagement::GetMainDepthParm>},
+      {HoleValue::CounterboreDiameter, &HoleParameterOf<QARICounterBoredHole, &QARICounterBoredHole::GetDiameter>},
+      {HoleValue::CounterboreDepth, &HoleParameterOf<QARICounterBoredHole, &QARICounterBoredHole::GetDepth>},
+      {HoleValue::CountersinkDiameter, &HoleParameterOf<QARICounterSunkHole, &QARICounterSunkHole::GetDiameter>},
+      {HoleValue::CountersinkDepth, &HoleParameterOf<QARICounterSunkHole, &QARICounterSunkHole::GetDepth>},
+      {HoleValue::CountersinkAngle, &HoleParameterOf<QARICounterSunkHole, &QARICounterSunkHole::GetAngle>},
+      {HoleValue::CounterdrillDiameter, &HoleParameterOf<QARICounterDrilledHole, &QARICounterDrilledHole::GetDiameter>},
+      {HoleValue::CounterdrillDepth, &HoleParameterOf<QARICounterDrilledHole, &QARICounterDrilledHole::GetDepth>},
+      {HoleValue::CounterdrillAngle, &HoleParameterOf<QARICounterDrilledHole, &QARICounterDrilledHole::GetAngle>},
+      {HoleValue::SunkDiameter, &HoleParameterOf<QARIPrtCDSHoleManagement, &QARIPrtCDSHoleManagement::GetSunkDiameter>},
+  };
   if (!hole) return QARIQvoParm_var();
-  QARICounterBoredHole_var bored(hole);
-  QARICounterSunkHole_var sunk(hole);
-  QARICounterDrilledHole_var drilled(hole);
-  QARIPrtCDSHoleManagement_var cds(hole);
-  QARIPrtHoleManagement_var management(hole);
-  switch (value) {
-    case HoleValue::MainDiameter:
-      return hole->GetDiameterParm();
-    case HoleValue::MainDepth:
-      return management ? management->GetMainDepthParm() : QARIQvoParm_var();
-    case HoleValue::CounterboreDiameter:
-      return bored ? bored->GetDiameter() : QARIQvoParm_var();
-    case HoleValue::CounterboreDepth:
-      return bored ? bored->GetDepth() : QARIQvoParm_var();
-    case HoleValue::CountersinkDiameter:
-      return sunk ? sunk->GetDiameter() : QARIQvoParm_var();
-    case HoleValue::CountersinkDepth:
-      return sunk ? sunk->GetDepth() : QARIQvoParm_var();
-    case HoleValue::CountersinkAngle:
-      return sunk ? sunk->GetAngle() : QARIQvoParm_var();
-    case HoleValue::CounterdrillDiameter:
-      return drilled ? drilled->GetDiameter() : QARIQvoParm_var();
-    case HoleValue::CounterdrillDepth:
-      return drilled ? drilled->GetDepth() : QARIQvoParm_var();
-    case HoleValue::CounterdrillAngle:
-      return drilled ? drilled->GetAngle() : QARIQvoParm_var();
-    case HoleValue::SunkDiameter:
-      return cds ? cds->GetSunkDiameter() : QARIQvoParm_var();
-  }
+  for (const auto& reader : kReaders)
+    if (reader.value == value) return reader.read(hole);
   return QARIQvoParm_var();
 }
 

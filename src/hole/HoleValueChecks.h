@@ -48,6 +48,13 @@ bool IsHoleValueFixedByStandard(QARINewHole* hole, HoleValue value);
 // answers are true for a hole that follows no standard.
 void SelectCSChecks(QARINewHole* hole, QARIQvoParm* changed, bool& runChecks, bool& runDiameterCheck);
 
+// The parameter get gives of a hole of the type Interface; null for a hole of another type.
+template <class Interface, QARIQvoParm_var (Interface::*get)()>
+QARIQvoParm_var HoleParameterOf(QARINewHole* hole) {
+  QARHandle<Interface> typed(hole);
+  return typed ? (typed.get()->*get)() : QARIQvoParm_var();
+}
+
 // The parameter of that value on hole, null when the hole has none.
 QARIQvoParm_var HoleValueParameter(QARINewHole* hole, HoleValue value);
 

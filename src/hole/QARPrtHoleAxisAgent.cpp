@@ -141,10 +141,7 @@ void QARPrtHoleAxisAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
 void QARPrtHoleAxisAgent::ClearContextMenu() {
   Prehighlight(0, 0);
   RefreshRep();
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 // Choice 0 leaves the normal direction for a selected one; any other comes back to the normal.

@@ -229,10 +229,7 @@ void QARPrtHoleBottomAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
 void QARPrtHoleBottomAgent::ClearContextMenu() {
   Prehighlight(0, 0);
   RefreshRep();
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 // The up to plane and up to surface kinds go by the "surface" and "skin" notifications, which the

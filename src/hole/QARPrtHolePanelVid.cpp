@@ -1,8 +1,7 @@
 // The widget dialog of the hole panel: the widget it makes once and hands the window.
 #include "hole/QARPrtHolePanelVid.h"
 
-#include <new>
-
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 
@@ -16,11 +15,5 @@ QARPrtHolePanelVid::~QARPrtHolePanelVid() {
 }
 
 QARKstMasterPanelVidWidget* QARPrtHolePanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtHolePanelVidWidget(this, "QARPrtHolePanelVidWidget", appStyle_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtHolePanelVidWidget", appStyle_);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/vid/QARKstHelpPicture.h"
+#include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
@@ -24,67 +25,31 @@ struct TypeParameter {
   QARIQvoParm_var (*get)(QARINewHole* hole);
 };
 
-QARIQvoParm_var taperAngle(QARINewHole* h) {
-  QARITaperedHole_var t(h);
-  return t ? t->GetAngle() : QARIQvoParm_var();
-}
-QARIQvoParm_var cbDiameter(QARINewHole* h) {
-  QARICounterBoredHole_var t(h);
-  return t ? t->GetDiameter() : QARIQvoParm_var();
-}
-QARIQvoParm_var cbDepth(QARINewHole* h) {
-  QARICounterBoredHole_var t(h);
-  return t ? t->GetDepth() : QARIQvoParm_var();
-}
-QARIQvoParm_var csDiameter(QARINewHole* h) {
-  QARICounterSunkHole_var t(h);
-  return t ? t->GetDiameter() : QARIQvoParm_var();
-}
-QARIQvoParm_var csDepth(QARINewHole* h) {
-  QARICounterSunkHole_var t(h);
-  return t ? t->GetDepth() : QARIQvoParm_var();
-}
-QARIQvoParm_var csAngle(QARINewHole* h) {
-  QARICounterSunkHole_var t(h);
-  return t ? t->GetAngle() : QARIQvoParm_var();
-}
-QARIQvoParm_var cdDiameter(QARINewHole* h) {
-  QARICounterDrilledHole_var t(h);
-  return t ? t->GetDiameter() : QARIQvoParm_var();
-}
-QARIQvoParm_var cdDepth(QARINewHole* h) {
-  QARICounterDrilledHole_var t(h);
-  return t ? t->GetDepth() : QARIQvoParm_var();
-}
-QARIQvoParm_var cdAngle(QARINewHole* h) {
-  QARICounterDrilledHole_var t(h);
-  return t ? t->GetAngle() : QARIQvoParm_var();
-}
-QARIQvoParm_var cdSunk(QARINewHole* h) {
-  QARIPrtCDSHoleManagement_var t(h);
-  return t ? t->GetSunkDiameter() : QARIQvoParm_var();
-}
-
 // The parameters of each type, in frame order.
 const std::vector<TypeParameter>& parametersOf(int type) {
   static const std::vector<TypeParameter> none;
   static const std::vector<TypeParameter> table[] = {
       {},
       {{Widget::ParmHoleTaperedAngle, Widget::LabelHoleTaperedAngle, "HoleAngleParmEditor", "TaperedAngleLabel",
-        &taperAngle}},
+        &HoleParameterOf<QARITaperedHole, &QARITaperedHole::GetAngle>}},
       {{Widget::ParmHoleCBDiameter, Widget::LabelHoleCBDiameter, "HoleCBDiamParmEditor", "CBDiameterLabel",
-        &cbDiameter},
-       {Widget::ParmHoleCBDepth, Widget::LabelHoleCBDepth, "HoleCBDepthParmEditor", "CBDepthLabel", &cbDepth}},
+        &HoleParameterOf<QARICounterBoredHole, &QARICounterBoredHole::GetDiameter>},
+       {Widget::ParmHoleCBDepth, Widget::LabelHoleCBDepth, "HoleCBDepthParmEditor", "CBDepthLabel",
+        &HoleParameterOf<QARICounterBoredHole, &QARICounterBoredHole::GetDepth>}},
       {{Widget::ParmHoleCSDiameter, Widget::LabelHoleCSDiameter, "HoleCSDiamParmEditor", "CSDiameterLabel",
-        &csDiameter},
-       {Widget::ParmHoleCSDepth, Widget::LabelHoleCSDepth, "HoleCSDepthParmEditor", "CSDepthLabel", &csDepth},
-       {Widget::ParmHoleCSAngle, Widget::LabelHoleCSAngle, "HoleCSAngleParmEditor", "CSAngleLabel", &csAngle}},
+        &HoleParameterOf<QARICounterSunkHole, &QARICounterSunkHole::GetDiameter>},
+       {Widget::ParmHoleCSDepth, Widget::LabelHoleCSDepth, "HoleCSDepthParmEditor", "CSDepthLabel",
+        &HoleParameterOf<QARICounterSunkHole, &QARICounterSunkHole::GetDepth>},
+       {Widget::ParmHoleCSAngle, Widget::LabelHoleCSAngle, "HoleCSAngleParmEditor", "CSAngleLabel",
+        &HoleParameterOf<QARICounterSunkHole, &QARICounterSunkHole::GetAngle>}},
       {{Widget::ParmHoleCDDiameter, Widget::LabelHoleCDDiameter, "HoleCDDiamParmEditor", "CDDiameterLabel",
-        &cdDiameter},
-       {Widget::ParmHoleCDDepth, Widget::LabelHoleCDDepth, "HoleCDDepthParmEditor", "CDDepthLabel", &cdDepth},
-       {Widget::ParmHoleCDAngle, Widget::LabelHoleCDAngle, "HoleCDAngleParmEditor", "CDAngleLabel", &cdAngle},
+        &HoleParameterOf<QARICounterDrilledHole, &QARICounterDrilledHole::GetDiameter>},
+       {Widget::ParmHoleCDDepth, Widget::LabelHoleCDDepth, "HoleCDDepthParmEditor", "CDDepthLabel",
+        &HoleParameterOf<QARICounterDrilledHole, &QARICounterDrilledHole::GetDepth>},
+       {Widget::ParmHoleCDAngle, Widget::LabelHoleCDAngle, "HoleCDAngleParmEditor", "CDAngleLabel",
+        &HoleParameterOf<QARICounterDrilledHole, &QARICounterDrilledHole::GetAngle>},
        {Widget::ParmHoleCDSunkDiameter, Widget::LabelHoleCDSunkDiameter, "HoleCDSunkDiamParmEditor", "CDSunkDiamLabel",
-        &cdSunk}},
+        &HoleParameterOf<QARIPrtCDSHoleManagement, &QARIPrtCDSHoleManagement::GetSunkDiameter>}},
   };
   return type >= Simple && type <= Counterdrilled ? table[type] : none;
 }
@@ -194,8 +159,8 @@ void QARPrtHolePanelVidWidget::InitializeTypeFrames() {
   }
   for (int other = Simple; other <= Counterdrilled; ++other) ManageDisplayTypeOptions(other, other == type);
   ApplyToleranceButtons(type);
-  InitializeToleranceButton(2, cbDiameter(hole.get()));
-  InitializeToleranceButton(3, cdDiameter(hole.get()));
+  InitializeToleranceButton(2, HoleValueParameter(hole.get(), HoleValue::CounterboreDiameter));
+  InitializeToleranceButton(3, HoleValueParameter(hole.get(), HoleValue::CounterdrillDiameter));
   // A standard's diameters take no tolerance of their own.
   if (management && management->GetGeometricStandard().GetLengthInChar()) ManageToleranceButtonsOfStandard(type, true);
 }

@@ -40,8 +40,7 @@ QARPrtHolePreviewAgent::QARPrtHolePreviewAgent()
 QARPrtHolePreviewAgent::~QARPrtHolePreviewAgent() {
   SubscribeToHole(false);
   UnsubscribeTypeParameters();
-  for (QARCallbackId& id : menuCallbacks_)
-    if (id != 0) RemoveAnalyseNotificationCB(id);
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 QAR3DRep* QARPrtHolePreviewAgent::BuildSpec3DRep() {
@@ -170,10 +169,7 @@ void QARPrtHolePreviewAgent::Context(QARCommand*, QARNotification* notification,
 }
 
 void QARPrtHolePreviewAgent::EndContext(QARCommand*, QARNotification*, void*) {
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 void QARPrtHolePreviewAgent::OnHoleTypeItem(QARCommand* sender, QARNotification*, void* data) {

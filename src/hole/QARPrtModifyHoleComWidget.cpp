@@ -6,6 +6,7 @@
 
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "hole/HoleModeChange.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
@@ -94,11 +95,7 @@ void QARPrtModifyHoleCom::FollowStandardsOfNewHole() {
 
 void QARPrtModifyHoleCom::AddEventHandlers() {
   if (!widget_) return;
-  struct Subscription {
-    QARSYPEvent* (*event)();
-    QARPrtVidEventSubscription::Method<Command> handler;
-  };
-  static const Subscription subscriptions[] = {
+  static const WidgetEventRow<Command> kRows[] = {
       {&Widget::QARPrtVidSimpleHoleCreation, &Command::CreateASimpleHoleWithVid},
       {&Widget::QARPrtVidTaperedHoleCreation, &Command::CreateATaperedHoleWithVid},
       {&Widget::QARPrtVidCBHoleCreation, &Command::CreateACBHoleWithVid},
@@ -133,8 +130,7 @@ void QARPrtModifyHoleCom::AddEventHandlers() {
       {&Widget::QARPrtHoleRemoveGeometricStandard, &Command::RemoveGeometricStandardVid},
       {&Widget::QARPrtVidHoleDescriptionParameterModification, &Command::UpdateGeometricDescriptionparmVid},
   };
-  for (const Subscription& subscription : subscriptions)
-    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
+  SubscribeEventTable(widget_, this, kRows);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
                                         &Command::ClickInPreviewButtonVid);
 }

@@ -3,6 +3,7 @@
 // library declares it under its own identifier; each panel implements it through a tie.
 #pragma once
 
+#include "analysis/AnalysisPanelTie.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
 #include "qar/objectmodeler.h"
@@ -32,11 +33,9 @@ using QARIPrtHoleAnalysisPanel_var = QARHandle<QARIPrtHoleAnalysisPanel>;
 // The forwarding of QARIPrtHoleAnalysisPanel to a panel with the same operations: a tie class
 // derives from QARTieIPrtHoleAnalysisPanel<Impl> and declares its own meta-class.
 template <class Impl>
-class QARTieIPrtHoleAnalysisPanel : public QARTie<QARIPrtHoleAnalysisPanel> {
+class QARTieIPrtHoleAnalysisPanel : public AnalysisPanelTie<QARIPrtHoleAnalysisPanel, Impl> {
  public:
-  using QARTie<QARIPrtHoleAnalysisPanel>::QARTie;
-  QARCommand* GetPanel() override { return Target()->GetPanel(); }
-  HRESULT SetVisibility(unsigned long visibility) override { return Target()->SetAnalysisVisibility(visibility); }
+  using AnalysisPanelTie<QARIPrtHoleAnalysisPanel, Impl>::AnalysisPanelTie;
   HRESULT SetAnalysisTable(QARRawCollPV& shown, QARRawCollPV& all) override {
     return Target()->SetAnalysisTable(shown, all);
   }
@@ -46,5 +45,5 @@ class QARTieIPrtHoleAnalysisPanel : public QARTie<QARIPrtHoleAnalysisPanel> {
   }
 
  private:
-  Impl* Target() const { return this->template Implementation<Impl>(); }
+  using AnalysisPanelTie<QARIPrtHoleAnalysisPanel, Impl>::Target;
 };

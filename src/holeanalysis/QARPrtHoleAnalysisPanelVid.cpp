@@ -43,14 +43,10 @@ HRESULT QARPrtHoleAnalysisPanelVid::SetAnalysisVisibility(unsigned long visibili
 }
 
 HRESULT QARPrtHoleAnalysisPanelVid::SetAnalysisTable(QARRawCollPV& shown, QARRawCollPV& all) {
-  if (!widget_) return E_FAIL;
-  widget_->SetAnalysisTable(shown, all);
-  return S_OK;
+  return OnAnalysisWidget(widget_, [&](auto& widget) { widget.SetAnalysisTable(shown, all); });
 }
 
 HRESULT QARPrtHoleAnalysisPanelVid::GetAllFiltersStatus(QARRawCollint& types, QARListValQARIQvoParm_var& diameter,
                                                         QARListValQARIQvoParm_var& depth) {
-  if (!widget_) return E_FAIL;
-  widget_->GetAllFiltersStatus(types, diameter, depth);
-  return S_OK;
+  return OnAnalysisWidget(widget_, [&](auto& widget) { widget.GetAllFiltersStatus(types, diameter, depth); });
 }

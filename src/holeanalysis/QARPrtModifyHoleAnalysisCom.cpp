@@ -62,18 +62,12 @@ QARPrtModifyHoleAnalysisCom::~QARPrtModifyHoleAnalysisCom() {
 }
 
 const char* QARPrtModifyHoleAnalysisCom::GetResourceFilename(int level) const {
-  if (level < 1) return "QARPrtModifyHoleAnalysisCom";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return AnalysisResourceFilename("QARPrtModifyHoleAnalysisCom", level);
 }
 
-QARDlgDialog* QARPrtModifyHoleAnalysisCom::GiveMyPanel() {
-  return panel_ ? dynamic_cast<QARDlgDialog*>(panel_->GetPanel()) : nullptr;
-}
+QARDlgDialog* QARPrtModifyHoleAnalysisCom::GiveMyPanel() { return PanelAs<QARDlgDialog>(panel_); }
 
-QARVidFraDialog* QARPrtModifyHoleAnalysisCom::GiveMyVidPanel() {
-  return panel_ ? dynamic_cast<QARVidFraDialog*>(panel_->GetPanel()) : nullptr;
-}
+QARVidFraDialog* QARPrtModifyHoleAnalysisCom::GiveMyVidPanel() { return PanelAs<QARVidFraDialog>(panel_); }
 
 void QARPrtModifyHoleAnalysisCom::BuildGraph() {
   GetInitialPanelState("ModifyState");

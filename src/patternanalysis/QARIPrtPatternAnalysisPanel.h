@@ -3,6 +3,7 @@
 // The library declares it under its own identifier; each panel implements it through a tie.
 #pragma once
 
+#include "analysis/AnalysisPanelTie.h"
 #include "qar/lists.h"
 #include "qar/objectmodeler.h"
 
@@ -30,11 +31,9 @@ using QARIPrtPatternAnalysisPanel_var = QARHandle<QARIPrtPatternAnalysisPanel>;
 // The forwarding of QARIPrtPatternAnalysisPanel to a panel with the same operations: a tie class
 // derives from QARTieIPrtPatternAnalysisPanel<Impl> and declares its own meta-class.
 template <class Impl>
-class QARTieIPrtPatternAnalysisPanel : public QARTie<QARIPrtPatternAnalysisPanel> {
+class QARTieIPrtPatternAnalysisPanel : public AnalysisPanelTie<QARIPrtPatternAnalysisPanel, Impl> {
  public:
-  using QARTie<QARIPrtPatternAnalysisPanel>::QARTie;
-  QARCommand* GetPanel() override { return Target()->GetPanel(); }
-  HRESULT SetVisibility(unsigned long visibility) override { return Target()->SetAnalysisVisibility(visibility); }
+  using AnalysisPanelTie<QARIPrtPatternAnalysisPanel, Impl>::AnalysisPanelTie;
   HRESULT SetPatternCount(int rectangular, int circular, int user, int solid, int volume, int surface) override {
     return Target()->SetPatternCount(rectangular, circular, user, solid, volume, surface);
   }
@@ -44,5 +43,5 @@ class QARTieIPrtPatternAnalysisPanel : public QARTie<QARIPrtPatternAnalysisPanel
   }
 
  private:
-  Impl* Target() const { return this->template Implementation<Impl>(); }
+  using AnalysisPanelTie<QARIPrtPatternAnalysisPanel, Impl>::Target;
 };

@@ -58,18 +58,12 @@ QARPrtModifyPatternAnalysisCom::~QARPrtModifyPatternAnalysisCom() {
 }
 
 const char* QARPrtModifyPatternAnalysisCom::GetResourceFilename(int level) const {
-  if (level < 1) return "QARPrtModifyPatternAnalysisCom";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return AnalysisResourceFilename("QARPrtModifyPatternAnalysisCom", level);
 }
 
-QARDlgDialog* QARPrtModifyPatternAnalysisCom::GiveMyPanel() {
-  return panel_ ? dynamic_cast<QARDlgDialog*>(panel_->GetPanel()) : nullptr;
-}
+QARDlgDialog* QARPrtModifyPatternAnalysisCom::GiveMyPanel() { return PanelAs<QARDlgDialog>(panel_); }
 
-QARVidFraDialog* QARPrtModifyPatternAnalysisCom::GiveMyVidPanel() {
-  return panel_ ? dynamic_cast<QARVidFraDialog*>(panel_->GetPanel()) : nullptr;
-}
+QARVidFraDialog* QARPrtModifyPatternAnalysisCom::GiveMyVidPanel() { return PanelAs<QARVidFraDialog>(panel_); }
 
 void QARPrtModifyPatternAnalysisCom::BuildGraph() {
   GetInitialPanelState("ModifyState");

@@ -44,19 +44,14 @@ HRESULT QARPrtPatternAnalysisPanelVid::SetAnalysisVisibility(unsigned long visib
 
 HRESULT QARPrtPatternAnalysisPanelVid::SetPatternCount(int rectangular, int circular, int user, int solid, int volume,
                                                        int surface) {
-  if (!widget_) return E_FAIL;
-  widget_->SetPatternCount(rectangular, circular, user, solid, volume, surface);
-  return S_OK;
+  return OnAnalysisWidget(
+      widget_, [&](auto& widget) { widget.SetPatternCount(rectangular, circular, user, solid, volume, surface); });
 }
 
 HRESULT QARPrtPatternAnalysisPanelVid::SetAnalysisTable(QARRawCollPV& records) {
-  if (!widget_) return E_FAIL;
-  widget_->SetAnalysisTable(records);
-  return S_OK;
+  return OnAnalysisWidget(widget_, [&](auto& widget) { widget.SetAnalysisTable(records); });
 }
 
 HRESULT QARPrtPatternAnalysisPanelVid::GetAllFiltersStatus(QARRawCollint& types, QARRawCollint& natures) {
-  if (!widget_) return E_FAIL;
-  widget_->GetAllFiltersStatus(types, natures);
-  return S_OK;
+  return OnAnalysisWidget(widget_, [&](auto& widget) { widget.GetAllFiltersStatus(types, natures); });
 }

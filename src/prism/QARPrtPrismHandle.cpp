@@ -6,7 +6,7 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
-#include "framework/commands/StyleManagerOf.h"
+#include "framework/panels/StyleManagerOf.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/UnitDirection.h"

@@ -1,6 +1,6 @@
 #include "replaceface/QARPrtReplaceFacePanelVid.h"
 
-#include "framework/vid/KeptWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "replaceface/QARPrtReplaceFacePanelVidWidget.h"
 
@@ -12,5 +12,5 @@ QARPrtReplaceFacePanelVid::QARPrtReplaceFacePanelVid(QARCommand* father, int con
 QARPrtReplaceFacePanelVid::~QARPrtReplaceFacePanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtReplaceFacePanelVid::GiveMyVidPanelWidget() {
-  return KeptWidget(widget_, this, "QARPrtReplaceFacePanelVidWidget", context_);
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtReplaceFacePanelVidWidget", context_);
 }

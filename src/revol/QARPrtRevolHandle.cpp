@@ -7,7 +7,7 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
-#include "framework/commands/StyleManagerOf.h"
+#include "framework/panels/StyleManagerOf.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"

@@ -1,6 +1,6 @@
 #include "sewing/QARPrtSewSurfacePanelVid.h"
 
-#include "framework/vid/KeptWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "sewing/QARPrtSewSurfacePanelVidWidget.h"
 
@@ -12,5 +12,5 @@ QARPrtSewSurfacePanelVid::QARPrtSewSurfacePanelVid(QARCommand* father)
 QARPrtSewSurfacePanelVid::~QARPrtSewSurfacePanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtSewSurfacePanelVid::GiveMyVidPanelWidget() {
-  return KeptWidget(widget_, this, "QARPrtSewSurfacePanelVidWidget");
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtSewSurfacePanelVidWidget");
 }

@@ -314,17 +314,21 @@ void QARPrtModifySolidCombineCom::FocusSelector(int number) {
   if (widget_) widget_->ManageSelectorFocus(number, true);
 }
 
+bool QARPrtModifySolidCombineCom::LeaveField(int number, std::initializer_list<QARDialogAgent*> rearmed) {
+  Rearm(rearmed);
+  if (widget_) widget_->ManageSelectorFocus(number, false);
+  return true;
+}
+
 bool QARPrtModifySolidCombineCom::ActInFirstProf(void*) {
   FocusSelector(1);
   return true;
 }
 
 bool QARPrtModifySolidCombineCom::ActOutFirstProf(void*) {
-  Rearm({Panel(FirstAxisSel), Panel(SecondAxisSel), Panel(FirstAxisNoNormal), Panel(SecondAxisNoNormal),
-         Panel(FirstProfEdit), Panel(SecondProfEdit), Panel(SecondProfSel), GetSketchCreationAgent(),
-         Panel(SketchCreateSecond)});
-  if (widget_) widget_->ManageSelectorFocus(1, false);
-  return true;
+  return LeaveField(1, {Panel(FirstAxisSel), Panel(SecondAxisSel), Panel(FirstAxisNoNormal), Panel(SecondAxisNoNormal),
+                        Panel(FirstProfEdit), Panel(SecondProfEdit), Panel(SecondProfSel), GetSketchCreationAgent(),
+                        Panel(SketchCreateSecond)});
 }
 
 bool QARPrtModifySolidCombineCom::ActInSecondProf(void*) {
@@ -333,11 +337,9 @@ bool QARPrtModifySolidCombineCom::ActInSecondProf(void*) {
 }
 
 bool QARPrtModifySolidCombineCom::ActOutSecondProf(void*) {
-  Rearm({Panel(FirstProfSel), Panel(FirstAxisSel), Panel(SecondAxisSel), Panel(SecondAxisNoNormal),
-         Panel(FirstAxisNoNormal), Panel(FirstProfEdit), Panel(SecondProfEdit), GetSketchCreationAgent(),
-         Panel(SketchCreateSecond)});
-  if (widget_) widget_->ManageSelectorFocus(2, false);
-  return true;
+  return LeaveField(2, {Panel(FirstProfSel), Panel(FirstAxisSel), Panel(SecondAxisSel), Panel(SecondAxisNoNormal),
+                        Panel(FirstAxisNoNormal), Panel(FirstProfEdit), Panel(SecondProfEdit), GetSketchCreationAgent(),
+                        Panel(SketchCreateSecond)});
 }
 
 bool QARPrtModifySolidCombineCom::ActInFirstDir(void*) {
@@ -348,10 +350,9 @@ bool QARPrtModifySolidCombineCom::ActInFirstDir(void*) {
 
 bool QARPrtModifySolidCombineCom::ActOutFirstDir(void*) {
   directionStateActive_ = 0;
-  Rearm({Panel(FirstAxisNormal), Panel(FirstProfSel), Panel(FirstProfEdit), Panel(SecondProfEdit), Panel(SecondProfSel),
-         Panel(SecondAxisNormal), Panel(SecondAxisNoNormal), GetSketchCreationAgent(), Panel(SketchCreateSecond)});
-  if (widget_) widget_->ManageSelectorFocus(3, false);
-  return true;
+  return LeaveField(3, {Panel(FirstAxisNormal), Panel(FirstProfSel), Panel(FirstProfEdit), Panel(SecondProfEdit),
+                        Panel(SecondProfSel), Panel(SecondAxisNormal), Panel(SecondAxisNoNormal),
+                        GetSketchCreationAgent(), Panel(SketchCreateSecond)});
 }
 
 bool QARPrtModifySolidCombineCom::ActInSecondDir(void*) {
@@ -362,11 +363,9 @@ bool QARPrtModifySolidCombineCom::ActInSecondDir(void*) {
 
 bool QARPrtModifySolidCombineCom::ActOutSecondDir(void*) {
   directionStateActive_ = 0;
-  Rearm({Panel(SecondAxisNormal), Panel(SecondProfSel), Panel(SecondProfEdit), Panel(FirstProfEdit),
-         Panel(FirstProfSel), Panel(FirstAxisNormal), Panel(FirstAxisNoNormal), GetSketchCreationAgent(),
-         Panel(SketchCreateSecond), Panel(SecondAxisNoNormal), Panel(SecondAxisSel)});
-  if (widget_) widget_->ManageSelectorFocus(4, false);
-  return true;
+  return LeaveField(4, {Panel(SecondAxisNormal), Panel(SecondProfSel), Panel(SecondProfEdit), Panel(FirstProfEdit),
+                        Panel(FirstProfSel), Panel(FirstAxisNormal), Panel(FirstAxisNoNormal), GetSketchCreationAgent(),
+                        Panel(SketchCreateSecond), Panel(SecondAxisNoNormal), Panel(SecondAxisSel)});
 }
 
 bool QARPrtModifySolidCombineCom::ActOutPlane(void*) {

@@ -3,6 +3,7 @@
 // one graph serves both panels) and what the command shows in the widget after a profile changed.
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/widgets.h"
 #include "solidcombine/QARPrtCombinePanelVid.h"
@@ -18,11 +19,7 @@ using Widget = QARPrtCombinePanelVidWidget;
 
 void QARPrtModifySolidCombineCom::AddEventHandlers() {
   if (!widget_) return;
-  struct Subscription {
-    QARSYPEvent* (*event)();
-    QARPrtVidEventSubscription::Method<Command> handler;
-  };
-  static const Subscription subscriptions[] = {
+  static const WidgetEventRow<Command> kRows[] = {
       {&Widget::QARPrtCombineFirstProfileEditorClick, &Command::ClickInSelectorProfileVid},
       {&Widget::QARPrtCombineFirstDirectionEditorClick, &Command::SelectDirectionObjectVid},
       {&Widget::QARPrtCombineFirstDirectionNormalClick, &Command::ClickFirstDirectionNormalVid},
@@ -32,8 +29,7 @@ void QARPrtModifySolidCombineCom::AddEventHandlers() {
       {&Widget::QARPrtCombineSecondDirectionNormalClick, &Command::ClickSecondDirectionNormalVid},
       {&Widget::QARPrtCombineSecondDirectionNotNormalClick, &Command::ClickSecondDirectionNotNormalVid},
   };
-  for (const Subscription& subscription : subscriptions)
-    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
+  SubscribeEventTable(widget_, this, kRows);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
                                         &Command::ClickInPreviewButtonVid);
 }

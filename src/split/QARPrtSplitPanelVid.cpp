@@ -1,6 +1,6 @@
 #include "split/QARPrtSplitPanelVid.h"
 
-#include "framework/vid/KeptWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "split/QARPrtSplitPanelVidWidget.h"
 
@@ -12,7 +12,7 @@ QARPrtSplitPanelVid::QARPrtSplitPanelVid(QARCommand* father, const int& mode)
 QARPrtSplitPanelVid::~QARPrtSplitPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtSplitPanelVid::GiveMyVidPanelWidget() {
-  return KeptWidget(widget_, this, "QARPrtSplitPanelVidWidget", mode_);
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtSplitPanelVidWidget", mode_);
 }
 
 void QARPrtSplitPanelVid::InitializeWithOkCancel() {

@@ -17,27 +17,14 @@ constexpr int kInvertorStyle = 8;
 }  // namespace
 
 QARPrtStiffenerDepthAgent::QARPrtStiffenerDepthAgent(QARIStiffener_var stiffener, QARCommand* father)
-    : QARAuiInvertor(father, "StiffDepth", kInvertorStyle), stiffener_(stiffener) {
+    : StiffenerHandle(stiffener, {QARPrtModifyDirectionNotification::ClassName()}, father, "StiffDepth",
+                      kInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();
 }
 
-QARPrtStiffenerDepthAgent::~QARPrtStiffenerDepthAgent() {
-  Subscribe(0);
-  RemoveMenuCallback();
-}
-
-void QARPrtStiffenerDepthAgent::SetStiffener(QARIStiffener_var stiffener) {
-  if (!stiffener) Subscribe(0);
-  stiffener_ = stiffener;
-}
-
-void QARPrtStiffenerDepthAgent::Initialize() {
-  QARAuiInvertor::Initialize();
-  Place();
-  Subscribe(1);
-}
+QARPrtStiffenerDepthAgent::~QARPrtStiffenerDepthAgent() { RemoveMenuCallback(); }
 
 void QARPrtStiffenerDepthAgent::Place() {
   QARIPrtStiffener_var modeled(stiffener_);
@@ -72,24 +59,6 @@ void QARPrtStiffenerDepthAgent::Place() {
   SetDirection(UnitDirection(direction));
   SetPosition(position);
   SetVisibility(1, 0);
-}
-
-void QARPrtStiffenerDepthAgent::PlaceAndRedraw() {
-  Place();
-  RefreshRep();
-}
-
-void QARPrtStiffenerDepthAgent::Subscribe(int on) {
-  if (!on) {
-    modelCallbacks_.RemoveAll();
-    return;
-  }
-  if (!stiffener_) return;
-  modelCallbacks_.Add(kDirectionCB, stiffener_->GetImpl(), QARPrtModifyDirectionNotification::ClassName(),
-                      [this] { PlaceAndRedraw(); });
-  if (QARISpecObject_var profile = stiffener_->GetProfile())
-    modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
-                        [this] { PlaceAndRedraw(); });
 }
 
 void QARPrtStiffenerDepthAgent::Reverse() {
@@ -129,9 +98,6 @@ void QARPrtStiffenerDepthAgent::BuildContextualMenu(QARDlgContextualMenu* menu) 
                                            &QARPrtStiffenerDepthAgent::OnReverseItem, nullptr);
 }
 
-void QARPrtStiffenerDepthAgent::RemoveMenuCallback() {
-  if (menuCallback_ != 0) RemoveAnalyseNotificationCB(menuCallback_);
-  menuCallback_ = 0;
-}
+void QARPrtStiffenerDepthAgent::RemoveMenuCallback() { RemoveMenuItemCallbacks(*this, std::span(&menuCallback_, 1)); }
 
 void QARPrtStiffenerDepthAgent::OnReverseItem(QARCommand*, QARNotification*, void*) { Reverse(); }

@@ -4,6 +4,7 @@
 // command shows in the widget after the profile changed.
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/widgets.h"
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
@@ -19,19 +20,14 @@ using Widget = QARPrtStiffenerPanelVidWidget;
 
 void QARPrtStiffenerModifyCmd::SubscribeWidgetEvents() {
   if (!widget_) return;
-  struct Subscription {
-    QARSYPEvent* (*event)();
-    QARPrtVidEventSubscription::Method<Command> handler;
-  };
-  static const Subscription subscriptions[] = {
+  static const WidgetEventRow<Command> kRows[] = {
       {&Widget::QARPrtStiffenerFromSideFromTopCheckClick, &Command::WidgetModeClicked},
       {&Widget::QARPrtStiffenerOnProfileEditorClick, &Command::WidgetProfileClicked},
       {&Widget::QARPrtStiffenerOnNeutralCheckClick, &Command::WidgetNeutralClicked},
       {&Widget::QARPrtStiffenerOnInvertThicknessButtonClick, &Command::WidgetInvertThicknessClicked},
       {&Widget::QARPrtStiffenerOnInvertDirectionButtonClick, &Command::WidgetInvertDirectionClicked},
   };
-  for (const Subscription& subscription : subscriptions)
-    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
+  SubscribeEventTable(widget_, this, kRows);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
                                         &Command::WidgetPreviewClicked);
 }

@@ -2,6 +2,7 @@
 // the setters its command calls and the named events of the user's actions.
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
 
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -31,12 +32,6 @@ QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(k
 // The first thickness spans one column beside the invert-thickness button, three without it.
 QARVidLayGridConstraints thickness1Place(bool besideInvertButton) {
   return QARVidLayGridConstraints(2, 4, besideInvertButton ? 1 : 3, 1, 1, 1, 0, 0);
-}
-
-bool isChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
-
-void setCheck(QARVidCtlButton* button, bool on) {
-  if (button) button->SetCheckState(on ? QARVidChecked : QARVidUnchecked);
 }
 
 }  // namespace
@@ -115,8 +110,8 @@ void QARPrtStiffenerPanelVidWidget::InitializeFromSideFromTopContext() {
   QARIStiffener_var stiffener(feature_);
   if (!stiffener || !fromSide_ || !fromTop_) return;
   const int mode = stiffener->IsFromTop();
-  if (mode == 1) setCheck(fromTop_, true);
-  if (mode == 0) setCheck(fromSide_, true);
+  if (mode == 1) SetButtonChecked(fromTop_, true);
+  if (mode == 0) SetButtonChecked(fromSide_, true);
 }
 
 void QARPrtStiffenerPanelVidWidget::InitializeProfileFrame() {
@@ -135,7 +130,7 @@ void QARPrtStiffenerPanelVidWidget::InitializeNeutralFiberFrame() {
   QARIStiffener_var stiffener(feature_);
   if (!stiffener || !checkNeutral_) return;
   checkNeutral_->SetLabel(message("NeutralChk"));
-  setCheck(checkNeutral_, stiffener->IsNeutralFiber() != 0);
+  SetButtonChecked(checkNeutral_, stiffener->IsNeutralFiber() != 0);
 }
 
 void QARPrtStiffenerPanelVidWidget::InitializeThickness() {
@@ -151,7 +146,7 @@ void QARPrtStiffenerPanelVidWidget::InitializeThickness() {
 
 void QARPrtStiffenerPanelVidWidget::ManageInverseThicknessVisibility() {
   if (!fromTop_ || !checkNeutral_ || !invertThickness_) return;
-  const bool visible = !isChecked(checkNeutral_) && !isChecked(fromTop_);
+  const bool visible = !IsButtonChecked(checkNeutral_) && !IsButtonChecked(fromTop_);
   invertThickness_->SetVisibleFlag(visible ? 1 : 0);
   const QARVidLayGridConstraints place = thickness1Place(visible);
   SetThickness1GridCst(&place);

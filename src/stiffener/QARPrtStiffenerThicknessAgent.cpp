@@ -22,27 +22,14 @@ constexpr const char* kCatalog = "QARPrtStiffenerPanel";
 }  // namespace
 
 QARPrtStiffenerThicknessAgent::QARPrtStiffenerThicknessAgent(QARIStiffener_var stiffener, QARCommand* father)
-    : QARAuiMultiInvertor(father, "StiffThickness", 0), stiffener_(stiffener) {
+    : StiffenerHandle(stiffener, {QARPrtModifyRevNotification::ClassName(), QARPrtModifySymNotification::ClassName()},
+                      father, "StiffThickness", 0) {
   Set2DVisuMode(3, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();
 }
 
-QARPrtStiffenerThicknessAgent::~QARPrtStiffenerThicknessAgent() {
-  Subscribe(0);
-  RemoveMenuCallbacks();
-}
-
-void QARPrtStiffenerThicknessAgent::SetStiffener(QARIStiffener_var stiffener) {
-  if (!stiffener) Subscribe(0);
-  stiffener_ = stiffener;
-}
-
-void QARPrtStiffenerThicknessAgent::Initialize() {
-  QARAuiMultiInvertor::Initialize();
-  Place();
-  Subscribe(1);
-}
+QARPrtStiffenerThicknessAgent::~QARPrtStiffenerThicknessAgent() { RemoveMenuCallbacks(); }
 
 void QARPrtStiffenerThicknessAgent::Place() {
   QARIPrtStiffener_var modeled(stiffener_);
@@ -65,26 +52,6 @@ void QARPrtStiffenerThicknessAgent::Place() {
     SetSubDirection(2, UnitDirection(-direction));
   }
   SetVisibility(1, 0);
-}
-
-void QARPrtStiffenerThicknessAgent::PlaceAndRedraw() {
-  Place();
-  RefreshRep();
-}
-
-void QARPrtStiffenerThicknessAgent::Subscribe(int on) {
-  if (!on) {
-    modelCallbacks_.RemoveAll();
-    return;
-  }
-  if (!stiffener_) return;
-  modelCallbacks_.Add(kReversalCB, stiffener_->GetImpl(), QARPrtModifyRevNotification::ClassName(),
-                      [this] { PlaceAndRedraw(); });
-  modelCallbacks_.Add(kSymmetryCB, stiffener_->GetImpl(), QARPrtModifySymNotification::ClassName(),
-                      [this] { PlaceAndRedraw(); });
-  if (QARISpecObject_var profile = stiffener_->GetProfile())
-    modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
-                        [this] { PlaceAndRedraw(); });
 }
 
 void QARPrtStiffenerThicknessAgent::Reverse() {
@@ -124,8 +91,8 @@ void QARPrtStiffenerThicknessAgent::BuildContextualMenu(QARDlgContextualMenu* me
   symmetry->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FrmThickns.ChkThicknsSym.Title"));
   symmetry->SetState(neutral ? QARDlgCheck : QARDlgUncheck);
   symmetry->SetFather(this);
-  symmetryItemCallback_ = AddAnalyseNotificationCB(symmetry, QARDlgCheckItem::GetChkItemModifyNotification(),
-                                                   &QARPrtStiffenerThicknessAgent::OnSymmetryItem, nullptr);
+  menuCallbacks_[kSymmetryItem] = AddAnalyseNotificationCB(symmetry, QARDlgCheckItem::GetChkItemModifyNotification(),
+                                                           &QARPrtStiffenerThicknessAgent::OnSymmetryItem, nullptr);
   auto* reverse = new QARDlgPushItem(menu, "CtxMenuRev");
   reverse->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FrmThickns.PshThicknsDir.Title"));
   // Two opposite arrows have no side to reverse.
@@ -134,16 +101,11 @@ void QARPrtStiffenerThicknessAgent::BuildContextualMenu(QARDlgContextualMenu* me
     return;
   }
   reverse->SetFather(this);
-  reverseItemCallback_ = AddAnalyseNotificationCB(reverse, QARDlgPushItem::GetMenuIActivateNotification(),
-                                                  &QARPrtStiffenerThicknessAgent::OnReverseItem, nullptr);
+  menuCallbacks_[kReverseItem] = AddAnalyseNotificationCB(reverse, QARDlgPushItem::GetMenuIActivateNotification(),
+                                                          &QARPrtStiffenerThicknessAgent::OnReverseItem, nullptr);
 }
 
-void QARPrtStiffenerThicknessAgent::RemoveMenuCallbacks() {
-  for (QARCallbackId* id : {&reverseItemCallback_, &symmetryItemCallback_}) {
-    if (*id != 0) RemoveAnalyseNotificationCB(*id);
-    *id = 0;
-  }
-}
+void QARPrtStiffenerThicknessAgent::RemoveMenuCallbacks() { RemoveMenuItemCallbacks(*this, menuCallbacks_); }
 
 void QARPrtStiffenerThicknessAgent::OnReverseItem(QARCommand*, QARNotification*, void*) { Reverse(); }
 

@@ -3,24 +3,17 @@
 // fibre). A click reverses the side; the contextual menu also sets the neutral fibre.
 #pragma once
 
-#include "framework/agents/ModelCallbackSet.h"
-#include "qar/features/stiffener.h"
 #include "qar/manipulators.h"
+#include "stiffener/StiffenerHandle.h"
 
-class QARPrtStiffenerThicknessAgent : public QARAuiMultiInvertor {
+class QARPrtStiffenerThicknessAgent : public StiffenerHandle<QARAuiMultiInvertor> {
   QAR_DECLARE_CLASS(QARPrtStiffenerThicknessAgent)
  public:
   QARPrtStiffenerThicknessAgent(QARIStiffener_var stiffener, QARCommand* father);
   ~QARPrtStiffenerThicknessAgent() override;
 
-  // A null stiffener first stops following the previous one.
-  void SetStiffener(QARIStiffener_var stiffener);
-  // Places the arrows and follows the stiffener's side, neutral fibre and profile; once.
-  void Initialize() override;
   // Where the arrows stand and point; shown only from the side on a profile with an edge.
-  void Place();
-  void PlaceAndRedraw();
-  void Subscribe(int on);
+  void Place() override;
 
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void PressMultiInvertorCB(QARCommand* cmd, QARNotification* notification, void* data) override;
@@ -36,7 +29,7 @@ class QARPrtStiffenerThicknessAgent : public QARAuiMultiInvertor {
   void SubClicked(int) override {}
 
  private:
-  enum ModelCallback { kReversalCB, kSymmetryCB, kProfileCB, kModelCallbacks };
+  enum MenuItem { kReverseItem, kSymmetryItem, kMenuItems };
 
   static void Reverse();
   void BuildContextualMenu(QARDlgContextualMenu* menu);
@@ -44,8 +37,5 @@ class QARPrtStiffenerThicknessAgent : public QARAuiMultiInvertor {
   void OnSymmetryItem(QARCommand* sender, QARNotification* notification, void* data);
   void RemoveMenuCallbacks();
 
-  QARIStiffener_var stiffener_;
-  ModelCallbackSet modelCallbacks_{kModelCallbacks};
-  QARCallbackId reverseItemCallback_ = 0;
-  QARCallbackId symmetryItemCallback_ = 0;
+  QARCallbackId menuCallbacks_[kMenuItems] = {};
 };

@@ -459,6 +459,23 @@ QARFeatureImportAgent* QARPrtSweepModifyCmd::FirstValued(std::initializer_list<S
   return nullptr;
 }
 
+void QARPrtSweepModifyCmd::SetSweepElement(const QARISweep_var& sweep, const QARISpecObject_var& element, bool shown,
+                                           const SweepElementRole& role) {
+  const bool journaled = IsFeatureJournaled();
+  // Whichever panel shows it.
+  const bool created = creationJournaled_ != 0;
+  QARIPrtSweepAuto_var journal = Journal();
+  if (journaled && journal) (journal.get()->*role.log)(element);
+  QARISpecObject_var previous = (sweep.get()->*role.get)();
+  RemoveConstraints(previous);
+  (sweep.get()->*role.set)(element);
+  if (!journaled && created && journal) (journal.get()->*role.logFromFeature)();
+  RefreshOkPreview();
+  if (shown) SetShowValue(element.get(), 1);
+  DispatchConstraintEvent(feature_.get(), true);
+  if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
+}
+
 bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
   QARFeatureImportAgent* agent = FirstValued({Profile, Planar});
   QARISweep_var sweep(feature_);
@@ -467,19 +484,10 @@ bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
     QARISpecObject_var element(agent->GetElementValue());
     if (QARIPrtMonoDimPlanarResult_var(element)) profileShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
-    const bool journaled = IsFeatureJournaled();
-    // Whichever panel shows it.
-    const bool created = creationJournaled_ != 0;
-    QARIPrtSweepAuto_var journal = Journal();
-    if (journaled && journal) journal->LogProfileElement(element);
-    QARISpecObject_var profile = sweep->GetProfile();
-    RemoveConstraints(profile);
-    sweep->SetProfileElement(element);
-    if (!journaled && created && journal) journal->LogProfileElementFromFeature();
-    RefreshOkPreview();
-    if (QARIPrtMonoDimPlanarResult_var(element)) SetShowValue(element.get(), 1);
-    DispatchConstraintEvent(feature_.get(), true);
-    if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
+    static constexpr SweepElementRole kProfile{&QARISweep::GetProfile, &QARISweep::SetProfileElement,
+                                               &QARIPrtSweepAuto::LogProfileElement,
+                                               &QARIPrtSweepAuto::LogProfileElementFromFeature};
+    SetSweepElement(sweep, element, bool(QARIPrtMonoDimPlanarResult_var(element)), kProfile);
   });
   // A pick the sweep could not take is asked for again.
   if (!taken) agent->InitializeAcquisition();
@@ -503,18 +511,10 @@ bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
   const bool taken = GuardedAction(nullptr, [&] {
     element = CenterCurveOf(agent);
     if (IsOneDimensionalResult(element)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
-    const bool journaled = IsFeatureJournaled();
-    const bool created = creationJournaled_ != 0;
-    QARIPrtSweepAuto_var journal = Journal();
-    if (journaled && journal) journal->LogCenterCurveElement(element);
-    QARISpecObject_var curve = sweep->GetCenterCurve();
-    RemoveConstraints(curve);
-    sweep->SetCenterCurveElement(element);
-    if (!journaled && created && journal) journal->LogCenterCurveElementFromFeature();
-    RefreshOkPreview();
-    if (IsOneDimensionalResult(element)) SetShowValue(element.get(), 1);
-    DispatchConstraintEvent(feature_.get(), true);
-    if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
+    static constexpr SweepElementRole kCenterCurve{&QARISweep::GetCenterCurve, &QARISweep::SetCenterCurveElement,
+                                                   &QARIPrtSweepAuto::LogCenterCurveElement,
+                                                   &QARIPrtSweepAuto::LogCenterCurveElementFromFeature};
+    SetSweepElement(sweep, element, IsOneDimensionalResult(element), kCenterCurve);
   });
   if (!taken) {
     // What the pick made for the sweep (a featurized edge) leaves the model with it; an element the

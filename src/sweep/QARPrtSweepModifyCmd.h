@@ -170,6 +170,18 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
   // The centre curve a valued centre-curve agent gives.
   QARISpecObject_var CenterCurveOf(QARFeatureImportAgent* agent) const;
+  // How the sweep holds and journals one of its two elements, the profile or the centre curve.
+  struct SweepElementRole {
+    QARISpecObject_var (QARISweep::*get)();
+    HRESULT (QARISweep::*set)(const QARISpecObject_var&);
+    void (QARIPrtSweepAuto::*log)(const QARISpecObject_var&);
+    void (QARIPrtSweepAuto::*logFromFeature)();
+  };
+  // element becomes the sweep's element of that role: journaled before the change, or from the
+  // feature after it in a creation not journaled yet, the constraints of the previous element gone,
+  // shown when shown, and the preview and the shape made again.
+  void SetSweepElement(const QARISweep_var& sweep, const QARISpecObject_var& element, bool shown,
+                       const SweepElementRole& role);
   void Rearm(std::initializer_list<QARDialogAgent*> agents);
   void RearmSelectors();
   // Values the first centre-curve agent that takes a path of the current selection other than

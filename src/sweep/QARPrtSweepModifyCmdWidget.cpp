@@ -6,6 +6,7 @@
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/errors.h"
 #include "qar/knowledge.h"
@@ -23,11 +24,7 @@ using Widget = QARPrtSweepPanelVidWidget;
 
 void QARPrtSweepModifyCmd::AddWidgetHandlers() {
   if (!widget_) return;
-  struct Subscription {
-    QARSYPEvent* (*event)();
-    QARPrtVidEventSubscription::Method<Command> handler;
-  };
-  static const Subscription subscriptions[] = {
+  static const WidgetEventRow<Command> kRows[] = {
       {&Widget::QARPrtSweepProfileEditorClick, &Command::ProfileEditorClick},
       {&Widget::QARPrtSweepCenterCurveEditorClick, &Command::CenterCurveEditorClick},
       {&Widget::QARPrtSweepSimpleCheckClick, &Command::ToggleThin},
@@ -39,8 +36,7 @@ void QARPrtSweepModifyCmd::AddWidgetHandlers() {
       {&Widget::QARPrtSweepProfileControlEditorClick, &Command::ProfileControlChosen},
       {&Widget::QARPrtSweepMoveToPathClick, &Command::MoveToPathClicked},
   };
-  for (const Subscription& subscription : subscriptions)
-    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
+  SubscribeEventTable(widget_, this, kRows);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
                                         &Command::PreviewClicked);
 }

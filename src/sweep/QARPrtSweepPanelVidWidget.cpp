@@ -3,6 +3,7 @@
 #include "sweep/QARPrtSweepPanelVidWidget.h"
 
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -42,10 +43,6 @@ void subscribeClicks(QARKstVidSelector* selector, Widget* widget, QARPrtVidEvent
   if (!selector) return;
   QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), widget, method);
   QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), widget, method);
-}
-
-void setCheck(QARVidCtlButton* button, bool on) {
-  if (button) button->SetCheckState(on ? QARVidChecked : QARVidUnchecked);
 }
 
 }  // namespace
@@ -140,7 +137,7 @@ void QARPrtSweepPanelVidWidget::InitializeWidget() {
 
 void QARPrtSweepPanelVidWidget::InitializeSimpleThinContext() {
   if (!simpleSweep_) return;
-  setCheck(simpleSweep_, true);
+  SetButtonChecked(simpleSweep_, true);
   if (QARISlot_var(feature_)) simpleSweep_->SetIcon("I_Slot.png");
 }
 
@@ -179,10 +176,10 @@ void QARPrtSweepPanelVidWidget::InitializeThinOptionFrame() {
   if (thinSeparator_)
     thinSeparator_->SetText(QARMsgCatalog::BuildMessage("QARPrtRevolPanelVidWidget", "KeyThinSeparator"));
   if (!sweep->IsThin()) return;
-  setCheck(checkNeutral_, sweep->IsNeutralFiber() != 0);
-  setCheck(checkMerge_, sweep->IsMergeEnd() != 0);
-  setCheck(simpleSweep_, false);
-  setCheck(thickSweep_, true);
+  SetButtonChecked(checkNeutral_, sweep->IsNeutralFiber() != 0);
+  SetButtonChecked(checkMerge_, sweep->IsMergeEnd() != 0);
+  SetButtonChecked(simpleSweep_, false);
+  SetButtonChecked(thickSweep_, true);
 }
 
 void QARPrtSweepPanelVidWidget::InitializeMergeEndOptionFrame() {
@@ -216,7 +213,7 @@ void QARPrtSweepPanelVidWidget::InitializeCheckMoveToFrame() {
   QARIPrtSweep_var modeled(feature_);
   if (!modeled || !checkMoveToPath_) return;
   checkMoveToPath_->SetLabel(message("MoveToPathLabel"));
-  setCheck(checkMoveToPath_, modeled->IsMoveProfileToPath() != 0);
+  SetButtonChecked(checkMoveToPath_, modeled->IsMoveProfileToPath() != 0);
 }
 
 void QARPrtSweepPanelVidWidget::AddEventHandlers() {
@@ -280,7 +277,7 @@ void QARPrtSweepPanelVidWidget::UpdateMergeSweepEnds() {
     QARIPrtLimit_var limit(modeled->GetEndLimit(end));
     return limit ? limit->GetLimitType() : 0;
   };
-  setCheck(checkMergeEnds_, kindOf(1) == PrtLimitUpToNext && kindOf(2) == PrtLimitUpToNext);
+  SetButtonChecked(checkMergeEnds_, kindOf(1) == PrtLimitUpToNext && kindOf(2) == PrtLimitUpToNext);
 }
 
 void QARPrtSweepPanelVidWidget::UpdatePullingReferenceSelector() {

@@ -1,7 +1,7 @@
 // The thickness's widget dialog: the choice of the widget generation.
 #include "thickness/QARPrtThicknessPanelVid.h"
 
-#include "framework/vid/KeptWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "qar/features/draft.h"
 #include "thickness/QARPrtThicknessPanelVidNewWidget.h"
@@ -31,6 +31,6 @@ QARKstMasterPanelVidWidget* QARPrtThicknessPanelVid::GiveMyVidPanelWidget() {
     granted = QARPrtRecordServices::IsLevelGranted(kRecordName, 3);
   }
   if (thicknessLevel >= kNewerLevel && granted)
-    return KeptWidget(newerWidget_, this, "QARPrtThicknessPanelVidNewWidget", context_);
-  return KeptWidget(olderWidget_, this, "QARPrtThicknessPanelVidWidget", context_);
+    return QARPrtVidCachedWidget(newerWidget_, this, "QARPrtThicknessPanelVidNewWidget", context_);
+  return QARPrtVidCachedWidget(olderWidget_, this, "QARPrtThicknessPanelVidWidget", context_);
 }

@@ -102,9 +102,7 @@ QARStatusChangeRC QARPrtModifyThreadAnalysisCom::Cancel(QARCommand* cmd, QARNoti
 }
 
 const char* QARPrtModifyThreadAnalysisCom::GetResourceFilename(int level) const {
-  if (level < 1) return "QARPrtModifyThreadAnalysisCom";
-  if (level == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+  return AnalysisResourceFilename("QARPrtModifyThreadAnalysisCom", level);
 }
 
 QARDlgDialog* QARPrtModifyThreadAnalysisCom::GiveMyPanel() { return panel_; }

@@ -1,6 +1,6 @@
 #include "trim/QARPrtTrimPanelVid.h"
 
-#include "framework/vid/KeptWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "qar/catalogs.h"
 #include "qar/settings.h"
@@ -14,7 +14,7 @@ QARPrtTrimPanelVid::QARPrtTrimPanelVid(QARCommand* father, unsigned char& volume
 QARPrtTrimPanelVid::~QARPrtTrimPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtTrimPanelVid::GiveMyVidPanelWidget() {
-  return KeptWidget(widget_, this, "QARPrtTrimPanelVidWidget", volume_, mode_, creation_);
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtTrimPanelVidWidget", volume_, mode_, creation_);
 }
 
 void QARPrtTrimPanelVid::Initialize() {

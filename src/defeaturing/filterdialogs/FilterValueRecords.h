@@ -42,38 +42,32 @@ class FilterValueRecords {
     return nullptr;
   }
   // The single value, or the range, of that name: null when there is none of that kind.
-  Single* FindSingle(const QARUnicodeString& name) {
+  template <class Kind>
+  Kind* Find(const QARUnicodeString& name) {
     Record* record = Locate(name);
-    return record ? std::get_if<Single>(record) : nullptr;
+    return record ? std::get_if<Kind>(record) : nullptr;
   }
-  Range* FindRange(const QARUnicodeString& name) {
-    Record* record = Locate(name);
-    return record ? std::get_if<Range>(record) : nullptr;
+  Single* FindSingle(const QARUnicodeString& name) { return Find<Single>(name); }
+  Range* FindRange(const QARUnicodeString& name) { return Find<Range>(name); }
+  // A control (member which) of the single value or the range of that name, null when there is none.
+  template <class Kind, class Control>
+  Control* ControlOf(const QARUnicodeString& name, Control* Kind::*which) {
+    Kind* record = Find<Kind>(name);
+    return record ? record->*which : nullptr;
   }
-  // A control of the single value of that name (member names which), null when there is none.
-  template <class Control>
-  Control* SingleControl(const QARUnicodeString& name, Control* Single::*which) {
-    Single* single = FindSingle(name);
-    return single ? single->*which : nullptr;
-  }
-  // The single value of that name, made when no record has the name; null when the name is a
-  // range's.
-  Single* SingleFor(const QARUnicodeString& name) {
+  // The single value (or range) of that name, made when no record has the name; null when the
+  // name is one of the other kind.
+  template <class Kind>
+  Kind* RecordFor(const QARUnicodeString& name) {
     if (!Locate(name)) {
-      Single single;
-      single.name = name;
-      records_.emplace_back(single);
+      Kind record;
+      record.name = name;
+      records_.emplace_back(record);
     }
-    return FindSingle(name);
+    return Find<Kind>(name);
   }
-  Range* RangeFor(const QARUnicodeString& name) {
-    if (!Locate(name)) {
-      Range range;
-      range.name = name;
-      records_.emplace_back(range);
-    }
-    return FindRange(name);
-  }
+  Single* SingleFor(const QARUnicodeString& name) { return RecordFor<Single>(name); }
+  Range* RangeFor(const QARUnicodeString& name) { return RecordFor<Range>(name); }
   // Binds the parameter of a single value when it has none yet; false, nothing changed, when the
   // name is a range's.
   bool BindSingle(const QARUnicodeString& name, const QARIQvoParm_var& parameter) {

@@ -12,8 +12,5 @@ QARPrtDefeaturingChamferFilterDlg::QARPrtDefeaturingChamferFilterDlg(QARCommand*
 QARPrtDefeaturingChamferFilterDlg::~QARPrtDefeaturingChamferFilterDlg() = default;
 
 QARString QARPrtDefeaturingChamferFilterDlg::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtDefeaturingChamferFilterDlg";
-  if (index == 1) return "QARPrtDefeaturingFilterWithRangeBaseDlg";
-  if (index == 2) return "QARPrtDefeaturingFilterBaseDlg";
-  return QARDlgDialog::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtDefeaturingChamferFilterDlg", index);
 }

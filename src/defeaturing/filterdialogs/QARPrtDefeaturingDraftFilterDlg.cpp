@@ -80,8 +80,5 @@ void QARPrtDefeaturingDraftFilterDlg::OnSelectorRemove(QARCommand*, QARNotificat
 }
 
 QARString QARPrtDefeaturingDraftFilterDlg::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtDefeaturingDraftFilterDlg";
-  if (index == 1) return "QARPrtDefeaturingFilterWithRangeBaseDlg";
-  if (index == 2) return "QARPrtDefeaturingFilterBaseDlg";
-  return QARDlgDialog::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtDefeaturingDraftFilterDlg", index);
 }

@@ -40,8 +40,5 @@ void QARPrtDefeaturingFilletFilterDlg::InternalBuildLayout() {
 }
 
 QARString QARPrtDefeaturingFilletFilterDlg::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtDefeaturingFilletFilterDlg";
-  if (index == 1) return "QARPrtDefeaturingFilterWithRangeBaseDlg";
-  if (index == 2) return "QARPrtDefeaturingFilterBaseDlg";
-  return QARDlgDialog::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtDefeaturingFilletFilterDlg", index);
 }

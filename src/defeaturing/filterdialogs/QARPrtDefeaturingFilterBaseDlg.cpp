@@ -153,15 +153,15 @@ void QARPrtDefeaturingFilterBaseDlg::UpdateSingleValueVisibility(Records::Single
 }
 
 QARDlgCheckButton* QARPrtDefeaturingFilterBaseDlg::GetSingleValActivity(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::activity);
+  return records_.ControlOf(name, &Records::Single::activity);
 }
 
 QARDlgCheckButton* QARPrtDefeaturingFilterBaseDlg::GetSingleValSubActivity(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::subActivity);
+  return records_.ControlOf(name, &Records::Single::subActivity);
 }
 
 QARQvoParamFrame* QARPrtDefeaturingFilterBaseDlg::GetSingleValueFrame(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::valueFrame);
+  return records_.ControlOf(name, &Records::Single::valueFrame);
 }
 
 void QARPrtDefeaturingFilterBaseDlg::SendNotif(QARNotification* notification) {

@@ -33,6 +33,10 @@ QARString QARPrtDefeaturingFilterWithRangeBaseDlg::GetResourceFilename(int index
   return QARDlgDialog::GetResourceFilename(index - 2);
 }
 
+QARString QARPrtDefeaturingFilterWithRangeBaseDlg::KindResourceFilename(const char* own, int index) const {
+  return index <= 0 ? QARString(own) : QARPrtDefeaturingFilterWithRangeBaseDlg::GetResourceFilename(index - 1);
+}
+
 QARUnicodeString QARPrtDefeaturingFilterWithRangeBaseDlg::GetDefaultRangeExternalName() const {
   return QARRscCatalog::BuildResource(GetFilterResourceFileName(), "DefaultRange.ExternalName", "Default");
 }
@@ -93,40 +97,37 @@ void QARPrtDefeaturingFilterWithRangeBaseDlg::UpdateRangeVisibility(Records::Ran
 }
 
 void QARPrtDefeaturingFilterWithRangeBaseDlg::SetMinActivity(const QARUnicodeString& name, bool on) {
-  Records::Range* range = GetRecords().FindRange(name);
-  if (!range || !range->minActivity) return;
-  range->minActivity->SetState(on ? QARDlgCheck : QARDlgUncheck, 0);
-  UpdateRangeVisibility(*range);
+  SetBoundActivity(name, &Records::Range::minActivity, on);
 }
 
 void QARPrtDefeaturingFilterWithRangeBaseDlg::SetMaxActivity(const QARUnicodeString& name, bool on) {
+  SetBoundActivity(name, &Records::Range::maxActivity, on);
+}
+
+void QARPrtDefeaturingFilterWithRangeBaseDlg::SetBoundActivity(const QARUnicodeString& name,
+                                                               QARDlgCheckButton* Records::Range::*bound, bool on) {
   Records::Range* range = GetRecords().FindRange(name);
-  if (!range || !range->maxActivity) return;
-  range->maxActivity->SetState(on ? QARDlgCheck : QARDlgUncheck, 0);
+  if (!range || !(range->*bound)) return;
+  (range->*bound)->SetState(on ? QARDlgCheck : QARDlgUncheck, 0);
   UpdateRangeVisibility(*range);
 }
 
 QARDlgCheckButton* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMinActivity(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->minActivity : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::minActivity);
 }
 
 QARDlgCheckButton* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMaxActivity(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->maxActivity : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::maxActivity);
 }
 
 QARQvoParamFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMinValueFrame(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->minFrame : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::minFrame);
 }
 
 QARQvoParamFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::GetMaxValueFrame(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->maxFrame : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::maxFrame);
 }
 
 QARDlgFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::GetEditRangeFrame(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->editFrame : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::editFrame);
 }

@@ -27,10 +27,16 @@ class QARPrtDefeaturingFilterWithRangeBaseDlg : public QARPrtDefeaturingFilterBa
   QARDlgFrame* CreateEditRangeFrame(const QARUnicodeString& name, QARDlgFrame*& parent, QARDlgStyle style);
 
  protected:
+  // A kind's resource files: its own first, then this base's.
+  QARString KindResourceFilename(const char* own, int index) const;
   void InternalBuildLayout() override;
   void UpdateRangeVisibility(Records::Range& range) override;
   // "Default", or the filter's resource "DefaultRange.ExternalName".
   QARUnicodeString GetDefaultRangeExternalName() const;
   // A range filling a frame of the "More" part (nothing without one).
   void BuildAdvancedRange(const QARUnicodeString& name);
+
+ private:
+  // The box of a range's bound (member bound) checked or not, and the frames shown after it.
+  void SetBoundActivity(const QARUnicodeString& name, QARDlgCheckButton* Records::Range::*bound, bool on);
 };

@@ -17,8 +17,5 @@ void QARPrtDefeaturingHoleFilterDlg::InternalBuildLayout() {
 }
 
 QARString QARPrtDefeaturingHoleFilterDlg::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtDefeaturingHoleFilterDlg";
-  if (index == 1) return "QARPrtDefeaturingFilterWithRangeBaseDlg";
-  if (index == 2) return "QARPrtDefeaturingFilterBaseDlg";
-  return QARDlgDialog::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtDefeaturingHoleFilterDlg", index);
 }

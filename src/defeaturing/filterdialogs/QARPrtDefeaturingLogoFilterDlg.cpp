@@ -17,8 +17,5 @@ void QARPrtDefeaturingLogoFilterDlg::InternalBuildLayout() {
 }
 
 QARString QARPrtDefeaturingLogoFilterDlg::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtDefeaturingLogoFilterDlg";
-  if (index == 1) return "QARPrtDefeaturingFilterWithRangeBaseDlg";
-  if (index == 2) return "QARPrtDefeaturingFilterBaseDlg";
-  return QARDlgDialog::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtDefeaturingLogoFilterDlg", index);
 }

@@ -24,14 +24,8 @@ void QARPrtDefeaturingFilletFilterPanelVidWidget::TemplateDataUpdated() {
   const QARVidCtl& self = *this;
   RetrieveDefaultControls();
   SetMoreExpander(QARPrtVidNamedChild<QARVidCtlExpander>(self, "AdvanceParameters"));
-  minLengthCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MinLengthCheck");
-  maxLengthCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MaxLengthCheck");
-  minLengthCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MinLengthCtl");
-  maxLengthCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxLengthCtl");
-  minAngleCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MinAngleCheck");
-  maxAngleCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MaxAngleCheck");
-  minAngleCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MinAngleCtl");
-  maxAngleCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxAngleCtl");
+  length_ = FindRangeControls("Length");
+  angle_ = FindRangeControls("Angle");
   wallMaxThicknessActivity_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "WallMaxThicknessActivity");
   wallMaxThicknessSubActivity_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "WallMaxThicknessSubActivity");
   maxThicknessLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "MaxThicknessLabel");
@@ -41,12 +35,10 @@ void QARPrtDefeaturingFilletFilterPanelVidWidget::TemplateDataUpdated() {
 void QARPrtDefeaturingFilletFilterPanelVidWidget::InitializeWidget() {
   QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::InitializeWidget();
   InitializeRange<QARPrtDefeaturingFilletFilterPanelVidWidget>(
-      "RibbonLength", minLengthCheck_, maxLengthCheck_, minLengthCtl_, maxLengthCtl_, "MinLengthCtl", "MaxLengthCtl",
-      &QARPrtDefeaturingFilletFilterPanelVidWidget::ChgLengthMinActivity,
+      "RibbonLength", length_, &QARPrtDefeaturingFilletFilterPanelVidWidget::ChgLengthMinActivity,
       &QARPrtDefeaturingFilletFilterPanelVidWidget::ChgLengthMaxActivity);
   InitializeRange<QARPrtDefeaturingFilletFilterPanelVidWidget>(
-      "RibbonAngle", minAngleCheck_, maxAngleCheck_, minAngleCtl_, maxAngleCtl_, "MinAngleCtl", "MaxAngleCtl",
-      &QARPrtDefeaturingFilletFilterPanelVidWidget::ChgAngleMinActivity,
+      "RibbonAngle", angle_, &QARPrtDefeaturingFilletFilterPanelVidWidget::ChgAngleMinActivity,
       &QARPrtDefeaturingFilletFilterPanelVidWidget::ChgAngleMaxActivity);
   InitializeWallMaxThickness();
   BindDefaultHandlers();

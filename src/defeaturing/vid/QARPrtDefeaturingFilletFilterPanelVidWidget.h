@@ -25,14 +25,8 @@ class QARPrtDefeaturingFilletFilterPanelVidWidget : public QARPrtDefeaturingFilt
 
  private:
   void InitializeWallMaxThickness();
-  QARVidCtlCheckBox* minLengthCheck_ = nullptr;
-  QARVidCtlCheckBox* maxLengthCheck_ = nullptr;
-  QARVidCtl* minLengthCtl_ = nullptr;
-  QARVidCtl* maxLengthCtl_ = nullptr;
-  QARVidCtlCheckBox* minAngleCheck_ = nullptr;
-  QARVidCtlCheckBox* maxAngleCheck_ = nullptr;
-  QARVidCtl* minAngleCtl_ = nullptr;
-  QARVidCtl* maxAngleCtl_ = nullptr;
+  RangeControls length_;
+  RangeControls angle_;
   QARVidCtlCheckBox* wallMaxThicknessActivity_ = nullptr;
   QARVidCtlCheckBox* wallMaxThicknessSubActivity_ = nullptr;
   QARVidGPLabel* maxThicknessLabel_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "defeaturing/notifications/DefeaturingNotifications.h"
+#include "framework/vid/CheckButtonState.h"
 #include "qar/catalogs.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtDefeaturingFilterBasePanelVidWidget)
@@ -13,8 +14,6 @@ namespace {
 constexpr const char* kCatalog = "QARPrtDefeaturingFilterBasePanelVidWidget";
 constexpr const char* kRepository = "VelmorVid";
 constexpr int kOldestRecordLevel = 7;
-
-bool IsChecked(const QARVidCtlButton* box) { return box && box->GetCheckState() == QARVidChecked; }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::SetSingleValueCtlVisibility(cons
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValSubActivity(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::subActivity);
+  return records_.ControlOf(name, &Records::Single::subActivity);
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::CheckSingleValSubActivity(const QARUnicodeString& name) {
@@ -62,17 +61,17 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::CheckSingleValSubActivity(const 
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValActivity(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::activity);
+  return records_.ControlOf(name, &Records::Single::activity);
 }
 
 QARVidCtl* QARPrtDefeaturingFilterBasePanelVidWidget::GetSingleValueFrame(const QARUnicodeString& name) {
-  return records_.SingleControl(name, &Records::Single::valueFrame);
+  return records_.ControlOf(name, &Records::Single::valueFrame);
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::UpdateFrameForSingleParm(const QARUnicodeString& name) {
   Records::Single* single = records_.FindSingle(name);
   if (!single || !single->activity || !single->valueFrame || !single->subActivity) return;
-  const bool on = IsChecked(single->activity);
+  const bool on = IsButtonChecked(single->activity);
   single->valueFrame->SetVisibleFlag(on ? 1 : 0);
   single->subActivity->SetVisibleFlag(on ? 1 : 0);
   if (!on) single->subActivity->SetCheckState(QARVidUnchecked);
@@ -81,22 +80,22 @@ void QARPrtDefeaturingFilterBasePanelVidWidget::UpdateFrameForSingleParm(const Q
 void QARPrtDefeaturingFilterBasePanelVidWidget::SingleActivityChanged(const QARUnicodeString& name) {
   Records::Single* single = records_.FindSingle(name);
   if (!single || !single->activity) return;
-  const bool subWasOn = IsChecked(single->subActivity);
+  const bool subWasOn = IsButtonChecked(single->subActivity);
   UpdateFrameForSingleParm(name);
   // A sub-activity the switch took off is taken off the filter too, as the user unchecking it
   // would: the value does not come back automatic when it is switched on again.
-  if (subWasOn && !IsChecked(single->subActivity))
+  if (subWasOn && !IsButtonChecked(single->subActivity))
     SendNotif(
         new QARDefeaturingFilterNotification_EditValueSubActivity(name, QARDefeaturingFilterWithRangeSingleValue, 0));
   SendNotif(new QARDefeaturingFilterWithRangeNotification_EditValueActivity(
-      name, QARDefeaturingFilterWithRangeSingleValue, IsChecked(single->activity) ? 1 : 0));
+      name, QARDefeaturingFilterWithRangeSingleValue, IsButtonChecked(single->activity) ? 1 : 0));
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::SingleSubActivityChanged(const QARUnicodeString& name) {
   Records::Single* single = records_.FindSingle(name);
   if (!single || !single->subActivity) return;
   SendNotif(new QARDefeaturingFilterNotification_EditValueSubActivity(name, QARDefeaturingFilterWithRangeSingleValue,
-                                                                      IsChecked(single->subActivity) ? 1 : 0));
+                                                                      IsButtonChecked(single->subActivity) ? 1 : 0));
 }
 
 void QARPrtDefeaturingFilterBasePanelVidWidget::SendNotif(QARNotification* notification) {

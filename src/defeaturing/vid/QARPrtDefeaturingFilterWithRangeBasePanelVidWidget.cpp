@@ -2,6 +2,7 @@
 #include "defeaturing/vid/QARPrtDefeaturingFilterWithRangeBasePanelVidWidget.h"
 
 #include "defeaturing/notifications/DefeaturingNotifications.h"
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "qar/catalogs.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr const char* kCatalog = "QARPrtDefeaturingFilterWithRangeBasePanelVidWidget";
 const QARUnicodeString kDefault("Default");
-
-bool IsChecked(const QARVidCtlButton* box) { return box && box->GetCheckState() == QARVidChecked; }
 
 }  // namespace
 
@@ -36,6 +35,18 @@ void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RetrieveDefaultControls
   maximumFrame_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaximumActivityCtl");
 }
 
+QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RangeControls
+QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::FindRangeControls(const std::string& stem) {
+  const QARVidCtl& self = *this;
+  RangeControls controls;
+  controls.stem = stem;
+  controls.minCheck = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, ("Min" + stem + "Check").c_str());
+  controls.maxCheck = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, ("Max" + stem + "Check").c_str());
+  controls.minFrame = QARPrtVidNamedChild<QARVidCtl>(self, ("Min" + stem + "Ctl").c_str());
+  controls.maxFrame = QARPrtVidNamedChild<QARVidCtl>(self, ("Max" + stem + "Ctl").c_str());
+  return controls;
+}
+
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetRangeParams(const QARUnicodeString& name,
                                                                         const QARIQvoParm_var& minimum,
                                                                         const QARIQvoParm_var& maximum) {
@@ -43,34 +54,35 @@ void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetRangeParams(const QA
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetMinActivity(const QARUnicodeString& name, bool on) {
-  Records::Range* range = GetRecords().FindRange(name);
-  if (!range || !range->minActivity) return;
-  range->minActivity->SetCheckState(on ? QARVidChecked : QARVidUnchecked);
-  UpdateFrame(name);
+  SetBoundActivity(name, &Records::Range::minActivity, on);
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetMaxActivity(const QARUnicodeString& name, bool on) {
-  Records::Range* range = GetRecords().FindRange(name);
-  if (!range || !range->maxActivity) return;
-  range->maxActivity->SetCheckState(on ? QARVidChecked : QARVidUnchecked);
+  SetBoundActivity(name, &Records::Range::maxActivity, on);
+}
+
+void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::SetBoundActivity(const QARUnicodeString& name,
+                                                                          QARVidCtlCheckBox* Records::Range::*bound,
+                                                                          bool on) {
+  QARVidCtlCheckBox* box = GetRecords().ControlOf(name, bound);
+  if (!box) return;
+  SetButtonChecked(box, on);
   UpdateFrame(name);
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::GetMinActivity(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->minActivity : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::minActivity);
 }
 
 QARVidCtlCheckBox* QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::GetMaxActivity(const QARUnicodeString& name) {
-  Records::Range* range = GetRecords().FindRange(name);
-  return range ? range->maxActivity : nullptr;
+  return GetRecords().ControlOf(name, &Records::Range::maxActivity);
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::UpdateFrame(const QARUnicodeString& name) {
   Records::Range* range = GetRecords().FindRange(name);
   if (!range || !range->minActivity || !range->maxActivity || !range->minFrame || !range->maxFrame) return;
-  range->minFrame->SetEnableFlag(IsChecked(range->minActivity) ? 1 : 0);
-  range->maxFrame->SetEnableFlag(IsChecked(range->maxActivity) ? 1 : 0);
+  range->minFrame->SetEnableFlag(IsButtonChecked(range->minActivity) ? 1 : 0);
+  range->maxFrame->SetEnableFlag(IsButtonChecked(range->maxActivity) ? 1 : 0);
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RangeBoundChanged(const QARUnicodeString& name, bool minimum) {
@@ -80,7 +92,7 @@ void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::RangeBoundChanged(const
   UpdateFrame(name);
   SendNotif(new QARDefeaturingFilterWithRangeNotification_EditValueActivity(
       name, minimum ? QARDefeaturingFilterWithRangeMinimum : QARDefeaturingFilterWithRangeMaximum,
-      IsChecked(box) ? 1 : 0));
+      IsButtonChecked(box) ? 1 : 0));
 }
 
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::ChgDefaultMinActivity(QARBaseUnknown*, QARSYPEventArgs*) {

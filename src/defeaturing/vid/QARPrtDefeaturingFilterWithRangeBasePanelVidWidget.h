@@ -3,6 +3,8 @@
 // the kinds the binding of their own ranges. A bound switched off disables its field.
 #pragma once
 
+#include <string>
+
 #include "defeaturing/vid/QARPrtDefeaturingFilterBasePanelVidWidget.h"
 
 class QARPrtDefeaturingFilterWithRangeBasePanelVidWidget : public QARPrtDefeaturingFilterBasePanelVidWidget {
@@ -30,17 +32,29 @@ class QARPrtDefeaturingFilterWithRangeBasePanelVidWidget : public QARPrtDefeatur
   void UpdateFrame(const QARUnicodeString& name);
   // A handler of a bound's box: the frames, then the notification.
   void RangeBoundChanged(const QARUnicodeString& name, bool minimum);
+  // The four controls of a kind's range, which its style names "Min<stem>Check", "Max<stem>Check",
+  // "Min<stem>Ctl" and "Max<stem>Ctl".
+  struct RangeControls {
+    std::string stem;
+    QARVidCtlCheckBox* minCheck = nullptr;
+    QARVidCtlCheckBox* maxCheck = nullptr;
+    QARVidCtl* minFrame = nullptr;
+    QARVidCtl* maxFrame = nullptr;
+  };
+  // The controls of stem found in the style.
+  RangeControls FindRangeControls(const std::string& stem);
   // A kind's range on its controls, bound when the range has both parameters; the boxes then call
   // onMinimum and onMaximum.
   template <class Kind>
-  void InitializeRange(const QARUnicodeString& name, QARVidCtlCheckBox* minCheck, QARVidCtlCheckBox* maxCheck,
-                       QARVidCtl* minFrame, QARVidCtl* maxFrame, const char* minFrameName, const char* maxFrameName,
+  void InitializeRange(const QARUnicodeString& name, const RangeControls& controls,
                        void (Kind::*onMinimum)(QARBaseUnknown*, QARSYPEventArgs*),
                        void (Kind::*onMaximum)(QARBaseUnknown*, QARSYPEventArgs*));
   // Binds the "Default" boxes to their handlers.
   void BindDefaultHandlers();
 
  private:
+  // The box of a range's bound (member bound) checked or not, and the frames after it.
+  void SetBoundActivity(const QARUnicodeString& name, QARVidCtlCheckBox* Records::Range::*bound, bool on);
   // The boxes' and frames' texts and the parameters' bindings of a range; false when its record
   // lacks a parameter (its boxes are then left unbound).
   bool LabelRange(Records::Range& range, QARVidCtlCheckBox* minCheck, QARVidCtlCheckBox* maxCheck, QARVidCtl* minFrame,
@@ -59,15 +73,18 @@ class QARPrtDefeaturingFilterWithRangeBasePanelVidWidget : public QARPrtDefeatur
 
 template <class Kind>
 void QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::InitializeRange(
-    const QARUnicodeString& name, QARVidCtlCheckBox* minCheck, QARVidCtlCheckBox* maxCheck, QARVidCtl* minFrame,
-    QARVidCtl* maxFrame, const char* minFrameName, const char* maxFrameName,
+    const QARUnicodeString& name, const RangeControls& controls,
     void (Kind::*onMinimum)(QARBaseUnknown*, QARSYPEventArgs*),
     void (Kind::*onMaximum)(QARBaseUnknown*, QARSYPEventArgs*)) {
   Records::Range* range = GetRecords().FindRange(name);
-  if (!range || !minCheck || !maxCheck || !minFrame || !maxFrame) return;
+  if (!range || !controls.minCheck || !controls.maxCheck || !controls.minFrame || !controls.maxFrame) return;
   const QARUnicodeString display = FilterText(QARString((name.str() + ".NameOfRangedValues").c_str()));
-  if (!LabelRange(*range, minCheck, maxCheck, minFrame, maxFrame, minFrameName, maxFrameName, display, false)) return;
+  const std::string minFrameName = "Min" + controls.stem + "Ctl";
+  const std::string maxFrameName = "Max" + controls.stem + "Ctl";
+  if (!LabelRange(*range, controls.minCheck, controls.maxCheck, controls.minFrame, controls.maxFrame,
+                  minFrameName.c_str(), maxFrameName.c_str(), display, false))
+    return;
   Kind* kind = static_cast<Kind*>(this);
-  QARPrtVidEventSubscription::Subscribe(minCheck, QARVidCtlButton::CheckStateChanged(), kind, onMinimum);
-  QARPrtVidEventSubscription::Subscribe(maxCheck, QARVidCtlButton::CheckStateChanged(), kind, onMaximum);
+  QARPrtVidEventSubscription::Subscribe(controls.minCheck, QARVidCtlButton::CheckStateChanged(), kind, onMinimum);
+  QARPrtVidEventSubscription::Subscribe(controls.maxCheck, QARVidCtlButton::CheckStateChanged(), kind, onMaximum);
 }

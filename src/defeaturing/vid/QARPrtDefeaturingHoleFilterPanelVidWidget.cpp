@@ -18,18 +18,14 @@ void QARPrtDefeaturingHoleFilterPanelVidWidget::TemplateDataUpdated() {
   const QARVidCtl& self = *this;
   RetrieveDefaultControls();
   SetMoreExpander(QARPrtVidNamedChild<QARVidCtlExpander>(self, "AdvanceParameters"));
-  minDepthCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MinDepthCheck");
-  maxDepthCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MaxDepthCheck");
-  minDepthCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MinDepthCtl");
-  maxDepthCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxDepthCtl");
+  depth_ = FindRangeControls("Depth");
 }
 
 void QARPrtDefeaturingHoleFilterPanelVidWidget::InitializeWidget() {
   QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::InitializeWidget();
   if (GetFilterResourceFileName().str().empty()) return;
   InitializeRange<QARPrtDefeaturingHoleFilterPanelVidWidget>(
-      "Depth", minDepthCheck_, maxDepthCheck_, minDepthCtl_, maxDepthCtl_, "MinDepthCtl", "MaxDepthCtl",
-      &QARPrtDefeaturingHoleFilterPanelVidWidget::ChgDepthMinActivity,
+      "Depth", depth_, &QARPrtDefeaturingHoleFilterPanelVidWidget::ChgDepthMinActivity,
       &QARPrtDefeaturingHoleFilterPanelVidWidget::ChgDepthMaxActivity);
   BindDefaultHandlers();
 }

@@ -19,8 +19,5 @@ class QARPrtDefeaturingHoleFilterPanelVidWidget : public QARPrtDefeaturingFilter
   void ChgDepthMaxActivity(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  private:
-  QARVidCtlCheckBox* minDepthCheck_ = nullptr;
-  QARVidCtlCheckBox* maxDepthCheck_ = nullptr;
-  QARVidCtl* minDepthCtl_ = nullptr;
-  QARVidCtl* maxDepthCtl_ = nullptr;
+  RangeControls depth_;
 };

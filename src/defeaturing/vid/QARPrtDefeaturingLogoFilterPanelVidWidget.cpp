@@ -18,18 +18,14 @@ void QARPrtDefeaturingLogoFilterPanelVidWidget::TemplateDataUpdated() {
   const QARVidCtl& self = *this;
   RetrieveDefaultControls();
   SetMoreExpander(QARPrtVidNamedChild<QARVidCtlExpander>(self, "AdvanceParameters"));
-  minHeightCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MinHeightCheck");
-  maxHeightCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(self, "MaxHeightCheck");
-  minHeightCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MinHeightCtl");
-  maxHeightCtl_ = QARPrtVidNamedChild<QARVidCtl>(self, "MaxHeightCtl");
+  height_ = FindRangeControls("Height");
 }
 
 void QARPrtDefeaturingLogoFilterPanelVidWidget::InitializeWidget() {
   QARPrtDefeaturingFilterWithRangeBasePanelVidWidget::InitializeWidget();
   if (GetFilterResourceFileName().str().empty()) return;
   InitializeRange<QARPrtDefeaturingLogoFilterPanelVidWidget>(
-      "Height", minHeightCheck_, maxHeightCheck_, minHeightCtl_, maxHeightCtl_, "MinHeightCtl", "MaxHeightCtl",
-      &QARPrtDefeaturingLogoFilterPanelVidWidget::ChgHeightMinActivity,
+      "Height", height_, &QARPrtDefeaturingLogoFilterPanelVidWidget::ChgHeightMinActivity,
       &QARPrtDefeaturingLogoFilterPanelVidWidget::ChgHeightMaxActivity);
   BindDefaultHandlers();
 }

@@ -19,8 +19,5 @@ class QARPrtDefeaturingLogoFilterPanelVidWidget : public QARPrtDefeaturingFilter
   void ChgHeightMaxActivity(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  private:
-  QARVidCtlCheckBox* minHeightCheck_ = nullptr;
-  QARVidCtlCheckBox* maxHeightCheck_ = nullptr;
-  QARVidCtl* minHeightCtl_ = nullptr;
-  QARVidCtl* maxHeightCtl_ = nullptr;
+  RangeControls height_;
 };

@@ -1,9 +1,8 @@
 // The defeaturing widget dialog.
 #include "defeaturing/vid/QARPrtDefeaturingPanelVid.h"
 
-#include <new>
-
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtDefeaturingPanelVid)
@@ -14,11 +13,5 @@ QARPrtDefeaturingPanelVid::QARPrtDefeaturingPanelVid(QARCommand* father, int con
 QARPrtDefeaturingPanelVid::~QARPrtDefeaturingPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtDefeaturingPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtDefeaturingPanelVidWidget(this, "QARPrtDefeaturingPanelVidWidget", context_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtDefeaturingPanelVidWidget", context_);
 }

@@ -29,36 +29,26 @@ QARPrtDialDraftModifyCom::~QARPrtDialDraftModifyCom() {
 }
 
 void QARPrtDialDraftModifyCom::ConfigureAgents() {
-  struct Acceptance {
-    QARDialogAgent* agent;
-    const char* notification;
-    bool fromPanel;
-    bool repeat;
-  };
-  for (const Acceptance& a :
-       {Acceptance{_NeutralPanelAcq, "QARPrtNeutralNotification", true, true},
-        Acceptance{_NeutralPropagationAcq, "QARPrtNeutralPropagationNotification", true, true},
-        Acceptance{_PullingDirAgent, "QARPrtAxisRev2Notification", false, true},
-        Acceptance{_PullDirPanelAcq, "QARPrtPullDirNotification", true, true},
-        Acceptance{_SupportPanelAcq, "QARPrtSelectElementNotification", true, true},
-        Acceptance{_PartingPanelAcq, "QARPrtPartingNotification", true, true},
-        Acceptance{_LimitingPanelAcq, "QARPrtLimitingElementNotification", true, true},
-        Acceptance{_PullDirAssociativityAgent, "QARPrtPullDirAssociativityNotification", true, false},
-        Acceptance{_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
-        Acceptance{_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
-        Acceptance{_AxisRev, "QARPrtAxisRevNotification", false, true},
-        Acceptance{_DraftConstantTypeAcq, "QARPrtConstantNotification", true, true},
-        Acceptance{_DraftVariableTypeAcq, "QARPrtVariableNotification", true, true},
-        Acceptance{_PointManip, "QARPrtPointManipulatorNotification", false, true},
-        Acceptance{_Point, "QARPrtObjectNotification", true, false},
-        Acceptance{ClearSelectPoints, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectLimitingElts, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectNeutralElts, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectDraftElts, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectPartingElts, "QARZVNUISelectorRemoveNotification", false, false}}) {
-    a.agent->AcceptOnNotify(a.fromPanel ? panel_ : nullptr, a.notification);
-    a.agent->SetRepeatMode(a.repeat ? 1 : 0);
-  }
+  AcceptNotifications(panel_, {{_NeutralPanelAcq, "QARPrtNeutralNotification", true, true},
+                               {_NeutralPropagationAcq, "QARPrtNeutralPropagationNotification", true, true},
+                               {_PullingDirAgent, "QARPrtAxisRev2Notification", false, true},
+                               {_PullDirPanelAcq, "QARPrtPullDirNotification", true, true},
+                               {_SupportPanelAcq, "QARPrtSelectElementNotification", true, true},
+                               {_PartingPanelAcq, "QARPrtPartingNotification", true, true},
+                               {_LimitingPanelAcq, "QARPrtLimitingElementNotification", true, true},
+                               {_PullDirAssociativityAgent, "QARPrtPullDirAssociativityNotification", true, false},
+                               {_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
+                               {_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
+                               {_AxisRev, "QARPrtAxisRevNotification", false, true},
+                               {_DraftConstantTypeAcq, "QARPrtConstantNotification", true, true},
+                               {_DraftVariableTypeAcq, "QARPrtVariableNotification", true, true},
+                               {_PointManip, "QARPrtPointManipulatorNotification", false, true},
+                               {_Point, "QARPrtObjectNotification", true, false},
+                               {ClearSelectPoints, "QARZVNUISelectorRemoveNotification", false, false},
+                               {ClearSelectLimitingElts, "QARZVNUISelectorRemoveNotification", false, false},
+                               {ClearSelectNeutralElts, "QARZVNUISelectorRemoveNotification", false, false},
+                               {ClearSelectDraftElts, "QARZVNUISelectorRemoveNotification", false, false},
+                               {ClearSelectPartingElts, "QARZVNUISelectorRemoveNotification", false, false}});
   // Only the both-sides panel has the type buttons, the mode combo, the driving buttons and the
   // both-sides option that send these. Its associativity button tells an unchecking apart, which
   // is the one change ActPullDirAssociativity acts on: the agent takes it too.

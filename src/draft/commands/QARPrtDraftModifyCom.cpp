@@ -51,45 +51,9 @@ QARPrtDraftModifyCom::QARPrtDraftModifyCom(int createFlag, int draftType, int co
 }
 
 QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
-  for (QARDialogAgent** agent : {&_SupportPanelAcq,
-                                 &_NeutralPanelAcq,
-                                 reinterpret_cast<QARDialogAgent**>(&Neutral),
-                                 reinterpret_cast<QARDialogAgent**>(&Parting),
-                                 reinterpret_cast<QARDialogAgent**>(&PullDir),
-                                 reinterpret_cast<QARDialogAgent**>(&Limiting),
-                                 &_PullDirAssociativityAgent,
-                                 &_NeutralPropagationAcq,
-                                 &_PullDirPanelAcq,
-                                 &_PartingPanelAcq,
-                                 &_LimitingPanelAcq,
-                                 &_PartingEqNeutralAgent,
-                                 &_SelectionModeAgent,
-                                 reinterpret_cast<QARDialogAgent**>(&RsurSupport),
-                                 &ClearSelectNeutralElts,
-                                 &ClearSelectDraftElts,
-                                 &ClearSelectLimitingElts,
-                                 &ClearSelectPartingElts,
-                                 &_PullingDirAgent,
-                                 &_AxisRev,
-                                 &_DraftConstantTypeAcq,
-                                 &_DraftVariableTypeAcq,
-                                 &_PointManip,
-                                 &_Point,
-                                 reinterpret_cast<QARDialogAgent**>(&Point),
-                                 &ClearSelectPoints,
-                                 &_BothSidesOptionAgent,
-                                 &_DraftDrivingSideAcq,
-                                 &_ModeTypeAgent,
-                                 &_ModeAcq,
-                                 &_DraftReflectTypeAcq,
-                                 &_PartingEqNeutral2Agent,
-                                 &_DraftFormAcq,
-                                 &_AddRemoveOptionAgent,
-                                 reinterpret_cast<QARDialogAgent**>(&ZeroDimFeature),
-                                 reinterpret_cast<QARDialogAgent**>(&Dimension)}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  ReleaseNamedAgents(*this, PanelAgents());
+  ReleaseNamedAgents(*this, PickAgents());
+  ReleaseNamedAgents(*this, DimensionAgent());
   for (QARPrtFilletMultiAxis* arrow : _LimitingArrows) {
     arrow->SetVisibility(0);
     arrow->RequestDelayedDestruction();
@@ -101,43 +65,68 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
   _Arrow = nullptr;
 }
 
+std::span<const QARPrtDraftModifyCom::PanelAgentRow> QARPrtDraftModifyCom::PanelAgents() {
+  using C = QARPrtDraftModifyCom;
+  static constexpr PanelAgentRow kRows[] = {{&C::_SupportPanelAcq, "_SupportPanelAcq"},
+                                            {&C::_NeutralPanelAcq, "_NeutralPanelAcq"},
+                                            {&C::_DraftConstantTypeAcq, "_DraftConstantTypeAcq"},
+                                            {&C::_DraftVariableTypeAcq, "_DraftVariableTypeAcq"},
+                                            {&C::_PullDirAssociativityAgent, "_PullDirAssociativityAgent"},
+                                            {&C::_NeutralPropagationAcq, "_NeutralPropagationAcq"},
+                                            {&C::_PullDirPanelAcq, "_PullDirPanelAcq"},
+                                            {&C::_PartingPanelAcq, "_PartingPanelAcq"},
+                                            {&C::_LimitingPanelAcq, "_LimitingPanelAcq"},
+                                            {&C::_PartingEqNeutralAgent, "_PartingEqNeutralAgent"},
+                                            {&C::_BothSidesOptionAgent, "_BothSidesOptionAgent"},
+                                            {&C::_SelectionModeAgent, "_SelectionModeAgent"},
+                                            {&C::_PointManip, "_PointManip"},
+                                            {&C::_Point, "_Point"},
+                                            {&C::ClearSelectNeutralElts, "ClearSelectNeutralElts"},
+                                            {&C::ClearSelectDraftElts, "ClearSelectDraftElts"},
+                                            {&C::ClearSelectLimitingElts, "ClearSelectLimitingElts"},
+                                            {&C::ClearSelectPoints, "ClearSelectPoints"},
+                                            {&C::ClearSelectPartingElts, "ClearSelectPartingElts"},
+                                            {&C::_DraftDrivingSideAcq, "_DraftDrivingSideAcq"},
+                                            {&C::_ModeTypeAgent, "_ModeTypeAgent"},
+                                            {&C::_PullingDirAgent, "_PullingDirAgent"},
+                                            {&C::_ModeAcq, "_ModeAcq"},
+                                            {&C::_AxisRev, "_AxisRev"},
+                                            {&C::_DraftReflectTypeAcq, "_DraftReflectTypeAcq"},
+                                            {&C::_PartingEqNeutral2Agent, "_PartingEqNeutral2Agent"},
+                                            {&C::_DraftFormAcq, "_DraftFormAcq"},
+                                            {&C::_AddRemoveOptionAgent, "_AddRemoveOptionAgent"}};
+  return kRows;
+}
+
+std::span<const QARPrtDraftModifyCom::PickAgentRow> QARPrtDraftModifyCom::PickAgents() {
+  using C = QARPrtDraftModifyCom;
+  static constexpr PickAgentRow kRows[] = {{&C::Neutral, "Neutral"},
+                                           {&C::Parting, "Parting"},
+                                           {&C::PullDir, "PullDir"},
+                                           {&C::Limiting, "Limiting"},
+                                           {&C::Point, "Point"},
+                                           {&C::RsurSupport, "RsurSupport"},
+                                           {&C::ZeroDimFeature, "ZeroDimFeature"}};
+  return kRows;
+}
+
+std::span<const QARPrtDraftModifyCom::DimensionAgentRow> QARPrtDraftModifyCom::DimensionAgent() {
+  static constexpr DimensionAgentRow kRows[] = {{&QARPrtDraftModifyCom::Dimension, "Dimension"}};
+  return kRows;
+}
+
 void QARPrtDraftModifyCom::CreateAgents() {
-  _SupportPanelAcq = NewPanelAgent("_SupportPanelAcq");
-  _NeutralPanelAcq = NewPanelAgent("_NeutralPanelAcq");
-  _DraftConstantTypeAcq = NewPanelAgent("_DraftConstantTypeAcq");
-  _DraftVariableTypeAcq = NewPanelAgent("_DraftVariableTypeAcq");
-  Neutral = new QARFeatureImportAgent("Neutral");
-  Parting = new QARFeatureImportAgent("Parting");
-  PullDir = new QARFeatureImportAgent("PullDir");
-  Limiting = new QARFeatureImportAgent("Limiting");
-  _PullDirAssociativityAgent = NewPanelAgent("_PullDirAssociativityAgent");
-  _NeutralPropagationAcq = NewPanelAgent("_NeutralPropagationAcq");
-  _PullDirPanelAcq = NewPanelAgent("_PullDirPanelAcq");
-  _PartingPanelAcq = NewPanelAgent("_PartingPanelAcq");
-  _LimitingPanelAcq = NewPanelAgent("_LimitingPanelAcq");
-  _PartingEqNeutralAgent = NewPanelAgent("_PartingEqNeutralAgent");
-  _BothSidesOptionAgent = NewPanelAgent("_BothSidesOptionAgent");
-  _SelectionModeAgent = NewPanelAgent("_SelectionModeAgent");
-  _PointManip = NewPanelAgent("_PointManip");
-  _Point = NewPanelAgent("_Point");
-  Point = new QARFeatureImportAgent("Point");
-  RsurSupport = new QARFeatureImportAgent("RsurSupport");
-  ClearSelectNeutralElts = NewPanelAgent("ClearSelectNeutralElts");
-  ClearSelectDraftElts = NewPanelAgent("ClearSelectDraftElts");
-  ClearSelectLimitingElts = NewPanelAgent("ClearSelectLimitingElts");
-  ClearSelectPoints = NewPanelAgent("ClearSelectPoints");
-  ClearSelectPartingElts = NewPanelAgent("ClearSelectPartingElts");
-  _DraftDrivingSideAcq = NewPanelAgent("_DraftDrivingSideAcq");
-  _ModeTypeAgent = NewPanelAgent("_ModeTypeAgent");
-  _PullingDirAgent = NewPanelAgent("_PullingDirAgent");
-  _ModeAcq = NewPanelAgent("_ModeAcq");
-  _AxisRev = NewPanelAgent("_AxisRev");
-  _DraftReflectTypeAcq = NewPanelAgent("_DraftReflectTypeAcq");
-  _PartingEqNeutral2Agent = NewPanelAgent("_PartingEqNeutral2Agent");
-  _DraftFormAcq = NewPanelAgent("_DraftFormAcq");
-  _AddRemoveOptionAgent = NewPanelAgent("_AddRemoveOptionAgent");
-  ZeroDimFeature = new QARFeatureImportAgent("ZeroDimFeature");
-  Dimension = new QARPathElementAgent("Dimension");
+  MakeNamedAgents(*this, PanelAgents(), NewPanelAgent);
+  MakeNamedAgents(*this, PickAgents(), [](const char* name) { return new QARFeatureImportAgent(name); });
+  MakeNamedAgents(*this, DimensionAgent(), [](const char* name) { return new QARPathElementAgent(name); });
+}
+
+void QARPrtDraftModifyCom::AcceptNotifications(QARCommand* sender,
+                                               std::initializer_list<NotificationAcceptance> acceptances) {
+  for (const NotificationAcceptance& acceptance : acceptances) {
+    acceptance.agent->AcceptOnNotify(acceptance.fromSender ? sender : nullptr, acceptance.notification);
+    acceptance.agent->SetRepeatMode(acceptance.repeat ? 1 : 0);
+  }
 }
 
 // What both panels' picks take: faces, neutral, parting and limiting elements, the pulling

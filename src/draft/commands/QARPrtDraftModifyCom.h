@@ -5,8 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
+#include "framework/agents/NamedAgents.h"
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
@@ -295,6 +298,15 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void RefreshAfterChange();
   // The element types, filters and behaviour of the pick agents, the same for both panels.
   void ConfigurePickAgents();
+  // A panel agent valued by a notification of that class, from the panel generation's sender or
+  // from any; repeat re-arms it after each.
+  struct NotificationAcceptance {
+    QARDialogAgent* agent;
+    const char* notification;
+    bool fromSender;
+    bool repeat;
+  };
+  void AcceptNotifications(QARCommand* sender, std::initializer_list<NotificationAcceptance> acceptances);
   // The colours and the highlighted inputs go, before OK and at Cancel.
   void ClearInputHighlights();
 
@@ -363,6 +375,13 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var _PendingPoint;
 
  private:
+  using PanelAgentRow = NamedAgent<QARPrtDraftModifyCom, QARDialogAgent>;
+  using PickAgentRow = NamedAgent<QARPrtDraftModifyCom, QARFeatureImportAgent>;
+  using DimensionAgentRow = NamedAgent<QARPrtDraftModifyCom, QARPathElementAgent>;
+  // Every agent of both panels, each with its name: made together, let go together.
+  static std::span<const PanelAgentRow> PanelAgents();
+  static std::span<const PickAgentRow> PickAgents();
+  static std::span<const DimensionAgentRow> DimensionAgent();
   void CreateAgents();
   // method with element's reference and, after it, what moreArguments writes (when given).
   void WriteReferenceEntry(QARBaseUnknown* element, const char* method, int domain,
@@ -449,6 +468,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void ReportLostPoints(int pointsBefore);
   // The journal entry by which a replay takes element out of side's neutral elements.
   void JournalNeutralRemoval(const QARISpecObject_var& element, int side);
+  // The side's neutral element goes, journaled when the side held one, and the panel shows the
+  // side without it.
+  void DropNeutralOfSide(const QARIPrtDraft_var& sides, int side);
   // The part's container, the input body and the feature the draft builds on.
   QARBaseUnknown_var DraftContainer() const;
   QARBody_var DraftBody() const;

@@ -1,24 +1,14 @@
 // The draft definition command: the faces to draft, picked one by one or pre-selected, taken back,
 // cleared, or found from the neutral element; and the refusal of faces another draft made.
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/commands/OneElementList.h"
+#include "framework/commands/SameObject.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
-
-namespace {
-
-QARListValQARISpecObject_var OneElement(const QARISpecObject_var& element) {
-  QARListValQARISpecObject_var list;
-  list.Append(element);
-  return list;
-}
-
-bool SameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
-
-}  // namespace
 
 std::vector<QARIRSur_var> QARPrtDraftModifyCom::FaceCellsOf(const QARISpecObject_var& element) {
   std::vector<QARIRSur_var> cells;
@@ -31,7 +21,7 @@ std::vector<QARIRSur_var> QARPrtDraftModifyCom::FaceCellsOf(const QARISpecObject
 
 bool QARPrtDraftModifyCom::SameElement(const QARISpecObject_var& a, const QARISpecObject_var& b) {
   if (!a || !b) return false;
-  if (SameObject(a.get(), b.get())) return true;
+  if (IsSameObject(a.get(), b.get())) return true;
   for (const QARIRSur_var& first : FaceCellsOf(a))
     for (const QARIRSur_var& second : FaceCellsOf(b))
       if (first->IsSameAs(second.get(), 5)) return true;
@@ -113,7 +103,7 @@ bool QARPrtDraftModifyCom::IsPropagationDrafted(QARPathElement* picked) {
     QARIBRepAccess_var access(reached[i].get());
     QARISpecObject_var maker = access ? access->GetSpecObject() : QARISpecObject_var();
     const bool drafted = maker && (QARIDraft_var(maker) || QARIPrtFunctionalDraft_var(maker));
-    if (drafted && !SameObject(maker.get(), _Draft.get())) {
+    if (drafted && !IsSameObject(maker.get(), _Draft.get())) {
       ShowError(new QARPrtDraftInputError(0x20001, "PrtDraftInp1", "QARPrtErrorMsg"));
       return true;
     }
@@ -273,7 +263,7 @@ bool QARPrtDraftModifyCom::ActRemoveFace(void*) {
   QARPathElement* path = RsurSupport->GetValue();
   const QARListValQARISpecObject_var before = Sides() ? Sides()->GetVariablePoints() : QARListValQARISpecObject_var();
   if (_Draft && _FaceToRemove) {
-    _Draft->RemoveFaces(OneElement(_FaceToRemove));
+    _Draft->RemoveFaces(OneElementList(_FaceToRemove));
     if (path) ForgetSelectedPath(path);
     SetPanelFacesToDraft(_Draft->GetFaces());
     LogReferenceCall(_FaceToRemove.get(), "RemoveFaceToDraft", 1);
@@ -290,7 +280,7 @@ bool QARPrtDraftModifyCom::ActRemoveFace(void*) {
 void QARPrtDraftModifyCom::RemoveFaceToDraft(QARISpecObject_var face) {
   if (!Sides() || !face) return;
   const QARListValQARISpecObject_var before = Sides()->GetVariablePoints();
-  _Draft->RemoveFaces(OneElement(face));
+  _Draft->RemoveFaces(OneElementList(face));
   LogReferenceCall(face.get(), "RemoveFaceToDraft", 1);
   RemoveOrphanPoints(before);
   UpdateDim();
@@ -352,17 +342,7 @@ bool QARPrtDraftModifyCom::ActSelectionMode(void*) {
     SetPanelFieldFocus(2, true);
     // Faces are found from a face only: a plane or another feature as neutral goes.
     QARISpecObject_var neutral = _Draft->GetNeutralElement();
-    if (neutral && !QARIMfBRep_var(neutral)) {
-      const int side = CurrentSide();
-      const bool held = sides->GetNeutralElements(side).Size() > 0;
-      sides->SetNeutralElement(QARISpecObject_var(), side);
-      // Journaled, so that a replay drops it too.
-      if (held) LogNoElementCall("put_NeutralElement", side);
-      if (_DraftType == kBothSides)
-        UpdatePanelNeutralSide(side);
-      else
-        RemovePanelNeutralList();
-    }
+    if (neutral && !QARIMfBRep_var(neutral)) DropNeutralOfSide(sides, CurrentSide());
     IsPropagationDrafted(nullptr);
   } else {
     UpdatePanelForFaceSelection(nullptr);

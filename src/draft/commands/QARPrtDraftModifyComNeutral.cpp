@@ -2,19 +2,10 @@
 // element and the parting-equals-neutral option.
 #include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/commands/OneElementList.h"
 #include "qar/errors.h"
 #include "qar/features/prism.h"
 #include "qar/path.h"
-
-namespace {
-
-QARListValQARISpecObject_var OneElement(const QARISpecObject_var& element) {
-  QARListValQARISpecObject_var list;
-  list.Append(element);
-  return list;
-}
-
-}  // namespace
 
 bool QARPrtDraftModifyCom::ActNeutralSelected(void* data) {
   QARPathElement* path = Neutral->GetValue();
@@ -69,11 +60,11 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
     } else if (matched) {
       // A second pick of a neutral face takes it back, from the side it was picked on.
       RemovePanelNeutralElement(matched, side);
-      sides->RemoveNeutralElements(OneElement(matched), side);
+      sides->RemoveNeutralElements(OneElementList(matched), side);
       if (!bothSides) UpdatePanelNeutral();
       journaled = matched;
     } else {
-      sides->AddNeutralElements(OneElement(picked), side);
+      sides->AddNeutralElements(OneElementList(picked), side);
       if (!bothSides) UpdatePanelNeutral();
     }
     // On both sides each side's field shows that side's elements.
@@ -114,7 +105,7 @@ void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
   HideNeutralPropagation();
   RemovePanelNeutralElement(element, side);
   const int heldBefore = sides->GetNeutralElements(side).Size();
-  sides->RemoveNeutralElements(OneElement(element), side);
+  sides->RemoveNeutralElements(OneElementList(element), side);
   if (sides->GetNeutralElements(side).Size() < heldBefore) JournalNeutralRemoval(element, side);
   ReportLostPoints(pointsBefore);
   UpdateVariableHandles();
@@ -147,19 +138,23 @@ void QARPrtDraftModifyCom::ReportLostPoints(int pointsBefore) {
   ShowError(new QARPrtDraftInputError(0x200011, "PrtDraftInp11", "QARPrtErrorMsg"));
 }
 
-bool QARPrtDraftModifyCom::ClearNeutralElements(void*) {
-  QARIPrtDraft_var sides = Sides();
-  ClearSelectNeutralElts->InitializeAcquisition();
-  if (!sides) return true;
-  const int side = CurrentSide();
+void QARPrtDraftModifyCom::DropNeutralOfSide(const QARIPrtDraft_var& sides, int side) {
   const bool held = sides->GetNeutralElements(side).Size() > 0;
   sides->SetNeutralElement(QARISpecObject_var(), side);
-  // Journaled, so that a replay clears the side too.
+  // Journaled, so that a replay drops it too.
   if (held) LogNoElementCall("put_NeutralElement", side);
   if (_DraftType == kBothSides)
     UpdatePanelNeutralSide(side);
   else
     RemovePanelNeutralList();
+}
+
+bool QARPrtDraftModifyCom::ClearNeutralElements(void*) {
+  QARIPrtDraft_var sides = Sides();
+  ClearSelectNeutralElts->InitializeAcquisition();
+  if (!sides) return true;
+  const int side = CurrentSide();
+  DropNeutralOfSide(sides, side);
   SetPanelNeutralOption(true, side);
   ResetPreviewVisu();
   RefreshAfterChange();

@@ -6,6 +6,7 @@
 
 #include "draft/vid/QARPrtDraftPanelVid.h"
 #include "draft/vid/QARPrtDraftPanelVidWidget.h"
+#include "framework/commands/OneElementList.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
@@ -15,6 +16,8 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtVidDraftModifyCom, QARPrtDraftModifyCom, TypeOfClass_Implementation, "QARNull")
 
 namespace {
+
+using Widget = QARPrtDraftPanelVidWidget;
 
 constexpr int kVolumeContext = 4;
 constexpr int kFunctionalContext = 5;
@@ -95,40 +98,30 @@ void QARPrtVidDraftModifyCom::BuildGraph() {
 }
 
 void QARPrtVidDraftModifyCom::ConfigureAgents() {
-  struct Acceptance {
-    QARDialogAgent* agent;
-    const char* notification;
-    bool fromSelf;
-    bool repeat;
-  };
-  for (const Acceptance& a :
-       {Acceptance{_DraftConstantTypeAcq, "QARPrtConstantNotification", true, true},
-        Acceptance{_DraftVariableTypeAcq, "QARPrtVariableNotification", true, true},
-        Acceptance{_DraftReflectTypeAcq, "QARPrtReflectNotification", true, true},
-        Acceptance{_SupportPanelAcq, "QARPrtSelectElementNotification", true, true},
-        Acceptance{_NeutralPanelAcq, "QARPrtNeutralNotification", true, true},
-        Acceptance{_NeutralPropagationAcq, "QARPrtNeutralPropagationNotification", true, true},
-        Acceptance{_PullDirPanelAcq, "QARPrtPullDirNotification", true, true},
-        Acceptance{_PullDirAssociativityAgent, "QARPrtPullDirAssociativityNotification", false, false},
-        Acceptance{_PullingDirAgent, "QARPrtAxisRev2Notification", false, true},
-        Acceptance{_PartingPanelAcq, "QARPrtPartingNotification", true, true},
-        Acceptance{_LimitingPanelAcq, "QARPrtLimitingElementNotification", true, true},
-        Acceptance{_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
-        Acceptance{_PartingEqNeutral2Agent, "QARPrtPartingEqNeutral2Notification", true, true},
-        Acceptance{_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
-        Acceptance{_DraftFormAcq, "QARPrtDraftFormNotification", true, true},
-        Acceptance{_PointManip, "QARPrtPointManipulatorNotification", false, true},
-        Acceptance{_Point, "QARPrtObjectNotification", true, false},
-        Acceptance{_AxisRev, "QARPrtAxisRevNotification", false, true},
-        Acceptance{_AddRemoveOptionAgent, "QARPrtAddRemoveOptionNotification", false, true},
-        Acceptance{ClearSelectLimitingElts, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectPoints, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectNeutralElts, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectDraftElts, "QARZVNUISelectorRemoveNotification", false, false},
-        Acceptance{ClearSelectPartingElts, "QARZVNUISelectorRemoveNotification", false, false}}) {
-    a.agent->AcceptOnNotify(a.fromSelf ? this : nullptr, a.notification);
-    a.agent->SetRepeatMode(a.repeat ? 1 : 0);
-  }
+  AcceptNotifications(this, {{_DraftConstantTypeAcq, "QARPrtConstantNotification", true, true},
+                             {_DraftVariableTypeAcq, "QARPrtVariableNotification", true, true},
+                             {_DraftReflectTypeAcq, "QARPrtReflectNotification", true, true},
+                             {_SupportPanelAcq, "QARPrtSelectElementNotification", true, true},
+                             {_NeutralPanelAcq, "QARPrtNeutralNotification", true, true},
+                             {_NeutralPropagationAcq, "QARPrtNeutralPropagationNotification", true, true},
+                             {_PullDirPanelAcq, "QARPrtPullDirNotification", true, true},
+                             {_PullDirAssociativityAgent, "QARPrtPullDirAssociativityNotification", false, false},
+                             {_PullingDirAgent, "QARPrtAxisRev2Notification", false, true},
+                             {_PartingPanelAcq, "QARPrtPartingNotification", true, true},
+                             {_LimitingPanelAcq, "QARPrtLimitingElementNotification", true, true},
+                             {_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
+                             {_PartingEqNeutral2Agent, "QARPrtPartingEqNeutral2Notification", true, true},
+                             {_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
+                             {_DraftFormAcq, "QARPrtDraftFormNotification", true, true},
+                             {_PointManip, "QARPrtPointManipulatorNotification", false, true},
+                             {_Point, "QARPrtObjectNotification", true, false},
+                             {_AxisRev, "QARPrtAxisRevNotification", false, true},
+                             {_AddRemoveOptionAgent, "QARPrtAddRemoveOptionNotification", false, true},
+                             {ClearSelectLimitingElts, "QARZVNUISelectorRemoveNotification", false, false},
+                             {ClearSelectPoints, "QARZVNUISelectorRemoveNotification", false, false},
+                             {ClearSelectNeutralElts, "QARZVNUISelectorRemoveNotification", false, false},
+                             {ClearSelectDraftElts, "QARZVNUISelectorRemoveNotification", false, false},
+                             {ClearSelectPartingElts, "QARZVNUISelectorRemoveNotification", false, false}});
   _PullingDirAgent->InitializeAcquisition();
   ConfigurePickAgents();
 }
@@ -225,6 +218,12 @@ void QARPrtVidDraftModifyCom::OnOtherTypeClick(QARBaseUnknown*, QARSYPEventArgs*
   if (widget_) widget_->ManageDraftTypeBtn(typeButton_);
 }
 
+QARISpecObject_var QARPrtVidDraftModifyCom::ListedElement(ListRead read) const {
+  QARISpecObject_var element;
+  if (widget_) (widget_->*read)(element);
+  return element;
+}
+
 void QARPrtVidDraftModifyCom::OnFaceFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
   Focus(1);
   ResetFaceToReplace();
@@ -232,17 +231,11 @@ void QARPrtVidDraftModifyCom::OnFaceFieldClick(QARBaseUnknown*, QARSYPEventArgs*
 }
 
 void QARPrtVidDraftModifyCom::OnFaceRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!widget_) return;
-  QARISpecObject_var face;
-  widget_->GetRemovalFaceFromFaceToDraftList(face);
-  if (face) RemoveFaceToDraft(face);
+  if (QARISpecObject_var face = ListedElement(&Widget::GetRemovalFaceFromFaceToDraftList)) RemoveFaceToDraft(face);
 }
 
 void QARPrtVidDraftModifyCom::OnFaceReplace(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!widget_) return;
-  QARISpecObject_var face;
-  widget_->GetReplaceFaceFromFaceToDraftList(face);
-  SetFaceToReplace(face);
+  if (widget_) SetFaceToReplace(ListedElement(&Widget::GetReplaceFaceFromFaceToDraftList));
 }
 
 void QARPrtVidDraftModifyCom::OnNeutralFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -252,17 +245,11 @@ void QARPrtVidDraftModifyCom::OnNeutralFieldClick(QARBaseUnknown*, QARSYPEventAr
 }
 
 void QARPrtVidDraftModifyCom::OnNeutralRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!widget_) return;
-  QARISpecObject_var neutral;
-  widget_->GetRemovalFaceFromNeutralList(neutral);
-  if (neutral) RemoveNeutralElement(neutral);
+  if (QARISpecObject_var neutral = ListedElement(&Widget::GetRemovalFaceFromNeutralList)) RemoveNeutralElement(neutral);
 }
 
 void QARPrtVidDraftModifyCom::OnNeutralReplace(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!widget_) return;
-  QARISpecObject_var neutral;
-  widget_->GetReplaceFaceFromNeutralList(neutral);
-  SetNeutralToReplace(neutral);
+  if (widget_) SetNeutralToReplace(ListedElement(&Widget::GetReplaceFaceFromNeutralList));
 }
 
 void QARPrtVidDraftModifyCom::OnPullDirFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -282,21 +269,15 @@ void QARPrtVidDraftModifyCom::OnLimitingFieldClick(QARBaseUnknown*, QARSYPEventA
 }
 
 void QARPrtVidDraftModifyCom::OnLimitingRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!widget_) return;
-  QARISpecObject_var limiting;
-  widget_->GetRemovalFaceFromLimitingList(limiting);
+  const QARISpecObject_var limiting = ListedElement(&Widget::GetRemovalFaceFromLimitingList);
   if (!limiting) return;
-  QARListValQARISpecObject_var limitings;
-  limitings.Append(limiting);
-  RemoveLimitingElements(limitings);
+  RemoveLimitingElements(OneElementList(limiting));
   UpdateLightPreview(false);
 }
 
 void QARPrtVidDraftModifyCom::OnLimitingReplace(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!widget_) return;
-  QARISpecObject_var limiting;
-  widget_->GetReplaceFaceFromLimitingList(limiting);
-  SetLimitingToReplace(limiting);
+  SetLimitingToReplace(ListedElement(&Widget::GetReplaceFaceFromLimitingList));
   UpdateLightPreview(false);
 }
 
@@ -307,20 +288,15 @@ void QARPrtVidDraftModifyCom::OnPointsFieldClick(QARBaseUnknown*, QARSYPEventArg
 }
 
 void QARPrtVidDraftModifyCom::OnPointRemove(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!widget_) return;
-  QARISpecObject_var point;
-  widget_->GetRemovalFaceFromPointsList(point);
+  const QARISpecObject_var point = ListedElement(&Widget::GetRemovalFaceFromPointsList);
   if (!point) return;
-  QARListValQARISpecObject_var points;
-  points.Append(point);
-  RemoveVariablePoints(points);
+  RemoveVariablePoints(OneElementList(point));
   ShowWidgetPoints();
 }
 
 void QARPrtVidDraftModifyCom::OnPointReplace(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!widget_) return;
-  QARISpecObject_var point;
-  widget_->GetReplaceFaceFromPointsList(point);
+  const QARISpecObject_var point = ListedElement(&Widget::GetReplaceFaceFromPointsList);
   SetPointToReplace(point);
   QARListValQARISpecObject_var points;
   if (point) points.Append(point);

@@ -67,6 +67,9 @@ class QARPrtVidDraftModifyCom : public QARPrtDraftModifyCom {
   bool ChooseTypeButton(int button);
   void SendToSelf(QARNotification* notification);
   void Focus(int field);
+  using ListRead = void (QARPrtDraftPanelVidWidget::*)(QARISpecObject_var&) const;
+  // The element the widget's list gives by read; null without the widget.
+  QARISpecObject_var ListedElement(ListRead read) const;
 
   // Widget event handlers.
   void OnSimpleClick(QARBaseUnknown*, QARSYPEventArgs*);

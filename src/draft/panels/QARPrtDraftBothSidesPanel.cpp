@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/commands/SameObject.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -41,8 +42,6 @@ constexpr int kFittedDataMode = 128;
 QARUnicodeString NameOf(const QARISpecObject_var& element) {
   return element ? element->GetDisplayName() : QARUnicodeString("No selection");
 }
-
-bool SameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
 
 }  // namespace
 
@@ -600,7 +599,7 @@ void QARPrtDraftBothSidesPanel::SelectFaceLine(QARISpecObject_var element) {
   QARZVNUISelectorMulti* faces = side1_.faces.selector;
   if (!list || !faces) return;
   for (int i = 1; i <= faces->GetFeatureCount(); ++i)
-    if (SameObject(faces->GetFeature(i).get(), element.get())) {
+    if (IsSameObject(faces->GetFeature(i).get(), element.get())) {
       const int line = i - 1;
       list->SetLine(NameOf(faces->GetFeature(i)), line, 0);
       list->SetSelect(&line, 1, 0);
@@ -636,7 +635,7 @@ void QARPrtDraftBothSidesPanel::SelectNeutralLine(QARISpecObject_var element, in
   if (!sides || !fields || !fields->neutral.list) return;
   const QARListValQARISpecObject_var held = sides->GetNeutralElements(side);
   for (int i = 1; i <= held.Size(); ++i)
-    if (SameObject(held[i].get(), element.get())) {
+    if (IsSameObject(held[i].get(), element.get())) {
       const int line = i - 1;
       fields->neutral.list->SetSelect(&line, 1, 0);
     }
@@ -730,7 +729,7 @@ void QARPrtDraftBothSidesPanel::SelectLimitingLine(QARISpecObject_var element, i
   int line = -1;
   if (index == -1) {
     for (int i = 1; i <= limiting->GetFeatureCount() && line < 0; ++i)
-      if (SameObject(limiting->GetFeature(i).get(), element.get())) line = i - 1;
+      if (IsSameObject(limiting->GetFeature(i).get(), element.get())) line = i - 1;
   } else if (limiting->GetFeatureCount() - index >= 0) {
     line = limiting->GetFeatureCount() - index;
   }

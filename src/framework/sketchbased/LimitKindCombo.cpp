@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/commands/StyleManagerOf.h"
+#include "framework/panels/StyleManagerOf.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/features/prism.h"

@@ -1,7 +1,7 @@
 // The remove-face widget dialog: one widget for the dialog's life, made on the first request.
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVid.h"
 
-#include "framework/vid/KeptWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "removeface/vid/QARPrtCreateRemoveFacePanelVidWidget.h"
 
@@ -13,5 +13,5 @@ QARPrtCreateRemoveFacePanelVid::QARPrtCreateRemoveFacePanelVid(QARCommand* fathe
 QARPrtCreateRemoveFacePanelVid::~QARPrtCreateRemoveFacePanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtCreateRemoveFacePanelVid::GiveMyVidPanelWidget() {
-  return KeptWidget(widget_, this, "QARPrtCreateRemoveFacePanelVidWidget", variant_);
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtCreateRemoveFacePanelVidWidget", variant_);
 }
