@@ -25,7 +25,9 @@ class SharedPrismReading {
   void Leave(const KeptPrismGeometry* follower) { followers_.erase(follower); }
 
   struct Reading {
+    bool hasProfile = false;
     bool profileEmpty = true;
+    bool hasAxis = false;
     QARMathVector direction;
     bool directionValid = false;
     QARMathPoint referencePoint;
@@ -116,6 +118,8 @@ const SharedPrismReading::Reading& SharedPrismReading::Read() {
   QARISpecObject_var direction = prism_->GetDirection();
   QARIPrtAxis1_var axis(direction);
   QARISpecObject_var element = axis ? axis->GetElement() : QARISpecObject_var();
+  reading.hasProfile = profile != nullptr;
+  reading.hasAxis = axis != nullptr;
   // A prism without a profile object is read as one with an unknown profile, not an empty one.
   reading.profileEmpty = profile && ::IsProfileEmpty(profile.get());
   if (!reading.profileEmpty) {
@@ -164,6 +168,8 @@ KeptProfileContours& contoursOf(SharedPrismReading* reading) {
 }  // namespace
 
 bool KeptPrismGeometry::IsNonPlanarProfile() { return reading_ && reading_->IsNonPlanarProfile(); }
+bool KeptPrismGeometry::HasProfile() { return readingOf(reading_.get()).hasProfile; }
+bool KeptPrismGeometry::HasDirectionAxis() { return readingOf(reading_.get()).hasAxis; }
 bool KeptPrismGeometry::IsProfileEmpty() { return readingOf(reading_.get()).profileEmpty; }
 const QARMathVector& KeptPrismGeometry::GetDirection() { return readingOf(reading_.get()).direction; }
 bool KeptPrismGeometry::IsDirectionValid() { return readingOf(reading_.get()).directionValid; }

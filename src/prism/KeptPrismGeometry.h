@@ -29,11 +29,14 @@ class KeptPrismGeometry {
   // Follows the reading of prism shared by its other followers (null: follows none).
   void SetPrism(QARIPrism_var prism);
 
+  // Whether the prism has a profile object, and whether that profile has no element.
+  bool HasProfile();
   bool IsProfileEmpty();
   // Whether the profile is a surface rather than a planar sketch (false without a prism).
   bool IsNonPlanarProfile();
-  // The direction read from the prism (null when it has none), and whether it is long enough to
-  // extrude along.
+  // Whether the prism has a direction object; the direction read from it (null when it gives
+  // none), and whether it is long enough to extrude along.
+  bool HasDirectionAxis();
   const QARMathVector& GetDirection();
   bool IsDirectionValid();
   const QARMathPoint& GetReferencePoint();
