@@ -42,6 +42,7 @@ class SharedPrismReading {
 
   void Forget();
   void OnChange();
+  void OnProfileGiven();
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
@@ -73,7 +74,8 @@ SharedPrismReading::SharedPrismReading(QARIPrism_var prism)
   auto forget = [this] { Forget(); };
   ownCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", forget);
   ownCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", forget);
-  ownCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", forget);
+  ownCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification",
+                    [this] { OnProfileGiven(); });
 }
 
 SharedPrismReading::~SharedPrismReading() { readings().erase(prism_.get()); }
@@ -94,6 +96,12 @@ void SharedPrismReading::Forget() {
   nonPlanar_.reset();
   contours_.Forget();
   watch_.Clear();
+}
+
+// The profile given again with the elements it had leaves the reading as it was (the profile's
+// support, and so a direction normal to it, are theirs): an edit of one of them is watched.
+void SharedPrismReading::OnProfileGiven() {
+  if (!contours_.IsOfTheProfileElements()) Forget();
 }
 
 void SharedPrismReading::OnChange() {

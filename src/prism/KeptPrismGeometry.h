@@ -2,9 +2,10 @@
 // direction, which a change of its lengths, limit kinds or symmetry leaves as it was: whether the
 // profile is empty, the extrusion direction, the point the handles stand on, the profile's edges
 // and contour points. One reading serves every follower of the same prism: it is computed on the
-// first use after a change and kept until the prism tells of a new profile or direction, one of
-// the profile's elements (a sketch edited) or the direction's element changes, or a change of the
-// profile or the direction is undone. An edit or an undo calls every follower back; a new profile
+// first use after a change and kept until the prism tells of a new profile (of other elements
+// than those read: the same ones given again leave it) or a new direction, one of the profile's
+// elements (a sketch edited) or the direction's element changes, or a change of the profile or
+// the direction is undone. An edit or an undo calls every follower back; a new profile
 // or direction is heard by the followers' own notifications, which come after the reading was
 // dropped.
 #pragma once
