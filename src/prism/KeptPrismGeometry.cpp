@@ -34,6 +34,8 @@ class SharedPrismReading {
   };
   const Reading& Read();
   bool IsNonPlanarProfile();
+  const ProfileContours& ContourSummary();
+  bool IsProfileFromSketch();
   KeptProfileContours& Contours() { return contours_; }
   unsigned GetDrops() const { return drops_; }
 
@@ -43,10 +45,13 @@ class SharedPrismReading {
   void Forget();
   void OnChange();
   void OnProfileGiven();
+  void ForgetUnlessOfTheProfileElements();
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
   std::optional<bool> nonPlanar_;
+  std::optional<ProfileContours> summary_;
+  std::optional<bool> fromSketch_;
   unsigned drops_ = 0;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
@@ -94,15 +99,15 @@ void SharedPrismReading::Forget() {
   ++drops_;
   reading_.reset();
   nonPlanar_.reset();
+  summary_.reset();
+  fromSketch_.reset();
   contours_.Forget();
   watch_.Clear();
 }
 
 // The profile given again with the elements it had leaves the reading as it was (the profile's
 // support, and so a direction normal to it, are theirs): an edit of one of them is watched.
-void SharedPrismReading::OnProfileGiven() {
-  if (!contours_.IsOfTheProfileElements()) Forget();
-}
+void SharedPrismReading::OnProfileGiven() { ForgetUnlessOfTheProfileElements(); }
 
 void SharedPrismReading::OnChange() {
   Forget();
@@ -150,6 +155,34 @@ bool SharedPrismReading::IsNonPlanarProfile() {
   return *nonPlanar_;
 }
 
+void SharedPrismReading::ForgetUnlessOfTheProfileElements() {
+  if (!contours_.IsOfTheProfileElements()) Forget();
+}
+
+const ProfileContours& SharedPrismReading::ContourSummary() {
+  // A command stacked over the panel may have changed the profile's elements without a word.
+  ForgetUnlessOfTheProfileElements();
+  // Kept while the contours are: they watch the profile's elements and its undo.
+  contours_.GetEdges();
+  if (!summary_) summary_ = ProfileContours::Of(QARIPrtProfile_var(prism_->GetProfile()));
+  return *summary_;
+}
+
+bool SharedPrismReading::IsProfileFromSketch() {
+  ForgetUnlessOfTheProfileElements();
+  contours_.GetEdges();
+  if (!fromSketch_) {
+    QARIPrtProfile_var profile(prism_->GetProfile());
+    QARISpecObject_var element = profile && profile->GetElementCount() >= 1 ? profile->GetElement(1) : nullptr;
+    // A wire edge stands for the sketch it was taken from.
+    QARIMfBRep_var reference(element);
+    const QARBaseUnknown_var underlying =
+        reference ? QARBaseUnknown_var(reference->GetSupport()) : QARBaseUnknown_var(element);
+    fromSketch_ = !element || QARISketch_var(underlying.get()) != nullptr;
+  }
+  return *fromSketch_;
+}
+
 KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
 
 KeptPrismGeometry::~KeptPrismGeometry() { SetPrism(QARIPrism_var()); }
@@ -183,6 +216,11 @@ const QARMathVector& KeptPrismGeometry::GetDirection() { return readingOf(readin
 bool KeptPrismGeometry::IsDirectionValid() { return readingOf(reading_.get()).directionValid; }
 const QARMathPoint& KeptPrismGeometry::GetReferencePoint() { return readingOf(reading_.get()).referencePoint; }
 const std::vector<QARMathPoint>& KeptPrismGeometry::GetPoints() { return contoursOf(reading_.get()).GetPoints(); }
+bool KeptPrismGeometry::IsProfileFromSketch() { return !reading_ || reading_->IsProfileFromSketch(); }
+const ProfileContours& KeptPrismGeometry::GetContourSummary() {
+  static const ProfileContours none;
+  return reading_ ? reading_->ContourSummary() : none;
+}
 unsigned KeptPrismGeometry::GetReadingStamp() const { return reading_ ? reading_->GetDrops() : 0; }
 const std::vector<QARHandle<QARRep>>& KeptPrismGeometry::GetEdgeDrawings() {
   return contoursOf(reading_.get()).GetEdgeDrawings();

@@ -6,6 +6,7 @@
 
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/panels/QARPrtDialog.h"
+#include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 #include "qar/features/spec.h"
 #include "qar/guimenus.h"
@@ -168,6 +169,8 @@ class QARPrtPrismDialog : public QARPrtDialog {
   int featureType_;
   int reverseSideMode_ = 0;
   QARIPrism_var prism_;
+  // What the panel shows of the profile, read once per change of it with the prism's followers.
+  KeptPrismGeometry profileReading_{nullptr};
   QARDlgFrame* mainColumn_ = nullptr;
   QARDlgFrame* moreColumn_ = nullptr;
   QARDlgFrame* directionFrame_ = nullptr;

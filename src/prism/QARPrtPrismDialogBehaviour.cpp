@@ -102,6 +102,7 @@ void QARPrtPrismDialog::SetFatherCommand(QARCommand* command) {
 void QARPrtPrismDialog::SetPrism(const QARIPrism_var& prism) {
   if (!prism) ManageModelCB(0);
   prism_ = prism;
+  profileReading_.SetPrism(prism);
 }
 
 void QARPrtPrismDialog::SetProfile(const QARISpecObject_var& profile) {
@@ -238,7 +239,7 @@ void QARPrtPrismDialog::AdaptToProfile() {
 
   if (reverseSideButton_) {
     int mode = 0;
-    const ProfileContours contours = ProfileContours::Of(profile);
+    const ProfileContours& contours = profileReading_.GetContourSummary();
     if (profileObject && contours.count != 0) {
       if (contours.count == 1 && !contours.firstClosed)
         mode = 1;

@@ -18,8 +18,10 @@ class PrismProfilePickedAgainTest : public PrismHandlesTest {
     ASSERT_EQ(QARIPrtProfile_var(Prism(pad_)->GetProfile())->GetElement(1).get(), QARISpecObject_var(profile).get());
   }
   // What the user sees: the arrow at p along d, the first handle at h, the extent's first segment
-  // from p at the second limit to h, and its count of segments.
+  // from p at the second limit to h, its count of segments, and the panel's side button for an
+  // open profile (3 segments) and not for the closed one.
   void ExpectShown(const QARMathPoint& p, const QARMathVector& d, size_t segments) const {
+    EXPECT_EQ(Panel()->GetReverseSideMode(), segments == 3 ? 1 : 0);
     ExpectPoint(Arrow()->GetPosition(), p.GetX(), p.GetY(), p.GetZ());
     ExpectVector(Arrow()->GetDirection(), d.GetX(), d.GetY(), d.GetZ());
     const QARMathPoint h = p + 20.0 * d;
@@ -49,10 +51,10 @@ TEST_F(PrismProfilePickedAgainTest, AfterEachPickTheArrowTheHandleAndTheExtentSt
     PickProfile(sketch);
     ExpectShown(QARMathPoint(2, 3, 0), up, 3);
   }
+  QARSpecObject* other = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 10.0, 10.0);
+  other->SetAttribute("Body", OpenWire(-4, 1));
   {
     SCOPED_TRACE("another sketch picked");
-    QARSpecObject* other = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 10.0, 10.0);
-    other->SetAttribute("Body", OpenWire(-4, 1));
     PickProfile(other);
     ExpectShown(QARMathPoint(-4, 1, 0), up, 3);
   }
@@ -67,6 +69,11 @@ TEST_F(PrismProfilePickedAgainTest, AfterEachPickTheArrowTheHandleAndTheExtentSt
     ExpectShown(QARMathPoint(2, 3, 0), QARMathVector(0, 1, 0), 3);
     PickProfile(sketch);
     ExpectShown(QARMathPoint(2, 3, 0), QARMathVector(0, 1, 0), 3);
+  }
+  {
+    SCOPED_TRACE("along that direction, the other sketch picked");
+    PickProfile(other);
+    ExpectShown(QARMathPoint(-4, 1, 0), QARMathVector(0, 1, 0), 3);
   }
   EXPECT_TRUE(PushCancel());
 }
