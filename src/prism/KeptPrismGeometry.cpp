@@ -34,8 +34,7 @@ class SharedPrismReading {
   };
   const Reading& Read();
   bool IsNonPlanarProfile();
-  const ProfileContours& ContourSummary();
-  bool IsProfileFromSketch();
+  const KeptPrismGeometry::ProfileSummary& Summary();
   KeptProfileContours& Contours() { return contours_; }
   unsigned GetDrops() const { return drops_; }
 
@@ -50,8 +49,7 @@ class SharedPrismReading {
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
   std::optional<bool> nonPlanar_;
-  std::optional<ProfileContours> summary_;
-  std::optional<bool> fromSketch_;
+  std::optional<KeptPrismGeometry::ProfileSummary> summary_;
   unsigned drops_ = 0;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
@@ -100,7 +98,6 @@ void SharedPrismReading::Forget() {
   reading_.reset();
   nonPlanar_.reset();
   summary_.reset();
-  fromSketch_.reset();
   contours_.Forget();
   watch_.Clear();
 }
@@ -159,28 +156,24 @@ void SharedPrismReading::ForgetUnlessOfTheProfileElements() {
   if (!contours_.IsOfTheProfileElements()) Forget();
 }
 
-const ProfileContours& SharedPrismReading::ContourSummary() {
+const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
   // A command stacked over the panel may have changed the profile's elements without a word.
   ForgetUnlessOfTheProfileElements();
   // Kept while the contours are: they watch the profile's elements and its undo.
   contours_.GetEdges();
-  if (!summary_) summary_ = ProfileContours::Of(QARIPrtProfile_var(prism_->GetProfile()));
-  return *summary_;
-}
-
-bool SharedPrismReading::IsProfileFromSketch() {
-  ForgetUnlessOfTheProfileElements();
-  contours_.GetEdges();
-  if (!fromSketch_) {
+  if (!summary_) {
+    KeptPrismGeometry::ProfileSummary summary;
     QARIPrtProfile_var profile(prism_->GetProfile());
+    summary.contours = ProfileContours::Of(profile);
     QARISpecObject_var element = profile && profile->GetElementCount() >= 1 ? profile->GetElement(1) : nullptr;
     // A wire edge stands for the sketch it was taken from.
     QARIMfBRep_var reference(element);
     const QARBaseUnknown_var underlying =
         reference ? QARBaseUnknown_var(reference->GetSupport()) : QARBaseUnknown_var(element);
-    fromSketch_ = !element || QARISketch_var(underlying.get()) != nullptr;
+    summary.fromSketch = !element || QARISketch_var(underlying.get()) != nullptr;
+    summary_ = summary;
   }
-  return *fromSketch_;
+  return *summary_;
 }
 
 KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
@@ -216,10 +209,9 @@ const QARMathVector& KeptPrismGeometry::GetDirection() { return readingOf(readin
 bool KeptPrismGeometry::IsDirectionValid() { return readingOf(reading_.get()).directionValid; }
 const QARMathPoint& KeptPrismGeometry::GetReferencePoint() { return readingOf(reading_.get()).referencePoint; }
 const std::vector<QARMathPoint>& KeptPrismGeometry::GetPoints() { return contoursOf(reading_.get()).GetPoints(); }
-bool KeptPrismGeometry::IsProfileFromSketch() { return !reading_ || reading_->IsProfileFromSketch(); }
-const ProfileContours& KeptPrismGeometry::GetContourSummary() {
-  static const ProfileContours none;
-  return reading_ ? reading_->ContourSummary() : none;
+const KeptPrismGeometry::ProfileSummary& KeptPrismGeometry::GetProfileSummary() {
+  static const ProfileSummary none;
+  return reading_ ? reading_->Summary() : none;
 }
 unsigned KeptPrismGeometry::GetReadingStamp() const { return reading_ ? reading_->GetDrops() : 0; }
 const std::vector<QARHandle<QARRep>>& KeptPrismGeometry::GetEdgeDrawings() {

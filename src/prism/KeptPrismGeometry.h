@@ -46,10 +46,13 @@ class KeptPrismGeometry {
   const std::vector<QARHandle<QARRep>>& GetEdgeDrawings();
   // What the panel shows of the profile: its contours as the panels count them (none without a
   // prism), and whether it has no element or its first one is a sketch, or an edge taken from one
-  // (true without a prism). Both first make sure that what is kept was read from the elements the
+  // (true without a prism). It first makes sure that what is kept was read from the elements the
   // profile has now, which a command stacked over the panel may have changed without a word.
-  const ProfileContours& GetContourSummary();
-  bool IsProfileFromSketch();
+  struct ProfileSummary {
+    ProfileContours contours;
+    bool fromSketch = true;
+  };
+  const ProfileSummary& GetProfileSummary();
   // Changes each time what was read is dropped: what a follower drew from the edges stands while
   // it has not moved.
   unsigned GetReadingStamp() const;

@@ -217,8 +217,11 @@ void QARPrtPrismDialog::InitLabels() {
 }
 
 void QARPrtPrismDialog::SetProfileCtxMenu() {
-  if (!profileSelector_ || !prism_) return;
-  profileSelector_->SetContextualMenu(ProfileMenu(profileReading_.IsProfileFromSketch()));
+  if (prism_) SetProfileCtxMenu(profileReading_.GetProfileSummary());
+}
+
+void QARPrtPrismDialog::SetProfileCtxMenu(const KeptPrismGeometry::ProfileSummary& summary) {
+  if (profileSelector_ && prism_) profileSelector_->SetContextualMenu(ProfileMenu(summary.fromSketch));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -140,6 +140,7 @@ class QARPrtPrismDialog : public QARPrtDialog {
   static QARGuiContextualMenuData DirectionMenu();
   static QARGuiContextualMenuData LimitElementMenu(int kind);
   static const QARGuiContextualMenuData& ProfileMenu(bool withProfileDefinition);
+  void SetProfileCtxMenu(const KeptPrismGeometry::ProfileSummary& summary);
   void AttachControlCallbacks();
 
   // Control callbacks.
