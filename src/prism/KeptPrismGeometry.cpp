@@ -35,6 +35,7 @@ class SharedPrismReading {
   const Reading& Read();
   bool IsNonPlanarProfile();
   const KeptPrismGeometry::ProfileSummary& Summary();
+  const KeptPrismGeometry::ProfileSupport& Support();
   KeptProfileContours& Contours() { return contours_; }
   unsigned GetDrops() const { return drops_; }
 
@@ -50,6 +51,7 @@ class SharedPrismReading {
   std::optional<Reading> reading_;
   std::optional<bool> nonPlanar_;
   std::optional<KeptPrismGeometry::ProfileSummary> summary_;
+  std::optional<KeptPrismGeometry::ProfileSupport> support_;
   unsigned drops_ = 0;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
@@ -98,6 +100,7 @@ void SharedPrismReading::Forget() {
   reading_.reset();
   nonPlanar_.reset();
   summary_.reset();
+  support_.reset();
   contours_.Forget();
   watch_.Clear();
 }
@@ -176,6 +179,23 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
   return *summary_;
 }
 
+const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
+  ForgetUnlessOfTheProfileElements();
+  contours_.GetEdges();
+  if (!support_) {
+    KeptPrismGeometry::ProfileSupport support;
+    QARIPrtProfile_var profile(prism_->GetProfile());
+    if (!::IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support.plane)) {
+      support.found = true;
+      support.first = profile->GetElement(1);
+      const QARBody* wire = GetElementWire(support.first);
+      support.singleOpen = profile->GetElementCount() == 1 && wire && !wire->IsAClosedWire();
+    }
+    support_ = support;
+  }
+  return *support_;
+}
+
 KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
 
 KeptPrismGeometry::~KeptPrismGeometry() { SetPrism(QARIPrism_var()); }
@@ -212,6 +232,10 @@ const std::vector<QARMathPoint>& KeptPrismGeometry::GetPoints() { return contour
 const KeptPrismGeometry::ProfileSummary& KeptPrismGeometry::GetProfileSummary() {
   static const ProfileSummary none;
   return reading_ ? reading_->Summary() : none;
+}
+const KeptPrismGeometry::ProfileSupport& KeptPrismGeometry::GetProfileSupport() {
+  static const ProfileSupport none;
+  return reading_ ? reading_->Support() : none;
 }
 unsigned KeptPrismGeometry::GetReadingStamp() const { return reading_ ? reading_->GetDrops() : 0; }
 const std::vector<QARHandle<QARRep>>& KeptPrismGeometry::GetEdgeDrawings() {

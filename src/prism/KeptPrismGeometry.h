@@ -53,6 +53,16 @@ class KeptPrismGeometry {
     bool fromSketch = true;
   };
   const ProfileSummary& GetProfileSummary();
+  // What the side arrow stands on, checked in the same way: whether the profile has an element and
+  // lies on a support (its plane), its first element, and whether that element is the profile's
+  // only one and an open wire.
+  struct ProfileSupport {
+    bool found = false;
+    QARMathPlane plane;
+    QARISpecObject_var first;
+    bool singleOpen = false;
+  };
+  const ProfileSupport& GetProfileSupport();
   // Changes each time what was read is dropped: what a follower drew from the edges stands while
   // it has not moved.
   unsigned GetReadingStamp() const;

@@ -18,10 +18,12 @@ class PrismProfilePickedAgainTest : public PrismHandlesTest {
     ASSERT_EQ(QARIPrtProfile_var(Prism(pad_)->GetProfile())->GetElement(1).get(), QARISpecObject_var(profile).get());
   }
   // What the user sees: the arrow at p along d, the first handle at h, the extent's first segment
-  // from p at the second limit to h, its count of segments, and the panel's side button for an
-  // open profile (3 segments) and not for the closed one.
+  // from p at the second limit to h, its count of segments, and the side arrow and the panel's
+  // side button for an open profile (3 segments) and not for the closed one.
   void ExpectShown(const QARMathPoint& p, const QARMathVector& d, size_t segments) const {
-    EXPECT_EQ(Panel()->GetReverseSideMode(), segments == 3 ? 1 : 0);
+    const bool open = segments == 3;
+    EXPECT_EQ(Panel()->GetReverseSideMode(), open ? 1 : 0);
+    EXPECT_EQ(Side()->GetMode(), open ? QARPrtPrismSideInvertor::kSideMode : QARPrtPrismSideInvertor::kHidden);
     ExpectPoint(Arrow()->GetPosition(), p.GetX(), p.GetY(), p.GetZ());
     ExpectVector(Arrow()->GetDirection(), d.GetX(), d.GetY(), d.GetZ());
     const QARMathPoint h = p + 20.0 * d;
