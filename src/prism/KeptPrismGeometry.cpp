@@ -46,6 +46,9 @@ class SharedPrismReading {
   void OnChange();
   void OnProfileGiven();
   void ForgetUnlessOfTheProfileElements();
+  // What kept holds, made by make from the profile on the first ask after a change.
+  template <class Value, class Make>
+  const Value& KeptOfTheProfile(std::optional<Value>& kept, Make make);
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
@@ -159,14 +162,19 @@ void SharedPrismReading::ForgetUnlessOfTheProfileElements() {
   if (!contours_.IsOfTheProfileElements()) Forget();
 }
 
-const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
+template <class Value, class Make>
+const Value& SharedPrismReading::KeptOfTheProfile(std::optional<Value>& kept, Make make) {
   // A command stacked over the panel may have changed the profile's elements without a word.
   ForgetUnlessOfTheProfileElements();
   // Kept while the contours are: they watch the profile's elements and its undo.
   contours_.GetEdges();
-  if (!summary_) {
+  if (!kept) kept = make(QARIPrtProfile_var(prism_->GetProfile()));
+  return *kept;
+}
+
+const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
+  return KeptOfTheProfile(summary_, [](const QARIPrtProfile_var& profile) {
     KeptPrismGeometry::ProfileSummary summary;
-    QARIPrtProfile_var profile(prism_->GetProfile());
     summary.contours = ProfileContours::Of(profile);
     QARISpecObject_var element = profile && profile->GetElementCount() >= 1 ? profile->GetElement(1) : nullptr;
     // A wire edge stands for the sketch it was taken from.
@@ -174,26 +182,21 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
     const QARBaseUnknown_var underlying =
         reference ? QARBaseUnknown_var(reference->GetSupport()) : QARBaseUnknown_var(element);
     summary.fromSketch = !element || QARISketch_var(underlying.get()) != nullptr;
-    summary_ = summary;
-  }
-  return *summary_;
+    return summary;
+  });
 }
 
 const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
-  ForgetUnlessOfTheProfileElements();
-  contours_.GetEdges();
-  if (!support_) {
+  return KeptOfTheProfile(support_, [](const QARIPrtProfile_var& profile) {
     KeptPrismGeometry::ProfileSupport support;
-    QARIPrtProfile_var profile(prism_->GetProfile());
     if (!::IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support.plane)) {
       support.found = true;
       support.first = profile->GetElement(1);
       const QARBody* wire = GetElementWire(support.first);
       support.singleOpen = profile->GetElementCount() == 1 && wire && !wire->IsAClosedWire();
     }
-    support_ = support;
-  }
-  return *support_;
+    return support;
+  });
 }
 
 KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
