@@ -40,7 +40,7 @@ class SharedPrismReading {
   unsigned GetDrops() const { return drops_; }
 
  private:
-  enum OwnCallback { kDirectionCB, kReverseCB, kProfileCB, kOwnCallbacks };
+  enum OwnCallback { kDirectionCB, kReverseCB, kProfileCB, kProfileEditCB, kOwnCallbacks };
 
   void Forget();
   void OnChange();
@@ -56,6 +56,9 @@ class SharedPrismReading {
   std::optional<KeptPrismGeometry::ProfileSummary> summary_;
   std::optional<KeptPrismGeometry::ProfileSupport> support_;
   unsigned drops_ = 0;
+  // False from a change of the profile object (its elements changed, or were set again) to the
+  // next check that what is kept was read from the elements it has.
+  bool elementsChecked_ = true;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
   KeptProfileContours contours_;
@@ -82,8 +85,9 @@ SharedPrismReading::SharedPrismReading(QARIPrism_var prism)
   auto forget = [this] { Forget(); };
   ownCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", forget);
   ownCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", forget);
-  ownCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification",
-                    [this] { OnProfileGiven(); });
+  QARISpecObject_var profile = prism_->GetProfile();
+  ownCallbacks_.Add(kProfileCB, profile.get(), "QARPrtModifyProfileNotification", [this] { OnProfileGiven(); });
+  ownCallbacks_.Add(kProfileEditCB, profile.get(), QARModify::ClassName(), [this] { elementsChecked_ = false; });
 }
 
 SharedPrismReading::~SharedPrismReading() { readings().erase(prism_.get()); }
@@ -159,7 +163,9 @@ bool SharedPrismReading::IsNonPlanarProfile() {
 }
 
 void SharedPrismReading::ForgetUnlessOfTheProfileElements() {
+  if (elementsChecked_) return;
   if (!contours_.IsOfTheProfileElements()) Forget();
+  elementsChecked_ = true;
 }
 
 template <class Value, class Make>
