@@ -25,26 +25,40 @@ class SharedPrismReading {
   void Leave(const KeptPrismGeometry* follower) { followers_.erase(follower); }
 
   struct Reading {
+    bool hasProfile = false;
     bool profileEmpty = true;
+    bool hasAxis = false;
     QARMathVector direction;
     bool directionValid = false;
     QARMathPoint referencePoint;
   };
   const Reading& Read();
   bool IsNonPlanarProfile();
+  const KeptPrismGeometry::ProfileSummary& Summary();
+  const KeptPrismGeometry::ProfileSupport& Support();
   KeptProfileContours& Contours() { return contours_; }
   unsigned GetDrops() const { return drops_; }
 
  private:
-  enum OwnCallback { kDirectionCB, kReverseCB, kProfileCB, kOwnCallbacks };
+  enum OwnCallback { kDirectionCB, kReverseCB, kProfileCB, kProfileEditCB, kOwnCallbacks };
 
   void Forget();
   void OnChange();
+  void OnProfileGiven();
+  void ForgetUnlessOfTheProfileElements();
+  // What kept holds, made by make from the profile on the first ask after a change.
+  template <class Value, class Make>
+  const Value& KeptOfTheProfile(std::optional<Value>& kept, Make make);
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
   std::optional<bool> nonPlanar_;
+  std::optional<KeptPrismGeometry::ProfileSummary> summary_;
+  std::optional<KeptPrismGeometry::ProfileSupport> support_;
   unsigned drops_ = 0;
+  // False from a change of the profile object (its elements changed, or were set again) to the
+  // next check that what is kept was read from the elements it has.
+  bool elementsChecked_ = true;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
   KeptProfileContours contours_;
@@ -71,7 +85,9 @@ SharedPrismReading::SharedPrismReading(QARIPrism_var prism)
   auto forget = [this] { Forget(); };
   ownCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", forget);
   ownCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", forget);
-  ownCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", forget);
+  QARISpecObject_var profile = prism_->GetProfile();
+  ownCallbacks_.Add(kProfileCB, profile.get(), "QARPrtModifyProfileNotification", [this] { OnProfileGiven(); });
+  ownCallbacks_.Add(kProfileEditCB, profile.get(), QARModify::ClassName(), [this] { elementsChecked_ = false; });
 }
 
 SharedPrismReading::~SharedPrismReading() { readings().erase(prism_.get()); }
@@ -90,9 +106,15 @@ void SharedPrismReading::Forget() {
   ++drops_;
   reading_.reset();
   nonPlanar_.reset();
+  summary_.reset();
+  support_.reset();
   contours_.Forget();
   watch_.Clear();
 }
+
+// The profile given again with the elements it had leaves the reading as it was (the profile's
+// support, and so a direction normal to it, are theirs): an edit of one of them is watched.
+void SharedPrismReading::OnProfileGiven() { ForgetUnlessOfTheProfileElements(); }
 
 void SharedPrismReading::OnChange() {
   Forget();
@@ -116,6 +138,8 @@ const SharedPrismReading::Reading& SharedPrismReading::Read() {
   QARISpecObject_var direction = prism_->GetDirection();
   QARIPrtAxis1_var axis(direction);
   QARISpecObject_var element = axis ? axis->GetElement() : QARISpecObject_var();
+  reading.hasProfile = profile != nullptr;
+  reading.hasAxis = axis != nullptr;
   // A prism without a profile object is read as one with an unknown profile, not an empty one.
   reading.profileEmpty = profile && ::IsProfileEmpty(profile.get());
   if (!reading.profileEmpty) {
@@ -136,6 +160,49 @@ bool SharedPrismReading::IsNonPlanarProfile() {
     nonPlanar_ = modeled && modeled->IsNonPlanarProfile();
   }
   return *nonPlanar_;
+}
+
+void SharedPrismReading::ForgetUnlessOfTheProfileElements() {
+  if (elementsChecked_) return;
+  if (!contours_.IsOfTheProfileElements()) Forget();
+  elementsChecked_ = true;
+}
+
+template <class Value, class Make>
+const Value& SharedPrismReading::KeptOfTheProfile(std::optional<Value>& kept, Make make) {
+  // A command stacked over the panel may have changed the profile's elements without a word.
+  ForgetUnlessOfTheProfileElements();
+  // Kept while the contours are: they watch the profile's elements and its undo.
+  contours_.GetEdges();
+  if (!kept) kept = make(QARIPrtProfile_var(prism_->GetProfile()));
+  return *kept;
+}
+
+const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
+  return KeptOfTheProfile(summary_, [](const QARIPrtProfile_var& profile) {
+    KeptPrismGeometry::ProfileSummary summary;
+    summary.contours = ProfileContours::Of(profile);
+    QARISpecObject_var element = profile && profile->GetElementCount() >= 1 ? profile->GetElement(1) : nullptr;
+    // A wire edge stands for the sketch it was taken from.
+    QARIMfBRep_var reference(element);
+    const QARBaseUnknown_var underlying =
+        reference ? QARBaseUnknown_var(reference->GetSupport()) : QARBaseUnknown_var(element);
+    summary.fromSketch = !element || QARISketch_var(underlying.get()) != nullptr;
+    return summary;
+  });
+}
+
+const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
+  return KeptOfTheProfile(support_, [](const QARIPrtProfile_var& profile) {
+    KeptPrismGeometry::ProfileSupport support;
+    if (!::IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support.plane)) {
+      support.found = true;
+      support.first = profile->GetElement(1);
+      const QARBody* wire = GetElementWire(support.first);
+      support.singleOpen = profile->GetElementCount() == 1 && wire && !wire->IsAClosedWire();
+    }
+    return support;
+  });
 }
 
 KeptPrismGeometry::KeptPrismGeometry(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
@@ -164,11 +231,21 @@ KeptProfileContours& contoursOf(SharedPrismReading* reading) {
 }  // namespace
 
 bool KeptPrismGeometry::IsNonPlanarProfile() { return reading_ && reading_->IsNonPlanarProfile(); }
+bool KeptPrismGeometry::HasProfile() { return readingOf(reading_.get()).hasProfile; }
+bool KeptPrismGeometry::HasDirectionAxis() { return readingOf(reading_.get()).hasAxis; }
 bool KeptPrismGeometry::IsProfileEmpty() { return readingOf(reading_.get()).profileEmpty; }
 const QARMathVector& KeptPrismGeometry::GetDirection() { return readingOf(reading_.get()).direction; }
 bool KeptPrismGeometry::IsDirectionValid() { return readingOf(reading_.get()).directionValid; }
 const QARMathPoint& KeptPrismGeometry::GetReferencePoint() { return readingOf(reading_.get()).referencePoint; }
 const std::vector<QARMathPoint>& KeptPrismGeometry::GetPoints() { return contoursOf(reading_.get()).GetPoints(); }
+const KeptPrismGeometry::ProfileSummary& KeptPrismGeometry::GetProfileSummary() {
+  static const ProfileSummary none;
+  return reading_ ? reading_->Summary() : none;
+}
+const KeptPrismGeometry::ProfileSupport& KeptPrismGeometry::GetProfileSupport() {
+  static const ProfileSupport none;
+  return reading_ ? reading_->Support() : none;
+}
 unsigned KeptPrismGeometry::GetReadingStamp() const { return reading_ ? reading_->GetDrops() : 0; }
 const std::vector<QARHandle<QARRep>>& KeptPrismGeometry::GetEdgeDrawings() {
   return contoursOf(reading_.get()).GetEdgeDrawings();

@@ -264,6 +264,9 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
         directionMissing_ = 0;
       }
     }
+  } else if (profileReading_.IsDirectionValid()) {
+    // What the followers read of the new profile already tells of a usable direction.
+    directionMissing_ = 0;
   } else if (prism) {
     // A prism normal to a profile that was emptied has no direction left: the user is told, and the
     // direction counts as missing (the model event that brought this must not raise).

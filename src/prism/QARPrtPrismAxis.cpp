@@ -4,10 +4,8 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
-#include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
-#include "prism/PrismDirectionReading.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/catalogs.h"
 #include "qar/dlgmenus.h"
@@ -33,6 +31,7 @@ QARPrtPrismAxis::~QARPrtPrismAxis() {
 void QARPrtPrismAxis::SetPrism(QARIPrism_var prism) {
   if (!prism) ManageCallbacks(0);
   prism_ = prism;
+  geometry_.SetPrism(prism);
 }
 
 void QARPrtPrismAxis::Initialize() {
@@ -47,20 +46,16 @@ void QARPrtPrismAxis::Refresh() {
 
 void QARPrtPrismAxis::ComputePosition() {
   if (!prism_) return;
-  QARIPrtProfile_var profile(prism_->GetProfile());
   // A prism whose profile went away shows no arrow, as an empty profile does (rather than raising
   // from inside the model event that told of it).
-  if (IsProfileEmpty(profile.get())) {
+  if (!geometry_.HasProfile() || geometry_.IsProfileEmpty()) {
     SetVisibility(0, 0);
     return;
   }
-  QARIPrtAxis1_var axis(prism_->GetDirection());
-  if (!axis) return;
-  const QARMathVector d = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
-  const QARIPrtPrism_var modeled(prism_);
-  SetPosition(GetPrismReferencePoint(profile.get(), d, modeled && modeled->IsNonPlanarProfile()));
-  if (IsValidPrismDirection(prism_.get(), d)) {
-    SetDirection(UnitDirection(d));
+  if (!geometry_.HasDirectionAxis()) return;
+  SetPosition(geometry_.GetReferencePoint());
+  if (geometry_.IsDirectionValid()) {
+    SetDirection(UnitDirection(geometry_.GetDirection()));
     SetVisibility(1, 0);
   } else {
     SetVisibility(0, 0);

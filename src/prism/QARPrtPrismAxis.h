@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"
+#include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
 
@@ -48,5 +49,7 @@ class QARPrtPrismAxis : public QARAuiInvertor {
   int directionLocked_ = 0;
   QARIPrism_var prism_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  // Shared with the other followers of the prism; the arrow is placed again by its own events.
+  KeptPrismGeometry geometry_{nullptr};
   QARCallbackId menuCallbacks_[kMenuItems] = {};
 };

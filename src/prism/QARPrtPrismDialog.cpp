@@ -217,18 +217,11 @@ void QARPrtPrismDialog::InitLabels() {
 }
 
 void QARPrtPrismDialog::SetProfileCtxMenu() {
-  if (!profileSelector_ || !prism_) return;
-  QARIPrtProfile_var profile(prism_->GetProfile());
-  const bool hasElements = profile && profile->GetElementCount() >= 1;
-  bool sketchFound = false;
-  if (hasElements) {
-    QARISpecObject_var element = profile->GetElement(1);
-    // A wire edge stands for the sketch it was taken from.
-    QARIMfBRep_var reference(element);
-    QARBaseUnknown* underlying = reference ? reference->GetSupport().get() : element.get();
-    sketchFound = QARISketch_var(underlying) != nullptr;
-  }
-  profileSelector_->SetContextualMenu(ProfileMenu(!hasElements || sketchFound));
+  if (prism_) SetProfileCtxMenu(profileReading_.GetProfileSummary());
+}
+
+void QARPrtPrismDialog::SetProfileCtxMenu(const KeptPrismGeometry::ProfileSummary& summary) {
+  if (profileSelector_ && prism_) profileSelector_->SetContextualMenu(ProfileMenu(summary.fromSketch));
 }
 
 // ---------------------------------------------------------------------------------------------

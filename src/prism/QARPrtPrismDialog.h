@@ -6,6 +6,7 @@
 
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/panels/QARPrtDialog.h"
+#include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 #include "qar/features/spec.h"
 #include "qar/guimenus.h"
@@ -139,6 +140,7 @@ class QARPrtPrismDialog : public QARPrtDialog {
   static QARGuiContextualMenuData DirectionMenu();
   static QARGuiContextualMenuData LimitElementMenu(int kind);
   static const QARGuiContextualMenuData& ProfileMenu(bool withProfileDefinition);
+  void SetProfileCtxMenu(const KeptPrismGeometry::ProfileSummary& summary);
   void AttachControlCallbacks();
 
   // Control callbacks.
@@ -168,6 +170,8 @@ class QARPrtPrismDialog : public QARPrtDialog {
   int featureType_;
   int reverseSideMode_ = 0;
   QARIPrism_var prism_;
+  // What the panel shows of the profile, read once per change of it with the prism's followers.
+  KeptPrismGeometry profileReading_{nullptr};
   QARDlgFrame* mainColumn_ = nullptr;
   QARDlgFrame* moreColumn_ = nullptr;
   QARDlgFrame* directionFrame_ = nullptr;

@@ -102,6 +102,7 @@ void QARPrtPrismDialog::SetFatherCommand(QARCommand* command) {
 void QARPrtPrismDialog::SetPrism(const QARIPrism_var& prism) {
   if (!prism) ManageModelCB(0);
   prism_ = prism;
+  profileReading_.SetPrism(prism);
 }
 
 void QARPrtPrismDialog::SetProfile(const QARISpecObject_var& profile) {
@@ -236,9 +237,10 @@ void QARPrtPrismDialog::AdaptToProfile() {
     }
   }
 
+  const KeptPrismGeometry::ProfileSummary& summary = profileReading_.GetProfileSummary();
   if (reverseSideButton_) {
     int mode = 0;
-    const ProfileContours contours = ProfileContours::Of(profile);
+    const ProfileContours& contours = summary.contours;
     if (profileObject && contours.count != 0) {
       if (contours.count == 1 && !contours.firstClosed)
         mode = 1;
@@ -249,7 +251,7 @@ void QARPrtPrismDialog::AdaptToProfile() {
     const bool sensitive = mode != 0 && !IsChecked(thinCheck_);
     reverseSideButton_->SetSensitivity(sensitive ? QARDlgEnable : QARDlgDisable);
   }
-  SetProfileCtxMenu();
+  SetProfileCtxMenu(summary);
 }
 
 void QARPrtPrismDialog::ShowLimitElement(LimitControls& limit, int limitIndex) {

@@ -21,6 +21,7 @@ QARPrtPrismSideInvertor::~QARPrtPrismSideInvertor() { ManageCallbacks(0); }
 void QARPrtPrismSideInvertor::SetPrism(QARIPrism_var prism) {
   if (!prism) ManageCallbacks(0);
   prism_ = prism;
+  geometry_.SetPrism(prism);
 }
 
 void QARPrtPrismSideInvertor::Initialize() {
@@ -36,17 +37,16 @@ void QARPrtPrismSideInvertor::Refresh() {
 void QARPrtPrismSideInvertor::ComputePosition() {
   mode_ = kHidden;
   int visible = 0;
-  QARIPrtProfile_var profile(prism_ ? prism_->GetProfile() : QARISpecObject_var());
-  QARMathPlane support;
-  if (!IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support)) {
-    QARISpecObject_var first = profile->GetElement(1);
-    const QARBody* wire = GetElementWire(first);
-    const bool open = wire && !wire->IsAClosedWire();
+  // A copy: deciding the side tells the model, whose followers may read again meanwhile.
+  const KeptPrismGeometry::ProfileSupport profile = geometry_.GetProfileSupport();
+  if (prism_ && profile.found) {
+    const QARISpecObject_var first = profile.first;
+    const QARMathPlane& support = profile.plane;
     QARMathPoint point;
     QARMathVector direction;
     // The modeler's side of an element is the one its arrow points to: +1.
     constexpr int kComputedSide = 1;
-    if (profile->GetElementCount() == 1 && open) {
+    if (profile.singleOpen) {
       mode_ = kSideMode;
       if (GetElementSideArrow(first, support, point, direction)) {
         SetPosition(point);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"
+#include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
 
@@ -44,4 +45,6 @@ class QARPrtPrismSideInvertor : public QARAuiInvertor {
   QARIPrism_var prism_;
   int mode_ = kHidden;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  // Shared with the other followers of the prism; the arrow is placed again by its own events.
+  KeptPrismGeometry geometry_{nullptr};
 };

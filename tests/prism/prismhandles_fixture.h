@@ -53,6 +53,16 @@ class PrismHandlesTest : public prismcmdtest::PrismCommandTest {
     return items;
   }
 
+  // An open polyline of two edges from (x, y, 0) along x then y.
+  static QARBaseUnknown_var OpenWire(double x, double y) {
+    auto* wire = new QARBody;
+    QARVertex* a = wire->AddVertex({x, y, 0}, "Point.1");
+    QARVertex* b = wire->AddVertex({x + 10, y, 0}, "Point.2");
+    QARVertex* c = wire->AddVertex({x + 10, y + 10, 0}, "Point.3");
+    wire->AddLine(a, b, "Line.1");
+    wire->AddLine(b, c, "Line.2");
+    return QARBaseUnknown_var::Adopt(wire);
+  }
   // A sketch after the box holding one open polyline from (0, 0, 0) along x then y.
   QARSpecObject* AddOpenSketch() {
     QARSpecObject* open = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 10.0, 10.0);

@@ -22,16 +22,6 @@ class PrismKeptGeometryTest : public PrismHandlesTest {
       segments.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3], lines[i + 4], lines[i + 5]});
     return segments;
   }
-  // An open polyline of two edges from (x, y, 0) along x then y.
-  static QARBaseUnknown_var OpenWire(double x, double y) {
-    auto* wire = new QARBody;
-    QARVertex* a = wire->AddVertex({x, y, 0}, "Point.1");
-    QARVertex* b = wire->AddVertex({x + 10, y, 0}, "Point.2");
-    QARVertex* c = wire->AddVertex({x + 10, y + 10, 0}, "Point.3");
-    wire->AddLine(a, b, "Line.1");
-    wire->AddLine(b, c, "Line.2");
-    return QARBaseUnknown_var::Adopt(wire);
-  }
 };
 
 TEST_F(PrismKeptGeometryTest, EachChangeOfWhatTheFollowersReadIsDrawnAtOnce) {

@@ -23,7 +23,7 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   Contours contours;
   QARISpecObject_var profileObject = feature_ ? feature_->GetProfile() : QARISpecObject_var();
   QARIPrtProfile_var profile(profileObject);
-  std::vector<QARISpecObject_var> elements;
+  std::vector<QARISpecObject_var>& elements = contours.elements;
   const int count = profile ? profile->GetElementCount() : 0;
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
@@ -55,6 +55,18 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   watch_.Watch(edited, {profileObject.get()});
   contours_ = std::move(contours);
   return *contours_;
+}
+
+bool KeptProfileContours::IsOfTheProfileElements() const {
+  if (!contours_ || !feature_) return false;
+  QARIPrtProfile_var profile(feature_->GetProfile());
+  const std::vector<QARISpecObject_var>& kept = contours_->elements;
+  if (!profile || profile->GetElementCount() != static_cast<int>(kept.size())) return false;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    QARISpecObject_var element = profile->GetElement(static_cast<int>(i) + 1);
+    if (!element || !kept[i] || QARSpecObject::From(element.get()) != QARSpecObject::From(kept[i].get())) return false;
+  }
+  return true;
 }
 
 const std::vector<QARHandle<QARRep>>& KeptProfileContours::GetEdgeDrawings() {

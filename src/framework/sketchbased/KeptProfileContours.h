@@ -36,10 +36,15 @@ class KeptProfileContours {
   // The drawing of each of the edges (the edge's own representation), in the edges' order, asked
   // of the edges once while they are kept.
   const std::vector<QARHandle<QARRep>>& GetEdgeDrawings();
+  // Whether what is kept was read from the very elements the feature's profile has now, in order:
+  // a profile given again with the same elements leaves them as they were (false when nothing is
+  // kept).
+  bool IsOfTheProfileElements() const;
 
  private:
   struct Contours {
-    std::vector<QARBody_var> wires;  // held so that the edges stay alive
+    std::vector<QARISpecObject_var> elements;  // what they were read from
+    std::vector<QARBody_var> wires;            // held so that the edges stay alive
     ProfileEdges edges;
     std::vector<QARMathPoint> points;
     std::optional<std::vector<QARHandle<QARRep>>> drawings;

@@ -1,0 +1,84 @@
+// The pad's 3D objects as the user picks its profile in the tree again and again: after each pick,
+// whether the profile is the one the pad had, the same sketch edited in between, or another
+// sketch, the direction arrow, the first limit handle and the extent stand on the profile the pad
+// has, along its direction.
+#include <gtest/gtest.h>
+
+#include "prismhandles_fixture.h"
+
+namespace prismhandles {
+namespace {
+
+class PrismProfilePickedAgainTest : public PrismHandlesTest {
+ protected:
+  // The profile field asked for, then profile picked in the tree.
+  void PickProfile(QARSpecObject* profile) {
+    Request<QARPrtProfileNotification>();
+    ASSERT_NE(Pick(profile), nullptr);
+    ASSERT_EQ(QARIPrtProfile_var(Prism(pad_)->GetProfile())->GetElement(1).get(), QARISpecObject_var(profile).get());
+  }
+  // What the user sees: the arrow at p along d, the first handle at h, the extent's first segment
+  // from p at the second limit to h, its count of segments, and the side arrow and the panel's
+  // side button for an open profile (3 segments) and not for the closed one.
+  void ExpectShown(const QARMathPoint& p, const QARMathVector& d, size_t segments) const {
+    const bool open = segments == 3;
+    EXPECT_EQ(Panel()->GetReverseSideMode(), open ? 1 : 0);
+    EXPECT_EQ(Side()->GetMode(), open ? QARPrtPrismSideInvertor::kSideMode : QARPrtPrismSideInvertor::kHidden);
+    ExpectPoint(Arrow()->GetPosition(), p.GetX(), p.GetY(), p.GetZ());
+    ExpectVector(Arrow()->GetDirection(), d.GetX(), d.GetY(), d.GetZ());
+    const QARMathPoint h = p + 20.0 * d;
+    ExpectPoint(Handle(1)->GetPosition(), h.GetX(), h.GetY(), h.GetZ());
+    const QARRawColldouble& lines = Extent()->GetExtentLines();
+    ASSERT_EQ(static_cast<size_t>(lines.Size()), 6 * segments);
+    EXPECT_EQ((std::vector<double>{lines[1], lines[2], lines[3], lines[4], lines[5], lines[6]}),
+              (std::vector<double>{p.GetX(), p.GetY(), p.GetZ(), h.GetX(), h.GetY(), h.GetZ()}));
+  }
+
+  QARSpecObject* pad_ = nullptr;
+};
+
+TEST_F(PrismProfilePickedAgainTest, AfterEachPickTheArrowTheHandleAndTheExtentStandOnThePadsProfile) {
+  pad_ = EditNew();
+  const QARMathVector up(0, 0, 1);
+  ExpectShown(QARMathPoint(0, 0, 0), up, 5);
+  {
+    SCOPED_TRACE("the profile picked again");
+    PickProfile(sketch);
+    ExpectShown(QARMathPoint(0, 0, 0), up, 5);
+  }
+  {
+    SCOPED_TRACE("its sketch edited, then picked again");
+    sketch->SetAttribute("Body", OpenWire(2, 3));
+    ExpectPoint(Handle(1)->GetPosition(), 2, 3, 20);
+    PickProfile(sketch);
+    ExpectShown(QARMathPoint(2, 3, 0), up, 3);
+  }
+  QARSpecObject* other = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 10.0, 10.0);
+  other->SetAttribute("Body", OpenWire(-4, 1));
+  {
+    SCOPED_TRACE("another sketch picked");
+    PickProfile(other);
+    ExpectShown(QARMathPoint(-4, 1, 0), up, 3);
+  }
+  {
+    SCOPED_TRACE("the first sketch picked back");
+    PickProfile(sketch);
+    ExpectShown(QARMathPoint(2, 3, 0), up, 3);
+  }
+  {
+    SCOPED_TRACE("another direction, then the profile picked again");
+    Prism(pad_)->SetDirectionVector(QARMathVector(0, 1, 0));
+    ExpectShown(QARMathPoint(2, 3, 0), QARMathVector(0, 1, 0), 3);
+    PickProfile(sketch);
+    ExpectShown(QARMathPoint(2, 3, 0), QARMathVector(0, 1, 0), 3);
+  }
+  {
+    SCOPED_TRACE("along that direction, the other sketch picked");
+    PickProfile(other);
+    ExpectShown(QARMathPoint(-4, 1, 0), QARMathVector(0, 1, 0), 3);
+  }
+  EXPECT_TRUE(PushCancel());
+}
+
+}  // namespace
+}  // namespace prismhandles
