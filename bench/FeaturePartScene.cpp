@@ -14,19 +14,19 @@ FeaturePartScene::FeaturePartScene(int features, Filler filler) {
   const QARTestBoxPart box = QARBuildBoxPart();
   part_ = box.part;
   QARFrmEditor::OpenEditor(part_);
-  QARSpecObject* last = box.pad;
-  // Sketch.1, Pad.1 and the profile are three of the features.
-  for (int i = 3; i < features; ++i) {
+  // Sketch.1, Pad.1, the other sketch and the profile are four of the features.
+  for (int i = 4; i < features; ++i) {
     if (filler == Filler::Sketches) {
-      last = QARAddSketch(box.body, ("Sketch.F" + std::to_string(i)).c_str(), QARMathPlane(), 10.0, 5.0);
+      QARAddSketch(box.body, ("Sketch.F" + std::to_string(i)).c_str(), QARMathPlane(), 10.0, 5.0);
       continue;
     }
     const bool sketch = i % 2 == 1;
     const std::string name = std::string(sketch ? "Sketch.F" : "Pad.F") + std::to_string(i);
-    last = QARAddTestFeature(box.body, sketch ? "Sketch" : "Pad", name.c_str());
+    QARAddTestFeature(box.body, sketch ? "Sketch" : "Pad", name.c_str());
   }
+  other_ = QARAddSketch(box.body, "Sketch.Other", QARMathPlane(), 20.0, 10.0);
   profile_ = QARAddSketch(box.body, "Sketch.Profile", QARMathPlane(), 30.0, 20.0);
-  QARIPrtPart_var(part_)->SetCurrentFeature(QARISpecObject_var(last));
+  QARIPrtPart_var(part_)->SetCurrentFeature(QARISpecObject_var(other_));
 }
 
 FeaturePartScene::~FeaturePartScene() { QARResetSession(); }

@@ -1,9 +1,9 @@
 // One user event through the pad's definition command, on a part of 10 and of 10,000 features: a
-// length typed in the panel's length editor, the symmetry check clicked, and the profile picked
-// again in the tree (the click in the profile field that prepares the pick is not measured). Each
-// family runs five times and stands by its median; the cost must not depend on the size of the
-// part: each family's goal is its median at 10,000 features against 10, and 5 us a typed length
-// or a click, 20 us a pick.
+// length typed in the panel's length editor, the symmetry check clicked, the profile picked again
+// in the tree, and another sketch and the profile picked in turn (the click in the profile field
+// that prepares a pick is not measured). Each family runs five times and stands by its median; the
+// cost must not depend on the size of the part: each family's goal is its median at 10,000
+// features against 10, and 5 us a typed length or a click, 20 us a pick.
 #include <benchmark/benchmark.h>
 
 #include "FeaturePartScene.h"
@@ -68,22 +68,33 @@ BENCHMARK(BM_SymmetryClicked)->Apply(UserEventRuns);
 const bool symmetryGoal =
     RatioReporter::AddGoal("BM_SymmetryClicked", 1.2) && RatioReporter::AddTimeGoal("BM_SymmetryClicked", 5e-6);
 
-void BM_ProfilePicked(benchmark::State& state) {
+// The profile field clicked (not measured), then the sketch the next pick gives picked in the tree.
+void PickProfiles(benchmark::State& state, bool alternate) {
   PadPanelScene scene(static_cast<int>(state.range(0)));
   auto* field = scene.Find<SelectorField>("FraProf1");
   if (!field || !field->GetEditor()) return state.SkipWithError("no profile field");
+  bool other = false;
   for (auto _ : state) {
     state.PauseTiming();
     const bool armed = field->GetEditor()->SelectLine(0);
+    other = alternate && !other;
     state.ResumeTiming();
     if (!armed) state.SkipWithError("the profile field took no click");
-    if (!FeaturePartScene::PickInTree(scene.Profile())) state.SkipWithError("no command took the profile");
+    if (!FeaturePartScene::PickInTree(other ? scene.OtherSketch() : scene.Profile()))
+      state.SkipWithError("no command took the profile");
   }
   if (scene.Definition()->GetCurrentStateName() != std::string("PadNulState"))
     state.SkipWithError("the definition command did not take the profile");
 }
+
+void BM_ProfilePicked(benchmark::State& state) { PickProfiles(state, false); }
 BENCHMARK(BM_ProfilePicked)->Apply(UserEventRuns);
 const bool profileGoal =
     RatioReporter::AddGoal("BM_ProfilePicked", 1.2) && RatioReporter::AddTimeGoal("BM_ProfilePicked", 20e-6);
+
+void BM_AnotherProfilePicked(benchmark::State& state) { PickProfiles(state, true); }
+BENCHMARK(BM_AnotherProfilePicked)->Apply(UserEventRuns);
+const bool anotherProfileGoal = RatioReporter::AddGoal("BM_AnotherProfilePicked", 1.2) &&
+                                RatioReporter::AddTimeGoal("BM_AnotherProfilePicked", 20e-6);
 
 }  // namespace
