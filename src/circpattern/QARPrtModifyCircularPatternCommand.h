@@ -51,7 +51,7 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool ActUnequalAngularSpacing();
   // A panel could not derive the value a change asks for (its key says why): the value is kept.
   void RefuseDerivation(const char* key);
-  void SetSites();
+  void SetSites() override;
   void SetVisibilityOfInputs(const int& show);
   void UpdateManipulator();
   void ManageManipulatorDisplayIfStackCmd(bool& show) override;
@@ -152,13 +152,12 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   double PanelStep(int d);
   QARIQvoParm_var PanelStaggerStepParameter();
   QARIQvoParm_var PanelAngularParameter();
-  void PanelsLengthParameters(QARIQvoParm_var& crown, QARIQvoParm_var& total);
-  void SwitchLengthStates(int from, int to) override;
+  void PanelsLengthParameters(QARIQvoParm_var& crown, QARIQvoParm_var& total) override;
   void PanelsShowAxis(const QARISpecObject_var& reference);
   void PanelsModifyParm(const QARIQvoParm_var& parameter);
   void PanelsSetDesignIntentOff() override;
   void PanelsSetSelectionModeSensitivity(bool enabled) override;
-  void PanelsManageIconForWarning(bool show);
+  void PanelsManageIconForWarning(bool show) override;
   void PanelsSetStaggerSensitivity(bool enabled);
   bool PanelSingleItemList() override;
 

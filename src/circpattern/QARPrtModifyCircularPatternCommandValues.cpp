@@ -309,13 +309,6 @@ void QARPrtModifyCircularPatternCommand::PanelsLengthParameters(QARIQvoParm_var&
   }
 }
 
-void QARPrtModifyCircularPatternCommand::SwitchLengthStates(int from, int to) {
-  QARIQvoParm_var lengths[2];
-  PanelsLengthParameters(lengths[0], lengths[1]);
-  for (const QARIQvoParm_var& length : lengths)
-    if (length && length->GetState() == from) length->SetState(to);
-}
-
 void QARPrtModifyCircularPatternCommand::PanelsModifyParm(const QARIQvoParm_var& parameter) {
   if (panel_) panel_->ModifyParm(parameter);
   if (widget_) widget_->ModifyParm(parameter);

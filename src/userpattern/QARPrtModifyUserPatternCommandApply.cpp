@@ -85,13 +85,9 @@ void QARPrtModifyUserPatternCommand::PushButtonOK(void*) {
     RemoveSites();
     const QARIUserPatt_var user(pattern_);
     if (IsValid(user)) {
-      PanelsSetOKAndPreview(true);
-      SetSites();
-      RedrawPreviewOfThePattern();
+      ShowCompletePattern();
     } else {
-      PanelsSetOKAndPreview(false);
-      RemoveSites();
-      if (preview_) preview_->OnModify();
+      ShowIncompletePattern();
     }
     if (user && user->GetItem()) UpdateDesignIntent(user->GetItem());
   } catch (QARError* error) {
@@ -118,11 +114,7 @@ void QARPrtModifyUserPatternCommand::SetSites() {
   const bool previewing = common && common->GetPreviewMode();
   for (int i = 1; grid && i < grid->GetFirstSize(); ++i) {
     const QARMathVector& v = grid->GetVector(i, 0);
-    auto* handle = new QARPrtSingleSite(this);
-    handle->Initialize();
-    handle->SetFirstGridIndex(i);
-    handle->SetSecondGridIndex(0);
-    handle->SetPosition(itemReferencePoint_ + v);
+    QARPrtSingleSite* handle = NewInstanceHandle(i, 0, v);
     handle->SetMultiKind(0);
     int state = site ? site->GetInstanceState(i, 0) : -1;
     // An instance kept as built is read as off only by a pattern that does not preview its
@@ -133,11 +125,9 @@ void QARPrtModifyUserPatternCommand::SetSites() {
     } else if (state == -1) {
       state = 2;
     }
-    handle->SetSiteState(state);
     // An instance at the item's own place stays hidden.
     const bool away = std::fabs(v.GetX()) > length || std::fabs(v.GetY()) > length || std::fabs(v.GetZ()) > length;
-    handle->SetVisibility(away ? 1 : 0, 1);
-    AppendSite(handle);
+    AppendSite(handle, state, away);
   }
   if (site) site->Close(1);
 }

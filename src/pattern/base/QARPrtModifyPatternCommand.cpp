@@ -3,6 +3,7 @@
 // deactivation, Cancel and OK.
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 
+#include <cmath>
 #include <utility>
 
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -175,6 +176,27 @@ bool QARPrtModifyPatternCommand::IsSimplificationWorthAWarning() const {
   common->GetSimplificationList(simplified, first, second);
   simplified.RemoveDuplicates();
   return simplified.Size() > 0 && (first >= 10 || second >= 10);
+}
+
+void QARPrtModifyPatternCommand::SwitchLengthStates(int from, int to) {
+  QARIQvoParm_var lengths[2];
+  PanelsLengthParameters(lengths[0], lengths[1]);
+  for (const QARIQvoParm_var& length : lengths)
+    if (length && length->GetState() == from) length->SetState(to);
+}
+
+void QARPrtModifyPatternCommand::BoundStaggerStep(const QARIQvoParm_var& step, double spacing, double value,
+                                                  const StaggerStepRule& rule) {
+  if (const QARIParmManipulator_var range = step->GetManipulator())
+    range->SetRange(0.0, QARParmLimitIncluded, spacing, QARParmNoLimit);
+  if (std::fabs(value - spacing) < rule.tolerance) value = spacing;
+  if (spacing == 0.0) {
+    rule.valuate(0.0);
+    return;
+  }
+  if (value < spacing) return;
+  ManageWarningOK("QARPrtErrorMsg", rule.key);
+  rule.lower(spacing);
 }
 
 HRESULT QARPrtModifyPatternCommand::RattrapSite(int i, int j) {

@@ -6,6 +6,7 @@
 // the panels and the handles, and read and write the pattern's own parameters.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -149,8 +150,35 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // Whether the panels show their warning icon: in preview mode, when the pattern simplified some
   // items (each counted once) and either of its counts reaches 10.
   bool IsSimplificationWorthAWarning() const;
-  // Appends a new instance handle.
-  void AppendSite(QARPrtSingleSite* site);
+  // A new instance handle of position (i, j) of the grid, at the item's point moved by offset.
+  QARPrtSingleSite* NewInstanceHandle(int i, int j, const QARMathVector& offset);
+  // The handle in the state given, shown (visible) or hidden, appended to the instance handles.
+  void AppendSite(QARPrtSingleSite* site, int state, bool visible);
+  // The state an instance handle shows for the state the site stores: 1 for a simplified instance
+  // (3), 2 for an active one (-1), the stored state otherwise.
+  static int HandleStateOf(int stored);
+  // After a change with the input a pattern needs: OK and Preview on (the widget panel's only when
+  // widgetToo), the instance handles made again and, with a preview, the warning icon as the
+  // simplification asks and the preview drawn again.
+  void ShowCompletePattern(bool widgetToo = true);
+  // After a change without it: OK and Preview off (widgetToo as above), no instance handles, and the
+  // preview told of the change.
+  void ShowIncompletePattern(bool widgetToo = true);
+  // The instance handles of the kind's grid, made again (none in the base).
+  virtual void SetSites() {}
+  // Both panels' warning icon shown or not (none in the base).
+  virtual void PanelsManageIconForWarning(bool /*show*/) {}
+  // A staggered pattern's step stays below the spacing it staggers: the step's range runs from 0 to
+  // the spacing, a value within tolerance of the spacing counts as the spacing, and without a
+  // spacing the step is given 0 (valuate). A value that reaches the spacing is reported under key
+  // in the warning panel and the kind lowers the step (lower, given the spacing).
+  struct StaggerStepRule {
+    double tolerance;
+    const char* key;
+    std::function<void(double)> valuate;
+    std::function<void(double)> lower;
+  };
+  void BoundStaggerStep(const QARIQvoParm_var& step, double spacing, double value, const StaggerStepRule& rule);
   // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
   bool IsStackedOnSketchBasedCommand() const;
   // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
@@ -260,8 +288,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // A Cancel of an edit with two directions: their arrows go, hidden, with the instance handles
   // and what the command showed.
   void ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second);
-  // Each length parameter of the panels whose state reads from is given to (none in the base).
-  virtual void SwitchLengthStates(int /*from*/, int /*to*/) {}
+  // Each length parameter of the panels whose state reads from is given to.
+  void SwitchLengthStates(int from, int to);
+  // The panels' two length parameters (none in the base).
+  virtual void PanelsLengthParameters(QARIQvoParm_var& /*first*/, QARIQvoParm_var& /*second*/) {}
   // Shows or hides the direction arrows and the preview under a stacked command (none in the base).
   virtual void ManageManipulatorDisplayIfStackCmd(bool& /*show*/) {}
   // In a command stacked on a sketch-based one (nothing otherwise): shown, the preview and each

@@ -20,7 +20,40 @@ QARPrtSingleSite* SiteAt(const QARListPtrQARBaseUnknown& handles, int k) {
 
 }  // namespace
 
-void QARPrtModifyPatternCommand::AppendSite(QARPrtSingleSite* site) { siteHandles_->Append(site); }
+QARPrtSingleSite* QARPrtModifyPatternCommand::NewInstanceHandle(int i, int j, const QARMathVector& offset) {
+  auto* handle = new QARPrtSingleSite(this);
+  handle->Initialize();
+  handle->SetFirstGridIndex(i);
+  handle->SetSecondGridIndex(j);
+  handle->SetPosition(itemReferencePoint_ + offset);
+  return handle;
+}
+
+void QARPrtModifyPatternCommand::AppendSite(QARPrtSingleSite* site, int state, bool visible) {
+  site->SetSiteState(state);
+  site->SetVisibility(visible ? 1 : 0, 1);
+  siteHandles_->Append(site);
+}
+
+int QARPrtModifyPatternCommand::HandleStateOf(int stored) {
+  if (stored == 3) return 1;
+  if (stored == -1) return 2;
+  return stored;
+}
+
+void QARPrtModifyPatternCommand::ShowCompletePattern(bool widgetToo) {
+  PanelsSetOKAndPreview(true, widgetToo);
+  SetSites();
+  if (!preview_) return;
+  PanelsManageIconForWarning(IsSimplificationWorthAWarning());
+  RedrawPreviewOfThePattern();
+}
+
+void QARPrtModifyPatternCommand::ShowIncompletePattern(bool widgetToo) {
+  PanelsSetOKAndPreview(false, widgetToo);
+  RemoveSites();
+  if (preview_) preview_->OnModify();
+}
 
 void QARPrtModifyPatternCommand::JournalPosition(const char* method, int i, int j) {
   // The entry is the pattern kind's own: a circular pattern's on its circular automation object.
