@@ -208,16 +208,8 @@ void QARPrtModifyCircularPatternCommand::AddInterStateTransitions(QARDialogState
       {{inter, first, directionAgent_, &Self::ActDir}, {inter, first, supportAgent_, &Self::ActSupport}});
   // A count typed while the axis is being picked ends the pick when there is an axis already.
   AddTransition(inter, first, AndCondition(Condition(&Self::DirSelected), IsOutputSetCondition(number2_)), nullptr);
-  AddTransitionRows<Self>({{inter, inter, number1_, &Self::ActNumber1},
-                           {inter, inter, number2_, &Self::ActNumber2},
-                           {inter, inter, step1_, &Self::ActStep1},
-                           {inter, inter, step2_, &Self::ActStep2},
-                           {inter, inter, length1_, &Self::ActLength1},
-                           {inter, inter, length2_, &Self::ActLength2},
-                           {inter, inter, numberU_, &Self::ActNumberU},
-                           {inter, inter, numberV_, &Self::ActNumberV},
-                           {inter, inter, rotateXY_, &Self::ActRotateXY},
-                           {inter, inter, invert1_, &Self::ActInvert1},
+  AddValueTransitions<Self>(inter, Values());
+  AddTransitionRows<Self>({{inter, inter, invert1_, &Self::ActInvert1},
                            {inter, inter, invert2_, &Self::ActInvert2},
                            {inter, inter, unequalStep_, &Self::ActUnequalStep}});
   AddSiteTransitions(inter);
@@ -235,16 +227,8 @@ void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogStat
   AddSiteTransitions(first);
   AddMultiSelectionTransitions(first, multi);
   AddMultiSelectionTransitions(second, multi);
-  AddTransitionRows<Self>({{second, second, number1_, &Self::ActNumber1},
-                           {second, second, number2_, &Self::ActNumber2},
-                           {second, second, step1_, &Self::ActStep1},
-                           {second, second, step2_, &Self::ActStep2},
-                           {second, second, length1_, &Self::ActLength1},
-                           {second, second, length2_, &Self::ActLength2},
-                           {second, second, numberU_, &Self::ActNumberU},
-                           {second, second, numberV_, &Self::ActNumberV},
-                           {second, second, rotateXY_, &Self::ActRotateXY},
-                           {second, second, invert1_, &Self::ActInvert1},
+  AddValueTransitions<Self>(second, Values());
+  AddTransitionRows<Self>({{second, second, invert1_, &Self::ActInvert1},
                            {second, second, invert2_, &Self::ActInvert2},
                            {second, second, unequalStep_, &Self::ActUnequalStep}});
   AddSiteTransitions(second);

@@ -86,6 +86,11 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool GetKeepSiteStates() const { return keepSiteStates_; }
 
  private:
+  // The base's value rows name the kind's actions.
+  friend class QARPrtModifyPatternCommand;
+  ValueAgents Values() const {
+    return {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_};
+  }
   void InitModifyCircularCommand(int createFlag, int context);
   void ConfigurePickAgents();
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);

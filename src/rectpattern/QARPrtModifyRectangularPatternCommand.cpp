@@ -189,57 +189,22 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                     accCurr_});
   if (symmetric) AddAgents(first, {symmDist1_, symmDist2_});
   AddMultiSelectionAgents(first, multi);
-  AddAgents(inter, {dimensionAgent_,
-                    lineDirectionAgent_,
-                    planeDirectionAgent_,
-                    anchorAgent_,
-                    accItem_,
-                    accUpdate_,
-                    invert1_,
-                    invert2_,
-                    number1_,
-                    number2_,
-                    step1_,
-                    step2_,
-                    length1_,
-                    length2_,
-                    numberU_,
-                    numberV_,
-                    rotateXY_,
-                    parmSS_,
-                    axisRev1_,
-                    axisRev2_,
-                    unequalStep1_,
-                    equalSpacing_,
-                    unequalStep2_});
+  AddAgents(inter, {dimensionAgent_, lineDirectionAgent_, planeDirectionAgent_, anchorAgent_, accItem_, accUpdate_,
+                    invert1_, invert2_});
+  AddValueAgents(inter);
+  AddAgents(inter, {unequalStep1_, equalSpacing_, unequalStep2_});
   AddMultiSelectionAgents(inter, multi);
-  AddAgents(second, {accUpdate_,
-                     dimensionAgent_,
-                     accRef1_,
-                     accRef2_,
-                     itemAgent_,
-                     accCurr_,
-                     invert1_,
-                     invert2_,
-                     activateSiteAgent_,
-                     desactivateSiteAgent_,
-                     number1_,
-                     number2_,
-                     step1_,
-                     step2_,
-                     length1_,
-                     length2_,
-                     numberU_,
-                     numberV_,
-                     rotateXY_,
-                     parmSS_,
-                     axisRev1_,
-                     axisRev2_,
-                     unequalStep1_,
-                     unequalStep2_,
-                     equalSpacing_});
+  AddAgents(second, {accUpdate_, dimensionAgent_, accRef1_, accRef2_, itemAgent_, accCurr_, invert1_, invert2_,
+                     activateSiteAgent_, desactivateSiteAgent_});
+  AddValueAgents(second);
+  AddAgents(second, {unequalStep1_, unequalStep2_, equalSpacing_});
   AddMultiSelectionAgents(second, multi);
   if (symmetric) AddAgents(second, {symmDist1_, symmDist2_});
+}
+
+void QARPrtModifyRectangularPatternCommand::AddValueAgents(QARDialogState* state) {
+  AddAgents(state, {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_, parmSS_,
+                    axisRev1_, axisRev2_});
 }
 
 void QARPrtModifyRectangularPatternCommand::AddItemUpdateAndSpacingTransitions(QARDialogState* first,
@@ -274,22 +239,27 @@ void QARPrtModifyRectangularPatternCommand::AddDimensionAndValueTransitions(QARD
                                                                             QARDialogState* inter,
                                                                             QARDialogState* second, bool multi) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  AddTransitionRows<Self>(
-      {{first, first, dimensionAgent_, &Self::ActDim},  {second, second, dimensionAgent_, &Self::ActDim},
-       {inter, inter, dimensionAgent_, &Self::ActDim},  {first, first, invert1_, &Self::ActInvert1},
-       {first, first, invert2_, &Self::ActInvert2},     {second, second, invert1_, &Self::ActInvert1},
-       {second, second, invert2_, &Self::ActInvert2},   {inter, inter, invert1_, &Self::ActInvert1},
-       {inter, inter, invert2_, &Self::ActInvert2},     {inter, inter, number1_, &Self::ActNumber1},
-       {inter, inter, number2_, &Self::ActNumber2},     {inter, inter, step1_, &Self::ActStep1},
-       {inter, inter, step2_, &Self::ActStep2},         {inter, inter, length1_, &Self::ActLength1},
-       {inter, inter, length2_, &Self::ActLength2},     {inter, inter, numberU_, &Self::ActNumberU},
-       {inter, inter, numberV_, &Self::ActNumberV},     {inter, inter, rotateXY_, &Self::ActRotateXY},
-       {inter, inter, parmSS_, &Self::ActStagerStep},   {first, first, axisRev1_, &Self::ActAxisRev1},
-       {first, first, axisRev2_, &Self::ActAxisRev2},   {inter, inter, axisRev1_, &Self::ActAxisRev1},
-       {inter, inter, axisRev2_, &Self::ActAxisRev2},   {second, second, axisRev1_, &Self::ActAxisRev1},
-       {second, second, axisRev2_, &Self::ActAxisRev2}, {first, first, numberU_, &Self::ActNumberU},
-       {first, first, numberV_, &Self::ActNumberV},     {first, first, rotateXY_, &Self::ActRotateXY},
-       {first, first, parmSS_, &Self::ActStagerStep}});
+  AddTransitionRows<Self>({{first, first, dimensionAgent_, &Self::ActDim},
+                           {second, second, dimensionAgent_, &Self::ActDim},
+                           {inter, inter, dimensionAgent_, &Self::ActDim},
+                           {first, first, invert1_, &Self::ActInvert1},
+                           {first, first, invert2_, &Self::ActInvert2},
+                           {second, second, invert1_, &Self::ActInvert1},
+                           {second, second, invert2_, &Self::ActInvert2},
+                           {inter, inter, invert1_, &Self::ActInvert1},
+                           {inter, inter, invert2_, &Self::ActInvert2}});
+  AddValueTransitions<Self>(inter, Values());
+  AddTransitionRows<Self>({{inter, inter, parmSS_, &Self::ActStagerStep},
+                           {first, first, axisRev1_, &Self::ActAxisRev1},
+                           {first, first, axisRev2_, &Self::ActAxisRev2},
+                           {inter, inter, axisRev1_, &Self::ActAxisRev1},
+                           {inter, inter, axisRev2_, &Self::ActAxisRev2},
+                           {second, second, axisRev1_, &Self::ActAxisRev1},
+                           {second, second, axisRev2_, &Self::ActAxisRev2},
+                           {first, first, numberU_, &Self::ActNumberU},
+                           {first, first, numberV_, &Self::ActNumberV},
+                           {first, first, rotateXY_, &Self::ActRotateXY},
+                           {first, first, parmSS_, &Self::ActStagerStep}});
   AddMultiSelectionTransitions(inter, multi);
 }
 
@@ -308,17 +278,9 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
                            {second, inter, accRef2_, nullptr},
                            {inter, second, accItem_, nullptr},
                            {inter, first, lineDirectionAgent_, &Self::ActDir},
-                           {inter, first, planeDirectionAgent_, &Self::ActPlane},
-                           {second, second, number1_, &Self::ActNumber1},
-                           {second, second, number2_, &Self::ActNumber2},
-                           {second, second, step1_, &Self::ActStep1},
-                           {second, second, step2_, &Self::ActStep2},
-                           {second, second, length1_, &Self::ActLength1},
-                           {second, second, length2_, &Self::ActLength2},
-                           {second, second, numberU_, &Self::ActNumberU},
-                           {second, second, numberV_, &Self::ActNumberV},
-                           {second, second, rotateXY_, &Self::ActRotateXY},
-                           {second, second, parmSS_, &Self::ActStagerStep},
+                           {inter, first, planeDirectionAgent_, &Self::ActPlane}});
+  AddValueTransitions<Self>(second, Values());
+  AddTransitionRows<Self>({{second, second, parmSS_, &Self::ActStagerStep},
                            {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
                            {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
                            {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},

@@ -89,12 +89,19 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool GetKeepSiteStates() const { return keepSiteStates_; }
 
  private:
+  // The base's value rows name the kind's actions.
+  friend class QARPrtModifyPatternCommand;
+  ValueAgents Values() const {
+    return {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_};
+  }
   void InitModifyRectangularCommand(int createFlag, int context);
   void CreateSelectionAgents();
   void CreateRepeatingAndDimensionAgents();
   void ConfigurePickAgents();
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool symmetric,
                          bool multi);
+  // The agents of the values, the stagger step and the axes' reversals, added to a state in that order.
+  void AddValueAgents(QARDialogState* state);
   void AddItemUpdateAndSpacingTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second);
   void AddDimensionAndValueTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second,
                                        bool multi);

@@ -102,6 +102,32 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
       AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
     }
   }
+  // The agents of the values the kinds with two directions edit alike: both directions' counts,
+  // steps and lengths, the item's rows and its rotation.
+  struct ValueAgents {
+    QARDialogAgent* number1;
+    QARDialogAgent* number2;
+    QARDialogAgent* step1;
+    QARDialogAgent* step2;
+    QARDialogAgent* length1;
+    QARDialogAgent* length2;
+    QARDialogAgent* numberU;
+    QARDialogAgent* numberV;
+    QARDialogAgent* rotateXY;
+  };
+  // Their transitions keeping state, in that order, each with the kind's action of its name.
+  template <class Kind>
+  void AddValueTransitions(QARDialogState* state, const ValueAgents& agents) {
+    AddTransitionRows<Kind>({{state, state, agents.number1, &Kind::ActNumber1},
+                             {state, state, agents.number2, &Kind::ActNumber2},
+                             {state, state, agents.step1, &Kind::ActStep1},
+                             {state, state, agents.step2, &Kind::ActStep2},
+                             {state, state, agents.length1, &Kind::ActLength1},
+                             {state, state, agents.length2, &Kind::ActLength2},
+                             {state, state, agents.numberU, &Kind::ActNumberU},
+                             {state, state, agents.numberV, &Kind::ActNumberV},
+                             {state, state, agents.rotateXY, &Kind::ActRotateXY}});
+  }
   // Highlights the dimension of the pattern's parameter in place of the one highlighted before.
   void AddParamInHSO(QARIQvoParm_var& parameter);
   // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
