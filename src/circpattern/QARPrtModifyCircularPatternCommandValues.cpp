@@ -220,11 +220,7 @@ bool QARPrtModifyCircularPatternCommand::ActRemoveAngularSpacingList(void*) {
 bool QARPrtModifyCircularPatternCommand::ActCreateDimensions(void*) {
   TraceCircPattern("Dimensions if possible ");
   const QARIPrtPart_var part = GetPart();
-  if (!part) return false;
-  const QARIDimProvider_var provider = PartDimProvider(part);
-  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
-    visualization->SetDimProvider(provider.get());
-  return true;
+  return part && GiveDimensionsOfPart(part);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
@@ -235,29 +231,15 @@ bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
     Rearm({dimensionAgent_});
     return false;
   }
-  try {
-    QARPathElement* path = dimensionAgent_->GetValue();
-    const QARBaseUnknown_var dimension =
-        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
-    if (const QARSpecObject* constraint = QARSpecObject::From(dimension.get())) {
-      Unhighlight(highlightedDimension_);
-      const QARIQvoParm_var parameter(constraint->GetObject("Parameter"));
-      int index = 0;
-      unequal->GetSpacingIndex(parameter.get(), index);
-      if (index > 1) {
-        PanelsModifyParm(parameter);
-        highlightedDimension_ = AddInHSO(path);
-        PushButtonOK(nullptr);
-        UpdateManipulator();
-      }
-    }
-  } catch (QARError* error) {
-    Rearm({dimensionAgent_});
-    ManageError(error);
-    return true;
-  }
-  Rearm({dimensionAgent_});
-  return true;
+  return TakePickedDimension(dimensionAgent_, [this, &unequal](const QARIQvoParm_var& parameter, QARPathElement* path) {
+    int index = 0;
+    unequal->GetSpacingIndex(parameter.get(), index);
+    if (index <= 1) return;
+    PanelsModifyParm(parameter);
+    highlightedDimension_ = AddInHSO(path);
+    PushButtonOK(nullptr);
+    UpdateManipulator();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -151,7 +151,7 @@ QARDialogAgent* QARPrtModifyRectangularPatternCommand::Agent(const char* name) c
 // The graph
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyRectangularPatternCommand::BuildGraph() {
-  try {
+  BuildKindGraph(this, [this] {
     using Self = QARPrtModifyRectangularPatternCommand;
     QARDialogState* first = GetInitialPanelState("FirstState");
     QARDialogState* inter = AddPanelState("InterState");
@@ -170,12 +170,7 @@ void QARPrtModifyRectangularPatternCommand::BuildGraph() {
     inter->SetLeaveAction(Action(&Self::ActOutInterState));
     AddMultiSelectionTransitions(first, multi);
     AddMultiSelectionTransitions(second, multi);
-    ShowPanelsForGraph();
-    ActCreateDimensions(nullptr);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  if (prt_ui_modification) SetVisibilityOfInputs(1);
+  });
 }
 
 void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* first, QARDialogState* inter,
@@ -211,20 +206,8 @@ void QARPrtModifyRectangularPatternCommand::AddItemUpdateAndSpacingTransitions(Q
                                                                                QARDialogState* inter,
                                                                                QARDialogState* second) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  AddTransitionRows<Self>({{second, second, itemAgent_, &Self::ActItem},
-                           {first, second, accItem_, nullptr},
-                           {first, first, accUpdate_, &Self::UpdatePreview},
-                           {inter, inter, accUpdate_, &Self::UpdatePreview},
-                           {second, second, accUpdate_, &Self::UpdatePreview},
-                           {first, first, accCurr_, &Self::ActCurrentSolid},
-                           {second, second, accCurr_, &Self::ActCurrentSolid},
-                           {first, first, number1_, &Self::ActNumber1},
-                           {first, first, number2_, &Self::ActNumber2},
-                           {first, first, step1_, &Self::ActStep1},
-                           {first, first, step2_, &Self::ActStep2},
-                           {first, first, length1_, &Self::ActLength1},
-                           {first, first, length2_, &Self::ActLength2},
-                           {first, first, unequalStep1_, &Self::ActUnequalStep1},
+  AddOpeningTransitions<Self>(first, inter, second, accItem_, accUpdate_, accCurr_, Values());
+  AddTransitionRows<Self>({{first, first, unequalStep1_, &Self::ActUnequalStep1},
                            {first, first, unequalStep2_, &Self::ActUnequalStep2},
                            {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
                            {second, second, unequalStep1_, &Self::ActUnequalStep1},
@@ -290,21 +273,15 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
 void QARPrtModifyRectangularPatternCommand::ShowPanelsForGraph() {
   RemoveLostDirections();
   if (panel_) panel_->SetPattern(pattern_);
-  if (vidPanel_) {
-    if (!widget_) {
-      vidPanel_->SetFeature(pattern_);
-      vidPanel_->InitializeWithOkCancelPreview();
-      widget_ = dynamic_cast<QARPrtRectPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-      if (const QARIRectPatt_var rect{pattern_}) {
-        ShowDirectionName(1, rect->GetFirstDirectionReference());
-        ShowDirectionName(2, rect->GetSecondDirectionReference());
-      }
+  if (!vidPanel_) return;
+  ShowKindVidPanel(vidPanel_, widget_, [this] {
+    if (const QARIRectPatt_var rect{pattern_}) {
+      ShowDirectionName(1, rect->GetFirstDirectionReference());
+      ShowDirectionName(2, rect->GetSecondDirectionReference());
     }
-    vidPanel_->SetVisibleFlag(1);
-    AddEventHandlers();
-    const int context = GetContext();
-    if ((context == 1 || context == 3 || context == 4) && accItem_) accItem_->Accept(nullptr, 0);
-  }
+  });
+  AddEventHandlers();
+  AcceptItemInItsContexts(accItem_);
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActInFirstState(void*) { return true; }
@@ -363,7 +340,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd,
   ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends (another command interrupting it too), its highlights go with it.
   UnhighlightDirectionsAndDimension();
-  if (prt_ui_modification) SetVisibilityOfInputs(0);
+  if (ShowsInputs()) SetVisibilityOfInputs(0);
   return QARPrtModifyPatternCommand::Cancel(cmd, notification);
 }
 

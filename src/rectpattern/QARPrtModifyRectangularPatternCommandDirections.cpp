@@ -48,8 +48,6 @@ void JournalDirection(const QARISpecObject_var& pattern, const char* method, con
                     });
 }
 
-QARIDimProvider_var PartDimProvider(QARIPrtPart_var part) { return QARIDimProvider_var(part); }
-
 }  // namespace
 
 QARISpecObject_var QARPrtModifyRectangularPatternCommand::_GetSite() {
@@ -311,43 +309,24 @@ bool QARPrtModifyRectangularPatternCommand::ActDim(void*) {
     dimensionAgent_->InitializeAcquisition();
     return false;
   }
-  try {
-    QARPathElement* path = dimensionAgent_->GetValue();
-    const QARBaseUnknown_var dimension =
-        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
-    const QARSpecObject* constraint = QARSpecObject::From(dimension.get());
-    if (constraint) {
-      Unhighlight(highlightedDimension_);
-      const QARIQvoParm_var parameter(constraint->GetObject("Parameter"));
-      int index1 = 0, index2 = 0;
-      spacing->GetSpacingIndex(parameter.get(), index1, 1);
-      if (index1 == 0) spacing->GetSpacingIndex(parameter.get(), index2, 2);
-      if (index1 > 0 || index2 > 0) {
-        if (index1 >= 2)
-          PanelsRebindSpacing(1, parameter);
-        else if (index2 >= 2)
-          PanelsRebindSpacing(2, parameter);
-        highlightedDimension_ = AddInHSO(path);
-        PushButtonOK(nullptr);
-      }
-    }
-  } catch (QARError* error) {
-    dimensionAgent_->InitializeAcquisition();
-    ManageError(error);
-    return true;
-  }
-  dimensionAgent_->InitializeAcquisition();
-  return true;
+  return TakePickedDimension(dimensionAgent_, [this, &spacing](const QARIQvoParm_var& parameter, QARPathElement* path) {
+    int index1 = 0, index2 = 0;
+    spacing->GetSpacingIndex(parameter.get(), index1, 1);
+    if (index1 == 0) spacing->GetSpacingIndex(parameter.get(), index2, 2);
+    if (index1 <= 0 && index2 <= 0) return;
+    if (index1 >= 2)
+      PanelsRebindSpacing(1, parameter);
+    else if (index2 >= 2)
+      PanelsRebindSpacing(2, parameter);
+    highlightedDimension_ = AddInHSO(path);
+    PushButtonOK(nullptr);
+  });
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActCreateDimensions(void*) {
   Trace("Dimensions if possible ");
   const QARIPrtPart_var part = GetPart();
-  if (!QARFrmEditor::GetCurrentEditor() || !part) return false;
-  const QARIDimProvider_var provider = PartDimProvider(part);
-  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
-    visualization->SetDimProvider(provider.get());
-  return true;
+  return QARFrmEditor::GetCurrentEditor() && part && GiveDimensionsOfPart(part);
 }
 
 void QARPrtModifyRectangularPatternCommand::UnhighlightDirectionsAndDimension() {

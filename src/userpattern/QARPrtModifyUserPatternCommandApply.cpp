@@ -61,12 +61,7 @@ void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
     ReadReferencePoint();
     if (panel_) panel_->SetPattern(pattern_);
     if (vidPanel_) {
-      if (!widget_) {
-        vidPanel_->SetFeature(pattern_);
-        vidPanel_->InitializeWithOkCancelPreview();
-        widget_ = dynamic_cast<QARPrtUserPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-      }
-      vidPanel_->SetVisibleFlag(1);
+      ShowKindVidPanel(vidPanel_, widget_, [] {});
       AddEventHandlers();
     }
     QARListValQARISpecObject_var positions = user->GetPositions();

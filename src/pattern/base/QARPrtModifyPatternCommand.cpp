@@ -178,6 +178,39 @@ bool QARPrtModifyPatternCommand::IsSimplificationWorthAWarning() const {
   return simplified.Size() > 0 && (first >= 10 || second >= 10);
 }
 
+void QARPrtModifyPatternCommand::AcceptItemInItsContexts(QARDialogAgent* accItem) {
+  const int context = GetContext();
+  if ((context == 1 || context == 3 || context == 4) && accItem) accItem->Accept(nullptr, 0);
+}
+
+bool QARPrtModifyPatternCommand::ShowsInputs() { return prt_ui_modification != 0; }
+
+bool QARPrtModifyPatternCommand::TakePickedDimension(
+    QARPathElementAgent* agent, const std::function<void(const QARIQvoParm_var&, QARPathElement*)>& use) {
+  QARError* failure = nullptr;
+  try {
+    QARPathElement* path = agent->GetValue();
+    const QARBaseUnknown_var dimension =
+        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
+    if (const QARSpecObject* constraint = QARSpecObject::From(dimension.get())) {
+      Unhighlight(highlightedDimension_);
+      use(QARIQvoParm_var(constraint->GetObject("Parameter")), path);
+    }
+  } catch (QARError* error) {
+    failure = error;
+  }
+  agent->InitializeAcquisition();
+  if (failure) ManageError(failure);
+  return true;
+}
+
+bool QARPrtModifyPatternCommand::GiveDimensionsOfPart(const QARIPrtPart_var& part) {
+  const QARIDimProvider_var provider(part);
+  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
+    visualization->SetDimProvider(provider.get());
+  return true;
+}
+
 void QARPrtModifyPatternCommand::SwitchLengthStates(int from, int to) {
   QARIQvoParm_var lengths[2];
   PanelsLengthParameters(lengths[0], lengths[1]);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/errors.h"
@@ -115,18 +116,47 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     QARDialogAgent* numberV;
     QARDialogAgent* rotateXY;
   };
-  // Their transitions keeping state, in that order, each with the kind's action of its name.
+  // Their transitions keeping state, in that order, each with the kind's action of its name: all
+  // of them, or the first count (the counts, steps and lengths are the first six).
   template <class Kind>
-  void AddValueTransitions(QARDialogState* state, const ValueAgents& agents) {
-    AddTransitionRows<Kind>({{state, state, agents.number1, &Kind::ActNumber1},
-                             {state, state, agents.number2, &Kind::ActNumber2},
-                             {state, state, agents.step1, &Kind::ActStep1},
-                             {state, state, agents.step2, &Kind::ActStep2},
-                             {state, state, agents.length1, &Kind::ActLength1},
-                             {state, state, agents.length2, &Kind::ActLength2},
-                             {state, state, agents.numberU, &Kind::ActNumberU},
-                             {state, state, agents.numberV, &Kind::ActNumberV},
-                             {state, state, agents.rotateXY, &Kind::ActRotateXY}});
+  void AddValueTransitions(QARDialogState* state, const ValueAgents& agents, int count = 9) {
+    const std::pair<QARDialogAgent * ValueAgents::*, bool (Kind::*)(void*)> rows[] = {
+        {&ValueAgents::number1, &Kind::ActNumber1},  {&ValueAgents::number2, &Kind::ActNumber2},
+        {&ValueAgents::step1, &Kind::ActStep1},      {&ValueAgents::step2, &Kind::ActStep2},
+        {&ValueAgents::length1, &Kind::ActLength1},  {&ValueAgents::length2, &Kind::ActLength2},
+        {&ValueAgents::numberU, &Kind::ActNumberU},  {&ValueAgents::numberV, &Kind::ActNumberV},
+        {&ValueAgents::rotateXY, &Kind::ActRotateXY}};
+    for (int k = 0; k < count; ++k) AddTransitionRows<Kind>({{state, state, agents.*rows[k].first, rows[k].second}});
+  }
+  // The rows every graph of a kind with two directions starts with: a pick of the Item agent and
+  // the objects field's click (item), the update (update) and the current solid (current) in
+  // their states, then FirstState's counts, steps and lengths (of values), each with the kind's
+  // action of its name.
+  template <class Kind>
+  void AddOpeningTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, QARDialogAgent* item,
+                             QARDialogAgent* update, QARDialogAgent* current, const ValueAgents& values) {
+    AddTransitionRows<Kind>({{second, second, itemAgent_, &Kind::ActItem},
+                             {first, second, item, nullptr},
+                             {first, first, update, &Kind::UpdatePreview},
+                             {inter, inter, update, &Kind::UpdatePreview},
+                             {second, second, update, &Kind::UpdatePreview},
+                             {first, first, current, &Kind::ActCurrentSolid},
+                             {second, second, current, &Kind::ActCurrentSolid}});
+    AddValueTransitions<Kind>(first, values, 6);
+  }
+  // A kind's graph built: its own steps (states, agents, transitions), its panels shown and its
+  // dimensions made, inside an error block whose error goes to the error panel; then its inputs
+  // shown when the interface shows them.
+  template <class Kind, class Steps>
+  void BuildKindGraph(Kind* self, Steps steps) {
+    try {
+      steps();
+      self->ShowPanelsForGraph();
+      self->ActCreateDimensions(nullptr);
+    } catch (QARError* error) {
+      ManageError(error);
+    }
+    if (ShowsInputs()) self->SetVisibilityOfInputs(1);
   }
   // Highlights the dimension of the pattern's parameter in place of the one highlighted before.
   void AddParamInHSO(QARIQvoParm_var& parameter);
@@ -176,6 +206,30 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // Whether the panels show their warning icon: in preview mode, when the pattern simplified some
   // items (each counted once) and either of its counts reaches 10.
   bool IsSimplificationWorthAWarning() const;
+  // The kind's widget dialog shown: the first time, given the pattern and its OK, Cancel and
+  // Preview buttons, its widget found (widget) and readied as the kind does (ready).
+  template <class VidPanel, class Widget, class Ready>
+  void ShowKindVidPanel(VidPanel* vidPanel, Widget*& widget, Ready ready) {
+    if (!widget) {
+      vidPanel->SetFeature(pattern_);
+      vidPanel->InitializeWithOkCancelPreview();
+      widget = dynamic_cast<Widget*>(vidPanel->GetApplicativeWidget());
+      ready();
+    }
+    vidPanel->SetVisibleFlag(1);
+  }
+  // In the shape, host and volume contexts the item agent (accItem) accepts at once: the edit
+  // starts from the item it was given.
+  void AcceptItemInItsContexts(QARDialogAgent* accItem);
+  // Whether the interface shows a pattern's inputs as the edit runs.
+  static bool ShowsInputs();
+  // The dimension the agent picked, the agent re-armed whatever comes of it: for a dimension of a
+  // parameter, the dimension highlighted before is let go and the kind uses the parameter (use,
+  // given the parameter and the pick's path); an error goes to the error panel. True.
+  bool TakePickedDimension(QARPathElementAgent* agent,
+                           const std::function<void(const QARIQvoParm_var&, QARPathElement*)>& use);
+  // The part's dimensions given to the pattern to show. True.
+  bool GiveDimensionsOfPart(const QARIPrtPart_var& part);
   // A new instance handle of position (i, j) of the grid, at the item's point moved by offset.
   QARPrtSingleSite* NewInstanceHandle(int i, int j, const QARMathVector& offset);
   // The handle in the state given, shown (visible) or hidden, appended to the instance handles.
