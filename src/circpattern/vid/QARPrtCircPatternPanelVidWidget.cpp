@@ -208,11 +208,7 @@ void QARPrtCircPatternPanelVidWidget::SaveVidPreferences() { SaveOptionsExpander
 void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
   using S = QARPrtVidEventSubscription;
   SubscribeObjectsField(this, &Widget::ActivateItemSelectorEditor);
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) {
-    S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Widget::OnDirReferenceEditorClick);
-    S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &Widget::OnDirReferenceEditorClick);
-  }
+  SubscribeSelectorClicks(GetChild<QARKstVidSelector>(RefDirSelector), this, &Widget::OnDirReferenceEditorClick);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 

@@ -3,15 +3,17 @@
 #pragma once
 
 #include <new>
+#include <utility>
 
 #include "qar/engine.h"
 
-// cached, or a new Widget made in dialog under name (null when it cannot be made).
-template <class Widget>
-Widget* QARPrtVidCachedWidget(Widget*& cached, QARCommand* dialog, const char* name) {
+// cached, or a new Widget made in dialog under name, given what else its kind takes (args; null
+// when it cannot be made).
+template <class Widget, class... Args>
+Widget* QARPrtVidCachedWidget(Widget*& cached, QARCommand* dialog, const char* name, Args&&... args) {
   if (cached) return cached;
   try {
-    cached = new Widget(dialog, name);
+    cached = new Widget(dialog, name, std::forward<Args>(args)...);
   } catch (const std::bad_alloc&) {
     cached = nullptr;
   }

@@ -132,6 +132,15 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
     SubscribeObjectsButtons(selector);
   }
 
+  // A reference field's editor and indicator clicks both reach handler; nothing without the field.
+  template <class Widget>
+  static void SubscribeSelectorClicks(QARKstVidSelector* selector, Widget* self,
+                                      void (Widget::*handler)(QARBaseUnknown*, QARSYPEventArgs*)) {
+    if (!selector) return;
+    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), self, handler);
+    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), self, handler);
+  }
+
  private:
   QARCommand* father_ = nullptr;                       // not owned
   QARKstVidMultiSelector* objectsSelector_ = nullptr;  // not owned

@@ -203,10 +203,7 @@ void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
   SubscribeObjectsField(this, &Widget::ActivateItemSelectorEditor);
   for (auto [child, handler] : {std::pair{RefDir1Selector, &Widget::OnDirRef1EditorClick},
                                 std::pair{RefDir2Selector, &Widget::OnDirRef2EditorClick}})
-    if (auto* selector = GetChild<QARKstVidSelector>(child)) {
-      S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, handler);
-      S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this, handler);
-    }
+    SubscribeSelectorClicks(GetChild<QARKstVidSelector>(child), this, handler);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 
