@@ -6,6 +6,7 @@
 #include <set>
 
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/InstanceReading.h"
 #include "pattern/base/PatternSoftwareLevel.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
@@ -128,14 +129,13 @@ void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
   bool staggered = false;
   if (rect) rect->IsStaggered(staggered);
   if (!step || !staggered) return;
-  QARToleranceServices tolerance;
-  tolerance.SetContext(pattern_.get());
-  BoundStaggerStep(step, std::fabs(rect->GetSpacing(2)), rect->GetStaggerStep(),
-                   {tolerance.GetTolerance(), "PrtPattInp26", [&step](double value) { LowerStaggerStep(step, value); },
-                    [&step](double spacing) {
-                      ReleaseStaggerStepFromItsRelation(step);
-                      LowerStaggerStep(step, StaggerStepBelow(step->GetManipulator(), step->GetRealValue(), spacing));
-                    }});
+  BoundStaggerStep(
+      step, std::fabs(rect->GetSpacing(2)), rect->GetStaggerStep(),
+      {LengthTolerance(pattern_.get()), "PrtPattInp26", [&step](double value) { LowerStaggerStep(step, value); },
+       [&step](double spacing) {
+         ReleaseStaggerStepFromItsRelation(step);
+         LowerStaggerStep(step, StaggerStepBelow(step->GetManipulator(), step->GetRealValue(), spacing));
+       }});
 }
 
 void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {

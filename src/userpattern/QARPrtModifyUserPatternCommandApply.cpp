@@ -1,9 +1,9 @@
 // The user pattern command: reading the pattern into the panels, handles and preview, the
 // refresh after each change (buttons, instance handles, preview), the design intent, the item
 // and current-solid events, and what OK writes.
-#include <cmath>
 #include <memory>
 
+#include "pattern/base/InstanceReading.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -97,13 +97,8 @@ void QARPrtModifyUserPatternCommand::SetSites() {
   if (!user) return;
   ReadReferencePoint();
   const QARIPrtSite_var site(user->GetSite());
-  if (site) {
-    site->Open();
-    site->OpenAccess();
-  }
-  QARToleranceServices tolerance;
-  tolerance.SetContext(pattern_.get());
-  const double length = tolerance.GetTolerance();
+  OpenSiteStates(site);
+  const double length = LengthTolerance(pattern_.get());
   const std::unique_ptr<QARMathGridOfVectors> grid(user->GetGridOfVectors());
   const QARIPrtPattern_var common(pattern_);
   const bool previewing = common && common->GetPreviewMode();
@@ -121,8 +116,7 @@ void QARPrtModifyUserPatternCommand::SetSites() {
       state = 2;
     }
     // An instance at the item's own place stays hidden.
-    const bool away = std::fabs(v.GetX()) > length || std::fabs(v.GetY()) > length || std::fabs(v.GetZ()) > length;
-    AppendSite(handle, state, away);
+    AppendSite(handle, state, AwayFrom(v, length));
   }
   if (site) site->Close(1);
 }

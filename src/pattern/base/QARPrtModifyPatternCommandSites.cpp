@@ -1,6 +1,7 @@
 // The pattern definition base: the instance handles, their clicks written to the pattern's site and
 // the journal, and the multi-selection of instances with its "Activate" and "De-activate" handles.
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/InstanceReading.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -73,10 +74,7 @@ void QARPrtModifyPatternCommand::WriteChangedSites(bool activation) {
   const QARIPrtPattern_var pattern(pattern_);
   const QARIPrtSite_var site(_GetSite());
   const bool mode = pattern && pattern->GetPreviewMode();
-  if (site) {
-    site->Open();
-    site->OpenAccess();
-  }
+  OpenSiteStates(site);
   for (int k = 1; k <= siteHandles_->Size(); ++k) {
     QARPrtSingleSite* handle = SiteAt(*siteHandles_, k);
     if (!handle->IsModified()) continue;
