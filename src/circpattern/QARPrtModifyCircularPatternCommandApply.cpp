@@ -82,10 +82,8 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
 
 void QARPrtModifyCircularPatternCommand::ApplyStaggerStepBounds() {
   const QARICircPatt_var circ(pattern_);
-  const QARIQvoParm_var step = PanelStaggerStepParameter();
-  bool staggered = false;
-  if (circ) circ->IsStaggered(staggered);
-  if (!step || !staggered) return;
+  const QARIQvoParm_var step = StaggeredStep(circ, PanelStaggerStepParameter());
+  if (!step) return;
   // Angles are compared as angles. A degree below the spacing, or half of it when the spacing is no
   // more than a degree: the step stays between the instances it staggers.
   BoundStaggerStep(

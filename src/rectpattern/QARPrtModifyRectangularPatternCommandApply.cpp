@@ -125,10 +125,8 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
 
 void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
   const QARIRectPatt_var rect(pattern_);
-  const QARIQvoParm_var step = PanelStaggerStepParameter();
-  bool staggered = false;
-  if (rect) rect->IsStaggered(staggered);
-  if (!step || !staggered) return;
+  const QARIQvoParm_var step = StaggeredStep(rect, PanelStaggerStepParameter());
+  if (!step) return;
   BoundStaggerStep(
       step, std::fabs(rect->GetSpacing(2)), rect->GetStaggerStep(),
       {LengthTolerance(pattern_.get()), "PrtPattInp26", [&step](double value) { LowerStaggerStep(step, value); },

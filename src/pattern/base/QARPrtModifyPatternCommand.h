@@ -259,6 +259,14 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     std::function<void(double)> lower;
   };
   void BoundStaggerStep(const QARIQvoParm_var& step, double spacing, double value, const StaggerStepRule& rule);
+  // The panels' stagger step (step) of a staggered pattern (pattern: the kind's interface), null
+  // without a step or for a pattern not staggered.
+  template <class Pattern>
+  static QARIQvoParm_var StaggeredStep(const Pattern& pattern, const QARIQvoParm_var& step) {
+    bool staggered = false;
+    if (pattern) pattern->IsStaggered(staggered);
+    return staggered ? step : QARIQvoParm_var();
+  }
   // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
   bool IsStackedOnSketchBasedCommand() const;
   // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
