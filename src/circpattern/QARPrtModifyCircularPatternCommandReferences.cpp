@@ -108,7 +108,7 @@ void QARPrtModifyCircularPatternCommand::TakeAxialReference(const QARISpecObject
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::ActDir");
-  try {
+  return TakePick({directionAgent_, accRef_}, [this] {
     EmptyISO();
     QARPathElement* path = directionAgent_ ? directionAgent_->GetValue() : nullptr;
     if (!path || !QARICircPatt_var(pattern_)) return false;
@@ -138,13 +138,8 @@ bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
       SetArrowsVisible(true);
       UpdateManipulator();
     }
-  } catch (QARError* error) {
-    Rearm({directionAgent_, accRef_});
-    ManageError(error);
     return true;
-  }
-  Rearm({directionAgent_, accRef_});
-  return true;
+  });
 }
 
 bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
@@ -197,7 +192,7 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
 
 bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::ActPt");
-  try {
+  return TakePick({anchorAgent_, accRef_}, [this] {
     if (!QARFrmEditor::GetCurrentEditor()) return false;
     QARPathElement* path = anchorAgent_ ? anchorAgent_->GetValue() : nullptr;
     if (!path) return false;
@@ -218,13 +213,8 @@ bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
       PushButtonOK(nullptr);
       UpdateManipulator();
     }
-  } catch (QARError* error) {
-    Rearm({anchorAgent_, accRef_});
-    ManageError(error);
     return true;
-  }
-  Rearm({anchorAgent_, accRef_});
-  return true;
+  });
 }
 
 bool QARPrtModifyCircularPatternCommand::ActErrorSelectionPt(void*) {

@@ -131,7 +131,7 @@ void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathE
 
 bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::ActDir");
-  try {
+  return TakePick({lineDirectionAgent_, accRef1_, accRef2_}, [this] {
     EmptyISO();
     QARPathElement* path = lineDirectionAgent_->GetValue();
     DoAddInHSO(highlightedReference_, lineDirectionAgent_);
@@ -147,24 +147,13 @@ bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
       if (page == 0 || page == 1) SetDirectionFromPick(page + 1, path, found.get());
       PushButtonOK(nullptr);
     }
-  } catch (QARError* error) {
-    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(lineDirectionAgent_), accRef1_, accRef2_})
-      agent->InitializeAcquisition();
-    ManageError(error);
     return true;
-  }
-  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(lineDirectionAgent_), accRef1_, accRef2_})
-    agent->InitializeAcquisition();
-  return true;
+  });
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActPlane(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::ActPlane");
-  auto rearm = [this] {
-    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(planeDirectionAgent_), accRef1_, accRef2_})
-      agent->InitializeAcquisition();
-  };
-  try {
+  return TakePick({planeDirectionAgent_, accRef1_, accRef2_}, [this] {
     EmptyISO();
     if (!QARFrmEditor::GetCurrentEditor() || !GetPart()) return false;
     DoAddInHSO(highlightedReference_, planeDirectionAgent_);
@@ -189,13 +178,8 @@ bool QARPrtModifyRectangularPatternCommand::ActPlane(void*) {
     JournalDirection(pattern_, "SetFirstDirection", plane);
     JournalDirection(pattern_, "SetSecondDirection", plane);
     PushButtonOK(nullptr);
-  } catch (QARError* error) {
-    rearm();
-    ManageError(error);
     return true;
-  }
-  rearm();
-  return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

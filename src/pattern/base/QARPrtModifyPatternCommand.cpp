@@ -187,8 +187,7 @@ bool QARPrtModifyPatternCommand::ShowsInputs() { return prt_ui_modification != 0
 
 bool QARPrtModifyPatternCommand::TakePickedDimension(
     QARPathElementAgent* agent, const std::function<void(const QARIQvoParm_var&, QARPathElement*)>& use) {
-  QARError* failure = nullptr;
-  try {
+  return TakePick({agent}, [&] {
     QARPathElement* path = agent->GetValue();
     const QARBaseUnknown_var dimension =
         path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
@@ -196,12 +195,8 @@ bool QARPrtModifyPatternCommand::TakePickedDimension(
       Unhighlight(highlightedDimension_);
       use(QARIQvoParm_var(constraint->GetObject("Parameter")), path);
     }
-  } catch (QARError* error) {
-    failure = error;
-  }
-  agent->InitializeAcquisition();
-  if (failure) ManageError(failure);
-  return true;
+    return true;
+  });
 }
 
 bool QARPrtModifyPatternCommand::GiveDimensionsOfPart(const QARIPrtPart_var& part) {

@@ -223,6 +223,21 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void AcceptItemInItsContexts(QARDialogAgent* accItem);
   // Whether the interface shows a pattern's inputs as the edit runs.
   static bool ShowsInputs();
+  // A pick's action in its error block: steps answers false when the pick gives nothing to take,
+  // which ends the action at once (false); otherwise, and when a step fails, the agents are
+  // re-armed, a failure then going to the error panel, and the action answers true.
+  template <class Steps>
+  bool TakePick(std::initializer_list<QARDialogAgent*> agents, Steps steps) {
+    QARError* failure = nullptr;
+    try {
+      if (!steps()) return false;
+    } catch (QARError* error) {
+      failure = error;
+    }
+    Rearm(agents);
+    if (failure) ManageError(failure);
+    return true;
+  }
   // The dimension the agent picked, the agent re-armed whatever comes of it: for a dimension of a
   // parameter, the dimension highlighted before is let go and the kind uses the parameter (use,
   // given the parameter and the pick's path); an error goes to the error panel. True.
