@@ -135,7 +135,11 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
 
   // What the value actions share (d = 1 circles, 2 instances).
   bool NumberChanged(int d);
+  bool StepChanged(int d);
   bool LengthChanged(int d);
+  // A row of the item typed in direction d (1 radial, 2 angular), traced, warned of when a pattern
+  // of a list has fewer instances there, its agent re-armed; the row.
+  int RowChanged(int d);
   void KeepStatesRule();
   // Entry 1 of the unequal spacings: minus the sum of entries 2 to row.
   void CorrectFirstEntry(int row, bool journal = true);

@@ -65,23 +65,17 @@ bool QARPrtModifyCircularPatternCommand::NumberChanged(int d) {
 bool QARPrtModifyCircularPatternCommand::ActNumber1(void*) { return NumberChanged(1); }
 bool QARPrtModifyCircularPatternCommand::ActNumber2(void*) { return NumberChanged(2); }
 
-bool QARPrtModifyCircularPatternCommand::ActStep1(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActStep1");
-  Rearm({step1_});
+bool QARPrtModifyCircularPatternCommand::StepChanged(int d) {
+  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActStep") + (d == 1 ? "1" : "2"));
+  Rearm({d == 1 ? step1_ : step2_});
   KeepStatesRule();
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
 }
 
-bool QARPrtModifyCircularPatternCommand::ActStep2(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActStep2");
-  Rearm({step2_});
-  KeepStatesRule();
-  PushButtonOK(nullptr);
-  UpdateManipulator();
-  return true;
-}
+bool QARPrtModifyCircularPatternCommand::ActStep1(void*) { return StepChanged(1); }
+bool QARPrtModifyCircularPatternCommand::ActStep2(void*) { return StepChanged(2); }
 
 bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
   TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
@@ -94,30 +88,29 @@ bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
 bool QARPrtModifyCircularPatternCommand::ActLength1(void*) { return LengthChanged(1); }
 bool QARPrtModifyCircularPatternCommand::ActLength2(void*) { return LengthChanged(2); }
 
-bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActNumberU");
-  const int row = PanelRow(1);
-  TraceCircPattern("NumberU =" + std::to_string(row));
+int QARPrtModifyCircularPatternCommand::RowChanged(int d) {
+  const char* const name = d == 1 ? "NumberU" : "NumberV";
+  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::Act") + name);
+  const int row = PanelRow(d);
+  TraceCircPattern(name + std::string(" =") + std::to_string(row));
   const QARIPrtPattern_var common(pattern_);
   const QARICircPatt_var circ(pattern_);
-  if (common && common->GetListFlag() && row > (circ ? circ->GetCircleCount() : 0))
-    ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
-  Rearm({numberU_});
+  const int count = circ ? (d == 1 ? circ->GetCircleCount() : circ->GetAngularCount()) : 0;
+  if (common && common->GetListFlag() && row > count) ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
+  Rearm({d == 1 ? numberU_ : numberV_});
+  return row;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
+  RowChanged(1);
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
 }
 
 bool QARPrtModifyCircularPatternCommand::ActNumberV(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActNumberV");
-  const int row = PanelRow(2);
-  TraceCircPattern("NumberV =" + std::to_string(row));
-  const QARIPrtPattern_var common(pattern_);
-  const QARICircPatt_var circ(pattern_);
-  if (common && common->GetListFlag() && row > (circ ? circ->GetAngularCount() : 0))
-    ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
-  Rearm({numberV_});
-  if (circ && circ->GetAngularMode() == kUnequalSpacing) {
+  const int row = RowChanged(2);
+  if (const QARICircPatt_var circ{pattern_}; circ && circ->GetAngularMode() == kUnequalSpacing) {
     if (!QARIPrtCircPattern_var(pattern_)) return false;
     CorrectFirstEntry(row);
   }
