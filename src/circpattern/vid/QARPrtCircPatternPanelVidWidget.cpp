@@ -224,11 +224,7 @@ int QARPrtCircPatternPanelVidWidget::GetSelectedPage() const { return SelectedTa
 void QARPrtCircPatternPanelVidWidget::ManageIconForWarning(unsigned char show) { ShowWarningButton(show, kCatalog); }
 
 void QARPrtCircPatternPanelVidWidget::SetAxialText(QARISpecObject_var element) {
-  auto* selector = GetChild<QARKstVidSelector>(RefDirSelector);
-  if (!selector) return;
-  if (QARBaseUnknown* shown = selector->GetFeatureInSelector()) RemoveElementFromHSO(QARISpecObject_var(shown));
-  selector->AddElement(element.get());
-  selector->SetHasFocus(0);
+  ShowInReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), element);
 }
 
 void QARPrtCircPatternPanelVidWidget::ClearReferenceDirectionField() {

@@ -106,6 +106,14 @@ void QARPrtPatternPanelVidWidget::UpdateItemLabel() {
   if (objectsSelector_) objectsSelector_->SetText(text);
 }
 
+void QARPrtPatternPanelVidWidget::ShowInReferenceSelector(QARKstVidSelector* selector,
+                                                          const QARISpecObject_var& element) {
+  if (!selector) return;
+  if (QARBaseUnknown* shown = selector->GetFeatureInSelector()) RemoveElementFromHSO(QARISpecObject_var(shown));
+  selector->AddElement(element.get());
+  selector->SetHasFocus(0);
+}
+
 void QARPrtPatternPanelVidWidget::RemoveElementFromHSO(QARISpecObject_var object) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!editor || !editor->GetHSO()) return;

@@ -119,6 +119,9 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // from the kind's catalog, not focused; nothing without the field.
   void InitializeReferenceSelector(QARKstVidSelector* selector, const char* catalog, const char* flag,
                                    const char* field);
+  // A reference field shows element in place of what it showed, which leaves the highlight; the
+  // field is not focused. Nothing without the field.
+  void ShowInReferenceSelector(QARKstVidSelector* selector, const QARISpecObject_var& element);
   // A click in the objects field, or its list opened, reaches activate; its remove and replace
   // buttons reach the base's handlers.
   template <class Widget>

@@ -67,11 +67,7 @@ void Widget::OnClickReverseDir2Button(QARBaseUnknown*, QARSYPEventArgs*) { Dispa
 void Widget::OnClickTabButton(QARBaseUnknown*, QARSYPEventArgs*) {}
 
 void Widget::SetDirection1Name(QARISpecObject_var element) {
-  auto* selector = GetChild<QARKstVidSelector>(RefDir1Selector);
-  if (!selector) return;
-  if (QARBaseUnknown* shown = selector->GetFeatureInSelector()) RemoveElementFromHSO(QARISpecObject_var(shown));
-  selector->AddElement(element.get());
-  selector->SetHasFocus(0);
+  ShowInReferenceSelector(GetChild<QARKstVidSelector>(RefDir1Selector), element);
 }
 
 void Widget::SetDirection2Name(QARISpecObject_var element) {
