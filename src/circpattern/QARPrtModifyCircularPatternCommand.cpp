@@ -138,6 +138,8 @@ void QARPrtModifyCircularPatternCommand::BuildGraph() {
     AddTransitions(first, inter, second, multi);
     inter->SetLeaveAction(Action(&Self::ActOutInterState));
     second->SetLeaveAction(Action(&Self::ActOutSecondState));
+    ShowPanelsForGraph();
+    ActCreateDimensions(nullptr);
   });
 }
 

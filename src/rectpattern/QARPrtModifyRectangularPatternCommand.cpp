@@ -170,6 +170,8 @@ void QARPrtModifyRectangularPatternCommand::BuildGraph() {
     inter->SetLeaveAction(Action(&Self::ActOutInterState));
     AddMultiSelectionTransitions(first, multi);
     AddMultiSelectionTransitions(second, multi);
+    ShowPanelsForGraph();
+    ActCreateDimensions(nullptr);
   });
 }
 

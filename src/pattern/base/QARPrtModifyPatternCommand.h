@@ -144,15 +144,13 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
                              {second, second, current, &Kind::ActCurrentSolid}});
     AddValueTransitions<Kind>(first, values, 6);
   }
-  // A kind's graph built: its own steps (states, agents, transitions), its panels shown and its
-  // dimensions made, inside an error block whose error goes to the error panel; then its inputs
-  // shown when the interface shows them.
+  // A kind's graph built: its own steps (states, agents, transitions, panels shown) inside an
+  // error block whose error goes to the error panel; then its inputs shown when the interface
+  // shows them.
   template <class Kind, class Steps>
   void BuildKindGraph(Kind* self, Steps steps) {
     try {
       steps();
-      self->ShowPanelsForGraph();
-      self->ActCreateDimensions(nullptr);
     } catch (QARError* error) {
       ManageError(error);
     }
