@@ -245,8 +245,7 @@ void QARPrtCircPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*
 }
 
 void QARPrtCircPatternPanelVidWidget::OnDirReferenceEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(1);
-  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
+  FocusReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), {});
   Dispatch(QARDirReferenceEditorClickEvent());
 }
 

@@ -114,6 +114,14 @@ void QARPrtPatternPanelVidWidget::ShowInReferenceSelector(QARKstVidSelector* sel
   selector->SetHasFocus(0);
 }
 
+void QARPrtPatternPanelVidWidget::FocusReferenceSelector(QARKstVidSelector* selector,
+                                                         std::initializer_list<QARKstVidSelector*> others) {
+  if (selector) selector->SetHasFocus(1);
+  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
+  for (QARKstVidSelector* other : others)
+    if (other) other->SetHasFocus(0);
+}
+
 void QARPrtPatternPanelVidWidget::RemoveElementFromHSO(QARISpecObject_var object) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!editor || !editor->GetHSO()) return;

@@ -122,6 +122,9 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // A reference field shows element in place of what it showed, which leaves the highlight; the
   // field is not focused. Nothing without the field.
   void ShowInReferenceSelector(QARKstVidSelector* selector, const QARISpecObject_var& element);
+  // A reference field clicked takes the focus from the objects field and the other reference
+  // fields (others); null fields are left out.
+  void FocusReferenceSelector(QARKstVidSelector* selector, std::initializer_list<QARKstVidSelector*> others);
   // A click in the objects field, or its list opened, reaches activate; its remove and replace
   // buttons reach the base's handlers.
   template <class Widget>

@@ -49,16 +49,12 @@ void Widget::SetRectangularPatternParameters(int mode, int direction) {
 // References
 // ---------------------------------------------------------------------------------------------
 void Widget::OnDirRef1EditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDir1Selector)) selector->SetHasFocus(1);
-  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
-  if (auto* other = GetChild<QARKstVidSelector>(RefDir2Selector)) other->SetHasFocus(0);
+  FocusReferenceSelector(GetChild<QARKstVidSelector>(RefDir1Selector), {GetChild<QARKstVidSelector>(RefDir2Selector)});
   Dispatch(QARDirReference1EditorClickEvent());
 }
 
 void Widget::OnDirRef2EditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDir2Selector)) selector->SetHasFocus(1);
-  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
-  if (auto* other = GetChild<QARKstVidSelector>(RefDir1Selector)) other->SetHasFocus(0);
+  FocusReferenceSelector(GetChild<QARKstVidSelector>(RefDir2Selector), {GetChild<QARKstVidSelector>(RefDir1Selector)});
   Dispatch(QARDirReference2EditorClickEvent());
 }
 
