@@ -239,8 +239,7 @@ void QARPrtCircPatternPanelVidWidget::SetSelectorIndicatorVisibility(unsigned ch
 // Objects to pattern, axis and keep specification
 // ---------------------------------------------------------------------------------------------
 void QARPrtCircPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) selector->SetHasFocus(1);
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(0);
+  FocusObjectsField({GetChild<QARKstVidSelector>(RefDirSelector)});
   Dispatch(QARObjToPatternClickEditorEvent());
 }
 

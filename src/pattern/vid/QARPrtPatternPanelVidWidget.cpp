@@ -122,6 +122,12 @@ void QARPrtPatternPanelVidWidget::FocusReferenceSelector(QARKstVidSelector* sele
     if (other) other->SetHasFocus(0);
 }
 
+void QARPrtPatternPanelVidWidget::FocusObjectsField(std::initializer_list<QARKstVidSelector*> references) {
+  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(1);
+  for (QARKstVidSelector* reference : references)
+    if (reference) reference->SetHasFocus(0);
+}
+
 void QARPrtPatternPanelVidWidget::RemoveElementFromHSO(QARISpecObject_var object) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!editor || !editor->GetHSO()) return;

@@ -125,6 +125,8 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // A reference field clicked takes the focus from the objects field and the other reference
   // fields (others); null fields are left out.
   void FocusReferenceSelector(QARKstVidSelector* selector, std::initializer_list<QARKstVidSelector*> others);
+  // The objects field clicked takes the focus from the reference fields (references).
+  void FocusObjectsField(std::initializer_list<QARKstVidSelector*> references);
   // A click in the objects field, or its list opened, reaches activate; its remove and replace
   // buttons reach the base's handlers.
   template <class Widget>

@@ -222,9 +222,7 @@ void QARPrtRectPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
 // Objects to pattern and keep specification
 // ---------------------------------------------------------------------------------------------
 void QARPrtRectPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) selector->SetHasFocus(1);
-  for (Child reference : {RefDir1Selector, RefDir2Selector})
-    if (auto* selector = GetChild<QARKstVidSelector>(reference)) selector->SetHasFocus(0);
+  FocusObjectsField({GetChild<QARKstVidSelector>(RefDir1Selector), GetChild<QARKstVidSelector>(RefDir2Selector)});
   Dispatch(QARObjToPatternClickEditorEvent());
 }
 
