@@ -114,9 +114,7 @@ bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
     if (!path || !QARICircPatt_var(pattern_)) return false;
     DoAddInHSO(highlightedReference_, directionAgent_);
     if (!QARFrmEditor::GetCurrentEditor()) return false;
-    QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+    const QARBaseUnknown_var found = DirectionOnPath(path);
     const bool edge = static_cast<bool>(QARIBRepAccess_var(found));
     if (edge) RefusePickOnOwnResult(found.get(), path, &highlightedReference_);
     Unhighlight(highlightedDirection_);

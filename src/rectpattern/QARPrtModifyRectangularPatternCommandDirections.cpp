@@ -139,9 +139,7 @@ bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
         !QARIRectPatt_var(pattern_))
       return false;
     Trace("un QARPathElement");
-    QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+    const QARBaseUnknown_var found = DirectionOnPath(path);
     if (found) {
       const int page = PanelSelectedPage();
       if (page == 0 || page == 1) SetDirectionFromPick(page + 1, path, found.get());

@@ -199,6 +199,13 @@ bool QARPrtModifyPatternCommand::TakePickedDimension(
   });
 }
 
+QARBaseUnknown_var QARPrtModifyPatternCommand::DirectionOnPath(QARPathElement* path) {
+  QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
+  if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
+  if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+  return found;
+}
+
 bool QARPrtModifyPatternCommand::GiveDimensionsOfPart(const QARIPrtPart_var& part) {
   const QARIDimProvider_var provider(part);
   if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)

@@ -297,6 +297,9 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent, std::initializer_list<const char*> types);
   static void ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType);
   static void ConfigureDimensionAgent(QARPathElementAgent* agent);
+  // What a direction's pick designates on its path: a line, else a one-dimensional result, else a
+  // cell of the model (null for none).
+  static QARBaseUnknown_var DirectionOnPath(QARPathElement* path);
   // Asks each thing the command made (agents, panels) for its delayed destruction and forgets it;
   // nothing for a null one.
   template <class... Made>
