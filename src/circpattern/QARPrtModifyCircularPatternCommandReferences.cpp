@@ -318,13 +318,9 @@ bool QARPrtModifyCircularPatternCommand::ActCurrentSolid(void*) {
   const QARIPrtPattern_var pattern(pattern_);
   const QARICircPatt_var circ(pattern_);
   if (!pattern || !circ) return false;
-  if (pattern->GetListFlag()) {
-    if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
-      ShowInputError("PrtInt2", false);
-      Rearm({accCurr_});
-      return true;
-    }
-    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  if (!LeaveListForCurrentSolid(false)) {
+    Rearm({accCurr_});
+    return true;
   }
   if (panel_) panel_->SetItemName(nullptr);
   if (widget_) widget_->SetItemName(nullptr);

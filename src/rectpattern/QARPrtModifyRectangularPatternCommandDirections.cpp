@@ -239,13 +239,9 @@ bool QARPrtModifyRectangularPatternCommand::ActCurrentSolid(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::ActCurrentSolid");
   const QARIPrtPattern_var pattern(pattern_);
   if (!pattern) return false;
-  if (pattern->GetListFlag()) {
-    if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
-      ShowInputError("PrtInt2", false);
-      accCurr_->InitializeAcquisition();
-      return true;
-    }
-    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  if (!LeaveListForCurrentSolid(false)) {
+    accCurr_->InitializeAcquisition();
+    return true;
   }
   PanelsSetItemName(nullptr);
   if (const QARIRectPatt_var rect{pattern_}) {

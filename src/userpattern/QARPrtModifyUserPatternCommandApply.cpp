@@ -137,14 +137,9 @@ void QARPrtModifyUserPatternCommand::SetVisibilityOfInputs(int show) {
 bool QARPrtModifyUserPatternCommand::ActCurrentSolid(void*) {
   const QARIPrtPattern_var common(pattern_);
   if (!common) return false;
-  if (common->GetListFlag()) {
-    if (GetCreateFlag() == 0 && GetContext() == 0 && PanelSingleItemList()) {
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
-    } else {
-      ShowInputError("PrtInt2");
-      Rearm({accCurr_});
-      return true;
-    }
+  if (!LeaveListForCurrentSolid(true)) {
+    Rearm({accCurr_});
+    return true;
   }
   // The pattern takes the current solid first, so that the objects fields say so.
   if (const QARIUserPatt_var user{pattern_}) {

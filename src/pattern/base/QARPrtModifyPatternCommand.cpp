@@ -206,6 +206,17 @@ QARBaseUnknown_var QARPrtModifyPatternCommand::DirectionOnPath(QARPathElement* p
   return found;
 }
 
+bool QARPrtModifyPatternCommand::LeaveListForCurrentSolid(bool patternError) {
+  const QARIPrtPattern_var pattern(pattern_);
+  if (!pattern || !pattern->GetListFlag()) return true;
+  if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
+    ShowInputError("PrtInt2", patternError);
+    return false;
+  }
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  return true;
+}
+
 bool QARPrtModifyPatternCommand::GiveDimensionsOfPart(const QARIPrtPart_var& part) {
   const QARIDimProvider_var provider(part);
   if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)

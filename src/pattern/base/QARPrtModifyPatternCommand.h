@@ -424,6 +424,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // The item an edit opens on must make a solid (outside the functional context) and be active;
   // otherwise its attribute (key) is marked in error and "PrtPattInp1" shown. Whether it passed.
   bool CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key);
+  // The current solid asked for as the item: a pattern of a list leaves its list where it may (an
+  // edit in the part context whose panel lists one item); elsewhere "PrtInt2" is shown (as a
+  // pattern error when patternError) and the request refused. Whether the solid may be taken.
+  bool LeaveListForCurrentSolid(bool patternError);
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
   void JournalItemToCopy(const QARISpecObject_var& item);
   // The pattern enters (1) or leaves (0) its list of items, journaled.
