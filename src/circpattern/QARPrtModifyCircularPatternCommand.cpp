@@ -123,7 +123,7 @@ QARVidFraDialog* QARPrtModifyCircularPatternCommand::GiveMyVidPanel() { return v
 // The graph
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyCircularPatternCommand::BuildGraph() {
-  try {
+  BuildKindGraph(this, [this] {
     using Self = QARPrtModifyCircularPatternCommand;
     QARDialogState* first = GetInitialPanelState("FirstState");
     QARDialogState* inter = AddPanelState("InterState");
@@ -140,10 +140,7 @@ void QARPrtModifyCircularPatternCommand::BuildGraph() {
     second->SetLeaveAction(Action(&Self::ActOutSecondState));
     ShowPanelsForGraph();
     ActCreateDimensions(nullptr);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  if (prt_ui_modification) SetVisibilityOfInputs(1);
+  });
 }
 
 void QARPrtModifyCircularPatternCommand::AddAgentsToStates(QARDialogState* first, QARDialogState* inter,
@@ -168,20 +165,8 @@ void QARPrtModifyCircularPatternCommand::AddAgentsToStates(QARDialogState* first
 void QARPrtModifyCircularPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* inter,
                                                         QARDialogState* second, bool multi) {
   using Self = QARPrtModifyCircularPatternCommand;
-  AddTransitionRows<Self>({{second, second, itemAgent_, &Self::ActItem},
-                           {first, second, accItem_, nullptr},
-                           {first, first, accUpdate_, &Self::UpdatePreview},
-                           {inter, inter, accUpdate_, &Self::UpdatePreview},
-                           {second, second, accUpdate_, &Self::UpdatePreview},
-                           {first, first, accCurr_, &Self::ActCurrentSolid},
-                           {second, second, accCurr_, &Self::ActCurrentSolid},
-                           {first, first, number1_, &Self::ActNumber1},
-                           {first, first, number2_, &Self::ActNumber2},
-                           {first, first, step1_, &Self::ActStep1},
-                           {first, first, step2_, &Self::ActStep2},
-                           {first, first, length1_, &Self::ActLength1},
-                           {first, first, length2_, &Self::ActLength2},
-                           {first, first, invert1_, &Self::ActInvert1},
+  AddOpeningTransitions<Self>(first, inter, second, accItem_, accUpdate_, accCurr_, Values());
+  AddTransitionRows<Self>({{first, first, invert1_, &Self::ActInvert1},
                            {first, first, invert2_, &Self::ActInvert2},
                            {first, first, axisRev2_, &Self::ActAxisRev2},
                            {first, first, numberU_, &Self::ActNumberU},
@@ -208,16 +193,8 @@ void QARPrtModifyCircularPatternCommand::AddInterStateTransitions(QARDialogState
       {{inter, first, directionAgent_, &Self::ActDir}, {inter, first, supportAgent_, &Self::ActSupport}});
   // A count typed while the axis is being picked ends the pick when there is an axis already.
   AddTransition(inter, first, AndCondition(Condition(&Self::DirSelected), IsOutputSetCondition(number2_)), nullptr);
-  AddTransitionRows<Self>({{inter, inter, number1_, &Self::ActNumber1},
-                           {inter, inter, number2_, &Self::ActNumber2},
-                           {inter, inter, step1_, &Self::ActStep1},
-                           {inter, inter, step2_, &Self::ActStep2},
-                           {inter, inter, length1_, &Self::ActLength1},
-                           {inter, inter, length2_, &Self::ActLength2},
-                           {inter, inter, numberU_, &Self::ActNumberU},
-                           {inter, inter, numberV_, &Self::ActNumberV},
-                           {inter, inter, rotateXY_, &Self::ActRotateXY},
-                           {inter, inter, invert1_, &Self::ActInvert1},
+  AddValueTransitions<Self>(inter, Values());
+  AddTransitionRows<Self>({{inter, inter, invert1_, &Self::ActInvert1},
                            {inter, inter, invert2_, &Self::ActInvert2},
                            {inter, inter, unequalStep_, &Self::ActUnequalStep}});
   AddSiteTransitions(inter);
@@ -235,16 +212,8 @@ void QARPrtModifyCircularPatternCommand::AddSecondStateTransitions(QARDialogStat
   AddSiteTransitions(first);
   AddMultiSelectionTransitions(first, multi);
   AddMultiSelectionTransitions(second, multi);
-  AddTransitionRows<Self>({{second, second, number1_, &Self::ActNumber1},
-                           {second, second, number2_, &Self::ActNumber2},
-                           {second, second, step1_, &Self::ActStep1},
-                           {second, second, step2_, &Self::ActStep2},
-                           {second, second, length1_, &Self::ActLength1},
-                           {second, second, length2_, &Self::ActLength2},
-                           {second, second, numberU_, &Self::ActNumberU},
-                           {second, second, numberV_, &Self::ActNumberV},
-                           {second, second, rotateXY_, &Self::ActRotateXY},
-                           {second, second, invert1_, &Self::ActInvert1},
+  AddValueTransitions<Self>(second, Values());
+  AddTransitionRows<Self>({{second, second, invert1_, &Self::ActInvert1},
                            {second, second, invert2_, &Self::ActInvert2},
                            {second, second, unequalStep_, &Self::ActUnequalStep}});
   AddSiteTransitions(second);
@@ -267,20 +236,15 @@ bool QARPrtModifyCircularPatternCommand::DirSelected(void*) {
 void QARPrtModifyCircularPatternCommand::ShowPanelsForGraph() {
   if (panel_) panel_->SetPattern(pattern_);
   if (!vidPanel_) return;
-  if (!widget_) {
-    vidPanel_->SetFeature(pattern_);
-    vidPanel_->InitializeWithOkCancelPreview();
-    widget_ = dynamic_cast<QARPrtCircPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  ShowKindVidPanel(vidPanel_, widget_, [this] {
     if (const QARICircPatt_var circ{pattern_}; circ && widget_) {
       if (circ->GetAxialReference()) widget_->SetAxialText(circ->GetAxialReference());
       // The widget is made after the pattern was read: its alignment button learns it now.
       if (!circ->GetRadialAlignment()) widget_->ModifyRotate();
     }
-  }
-  vidPanel_->SetVisibleFlag(1);
+  });
   AddEventHandlers();
-  const int context = GetContext();
-  if ((context == 1 || context == 3 || context == 4) && accItem_) accItem_->Accept(nullptr, 0);
+  AcceptItemInItsContexts(accItem_);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActOutSecondState(void*) {
@@ -321,7 +285,7 @@ QARStatusChangeRC QARPrtModifyCircularPatternCommand::Cancel(QARCommand* cmd, QA
   // However the edit ends, its highlights go with it.
   Unhighlight(highlightedDirection_);
   Unhighlight(highlightedDimension_);
-  if (prt_ui_modification) SetVisibilityOfInputs(0);
+  if (ShowsInputs()) SetVisibilityOfInputs(0);
   return QARPrtModifyPatternCommand::Cancel(cmd, notification);
 }
 

@@ -51,7 +51,7 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool ActUnequalAngularSpacing();
   // A panel could not derive the value a change asks for (its key says why): the value is kept.
   void RefuseDerivation(const char* key);
-  void SetSites();
+  void SetSites() override;
   void SetVisibilityOfInputs(const int& show);
   void UpdateManipulator();
   void ManageManipulatorDisplayIfStackCmd(bool& show) override;
@@ -86,6 +86,11 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   bool GetKeepSiteStates() const { return keepSiteStates_; }
 
  private:
+  // The base's value rows name the kind's actions.
+  friend class QARPrtModifyPatternCommand;
+  ValueAgents Values() const {
+    return {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_};
+  }
   void InitModifyCircularCommand(int createFlag, int context);
   void ConfigurePickAgents();
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool multi);
@@ -130,7 +135,11 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
 
   // What the value actions share (d = 1 circles, 2 instances).
   bool NumberChanged(int d);
+  bool StepChanged(int d);
   bool LengthChanged(int d);
+  // A row of the item typed in direction d (1 radial, 2 angular), traced, warned of when a pattern
+  // of a list has fewer instances there, its agent re-armed; the row.
+  int RowChanged(int d);
   void KeepStatesRule();
   // Entry 1 of the unequal spacings: minus the sum of entries 2 to row.
   void CorrectFirstEntry(int row, bool journal = true);
@@ -152,13 +161,12 @@ class QARPrtModifyCircularPatternCommand : public QARPrtModifyPatternCommand {
   double PanelStep(int d);
   QARIQvoParm_var PanelStaggerStepParameter();
   QARIQvoParm_var PanelAngularParameter();
-  void PanelsLengthParameters(QARIQvoParm_var& crown, QARIQvoParm_var& total);
-  void SwitchLengthStates(int from, int to) override;
+  void PanelsLengthParameters(QARIQvoParm_var& crown, QARIQvoParm_var& total) override;
   void PanelsShowAxis(const QARISpecObject_var& reference);
   void PanelsModifyParm(const QARIQvoParm_var& parameter);
   void PanelsSetDesignIntentOff() override;
   void PanelsSetSelectionModeSensitivity(bool enabled) override;
-  void PanelsManageIconForWarning(bool show);
+  void PanelsManageIconForWarning(bool show) override;
   void PanelsSetStaggerSensitivity(bool enabled);
   bool PanelSingleItemList() override;
 

@@ -82,25 +82,14 @@ void QARPrtModifyCircularPatternCommand::SetPattern(QARISpecObject_var pattern) 
 
 void QARPrtModifyCircularPatternCommand::ApplyStaggerStepBounds() {
   const QARICircPatt_var circ(pattern_);
-  const QARIQvoParm_var step = PanelStaggerStepParameter();
-  bool staggered = false;
-  if (circ) circ->IsStaggered(staggered);
-  if (!step || !staggered) return;
-  const double spacing = std::fabs(circ->GetAngularSpacing());
-  if (const QARIParmManipulator_var range = step->GetManipulator())
-    range->SetRange(0.0, QARParmLimitIncluded, spacing, QARParmNoLimit);
-  double value = circ->GetStaggerStep();
-  // Angles are compared as angles.
-  if (std::fabs(value - spacing) < QARToleranceServices::GetAngleTolerance()) value = spacing;
-  if (spacing == 0.0) {
-    step->Valuate(0.0);
-    return;
-  }
-  if (value < spacing) return;
-  ManageWarningOK("QARPrtErrorMsg", "PrtPattInp34");
-  // A degree below the spacing, or half of it when the spacing is no more than a degree: the step
-  // stays between the instances it staggers.
-  step->Valuate(spacing > 1.0 ? spacing - 1.0 : spacing / 2.0);
+  const QARIQvoParm_var step = StaggeredStep(circ, PanelStaggerStepParameter());
+  if (!step) return;
+  // Angles are compared as angles. A degree below the spacing, or half of it when the spacing is no
+  // more than a degree: the step stays between the instances it staggers.
+  BoundStaggerStep(
+      step, std::fabs(circ->GetAngularSpacing()), circ->GetStaggerStep(),
+      {QARToleranceServices::GetAngleTolerance(), "PrtPattInp34", [&step](double value) { step->Valuate(value); },
+       [&step](double spacing) { step->Valuate(spacing > 1.0 ? spacing - 1.0 : spacing / 2.0); }});
 }
 
 void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
@@ -122,15 +111,10 @@ void QARPrtModifyCircularPatternCommand::PushButtonOK(void*) {
     // The current solid stands for the item of a pattern without one.
     const bool valid = axis && (panel_ || vidPanel_) && preview_;
     if (!valid) {
-      PanelsSetOKAndPreview(false, IsVidDisplayRequired());
-      RemoveSites();
-      if (preview_) preview_->OnModify();
+      ShowIncompletePattern(IsVidDisplayRequired());
     } else {
       ActCreateDimensions(nullptr);
-      PanelsSetOKAndPreview(true, IsVidDisplayRequired());
-      SetSites();
-      PanelsManageIconForWarning(IsSimplificationWorthAWarning());
-      RedrawPreviewOfThePattern();
+      ShowCompletePattern(IsVidDisplayRequired());
     }
     if (item) UpdateDesignIntent(item);
   } catch (QARError* error) {
@@ -166,9 +150,7 @@ int QARPrtModifyCircularPatternCommand::SiteStateRule(QARIPrtSite* site, int i, 
   }
   // The rules' steps end in one state, which the site takes once.
   if (s != stored) site->SetInstanceState(i, j, s);
-  if (s == 3) return 1;
-  if (s == -1) return 2;
-  return s;
+  return HandleStateOf(s);
 }
 
 void QARPrtModifyCircularPatternCommand::SetSites() {
@@ -202,11 +184,7 @@ void QARPrtModifyCircularPatternCommand::SetSites() {
   bool changed = false;
   for (int j = 0; j < instances; ++j) {
     for (int i = 0; i < circles; ++i) {
-      auto* handle = new QARPrtSingleSite(this);
-      handle->Initialize();
-      handle->SetFirstGridIndex(i);
-      handle->SetSecondGridIndex(j);
-      handle->SetPosition(itemReferencePoint_ + grid->GetVector(i, j));
+      QARPrtSingleSite* handle = NewInstanceHandle(i, j, grid->GetVector(i, j));
       handle->SetSiteMode(mode ? 1 : 0);
       if (i + 1 == rowU && j + 1 == rowV) {
         // The item's own position: the item, which the user does not switch off.
@@ -214,16 +192,12 @@ void QARPrtModifyCircularPatternCommand::SetSites() {
           handle->RequestDelayedDestruction();
           continue;
         }
-        handle->SetSiteState(-1);
-        handle->SetVisibility(0, 1);
-        AppendSite(handle);
+        AppendSite(handle, -1, false);
         continue;
       }
       const int state =
           SiteStateRule(site.get(), i, j, circles, instances, rowU, rowV, staggered, mode, spacing, changed);
-      handle->SetSiteState(state);
-      handle->SetVisibility(state == 5 ? 0 : 1, 1);
-      AppendSite(handle);
+      AppendSite(handle, state, state != 5);
     }
   }
   site->Close(1);

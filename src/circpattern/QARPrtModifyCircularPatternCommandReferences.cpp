@@ -108,15 +108,13 @@ void QARPrtModifyCircularPatternCommand::TakeAxialReference(const QARISpecObject
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::ActDir");
-  try {
+  return TakePick({directionAgent_, accRef_}, [this] {
     EmptyISO();
     QARPathElement* path = directionAgent_ ? directionAgent_->GetValue() : nullptr;
     if (!path || !QARICircPatt_var(pattern_)) return false;
     DoAddInHSO(highlightedReference_, directionAgent_);
     if (!QARFrmEditor::GetCurrentEditor()) return false;
-    QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+    const QARBaseUnknown_var found = DirectionOnPath(path);
     const bool edge = static_cast<bool>(QARIBRepAccess_var(found));
     if (edge) RefusePickOnOwnResult(found.get(), path, &highlightedReference_);
     Unhighlight(highlightedDirection_);
@@ -138,13 +136,8 @@ bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
       SetArrowsVisible(true);
       UpdateManipulator();
     }
-  } catch (QARError* error) {
-    Rearm({directionAgent_, accRef_});
-    ManageError(error);
     return true;
-  }
-  Rearm({directionAgent_, accRef_});
-  return true;
+  });
 }
 
 bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
@@ -197,7 +190,7 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
 
 bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::ActPt");
-  try {
+  return TakePick({anchorAgent_, accRef_}, [this] {
     if (!QARFrmEditor::GetCurrentEditor()) return false;
     QARPathElement* path = anchorAgent_ ? anchorAgent_->GetValue() : nullptr;
     if (!path) return false;
@@ -218,13 +211,8 @@ bool QARPrtModifyCircularPatternCommand::ActPt(void*) {
       PushButtonOK(nullptr);
       UpdateManipulator();
     }
-  } catch (QARError* error) {
-    Rearm({anchorAgent_, accRef_});
-    ManageError(error);
     return true;
-  }
-  Rearm({anchorAgent_, accRef_});
-  return true;
+  });
 }
 
 bool QARPrtModifyCircularPatternCommand::ActErrorSelectionPt(void*) {
@@ -330,13 +318,9 @@ bool QARPrtModifyCircularPatternCommand::ActCurrentSolid(void*) {
   const QARIPrtPattern_var pattern(pattern_);
   const QARICircPatt_var circ(pattern_);
   if (!pattern || !circ) return false;
-  if (pattern->GetListFlag()) {
-    if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
-      ShowInputError("PrtInt2", false);
-      Rearm({accCurr_});
-      return true;
-    }
-    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  if (!LeaveListForCurrentSolid(false)) {
+    Rearm({accCurr_});
+    return true;
   }
   if (panel_) panel_->SetItemName(nullptr);
   if (widget_) widget_->SetItemName(nullptr);

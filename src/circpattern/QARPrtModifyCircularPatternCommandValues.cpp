@@ -65,23 +65,17 @@ bool QARPrtModifyCircularPatternCommand::NumberChanged(int d) {
 bool QARPrtModifyCircularPatternCommand::ActNumber1(void*) { return NumberChanged(1); }
 bool QARPrtModifyCircularPatternCommand::ActNumber2(void*) { return NumberChanged(2); }
 
-bool QARPrtModifyCircularPatternCommand::ActStep1(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActStep1");
-  Rearm({step1_});
+bool QARPrtModifyCircularPatternCommand::StepChanged(int d) {
+  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActStep") + (d == 1 ? "1" : "2"));
+  Rearm({d == 1 ? step1_ : step2_});
   KeepStatesRule();
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
 }
 
-bool QARPrtModifyCircularPatternCommand::ActStep2(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActStep2");
-  Rearm({step2_});
-  KeepStatesRule();
-  PushButtonOK(nullptr);
-  UpdateManipulator();
-  return true;
-}
+bool QARPrtModifyCircularPatternCommand::ActStep1(void*) { return StepChanged(1); }
+bool QARPrtModifyCircularPatternCommand::ActStep2(void*) { return StepChanged(2); }
 
 bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
   TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::ActLength") + (d == 1 ? "1" : "2"));
@@ -94,30 +88,29 @@ bool QARPrtModifyCircularPatternCommand::LengthChanged(int d) {
 bool QARPrtModifyCircularPatternCommand::ActLength1(void*) { return LengthChanged(1); }
 bool QARPrtModifyCircularPatternCommand::ActLength2(void*) { return LengthChanged(2); }
 
-bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActNumberU");
-  const int row = PanelRow(1);
-  TraceCircPattern("NumberU =" + std::to_string(row));
+int QARPrtModifyCircularPatternCommand::RowChanged(int d) {
+  const char* const name = d == 1 ? "NumberU" : "NumberV";
+  TraceCircPattern(std::string("QARPrtModifyCircularPatternCommand::Act") + name);
+  const int row = PanelRow(d);
+  TraceCircPattern(name + std::string(" =") + std::to_string(row));
   const QARIPrtPattern_var common(pattern_);
   const QARICircPatt_var circ(pattern_);
-  if (common && common->GetListFlag() && row > (circ ? circ->GetCircleCount() : 0))
-    ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
-  Rearm({numberU_});
+  const int count = circ ? (d == 1 ? circ->GetCircleCount() : circ->GetAngularCount()) : 0;
+  if (common && common->GetListFlag() && row > count) ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
+  Rearm({d == 1 ? numberU_ : numberV_});
+  return row;
+}
+
+bool QARPrtModifyCircularPatternCommand::ActNumberU(void*) {
+  RowChanged(1);
   PushButtonOK(nullptr);
   UpdateManipulator();
   return true;
 }
 
 bool QARPrtModifyCircularPatternCommand::ActNumberV(void*) {
-  TraceCircPattern("QARPrtModifyCircularPatternCommand::ActNumberV");
-  const int row = PanelRow(2);
-  TraceCircPattern("NumberV =" + std::to_string(row));
-  const QARIPrtPattern_var common(pattern_);
-  const QARICircPatt_var circ(pattern_);
-  if (common && common->GetListFlag() && row > (circ ? circ->GetAngularCount() : 0))
-    ManageWarningOK("QARPrtErrorMsg", "PrtPattInp24");
-  Rearm({numberV_});
-  if (circ && circ->GetAngularMode() == kUnequalSpacing) {
+  const int row = RowChanged(2);
+  if (const QARICircPatt_var circ{pattern_}; circ && circ->GetAngularMode() == kUnequalSpacing) {
     if (!QARIPrtCircPattern_var(pattern_)) return false;
     CorrectFirstEntry(row);
   }
@@ -220,11 +213,7 @@ bool QARPrtModifyCircularPatternCommand::ActRemoveAngularSpacingList(void*) {
 bool QARPrtModifyCircularPatternCommand::ActCreateDimensions(void*) {
   TraceCircPattern("Dimensions if possible ");
   const QARIPrtPart_var part = GetPart();
-  if (!part) return false;
-  const QARIDimProvider_var provider = PartDimProvider(part);
-  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
-    visualization->SetDimProvider(provider.get());
-  return true;
+  return part && GiveDimensionsOfPart(part);
 }
 
 bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
@@ -235,29 +224,15 @@ bool QARPrtModifyCircularPatternCommand::ActDim(void*) {
     Rearm({dimensionAgent_});
     return false;
   }
-  try {
-    QARPathElement* path = dimensionAgent_->GetValue();
-    const QARBaseUnknown_var dimension =
-        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
-    if (const QARSpecObject* constraint = QARSpecObject::From(dimension.get())) {
-      Unhighlight(highlightedDimension_);
-      const QARIQvoParm_var parameter(constraint->GetObject("Parameter"));
-      int index = 0;
-      unequal->GetSpacingIndex(parameter.get(), index);
-      if (index > 1) {
-        PanelsModifyParm(parameter);
-        highlightedDimension_ = AddInHSO(path);
-        PushButtonOK(nullptr);
-        UpdateManipulator();
-      }
-    }
-  } catch (QARError* error) {
-    Rearm({dimensionAgent_});
-    ManageError(error);
-    return true;
-  }
-  Rearm({dimensionAgent_});
-  return true;
+  return TakePickedDimension(dimensionAgent_, [this, &unequal](const QARIQvoParm_var& parameter, QARPathElement* path) {
+    int index = 0;
+    unequal->GetSpacingIndex(parameter.get(), index);
+    if (index <= 1) return;
+    PanelsModifyParm(parameter);
+    highlightedDimension_ = AddInHSO(path);
+    PushButtonOK(nullptr);
+    UpdateManipulator();
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,13 +282,6 @@ void QARPrtModifyCircularPatternCommand::PanelsLengthParameters(QARIQvoParm_var&
     crown = widget_->GetLengthrParm();
     total = widget_->GetLengthaParm();
   }
-}
-
-void QARPrtModifyCircularPatternCommand::SwitchLengthStates(int from, int to) {
-  QARIQvoParm_var lengths[2];
-  PanelsLengthParameters(lengths[0], lengths[1]);
-  for (const QARIQvoParm_var& length : lengths)
-    if (length && length->GetState() == from) length->SetState(to);
 }
 
 void QARPrtModifyCircularPatternCommand::PanelsModifyParm(const QARIQvoParm_var& parameter) {

@@ -38,7 +38,7 @@ QARPrtCreateCircularPatternCommand::QARPrtCreateCircularPatternCommand(QARComman
     : QARPrtCreatePatternCommand(mode, context, kKind) {}
 
 const char* QARPrtCreateCircularPatternCommand::GetResourceFilename(int level) const {
-  return level <= 0 ? "QARPrtCreateCircularPatternCommand" : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
+  return ResourceFilenameOf("QARPrtCreateCircularPatternCommand", level);
 }
 
 QARISpecObject_var QARPrtCreateCircularPatternCommand::MakePattern(QARIPrtPatternCreationFactory& factory,
@@ -59,14 +59,7 @@ QARISpecObject_var QARPrtCreateCircularPatternCommand::MakePattern(QARIPrtPatter
 
 void QARPrtCreateCircularPatternCommand::FillCreationArguments(QARICallTrac2& entry, QARBaseUnknown* none,
                                                                bool shapeDesign) {
-  entry.SetIntegerArgument(2, 1);
-  entry.SetIntegerArgument(3, 2);
-  entry.SetRealArgument(4, radialStep_);
-  entry.SetRealArgument(5, kAngularStep);
-  entry.SetIntegerArgument(6, 1);
-  entry.SetIntegerArgument(7, 1);
-  entry.SetObjectArgument(8, none, 1, 1);
-  entry.SetObjectArgument(9, none, 1, 1);
+  FillGridArguments(entry, 1, 2, radialStep_, kAngularStep, none);
   entry.SetBooleanArgument(10, true);
   entry.SetRealArgument(11, 0.0);
   entry.SetBooleanArgument(12, true);

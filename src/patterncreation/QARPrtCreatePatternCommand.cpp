@@ -279,3 +279,19 @@ void QARPrtCreatePatternCommand::Refuse(QARError* error) {
 void QARPrtCreatePatternCommand::EmptyHighlight() {
   if (QARHSO* highlighted = GetHSO()) highlighted->Empty();
 }
+
+void QARPrtCreatePatternCommand::FillGridArguments(QARICallTrac2& entry, int first, int second, double firstStep,
+                                                   double secondStep, QARBaseUnknown* none) {
+  entry.SetIntegerArgument(2, first);
+  entry.SetIntegerArgument(3, second);
+  entry.SetRealArgument(4, firstStep);
+  entry.SetRealArgument(5, secondStep);
+  entry.SetIntegerArgument(6, 1);
+  entry.SetIntegerArgument(7, 1);
+  entry.SetObjectArgument(8, none, 1, 1);
+  entry.SetObjectArgument(9, none, 1, 1);
+}
+
+const char* QARPrtCreatePatternCommand::ResourceFilenameOf(const char* own, int level) const {
+  return level <= 0 ? own : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
+}

@@ -94,6 +94,12 @@ class QARPrtCreatePatternCommand : public QARPrtCreateCom {
   // The creation entry's arguments after the first (the item), as the factory was given them,
   // and the created pattern returned; none is a null reference, shapeDesign the entry's naming.
   virtual void FillCreationArguments(QARICallTrac2& entry, QARBaseUnknown* none, bool shapeDesign) = 0;
+  // The arguments 2 to 9 of a grid's creation entry: the instance counts (first, second) and steps
+  // of both directions, the item in the first row of each, and no reference for either (none).
+  static void FillGridArguments(QARICallTrac2& entry, int first, int second, double firstStep, double secondStep,
+                                QARBaseUnknown* none);
+  // A kind's resource files: its own (own) at level 0, then the creation base's.
+  const char* ResourceFilenameOf(const char* own, int level) const;
 
   // The body of ActCreatePattern.
   bool CreatePatternOfKind(const Kind& kind);

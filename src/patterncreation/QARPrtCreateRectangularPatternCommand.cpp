@@ -38,8 +38,7 @@ QARPrtCreateRectangularPatternCommand::QARPrtCreateRectangularPatternCommand(QAR
     : QARPrtCreatePatternCommand(mode, context, kKind) {}
 
 const char* QARPrtCreateRectangularPatternCommand::GetResourceFilename(int level) const {
-  return level <= 0 ? "QARPrtCreateRectangularPatternCommand"
-                    : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
+  return ResourceFilenameOf("QARPrtCreateRectangularPatternCommand", level);
 }
 
 QARISpecObject_var QARPrtCreateRectangularPatternCommand::MakePattern(QARIPrtPatternCreationFactory& factory,
@@ -56,14 +55,7 @@ QARISpecObject_var QARPrtCreateRectangularPatternCommand::MakePattern(QARIPrtPat
 }
 
 void QARPrtCreateRectangularPatternCommand::FillCreationArguments(QARICallTrac2& entry, QARBaseUnknown* none, bool) {
-  entry.SetIntegerArgument(2, 2);
-  entry.SetIntegerArgument(3, 1);
-  entry.SetRealArgument(4, step_);
-  entry.SetRealArgument(5, step_);
-  entry.SetIntegerArgument(6, 1);
-  entry.SetIntegerArgument(7, 1);
-  entry.SetObjectArgument(8, none, 1, 1);
-  entry.SetObjectArgument(9, none, 1, 1);
+  FillGridArguments(entry, 2, 1, step_, step_, none);
   entry.SetBooleanArgument(10, true);
   entry.SetBooleanArgument(11, true);
   entry.SetRealArgument(12, 0.0);

@@ -31,7 +31,7 @@ QARPrtCreateUserPatternCommand::QARPrtCreateUserPatternCommand(QARCommandMode mo
     : QARPrtCreatePatternCommand(mode, context, kKind) {}
 
 const char* QARPrtCreateUserPatternCommand::GetResourceFilename(int level) const {
-  return level <= 0 ? "QARPrtCreateUserPatternCommand" : QARPrtCreatePatternCommand::GetResourceFilename(level - 1);
+  return ResourceFilenameOf("QARPrtCreateUserPatternCommand", level);
 }
 
 QARISpecObject_var QARPrtCreateUserPatternCommand::MakePattern(QARIPrtPatternCreationFactory& factory,

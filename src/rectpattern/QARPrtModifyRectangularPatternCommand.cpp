@@ -151,7 +151,7 @@ QARDialogAgent* QARPrtModifyRectangularPatternCommand::Agent(const char* name) c
 // The graph
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyRectangularPatternCommand::BuildGraph() {
-  try {
+  BuildKindGraph(this, [this] {
     using Self = QARPrtModifyRectangularPatternCommand;
     QARDialogState* first = GetInitialPanelState("FirstState");
     QARDialogState* inter = AddPanelState("InterState");
@@ -172,10 +172,7 @@ void QARPrtModifyRectangularPatternCommand::BuildGraph() {
     AddMultiSelectionTransitions(second, multi);
     ShowPanelsForGraph();
     ActCreateDimensions(nullptr);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  if (prt_ui_modification) SetVisibilityOfInputs(1);
+  });
 }
 
 void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* first, QARDialogState* inter,
@@ -189,77 +186,30 @@ void QARPrtModifyRectangularPatternCommand::AddAgentsToStates(QARDialogState* fi
                     accCurr_});
   if (symmetric) AddAgents(first, {symmDist1_, symmDist2_});
   AddMultiSelectionAgents(first, multi);
-  AddAgents(inter, {dimensionAgent_,
-                    lineDirectionAgent_,
-                    planeDirectionAgent_,
-                    anchorAgent_,
-                    accItem_,
-                    accUpdate_,
-                    invert1_,
-                    invert2_,
-                    number1_,
-                    number2_,
-                    step1_,
-                    step2_,
-                    length1_,
-                    length2_,
-                    numberU_,
-                    numberV_,
-                    rotateXY_,
-                    parmSS_,
-                    axisRev1_,
-                    axisRev2_,
-                    unequalStep1_,
-                    equalSpacing_,
-                    unequalStep2_});
+  AddAgents(inter, {dimensionAgent_, lineDirectionAgent_, planeDirectionAgent_, anchorAgent_, accItem_, accUpdate_,
+                    invert1_, invert2_});
+  AddValueAgents(inter);
+  AddAgents(inter, {unequalStep1_, equalSpacing_, unequalStep2_});
   AddMultiSelectionAgents(inter, multi);
-  AddAgents(second, {accUpdate_,
-                     dimensionAgent_,
-                     accRef1_,
-                     accRef2_,
-                     itemAgent_,
-                     accCurr_,
-                     invert1_,
-                     invert2_,
-                     activateSiteAgent_,
-                     desactivateSiteAgent_,
-                     number1_,
-                     number2_,
-                     step1_,
-                     step2_,
-                     length1_,
-                     length2_,
-                     numberU_,
-                     numberV_,
-                     rotateXY_,
-                     parmSS_,
-                     axisRev1_,
-                     axisRev2_,
-                     unequalStep1_,
-                     unequalStep2_,
-                     equalSpacing_});
+  AddAgents(second, {accUpdate_, dimensionAgent_, accRef1_, accRef2_, itemAgent_, accCurr_, invert1_, invert2_,
+                     activateSiteAgent_, desactivateSiteAgent_});
+  AddValueAgents(second);
+  AddAgents(second, {unequalStep1_, unequalStep2_, equalSpacing_});
   AddMultiSelectionAgents(second, multi);
   if (symmetric) AddAgents(second, {symmDist1_, symmDist2_});
+}
+
+void QARPrtModifyRectangularPatternCommand::AddValueAgents(QARDialogState* state) {
+  AddAgents(state, {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_, parmSS_,
+                    axisRev1_, axisRev2_});
 }
 
 void QARPrtModifyRectangularPatternCommand::AddItemUpdateAndSpacingTransitions(QARDialogState* first,
                                                                                QARDialogState* inter,
                                                                                QARDialogState* second) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  AddTransitionRows<Self>({{second, second, itemAgent_, &Self::ActItem},
-                           {first, second, accItem_, nullptr},
-                           {first, first, accUpdate_, &Self::UpdatePreview},
-                           {inter, inter, accUpdate_, &Self::UpdatePreview},
-                           {second, second, accUpdate_, &Self::UpdatePreview},
-                           {first, first, accCurr_, &Self::ActCurrentSolid},
-                           {second, second, accCurr_, &Self::ActCurrentSolid},
-                           {first, first, number1_, &Self::ActNumber1},
-                           {first, first, number2_, &Self::ActNumber2},
-                           {first, first, step1_, &Self::ActStep1},
-                           {first, first, step2_, &Self::ActStep2},
-                           {first, first, length1_, &Self::ActLength1},
-                           {first, first, length2_, &Self::ActLength2},
-                           {first, first, unequalStep1_, &Self::ActUnequalStep1},
+  AddOpeningTransitions<Self>(first, inter, second, accItem_, accUpdate_, accCurr_, Values());
+  AddTransitionRows<Self>({{first, first, unequalStep1_, &Self::ActUnequalStep1},
                            {first, first, unequalStep2_, &Self::ActUnequalStep2},
                            {first, first, equalSpacing_, &Self::ActRemoveSpacingList},
                            {second, second, unequalStep1_, &Self::ActUnequalStep1},
@@ -274,22 +224,27 @@ void QARPrtModifyRectangularPatternCommand::AddDimensionAndValueTransitions(QARD
                                                                             QARDialogState* inter,
                                                                             QARDialogState* second, bool multi) {
   using Self = QARPrtModifyRectangularPatternCommand;
-  AddTransitionRows<Self>(
-      {{first, first, dimensionAgent_, &Self::ActDim},  {second, second, dimensionAgent_, &Self::ActDim},
-       {inter, inter, dimensionAgent_, &Self::ActDim},  {first, first, invert1_, &Self::ActInvert1},
-       {first, first, invert2_, &Self::ActInvert2},     {second, second, invert1_, &Self::ActInvert1},
-       {second, second, invert2_, &Self::ActInvert2},   {inter, inter, invert1_, &Self::ActInvert1},
-       {inter, inter, invert2_, &Self::ActInvert2},     {inter, inter, number1_, &Self::ActNumber1},
-       {inter, inter, number2_, &Self::ActNumber2},     {inter, inter, step1_, &Self::ActStep1},
-       {inter, inter, step2_, &Self::ActStep2},         {inter, inter, length1_, &Self::ActLength1},
-       {inter, inter, length2_, &Self::ActLength2},     {inter, inter, numberU_, &Self::ActNumberU},
-       {inter, inter, numberV_, &Self::ActNumberV},     {inter, inter, rotateXY_, &Self::ActRotateXY},
-       {inter, inter, parmSS_, &Self::ActStagerStep},   {first, first, axisRev1_, &Self::ActAxisRev1},
-       {first, first, axisRev2_, &Self::ActAxisRev2},   {inter, inter, axisRev1_, &Self::ActAxisRev1},
-       {inter, inter, axisRev2_, &Self::ActAxisRev2},   {second, second, axisRev1_, &Self::ActAxisRev1},
-       {second, second, axisRev2_, &Self::ActAxisRev2}, {first, first, numberU_, &Self::ActNumberU},
-       {first, first, numberV_, &Self::ActNumberV},     {first, first, rotateXY_, &Self::ActRotateXY},
-       {first, first, parmSS_, &Self::ActStagerStep}});
+  AddTransitionRows<Self>({{first, first, dimensionAgent_, &Self::ActDim},
+                           {second, second, dimensionAgent_, &Self::ActDim},
+                           {inter, inter, dimensionAgent_, &Self::ActDim},
+                           {first, first, invert1_, &Self::ActInvert1},
+                           {first, first, invert2_, &Self::ActInvert2},
+                           {second, second, invert1_, &Self::ActInvert1},
+                           {second, second, invert2_, &Self::ActInvert2},
+                           {inter, inter, invert1_, &Self::ActInvert1},
+                           {inter, inter, invert2_, &Self::ActInvert2}});
+  AddValueTransitions<Self>(inter, Values());
+  AddTransitionRows<Self>({{inter, inter, parmSS_, &Self::ActStagerStep},
+                           {first, first, axisRev1_, &Self::ActAxisRev1},
+                           {first, first, axisRev2_, &Self::ActAxisRev2},
+                           {inter, inter, axisRev1_, &Self::ActAxisRev1},
+                           {inter, inter, axisRev2_, &Self::ActAxisRev2},
+                           {second, second, axisRev1_, &Self::ActAxisRev1},
+                           {second, second, axisRev2_, &Self::ActAxisRev2},
+                           {first, first, numberU_, &Self::ActNumberU},
+                           {first, first, numberV_, &Self::ActNumberV},
+                           {first, first, rotateXY_, &Self::ActRotateXY},
+                           {first, first, parmSS_, &Self::ActStagerStep}});
   AddMultiSelectionTransitions(inter, multi);
 }
 
@@ -308,17 +263,9 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
                            {second, inter, accRef2_, nullptr},
                            {inter, second, accItem_, nullptr},
                            {inter, first, lineDirectionAgent_, &Self::ActDir},
-                           {inter, first, planeDirectionAgent_, &Self::ActPlane},
-                           {second, second, number1_, &Self::ActNumber1},
-                           {second, second, number2_, &Self::ActNumber2},
-                           {second, second, step1_, &Self::ActStep1},
-                           {second, second, step2_, &Self::ActStep2},
-                           {second, second, length1_, &Self::ActLength1},
-                           {second, second, length2_, &Self::ActLength2},
-                           {second, second, numberU_, &Self::ActNumberU},
-                           {second, second, numberV_, &Self::ActNumberV},
-                           {second, second, rotateXY_, &Self::ActRotateXY},
-                           {second, second, parmSS_, &Self::ActStagerStep},
+                           {inter, first, planeDirectionAgent_, &Self::ActPlane}});
+  AddValueTransitions<Self>(second, Values());
+  AddTransitionRows<Self>({{second, second, parmSS_, &Self::ActStagerStep},
                            {first, first, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
                            {second, second, symmetric ? symmDist1_ : nullptr, &Self::ActSymmetricalDistribution, one},
                            {first, first, symmetric ? symmDist2_ : nullptr, &Self::ActSymmetricalDistribution, two},
@@ -328,21 +275,15 @@ void QARPrtModifyRectangularPatternCommand::AddStateChangeAndSecondStateTransiti
 void QARPrtModifyRectangularPatternCommand::ShowPanelsForGraph() {
   RemoveLostDirections();
   if (panel_) panel_->SetPattern(pattern_);
-  if (vidPanel_) {
-    if (!widget_) {
-      vidPanel_->SetFeature(pattern_);
-      vidPanel_->InitializeWithOkCancelPreview();
-      widget_ = dynamic_cast<QARPrtRectPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-      if (const QARIRectPatt_var rect{pattern_}) {
-        ShowDirectionName(1, rect->GetFirstDirectionReference());
-        ShowDirectionName(2, rect->GetSecondDirectionReference());
-      }
+  if (!vidPanel_) return;
+  ShowKindVidPanel(vidPanel_, widget_, [this] {
+    if (const QARIRectPatt_var rect{pattern_}) {
+      ShowDirectionName(1, rect->GetFirstDirectionReference());
+      ShowDirectionName(2, rect->GetSecondDirectionReference());
     }
-    vidPanel_->SetVisibleFlag(1);
-    AddEventHandlers();
-    const int context = GetContext();
-    if ((context == 1 || context == 3 || context == 4) && accItem_) accItem_->Accept(nullptr, 0);
-  }
+  });
+  AddEventHandlers();
+  AcceptItemInItsContexts(accItem_);
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActInFirstState(void*) { return true; }
@@ -401,7 +342,7 @@ QARStatusChangeRC QARPrtModifyRectangularPatternCommand::Cancel(QARCommand* cmd,
   ReleaseHandlesOnCancel(arrow1_, arrow2_);
   // However the edit ends (another command interrupting it too), its highlights go with it.
   UnhighlightDirectionsAndDimension();
-  if (prt_ui_modification) SetVisibilityOfInputs(0);
+  if (ShowsInputs()) SetVisibilityOfInputs(0);
   return QARPrtModifyPatternCommand::Cancel(cmd, notification);
 }
 

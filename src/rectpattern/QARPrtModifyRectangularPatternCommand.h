@@ -48,7 +48,7 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   // Takes the directions and the dimension out of the highlighted set: an ending edit leaves none.
   void UnhighlightDirectionsAndDimension();
   // One handle per grid position, with its state from the site.
-  void SetSites();
+  void SetSites() override;
   void SetVisibilityOfInputs(const int& show);
   // A direction was switched to unequal spacing.
   bool ActUnequalSpacing();
@@ -89,12 +89,19 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   bool GetKeepSiteStates() const { return keepSiteStates_; }
 
  private:
+  // The base's value rows name the kind's actions.
+  friend class QARPrtModifyPatternCommand;
+  ValueAgents Values() const {
+    return {number1_, number2_, step1_, step2_, length1_, length2_, numberU_, numberV_, rotateXY_};
+  }
   void InitModifyRectangularCommand(int createFlag, int context);
   void CreateSelectionAgents();
   void CreateRepeatingAndDimensionAgents();
   void ConfigurePickAgents();
   void AddAgentsToStates(QARDialogState* first, QARDialogState* inter, QARDialogState* second, bool symmetric,
                          bool multi);
+  // The agents of the values, the stagger step and the axes' reversals, added to a state in that order.
+  void AddValueAgents(QARDialogState* state);
   void AddItemUpdateAndSpacingTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second);
   void AddDimensionAndValueTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second,
                                        bool multi);
@@ -167,14 +174,13 @@ class QARPrtModifyRectangularPatternCommand : public QARPrtModifyPatternCommand 
   void ShowDirectionName(int d, const QARISpecObject_var& reference);
   void PanelsSetDesignIntentOff() override;
   void PanelsSetSelectionModeSensitivity(bool enabled) override;
-  void PanelsManageIconForWarning(bool show);
+  void PanelsManageIconForWarning(bool show) override;
   void PanelsRebindSpacing(int d, const QARIQvoParm_var& parameter);
   QARIQvoParm_var PanelSpacingParameter(int d);
   QARIQvoParm_var PanelStaggerStepParameter();
   // The length parameters the panels edit: the widget's, replaced by the classic panel's.
-  void PanelsLengthParameters(QARIQvoParm_var& first, QARIQvoParm_var& second);
+  void PanelsLengthParameters(QARIQvoParm_var& first, QARIQvoParm_var& second) override;
   // Each length parameter whose state reads from is given to.
-  void SwitchLengthStates(int from, int to) override;
   void PanelsSetItemName(const QARISpecObject_var& item);
   void PanelsUpdateItemLabel();
   void PanelsSetRotationAndStagger(bool bothReferences, bool staggerEnabled);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/InstanceReading.h"
 #include "pattern/base/PatternSoftwareLevel.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
@@ -124,25 +125,15 @@ void QARPrtModifyRectangularPatternCommand::SetPattern(QARISpecObject_var patter
 
 void QARPrtModifyRectangularPatternCommand::ApplyStaggerStepBounds() {
   const QARIRectPatt_var rect(pattern_);
-  const QARIQvoParm_var step = PanelStaggerStepParameter();
-  bool staggered = false;
-  if (rect) rect->IsStaggered(staggered);
-  if (!step || !staggered) return;
-  const double spacing = std::fabs(rect->GetSpacing(2));
-  double value = rect->GetStaggerStep();
-  const QARIParmManipulator_var bounds = step->GetManipulator();
-  if (bounds) bounds->SetRange(0.0, QARParmLimitIncluded, spacing, QARParmNoLimit);
-  QARToleranceServices tolerance;
-  tolerance.SetContext(pattern_.get());
-  if (std::fabs(value - spacing) < tolerance.GetTolerance()) value = spacing;
-  if (spacing == 0.0) {
-    LowerStaggerStep(step, 0.0);
-    return;
-  }
-  if (value < spacing) return;
-  ManageWarningOK("QARPrtErrorMsg", "PrtPattInp26");
-  ReleaseStaggerStepFromItsRelation(step);
-  LowerStaggerStep(step, StaggerStepBelow(bounds, step->GetRealValue(), spacing));
+  const QARIQvoParm_var step = StaggeredStep(rect, PanelStaggerStepParameter());
+  if (!step) return;
+  BoundStaggerStep(
+      step, std::fabs(rect->GetSpacing(2)), rect->GetStaggerStep(),
+      {LengthTolerance(pattern_.get()), "PrtPattInp26", [&step](double value) { LowerStaggerStep(step, value); },
+       [&step](double spacing) {
+         ReleaseStaggerStepFromItsRelation(step);
+         LowerStaggerStep(step, StaggerStepBelow(step->GetManipulator(), step->GetRealValue(), spacing));
+       }});
 }
 
 void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
@@ -161,16 +152,9 @@ void QARPrtModifyRectangularPatternCommand::PushButtonOK(void*) {
     const bool valid = first || second;
     if (valid) {
       ActCreateDimensions(nullptr);
-      PanelsSetOKAndPreview(true);
-      SetSites();
-      if (preview_) {
-        PanelsManageIconForWarning(IsSimplificationWorthAWarning());
-        RedrawPreviewOfThePattern();
-      }
+      ShowCompletePattern();
     } else {
-      PanelsSetOKAndPreview(false);
-      RemoveSites();
-      if (preview_) preview_->OnModify();
+      ShowIncompletePattern();
     }
     if (item) UpdateDesignIntent(item);
   } catch (QARError* error) {
@@ -210,9 +194,7 @@ int QARPrtModifyRectangularPatternCommand::SiteStateRule(QARIPrtSite* site, int 
                           item->SetIntegerArgument(3, s);
                         });
   }
-  if (s == 3) return 1;
-  if (s == -1) return 2;
-  return s;
+  return HandleStateOf(s);
 }
 
 void QARPrtModifyRectangularPatternCommand::SetSites() {
@@ -239,22 +221,14 @@ void QARPrtModifyRectangularPatternCommand::SetSites() {
       // The item's own position is the item, which the user does not switch off: from the level
       // that gives it a handle, a hidden one that is never set; none below.
       if (own && PatternPolarityLevelAdded(pattern_) < kLevelOfItemHandle) continue;
-      auto* handle = new QARPrtSingleSite(this);
-      handle->Initialize();
-      handle->SetFirstGridIndex(i);
-      handle->SetSecondGridIndex(j);
-      handle->SetPosition(itemReferencePoint_ + grid->GetVector(i, j));
+      QARPrtSingleSite* handle = NewInstanceHandle(i, j, grid->GetVector(i, j));
       handle->SetSiteMode(mode ? 1 : 0);
       if (own) {
-        handle->SetSiteState(-1);
-        handle->SetVisibility(0, 1);
-        AppendSite(handle);
+        AppendSite(handle, -1, false);
         continue;
       }
       const int state = SiteStateRule(site.get(), i, j, n1, n2, staggered, kind, list, mode, changed);
-      handle->SetSiteState(state);
-      handle->SetVisibility(state == 5 ? 0 : 1, 1);
-      AppendSite(handle);
+      AppendSite(handle, state, state != 5);
     }
   }
   site->Close(1);

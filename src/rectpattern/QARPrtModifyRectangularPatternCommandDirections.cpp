@@ -48,8 +48,6 @@ void JournalDirection(const QARISpecObject_var& pattern, const char* method, con
                     });
 }
 
-QARIDimProvider_var PartDimProvider(QARIPrtPart_var part) { return QARIDimProvider_var(part); }
-
 }  // namespace
 
 QARISpecObject_var QARPrtModifyRectangularPatternCommand::_GetSite() {
@@ -133,7 +131,7 @@ void QARPrtModifyRectangularPatternCommand::SetDirectionFromPick(int d, QARPathE
 
 bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::ActDir");
-  try {
+  return TakePick({lineDirectionAgent_, accRef1_, accRef2_}, [this] {
     EmptyISO();
     QARPathElement* path = lineDirectionAgent_->GetValue();
     DoAddInHSO(highlightedReference_, lineDirectionAgent_);
@@ -141,32 +139,19 @@ bool QARPrtModifyRectangularPatternCommand::ActDir(void*) {
         !QARIRectPatt_var(pattern_))
       return false;
     Trace("un QARPathElement");
-    QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
-    if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+    const QARBaseUnknown_var found = DirectionOnPath(path);
     if (found) {
       const int page = PanelSelectedPage();
       if (page == 0 || page == 1) SetDirectionFromPick(page + 1, path, found.get());
       PushButtonOK(nullptr);
     }
-  } catch (QARError* error) {
-    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(lineDirectionAgent_), accRef1_, accRef2_})
-      agent->InitializeAcquisition();
-    ManageError(error);
     return true;
-  }
-  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(lineDirectionAgent_), accRef1_, accRef2_})
-    agent->InitializeAcquisition();
-  return true;
+  });
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActPlane(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::ActPlane");
-  auto rearm = [this] {
-    for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(planeDirectionAgent_), accRef1_, accRef2_})
-      agent->InitializeAcquisition();
-  };
-  try {
+  return TakePick({planeDirectionAgent_, accRef1_, accRef2_}, [this] {
     EmptyISO();
     if (!QARFrmEditor::GetCurrentEditor() || !GetPart()) return false;
     DoAddInHSO(highlightedReference_, planeDirectionAgent_);
@@ -191,13 +176,8 @@ bool QARPrtModifyRectangularPatternCommand::ActPlane(void*) {
     JournalDirection(pattern_, "SetFirstDirection", plane);
     JournalDirection(pattern_, "SetSecondDirection", plane);
     PushButtonOK(nullptr);
-  } catch (QARError* error) {
-    rearm();
-    ManageError(error);
     return true;
-  }
-  rearm();
-  return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -259,13 +239,9 @@ bool QARPrtModifyRectangularPatternCommand::ActCurrentSolid(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::ActCurrentSolid");
   const QARIPrtPattern_var pattern(pattern_);
   if (!pattern) return false;
-  if (pattern->GetListFlag()) {
-    if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
-      ShowInputError("PrtInt2", false);
-      accCurr_->InitializeAcquisition();
-      return true;
-    }
-    QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  if (!LeaveListForCurrentSolid(false)) {
+    accCurr_->InitializeAcquisition();
+    return true;
   }
   PanelsSetItemName(nullptr);
   if (const QARIRectPatt_var rect{pattern_}) {
@@ -311,43 +287,24 @@ bool QARPrtModifyRectangularPatternCommand::ActDim(void*) {
     dimensionAgent_->InitializeAcquisition();
     return false;
   }
-  try {
-    QARPathElement* path = dimensionAgent_->GetValue();
-    const QARBaseUnknown_var dimension =
-        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
-    const QARSpecObject* constraint = QARSpecObject::From(dimension.get());
-    if (constraint) {
-      Unhighlight(highlightedDimension_);
-      const QARIQvoParm_var parameter(constraint->GetObject("Parameter"));
-      int index1 = 0, index2 = 0;
-      spacing->GetSpacingIndex(parameter.get(), index1, 1);
-      if (index1 == 0) spacing->GetSpacingIndex(parameter.get(), index2, 2);
-      if (index1 > 0 || index2 > 0) {
-        if (index1 >= 2)
-          PanelsRebindSpacing(1, parameter);
-        else if (index2 >= 2)
-          PanelsRebindSpacing(2, parameter);
-        highlightedDimension_ = AddInHSO(path);
-        PushButtonOK(nullptr);
-      }
-    }
-  } catch (QARError* error) {
-    dimensionAgent_->InitializeAcquisition();
-    ManageError(error);
-    return true;
-  }
-  dimensionAgent_->InitializeAcquisition();
-  return true;
+  return TakePickedDimension(dimensionAgent_, [this, &spacing](const QARIQvoParm_var& parameter, QARPathElement* path) {
+    int index1 = 0, index2 = 0;
+    spacing->GetSpacingIndex(parameter.get(), index1, 1);
+    if (index1 == 0) spacing->GetSpacingIndex(parameter.get(), index2, 2);
+    if (index1 <= 0 && index2 <= 0) return;
+    if (index1 >= 2)
+      PanelsRebindSpacing(1, parameter);
+    else if (index2 >= 2)
+      PanelsRebindSpacing(2, parameter);
+    highlightedDimension_ = AddInHSO(path);
+    PushButtonOK(nullptr);
+  });
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActCreateDimensions(void*) {
   Trace("Dimensions if possible ");
   const QARIPrtPart_var part = GetPart();
-  if (!QARFrmEditor::GetCurrentEditor() || !part) return false;
-  const QARIDimProvider_var provider = PartDimProvider(part);
-  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
-    visualization->SetDimProvider(provider.get());
-  return true;
+  return QARFrmEditor::GetCurrentEditor() && part && GiveDimensionsOfPart(part);
 }
 
 void QARPrtModifyRectangularPatternCommand::UnhighlightDirectionsAndDimension() {

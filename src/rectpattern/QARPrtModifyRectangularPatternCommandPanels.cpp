@@ -105,10 +105,3 @@ void QARPrtModifyRectangularPatternCommand::PanelsLengthParameters(QARIQvoParm_v
     second = panel_->GetLength2Parm();
   }
 }
-
-void QARPrtModifyRectangularPatternCommand::SwitchLengthStates(int from, int to) {
-  QARIQvoParm_var lengths[2];
-  PanelsLengthParameters(lengths[0], lengths[1]);
-  for (const QARIQvoParm_var& length : lengths)
-    if (length && length->GetState() == from) length->SetState(to);
-}

@@ -148,7 +148,7 @@ QARVidFraDialog* QARPrtModifyUserPatternCommand::GiveMyVidPanel() { return vidPa
 // The graph
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyUserPatternCommand::BuildGraph() {
-  try {
+  BuildKindGraph(this, [this] {
     QARDialogState* first = GetInitialPanelState("FirstState");
     QARDialogState* second = AddPanelState("SecondState");
     QARDialogState* third = AddPanelState("ThirdState");
@@ -162,10 +162,7 @@ void QARPrtModifyUserPatternCommand::BuildGraph() {
       for (QARDialogState* state : {first, second, third, fourth})
         AddAgents(state, {multiSelectionAgent_, multiDeactivateAgent_, multiActivateAgent_});
     AddTransitions(first, second, third, fourth);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  if (prt_ui_modification) SetVisibilityOfInputs(1);
+  });
 }
 
 void QARPrtModifyUserPatternCommand::AddTransitions(QARDialogState* first, QARDialogState* second,
@@ -228,7 +225,7 @@ QARStatusChangeRC QARPrtModifyUserPatternCommand::Desactivate(QARCommand* cmd, Q
 QARStatusChangeRC QARPrtModifyUserPatternCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   Trace("QARPrtModifyUserPatternCommand::Cancel");
   RemoveSites();
-  if (prt_ui_modification) SetVisibilityOfInputs(0);
+  if (ShowsInputs()) SetVisibilityOfInputs(0);
   RemoveAllLabels();
   // However the edit ends, the anchor it highlighted goes with it.
   Unhighlight(highlightedAnchor_);

@@ -57,7 +57,7 @@ class QARPrtModifyUserPatternCommand : public QARPrtModifyPatternCommand {
   void RemoveLabel(QARCommand* label, QARNotification* notification, void* data);
   void RemoveAllLabels();
   // One handle per instance but the item's, with its state from the site.
-  void SetSites();
+  void SetSites() override;
   void SetVisibilityOfInputs(int show);
 
   // ---- The widget's events -----------------------------------------------------------------------

@@ -1,9 +1,9 @@
 // The user pattern command: reading the pattern into the panels, handles and preview, the
 // refresh after each change (buttons, instance handles, preview), the design intent, the item
 // and current-solid events, and what OK writes.
-#include <cmath>
 #include <memory>
 
+#include "pattern/base/InstanceReading.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -61,12 +61,7 @@ void QARPrtModifyUserPatternCommand::SetPattern(QARISpecObject_var pattern) {
     ReadReferencePoint();
     if (panel_) panel_->SetPattern(pattern_);
     if (vidPanel_) {
-      if (!widget_) {
-        vidPanel_->SetFeature(pattern_);
-        vidPanel_->InitializeWithOkCancelPreview();
-        widget_ = dynamic_cast<QARPrtUserPatternPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
-      }
-      vidPanel_->SetVisibleFlag(1);
+      ShowKindVidPanel(vidPanel_, widget_, [] {});
       AddEventHandlers();
     }
     QARListValQARISpecObject_var positions = user->GetPositions();
@@ -85,13 +80,9 @@ void QARPrtModifyUserPatternCommand::PushButtonOK(void*) {
     RemoveSites();
     const QARIUserPatt_var user(pattern_);
     if (IsValid(user)) {
-      PanelsSetOKAndPreview(true);
-      SetSites();
-      RedrawPreviewOfThePattern();
+      ShowCompletePattern();
     } else {
-      PanelsSetOKAndPreview(false);
-      RemoveSites();
-      if (preview_) preview_->OnModify();
+      ShowIncompletePattern();
     }
     if (user && user->GetItem()) UpdateDesignIntent(user->GetItem());
   } catch (QARError* error) {
@@ -106,23 +97,14 @@ void QARPrtModifyUserPatternCommand::SetSites() {
   if (!user) return;
   ReadReferencePoint();
   const QARIPrtSite_var site(user->GetSite());
-  if (site) {
-    site->Open();
-    site->OpenAccess();
-  }
-  QARToleranceServices tolerance;
-  tolerance.SetContext(pattern_.get());
-  const double length = tolerance.GetTolerance();
+  OpenSiteStates(site);
+  const double length = LengthTolerance(pattern_.get());
   const std::unique_ptr<QARMathGridOfVectors> grid(user->GetGridOfVectors());
   const QARIPrtPattern_var common(pattern_);
   const bool previewing = common && common->GetPreviewMode();
   for (int i = 1; grid && i < grid->GetFirstSize(); ++i) {
     const QARMathVector& v = grid->GetVector(i, 0);
-    auto* handle = new QARPrtSingleSite(this);
-    handle->Initialize();
-    handle->SetFirstGridIndex(i);
-    handle->SetSecondGridIndex(0);
-    handle->SetPosition(itemReferencePoint_ + v);
+    QARPrtSingleSite* handle = NewInstanceHandle(i, 0, v);
     handle->SetMultiKind(0);
     int state = site ? site->GetInstanceState(i, 0) : -1;
     // An instance kept as built is read as off only by a pattern that does not preview its
@@ -133,11 +115,8 @@ void QARPrtModifyUserPatternCommand::SetSites() {
     } else if (state == -1) {
       state = 2;
     }
-    handle->SetSiteState(state);
     // An instance at the item's own place stays hidden.
-    const bool away = std::fabs(v.GetX()) > length || std::fabs(v.GetY()) > length || std::fabs(v.GetZ()) > length;
-    handle->SetVisibility(away ? 1 : 0, 1);
-    AppendSite(handle);
+    AppendSite(handle, state, AwayFrom(v, length));
   }
   if (site) site->Close(1);
 }
@@ -158,14 +137,9 @@ void QARPrtModifyUserPatternCommand::SetVisibilityOfInputs(int show) {
 bool QARPrtModifyUserPatternCommand::ActCurrentSolid(void*) {
   const QARIPrtPattern_var common(pattern_);
   if (!common) return false;
-  if (common->GetListFlag()) {
-    if (GetCreateFlag() == 0 && GetContext() == 0 && PanelSingleItemList()) {
-      QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
-    } else {
-      ShowInputError("PrtInt2");
-      Rearm({accCurr_});
-      return true;
-    }
+  if (!LeaveListForCurrentSolid(true)) {
+    Rearm({accCurr_});
+    return true;
   }
   // The pattern takes the current solid first, so that the objects fields say so.
   if (const QARIUserPatt_var user{pattern_}) {

@@ -1,9 +1,9 @@
 // The user pattern command's positions: the filter of the position agent, a pick turned into
 // position elements and counted, the overlap labels of a geometrical set's coinciding positions,
 // the list handed to the pattern, and the removal and replacement of positions.
-#include <cmath>
 #include <vector>
 
+#include "pattern/base/InstanceReading.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -40,17 +40,6 @@ QARISpecObject_var PickedObject(QARPathElement* path) {
   if (!path) return QARISpecObject_var();
   path->InitToLeafElement();
   return QARISpecObject_var(path->NextFatherElement());
-}
-
-double LengthTolerance(QARBaseUnknown* context) {
-  QARToleranceServices tolerance;
-  tolerance.SetContext(context);
-  return tolerance.GetTolerance();
-}
-
-bool AwayFrom(const QARMathVector& offset, double tolerance) {
-  return std::fabs(offset.GetX()) > tolerance || std::fabs(offset.GetY()) > tolerance ||
-         std::fabs(offset.GetZ()) > tolerance;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "circpattern/QARPrtModifyCircularPatternCommand.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "pattern/base/InstanceReading.h"
 #include "pattern/base/PatternParameterJournal.h"
 #include "pattern/base/PatternSoftwareLevel.h"
 #include "qar/features/events.h"
@@ -236,9 +237,7 @@ bool CircPatternParameters::Derive(const QARISpecObject_var& pattern, Parameter 
       const int n = QARICircPatt_var(pattern)->GetAngularCount();
       for (int k = 1; k <= n; ++k) unequalSum += unequal->GetValue(k);
     }
-    QARToleranceServices tolerance;
-    tolerance.SetContext(pattern.get());
-    const double t = d == 2 ? QARToleranceServices::GetAngleTolerance() : tolerance.GetTolerance();
+    const double t = d == 2 ? QARToleranceServices::GetAngleTolerance() : LengthTolerance(pattern.get());
     double value = 0.0;
     const Parameter written = target == Rules::kCount ? Count(d) : target == Rules::kSpacing ? Spacing(d) : Length(d);
     derived = Rules::Derive(target, mode, IntegerOf(Count(d)), StoredOf(Spacing(d)), StoredOf(Length(d)), unequalSum, t,

@@ -1,9 +1,8 @@
-// The rectangular pattern widget dialog: the widget it makes once, in the context it was given.
+// The circular pattern widget dialog: the widget it makes once, in the context it was given.
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 
-#include <new>
-
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtCircPatternPanelVid)
@@ -14,11 +13,5 @@ QARPrtCircPatternPanelVid::QARPrtCircPatternPanelVid(QARCommand* father, int con
 QARPrtCircPatternPanelVid::~QARPrtCircPatternPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtCircPatternPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtCircPatternPanelVidWidget(this, "QARPrtCircPatternPanelVidWidget", context_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtCircPatternPanelVidWidget", context_);
 }

@@ -208,11 +208,7 @@ void QARPrtCircPatternPanelVidWidget::SaveVidPreferences() { SaveOptionsExpander
 void QARPrtCircPatternPanelVidWidget::AddEventHandlers() {
   using S = QARPrtVidEventSubscription;
   SubscribeObjectsField(this, &Widget::ActivateItemSelectorEditor);
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) {
-    S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Widget::OnDirReferenceEditorClick);
-    S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &Widget::OnDirReferenceEditorClick);
-  }
+  SubscribeSelectorClicks(GetChild<QARKstVidSelector>(RefDirSelector), this, &Widget::OnDirReferenceEditorClick);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 
@@ -228,11 +224,7 @@ int QARPrtCircPatternPanelVidWidget::GetSelectedPage() const { return SelectedTa
 void QARPrtCircPatternPanelVidWidget::ManageIconForWarning(unsigned char show) { ShowWarningButton(show, kCatalog); }
 
 void QARPrtCircPatternPanelVidWidget::SetAxialText(QARISpecObject_var element) {
-  auto* selector = GetChild<QARKstVidSelector>(RefDirSelector);
-  if (!selector) return;
-  if (QARBaseUnknown* shown = selector->GetFeatureInSelector()) RemoveElementFromHSO(QARISpecObject_var(shown));
-  selector->AddElement(element.get());
-  selector->SetHasFocus(0);
+  ShowInReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), element);
 }
 
 void QARPrtCircPatternPanelVidWidget::ClearReferenceDirectionField() {
@@ -247,14 +239,12 @@ void QARPrtCircPatternPanelVidWidget::SetSelectorIndicatorVisibility(unsigned ch
 // Objects to pattern, axis and keep specification
 // ---------------------------------------------------------------------------------------------
 void QARPrtCircPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) selector->SetHasFocus(1);
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(0);
+  FocusObjectsField({GetChild<QARKstVidSelector>(RefDirSelector)});
   Dispatch(QARObjToPatternClickEditorEvent());
 }
 
 void QARPrtCircPatternPanelVidWidget::OnDirReferenceEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDirSelector)) selector->SetHasFocus(1);
-  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
+  FocusReferenceSelector(GetChild<QARKstVidSelector>(RefDirSelector), {});
   Dispatch(QARDirReferenceEditorClickEvent());
 }
 

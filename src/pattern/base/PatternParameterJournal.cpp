@@ -28,9 +28,8 @@ bool IsPatternOfSingleItem(QARISpecObject_var& pattern) {
 
 void JournalCircularPatternParameters(QARISpecObject_var& pattern, int choice) {
   const int value = choice == 3 ? 1 : choice == 4 ? 2 : 0;
-  WriteFeatureEntry(ActiveJournalItem().get(), "put_CircularPatternParameters", OrvekCircPattern::ClassName(),
-                    OrvekCircPattern_var(pattern).get(),
-                    [value](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
+  JournalPatternOption(OrvekCircPattern::ClassName(), OrvekCircPattern_var(pattern).get(),
+                       "put_CircularPatternParameters", value);
 }
 
 void JournalPatternOption(const char* receiverClass, QARBaseUnknown* receiver, const char* method, bool on) {
@@ -39,15 +38,13 @@ void JournalPatternOption(const char* receiverClass, QARBaseUnknown* receiver, c
 }
 
 void JournalAngularDrivingMode(QARISpecObject_var& pattern, int choice) {
-  WriteFeatureEntry(ActiveJournalItem().get(), "put_AngularDrivingMode", OrvekCircPattern::ClassName(),
-                    OrvekCircPattern_var(pattern).get(),
-                    [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice); });
+  JournalPatternOption(OrvekCircPattern::ClassName(), OrvekCircPattern_var(pattern).get(), "put_AngularDrivingMode",
+                       choice);
 }
 
 void JournalRadialPatternParameters(QARISpecObject_var& pattern, int choice) {
-  WriteFeatureEntry(ActiveJournalItem().get(), "put_RadialDrivingMode", OrvekCircPattern::ClassName(),
-                    OrvekCircPattern_var(pattern).get(),
-                    [choice](QARICallTrac2* item) { item->SetIntegerArgument(1, choice); });
+  JournalPatternOption(OrvekCircPattern::ClassName(), OrvekCircPattern_var(pattern).get(), "put_RadialDrivingMode",
+                       choice);
 }
 
 void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice, int direction) {
@@ -66,8 +63,7 @@ void JournalRectangularPatternParameters(QARISpecObject_var& pattern, int choice
 }
 
 void JournalListMode(const QARISpecObject_var& pattern, int on) {
-  WriteFeatureEntry(ActiveJournalItem().get(), "put_ListMode", OrvekPattern::ClassName(),
-                    OrvekPattern_var(pattern).get(), [on](QARICallTrac2* entry) { entry->SetIntegerArgument(1, on); });
+  JournalPatternOption(OrvekPattern::ClassName(), OrvekPattern_var(pattern).get(), "put_ListMode", on);
 }
 
 void LeaveListOfItems(const QARISpecObject_var& pattern) {
@@ -76,9 +72,7 @@ void LeaveListOfItems(const QARISpecObject_var& pattern) {
 }
 
 void JournalKeepSpecification(const QARISpecObject_var& pattern, int mode) {
-  WriteFeatureEntry(ActiveJournalItem().get(), "put_KeepSpecification", OrvekPattern::ClassName(),
-                    OrvekPattern_var(pattern).get(),
-                    [mode](QARICallTrac2* item) { item->SetIntegerArgument(1, mode); });
+  JournalPatternOption(OrvekPattern::ClassName(), OrvekPattern_var(pattern).get(), "put_KeepSpecification", mode);
 }
 
 void JournalPatternOption(const char* receiverClass, QARBaseUnknown* receiver, const char* method, int value) {

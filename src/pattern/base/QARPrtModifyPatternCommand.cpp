@@ -3,6 +3,7 @@
 // deactivation, Cancel and OK.
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 
+#include <cmath>
 #include <utility>
 
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -175,6 +176,73 @@ bool QARPrtModifyPatternCommand::IsSimplificationWorthAWarning() const {
   common->GetSimplificationList(simplified, first, second);
   simplified.RemoveDuplicates();
   return simplified.Size() > 0 && (first >= 10 || second >= 10);
+}
+
+void QARPrtModifyPatternCommand::AcceptItemInItsContexts(QARDialogAgent* accItem) {
+  const int context = GetContext();
+  if ((context == 1 || context == 3 || context == 4) && accItem) accItem->Accept(nullptr, 0);
+}
+
+bool QARPrtModifyPatternCommand::ShowsInputs() { return prt_ui_modification != 0; }
+
+bool QARPrtModifyPatternCommand::TakePickedDimension(
+    QARPathElementAgent* agent, const std::function<void(const QARIQvoParm_var&, QARPathElement*)>& use) {
+  return TakePick({agent}, [&] {
+    QARPathElement* path = agent->GetValue();
+    const QARBaseUnknown_var dimension =
+        path ? QARBaseUnknown_var::Adopt(path->SearchObject("QARIDimCst")) : QARBaseUnknown_var();
+    if (const QARSpecObject* constraint = QARSpecObject::From(dimension.get())) {
+      Unhighlight(highlightedDimension_);
+      use(QARIQvoParm_var(constraint->GetObject("Parameter")), path);
+    }
+    return true;
+  });
+}
+
+QARBaseUnknown_var QARPrtModifyPatternCommand::DirectionOnPath(QARPathElement* path) {
+  QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject("QARLine"));
+  if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject("QARIMfMonoDimResult"));
+  if (!found) found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassName()));
+  return found;
+}
+
+bool QARPrtModifyPatternCommand::LeaveListForCurrentSolid(bool patternError) {
+  const QARIPrtPattern_var pattern(pattern_);
+  if (!pattern || !pattern->GetListFlag()) return true;
+  if (GetCreateFlag() != 0 || GetContext() != 0 || !PanelSingleItemList()) {
+    ShowInputError("PrtInt2", patternError);
+    return false;
+  }
+  QARPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern_, 0);
+  return true;
+}
+
+bool QARPrtModifyPatternCommand::GiveDimensionsOfPart(const QARIPrtPart_var& part) {
+  const QARIDimProvider_var provider(part);
+  if (const QARIDimVisualization_var visualization{pattern_}; visualization && provider)
+    visualization->SetDimProvider(provider.get());
+  return true;
+}
+
+void QARPrtModifyPatternCommand::SwitchLengthStates(int from, int to) {
+  QARIQvoParm_var lengths[2];
+  PanelsLengthParameters(lengths[0], lengths[1]);
+  for (const QARIQvoParm_var& length : lengths)
+    if (length && length->GetState() == from) length->SetState(to);
+}
+
+void QARPrtModifyPatternCommand::BoundStaggerStep(const QARIQvoParm_var& step, double spacing, double value,
+                                                  const StaggerStepRule& rule) {
+  if (const QARIParmManipulator_var range = step->GetManipulator())
+    range->SetRange(0.0, QARParmLimitIncluded, spacing, QARParmNoLimit);
+  if (std::fabs(value - spacing) < rule.tolerance) value = spacing;
+  if (spacing == 0.0) {
+    rule.valuate(0.0);
+    return;
+  }
+  if (value < spacing) return;
+  ManageWarningOK("QARPrtErrorMsg", rule.key);
+  rule.lower(spacing);
 }
 
 HRESULT QARPrtModifyPatternCommand::RattrapSite(int i, int j) {

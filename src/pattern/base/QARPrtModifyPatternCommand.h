@@ -6,7 +6,9 @@
 // the panels and the handles, and read and write the pattern's own parameters.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/errors.h"
@@ -101,6 +103,59 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
       AddTransition(row.from, row.to, IsOutputSetCondition(row.agent), action);
     }
   }
+  // The agents of the values the kinds with two directions edit alike: both directions' counts,
+  // steps and lengths, the item's rows and its rotation.
+  struct ValueAgents {
+    QARDialogAgent* number1;
+    QARDialogAgent* number2;
+    QARDialogAgent* step1;
+    QARDialogAgent* step2;
+    QARDialogAgent* length1;
+    QARDialogAgent* length2;
+    QARDialogAgent* numberU;
+    QARDialogAgent* numberV;
+    QARDialogAgent* rotateXY;
+  };
+  // Their transitions keeping state, in that order, each with the kind's action of its name: all
+  // of them, or the first count (the counts, steps and lengths are the first six).
+  template <class Kind>
+  void AddValueTransitions(QARDialogState* state, const ValueAgents& agents, int count = 9) {
+    const std::pair<QARDialogAgent * ValueAgents::*, bool (Kind::*)(void*)> rows[] = {
+        {&ValueAgents::number1, &Kind::ActNumber1},  {&ValueAgents::number2, &Kind::ActNumber2},
+        {&ValueAgents::step1, &Kind::ActStep1},      {&ValueAgents::step2, &Kind::ActStep2},
+        {&ValueAgents::length1, &Kind::ActLength1},  {&ValueAgents::length2, &Kind::ActLength2},
+        {&ValueAgents::numberU, &Kind::ActNumberU},  {&ValueAgents::numberV, &Kind::ActNumberV},
+        {&ValueAgents::rotateXY, &Kind::ActRotateXY}};
+    for (int k = 0; k < count; ++k) AddTransitionRows<Kind>({{state, state, agents.*rows[k].first, rows[k].second}});
+  }
+  // The rows every graph of a kind with two directions starts with: a pick of the Item agent and
+  // the objects field's click (item), the update (update) and the current solid (current) in
+  // their states, then FirstState's counts, steps and lengths (of values), each with the kind's
+  // action of its name.
+  template <class Kind>
+  void AddOpeningTransitions(QARDialogState* first, QARDialogState* inter, QARDialogState* second, QARDialogAgent* item,
+                             QARDialogAgent* update, QARDialogAgent* current, const ValueAgents& values) {
+    AddTransitionRows<Kind>({{second, second, itemAgent_, &Kind::ActItem},
+                             {first, second, item, nullptr},
+                             {first, first, update, &Kind::UpdatePreview},
+                             {inter, inter, update, &Kind::UpdatePreview},
+                             {second, second, update, &Kind::UpdatePreview},
+                             {first, first, current, &Kind::ActCurrentSolid},
+                             {second, second, current, &Kind::ActCurrentSolid}});
+    AddValueTransitions<Kind>(first, values, 6);
+  }
+  // A kind's graph built: its own steps (states, agents, transitions, panels shown) inside an
+  // error block whose error goes to the error panel; then its inputs shown when the interface
+  // shows them.
+  template <class Kind, class Steps>
+  void BuildKindGraph(Kind* self, Steps steps) {
+    try {
+      steps();
+    } catch (QARError* error) {
+      ManageError(error);
+    }
+    if (ShowsInputs()) self->SetVisibilityOfInputs(1);
+  }
   // Highlights the dimension of the pattern's parameter in place of the one highlighted before.
   void AddParamInHSO(QARIQvoParm_var& parameter);
   // Shows or hides the instance handles in a command stacked on a sketch-based feature command.
@@ -149,8 +204,82 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // Whether the panels show their warning icon: in preview mode, when the pattern simplified some
   // items (each counted once) and either of its counts reaches 10.
   bool IsSimplificationWorthAWarning() const;
-  // Appends a new instance handle.
-  void AppendSite(QARPrtSingleSite* site);
+  // The kind's widget dialog shown: the first time, given the pattern and its OK, Cancel and
+  // Preview buttons, its widget found (widget) and readied as the kind does (ready).
+  template <class VidPanel, class Widget, class Ready>
+  void ShowKindVidPanel(VidPanel* vidPanel, Widget*& widget, Ready ready) {
+    if (!widget) {
+      vidPanel->SetFeature(pattern_);
+      vidPanel->InitializeWithOkCancelPreview();
+      widget = dynamic_cast<Widget*>(vidPanel->GetApplicativeWidget());
+      ready();
+    }
+    vidPanel->SetVisibleFlag(1);
+  }
+  // In the shape, host and volume contexts the item agent (accItem) accepts at once: the edit
+  // starts from the item it was given.
+  void AcceptItemInItsContexts(QARDialogAgent* accItem);
+  // Whether the interface shows a pattern's inputs as the edit runs.
+  static bool ShowsInputs();
+  // A pick's action in its error block: steps answers false when the pick gives nothing to take,
+  // which ends the action at once (false); otherwise, and when a step fails, the agents are
+  // re-armed, a failure then going to the error panel, and the action answers true.
+  template <class Steps>
+  bool TakePick(std::initializer_list<QARDialogAgent*> agents, Steps steps) {
+    QARError* failure = nullptr;
+    try {
+      if (!steps()) return false;
+    } catch (QARError* error) {
+      failure = error;
+    }
+    Rearm(agents);
+    if (failure) ManageError(failure);
+    return true;
+  }
+  // The dimension the agent picked, the agent re-armed whatever comes of it: for a dimension of a
+  // parameter, the dimension highlighted before is let go and the kind uses the parameter (use,
+  // given the parameter and the pick's path); an error goes to the error panel. True.
+  bool TakePickedDimension(QARPathElementAgent* agent,
+                           const std::function<void(const QARIQvoParm_var&, QARPathElement*)>& use);
+  // The part's dimensions given to the pattern to show. True.
+  bool GiveDimensionsOfPart(const QARIPrtPart_var& part);
+  // A new instance handle of position (i, j) of the grid, at the item's point moved by offset.
+  QARPrtSingleSite* NewInstanceHandle(int i, int j, const QARMathVector& offset);
+  // The handle in the state given, shown (visible) or hidden, appended to the instance handles.
+  void AppendSite(QARPrtSingleSite* site, int state, bool visible);
+  // The state an instance handle shows for the state the site stores: 1 for a simplified instance
+  // (3), 2 for an active one (-1), the stored state otherwise.
+  static int HandleStateOf(int stored);
+  // After a change with the input a pattern needs: OK and Preview on (the widget panel's only when
+  // widgetToo), the instance handles made again and, with a preview, the warning icon as the
+  // simplification asks and the preview drawn again.
+  void ShowCompletePattern(bool widgetToo = true);
+  // After a change without it: OK and Preview off (widgetToo as above), no instance handles, and the
+  // preview told of the change.
+  void ShowIncompletePattern(bool widgetToo = true);
+  // The instance handles of the kind's grid, made again (none in the base).
+  virtual void SetSites() {}
+  // Both panels' warning icon shown or not (none in the base).
+  virtual void PanelsManageIconForWarning(bool /*show*/) {}
+  // A staggered pattern's step stays below the spacing it staggers: the step's range runs from 0 to
+  // the spacing, a value within tolerance of the spacing counts as the spacing, and without a
+  // spacing the step is given 0 (valuate). A value that reaches the spacing is reported under key
+  // in the warning panel and the kind lowers the step (lower, given the spacing).
+  struct StaggerStepRule {
+    double tolerance;
+    const char* key;
+    std::function<void(double)> valuate;
+    std::function<void(double)> lower;
+  };
+  void BoundStaggerStep(const QARIQvoParm_var& step, double spacing, double value, const StaggerStepRule& rule);
+  // The panels' stagger step (step) of a staggered pattern (pattern: the kind's interface), null
+  // without a step or for a pattern not staggered.
+  template <class Pattern>
+  static QARIQvoParm_var StaggeredStep(const Pattern& pattern, const QARIQvoParm_var& step) {
+    bool staggered = false;
+    if (pattern) pattern->IsStaggered(staggered);
+    return staggered ? step : QARIQvoParm_var();
+  }
   // Whether the shape-design stack started the command over a hole, pad, pocket, shaft or groove.
   bool IsStackedOnSketchBasedCommand() const;
   // Lets a direction's arrows go (hidden first when hide), leaving both pointers null.
@@ -168,6 +297,9 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   void ConfigurePlaneDirectionAgent(QARFeatureImportAgent* agent, std::initializer_list<const char*> types);
   static void ConfigureAnchorAgent(QARFeatureImportAgent* agent, const char* pointType);
   static void ConfigureDimensionAgent(QARPathElementAgent* agent);
+  // What a direction's pick designates on its path: a line, else a one-dimensional result, else a
+  // cell of the model (null for none).
+  static QARBaseUnknown_var DirectionOnPath(QARPathElement* path);
   // Asks each thing the command made (agents, panels) for its delayed destruction and forgets it;
   // nothing for a null one.
   template <class... Made>
@@ -260,8 +392,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // A Cancel of an edit with two directions: their arrows go, hidden, with the instance handles
   // and what the command showed.
   void ReleaseHandlesOnCancel(QARPrtPatternAxis*& first, QARPrtPatternAxis*& second);
-  // Each length parameter of the panels whose state reads from is given to (none in the base).
-  virtual void SwitchLengthStates(int /*from*/, int /*to*/) {}
+  // Each length parameter of the panels whose state reads from is given to.
+  void SwitchLengthStates(int from, int to);
+  // The panels' two length parameters (none in the base).
+  virtual void PanelsLengthParameters(QARIQvoParm_var& /*first*/, QARIQvoParm_var& /*second*/) {}
   // Shows or hides the direction arrows and the preview under a stacked command (none in the base).
   virtual void ManageManipulatorDisplayIfStackCmd(bool& /*show*/) {}
   // In a command stacked on a sketch-based one (nothing otherwise): shown, the preview and each
@@ -290,6 +424,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // The item an edit opens on must make a solid (outside the functional context) and be active;
   // otherwise its attribute (key) is marked in error and "PrtPattInp1" shown. Whether it passed.
   bool CheckItemOnOpening(const QARISpecObject_var& item, const QARSpecAttrKey& key);
+  // The current solid asked for as the item: a pattern of a list leaves its list where it may (an
+  // edit in the part context whose panel lists one item); elsewhere "PrtInt2" is shown (as a
+  // pattern error when patternError) and the request refused. Whether the solid may be taken.
+  bool LeaveListForCurrentSolid(bool patternError);
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
   void JournalItemToCopy(const QARISpecObject_var& item);
   // The pattern enters (1) or leaves (0) its list of items, journaled.

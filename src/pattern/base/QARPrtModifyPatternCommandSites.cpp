@@ -1,6 +1,7 @@
 // The pattern definition base: the instance handles, their clicks written to the pattern's site and
 // the journal, and the multi-selection of instances with its "Activate" and "De-activate" handles.
 #include "framework/commands/FeatureJournalEntry.h"
+#include "pattern/base/InstanceReading.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/handles/QARPrtSingleSite.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -20,7 +21,40 @@ QARPrtSingleSite* SiteAt(const QARListPtrQARBaseUnknown& handles, int k) {
 
 }  // namespace
 
-void QARPrtModifyPatternCommand::AppendSite(QARPrtSingleSite* site) { siteHandles_->Append(site); }
+QARPrtSingleSite* QARPrtModifyPatternCommand::NewInstanceHandle(int i, int j, const QARMathVector& offset) {
+  auto* handle = new QARPrtSingleSite(this);
+  handle->Initialize();
+  handle->SetFirstGridIndex(i);
+  handle->SetSecondGridIndex(j);
+  handle->SetPosition(itemReferencePoint_ + offset);
+  return handle;
+}
+
+void QARPrtModifyPatternCommand::AppendSite(QARPrtSingleSite* site, int state, bool visible) {
+  site->SetSiteState(state);
+  site->SetVisibility(visible ? 1 : 0, 1);
+  siteHandles_->Append(site);
+}
+
+int QARPrtModifyPatternCommand::HandleStateOf(int stored) {
+  if (stored == 3) return 1;
+  if (stored == -1) return 2;
+  return stored;
+}
+
+void QARPrtModifyPatternCommand::ShowCompletePattern(bool widgetToo) {
+  PanelsSetOKAndPreview(true, widgetToo);
+  SetSites();
+  if (!preview_) return;
+  PanelsManageIconForWarning(IsSimplificationWorthAWarning());
+  RedrawPreviewOfThePattern();
+}
+
+void QARPrtModifyPatternCommand::ShowIncompletePattern(bool widgetToo) {
+  PanelsSetOKAndPreview(false, widgetToo);
+  RemoveSites();
+  if (preview_) preview_->OnModify();
+}
 
 void QARPrtModifyPatternCommand::JournalPosition(const char* method, int i, int j) {
   // The entry is the pattern kind's own: a circular pattern's on its circular automation object.
@@ -40,10 +74,7 @@ void QARPrtModifyPatternCommand::WriteChangedSites(bool activation) {
   const QARIPrtPattern_var pattern(pattern_);
   const QARIPrtSite_var site(_GetSite());
   const bool mode = pattern && pattern->GetPreviewMode();
-  if (site) {
-    site->Open();
-    site->OpenAccess();
-  }
+  OpenSiteStates(site);
   for (int k = 1; k <= siteHandles_->Size(); ++k) {
     QARPrtSingleSite* handle = SiteAt(*siteHandles_, k);
     if (!handle->IsModified()) continue;

@@ -8,6 +8,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "pattern/base/InstanceReading.h"
 #include "pattern/preview/PreviewItemEdges.h"
 #include "qar/axissystemrep.h"
 #include "qar/brep.h"
@@ -118,13 +119,8 @@ bool QARPrtPatternPreview::AddInstances(QAR3DBagRep& result, QAR3DBagRep& item) 
     return false;
   }
   const QARIPrtSite_var site(pattern_->GetSite());
-  if (site) {
-    site->Open();
-    site->OpenAccess();
-  }
-  QARToleranceServices tolerance;
-  tolerance.SetContext(pattern_.get());
-  const double length = tolerance.GetTolerance();
+  OpenSiteStates(site);
+  const double length = LengthTolerance(pattern_.get());
   // A user pattern places its instances by their own frames: one standing at the item's place
   // still turns it when the pattern has axis systems of its own.
   const QARIUserPatt_var user{pattern_};

@@ -107,6 +107,28 @@ void QARPrtPatternPanelVidWidget::UpdateItemLabel() {
   if (objectsSelector_) objectsSelector_->SetText(text);
 }
 
+void QARPrtPatternPanelVidWidget::ShowInReferenceSelector(QARKstVidSelector* selector,
+                                                          const QARISpecObject_var& element) {
+  if (!selector) return;
+  if (QARBaseUnknown* shown = selector->GetFeatureInSelector()) RemoveElementFromHSO(QARISpecObject_var(shown));
+  selector->AddElement(element.get());
+  selector->SetHasFocus(0);
+}
+
+void QARPrtPatternPanelVidWidget::FocusReferenceSelector(QARKstVidSelector* selector,
+                                                         std::initializer_list<QARKstVidSelector*> others) {
+  if (selector) selector->SetHasFocus(1);
+  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
+  for (QARKstVidSelector* other : others)
+    if (other) other->SetHasFocus(0);
+}
+
+void QARPrtPatternPanelVidWidget::FocusObjectsField(std::initializer_list<QARKstVidSelector*> references) {
+  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(1);
+  for (QARKstVidSelector* reference : references)
+    if (reference) reference->SetHasFocus(0);
+}
+
 void QARPrtPatternPanelVidWidget::RemoveElementFromHSO(QARISpecObject_var object) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!editor || !editor->GetHSO()) return;

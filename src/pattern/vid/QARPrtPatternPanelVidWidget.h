@@ -119,6 +119,14 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   // from the kind's catalog, not focused; nothing without the field.
   void InitializeReferenceSelector(QARKstVidSelector* selector, const char* catalog, const char* flag,
                                    const char* field);
+  // A reference field shows element in place of what it showed, which leaves the highlight; the
+  // field is not focused. Nothing without the field.
+  void ShowInReferenceSelector(QARKstVidSelector* selector, const QARISpecObject_var& element);
+  // A reference field clicked takes the focus from the objects field and the other reference
+  // fields (others); null fields are left out.
+  void FocusReferenceSelector(QARKstVidSelector* selector, std::initializer_list<QARKstVidSelector*> others);
+  // The objects field clicked takes the focus from the reference fields (references).
+  void FocusObjectsField(std::initializer_list<QARKstVidSelector*> references);
   // A click in the objects field, or its list opened, reaches activate; its remove and replace
   // buttons reach the base's handlers.
   template <class Widget>
@@ -130,6 +138,15 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
     QARPrtVidEventSubscription::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), self,
                                           activate);
     SubscribeObjectsButtons(selector);
+  }
+
+  // A reference field's editor and indicator clicks both reach handler; nothing without the field.
+  template <class Widget>
+  static void SubscribeSelectorClicks(QARKstVidSelector* selector, Widget* self,
+                                      void (Widget::*handler)(QARBaseUnknown*, QARSYPEventArgs*)) {
+    if (!selector) return;
+    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), self, handler);
+    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), self, handler);
   }
 
  private:

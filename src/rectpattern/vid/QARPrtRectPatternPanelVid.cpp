@@ -1,8 +1,7 @@
 // The rectangular pattern widget dialog: the widget it makes once, in the context it was given.
 #include "rectpattern/vid/QARPrtRectPatternPanelVid.h"
 
-#include <new>
-
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "rectpattern/vid/QARPrtRectPatternPanelVidWidget.h"
 
@@ -14,11 +13,5 @@ QARPrtRectPatternPanelVid::QARPrtRectPatternPanelVid(QARCommand* father, int con
 QARPrtRectPatternPanelVid::~QARPrtRectPatternPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtRectPatternPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtRectPatternPanelVidWidget(this, "QARPrtRectPatternPanelVidWidget", context_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtRectPatternPanelVidWidget", context_);
 }

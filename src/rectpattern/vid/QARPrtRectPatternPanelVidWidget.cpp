@@ -203,10 +203,7 @@ void QARPrtRectPatternPanelVidWidget::AddEventHandlers() {
   SubscribeObjectsField(this, &Widget::ActivateItemSelectorEditor);
   for (auto [child, handler] : {std::pair{RefDir1Selector, &Widget::OnDirRef1EditorClick},
                                 std::pair{RefDir2Selector, &Widget::OnDirRef2EditorClick}})
-    if (auto* selector = GetChild<QARKstVidSelector>(child)) {
-      S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, handler);
-      S::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this, handler);
-    }
+    SubscribeSelectorClicks(GetChild<QARKstVidSelector>(child), this, handler);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 
@@ -225,9 +222,7 @@ void QARPrtRectPatternPanelVidWidget::ManageIconForWarning(unsigned char show) {
 // Objects to pattern and keep specification
 // ---------------------------------------------------------------------------------------------
 void QARPrtRectPatternPanelVidWidget::ActivateItemSelectorEditor(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARKstVidMultiSelector* selector = GetObjectsSelector()) selector->SetHasFocus(1);
-  for (Child reference : {RefDir1Selector, RefDir2Selector})
-    if (auto* selector = GetChild<QARKstVidSelector>(reference)) selector->SetHasFocus(0);
+  FocusObjectsField({GetChild<QARKstVidSelector>(RefDir1Selector), GetChild<QARKstVidSelector>(RefDir2Selector)});
   Dispatch(QARObjToPatternClickEditorEvent());
 }
 

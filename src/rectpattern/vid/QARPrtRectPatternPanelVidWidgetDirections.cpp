@@ -49,16 +49,12 @@ void Widget::SetRectangularPatternParameters(int mode, int direction) {
 // References
 // ---------------------------------------------------------------------------------------------
 void Widget::OnDirRef1EditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDir1Selector)) selector->SetHasFocus(1);
-  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
-  if (auto* other = GetChild<QARKstVidSelector>(RefDir2Selector)) other->SetHasFocus(0);
+  FocusReferenceSelector(GetChild<QARKstVidSelector>(RefDir1Selector), {GetChild<QARKstVidSelector>(RefDir2Selector)});
   Dispatch(QARDirReference1EditorClickEvent());
 }
 
 void Widget::OnDirRef2EditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (auto* selector = GetChild<QARKstVidSelector>(RefDir2Selector)) selector->SetHasFocus(1);
-  if (QARKstVidMultiSelector* objects = GetObjectsSelector()) objects->SetHasFocus(0);
-  if (auto* other = GetChild<QARKstVidSelector>(RefDir1Selector)) other->SetHasFocus(0);
+  FocusReferenceSelector(GetChild<QARKstVidSelector>(RefDir2Selector), {GetChild<QARKstVidSelector>(RefDir1Selector)});
   Dispatch(QARDirReference2EditorClickEvent());
 }
 
@@ -67,11 +63,7 @@ void Widget::OnClickReverseDir2Button(QARBaseUnknown*, QARSYPEventArgs*) { Dispa
 void Widget::OnClickTabButton(QARBaseUnknown*, QARSYPEventArgs*) {}
 
 void Widget::SetDirection1Name(QARISpecObject_var element) {
-  auto* selector = GetChild<QARKstVidSelector>(RefDir1Selector);
-  if (!selector) return;
-  if (QARBaseUnknown* shown = selector->GetFeatureInSelector()) RemoveElementFromHSO(QARISpecObject_var(shown));
-  selector->AddElement(element.get());
-  selector->SetHasFocus(0);
+  ShowInReferenceSelector(GetChild<QARKstVidSelector>(RefDir1Selector), element);
 }
 
 void Widget::SetDirection2Name(QARISpecObject_var element) {

@@ -1,8 +1,7 @@
 // The user pattern widget dialog: the widget it makes once, in its context and creation mode.
 #include "userpattern/vid/QARPrtUserPatternPanelVid.h"
 
-#include <new>
-
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "userpattern/vid/QARPrtUserPatternPanelVidWidget.h"
 
@@ -14,11 +13,5 @@ QARPrtUserPatternPanelVid::QARPrtUserPatternPanelVid(QARCommand* father, int con
 QARPrtUserPatternPanelVid::~QARPrtUserPatternPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtUserPatternPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtUserPatternPanelVidWidget(this, "QARPrtUserPatternPanelVidWidget", context_, createFlag_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtUserPatternPanelVidWidget", context_, createFlag_);
 }

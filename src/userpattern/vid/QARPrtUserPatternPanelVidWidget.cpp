@@ -191,11 +191,7 @@ void QARPrtUserPatternPanelVidWidget::AddEventHandlers() {
     S::Subscribe(positionsSelector_, M::QARKstClickOnMultiSelectorReplaceButton(), this,
                  &Widget::OnClickPosMultiSelReplaceButton);
   }
-  if (anchorSelector_) {
-    S::Subscribe(anchorSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &Widget::OnAnchorEditorClick);
-    S::Subscribe(anchorSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &Widget::OnAnchorEditorClick);
-  }
+  SubscribeSelectorClicks(anchorSelector_, this, &Widget::OnAnchorEditorClick);
   S::Subscribe(this, QARPrtClickCheckBoxEvent(), this, &Widget::OnClickKeepSpecButton);
 }
 
