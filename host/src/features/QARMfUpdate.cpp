@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -116,7 +117,9 @@ void build(QARSpecObject* object) {
   }
   // An edge fillet's build leaves the status a test asked of it (see QARIPrtEdgeFilletStatus),
   // whether it then fails (status 1) or not.
-  if (object->HasAttribute("NextUpdateStatus")) {
+  // Looked for by a view of its name: made into a string, it would be allocated at every build.
+  const QARSpecAttributes& own = object->GetOwnAttributes();
+  if (own.find(std::string_view("NextUpdateStatus")) != own.end()) {
     object->SetAttribute("UpdateStatus", object->GetInteger("NextUpdateStatus"));
     object->RemoveAttribute("NextUpdateStatus");
   }
