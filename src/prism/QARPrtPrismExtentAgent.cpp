@@ -33,6 +33,7 @@ void QARPrtPrismExtentAgent::SetPrism(QARIPrism_var prism) {
     extentLines_->RemoveAll();
   }
   prism_ = prism;
+  extentRead_ = false;
   geometry_.SetPrism(prism);
 }
 
@@ -48,6 +49,7 @@ void QARPrtPrismExtentAgent::Refresh() {
 
 void QARPrtPrismExtentAgent::ComputeExtentLines() {
   extent_ = Extent();
+  extentRead_ = false;
   if (!prism_) {
     extentLines_->RemoveAll();
     return;
@@ -59,11 +61,13 @@ void QARPrtPrismExtentAgent::ComputeExtentLines() {
   extentLines_->RemoveAll();
   if (profileEmpty) {
     SetVisibility(0);
+    extentRead_ = true;
     return;
   }
   if (directionValid) ReadExtent();
   FillExtentLines();
   SetVisibility(directionValid ? 1 : 0);
+  extentRead_ = true;
 }
 
 void QARPrtPrismExtentAgent::RefreshLength(int limit) {
@@ -74,6 +78,11 @@ void QARPrtPrismExtentAgent::RefreshLength(int limit) {
   extentLines_->RemoveAll();
   FillExtentLines();
   SetVisibility(1);
+  if (!MoveDrawing()) OnModify();
+}
+
+void QARPrtPrismExtentAgent::RefreshSymmetry() {
+  if (!extentRead_) return Refresh();
   if (!MoveDrawing()) OnModify();
 }
 
@@ -180,7 +189,7 @@ void QARPrtPrismExtentAgent::ManageCallbacks(int add) {
   QARIPrtLimit_var second(prism_->GetSecondLimit());
   // The kept geometry has dropped what it read of an old profile or direction by then.
   auto refresh = [this] { Refresh(); };
-  modelCallbacks_.Add(kSymCB, prism_.get(), "QARPrtModifySymNotification", refresh);
+  modelCallbacks_.Add(kSymCB, prism_.get(), "QARPrtModifySymNotification", [this] { RefreshSymmetry(); });
   modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", refresh);
   modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", refresh);
   modelCallbacks_.Add(kFirstTypeCB, first.get(), "QARPrtModifyTypeNotification", refresh);

@@ -24,6 +24,10 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
   // The same after a change of one limit's length alone (limit 1 or 2): its kind and the
   // direction are those last read.
   void RefreshLength(int limit);
+  // The same after a change of the symmetry, which the drawing does not show: what was read last
+  // stands (each thing read comes with its own notification), and the drawing is made anew only
+  // when the one shown is not the one built.
+  void RefreshSymmetry();
   // A null prism first stops following the previous one and forgets the segments.
   void SetPrism(QARIPrism_var prism);
   QAR3DRep* BuildSpec3DRep() override;
@@ -82,6 +86,7 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
   QARIPrism_var prism_;
   QARRawColldouble* extentLines_;
   Extent extent_;
+  bool extentRead_ = false;  // extent_ and the lines were read whole from the prism followed
   Drawn drawn_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
   KeptPrismGeometry geometry_{[this] { Refresh(); }};

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "prismhandles_fixture.h"
+#include "qar/previewvisu.h"
+#include "testkit/QARScriptedUser.h"
 
 namespace prismhandles {
 namespace {
@@ -161,6 +163,54 @@ TEST_F(PrismExtentTest, TheShownDrawingIsTheExtentAfterEachChange) {
     EXPECT_FLOAT_EQ(copies[1]->GetMatrix().Get(2, 3), static_cast<float>(lines[3]));
     for (const QAR3DBagRep* copy : copies) EXPECT_EQ(copy->GetChildren().size(), step.profileEdges);
   }
+}
+
+// The user's events in the pad's panel, one after the other: after each, the preview shown is the
+// one the new value makes (hidden, reset, built from the feature as it now stands, shown again)
+// and the extent is drawn from the lengths and limit kinds as they now stand, whatever the event
+// before it changed.
+TEST_F(PrismExtentTest, EachPanelEventShowsTheNewPreviewAndTheExtentAsItNowStands) {
+  QARSpecObject* pad = EditNew();
+  QARScriptedUser user(box.part);
+  const std::string name = pad->GetName().str();
+  const std::vector<QARPreviewRecord> rebuilt = {{name, "Hide"}, {name, "Reset"}, {name, "Build"}, {name, "Show"}};
+  using Lines = std::vector<std::pair<double, double>>;
+  const Lines five = Lines(5, {0.0, 30.0});
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::vector<double> copies;
+    Lines segments;
+  };
+  const Step steps[] = {
+      {"a length typed", [&] { user.Type("FraEnd2", "30"); }, {30.0, 0.0}, five},
+      {"the symmetry checked", [&] { user.Click("ChkSym"); }, {30.0, 0.0}, five},
+      {"the symmetry unchecked", [&] { user.Click("ChkSym"); }, {30.0, 0.0}, five},
+      {"the second limit up to last", [&] { user.Select("CmbStart", "Up to last"); }, {30.0}, {}},
+      {"the symmetry checked over it", [&] { user.Click("ChkSym"); }, {30.0}, {}},
+      {"the symmetry unchecked over it", [&] { user.Click("ChkSym"); }, {30.0}, {}},
+      {"the second limit by length again", [&] { user.Select("CmbStart", "Dimension"); }, {30.0, 0.0}, five},
+      {"the second length typed", [&] { user.Type("FraStart2", "5"); }, {30.0, -5.0}, Lines(5, {-5.0, 30.0})},
+      {"the symmetry checked again", [&] { user.Click("ChkSym"); }, {30.0, -5.0}, Lines(5, {-5.0, 30.0})},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const size_t recordsBefore = QARGetPreviewRecords().size();
+    const int updatesBefore = Updates(pad);
+    step.act();
+    const std::vector<QARPreviewRecord>& records = QARGetPreviewRecords();
+    ASSERT_GE(records.size(), recordsBefore + rebuilt.size());
+    EXPECT_EQ(std::vector<QARPreviewRecord>(records.end() - static_cast<std::ptrdiff_t>(rebuilt.size()), records.end()),
+              rebuilt);
+    EXPECT_GT(Updates(pad), updatesBefore) << "the preview is the feature updated";
+    EXPECT_EQ(Segments(), step.segments);
+    ASSERT_NE(Drawing(), nullptr);
+    EXPECT_EQ(CopyHeights(), step.copies);
+    EXPECT_EQ(DrawnSegments(), step.segments.size());
+  }
+  EXPECT_EQ(Prism(pad)->IsSymmetric(), 1);
+  EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), 30.0);
+  EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(2), 5.0);
 }
 
 TEST_F(PrismExtentTest, AnEmptiedProfileHidesTheAgent) {

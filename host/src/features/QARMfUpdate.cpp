@@ -2,8 +2,10 @@
 // then the object itself; the object asked for is always built, the others only when they need it
 // (or a test made them fail). A build fails or is interrupted as the test asked. Also the update
 // error facade, the progress task and the interrupt extension base.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -115,7 +117,9 @@ void build(QARSpecObject* object) {
   }
   // An edge fillet's build leaves the status a test asked of it (see QARIPrtEdgeFilletStatus),
   // whether it then fails (status 1) or not.
-  if (object->HasAttribute("NextUpdateStatus")) {
+  // Looked for by a view of its name: made into a string, it would be allocated at every build.
+  const QARSpecAttributes& own = object->GetOwnAttributes();
+  if (own.find(std::string_view("NextUpdateStatus")) != own.end()) {
     object->SetAttribute("UpdateStatus", object->GetInteger("NextUpdateStatus"));
     object->RemoveAttribute("NextUpdateStatus");
   }
@@ -147,25 +151,57 @@ bool needsBuild(QARSpecObject* object) {
 }
 
 // Each object visited by one update, with whether it was found up to date with all it contains
-// and builds on (false while its visit runs).
-using Visits = std::unordered_map<const QARSpecObject*, bool>;
+// and builds on (false while its visit runs). The update of a feature whose parameter was typed
+// visits a handful of objects: the first ones are kept in place and looked through in turn, the
+// others hashed, and no entry moves while the update runs.
+class Visits {
+ public:
+  // The entry of object, and whether it was made now (false while its visit runs).
+  std::pair<bool*, bool> Emplace(const QARSpecObject* object) {
+    for (size_t i = 0; i < inPlaceCount_; ++i)
+      if (inPlace_[i].first == object) return {&inPlace_[i].second, false};
+    if (inPlaceCount_ < inPlace_.size()) {
+      inPlace_[inPlaceCount_] = {object, false};
+      return {&inPlace_[inPlaceCount_++].second, true};
+    }
+    const auto [entry, made] = beyond_.emplace(object, false);
+    return {&entry->second, made};
+  }
+
+ private:
+  std::array<std::pair<const QARSpecObject*, bool>, 16> inPlace_{};
+  size_t inPlaceCount_ = 0;
+  std::unordered_map<const QARSpecObject*, bool> beyond_;
+};
+
+// What one update walks: the objects visited, and the children of the objects whose visit runs,
+// each held while it is visited (a build may detach them), one after the other in one list.
+struct Walk {
+  Visits visited;
+  std::vector<QARSpecObject_var> children;
+};
 
 // Builds what object contains and what it builds on, when they need it, then object itself when
 // it needs it or is the object asked for. Each object is visited once per update, so that inputs
 // that depend on each other do not loop; one found whole by an earlier update, with nothing lost
 // since, is not walked again. Answers whether object is now up to date with all it holds and
 // builds on, and keeps it so when nothing was lost during its visit.
-bool update(QARSpecObject* object, bool asked, Visits& visited) {
-  const auto [visit, first] = visited.emplace(object, false);
-  if (!first) return visit->second;
-  bool& whole = visit->second;  // elements stay where they are while the map grows
+bool update(QARSpecObject* object, bool asked, Walk& walk) {
+  const auto [visit, first] = walk.visited.Emplace(object);
+  if (!first) return *visit;
+  bool& whole = *visit;
   if (!asked && knownWhole(object) && !needsBuild(object)) return whole = true;
   QARSpecObject_var keep(object);
   const std::uint64_t losses = possibleLosses();
   bool below = true;
-  const auto children = object->GetChildren();
-  for (const auto& child : children) below = update(child.get(), false, visited) && below;
-  for (QARSpecObject* input : object->GetBuildInputs()) below = update(input, false, visited) && below;
+  // The children as they are now, held at the end of the walk's list (which the visits below
+  // grow and shrink back) until they are all visited.
+  const size_t firstChild = walk.children.size();
+  walk.children.insert(walk.children.end(), object->GetChildren().begin(), object->GetChildren().end());
+  const size_t endOfChildren = walk.children.size();
+  for (size_t i = firstChild; i < endOfChildren; ++i) below = update(walk.children[i].get(), false, walk) && below;
+  walk.children.resize(firstChild);
+  for (QARSpecObject* input : object->GetBuildInputs()) below = update(input, false, walk) && below;
   if (asked || needsBuild(object)) build(object);
   whole = below && object->IsSelfUpToDate() && losses == possibleLosses();
   if (whole) foundWhole()[object] = losses;
@@ -179,9 +215,9 @@ void QARMfRunUpdate(QARSpecObject* object) {
   if (!object) return;
   ++object->Host().updateCount;
   ++totalUpdates;
-  Visits visited;
+  Walk walk;
   try {
-    update(object, true, visited);
+    update(object, true, walk);
   } catch (const Interrupted&) {  // NOLINT(bugprone-empty-catch)
     // The update stops where the user interrupted it; nothing is raised.
   }

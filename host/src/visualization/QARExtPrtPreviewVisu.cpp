@@ -21,7 +21,8 @@ std::vector<QARPreviewRecord>& Records() {
 }
 
 HRESULT Record(QARBaseUnknown* feature, const char* step) {
-  QARISpecObject_var spec(feature);
+  // The feature itself, not an interface asked of it: four steps are recorded at every preview.
+  QARSpecObject* spec = QARSpecObject::From(feature);
   Records().push_back({spec ? spec->GetName().str() : std::string(), step});
   return S_OK;
 }

@@ -233,14 +233,14 @@ bool QARPrtModifyCmd::InternalFunctionalPreview(void*) {
 }
 
 bool QARPrtModifyCmd::BuildPreviewVisu(int registerParameters, int showError) {
-  // Held from the reset to the show: an extension that nothing holds is made anew each time the
-  // feature is asked for it.
+  // Asked once and held from the reset to the show: an extension that nothing holds is made anew
+  // each time the feature is asked for it.
   QARIPrtPreviewVisu_var preview = PreviewExtension();
-  ResetPreviewVisu();
+  ResetPreviewOf(preview.get());
   QARError* error = nullptr;
   if (preview) {
     error = preview->BuildPreview();
-    ShowPreviewVisu(1);
+    ShowPreviewOf(preview.get());
   }
   if (registerParameters) Register(GiveMyFeatureForPreviewVisu());
   if (error) {
@@ -264,20 +264,27 @@ void QARPrtModifyCmd::BuildPreviewVisu_AfterError(const QARError*) {
 
 void QARPrtModifyCmd::ShowPreviewVisu(int keep) {
   if (keep == 0) HidePreviewVisu();
-  QARIPrtPreviewVisu_var preview = PreviewExtension();
+  ShowPreviewOf(PreviewExtension().get());
+}
+
+void QARPrtModifyCmd::ShowPreviewOf(QARIPrtPreviewVisu* preview) {
   if (!preview) return;
   auto path = QARHandle<QARPathElement>::Adopt(GetWorkingPath());
   preview->Show(GetEditor(), path.get());
-  shownPreview_ = preview.get();
+  shownPreview_ = preview;
 }
 
 void QARPrtModifyCmd::HidePreviewVisu() {
   if (QARIPrtPreviewVisu_var preview = PreviewExtension(); preview) preview->Hide();
 }
 
-void QARPrtModifyCmd::ResetPreviewVisu() {
-  HidePreviewVisu();
-  if (QARIPrtPreviewVisu_var preview = PreviewExtension(); preview) preview->ResetPreview();
+void QARPrtModifyCmd::ResetPreviewVisu() { ResetPreviewOf(PreviewExtension().get()); }
+
+void QARPrtModifyCmd::ResetPreviewOf(QARIPrtPreviewVisu* preview) {
+  if (preview) {
+    preview->Hide();
+    preview->ResetPreview();
+  }
   shownPreview_ = nullptr;
   ManagePREVIEWSensitivity(1);
 }

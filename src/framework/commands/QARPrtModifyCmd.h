@@ -158,6 +158,9 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   QARMfErrUpdate* CurrentUpdateError();
   // The preview extension of the feature for the preview, or null.
   QARHandle<QARIPrtPreviewVisu> PreviewExtension();
+  // The steps of the preview on the extension asked for once (null: nothing to show or hide).
+  void ShowPreviewOf(QARIPrtPreviewVisu* preview);
+  void ResetPreviewOf(QARIPrtPreviewVisu* preview);
   void ResetDisplayOnlyParents();
   // A command run by a launcher that completes gets no Cancel: when it is destroyed it gives back
   // what Cancel would have, without its feature (the derived command is gone by then).
