@@ -1,8 +1,7 @@
 #include "closesurface/QARPrtCloseSurfacePanelVid.h"
 
-#include <new>
-
 #include "closesurface/QARPrtCloseSurfacePanelVidWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtCloseSurfacePanelVid)
@@ -13,11 +12,5 @@ QARPrtCloseSurfacePanelVid::QARPrtCloseSurfacePanelVid(QARCommand* father)
 QARPrtCloseSurfacePanelVid::~QARPrtCloseSurfacePanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtCloseSurfacePanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtCloseSurfacePanelVidWidget(this, "QARPrtCloseSurfacePanelVidWidget");
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtCloseSurfacePanelVidWidget");
 }

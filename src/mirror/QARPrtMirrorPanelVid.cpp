@@ -1,7 +1,6 @@
 #include "mirror/QARPrtMirrorPanelVid.h"
 
-#include <new>
-
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "mirror/QARPrtMirrorPanelVidWidget.h"
 
@@ -12,11 +11,5 @@ QARPrtMirrorPanelVid::QARPrtMirrorPanelVid(QARCommand* father) : QARKstMasterPan
 QARPrtMirrorPanelVid::~QARPrtMirrorPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtMirrorPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtMirrorPanelVidWidget(this, "QARPrtMirrorPanelVidWidget");
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtMirrorPanelVidWidget");
 }

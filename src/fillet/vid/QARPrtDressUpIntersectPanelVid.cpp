@@ -1,9 +1,8 @@
 // The widget dialog of the features an edge fillet intersects: its title and the widget it makes once.
 #include "fillet/vid/QARPrtDressUpIntersectPanelVid.h"
 
-#include <new>
-
 #include "fillet/vid/QARPrtDressUpIntersectPanelVidWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtDressUpIntersectPanelVid)
@@ -17,13 +16,7 @@ QARPrtDressUpIntersectPanelVid::~QARPrtDressUpIntersectPanelVid() {
 }
 
 QARKstMasterPanelVidWidget* QARPrtDressUpIntersectPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtDressUpIntersectPanelVidWidget(this, "QARPrtDressUpIntersectPanelVidWidget");
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtDressUpIntersectPanelVidWidget");
 }
 
 void QARPrtDressUpIntersectPanelVid::InitializeWithOkCancel() {

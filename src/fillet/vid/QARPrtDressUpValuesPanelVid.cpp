@@ -1,9 +1,8 @@
 // The widget dialog of the dress-up values: its texts and the widget it makes once.
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 
-#include <new>
-
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 
 QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtDressUpValuesPanelVid)
@@ -14,14 +13,8 @@ QARPrtDressUpValuesPanelVid::QARPrtDressUpValuesPanelVid(QARCommand* father, con
 QARPrtDressUpValuesPanelVid::~QARPrtDressUpValuesPanelVid() { widget_ = nullptr; }
 
 QARKstMasterPanelVidWidget* QARPrtDressUpValuesPanelVid::GiveMyVidPanelWidget() {
-  if (widget_) return widget_;
-  try {
-    widget_ = new QARPrtDressUpValuesPanelVidWidget(this, "QARPrtDressUpValuesPanelVidWidget", columnTitles_,
-                                                    tableKind_, ownerKind_);
-  } catch (const std::bad_alloc&) {
-    widget_ = nullptr;
-  }
-  return widget_;
+  return QARPrtVidCachedWidget(widget_, this, "QARPrtDressUpValuesPanelVidWidget", columnTitles_, tableKind_,
+                               ownerKind_);
 }
 
 void QARPrtDressUpValuesPanelVid::InitializeWithOkCancel() {
