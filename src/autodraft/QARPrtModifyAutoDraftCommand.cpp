@@ -62,9 +62,7 @@ QARPrtModifyAutoDraftCommand::~QARPrtModifyAutoDraftCommand() {
 QARDlgDialog* QARPrtModifyAutoDraftCommand::GiveMyPanel() { return panel_; }
 
 const char* QARPrtModifyAutoDraftCommand::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyAutoDraftCommand";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyAutoDraftCommand" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -203,9 +203,7 @@ QARPrtBoolCom::~QARPrtBoolCom() {
 }
 
 const char* QARPrtBoolCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtBoolCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtBoolCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtBoolCom::GiveMyPanel() { return panel_; }

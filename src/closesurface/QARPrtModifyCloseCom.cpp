@@ -89,9 +89,7 @@ QARPrtModifyCloseCom::~QARPrtModifyCloseCom() {
 }
 
 const char* QARPrtModifyCloseCom::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyCloseCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyCloseCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyCloseCom::GiveMyPanel() { return panel_; }

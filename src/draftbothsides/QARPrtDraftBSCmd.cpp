@@ -73,9 +73,7 @@ QARPrtDraftBSCmd::~QARPrtDraftBSCmd() {
 QARDlgDialog* QARPrtDraftBSCmd::GiveMyPanel() { return panel_; }
 
 const char* QARPrtDraftBSCmd::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtDraftBSCmd";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtDraftBSCmd" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -55,9 +55,7 @@ void QARPrtModifyDefeaturingCmd::Construct() {
 QARPrtModifyDefeaturingCmd::~QARPrtModifyDefeaturingCmd() { CleanUp(); }
 
 const char* QARPrtModifyDefeaturingCmd::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyDefeaturingCmd";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyDefeaturingCmd" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyDefeaturingCmd::GiveMyPanel() { return panel_; }

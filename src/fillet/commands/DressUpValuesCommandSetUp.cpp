@@ -24,12 +24,6 @@ QARPathElementAgent* MakeDressUpDimensionAgent() {
   return agent;
 }
 
-const char* DressUpValuesResourceFilename(const QARMMUIPanelStateCmd& command, const char* own, int index) {
-  if (index < 1) return own;
-  if (index == 1) return "QARPrtModifyCmd";
-  return command.QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
-}
-
 void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_var& sourceFeature,
                        const QARIQvoParm_var& source, const QARBaseUnknown_var& container,
                        const QARListValQARBaseUnknown_var& targets, const QARRawCollint& rows, bool toAll) {

@@ -1,7 +1,7 @@
 // What the commands that edit a dress-up's values in a table share (the values of a variable
 // fillet's points, the distances of corner setbacks): their agents' behaviours, the making of the
-// apply and dimension agents, their resource chain and the application of the current value to
-// several rows, and the dimensions the user highlighted before the command started.
+// apply and dimension agents, the application of the current value to several rows, and the
+// dimensions the user highlighted before the command started.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,6 @@
 
 class QARHSO;
 class QARIApplyQvoParmToMultiple;
-class QARMMUIPanelStateCmd;
 class QARPathElement;
 class QARPathElementAgent;
 class QARPrtEditFilletAgent;
@@ -26,9 +25,6 @@ constexpr int kDressUpValuesPanelWithoutMore = 0x2000000;
 void ArmDressUpApplyAgents(QARPrtEditFilletAgent* applyToAll, QARPrtEditFilletAgent* applyToSelected);
 // The agent that picks a dimension of the view; one reference for the caller.
 QARPathElementAgent* MakeDressUpDimensionAgent();
-// The command's own resource file at index 0, then "QARPrtModifyCmd", then the chain of the
-// panel state command the command is.
-const char* DressUpValuesResourceFilename(const QARMMUIPanelStateCmd& command, const char* own, int index);
 // Copies source's value to the targets (to the rows given as well unless toAll) through apply,
 // then resets apply's data.
 void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_var& sourceFeature,

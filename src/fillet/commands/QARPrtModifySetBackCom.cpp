@@ -103,7 +103,7 @@ QARPrtModifySetBackCom::~QARPrtModifySetBackCom() {
 }
 
 const char* QARPrtModifySetBackCom::GetResourceFilename(int index) const {
-  return DressUpValuesResourceFilename(*this, "QARPrtModifySetBackCom", index);
+  return index <= 0 ? "QARPrtModifySetBackCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifySetBackCom::GiveMyPanel() { return setBackPanel_; }

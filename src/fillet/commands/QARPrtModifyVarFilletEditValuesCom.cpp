@@ -94,7 +94,7 @@ QARStatusChangeRC QARPrtModifyVarFilletEditValuesCom::Activate(QARCommand* cmd, 
 }
 
 const char* QARPrtModifyVarFilletEditValuesCom::GetResourceFilename(int index) const {
-  return DressUpValuesResourceFilename(*this, "QARPrtModifyVarFilletEditValuesCom", index);
+  return index <= 0 ? "QARPrtModifyVarFilletEditValuesCom" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 QARDlgDialog* QARPrtModifyVarFilletEditValuesCom::GiveMyPanel() { return panel_; }

@@ -124,10 +124,7 @@ void QARPrtModifyDressupFeatureCmd::RemoveRepresentations() {
 }
 
 const char* QARPrtModifyDressupFeatureCmd::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifyDressupFeatureCmd";
-  if (index == 1) return "QARPrtModifyCmd";
-  // QARPrtModifyCmd's own answer is skipped: past it come the host panel command's names.
-  return QARPrtPanelCmd::GetResourceFilename(index - 2);
+  return index <= 0 ? "QARPrtModifyDressupFeatureCmd" : QARPrtModifyCmd::GetResourceFilename(index - 1);
 }
 
 void QARPrtModifyDressupFeatureCmd::BuildGraph() { QARPrtModifyCmd::BuildGraph(); }
