@@ -12,6 +12,7 @@
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/services/FilletEdgeLength.h"
 #include "fillet/services/FilletElementCells.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -60,8 +61,7 @@ bool QARPrtModifyChamferCommand::FilterCornerVertex(QARDialogAgent* agent, void*
   QARBaseUnknown* picked = picker ? picker->GetElementValue() : nullptr;
   if (!PickedVertex(picked)) return false;
   if (!IsInShapeContext() || !cornerMode_) return true;
-  const QARIMf3DBehavior2_var behaviour(QARIBRepAccess_var(picked)->GetSpecObject().get());
-  return behaviour && SUCCEEDED(behaviour->IsAVolume());
+  return FeatureIsVolume(QARIBRepAccess_var(picked)->GetSpecObject().get());
 }
 
 // The edges of the picked vertex that the chamfer does not hold yet are added, with their

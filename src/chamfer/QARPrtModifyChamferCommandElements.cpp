@@ -9,6 +9,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "fillet/services/FilletElementCells.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
@@ -89,9 +90,8 @@ void QARPrtModifyChamferCommand::ApplySupportKind(const QARISpecObject_var& supp
   using W = QARPrtCreateChamferPanelVidWidget;
   QARISpecObject_var behaving = support;
   if (QARISlaveGeometry_var slave{support}) behaving = slave->GetMasterElement();
-  const QARIMf3DBehavior2_var behaviour(behaving.get());
   int contextType = 0;
-  if (behaviour && SUCCEEDED(behaviour->IsAVolume())) {
+  if (FeatureIsVolume(behaving.get())) {
     if (!prt_Allowed_NoTrim_Volume) {
       if (panel_) panel_->SetTrimSupportSensitivity(QARDlgDisable);
       if (widget_) widget_->SetSensitivity(W::TrimSupportOption, 0);

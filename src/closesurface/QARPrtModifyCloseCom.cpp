@@ -9,6 +9,7 @@
 #include "closesurface/QARPrtCloseSurfacePanelVid.h"
 #include "closesurface/QARPrtCloseSurfacePanelVidWidget.h"
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -51,10 +52,7 @@ QARPrtModifyCloseCom::QARPrtModifyCloseCom(const QARString* argument)
 
 QARPrtModifyCloseCom::QARPrtModifyCloseCom(const QARIClose_var& feature)
     : QARPrtModifyCmd("ModifyClose", 0, QARCommandModeExclusive, nullptr, nullptr, QARString()) {
-  const QARIMf3DBehavior_var behaviour(feature.get());
-  const QARIMf3DBehavior2_var volume(feature.get());
-  if (volume && SUCCEEDED(volume->IsAVolume())) context_ = 4;
-  (void)behaviour;
+  if (FeatureIsVolume(feature.get())) context_ = 4;
   Construct();
   feature_ = QARISpecObject_var(feature.get());
   RegisterHeader(context_ == 0 ? "CloseSurfaceHeader" : "CloseSurfaceVolumeHeader", context_, QARString());

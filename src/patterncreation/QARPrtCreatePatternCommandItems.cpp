@@ -2,6 +2,7 @@
 // in the part context and in the stacked shape-design context, each refusal shown with its error.
 #include <string>
 
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/base/ShapeDesignGeometry.h"
@@ -315,8 +316,7 @@ QARListValQARISpecObject_var QARPrtCreatePatternCommand::ExtractInStack(const QA
 
 bool QARPrtCreatePatternCommand::StackItemKept(const QARISpecObject_var& item, int count, QARISpecObject_var& inWork) {
   const QARIMf3DBehavior_var behavior(item);
-  const QARIMf3DBehavior2_var behavior2(item);
-  const bool volume = behavior2 && Passes(behavior2->IsAVolume());
+  const bool volume = FeatureIsVolume(item.get());
   // S2 to S4: an axis system, a solid, a shape-design pattern that is no volume.
   if (QARIMf3DAxisSystem_var(item)) {
     Refuse(InputError("PrtPattInp20"));

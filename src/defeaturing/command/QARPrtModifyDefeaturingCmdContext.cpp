@@ -4,6 +4,7 @@
 #include "defeaturing/command/QARPrtModifyDefeaturingCmd.h"
 #include "defeaturing/panels/QARPrtDefeaturingDlg.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/agents.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
@@ -47,8 +48,7 @@ QARISpecObject_var Shown(const QARISpecObject_var& support) {
 // The volume to defeature
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyDefeaturingCmd::IsVolumeElement(QARBaseUnknown* element) const {
-  const QARIMf3DBehavior2_var behavior(element);
-  if (!behavior || FAILED(behavior->IsAVolume())) return false;
+  if (!FeatureIsVolume(element)) return false;
   const QARISpecObject_var spec(element);
   return !spec || spec->GetImpl() != feature_->GetImpl();
 }

@@ -6,6 +6,7 @@
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -17,11 +18,6 @@
 #include "qar/settings.h"
 
 namespace {
-
-bool IsAVolume(const QARBaseUnknown* object) {
-  QARIMf3DBehavior2_var behaviour(const_cast<QARBaseUnknown*>(object));
-  return behaviour && behaviour->IsAVolume() == S_OK;
-}
 
 // The options of the fillet's model that allow only edges to be filleted: chordal, variable
 // radius, spine, sharp-edge removal and the model's own mode.
@@ -142,7 +138,7 @@ HRESULT QARPrtModifyBaseFilletCommand::ActObjectInFunctionalContext(const QARIBR
 
 void QARPrtModifyBaseFilletCommand::UpdateContext(QARISpecObject_var fillet, QARISpecObject_var support) {
   QARIFilletContext_var context(fillet.get());
-  if (IsAVolume(support.get())) {
+  if (FeatureIsVolume(support.get())) {
     SetBoundariesRelimitationModeSensitivityVidDialog(0);
     if (!prt_Allowed_NoTrim_Volume) SetTrimSupportModeSensitivityVidDialog(0);
     if (context) context->SetContextCode(QARPrtPanelCmd::VolumeContext);
@@ -163,7 +159,7 @@ void QARPrtModifyBaseFilletCommand::UpdateContext(QARISpecObject_var fillet, QAR
 HRESULT QARPrtModifyBaseFilletCommand::ManageTrimSupportSensitivity() {
   const QARISpecObject_var fillet = GetFillet();
   bool enabled = false;
-  if (fillet && !IsAVolume(fillet.get())) {
+  if (fillet && !FeatureIsVolume(fillet.get())) {
     const QARISpecObject_var owner = fillet->GetFather();
     enabled = owner && owner->IsSubTypeOf("GeometricalSet");
   }

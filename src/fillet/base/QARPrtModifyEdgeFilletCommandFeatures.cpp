@@ -6,6 +6,7 @@
 
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 #include "fillet/base/QARSpecialFeatureAgent.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -82,7 +83,7 @@ bool QARPrtModifyEdgeFilletCommand::_FilterIntersectionFilletSelection(QARDialog
   const QARISpecObject_var feature(pick ? pick->GetElementValue() : nullptr);
   if (!feature) return false;
   if (QARIPrtFunctionalSpecification_var(feature.get())) return true;
-  if (const QARIMf3DBehavior2_var volume(feature.get()); volume && volume->IsAVolume() == S_OK) return true;
+  if (FeatureIsVolume(feature.get())) return true;
   const QARIMf3DBehavior_var behavior(feature.get());
   if (!behavior || behavior->IsASolid() != S_OK) return false;
   const QARISpecObject_var fillet = GetFillet();

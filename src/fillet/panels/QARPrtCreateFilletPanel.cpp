@@ -4,6 +4,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -12,7 +13,6 @@
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
-#include "qar/features/shape.h"
 #include "qar/preferences.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -132,8 +132,7 @@ void QARPrtCreateFilletPanel::ShowRelimitationAndTrim() {
 }
 
 void QARPrtCreateFilletPanel::LockVolumeTrimAndBoundaries() {
-  QARIMf3DBehavior2_var behavior(fillet_);
-  if (!behavior || behavior->IsAVolume() != S_OK) return;
+  if (!FeatureIsVolume(fillet_.get())) return;
   if (trimCheck_ && !prt_Allowed_NoTrim_Volume) trimCheck_->SetSensitivity(QARDlgDisable);
   if (boundaryCombo_) boundaryCombo_->SetSensitivity(QARDlgDisable);
 }

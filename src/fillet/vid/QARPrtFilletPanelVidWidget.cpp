@@ -7,6 +7,7 @@
 
 #include "fillet/menus/FilletElementMenus.h"
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "framework/commands/FeatureGeometry.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -15,7 +16,6 @@
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
-#include "qar/features/shape.h"
 #include "qar/guimenus.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtFilletPanelVidWidget)
@@ -129,10 +129,7 @@ void QARPrtFilletPanelVidWidget::TemplateDataUpdated() {
   parentsOnlyButton_ = QARPrtVidNamedChild<QARVidCtlButton>(*this, "FilletDisplayOnlyParentsBtn");
 }
 
-bool QARPrtFilletPanelVidWidget::IsAVolumeFillet() const {
-  const QARIMf3DBehavior2_var behaviour(feature_);
-  return behaviour && SUCCEEDED(behaviour->IsAVolume());
-}
+bool QARPrtFilletPanelVidWidget::IsAVolumeFillet() const { return FeatureIsVolume(feature_.get()); }
 
 // ---- Support, trim and ends ----------------------------------------------------------------------
 

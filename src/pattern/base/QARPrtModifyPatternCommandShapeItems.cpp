@@ -2,6 +2,7 @@
 // geometry on the path; a solid, a shape-design pattern that is no volume, a volume placed where
 // the part's main body does not hold it, a geometry that cannot join the listed ones and a user
 // feature are refused, each with its message, and the highlight is emptied.
+#include "framework/commands/FeatureGeometry.h"
 #include "pattern/base/QARPrtModifyPatternCommand.h"
 #include "pattern/base/ShapeDesignGeometry.h"
 #include "qar/editor.h"
@@ -55,8 +56,7 @@ QARPrtModifyPatternCommand::ShapeItemRefusal QARPrtModifyPatternCommand::Refusal
     return {"PrtInp4"};
   if (const QARIMf3DBehavior_var behavior{candidate}; behavior && Passes(behavior->IsASolid()))
     return {"PrtPattInp16", true, false, true};
-  const QARIMf3DBehavior2_var extended(candidate);
-  const bool volume = extended && Passes(extended->IsAVolume());
+  const bool volume = FeatureIsVolume(candidate.get());
   if (QARIPattern_var(candidate) && !volume) return {"PrtPattInp15", true, false, true};
   if (volume) {
     // In an ordered set, the main body may have no tool above it (it stands directly in the part).
