@@ -5,6 +5,7 @@
 #include "draft/handles/QARPrtDraftInvertor.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr const char* kErrorCatalog = "QARPrtErrorMsg";
 constexpr const char* kWarningCatalog = "QARPrtDraftBSCmd";
-
-QARListValQARISpecObject_var OneElement(const QARISpecObject_var& element) {
-  QARListValQARISpecObject_var list;
-  list.Append(element);
-  return list;
-}
 
 // Whether element is a featurized face standing for the face picked.
 bool StandsForFace(const QARISpecObject_var& element, QARIRSur* picked) {
@@ -221,12 +216,12 @@ bool QARPrtDraftBSCmd::TakeIntoField(const QARISpecObject_var& element, int fiel
       if (sides->GetNeutralElements(side).Size() == 0)
         sides->SetNeutralElement(element, side);
       else
-        sides->AddNeutralElements(OneElement(element), side);
+        sides->AddNeutralElements(OneElementList(element), side);
       JournalNeutrals(side);
       return true;
     }
     case DraftBSFacesField:
-      if (FAILED(draft_->AddFaces(OneElement(element)))) return false;
+      if (FAILED(draft_->AddFaces(OneElementList(element)))) return false;
       Journal("AddFaceToDraft", 1, element);
       return true;
     default:
@@ -311,12 +306,12 @@ HRESULT QARPrtDraftBSCmd::RemoveElement(QARISpecObject_var element, int field, i
     case DraftBSNeutrals1Field:
     case DraftBSNeutrals2Field: {
       const int side = field == DraftBSNeutrals1Field ? 1 : 2;
-      sides->RemoveNeutralElements(OneElement(element), side);
+      sides->RemoveNeutralElements(OneElementList(element), side);
       JournalNeutrals(side);
       break;
     }
     case DraftBSFacesField:
-      draft_->RemoveFaces(OneElement(element));
+      draft_->RemoveFaces(OneElementList(element));
       Journal("RemoveFaceToDraft", 1, element);
       break;
     case DraftBSLimitingField:

@@ -3,6 +3,7 @@
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/services/FilletElementCells.h"
+#include "framework/commands/OneElementList.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -25,12 +26,6 @@ QARMathPoint PickedPosition(QARPathElement& path, const QARCell& cell) {
   for (path.InitToLeafElement(); QARBaseUnknown* object = path.NextFatherElement();)
     if (auto* met = dynamic_cast<QARGraphicElementIntersection*>(object)) return met->GetPoint();
   return cell.GetPoint();
-}
-
-QARListValQARISpecObject_var Listed(const QARISpecObject_var& object) {
-  QARListValQARISpecObject_var list;
-  list.Append(object);
-  return list;
 }
 
 // The journal of an edge that joined the fillet's objects, as the edge fillet commands journal a
@@ -73,7 +68,7 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
     }
     support = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
   } catch (QARError*) {
-    if (added) fillet->RemoveEdges(Listed(added));
+    if (added) fillet->RemoveEdges(OneElementList(added));
     throw;
   }
   QARMathPoint met;
@@ -83,7 +78,7 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
   QARMfPointOnEdgeServices::Project(*edge, met, along, nearest);
   // A closed chain of several edges with a single end carries no point.
   QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), support, along);
-  if (added && !point) fillet->RemoveEdges(Listed(added));
+  if (added && !point) fillet->RemoveEdges(OneElementList(added));
   if (!point) Refuse(0x20025, "PrtFilletInp25");
   if (added) AnnounceJoinedEdge(added);
   return point;
@@ -106,7 +101,7 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::JoinEdgeToFillet(const QARIBRe
   const QARIFeaturize_var featurize(access.get());
   QARISpecObject_var added = featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
   QARIEdgeFillet_var fillet(GetFillet().get());
-  if (!added || !fillet || FAILED(fillet->AddEdges(Listed(added)))) Refuse(0x20003, "PrtFilletInp3");
+  if (!added || !fillet || FAILED(fillet->AddEdges(OneElementList(added)))) Refuse(0x20003, "PrtFilletInp3");
   return added;
 }
 

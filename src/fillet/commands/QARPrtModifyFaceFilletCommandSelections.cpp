@@ -8,6 +8,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -64,12 +65,6 @@ int Find(const QARListValQARISpecObject_var& list, const QARISpecObject_var& ele
 constexpr int kVidOKButton = 2;
 constexpr int kEditableAccess = 3;
 constexpr int kReadOnlyAccess = 1;
-
-QARListValQARISpecObject_var One(const QARISpecObject_var& element) {
-  QARListValQARISpecObject_var list;
-  list.Append(element);
-  return list;
-}
 
 }  // namespace
 
@@ -468,7 +463,7 @@ bool QARPrtModifyFaceFilletCommand::ActSelectKeepEdge(void*) {
 bool QARPrtModifyFaceFilletCommand::ActKeepEdge(void*) {
   QARIPrtFaceFillet_var prt(GetFillet().get());
   if (prt && keepEdgeToReplace_) {
-    RemoveKeepElts(One(keepEdgeToReplace_));
+    RemoveKeepElts(OneElementList(keepEdgeToReplace_));
     SetKeepEdgeListVidDialog();
   }
   keepEdgeAgent_->InitializeAcquisition();
@@ -484,10 +479,10 @@ bool QARPrtModifyFaceFilletCommand::ActKeepEdge(void*) {
     const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
     if (const int at = Find(kept, made)) {
       WriteEntry("WithdrawEdgeToKeep", kept[at], true);
-      prt->WithdrawKeepEdges(One(kept[at]));
+      prt->WithdrawKeepEdges(OneElementList(kept[at]));
     } else {
       Unhighlight(picked.get());
-      prt->AddKeepEdges(One(made));
+      prt->AddKeepEdges(OneElementList(made));
       WriteEntry("AddEdgeToKeep", made, true);
     }
     SetKeepEdgeListVidDialog();
