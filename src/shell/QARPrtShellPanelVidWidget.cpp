@@ -3,6 +3,7 @@
 // in the Smoothing file.
 #include "shell/QARPrtShellPanelVidWidget.h"
 
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -33,7 +34,6 @@ const char* const kCatalog = "QARPrtShellPanelVidWidget";
 constexpr int kLimitedOpeningLevel = 101;
 constexpr int kPropagateOtherFacesLevel = 120;
 
-bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 int CheckState(bool on) { return on ? QARVidChecked : QARVidUnchecked; }
 
 }  // namespace
@@ -185,9 +185,9 @@ void QARPrtShellPanelVidWidget::SetSupportSelectorContent(const QARISpecObject_v
   support_->AddElement(element.get());
 }
 
-int QARPrtShellPanelVidWidget::GetResetIgnoredFacesState() const { return IsChecked(resetIgnoredFaces_) ? 1 : 0; }
+int QARPrtShellPanelVidWidget::GetResetIgnoredFacesState() const { return IsButtonChecked(resetIgnoredFaces_) ? 1 : 0; }
 
-int QARPrtShellPanelVidWidget::GetConstantThicknessState() const { return IsChecked(constantThickness_) ? 1 : 0; }
+int QARPrtShellPanelVidWidget::GetConstantThicknessState() const { return IsButtonChecked(constantThickness_) ? 1 : 0; }
 
 void QARPrtShellPanelVidWidget::KeepFacesToRemoveSelectionState() { DispatchNew(QARFacesToRemoveEditorClickEvent()); }
 
@@ -208,7 +208,7 @@ void QARPrtShellPanelVidWidget::NotifyFather() {
 
 void QARPrtShellPanelVidWidget::OnClickPropagateFacesToRemoveCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   if (const QARIShell_var shell = Shell(); shell && propagateFacesToRemove_) {
-    shell->SetPropagateFacesToRemove(IsChecked(propagateFacesToRemove_) ? 1 : 0);
+    shell->SetPropagateFacesToRemove(IsButtonChecked(propagateFacesToRemove_) ? 1 : 0);
     Journal("put_PropagateFacesToRemove", shell->GetPropagateFacesToRemove());
   }
   NotifyFather();

@@ -1,6 +1,7 @@
 // The shell widget's smoothing frame: the smoothing mode, the regularisation, the maximum
 // deviation and the constant thickness, written into the shell as the user chooses them; which
 // controls are enabled follows what the shell holds.
+#include "framework/vid/CheckButtonState.h"
 #include "qar/catalogs.h"
 #include "shell/QARPrtShellPanelVidWidget.h"
 #include "thickening/OptionJournal.h"
@@ -9,8 +10,6 @@
 namespace {
 
 const char* const kCatalog = "QARPrtShellPanelVidWidget";
-
-bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void QARPrtShellPanelVidWidget::OnSelectSmoothingModeCombo(QARBaseUnknown*, QARS
   if (mode == 0)
     shell->SetRegularization(0);
   else if (local_)
-    shell->SetRegularization(IsChecked(local_) ? 1 : 2);
+    shell->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
   shell->SetConstantThickness(index != 0 ? 1 : 0);
   Journal("put_SmoothingMode", mode);
   Journal("put_Regularization", shell->GetRegularization());
@@ -51,14 +50,14 @@ void QARPrtShellPanelVidWidget::OnSelectSmoothingModeCombo(QARBaseUnknown*, QARS
 void QARPrtShellPanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIShell_var shell = Shell();
   if (!shell || !constantThickness_) return;
-  shell->SetConstantThickness(IsChecked(constantThickness_) ? 1 : 0);
+  shell->SetConstantThickness(IsButtonChecked(constantThickness_) ? 1 : 0);
   Journal("put_ConstantThickness", shell->GetConstantThickness());
 }
 
 void QARPrtShellPanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIShell_var shell = Shell();
   if (!shell || !local_) return;
-  shell->SetRegularization(IsChecked(local_) ? 1 : 2);
+  shell->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
   Journal("put_Regularization", shell->GetRegularization());
 }
 

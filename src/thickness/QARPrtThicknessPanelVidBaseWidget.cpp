@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "qar/catalogs.h"
@@ -19,8 +20,6 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidBaseWidget, QARPrtVidOtherFaceRe
 QAR_PRT_VID_DEFINE_EVENT(QARPrtThicknessPanelVidBaseWidget, QARKstVidOtherFacesRemoveAllRowOfMultiTable)
 
 namespace {
-
-bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
 constexpr const char* kThicknessPrefix = "IntParam_";
 
@@ -94,7 +93,7 @@ void QARPrtThicknessPanelVidBaseWidget::InitializeRegularizationCaptions() {
 }
 
 void QARPrtThicknessPanelVidBaseWidget::GetLocalRegularization(unsigned char& local) const {
-  if (local_) local = IsChecked(local_) ? 1 : 0;
+  if (local_) local = IsButtonChecked(local_) ? 1 : 0;
 }
 
 void QARPrtThicknessPanelVidBaseWidget::SetLocalRegularization(const unsigned char& local) {
@@ -140,7 +139,7 @@ void QARPrtThicknessPanelVidBaseWidget::OnClickSmoothingModeCombo(QARBaseUnknown
   const int mode = index == 1 || index == 2 ? index : 0;
   if (const QARIThick_var thick = Thick()) {
     thick->SetSmoothingMode(mode);
-    thick->SetRegularization(mode == 0 ? 0 : (local_ && !IsChecked(local_) ? 2 : 1));
+    thick->SetRegularization(mode == 0 ? 0 : (local_ && !IsButtonChecked(local_) ? 2 : 1));
     Journal("put_SmoothingMode", mode);
     Journal("put_Regularization", thick->GetRegularization());
   }
@@ -150,7 +149,7 @@ void QARPrtThicknessPanelVidBaseWidget::OnClickSmoothingModeCombo(QARBaseUnknown
 void QARPrtThicknessPanelVidBaseWidget::OnClickRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIThick_var thick = Thick();
   if (!local_ || !thick) return;
-  thick->SetRegularization(IsChecked(local_) ? 1 : 2);
+  thick->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
   Journal("put_Regularization", thick->GetRegularization());
 }
 

@@ -3,6 +3,7 @@
 // faces with offsets of their own is in the Faces file.
 #include "thicksurface/QARPrtThickSurfacePanelVidWidget.h"
 
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -28,8 +29,6 @@ namespace {
 
 const char* const kCatalog = "QARPrtThickSurfacePanelVidWidget";
 constexpr int kSubElementLevel = 15;
-
-bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
 QARGuiContextualMenuData CreationItems() {
   return QARGuiContextualMenuData("QARZVNOperationsCategory", "QARZVNAssembleMenu") |
@@ -167,7 +166,7 @@ void QARPrtThickSurfacePanelVidWidget::ManageSelectorFocus(int field) {
 }
 
 int QARPrtThickSurfacePanelVidWidget::GetPropagateFacesToThickState() const {
-  return IsChecked(propagateFaces_) ? 1 : 0;
+  return IsButtonChecked(propagateFaces_) ? 1 : 0;
 }
 
 void QARPrtThickSurfacePanelVidWidget::UpdatePropagateFacesCheckSensitivity() {
@@ -206,14 +205,14 @@ void QARPrtThickSurfacePanelVidWidget::OnClickReverseDirButton(QARBaseUnknown*, 
 void QARPrtThickSurfacePanelVidWidget::OnClickTangencyContiCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIOffset_var offset = Offset();
   if (!disableTangency_ || !offset) return;
-  offset->SetTangencyContinuity(IsChecked(disableTangency_) ? 1 : 0);
+  offset->SetTangencyContinuity(IsButtonChecked(disableTangency_) ? 1 : 0);
   Journal("put_TangencyContinuity", offset->GetTangencyContinuity());
   DispatchNew(QARPreviewBtnEnableEvent());
 }
 
 void QARPrtThickSurfacePanelVidWidget::OnClickPropagateFacesToThickCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   if (const QARIPrtOffset_var prt = PrtOffset(); prt && propagateFaces_) {
-    prt->SetPropagation(IsChecked(propagateFaces_) ? 1 : 0);
+    prt->SetPropagation(IsButtonChecked(propagateFaces_) ? 1 : 0);
     Journal("put_Propagation", prt->GetPropagation());
   }
   if (fatherCommand_) SendNotification(this, fatherCommand_, new QARDlgChkBModifyNotification());
@@ -222,7 +221,7 @@ void QARPrtThickSurfacePanelVidWidget::OnClickPropagateFacesToThickCheckBox(QARB
 void QARPrtThickSurfacePanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIOffset_var offset = Offset();
   if (!constantThickness_ || !offset) return;
-  offset->SetConstantThickness(IsChecked(constantThickness_) ? 1 : 0);
+  offset->SetConstantThickness(IsButtonChecked(constantThickness_) ? 1 : 0);
   Journal("put_ConstantThickness", offset->GetConstantThickness());
   DispatchNew(QARPreviewBtnEnableEvent());
 }
@@ -230,7 +229,7 @@ void QARPrtThickSurfacePanelVidWidget::OnClickConstThicknessCheckBox(QARBaseUnkn
 void QARPrtThickSurfacePanelVidWidget::OnClickLocalRegularizationRadioBtn(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARIOffset_var offset = Offset();
   if (!local_ || !offset) return;
-  offset->SetRegularization(IsChecked(local_) ? 1 : 2);
+  offset->SetRegularization(IsButtonChecked(local_) ? 1 : 2);
   Journal("put_Regularization", offset->GetRegularization());
   DispatchNew(QARPreviewBtnEnableEvent());
 }
@@ -274,7 +273,7 @@ void QARPrtThickSurfacePanelVidWidget::OnSelectSmoothingModeCombo(QARBaseUnknown
       }
       int regularization = offset->GetRegularization();
       if (index == 0) regularization = 0;
-      if ((index == 1 || index == 2) && local_) regularization = IsChecked(local_) ? 1 : 2;
+      if ((index == 1 || index == 2) && local_) regularization = IsButtonChecked(local_) ? 1 : 2;
       if (offset->GetRegularization() != regularization) {
         offset->SetRegularization(regularization);
         Journal("put_Regularization", regularization);

@@ -2,6 +2,7 @@
 // axis and the options.
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -98,8 +99,6 @@ const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
 };
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
-
-bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
 }  // namespace
 
@@ -274,7 +273,7 @@ void QARPrtCircPatternPanelVidWidget::ModifyRotate() {
 void QARPrtCircPatternPanelVidWidget::OnClickStaggerButton(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARISpecObject_var pattern = GetPattern();
   if (!QARICircPatt_var(pattern)) return;
-  const bool on = IsChecked(GetChild<QARVidCtlButton>(CheckStagger));
+  const bool on = IsButtonChecked(GetChild<QARVidCtlButton>(CheckStagger));
   parameters_.ApplyStagger(pattern, on);
   SetStagParamSensitivity(on ? 1 : 0);
   // A staggered pattern shows all its instances: no simplified representation.
@@ -289,7 +288,7 @@ void QARPrtCircPatternPanelVidWidget::OnClickStaggerButton(QARBaseUnknown*, QARS
 void QARPrtCircPatternPanelVidWidget::OnClickHalfSpacingButton(QARBaseUnknown*, QARSYPEventArgs*) {
   auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing);
   if (prt_pattern_stagger_half == 0 || !QARICircPatt_var(GetPattern()) || !half) return;
-  const bool on = IsChecked(half);
+  const bool on = IsButtonChecked(half);
   const bool taken = parameters_.ApplyHalfStep(GetPattern(), on);
   if (!on || !taken) {
     SetStagParamSensitivity(1);
@@ -303,7 +302,7 @@ void QARPrtCircPatternPanelVidWidget::OnClickSimplifiedRepButton(QARBaseUnknown*
   const QARICircPatt_var circ(GetPattern());
   if (!circ) return;
   CircPatternParameters::ApplySimplifiedGeometry(GetPattern(),
-                                                 IsChecked(GetChild<QARVidCtlButton>(CheckSimplifiedRep)));
+                                                 IsButtonChecked(GetChild<QARVidCtlButton>(CheckSimplifiedRep)));
   Dispatch(QARSimplfAndStaggerClickEvent());
 }
 
@@ -312,7 +311,7 @@ void QARPrtCircPatternPanelVidWidget::SetOptionsFromPattern() {
   auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing);
   if (!circ || !half || prt_stagger_circpattern == 0) return;
   const auto* stagger = GetChild<QARVidCtlButton>(CheckStagger);
-  if (!stagger || (stagger->GetEnableFlag() && IsChecked(stagger))) {
+  if (!stagger || (stagger->GetEnableFlag() && IsButtonChecked(stagger))) {
     half->SetEnableFlag(1);
     return;
   }
@@ -338,5 +337,5 @@ void QARPrtCircPatternPanelVidWidget::SetStagerStepSensitivity(unsigned char ena
     stagger->SetCheckState(enabled ? QARVidChecked : QARVidUnchecked);
     if (enabled) SetStagParamSensitivity(1);
   }
-  if (IsChecked(GetChild<QARVidCtlButton>(CheckHalfSpacing))) SetStagParamSensitivity(0);
+  if (IsButtonChecked(GetChild<QARVidCtlButton>(CheckHalfSpacing))) SetStagParamSensitivity(0);
 }

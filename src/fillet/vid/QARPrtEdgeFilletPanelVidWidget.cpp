@@ -4,6 +4,7 @@
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 
 #include "fillet/vid/FilletNoSelectionText.h"
+#include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -55,8 +56,6 @@ constexpr int kConstant = 0;
 constexpr int kNValues = 2;
 
 QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
-
-bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
 void SetTooltip(QARVidWidget* control, const char* key) {
   if (control) control->SetTooltipLongHelp(Message(key));
@@ -420,7 +419,7 @@ void QARPrtEdgeFilletPanelVidWidget::ShowG1RibbonBySwitch() { SetShown(g1Check_,
 void QARPrtEdgeFilletPanelVidWidget::OnClickVariableFilletButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!variableButton_ || !constantButton_) return;
   SetShown(g1Check_, false);
-  if (IsChecked(variableButton_)) {
+  if (IsButtonChecked(variableButton_)) {
     SetButtonCheckStateFlag(nValuesButton_, false);
     SetButtonCheckStateFlag(constantButton_, false);
     SetShown(pointsSelector_, true);
@@ -437,7 +436,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnClickVariableFilletButton(QARBaseUnknown*
 
 void QARPrtEdgeFilletPanelVidWidget::OnClickConstantFilletButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!variableButton_ || !constantButton_) return;
-  if (!IsChecked(constantButton_)) {
+  if (!IsButtonChecked(constantButton_)) {
     constantButton_->SetCheckState(QARVidChecked);
     return;
   }
@@ -451,7 +450,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnClickConstantFilletButton(QARBaseUnknown*
 
 void QARPrtEdgeFilletPanelVidWidget::OnClicknValuesFilletButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!variableButton_ || !constantButton_ || !nValuesButton_) return;
-  if (!IsChecked(nValuesButton_)) {
+  if (!IsButtonChecked(nValuesButton_)) {
     nValuesButton_->SetCheckState(QARVidChecked);
     return;
   }
@@ -465,9 +464,9 @@ void QARPrtEdgeFilletPanelVidWidget::OnClicknValuesFilletButton(QARBaseUnknown*,
 
 int QARPrtEdgeFilletPanelVidWidget::GetButtonVariationType() const {
   if (!variableButton_ || !constantButton_ || !nValuesButton_) return -1;
-  if (IsChecked(variableButton_)) return kVariable;
-  if (IsChecked(constantButton_)) return kConstant;
-  if (IsChecked(nValuesButton_)) return kNValues;
+  if (IsButtonChecked(variableButton_)) return kVariable;
+  if (IsButtonChecked(constantButton_)) return kConstant;
+  if (IsButtonChecked(nValuesButton_)) return kNValues;
   return -1;
 }
 
@@ -495,7 +494,7 @@ void QARPrtEdgeFilletPanelVidWidget::FollowRadiusChordalClick(QARVidCtlButton* c
                                                               QARVidCtlButton* otherRowSame,
                                                               QARVidCtlButton* otherRowOther) {
   if (!radiusButton_ || !chordalButton_ || !radiusVarButton_ || !chordalVarButton_) return;
-  const bool checked = IsChecked(clicked);
+  const bool checked = IsButtonChecked(clicked);
   // A radius button alone in its row (chordal lengths not offered) stays checked.
   const bool radius = clicked == radiusButton_ || clicked == radiusVarButton_;
   if (radius && sameRowOther->GetVisibleFlag() == 0) {
@@ -526,8 +525,8 @@ void QARPrtEdgeFilletPanelVidWidget::OnClickVariableRadiusButton(QARBaseUnknown*
 
 int QARPrtEdgeFilletPanelVidWidget::GetVidChordalRadiusType() const {
   const int type = VariationType();
-  if (type == kVariable) return IsChecked(chordalVarButton_) ? 0 : 1;
-  if (type == kConstant || type == kNValues) return IsChecked(chordalButton_) ? 0 : 1;
+  if (type == kVariable) return IsButtonChecked(chordalVarButton_) ? 0 : 1;
+  if (type == kConstant || type == kNValues) return IsButtonChecked(chordalButton_) ? 0 : 1;
   return 1;
 }
 
@@ -584,7 +583,7 @@ void QARPrtEdgeFilletPanelVidWidget::OnG1CheckBoxClick(QARBaseUnknown*, QARSYPEv
 }
 
 long QARPrtEdgeFilletPanelVidWidget::GetbackModeVID(int& mode) const {
-  mode = IsChecked(relativeSetbackCheck_) ? 1 : 0;
+  mode = IsButtonChecked(relativeSetbackCheck_) ? 1 : 0;
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // half spacing, identical instances, the simplified representation and the symmetrical
 // distribution of each direction.
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/vid/CheckButtonState.h"
 #include "qar/errors.h"
 #include "qar/features/pattern.h"
 #include "qar/settings.h"
@@ -14,8 +15,6 @@ using P = RectPatternParameters;
 
 // The driving mode of a direction by spacing and length.
 constexpr int kSpacingAndLength = 2;
-
-bool IsChecked(const QARVidCtlButton* button) { return button && button->GetCheckState() == QARVidChecked; }
 
 void Enable(QARVidWidget* control, bool on) {
   if (control) control->SetEnableFlag(on ? 1 : 0);
@@ -33,13 +32,13 @@ void Widget::OnClickStaggerButton(int direction) {
   P::ApplyStaggerKind(GetPattern(), direction);
   auto* own = GetChild<QARVidCtlButton>(direction == 1 ? CheckStagger1 : CheckStagger2);
   auto* other = GetChild<QARVidCtlButton>(direction == 1 ? CheckStagger2 : CheckStagger1);
-  if (own && !IsChecked(own)) {
+  if (own && !IsButtonChecked(own)) {
     for (Child hidden : {StaggerStepSpinner, CheckHalfSpacing, StaggerStepLabel})
       if (QARVidWidget* control = GetChild<QARVidWidget>(hidden)) control->SetVisibleFlag(0);
     staggerActive_ = 0;
   } else {
     // One direction staggers at a time.
-    if (other && IsChecked(other)) other->SetCheckState(QARVidUnchecked);
+    if (other && IsButtonChecked(other)) other->SetCheckState(QARVidUnchecked);
     for (Child shown : {StaggerStepSpinner, CheckHalfSpacing, StaggerStepLabel})
       if (QARVidWidget* control = GetChild<QARVidWidget>(shown)) control->SetVisibleFlag(1);
     staggerActive_ = 1;
@@ -52,13 +51,13 @@ void Widget::StaggerButtonChanges() {
   const QARISpecObject_var pattern = GetPattern();
   const QARIRectPatt_var rect(pattern);
   if (!rect) return;
-  const bool on = staggerActive_ != 0 || IsChecked(GetChild<QARVidCtlButton>(CheckStagger1)) ||
-                  IsChecked(GetChild<QARVidCtlButton>(CheckStagger2));
+  const bool on = staggerActive_ != 0 || IsButtonChecked(GetChild<QARVidCtlButton>(CheckStagger1)) ||
+                  IsButtonChecked(GetChild<QARVidCtlButton>(CheckStagger2));
   parameters_.ApplyStagger(pattern, on);
   SetStagParamSensitivity(on ? 1 : 0);
   if (on) {
     auto* kind = GetChild<QARVidCtlButton>(rect->GetStaggerKind() == 2 ? CheckStagger2 : CheckStagger1);
-    if (kind && !IsChecked(kind)) kind->SetCheckState(QARVidChecked);
+    if (kind && !IsButtonChecked(kind)) kind->SetCheckState(QARVidChecked);
   }
   // The rows of a staggered pattern are fixed: neither distributed nor simplified.
   for (Child symmetric : {SymmetricalDistributionBttn1, SymmetricalDistributionBttn2})
@@ -83,7 +82,7 @@ void Widget::ApplyStaggerAllowance() {
 void Widget::OnClickHalfSpacingButton(QARBaseUnknown*, QARSYPEventArgs*) {
   auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing);
   if (prt_pattern_stagger_half == 0 || !QARIRectPatt_var(GetPattern()) || !half) return;
-  const bool on = IsChecked(half);
+  const bool on = IsButtonChecked(half);
   if (!P::ApplyHalfStep(GetPattern(), on) || !on) {
     SetStagParamSensitivity(1);
     if (on) half->SetCheckState(QARVidUnchecked);
@@ -106,7 +105,7 @@ void Widget::SetStagerStepSensitivity(unsigned char allowed) {
     SetStagParamSensitivity(allowed);
   }
   auto* half = GetChild<QARVidCtlButton>(CheckHalfSpacing);
-  if (IsChecked(half)) SetStagParamSensitivity(0);
+  if (IsButtonChecked(half)) SetStagParamSensitivity(0);
   Enable(half, allowed != 0);
 }
 
@@ -114,7 +113,7 @@ void Widget::OnClickSymmetricalInstButton(QARBaseUnknown*, QARSYPEventArgs*) {
   auto* box = GetChild<QARVidCtlButton>(CheckSymmetricalInst);
   auto* second = GetChild<QARVidWidget>(InstancesSpinner2);
   if (prt_pattern_iden_inst == 0 || !QARIRectPatt_var(GetPattern()) || !box || !second) return;
-  const bool on = IsChecked(box);
+  const bool on = IsButtonChecked(box);
   if (P::ApplyIdenticalInstances(GetPattern(), on) && on) return;
   second->SetEnableFlag(1);
   if (on) box->SetCheckState(QARVidUnchecked);
@@ -140,16 +139,16 @@ long Widget::ManageSquarePattCheck() {
 
 void Widget::OnClickSimplifiedRepButton(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!QARIRectPatt_var(GetPattern())) return;
-  P::ApplySimplifiedGeometry(GetPattern(), IsChecked(GetChild<QARVidCtlButton>(CheckSimplifiedRep)));
+  P::ApplySimplifiedGeometry(GetPattern(), IsButtonChecked(GetChild<QARVidCtlButton>(CheckSimplifiedRep)));
   Dispatch(QARSimplfAndStaggerClickEvent());
 }
 
 void Widget::OnClickSymmetricalDistributionButton1(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (IsChecked(GetChild<QARVidCtlButton>(SymmetricalDistributionBttn1))) Dispatch(QARPrtSymmetricDist1Event());
+  if (IsButtonChecked(GetChild<QARVidCtlButton>(SymmetricalDistributionBttn1))) Dispatch(QARPrtSymmetricDist1Event());
 }
 
 void Widget::OnClickSymmetricalDistributionButton2(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (IsChecked(GetChild<QARVidCtlButton>(SymmetricalDistributionBttn2))) Dispatch(QARPrtSymmetricDist2Event());
+  if (IsButtonChecked(GetChild<QARVidCtlButton>(SymmetricalDistributionBttn2))) Dispatch(QARPrtSymmetricDist2Event());
 }
 
 void Widget::SetSymmetricalDist1BttnState(unsigned char checked) {
