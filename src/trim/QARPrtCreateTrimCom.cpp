@@ -3,6 +3,7 @@
 // panel of the creation step.
 #include "trim/QARPrtCreateTrimCom.h"
 
+#include "framework/agents/NamedAgents.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
@@ -114,24 +115,34 @@ QARPrtCreateTrimCom::QARPrtCreateTrimCom() : QARPrtCreateCom(QARCommandModeExclu
   SetBehavior(0x4000);
 }
 
+std::span<const QARPrtCreateTrimCom::PickAgentRow> QARPrtCreateTrimCom::PickAgents() {
+  using C = QARPrtCreateTrimCom;
+  static constexpr PickAgentRow kRows[] = {{&C::reoToolAgent_, "ReoToolAgent"},
+                                           {&C::locationAgent_, "Localisation"},
+                                           {&C::speedLocationAgent_, "SpeedLocat"},
+                                           {&C::supportVolumeAgent_, "Volume"},
+                                           {&C::cuttingVolumeAgent_, "Volume"}};
+  return kRows;
+}
+
+std::span<const QARPrtCreateTrimCom::FieldAgentRow> QARPrtCreateTrimCom::FieldAgents() {
+  using C = QARPrtCreateTrimCom;
+  static constexpr FieldAgentRow kRows[] = {{&C::supportFieldAgent_, "VolumeAgent"},
+                                            {&C::cuttingFieldAgent_, "VolumeAgent"},
+                                            {&C::cancelAgent_, "panAgentCancel"},
+                                            {&C::warningAgent_, "warningAgent"}};
+  return kRows;
+}
+
 void QARPrtCreateTrimCom::CreateAgents() {
-  reoToolAgent_ = new QARFeatureImportAgent("ReoToolAgent");
-  locationAgent_ = new QARFeatureImportAgent("Localisation");
-  speedLocationAgent_ = new QARFeatureImportAgent("SpeedLocat");
-  supportVolumeAgent_ = new QARFeatureImportAgent("Volume");
-  cuttingVolumeAgent_ = new QARFeatureImportAgent("Volume");
-  supportFieldAgent_ = new QARDialogAgent("VolumeAgent", 0, QARCommandModeUndefined);
-  cuttingFieldAgent_ = new QARDialogAgent("VolumeAgent", 0, QARCommandModeUndefined);
-  cancelAgent_ = new QARDialogAgent("panAgentCancel", 0, QARCommandModeUndefined);
-  warningAgent_ = new QARDialogAgent("warningAgent", 0, QARCommandModeUndefined);
+  MakeNamedAgents(*this, PickAgents(), [](const char* name) { return new QARFeatureImportAgent(name); });
+  MakeNamedAgents(*this, FieldAgents(),
+                  [](const char* name) { return new QARDialogAgent(name, 0, QARCommandModeUndefined); });
 }
 
 QARPrtCreateTrimCom::~QARPrtCreateTrimCom() {
-  for (QARFeatureImportAgent** agent :
-       {&reoToolAgent_, &locationAgent_, &speedLocationAgent_, &supportVolumeAgent_, &cuttingVolumeAgent_})
-    DestroyLater(*agent);
-  for (QARDialogAgent** agent : {&supportFieldAgent_, &cuttingFieldAgent_, &cancelAgent_, &warningAgent_})
-    DestroyLater(*agent);
+  ReleaseNamedAgents(*this, PickAgents());
+  ReleaseNamedAgents(*this, FieldAgents());
   DestroyLater(modifyCom_);
   DestroyLater(panel_);
   DestroyLater(warningPanel_);

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
+#include "framework/agents/NamedAgents.h"
 #include "framework/commands/QARPrtCreateCom.h"
 #include "qar/features/part.h"
 #include "qar/features/spec.h"
@@ -55,6 +57,11 @@ class QARPrtCreateTrimCom : public QARPrtCreateCom {
   const QARISpecObject_var& GetFeature() const { return feature_; }
 
  private:
+  using PickAgentRow = NamedAgent<QARPrtCreateTrimCom, QARFeatureImportAgent>;
+  using FieldAgentRow = NamedAgent<QARPrtCreateTrimCom, QARDialogAgent>;
+  // The command's agents, each with its name: made together, let go together.
+  static std::span<const PickAgentRow> PickAgents();
+  static std::span<const FieldAgentRow> FieldAgents();
   void CreateAgents();
   void AddPartTransitions(QARDialogState* initial, QARDialogState* location, QARDialogState* modification);
   void AddVolumeTransitions(QARDialogState* initial, QARDialogState* modification, QARDialogState* support,
