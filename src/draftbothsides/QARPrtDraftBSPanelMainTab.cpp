@@ -6,6 +6,7 @@
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/LoadSwitches.h"
+#include "framework/sketchbased/ClassicPanelControls.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -49,8 +50,6 @@ void Destroy(T*& control) {
   Destroy(dialog);
   control = nullptr;
 }
-
-bool IsChecked(const QARDlgCheckButton* check) { return check && check->GetState() == QARDlgCheck; }
 
 }  // namespace
 
@@ -340,7 +339,7 @@ void QARPrtDraftBSPanel::OnSecondSideCheck(QARCommand*, QARNotification*, void*)
 
 // The side whose check ends checked drives; the other check follows.
 void QARPrtDraftBSPanel::OnDrivingCheck(QARDlgCheckButton* changed, QARDlgCheckButton* other, bool firstSide) {
-  const bool checked = IsChecked(changed);
+  const bool checked = classicpanel::IsChecked(changed);
   if (checked == firstSide)
     Notify(new QARPrtDrivingNotification());
   else
@@ -351,7 +350,7 @@ void QARPrtDraftBSPanel::OnDrivingCheck(QARDlgCheckButton* changed, QARDlgCheckB
 }
 
 void QARPrtDraftBSPanel::OnPropagation1Check(QARCommand*, QARNotification*, void*) {
-  if (IsChecked(sides_[0].propagation))
+  if (classicpanel::IsChecked(sides_[0].propagation))
     Notify(new QARPrtNeutrals1PropagationNotification());
   else
     Notify(new QARPrtNeutrals1NoPropagationNotification());
@@ -359,7 +358,7 @@ void QARPrtDraftBSPanel::OnPropagation1Check(QARCommand*, QARNotification*, void
 }
 
 void QARPrtDraftBSPanel::OnPropagation2Check(QARCommand*, QARNotification*, void*) {
-  if (IsChecked(sides_[1].propagation))
+  if (classicpanel::IsChecked(sides_[1].propagation))
     Notify(new QARPrtNeutrals2PropagationNotification());
   else
     Notify(new QARPrtNeutrals2NoPropagationNotification());
@@ -368,7 +367,7 @@ void QARPrtDraftBSPanel::OnPropagation2Check(QARCommand*, QARNotification*, void
 
 // Unchecked, the pulling direction leaves its reference; the check comes back only with one.
 void QARPrtDraftBSPanel::OnByRefCheck(QARCommand*, QARNotification*, void*) {
-  if (byRefCheck_ && !IsChecked(byRefCheck_)) {
+  if (byRefCheck_ && !classicpanel::IsChecked(byRefCheck_)) {
     Notify(new QARPrtControledByRefNotification());
     byRefCheck_->SetSensitivity(QARDlgDisable);
   }
@@ -378,7 +377,7 @@ void QARPrtDraftBSPanel::OnByRefCheck(QARCommand*, QARNotification*, void*) {
 void QARPrtDraftBSPanel::OnByNeutralCheck(QARCommand*, QARNotification*, void*) {
   QARIPrtDraft_var draftSides(draft_);
   const int draftType = draftSides ? draftSides->GetMode(1) : -1;
-  if (!IsChecked(byNeutralCheck_)) {
+  if (!classicpanel::IsChecked(byNeutralCheck_)) {
     for (Side& side : sides_) SetMenu(side.neutrals, draftType == 0);
     Notify(new QARPrtNoSelectionByNeutralNotification());
     if (facesList_) facesList_->SetSensitivity(QARDlgEnable);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/ClassicPanelControls.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/preferences.h"
@@ -21,8 +22,6 @@ constexpr unsigned kSpinner = 0x2;
 std::string Prefixed(const QARUnicodeString& name, const char* suffix) {
   return (name.str() == "Default" ? std::string() : name.str() + "_") + suffix;
 }
-
-bool IsChecked(const QARDlgCheckButton* check) { return check && check->GetState() == QARDlgCheck; }
 
 }  // namespace
 
@@ -144,12 +143,12 @@ void QARPrtDefeaturingFilterBaseDlg::SetSingleValActivity(const QARUnicodeString
 }
 
 void QARPrtDefeaturingFilterBaseDlg::UpdateSingleValueVisibility(Records::Single& single) {
-  const bool on = IsChecked(single.activity);
+  const bool on = classicpanel::IsChecked(single.activity);
   if (single.valueFrame) single.valueFrame->SetVisibility(on ? QARDlgShow : QARDlgHide);
   if (!single.subActivity) return;
   single.subActivity->SetVisibility(on ? QARDlgShow : QARDlgHide);
   // The sub-activity is switched off with its notification, so that the filter leaves it too.
-  if (!on && IsChecked(single.subActivity)) single.subActivity->SetState(QARDlgUncheck, 1);
+  if (!on && classicpanel::IsChecked(single.subActivity)) single.subActivity->SetState(QARDlgUncheck, 1);
 }
 
 QARDlgCheckButton* QARPrtDefeaturingFilterBaseDlg::GetSingleValActivity(const QARUnicodeString& name) {
@@ -179,12 +178,13 @@ void QARPrtDefeaturingFilterBaseDlg::OnCheck(QARCommand* sender, QARNotification
       if (sender == single->activity) {
         UpdateSingleValueVisibility(*single);
         SendNotif(new QARDefeaturingFilterWithRangeNotification_EditValueActivity(
-            single->name, QARDefeaturingFilterWithRangeSingleValue, IsChecked(single->activity) ? 1 : 0));
+            single->name, QARDefeaturingFilterWithRangeSingleValue, classicpanel::IsChecked(single->activity) ? 1 : 0));
         return;
       }
       if (sender == single->subActivity) {
         SendNotif(new QARDefeaturingFilterNotification_EditValueSubActivity(
-            single->name, QARDefeaturingFilterWithRangeSingleValue, IsChecked(single->subActivity) ? 1 : 0));
+            single->name, QARDefeaturingFilterWithRangeSingleValue,
+            classicpanel::IsChecked(single->subActivity) ? 1 : 0));
         return;
       }
     } else if (auto* range = std::get_if<Records::Range>(&record)) {
@@ -193,7 +193,7 @@ void QARPrtDefeaturingFilterBaseDlg::OnCheck(QARCommand* sender, QARNotification
       UpdateRangeVisibility(*range);
       SendNotif(new QARDefeaturingFilterWithRangeNotification_EditValueActivity(
           range->name, minimum ? QARDefeaturingFilterWithRangeMinimum : QARDefeaturingFilterWithRangeMaximum,
-          IsChecked(minimum ? range->minActivity : range->maxActivity) ? 1 : 0));
+          classicpanel::IsChecked(minimum ? range->minActivity : range->maxActivity) ? 1 : 0));
       return;
     }
   }

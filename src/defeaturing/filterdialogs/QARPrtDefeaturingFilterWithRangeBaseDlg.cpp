@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/ClassicPanelControls.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr QARDlgStyle kFillStyle = 0x80000;
 constexpr const char* kCatalog = "QARPrtDefeaturingFilterWithRangeBaseDlg";
 constexpr unsigned kSpinnerNoLabel = 0x2 | 0x4;
-
-bool IsChecked(const QARDlgCheckButton* check) { return check && check->GetState() == QARDlgCheck; }
 
 }  // namespace
 
@@ -92,8 +91,10 @@ QARDlgFrame* QARPrtDefeaturingFilterWithRangeBaseDlg::CreateEditRangeFrame(const
 }
 
 void QARPrtDefeaturingFilterWithRangeBaseDlg::UpdateRangeVisibility(Records::Range& range) {
-  if (range.minFrame) range.minFrame->SetVisibility(IsChecked(range.minActivity) ? QARDlgShow : QARDlgHide);
-  if (range.maxFrame) range.maxFrame->SetVisibility(IsChecked(range.maxActivity) ? QARDlgShow : QARDlgHide);
+  if (range.minFrame)
+    range.minFrame->SetVisibility(classicpanel::IsChecked(range.minActivity) ? QARDlgShow : QARDlgHide);
+  if (range.maxFrame)
+    range.maxFrame->SetVisibility(classicpanel::IsChecked(range.maxActivity) ? QARDlgShow : QARDlgHide);
 }
 
 void QARPrtDefeaturingFilterWithRangeBaseDlg::SetMinActivity(const QARUnicodeString& name, bool on) {
