@@ -121,10 +121,7 @@ void QARPrtMultiPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
 
 void QARPrtMultiPrismAxis::EndContextualMenu() {
   Prehighlight(0, 0);
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 void QARPrtMultiPrismAxis::ItemSelCB(QARCommand*, QARNotification*, void*) {

@@ -127,9 +127,6 @@ void QARPrtRevolAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
                                            &QARPrtRevolAxis::OnItemSel, nullptr);
 }
 
-void QARPrtRevolAxis::RemoveMenuCallback() {
-  if (menuCallback_ != 0) RemoveAnalyseNotificationCB(menuCallback_);
-  menuCallback_ = 0;
-}
+void QARPrtRevolAxis::RemoveMenuCallback() { RemoveMenuItemCallbacks(*this, std::span(&menuCallback_, 1)); }
 
 void QARPrtRevolAxis::OnItemSel(QARCommand*, QARNotification*, void*) { Reverse(); }

@@ -364,10 +364,7 @@ void QARPrtRevolHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
 void QARPrtRevolHandle::RemoveMenuCallbacks() {
   Prehighlight(0, 0);
   RefreshRep();
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 void QARPrtRevolHandle::ChooseKind(QARCommand* sender, int kind, bool update) {
