@@ -7,11 +7,11 @@
 
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/revol.h"
@@ -53,12 +53,6 @@ int limitType(const QARISpecObject_var& limit) {
 // The profile selector's place: narrowed while the reverse-side button shows beside it.
 QARVidLayGridConstraints profileSelectorPlace(bool besideReverseSide) {
   return QARVidLayGridConstraints(2, 0, besideReverseSide ? 1 : 3, 1, 1, 1, 0, 0);
-}
-
-void subscribeClicks(QARKstVidSelector* selector, Widget* widget, QARPrtVidEventSubscription::Method<Widget> method) {
-  if (!selector) return;
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), widget, method);
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), widget, method);
 }
 
 }  // namespace
@@ -279,10 +273,10 @@ void QARPrtRevolPanelVidWidget::InitializeThinOptionFrame() {
 }
 
 void QARPrtRevolPanelVidWidget::AddEventHandlers() {
-  subscribeClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
-  subscribeClicks(axisSelector_, this, &Widget::OnAxisEditorClick);
-  subscribeClicks(first_.selector, this, &Widget::OnFirstAngleEditorClick);
-  subscribeClicks(second_.selector, this, &Widget::OnSecondAngleEditorClick);
+  SubscribeSelectorClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
+  SubscribeSelectorClicks(axisSelector_, this, &Widget::OnAxisEditorClick);
+  SubscribeSelectorClicks(first_.selector, this, &Widget::OnFirstAngleEditorClick);
+  SubscribeSelectorClicks(second_.selector, this, &Widget::OnSecondAngleEditorClick);
 }
 
 // ---------------------------------------------------------------------------------------------

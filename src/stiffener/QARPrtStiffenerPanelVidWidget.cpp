@@ -5,11 +5,11 @@
 #include "framework/vid/CheckButtonState.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/stiffener.h"
 
@@ -154,9 +154,7 @@ void QARPrtStiffenerPanelVidWidget::ManageInverseThicknessVisibility() {
 
 void QARPrtStiffenerPanelVidWidget::AddEventHandlers() {
   if (!profileSelector_) return;
-  for (QARSYPEvent* event :
-       {QARKstVidSelector::QARKstClickOnSelectorEditor(), QARKstVidSelector::QARKstClickOnSelectorIndicator()})
-    QARPrtVidEventSubscription::Subscribe(profileSelector_, event, this, &Widget::OnProfileEditorClick);
+  SubscribeSelectorClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
 }
 
 // ---------------------------------------------------------------------------------------------
