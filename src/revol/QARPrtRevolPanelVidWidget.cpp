@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
@@ -60,10 +61,7 @@ QARVidLayGridConstraints profileSelectorPlace(bool besideReverseSide) {
 QARPrtRevolPanelVidWidget::QARPrtRevolPanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtRevolPanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtRevolPanelVidWidget.sypstyle");
 }
 
 QARPrtRevolPanelVidWidget::QARPrtRevolPanelVidWidget() {

@@ -3,6 +3,7 @@
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
 
 #include "framework/vid/CheckButtonState.h"
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -39,10 +40,7 @@ QARVidLayGridConstraints thickness1Place(bool besideInvertButton) {
 QARPrtStiffenerPanelVidWidget::QARPrtStiffenerPanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtStiffenerPanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtStiffenerPanelVidWidget.sypstyle");
 }
 
 QARPrtStiffenerPanelVidWidget::QARPrtStiffenerPanelVidWidget() {

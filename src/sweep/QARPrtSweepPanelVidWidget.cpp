@@ -4,6 +4,7 @@
 
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/CheckButtonState.h"
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
@@ -44,10 +45,7 @@ QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(k
 QARPrtSweepPanelVidWidget::QARPrtSweepPanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtSweepPanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtSweepPanelVidWidget.sypstyle");
 }
 
 QARPrtSweepPanelVidWidget::QARPrtSweepPanelVidWidget() {
