@@ -1,9 +1,8 @@
 // The multi-pad and multi-pocket definition command with its widget panel: the start of the panel
 // and the widget's three direction events, each changing the feature or sending the command the
 // notification its graph waits for.
-#include <utility>
 
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
@@ -22,13 +21,11 @@ void QARPrtModifyMultiPrismCom::InitializeWidgetPanel() {
 
 void QARPrtModifyMultiPrismCom::AddEventHandlers() {
   using W = QARPrtMultiPrismPanelVidWidget;
-  using Handler = QARPrtVidEventSubscription::Method<QARPrtModifyMultiPrismCom>;
-  const std::pair<QARSYPEvent*, Handler> widgetEvents[] = {
-      {W::QARPrtVidMultiPrismNormalDirectionClick(), &QARPrtModifyMultiPrismCom::UpdateCheckNormalVid},
-      {W::QARPrtVidMultiPrismNotNormalDirectionClick(), &QARPrtModifyMultiPrismCom::UpdateCheckNotNormalVid},
-      {W::QARPrtVidMultiPrismReverseDirectionClick(), &QARPrtModifyMultiPrismCom::UpdateReverseDirectionVid}};
-  for (const auto& [event, handler] : widgetEvents)
-    QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  static const WidgetEventRow<QARPrtModifyMultiPrismCom> widgetEvents[] = {
+      {&W::QARPrtVidMultiPrismNormalDirectionClick, &QARPrtModifyMultiPrismCom::UpdateCheckNormalVid},
+      {&W::QARPrtVidMultiPrismNotNormalDirectionClick, &QARPrtModifyMultiPrismCom::UpdateCheckNotNormalVid},
+      {&W::QARPrtVidMultiPrismReverseDirectionClick, &QARPrtModifyMultiPrismCom::UpdateReverseDirectionVid}};
+  SubscribeEventTable(widget_, this, widgetEvents);
 }
 
 void QARPrtModifyMultiPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -22,7 +22,7 @@ constexpr const char* kCatalog = "QARPrtPrismAxis";
 
 }  // namespace
 
-QARPrtMultiPrismAxis::QARPrtMultiPrismAxis(QARCommand* father) : QARAuiInvertor(father, "MultiPrismAxis", 8) {
+QARPrtMultiPrismAxis::QARPrtMultiPrismAxis(QARCommand* father) : MultiPrismHandle(father, "MultiPrismAxis", 8) {
   Set3DVisuMode(1, 0);
   Set2DVisuMode(-1, 0);
   if (!new_manip_3d) Disable3D();
@@ -34,20 +34,10 @@ QARPrtMultiPrismAxis::~QARPrtMultiPrismAxis() {
   EndContextualMenu();
 }
 
-void QARPrtMultiPrismAxis::SetMultiPrism(const QARIMultiPrism_var& feature) {
-  if (!feature) ManageCallbacks(0);
-  feature_ = feature;
-}
-
 void QARPrtMultiPrismAxis::Initialize() {
   ComputePosition();
   ManageCallbacks(1);
   SetVisibility(1, 0);
-  RefreshRep();
-}
-
-void QARPrtMultiPrismAxis::Refresh() {
-  ComputePosition();
   RefreshRep();
 }
 
@@ -121,10 +111,7 @@ void QARPrtMultiPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
 
 void QARPrtMultiPrismAxis::EndContextualMenu() {
   Prehighlight(0, 0);
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 void QARPrtMultiPrismAxis::ItemSelCB(QARCommand*, QARNotification*, void*) {

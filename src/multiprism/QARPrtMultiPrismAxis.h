@@ -4,23 +4,21 @@
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"
+#include "multiprism/MultiPrismHandle.h"
 #include "qar/features/multiprism.h"
 #include "qar/manipulators.h"
 
 class QARDlgContextualMenu;
 
-class QARPrtMultiPrismAxis : public QARAuiInvertor {
+class QARPrtMultiPrismAxis : public MultiPrismHandle<QARAuiInvertor> {
  public:
   explicit QARPrtMultiPrismAxis(QARCommand* father);
   ~QARPrtMultiPrismAxis() override;
   QARPrtMultiPrismAxis(const QARPrtMultiPrismAxis&) = delete;
   QARPrtMultiPrismAxis& operator=(const QARPrtMultiPrismAxis&) = delete;
 
-  // A null feature first stops following the previous one.
-  void SetMultiPrism(const QARIMultiPrism_var& feature);
   void Initialize() override;
-  void Refresh();
-  void ComputePosition();
+  void ComputePosition() override;
 
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override;
@@ -37,14 +35,13 @@ class QARPrtMultiPrismAxis : public QARAuiInvertor {
   enum ModelCallback { kDirectionCB, kReverseCB, kModelCallbacks };
   enum MenuItem { kItemSel, kItemNorm, kMenuItems };
 
-  void ManageCallbacks(int on);
+  void ManageCallbacks(int on) override;
   void ReverseDirection();
   void BuildContextualMenu(QARDlgContextualMenu* menu);
   void EndContextualMenu();
   void ItemSelCB(QARCommand*, QARNotification*, void*);
   void ItemNormCB(QARCommand*, QARNotification*, void*);
 
-  QARIMultiPrism_var feature_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
   QARCallbackId menuCallbacks_[kMenuItems] = {};
 };

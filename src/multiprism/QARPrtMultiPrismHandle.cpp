@@ -33,7 +33,7 @@ QARPrtMultiPrismDomainMgr* DomainMgr() {
 }  // namespace
 
 QARPrtMultiPrismHandle::QARPrtMultiPrismHandle(int limit, const char* name, QARCommand* father)
-    : QARAuiTranslator(name, 1.0, father), whichLimit_(limit), sign_(limit == 1 ? 1 : -1) {
+    : MultiPrismHandle(name, 1.0, father), whichLimit_(limit), sign_(limit == 1 ? 1 : -1) {
   Set3DVisuMode(0, 0);
   Set2DVisuMode(-1, 0);
   if (!new_manip_3d) Disable3D();
@@ -45,11 +45,6 @@ QARPrtMultiPrismHandle::QARPrtMultiPrismHandle(int limit, const char* name, QARC
 QARPrtMultiPrismHandle::~QARPrtMultiPrismHandle() {
   SetVisibility(0, 0);
   ManageCallbacks(0);
-}
-
-void QARPrtMultiPrismHandle::SetMultiPrism(const QARIMultiPrism_var& feature) {
-  if (!feature) ManageCallbacks(0);
-  feature_ = feature;
 }
 
 void QARPrtMultiPrismHandle::Initialize() {
@@ -66,11 +61,6 @@ void QARPrtMultiPrismHandle::Initialize() {
   ComputePosition();
   ManageCallbacks(1);
   SetVisibility(1, 0);
-  RefreshRep();
-}
-
-void QARPrtMultiPrismHandle::Refresh() {
-  ComputePosition();
   RefreshRep();
 }
 

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "framework/agents/ModelCallbackSet.h"
+#include "multiprism/MultiPrismHandle.h"
 #include "qar/brep.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
 
-class QARPrtMultiPrismHandle : public QARAuiTranslator {
+class QARPrtMultiPrismHandle : public MultiPrismHandle<QARAuiTranslator> {
  public:
   // limit: 1 the first limit ("EndLimitAgent"), 2 the second ("StartLimitAgent").
   QARPrtMultiPrismHandle(int limit, const char* name, QARCommand* father);
@@ -25,10 +26,7 @@ class QARPrtMultiPrismHandle : public QARAuiTranslator {
   void SetProfile(const QARBody_var& profile) { profile_ = profile; }
   int GetDomain() const { return domain_; }
   int IsSelected() const { return selected_; }
-  // A null feature first stops following the previous one.
-  void SetMultiPrism(const QARIMultiPrism_var& feature);
   void Initialize() override;
-  void Refresh();
   // changes: one code per domain (+1 selected, -1 deselected, 0 unchanged).
   void DomainSelectionChanged(const std::vector<int>& changes);
 
@@ -44,14 +42,13 @@ class QARPrtMultiPrismHandle : public QARAuiTranslator {
  private:
   enum ModelCallback { kDirectionCB, kReverseCB, kLimitTypeCB, kLengthCB, kLimitInitCB, kModelCallbacks };
 
-  void ComputePosition();
-  void ManageCallbacks(int on);
+  void ComputePosition() override;
+  void ManageCallbacks(int on) override;
   void SelectDomain(int modifiers);
   void BeginLengthDrag();
   void UpdateValue();
   void EndLengthDrag();
 
-  QARIMultiPrism_var feature_;
   int domain_ = 0;
   QARBody_var profile_;
   QARIPrtLimit_var limit_;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -164,26 +165,19 @@ void QARPrtMultiPrismPanel::BuildLimit(LimitControls& controls, QARDlgFrame* par
 }
 
 void QARPrtMultiPrismPanel::Subscribe() {
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtMultiPrismPanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
   const char* listSelect = QARDlgSelectorList::GetListSelectNotification();
   const char* comboSelect = QARDlgCombo::GetComboSelectNotification();
   auto editor = [](SelectorField* field) -> QARDialog* { return field ? field->GetEditor() : nullptr; };
-  for (const Wiring& wiring :
-       {Wiring{reverseButton_, QARDlgPushButton::GetPushBActivateNotification(),
-               &QARPrtMultiPrismPanel::PushReverseDir},
-        Wiring{normalCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &QARPrtMultiPrismPanel::ModifyNormal},
-        Wiring{editor(directionSelector_), listSelect, &QARPrtMultiPrismPanel::ModifyDirSel},
-        Wiring{end_.combo, comboSelect, &QARPrtMultiPrismPanel::ModifyEndType},
-        Wiring{editor(end_.selector), listSelect, &QARPrtMultiPrismPanel::ModifyEndSel},
-        Wiring{start_.combo, comboSelect, &QARPrtMultiPrismPanel::ModifyStartType},
-        Wiring{editor(start_.selector), listSelect, &QARPrtMultiPrismPanel::ModifyStartSel},
-        Wiring{domainList_, QARDlgMultiList::GetListSelectNotification(),
-               &QARPrtMultiPrismPanel::ModifyDomainSelection}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(
+      *this,
+      {{reverseButton_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtMultiPrismPanel::PushReverseDir},
+       {normalCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &QARPrtMultiPrismPanel::ModifyNormal},
+       {editor(directionSelector_), listSelect, &QARPrtMultiPrismPanel::ModifyDirSel},
+       {end_.combo, comboSelect, &QARPrtMultiPrismPanel::ModifyEndType},
+       {editor(end_.selector), listSelect, &QARPrtMultiPrismPanel::ModifyEndSel},
+       {start_.combo, comboSelect, &QARPrtMultiPrismPanel::ModifyStartType},
+       {editor(start_.selector), listSelect, &QARPrtMultiPrismPanel::ModifyStartSel},
+       {domainList_, QARDlgMultiList::GetListSelectNotification(), &QARPrtMultiPrismPanel::ModifyDomainSelection}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/guimenus.h"
 #include "qar/sketch.h"
@@ -166,10 +166,7 @@ void QARPrtMultiPrismPanelVidWidget::RetrieveDepthParameters(const QARIPrtExtrus
 
 void QARPrtMultiPrismPanelVidWidget::AddEventHandlers() {
   if (!directionSelector_) return;
-  QARPrtVidEventSubscription::Subscribe(directionSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
-                                        &Widget::OnDirectionEditorClick);
-  QARPrtVidEventSubscription::Subscribe(directionSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                                        &Widget::OnDirectionEditorClick);
+  SubscribeSelectorClicks(directionSelector_, this, &Widget::OnDirectionEditorClick);
 }
 
 bool QARPrtMultiPrismPanelVidWidget::IsDirectionNormal() const {

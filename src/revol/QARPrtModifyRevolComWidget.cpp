@@ -4,6 +4,7 @@
 // widget after a change.
 #include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/errors.h"
 #include "revol/QARPrtModifyRevolCom.h"
@@ -76,11 +77,7 @@ void flipOption(Command& command, int (QARIRevol::*get)(), HRESULT (QARIRevol::*
 
 void QARPrtModifyRevolCom::AddEventHandlers() {
   if (!widget_) return;
-  struct Subscription {
-    QARSYPEvent* (*event)();
-    QARPrtVidEventSubscription::Method<Command> handler;
-  };
-  static const Subscription subscriptions[] = {
+  static const WidgetEventRow<Command> subscriptions[] = {
       {&Widget::QARPrtRevolProfileEditorClick, &Command::ProfileEditorClick},
       {&Widget::QARPrtRevolAxisEditorClick, &Command::AxisEditorClick},
       {&Widget::QARPrtRevolReverseDirectionClick, &Command::UpdateReverseDirectionVid},
@@ -94,8 +91,7 @@ void QARPrtModifyRevolCom::AddEventHandlers() {
       {&Widget::QARPrtRevolSecondAngleEditorClick, &Command::ClickInStartLimitSelectorVid},
       {&Widget::QARPrtRevolRevSideButtonClick, &Command::ReverseSideClick},
   };
-  for (const Subscription& subscription : subscriptions)
-    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
+  SubscribeEventTable(widget_, this, subscriptions);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this, &Command::PreviewClick);
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int kInvertorStyle = 8;
 }  // namespace
 
-QARPrtRevolAxis::QARPrtRevolAxis(QARCommand* father) : QARAuiInvertor(father, "RevolAxis", kInvertorStyle) {
+QARPrtRevolAxis::QARPrtRevolAxis(QARCommand* father) : RevolHandle(father, "RevolAxis", kInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();
@@ -25,21 +25,6 @@ QARPrtRevolAxis::QARPrtRevolAxis(QARCommand* father) : QARAuiInvertor(father, "R
 QARPrtRevolAxis::~QARPrtRevolAxis() {
   ManageCallbacks(0);
   RemoveMenuCallback();
-}
-
-void QARPrtRevolAxis::SetRevol(QARIRevol_var revolution) {
-  if (!revolution) ManageCallbacks(0);
-  revolution_ = revolution;
-}
-
-void QARPrtRevolAxis::Initialize() {
-  ComputePosition();
-  ManageCallbacks(1);
-}
-
-void QARPrtRevolAxis::Refresh() {
-  ComputePosition();
-  RefreshRep();
 }
 
 void QARPrtRevolAxis::ComputePosition() {
@@ -127,9 +112,6 @@ void QARPrtRevolAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
                                            &QARPrtRevolAxis::OnItemSel, nullptr);
 }
 
-void QARPrtRevolAxis::RemoveMenuCallback() {
-  if (menuCallback_ != 0) RemoveAnalyseNotificationCB(menuCallback_);
-  menuCallback_ = 0;
-}
+void QARPrtRevolAxis::RemoveMenuCallback() { RemoveMenuItemCallbacks(*this, std::span(&menuCallback_, 1)); }
 
 void QARPrtRevolAxis::OnItemSel(QARCommand*, QARNotification*, void*) { Reverse(); }

@@ -6,18 +6,12 @@
 #include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
+#include "revol/RevolHandle.h"
 
-class QARPrtRevolAxis : public QARAuiInvertor {
+class QARPrtRevolAxis : public RevolHandle<QARAuiInvertor> {
  public:
   explicit QARPrtRevolAxis(QARCommand* father);
   ~QARPrtRevolAxis() override;
-
-  // A null revolution first stops following the previous one.
-  void SetRevol(QARIRevol_var revolution);
-  // Places the arrow and follows the revolution's axis and profile; once, by the command.
-  void Initialize() override;
-  // Places the arrow again and redraws it.
-  void Refresh();
 
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
@@ -29,8 +23,9 @@ class QARPrtRevolAxis : public QARAuiInvertor {
  private:
   enum ModelCallback { kProfileCB, kAxisCB, kModelCallbacks };
 
-  void ComputePosition();
-  void ManageCallbacks(int add);
+  void ComputePosition() override;
+  // Follows the revolution's axis and profile.
+  void ManageCallbacks(int add) override;
   void Reverse();
   void OnItemSel(QARCommand* sender, QARNotification* notification, void* data);
   void BuildContextualMenu(QARDlgContextualMenu* menu);
@@ -38,7 +33,6 @@ class QARPrtRevolAxis : public QARAuiInvertor {
   // A click reverses the axis: the arrow turns with the model's axis event, not by itself.
   void Clicked() override {}
 
-  QARIRevol_var revolution_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
   QARCallbackId menuCallback_ = 0;
 };

@@ -58,7 +58,7 @@ double ParameterStep(const QARIQvoParm_var& parameter) {
 }  // namespace
 
 QARPrtRevolHandle::QARPrtRevolHandle(int limitNumber, const QARString& agentName, QARCommand* father)
-    : QARAuiRotator(father, agentName.CastToCharPtr(), 1.0), limitNumber_(limitNumber) {
+    : RevolHandle(father, agentName.CastToCharPtr(), 1.0), limitNumber_(limitNumber) {
   if (new_manip_3d == 0) Disable3D();
   SetRulersVisibility(1);
   SetRulersDeltaMode(0);
@@ -68,11 +68,6 @@ QARPrtRevolHandle::QARPrtRevolHandle(int limitNumber, const QARString& agentName
 QARPrtRevolHandle::~QARPrtRevolHandle() {
   ManageCallbacks(0);
   RemoveMenuCallbacks();
-}
-
-void QARPrtRevolHandle::SetRevol(QARIRevol_var revolution) {
-  if (!revolution) ManageCallbacks(0);
-  revolution_ = revolution;
 }
 
 void QARPrtRevolHandle::UpToTest() {
@@ -98,11 +93,6 @@ void QARPrtRevolHandle::Initialize() {
   }
   ComputePosition();
   ManageCallbacks(1);
-}
-
-void QARPrtRevolHandle::Refresh() {
-  ComputePosition();
-  RefreshRep();
 }
 
 double QARPrtRevolHandle::ShownAngle() const {
@@ -364,10 +354,7 @@ void QARPrtRevolHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
 void QARPrtRevolHandle::RemoveMenuCallbacks() {
   Prehighlight(0, 0);
   RefreshRep();
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 void QARPrtRevolHandle::ChooseKind(QARCommand* sender, int kind, bool update) {

@@ -8,21 +8,18 @@
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
 #include "qar/strings.h"
+#include "revol/RevolHandle.h"
 
-class QARPrtRevolHandle : public QARAuiRotator {
+class QARPrtRevolHandle : public RevolHandle<QARAuiRotator> {
  public:
   // limitNumber 1 for the first (end) limit, 2 for the second (start) limit.
   QARPrtRevolHandle(int limitNumber, const QARString& agentName, QARCommand* father);
   ~QARPrtRevolHandle() override;
 
-  // A null revolution first stops following the previous one.
-  void SetRevol(QARIRevol_var revolution);
   // Takes the limit's angle (and, with up-to limits, the limit), places the handle and follows
   // the model.
   void Initialize() override;
-  // Places the handle again and redraws it.
-  void Refresh();
-  void ManageCallbacks(int add);
+  void ManageCallbacks(int add) override;
 
   // The contextual items; sender is the item.
   void OnItemDim(QARCommand* sender, QARNotification* notification, void* data);
@@ -50,7 +47,7 @@ class QARPrtRevolHandle : public QARAuiRotator {
   enum MenuItem { kItemSel, kItemDim, kItemNext, kItemLast, kItemPlane, kItemSurf, kMenuItems };
 
   void UpToTest();
-  void ComputePosition();
+  void ComputePosition() override;
   // The stored angle (degrees) the handle shows: the up-to limit's, else the limit's parameter's.
   double ShownAngle() const;
   // Gives the rotator the 360-degree window that holds angle.
@@ -70,7 +67,6 @@ class QARPrtRevolHandle : public QARAuiRotator {
   QARISpecObject_var LimitingElement() const;
 
   int limitNumber_;
-  QARIRevol_var revolution_;
   QARIQvoParm_var angleParameter_;
   QARIPrtAngularLimit_var angularLimit_;
   int sign_ = 0;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
@@ -352,11 +353,6 @@ void QARPrtRevolPanel::RefreshThinOptions() {
 // Control callbacks
 // ---------------------------------------------------------------------------------------------
 void QARPrtRevolPanel::AttachControlCallbacks() {
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtRevolPanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
   const char* push = QARDlgPushButton::GetPushBActivateNotification();
   const char* combo = QARDlgCombo::GetComboSelectNotification();
@@ -364,19 +360,18 @@ void QARPrtRevolPanel::AttachControlCallbacks() {
   const char* click = QARDlgSelectorList::GetListClickNotification();
   QARDlgSelectorList* profileList = profileSelector_ ? profileSelector_->GetEditor() : nullptr;
   QARDlgSelectorList* axisList = axisSelector_ ? axisSelector_->GetEditor() : nullptr;
-  for (const Wiring& wiring : {Wiring{end_.combo, combo, &QARPrtRevolPanel::ModifyEndType},
-                               Wiring{end_.list, list, &QARPrtRevolPanel::ModifyEndSel},
-                               Wiring{start_.combo, combo, &QARPrtRevolPanel::ModifyStartType},
-                               Wiring{start_.list, list, &QARPrtRevolPanel::ModifyStartSel},
-                               Wiring{profileList, list, &QARPrtRevolPanel::ModifyProfile},
-                               Wiring{reverseDirButton_, push, &QARPrtRevolPanel::PushReverseDir},
-                               Wiring{axisList, click, &QARPrtRevolPanel::ModifyAxisSel},
-                               Wiring{axisList, list, &QARPrtRevolPanel::ModifyAxisSel},
-                               Wiring{thinCheck_, check, &QARPrtRevolPanel::ModifyThinCheck},
-                               Wiring{fiberCheck_, check, &QARPrtRevolPanel::ModifyNeutralFiber},
-                               Wiring{mergeCheck_, check, &QARPrtRevolPanel::ModifyMergeThin},
-                               Wiring{reverseSideButton_, push, &QARPrtRevolPanel::PushReverseSide}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(*this, {{end_.combo, combo, &QARPrtRevolPanel::ModifyEndType},
+                              {end_.list, list, &QARPrtRevolPanel::ModifyEndSel},
+                              {start_.combo, combo, &QARPrtRevolPanel::ModifyStartType},
+                              {start_.list, list, &QARPrtRevolPanel::ModifyStartSel},
+                              {profileList, list, &QARPrtRevolPanel::ModifyProfile},
+                              {reverseDirButton_, push, &QARPrtRevolPanel::PushReverseDir},
+                              {axisList, click, &QARPrtRevolPanel::ModifyAxisSel},
+                              {axisList, list, &QARPrtRevolPanel::ModifyAxisSel},
+                              {thinCheck_, check, &QARPrtRevolPanel::ModifyThinCheck},
+                              {fiberCheck_, check, &QARPrtRevolPanel::ModifyNeutralFiber},
+                              {mergeCheck_, check, &QARPrtRevolPanel::ModifyMergeThin},
+                              {reverseSideButton_, push, &QARPrtRevolPanel::PushReverseSide}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,13 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/revol.h"
@@ -55,21 +56,12 @@ QARVidLayGridConstraints profileSelectorPlace(bool besideReverseSide) {
   return QARVidLayGridConstraints(2, 0, besideReverseSide ? 1 : 3, 1, 1, 1, 0, 0);
 }
 
-void subscribeClicks(QARKstVidSelector* selector, Widget* widget, QARPrtVidEventSubscription::Method<Widget> method) {
-  if (!selector) return;
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), widget, method);
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), widget, method);
-}
-
 }  // namespace
 
 QARPrtRevolPanelVidWidget::QARPrtRevolPanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtRevolPanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtRevolPanelVidWidget.sypstyle");
 }
 
 QARPrtRevolPanelVidWidget::QARPrtRevolPanelVidWidget() {
@@ -279,10 +271,10 @@ void QARPrtRevolPanelVidWidget::InitializeThinOptionFrame() {
 }
 
 void QARPrtRevolPanelVidWidget::AddEventHandlers() {
-  subscribeClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
-  subscribeClicks(axisSelector_, this, &Widget::OnAxisEditorClick);
-  subscribeClicks(first_.selector, this, &Widget::OnFirstAngleEditorClick);
-  subscribeClicks(second_.selector, this, &Widget::OnSecondAngleEditorClick);
+  SubscribeSelectorClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
+  SubscribeSelectorClicks(axisSelector_, this, &Widget::OnAxisEditorClick);
+  SubscribeSelectorClicks(first_.selector, this, &Widget::OnFirstAngleEditorClick);
+  SubscribeSelectorClicks(second_.selector, this, &Widget::OnSecondAngleEditorClick);
 }
 
 // ---------------------------------------------------------------------------------------------

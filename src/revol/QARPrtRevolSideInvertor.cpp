@@ -14,28 +14,13 @@ constexpr int kInvertorStyle = 8;
 }  // namespace
 
 QARPrtRevolSideInvertor::QARPrtRevolSideInvertor(QARCommand* father)
-    : QARAuiInvertor(father, "RevolSide", kInvertorStyle) {
+    : RevolHandle(father, "RevolSide", kInvertorStyle) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(1, 0);
   if (new_manip_3d == 0) Disable3D();
 }
 
 QARPrtRevolSideInvertor::~QARPrtRevolSideInvertor() { ManageCallbacks(0); }
-
-void QARPrtRevolSideInvertor::SetRevol(QARIRevol_var revolution) {
-  if (!revolution) ManageCallbacks(0);
-  revolution_ = revolution;
-}
-
-void QARPrtRevolSideInvertor::Initialize() {
-  ComputePosition();
-  ManageCallbacks(1);
-}
-
-void QARPrtRevolSideInvertor::Refresh() {
-  ComputePosition();
-  RefreshRep();
-}
 
 void QARPrtRevolSideInvertor::ComputePosition() {
   mode_ = revolution_ ? RevolReverseSideMode(revolution_) : 0;

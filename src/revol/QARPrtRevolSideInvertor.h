@@ -7,18 +7,13 @@
 #include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
+#include "revol/RevolHandle.h"
 
-class QARPrtRevolSideInvertor : public QARAuiInvertor {
+class QARPrtRevolSideInvertor : public RevolHandle<QARAuiInvertor> {
  public:
   explicit QARPrtRevolSideInvertor(QARCommand* father);
   ~QARPrtRevolSideInvertor() override;
 
-  // A null revolution first stops following the previous one.
-  void SetRevol(QARIRevol_var revolution);
-  // Places the arrow and follows the revolution; once, by the command.
-  void Initialize() override;
-  // Places the arrow again and redraws it.
-  void Refresh();
   // 0 hidden, 1 side mode, 2 outer mode, as the last positioning found.
   int GetMode() const { return mode_; }
 
@@ -28,15 +23,14 @@ class QARPrtRevolSideInvertor : public QARAuiInvertor {
  private:
   enum ModelCallback { kSideCB, kOuterCB, kProfileCB, kAxisCB, kModelCallbacks };
 
-  void ComputePosition();
-  void ManageCallbacks(int add);
+  void ComputePosition() override;
+  void ManageCallbacks(int add) override;
   void Invert();
   // The revolution's side or outer flag changed: the arrow turns with it.
   void SideChangedCB();
   // A click flips the feature; the arrow turns with the model's event, not by itself.
   void Clicked() override {}
 
-  QARIRevol_var revolution_;
   int mode_ = 0;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
 };

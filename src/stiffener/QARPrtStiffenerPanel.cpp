@@ -2,6 +2,7 @@
 // shows of the stiffener, and what each control does.
 #include "stiffener/QARPrtStiffenerPanel.h"
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -85,22 +86,16 @@ void QARPrtStiffenerPanel::Build() {
   AttachRow(depthFrame_, 0, QARDlgTopOrLeft, {depthButton_});
   AttachRow(profileFrame_, 0, QARDlgTopOrLeft, {profileSelector_});
 
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtStiffenerPanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
   const char* push = QARDlgPushButton::GetPushBActivateNotification();
   const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
-  for (const Wiring& wiring :
-       {Wiring{symmetryCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &QARPrtStiffenerPanel::SymmetryChanged},
-        Wiring{thicknessButton_, push, &QARPrtStiffenerPanel::ThicknessReversed},
-        Wiring{depthButton_, push, &QARPrtStiffenerPanel::DepthReversed},
-        Wiring{profileSelector_ ? profileSelector_->GetEditor() : nullptr,
+  AddControlCallbacks(
+      *this, {{symmetryCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &QARPrtStiffenerPanel::SymmetryChanged},
+              {thicknessButton_, push, &QARPrtStiffenerPanel::ThicknessReversed},
+              {depthButton_, push, &QARPrtStiffenerPanel::DepthReversed},
+              {profileSelector_ ? profileSelector_->GetEditor() : nullptr,
                QARDlgSelectorList::GetListSelectNotification(), &QARPrtStiffenerPanel::ProfileClicked},
-        Wiring{fromSide_, radio, &QARPrtStiffenerPanel::FromSideChosen},
-        Wiring{fromTop_, radio, &QARPrtStiffenerPanel::FromTopChosen}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+              {fromSide_, radio, &QARPrtStiffenerPanel::FromSideChosen},
+              {fromTop_, radio, &QARPrtStiffenerPanel::FromTopChosen}});
   SetInitialStates();
   if (prt_ui_modification != 0 && profileSelector_)
     profileSelector_->Set3DLabelText(

@@ -3,13 +3,14 @@
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
 
 #include "framework/vid/CheckButtonState.h"
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/stiffener.h"
 
@@ -39,10 +40,7 @@ QARVidLayGridConstraints thickness1Place(bool besideInvertButton) {
 QARPrtStiffenerPanelVidWidget::QARPrtStiffenerPanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtStiffenerPanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtStiffenerPanelVidWidget.sypstyle");
 }
 
 QARPrtStiffenerPanelVidWidget::QARPrtStiffenerPanelVidWidget() {
@@ -154,9 +152,7 @@ void QARPrtStiffenerPanelVidWidget::ManageInverseThicknessVisibility() {
 
 void QARPrtStiffenerPanelVidWidget::AddEventHandlers() {
   if (!profileSelector_) return;
-  for (QARSYPEvent* event :
-       {QARKstVidSelector::QARKstClickOnSelectorEditor(), QARKstVidSelector::QARKstClickOnSelectorIndicator()})
-    QARPrtVidEventSubscription::Subscribe(profileSelector_, event, this, &Widget::OnProfileEditorClick);
+  SubscribeSelectorClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
 }
 
 // ---------------------------------------------------------------------------------------------

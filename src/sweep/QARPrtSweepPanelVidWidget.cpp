@@ -4,14 +4,15 @@
 
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/vid/CheckButtonState.h"
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/sweep.h"
@@ -39,21 +40,12 @@ const char* const kExpanderKey = "Sweep_ProfileControl";
 
 QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
 
-void subscribeClicks(QARKstVidSelector* selector, Widget* widget, QARPrtVidEventSubscription::Method<Widget> method) {
-  if (!selector) return;
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), widget, method);
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), widget, method);
-}
-
 }  // namespace
 
 QARPrtSweepPanelVidWidget::QARPrtSweepPanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtSweepPanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtSweepPanelVidWidget.sypstyle");
 }
 
 QARPrtSweepPanelVidWidget::QARPrtSweepPanelVidWidget() {
@@ -217,9 +209,9 @@ void QARPrtSweepPanelVidWidget::InitializeCheckMoveToFrame() {
 }
 
 void QARPrtSweepPanelVidWidget::AddEventHandlers() {
-  subscribeClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
-  subscribeClicks(centerCurveSelector_, this, &Widget::OnCenterCurveEditorClick);
-  subscribeClicks(controlSelector_, this, &Widget::OnProfileControlEditorClick);
+  SubscribeSelectorClicks(profileSelector_, this, &Widget::OnProfileEditorClick);
+  SubscribeSelectorClicks(centerCurveSelector_, this, &Widget::OnCenterCurveEditorClick);
+  SubscribeSelectorClicks(controlSelector_, this, &Widget::OnProfileControlEditorClick);
 }
 
 void QARPrtSweepPanelVidWidget::SaveVidPreferences() {
