@@ -26,6 +26,13 @@ class BusyScope {
   bool& busy_;
 };
 
+// Runs work busy; work itself (and what it holds) goes once the engine is no longer busy.
+template <class Work>
+void runBusy(bool& busy, Work work) {
+  BusyScope scope(busy);
+  work();
+}
+
 }  // namespace
 
 EngineCore& EngineCore::Get() {
@@ -74,8 +81,7 @@ void EngineCore::Drain() {
   while (!queue_.empty() && !busy_) {
     std::function<void()> work = std::move(queue_.front());
     queue_.pop_front();
-    BusyScope scope(busy_);
-    work();
+    runBusy(busy_, std::move(work));
   }
 }
 
@@ -100,10 +106,17 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
   auto delivery = [held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
     Get().Deliver(s.get(), t.get(), held->notification, serial);
   };
-  if (now && busy_ && InAState(target))
+  if (now && busy_ && InAState(target)) {
     delivery();
-  else
+  } else if (busy_ || !queue_.empty()) {
     Post(std::move(delivery));
+  } else {
+    // Nothing runs and nothing waits: delivered as the queue would deliver it, first and at once,
+    // without being put in it.
+    QARUserEvent event;
+    runBusy(busy_, std::move(delivery));
+    Drain();
+  }
 }
 
 // Whether the state command that target lies in has entered a state: a panel built before its

@@ -194,14 +194,19 @@ bool update(QARSpecObject* object, bool asked, Walk& walk) {
   QARSpecObject_var keep(object);
   const std::uint64_t losses = possibleLosses();
   bool below = true;
-  // The children as they are now, held at the end of the walk's list (which the visits below
-  // grow and shrink back) until they are all visited.
-  const size_t firstChild = walk.children.size();
+  // The children as they are now, then the inputs as they are once the children are built, each
+  // held at the end of the walk's list (which the visits below grow and shrink back) until they
+  // are all visited.
+  const size_t held = walk.children.size();
+  const auto visitHeld = [&] {
+    const size_t end = walk.children.size();
+    for (size_t i = held; i < end; ++i) below = update(walk.children[i].get(), false, walk) && below;
+    walk.children.resize(held);
+  };
   walk.children.insert(walk.children.end(), object->GetChildren().begin(), object->GetChildren().end());
-  const size_t endOfChildren = walk.children.size();
-  for (size_t i = firstChild; i < endOfChildren; ++i) below = update(walk.children[i].get(), false, walk) && below;
-  walk.children.resize(firstChild);
-  for (QARSpecObject* input : object->GetBuildInputs()) below = update(input, false, walk) && below;
+  visitHeld();
+  QARForEachBuildInput(*object, [&walk](QARSpecObject* input) { walk.children.emplace_back(input); });
+  visitHeld();
   if (asked || needsBuild(object)) build(object);
   whole = below && object->IsSelfUpToDate() && losses == possibleLosses();
   if (whole) foundWhole()[object] = losses;

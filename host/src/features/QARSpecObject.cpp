@@ -357,9 +357,7 @@ bool QARSpecObject::IsUpToDate(std::vector<const QARSpecObject*>& visited) const
 
 std::vector<QARSpecObject*> QARSpecObject::GetBuildInputs() const {
   std::vector<QARSpecObject*> inputs;
-  if (QARSpecObject* shape = From(GetObject("ResultIN"))) inputs.push_back(shape);
-  for (const auto& input : GetObjectList("Inputs"))
-    if (QARSpecObject* spec = From(input.get())) inputs.push_back(spec);
+  QARForEachBuildInput(*this, [&inputs](QARSpecObject* input) { inputs.push_back(input); });
   return inputs;
 }
 

@@ -5,7 +5,16 @@
 // it here.
 #pragma once
 
-class QARSpecObject;
+#include "qar/features/spec.h"
+
+// Calls visit with each object the object's build reads (its input shape, then its inputs), in
+// that order, reading them where the object holds them.
+template <class Visit>
+void QARForEachBuildInput(const QARSpecObject& object, Visit&& visit) {
+  if (QARSpecObject* shape = QARSpecObject::From(object.GetObject("ResultIN"))) visit(shape);
+  for (const auto& input : object.ViewObjectList("Inputs"))
+    if (QARSpecObject* spec = QARSpecObject::From(input.get())) visit(spec);
+}
 
 // Something in the model may need a build again: nothing found up to date before still counts.
 void QARMfUpdateStateMayBeLost();
