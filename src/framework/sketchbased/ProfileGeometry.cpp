@@ -29,13 +29,12 @@ QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile) {
   return GetProfileSupport(profile, support) ? support.GetOrigin() : QARMathPoint();
 }
 
-OrientedEdges GetElementEdges(const QARISpecObject_var& element) {
+OrientedEdges GetWireEdges(QARBody& wire) {
   OrientedEdges result;
-  if (QARBody* wire = GetElementWire(element))
-    for (const auto& edge : wire->GetEdges()) {
-      result.edges.push_back(edge.get());
-      result.orientations.push_back(1);
-    }
+  for (const auto& edge : wire.GetEdges()) {
+    result.edges.push_back(edge.get());
+    result.orientations.push_back(1);
+  }
   return result;
 }
 

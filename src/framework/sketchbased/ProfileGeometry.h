@@ -30,13 +30,13 @@ bool GetLimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& po
 // The wire of a profile element (a sketch's result body), or null.
 QARBody* GetElementWire(const QARISpecObject_var& element);
 
-// The edges of a profile element, in order, each with its orientation (1 along its vertices, -1
-// against them).
+// The edges of a profile element's wire, in order, each with its orientation (1 along its
+// vertices, -1 against them).
 struct OrientedEdges {
   std::vector<QAREdge*> edges;
   std::vector<int> orientations;
 };
-OrientedEdges GetElementEdges(const QARISpecObject_var& element);
+OrientedEdges GetWireEdges(QARBody& wire);
 
 // Where a side arrow stands on a profile element and which way it points: at the middle of the
 // element's first edge, across it in the support plane (to the left of the edge as seen from the
