@@ -46,7 +46,7 @@ class SharedPrismReading {
   void OnChange();
   void OnProfileGiven();
   void ForgetUnlessOfTheProfileElements();
-  // What kept holds, made by make from the profile on the first ask after a change.
+  // What kept holds, made by make on the first ask after a change.
   template <class Value, class Make>
   const Value& KeptOfTheProfile(std::optional<Value>& kept, Make make);
 
@@ -174,26 +174,31 @@ const Value& SharedPrismReading::KeptOfTheProfile(std::optional<Value>& kept, Ma
   ForgetUnlessOfTheProfileElements();
   // Kept while the contours are: they watch the profile's elements and its undo.
   contours_.GetEdges();
-  if (!kept) kept = make(QARIPrtProfile_var(prism_->GetProfile()));
+  if (!kept) kept = make();
   return *kept;
 }
 
 const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
-  return KeptOfTheProfile(summary_, [](const QARIPrtProfile_var& profile) {
+  // From the elements the contours were read from: the profile is not asked again.
+  return KeptOfTheProfile(summary_, [this] {
     KeptPrismGeometry::ProfileSummary summary;
-    summary.contours = ProfileContours::Of(profile);
-    QARISpecObject_var element = profile && profile->GetElementCount() >= 1 ? profile->GetElement(1) : nullptr;
-    // A wire edge stands for the sketch it was taken from.
+    const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
+    const std::vector<QARBody*>& wires = contours_.GetElementWires();
+    summary.contours = ProfileContours::Of(elements, wires);
+    const QARISpecObject_var element = elements.empty() ? QARISpecObject_var() : elements.front();
+    // A wire edge stands for the sketch it was taken from; an element with a wire is a sketch.
     QARIMfBRep_var reference(element);
-    const QARBaseUnknown_var underlying =
-        reference ? QARBaseUnknown_var(reference->GetSupport()) : QARBaseUnknown_var(element);
-    summary.fromSketch = !element || QARISketch_var(underlying.get()) != nullptr;
+    if (reference)
+      summary.fromSketch = QARISketch_var(reference->GetSupport().get()) != nullptr;
+    else
+      summary.fromSketch = !element || wires.front() || QARISketch_var(element) != nullptr;
     return summary;
   });
 }
 
 const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
-  return KeptOfTheProfile(support_, [](const QARIPrtProfile_var& profile) {
+  return KeptOfTheProfile(support_, [this] {
+    const QARIPrtProfile_var profile(prism_->GetProfile());
     KeptPrismGeometry::ProfileSupport support;
     if (!::IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support.plane)) {
       support.found = true;

@@ -30,10 +30,11 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
     elements.push_back(element);
     // The wire asked once: each ask makes the element's sketch interface anew.
     QARBody* wire = GetElementWire(element);
+    contours.elementWires.push_back(wire);
     if (!wire) continue;
+    contours.wires.emplace_back(wire);
     OrientedEdges edges = GetWireEdges(*wire);
     if (edges.edges.empty()) continue;
-    contours.wires.emplace_back(wire);
     contours.edges.counts.push_back(static_cast<int>(edges.edges.size()));
     contours.edges.edges.insert(contours.edges.edges.end(), edges.edges.begin(), edges.edges.end());
     contours.edges.orientations.insert(contours.edges.orientations.end(), edges.orientations.begin(),
