@@ -197,14 +197,15 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
 }
 
 const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
+  // From the elements and wires the contours were read from, as the summary.
   return KeptOfTheProfile(support_, [this] {
-    const QARIPrtProfile_var profile(prism_->GetProfile());
+    const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
     KeptPrismGeometry::ProfileSupport support;
-    if (!::IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support.plane)) {
+    if (!elements.empty() && GetFirstElementSupport(elements.front(), support.plane)) {
       support.found = true;
-      support.first = profile->GetElement(1);
-      const QARBody* wire = GetElementWire(support.first);
-      support.singleOpen = profile->GetElementCount() == 1 && wire && !wire->IsAClosedWire();
+      support.first = elements.front();
+      const QARBody* wire = contours_.GetElementWires().front();
+      support.singleOpen = elements.size() == 1 && wire && !wire->IsAClosedWire();
     }
     return support;
   });

@@ -7,8 +7,10 @@
 bool IsProfileEmpty(QARIPrtProfile* profile) { return !profile || profile->GetElementCount() == 0; }
 
 bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support) {
-  if (IsProfileEmpty(profile)) return false;
-  QARISpecObject_var element = profile->GetElement(1);
+  return !IsProfileEmpty(profile) && GetFirstElementSupport(profile->GetElement(1), support);
+}
+
+bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& support) {
   if (QARISketch_var sketch{element}) return SUCCEEDED(sketch->GetPlane(support));
   if (QARIPrtMonoDimPlanarResult_var planar{element}) return SUCCEEDED(planar->GetPlane(support));
   return false;

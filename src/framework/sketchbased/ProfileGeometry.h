@@ -15,6 +15,8 @@ bool IsProfileEmpty(QARIPrtProfile* profile);
 
 // The plane of the profile's first element (a sketch's plane or a planar face's); false without one.
 bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support);
+// The same plane from the profile's first element.
+bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& support);
 
 // The point the handles stand on: the first vertex of the first element's wire, else the
 // support's origin, else the origin.
