@@ -145,7 +145,13 @@ const SharedPrismReading::Reading& SharedPrismReading::Read() {
   if (!reading.profileEmpty) {
     reading.direction = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
     reading.directionValid = IsValidPrismDirection(prism_.get(), reading.direction);
-    reading.referencePoint = GetPrismReferencePoint(profile.get(), reading.direction, IsNonPlanarProfile());
+    // The first element and its wire as the contours read them (none without a profile).
+    const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
+    const QARMathPoint profilePoint =
+        elements.empty() ? QARMathPoint()
+                         : GetFirstElementReferencePoint(elements.front(), contours_.GetElementWires().front());
+    reading.referencePoint =
+        GetPrismReferencePoint(profile.get(), profilePoint, reading.direction, IsNonPlanarProfile());
   }
   watch_.Watch({element.get()}, {direction.get()});
   reading_ = reading;

@@ -25,10 +25,14 @@ QARBody* GetElementWire(const QARISpecObject_var& element) {
 
 QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile) {
   if (IsProfileEmpty(profile)) return QARMathPoint();
-  if (QARBody* wire = GetElementWire(profile->GetElement(1)); wire && !wire->GetVertices().empty())
-    return wire->GetVertices().front()->GetPoint();
+  const QARISpecObject_var element = profile->GetElement(1);
+  return GetFirstElementReferencePoint(element, GetElementWire(element));
+}
+
+QARMathPoint GetFirstElementReferencePoint(const QARISpecObject_var& element, QARBody* wire) {
+  if (wire && !wire->GetVertices().empty()) return wire->GetVertices().front()->GetPoint();
   QARMathPlane support;
-  return GetProfileSupport(profile, support) ? support.GetOrigin() : QARMathPoint();
+  return GetFirstElementSupport(element, support) ? support.GetOrigin() : QARMathPoint();
 }
 
 OrientedEdges GetWireEdges(QARBody& wire) {

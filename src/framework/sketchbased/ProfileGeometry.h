@@ -21,6 +21,8 @@ bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& sup
 // The point the handles stand on: the first vertex of the first element's wire, else the
 // support's origin, else the origin.
 QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile);
+// The same point from the profile's first element and its wire (null when it has none).
+QARMathPoint GetFirstElementReferencePoint(const QARISpecObject_var& element, QARBody* wire);
 
 // The centre of the box that holds the body's vertices and edges.
 QARMathPoint GetBodyBoxCentre(const QARBody& body);
