@@ -46,7 +46,7 @@ class SharedPrismReading {
   void OnChange();
   void OnProfileGiven();
   void ForgetUnlessOfTheProfileElements();
-  // What kept holds, made by make from the profile on the first ask after a change.
+  // What kept holds, made by make on the first ask after a change.
   template <class Value, class Make>
   const Value& KeptOfTheProfile(std::optional<Value>& kept, Make make);
 
@@ -145,7 +145,13 @@ const SharedPrismReading::Reading& SharedPrismReading::Read() {
   if (!reading.profileEmpty) {
     reading.direction = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
     reading.directionValid = IsValidPrismDirection(prism_.get(), reading.direction);
-    reading.referencePoint = GetPrismReferencePoint(profile.get(), reading.direction, IsNonPlanarProfile());
+    // The first element and its wire as the contours read them (none without a profile).
+    const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
+    const QARMathPoint profilePoint =
+        elements.empty() ? QARMathPoint()
+                         : GetFirstElementReferencePoint(elements.front(), contours_.GetElementWires().front());
+    reading.referencePoint =
+        GetPrismReferencePoint(profile.get(), profilePoint, reading.direction, IsNonPlanarProfile());
   }
   watch_.Watch({element.get()}, {direction.get()});
   reading_ = reading;
@@ -174,32 +180,38 @@ const Value& SharedPrismReading::KeptOfTheProfile(std::optional<Value>& kept, Ma
   ForgetUnlessOfTheProfileElements();
   // Kept while the contours are: they watch the profile's elements and its undo.
   contours_.GetEdges();
-  if (!kept) kept = make(QARIPrtProfile_var(prism_->GetProfile()));
+  if (!kept) kept = make();
   return *kept;
 }
 
 const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
-  return KeptOfTheProfile(summary_, [](const QARIPrtProfile_var& profile) {
+  // From the elements the contours were read from: the profile is not asked again.
+  return KeptOfTheProfile(summary_, [this] {
     KeptPrismGeometry::ProfileSummary summary;
-    summary.contours = ProfileContours::Of(profile);
-    QARISpecObject_var element = profile && profile->GetElementCount() >= 1 ? profile->GetElement(1) : nullptr;
-    // A wire edge stands for the sketch it was taken from.
+    const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
+    const std::vector<QARBody*>& wires = contours_.GetElementWires();
+    summary.contours = ProfileContours::Of(elements, wires);
+    const QARISpecObject_var element = elements.empty() ? QARISpecObject_var() : elements.front();
+    // A wire edge stands for the sketch it was taken from; an element with a wire is a sketch.
     QARIMfBRep_var reference(element);
-    const QARBaseUnknown_var underlying =
-        reference ? QARBaseUnknown_var(reference->GetSupport()) : QARBaseUnknown_var(element);
-    summary.fromSketch = !element || QARISketch_var(underlying.get()) != nullptr;
+    if (reference)
+      summary.fromSketch = QARISketch_var(reference->GetSupport().get()) != nullptr;
+    else
+      summary.fromSketch = !element || wires.front() || QARISketch_var(element) != nullptr;
     return summary;
   });
 }
 
 const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
-  return KeptOfTheProfile(support_, [](const QARIPrtProfile_var& profile) {
+  // From the elements and wires the contours were read from, as the summary.
+  return KeptOfTheProfile(support_, [this] {
+    const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
     KeptPrismGeometry::ProfileSupport support;
-    if (!::IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support.plane)) {
+    if (!elements.empty() && GetFirstElementSupport(elements.front(), support.plane)) {
       support.found = true;
-      support.first = profile->GetElement(1);
-      const QARBody* wire = GetElementWire(support.first);
-      support.singleOpen = profile->GetElementCount() == 1 && wire && !wire->IsAClosedWire();
+      support.first = elements.front();
+      const QARBody* wire = contours_.GetElementWires().front();
+      support.singleOpen = elements.size() == 1 && wire && !wire->IsAClosedWire();
     }
     return support;
   });

@@ -28,8 +28,9 @@ bool IsValidPrismDirection(QARIPrism* prism, const QARMathVector& vector) {
   return vector.Norm() > tolerances.GetTolerance();
 }
 
-QARMathPoint GetPrismReferencePoint(QARIPrtProfile* profile, const QARMathVector& direction, bool nonPlanar) {
-  QARMathPoint point = GetProfileReferencePoint(profile);
+QARMathPoint GetPrismReferencePoint(QARIPrtProfile* profile, QARMathPoint profilePoint, const QARMathVector& direction,
+                                    bool nonPlanar) {
+  QARMathPoint point = profilePoint;
   if (profile && nonPlanar) profile->MoveAlongDirectionOnto(UnitDirection(direction), point);
   return point;
 }

@@ -13,6 +13,7 @@ QARMathVector ReadPrismDirection(QARIPrism* prism, QARIPrtAxis1* direction, QARI
 // True when the vector is longer than the direction tolerance of the prism's part.
 bool IsValidPrismDirection(QARIPrism* prism, const QARMathVector& vector);
 
-// The profile's reference point, moved along the direction onto the profile when the prism's
-// profile is a surface (nonPlanar), so that what stands there rests on the surface.
-QARMathPoint GetPrismReferencePoint(QARIPrtProfile* profile, const QARMathVector& direction, bool nonPlanar);
+// The profile's reference point (profilePoint), moved along the direction onto the profile when the
+// prism's profile is a surface (nonPlanar), so that what stands there rests on the surface.
+QARMathPoint GetPrismReferencePoint(QARIPrtProfile* profile, QARMathPoint profilePoint, const QARMathVector& direction,
+                                    bool nonPlanar);

@@ -242,8 +242,8 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
   UpdateProfileVid();
   UpdateDim();
   QARIPrism_var prism(feature_);
-  QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
-  profileEmpty_ = !profile || profile->GetElementCount() == 0 ? 1 : 0;
+  // The followers' shared reading of the new profile tells whether it holds any element.
+  profileEmpty_ = !profileReading_.HasProfile() || profileReading_.IsProfileEmpty() ? 1 : 0;
   if (profileReading_.IsNonPlanarProfile()) {
     if (TestDirectionValidityOfNonPlanarProfile()) {
       directionMissing_ = 0;
@@ -278,7 +278,7 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
     }
   }
   UpdatePanelButtons();
-  if (prism && !prism->GetSketch() && profile && profile->GetElementCount() > 0 && IsFeatureJournaled())
+  if (prism && !prism->GetSketch() && !profileEmpty_ && IsFeatureJournaled())
     Journal(&QARIPrtPrismAuto::JournalFirstProfileElement);
 }
 

@@ -1,7 +1,7 @@
 // The pad's 3D objects as the user picks its profile in the tree again and again: after each pick,
 // whether the profile is the one the pad had, the same sketch edited in between, or another
-// sketch, the direction arrow, the first limit handle and the extent stand on the profile the pad
-// has, along its direction.
+// sketch (open or closed), the direction arrow, the first limit handle and the extent stand on the
+// profile the pad has, along its direction.
 #include <gtest/gtest.h>
 
 #include "prismhandles_fixture.h"
@@ -74,6 +74,14 @@ TEST_F(PrismProfilePickedAgainTest, AfterEachPickTheArrowTheHandleAndTheExtentSt
   }
   {
     SCOPED_TRACE("along that direction, the other sketch picked");
+    PickProfile(other);
+    ExpectShown(QARMathPoint(-4, 1, 0), QARMathVector(0, 1, 0), 3);
+  }
+  {
+    SCOPED_TRACE("a closed sketch picked after the open one, then the open one back");
+    QARSpecObject* closed = QARAddSketch(box.body, "Sketch.4", QARMathPlane(), 10.0, 10.0);
+    PickProfile(closed);
+    ExpectShown(QARMathPoint(0, 0, 0), QARMathVector(0, 1, 0), 5);
     PickProfile(other);
     ExpectShown(QARMathPoint(-4, 1, 0), QARMathVector(0, 1, 0), 3);
   }

@@ -54,13 +54,17 @@ class Facade : public QARSpecFacade<Interface> {
     QARSpecObject* first = FirstProfileElement(&Spec());
     return QARISketch_var(first) ? QARISpecObject_var(first) : QARISpecObject_var();
   }
-  // Makes element the profile's only element (null empties it).
+  // Makes element the profile's only element (null empties it). The profile's elements are written
+  // once, so that the profile and its fathers hear of one change rather than of each element taken
+  // out and of the new one put in.
   HRESULT SetProfileElement(const QARISpecObject_var& element) override {
     QARSpecObject* profileObject = SpecOf(GetProfile());
     QARIPrtProfile_var profile(profileObject);
     if (!profile) return E_FAIL;
-    while (profile->GetElementCount() > 0) profile->RemoveElement(1);
-    if (element) profile->AddElement(element);
+    if (element)
+      profileObject->SetAttribute("Elements", QARSpecObjectList{QARBaseUnknown_var(element->GetImpl())});
+    else if (profile->GetElementCount() > 0)
+      profileObject->SetAttribute("Elements", QARSpecObjectList{});
     RecordInputs(element);
     DispatchOn<QARPrtModifyProfileNotification>(profileObject);
     return S_OK;

@@ -28,9 +28,13 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
     elements.push_back(element);
-    OrientedEdges edges = GetElementEdges(element);
+    // The wire asked once: each ask makes the element's sketch interface anew.
+    QARBody* wire = GetElementWire(element);
+    contours.elementWires.push_back(wire);
+    if (!wire) continue;
+    contours.wires.emplace_back(wire);
+    OrientedEdges edges = GetWireEdges(*wire);
     if (edges.edges.empty()) continue;
-    contours.wires.emplace_back(GetElementWire(element));
     contours.edges.counts.push_back(static_cast<int>(edges.edges.size()));
     contours.edges.edges.insert(contours.edges.edges.end(), edges.edges.begin(), edges.edges.end());
     contours.edges.orientations.insert(contours.edges.orientations.end(), edges.orientations.begin(),

@@ -40,10 +40,14 @@ class KeptProfileContours {
   // a profile given again with the same elements leaves them as they were (false when nothing is
   // kept).
   bool IsOfTheProfileElements() const;
+  // The profile's elements as read, in order, and the wire of each (null when it has none).
+  const std::vector<QARISpecObject_var>& GetElements() { return Read().elements; }
+  const std::vector<QARBody*>& GetElementWires() { return Read().elementWires; }
 
  private:
   struct Contours {
     std::vector<QARISpecObject_var> elements;  // what they were read from
+    std::vector<QARBody*> elementWires;        // each element's wire, or null
     std::vector<QARBody_var> wires;            // held so that the edges stay alive
     ProfileEdges edges;
     std::vector<QARMathPoint> points;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/sketchbased/ProfileGeometry.h"
 #include "qar/brep.h"
 
 namespace {
@@ -36,15 +37,23 @@ void AddSketchContours(QARBody* wire, ProfileContours& summary) {
 }  // namespace
 
 ProfileContours ProfileContours::Of(const QARIPrtProfile_var& profile) {
+  std::vector<QARISpecObject_var> elements;
+  std::vector<QARBody*> wires;
+  const int count = profile ? profile->GetElementCount() : 0;
+  for (int i = 1; i <= count; ++i) {
+    elements.push_back(profile->GetElement(i));
+    wires.push_back(GetElementWire(elements.back()));
+  }
+  return Of(elements, wires);
+}
+
+ProfileContours ProfileContours::Of(const std::vector<QARISpecObject_var>& elements,
+                                    const std::vector<QARBody*>& wires) {
   ProfileContours summary;
-  if (!profile) return summary;
-  for (int i = 1; i <= profile->GetElementCount(); ++i) {
-    QARISpecObject_var element = profile->GetElement(i);
-    QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-    auto* wire = spec && QARISketch_var(element) ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
-    if (wire) {
-      AddSketchContours(wire, summary);
-    } else if (element && summary.count++ == 0) {
+  for (size_t i = 0; i < elements.size() && i < wires.size(); ++i) {
+    if (wires[i]) {
+      AddSketchContours(wires[i], summary);
+    } else if (elements[i] && summary.count++ == 0) {
       summary.firstClosed = true;
     }
   }

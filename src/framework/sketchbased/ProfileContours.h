@@ -4,6 +4,9 @@
 // the profile is one closed contour.
 #pragma once
 
+#include <vector>
+
+#include "qar/brep.h"
 #include "qar/sketch.h"
 
 struct ProfileContours {
@@ -11,4 +14,6 @@ struct ProfileContours {
   bool firstClosed = false;  // whether the first contour is closed (false without contour)
 
   static ProfileContours Of(const QARIPrtProfile_var& profile);
+  // The same count from the profile's elements as read, wires[i] the wire of elements[i] (or null).
+  static ProfileContours Of(const std::vector<QARISpecObject_var>& elements, const std::vector<QARBody*>& wires);
 };

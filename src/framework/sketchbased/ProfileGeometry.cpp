@@ -7,8 +7,10 @@
 bool IsProfileEmpty(QARIPrtProfile* profile) { return !profile || profile->GetElementCount() == 0; }
 
 bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support) {
-  if (IsProfileEmpty(profile)) return false;
-  QARISpecObject_var element = profile->GetElement(1);
+  return !IsProfileEmpty(profile) && GetFirstElementSupport(profile->GetElement(1), support);
+}
+
+bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& support) {
   if (QARISketch_var sketch{element}) return SUCCEEDED(sketch->GetPlane(support));
   if (QARIPrtMonoDimPlanarResult_var planar{element}) return SUCCEEDED(planar->GetPlane(support));
   return false;
@@ -23,19 +25,22 @@ QARBody* GetElementWire(const QARISpecObject_var& element) {
 
 QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile) {
   if (IsProfileEmpty(profile)) return QARMathPoint();
-  if (QARBody* wire = GetElementWire(profile->GetElement(1)); wire && !wire->GetVertices().empty())
-    return wire->GetVertices().front()->GetPoint();
-  QARMathPlane support;
-  return GetProfileSupport(profile, support) ? support.GetOrigin() : QARMathPoint();
+  const QARISpecObject_var element = profile->GetElement(1);
+  return GetFirstElementReferencePoint(element, GetElementWire(element));
 }
 
-OrientedEdges GetElementEdges(const QARISpecObject_var& element) {
+QARMathPoint GetFirstElementReferencePoint(const QARISpecObject_var& element, QARBody* wire) {
+  if (wire && !wire->GetVertices().empty()) return wire->GetVertices().front()->GetPoint();
+  QARMathPlane support;
+  return GetFirstElementSupport(element, support) ? support.GetOrigin() : QARMathPoint();
+}
+
+OrientedEdges GetWireEdges(QARBody& wire) {
   OrientedEdges result;
-  if (QARBody* wire = GetElementWire(element))
-    for (const auto& edge : wire->GetEdges()) {
-      result.edges.push_back(edge.get());
-      result.orientations.push_back(1);
-    }
+  for (const auto& edge : wire.GetEdges()) {
+    result.edges.push_back(edge.get());
+    result.orientations.push_back(1);
+  }
   return result;
 }
 

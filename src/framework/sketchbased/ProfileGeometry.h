@@ -15,10 +15,14 @@ bool IsProfileEmpty(QARIPrtProfile* profile);
 
 // The plane of the profile's first element (a sketch's plane or a planar face's); false without one.
 bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support);
+// The same plane from the profile's first element.
+bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& support);
 
 // The point the handles stand on: the first vertex of the first element's wire, else the
 // support's origin, else the origin.
 QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile);
+// The same point from the profile's first element and its wire (null when it has none).
+QARMathPoint GetFirstElementReferencePoint(const QARISpecObject_var& element, QARBody* wire);
 
 // The centre of the box that holds the body's vertices and edges.
 QARMathPoint GetBodyBoxCentre(const QARBody& body);
@@ -30,13 +34,13 @@ bool GetLimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& po
 // The wire of a profile element (a sketch's result body), or null.
 QARBody* GetElementWire(const QARISpecObject_var& element);
 
-// The edges of a profile element, in order, each with its orientation (1 along its vertices, -1
-// against them).
+// The edges of a profile element's wire, in order, each with its orientation (1 along its
+// vertices, -1 against them).
 struct OrientedEdges {
   std::vector<QAREdge*> edges;
   std::vector<int> orientations;
 };
-OrientedEdges GetElementEdges(const QARISpecObject_var& element);
+OrientedEdges GetWireEdges(QARBody& wire);
 
 // Where a side arrow stands on a profile element and which way it points: at the middle of the
 // element's first edge, across it in the support plane (to the left of the edge as seen from the
