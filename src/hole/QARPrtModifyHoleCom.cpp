@@ -200,10 +200,7 @@ QARDlgDialog* QARPrtModifyHoleCom::GiveMyPanel() { return panel_; }
 QARVidFraDialog* QARPrtModifyHoleCom::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtModifyHoleCom::GetResourceFilename(int index) const {
-  static constexpr const char* own[] = {"QARPrtModifyHoleCom", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
-  if (index <= 0) return own[0];
-  if (index < 3) return own[index];
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtModifyHoleCom", index, IndexBelowFirst::kOwnFile);
 }
 
 bool QARPrtModifyHoleCom::ShouldShowSupport() {

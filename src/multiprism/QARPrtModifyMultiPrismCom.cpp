@@ -155,10 +155,7 @@ void QARPrtModifyMultiPrismCom::UpdatePanelButtons() {
 QARVidFraDialog* QARPrtModifyMultiPrismCom::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtModifyMultiPrismCom::GetResourceFilename(int index) const {
-  static constexpr const char* own[] = {"QARPrtModifyMultiPrismCom", "QARPrtModifySketchBasedFeatureCmd",
-                                        "QARPrtModifyCmd"};
-  if (index < 3) return own[index < 0 ? 0 : index];
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtModifyMultiPrismCom", index, IndexBelowFirst::kOwnFile);
 }
 
 // ---------------------------------------------------------------------------------------------

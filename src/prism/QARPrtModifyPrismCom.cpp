@@ -169,9 +169,7 @@ void QARPrtModifyPrismCom::SetStyle(unsigned long profileMask, unsigned long ite
 QARDlgDialog* QARPrtModifyPrismCom::GiveMyPanel() { return panel_; }
 
 const char* QARPrtModifyPrismCom::GetResourceFilename(int index) const {
-  static constexpr const char* own[] = {"QARPrtModifyPrismCom", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
-  if (index < 3) return own[index < 0 ? 0 : index];
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtModifyPrismCom", index, IndexBelowFirst::kOwnFile);
 }
 
 // ---------------------------------------------------------------------------------------------

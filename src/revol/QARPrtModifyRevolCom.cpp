@@ -182,9 +182,7 @@ QARDlgDialog* QARPrtModifyRevolCom::GiveMyPanel() { return panel_; }
 QARVidFraDialog* QARPrtModifyRevolCom::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtModifyRevolCom::GetResourceFilename(int index) const {
-  static constexpr const char* own[] = {"QARPrtModifyRevolCom", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
-  if (index >= 0 && index < 3) return own[index];
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtModifyRevolCom", index, IndexBelowFirst::kHostChain);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -97,10 +97,7 @@ QARDlgDialog* QARPrtStiffenerModifyCmd::GiveMyPanel() { return panel_; }
 QARVidFraDialog* QARPrtStiffenerModifyCmd::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtStiffenerModifyCmd::GetResourceFilename(int index) const {
-  static constexpr const char* own[] = {"QARPrtStiffenerModifyCmd", "QARPrtModifySketchBasedFeatureCmd",
-                                        "QARPrtModifyCmd"};
-  if (index >= 0 && index < 3) return own[index];
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtStiffenerModifyCmd", index, IndexBelowFirst::kHostChain);
 }
 
 // ---------------------------------------------------------------------------------------------

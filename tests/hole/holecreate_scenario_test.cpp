@@ -38,4 +38,19 @@ TEST_F(HoleCreateTest, CancelRemovesTheHoleItsSketchAndLeavesTheModelAsItWas) {
   EXPECT_EQ(QARModelFingerprint(sample.part), before);
 }
 
+// The hole's texts are looked up in its own file (also below the first index), then the sketch-based
+// definition command's and the definition command's, then the host panel command's.
+TEST_F(HoleCreateTest, TheDefinitionCommandsTextsAreLookedUpAlongItsClassChain) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  QARPrtModifyHoleCom* definition = Definition();
+  ASSERT_NE(definition, nullptr);
+  const Lines expected = {"QARPrtModifyHoleCom", "QARPrtModifyHoleCom", "QARPrtModifySketchBasedFeatureCmd",
+                          "QARPrtModifyCmd", definition->QARMMUIPanelStateCmd::GetResourceFilename(0)};
+  Lines chain;
+  for (int index = -1; index < 4; ++index) chain.push_back(definition->GetResourceFilename(index));
+  EXPECT_EQ(chain, expected);
+  user.Cancel();
+  EXPECT_EQ(sample.part->FindByName("Hole.1"), nullptr);
+}
+
 }  // namespace

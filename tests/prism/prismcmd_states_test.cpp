@@ -185,5 +185,17 @@ TEST_F(PrismCommandTest, CancelPutsBackEveryValueTheEditionChanged) {
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
+// The pad's texts are looked up in its own file, then the sketch-based definition command's and the
+// definition command's, then the host panel command's.
+TEST_F(PrismCommandTest, TheDefinitionCommandsTextsAreLookedUpAlongItsClassChain) {
+  Edit(NewPrism());
+  const Strings expected = {"QARPrtModifyPrismCom", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd",
+                            command->QARMMUIPanelStateCmd::GetResourceFilename(0)};
+  Strings chain;
+  for (int index = 0; index < 4; ++index) chain.push_back(command->GetResourceFilename(index));
+  EXPECT_EQ(chain, expected);
+  ASSERT_TRUE(PushCancel());
+}
+
 }  // namespace
 }  // namespace prismcmdtest

@@ -138,5 +138,17 @@ TEST_F(RevolStatesTest, NoEndingLeavesThePickedAxisHighlighted) {
   }
 }
 
+// The shaft's texts are looked up in its own file, then the sketch-based definition command's and the
+// definition command's, then the host panel command's.
+TEST_F(RevolStatesTest, TheDefinitionCommandsTextsAreLookedUpAlongItsClassChain) {
+  Edit(NewRevol());
+  const std::vector<std::string> expected = {"QARPrtModifyRevolCom", "QARPrtModifySketchBasedFeatureCmd",
+                                             "QARPrtModifyCmd", command->QARMMUIPanelStateCmd::GetResourceFilename(0)};
+  std::vector<std::string> chain;
+  for (int index = 0; index < 4; ++index) chain.push_back(command->GetResourceFilename(index));
+  EXPECT_EQ(chain, expected);
+  ASSERT_TRUE(PushCancel());
+}
+
 }  // namespace
 }  // namespace revolcmdtest

@@ -456,5 +456,21 @@ TEST_F(StiffenerTest, ASketchMadeOnAPlaneGoesWhenRefusedAfterTheSketcherUnlessTh
   }
 }
 
+// The stiffener's texts are looked up in its own file, then the sketch-based definition command's and
+// the definition command's, then the host panel command's.
+TEST_F(StiffenerTest, TheDefinitionCommandsTextsAreLookedUpAlongItsClassChain) {
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  QARPrtStiffenerModifyCmd* definition = Definition();
+  ASSERT_NE(definition, nullptr);
+  const Strings expected = {"QARPrtStiffenerModifyCmd", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd",
+                            definition->QARMMUIPanelStateCmd::GetResourceFilename(0)};
+  Strings chain;
+  for (int index = 0; index < 4; ++index) chain.push_back(definition->GetResourceFilename(index));
+  EXPECT_EQ(chain, expected);
+  user.Cancel();
+  EXPECT_EQ(Stiffener(), nullptr);
+}
+
 }  // namespace
 }  // namespace stiffenertest

@@ -86,6 +86,13 @@ const char* QARPrtModifySketchBasedFeatureCmd::GetResourceFilename(int index) co
   return QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
 }
 
+const char* QARPrtModifySketchBasedFeatureCmd::KindResourceFilename(const char* own, int index,
+                                                                    IndexBelowFirst below) const {
+  if (index == 0 || (index < 0 && below == IndexBelowFirst::kOwnFile)) return own;
+  if (index < 0) return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+  return QARPrtModifySketchBasedFeatureCmd::GetResourceFilename(index - 1);
+}
+
 QARStatusChangeRC QARPrtModifySketchBasedFeatureCmd::Cancel(QARCommand* cmd, QARNotification* notification) {
   // A cancelled creation shows its sketches again; a cancelled edit puts back what it recorded.
   if (createFlag_ == 1)

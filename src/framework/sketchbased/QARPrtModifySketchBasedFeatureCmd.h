@@ -97,6 +97,11 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   void SetStackedStatus(const unsigned char& status) { stackedStatus_ = status; }
 
  protected:
+  // A kind's resource files: its own first, then this command's chain. Below the first index a
+  // kind either answers its own file or passes the index on to the host panel command's chain.
+  enum class IndexBelowFirst { kOwnFile, kHostChain };
+  const char* KindResourceFilename(const char* own, int index, IndexBelowFirst below) const;
+
   // Whether the aggregation services let the changes of the edited feature be journaled.
   bool IsFeatureJournaled();
 
