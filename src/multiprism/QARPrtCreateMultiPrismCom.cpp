@@ -4,6 +4,7 @@
 #include "framework/commands/AgentEndedCancelled.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/CheckedSketchPick.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -99,8 +100,7 @@ bool QARPrtCreateMultiPrismCom::CondSketch(void*) {
   });
   if (!error) return true;
   definition_->ManageError(error);
-  if (QARHSO* hso = GetHSO()) hso->RemoveElement(profileAgent_->GetValue());
-  profileAgent_->InitializeAcquisition();
+  ForgetPick(*this, profileAgent_);
   return false;
 }
 

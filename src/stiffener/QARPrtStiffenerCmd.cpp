@@ -6,6 +6,7 @@
 #include "framework/commands/AgentEndedCancelled.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/CheckedSketchPick.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/errors.h"
@@ -101,16 +102,7 @@ bool QARPrtStiffenerCmd::CondSketch(void*) {
     int code = 0;
     if (QARIPrtStiffenerSketch_var checked{element}; checked && SUCCEEDED(checked->Check(0, code))) TakeRemark(code);
   });
-  if (!error) return true;
-  if (!definition_) {
-    error->Flush();
-    return true;
-  }
-  definition_->ManageSketchError(error);
-  if (definition_->KeepSketch()) return true;
-  if (QARHSO* hso = GetHSO()) hso->RemoveElement(sketchAgent_->GetValue());
-  sketchAgent_->InitializeAcquisition();
-  return false;
+  return TakeCheckedSketch(error, definition_, *this, sketchAgent_);
 }
 
 bool QARPrtStiffenerCmd::CondPlanar(void*) {
@@ -122,8 +114,7 @@ bool QARPrtStiffenerCmd::CondPlanar(void*) {
   });
   if (!error) return true;
   definition_->ManageError(error);
-  if (QARHSO* hso = GetHSO()) hso->RemoveElement(planarAgent_->GetValue());
-  planarAgent_->InitializeAcquisition();
+  ForgetPick(*this, planarAgent_);
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/sketchbased/CheckedSketchPick.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/automation.h"
 #include "qar/errors.h"
@@ -111,10 +112,7 @@ void SketchBasedCreationCommand::ShowError(QARError* error) {
     error->Flush();
 }
 
-void SketchBasedCreationCommand::ClearAgent(QARFeatureImportAgent* agent) {
-  if (QARHSO* hso = GetHSO(); hso && agent->GetValue()) hso->RemoveElement(agent->GetValue());
-  agent->InitializeAcquisition();
-}
+void SketchBasedCreationCommand::ClearAgent(QARFeatureImportAgent* agent) { ForgetPick(*this, agent); }
 
 int SketchBasedCreationCommand::FirstFeatureValue(const QARISpecObject_var& element) {
   QARIPrtContainer_var container(element ? element->GetFeatContainer() : QARBaseUnknown_var());
@@ -125,17 +123,8 @@ int SketchBasedCreationCommand::FirstFeatureValue(const QARISpecObject_var& elem
 
 bool SketchBasedCreationCommand::CondSketch(void*) {
   if (!sketchAgent_ || !sketchAgent_->IsOutputSet()) return false;
-  QARError* error = QARXHContext::Catch([&] { CheckSketchProfile(sketchAgent_); });
-  if (!error) return true;
-  if (!definition_) {
-    error->Flush();
-    return true;
-  }
-  definition_->ManageSketchError(error);
-  // The user may keep a sketch the feature refuses, to mend it in the definition command.
-  if (definition_->KeepSketch()) return true;
-  ClearAgent(sketchAgent_);
-  return false;
+  return TakeCheckedSketch(QARXHContext::Catch([&] { CheckSketchProfile(sketchAgent_); }), definition_, *this,
+                           sketchAgent_);
 }
 
 bool SketchBasedCreationCommand::CondPlanar(void*) {
