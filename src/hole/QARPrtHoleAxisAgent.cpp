@@ -96,19 +96,21 @@ void QARPrtHoleAxisAgent::PressCB(QARCommand* cmd, QARNotification* notification
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 void QARPrtHoleAxisAgent::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  BuildContextMenu(ContextualMenuOf(notification));
+  MenuSteps().Context(notification);
 }
 
 void QARPrtHoleAxisAgent::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BuildContextMenu(GetViewerContextualMenu());
-  QARAuiInvertor::RightClickCB(cmd, notification, data);
+  MenuSteps().RightClick(cmd, notification, data);
 }
 
-void QARPrtHoleAxisAgent::EndContextCB(QARCommand*, QARNotification*, void*) { ClearContextMenu(); }
+void QARPrtHoleAxisAgent::EndContextCB(QARCommand*, QARNotification*, void*) { MenuSteps().EndContext(); }
 
 void QARPrtHoleAxisAgent::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  ClearContextMenu();
-  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+  MenuSteps().EndRightClick(cmd, notification, data);
+}
+
+HandleMenuSteps<QARPrtHoleAxisAgent, QARAuiInvertor> QARPrtHoleAxisAgent::MenuSteps() {
+  return {*this, &QARPrtHoleAxisAgent::BuildContextMenu, &QARPrtHoleAxisAgent::ClearContextMenu};
 }
 
 void QARPrtHoleAxisAgent::BuildContextMenu(QARDlgContextualMenu* menu) {

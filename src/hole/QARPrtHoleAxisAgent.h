@@ -3,6 +3,7 @@
 // direction or reverses. The arrow turns with the hole's events, never by itself.
 #pragma once
 
+#include "framework/agents/HandleMenuSteps.h"
 #include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/hole.h"
 #include "qar/manipulators.h"
@@ -41,6 +42,8 @@ class QARPrtHoleAxisAgent : public QARAuiInvertor {
   void OnReversed();
   void SubscribeToHole(bool on);
   void BuildContextMenu(QARDlgContextualMenu* menu);
+  // The steps of the contextual menu: filled by BuildContextMenu, let go by ClearContextMenu.
+  HandleMenuSteps<QARPrtHoleAxisAgent, QARAuiInvertor> MenuSteps();
   void ClearContextMenu();
 
   QARINewHole_var hole_;

@@ -77,19 +77,21 @@ void QARPrtMultiPrismAxis::PressCB(QARCommand* cmd, QARNotification* notificatio
 }
 
 void QARPrtMultiPrismAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  BuildContextualMenu(ContextualMenuOf(notification));
+  MenuSteps().Context(notification);
 }
 
 void QARPrtMultiPrismAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BuildContextualMenu(GetViewerContextualMenu());
-  QARAuiInvertor::RightClickCB(cmd, notification, data);
+  MenuSteps().RightClick(cmd, notification, data);
 }
 
-void QARPrtMultiPrismAxis::EndContextCB(QARCommand*, QARNotification*, void*) { EndContextualMenu(); }
+void QARPrtMultiPrismAxis::EndContextCB(QARCommand*, QARNotification*, void*) { MenuSteps().EndContext(); }
 
 void QARPrtMultiPrismAxis::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  EndContextualMenu();
-  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+  MenuSteps().EndRightClick(cmd, notification, data);
+}
+
+HandleMenuSteps<QARPrtMultiPrismAxis, QARAuiInvertor> QARPrtMultiPrismAxis::MenuSteps() {
+  return {*this, &QARPrtMultiPrismAxis::BuildContextualMenu, &QARPrtMultiPrismAxis::EndContextualMenu};
 }
 
 void QARPrtMultiPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {

@@ -3,6 +3,7 @@
 // contextual menu asks the command for another direction or makes it normal to the profile again.
 #pragma once
 
+#include "framework/agents/HandleMenuSteps.h"
 #include "framework/agents/ModelCallbackSet.h"
 #include "multiprism/MultiPrismHandle.h"
 #include "qar/features/multiprism.h"
@@ -38,6 +39,8 @@ class QARPrtMultiPrismAxis : public MultiPrismHandle<QARAuiInvertor> {
   void ManageCallbacks(int on) override;
   void ReverseDirection();
   void BuildContextualMenu(QARDlgContextualMenu* menu);
+  // The steps of the contextual menu: filled by BuildContextualMenu, let go by EndContextualMenu.
+  HandleMenuSteps<QARPrtMultiPrismAxis, QARAuiInvertor> MenuSteps();
   void EndContextualMenu();
   void ItemSelCB(QARCommand*, QARNotification*, void*);
   void ItemNormCB(QARCommand*, QARNotification*, void*);

@@ -88,19 +88,21 @@ void QARPrtRevolAxis::PressCB(QARCommand* cmd, QARNotification* notification, vo
 }
 
 void QARPrtRevolAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  BuildContextualMenu(ContextualMenuOf(notification));
+  MenuSteps().Context(notification);
 }
 
-void QARPrtRevolAxis::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallback(); }
+void QARPrtRevolAxis::EndContextCB(QARCommand*, QARNotification*, void*) { MenuSteps().EndContext(); }
 
 void QARPrtRevolAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BuildContextualMenu(GetViewerContextualMenu());
-  QARAuiInvertor::RightClickCB(cmd, notification, data);
+  MenuSteps().RightClick(cmd, notification, data);
 }
 
 void QARPrtRevolAxis::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  RemoveMenuCallback();
-  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+  MenuSteps().EndRightClick(cmd, notification, data);
+}
+
+HandleMenuSteps<QARPrtRevolAxis, QARAuiInvertor> QARPrtRevolAxis::MenuSteps() {
+  return {*this, &QARPrtRevolAxis::BuildContextualMenu, &QARPrtRevolAxis::RemoveMenuCallback};
 }
 
 void QARPrtRevolAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {

@@ -3,6 +3,7 @@
 // contextual item, reverses the axis.
 #pragma once
 
+#include "framework/agents/HandleMenuSteps.h"
 #include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
@@ -29,6 +30,8 @@ class QARPrtRevolAxis : public RevolHandle<QARAuiInvertor> {
   void Reverse();
   void OnItemSel(QARCommand* sender, QARNotification* notification, void* data);
   void BuildContextualMenu(QARDlgContextualMenu* menu);
+  // The steps of the contextual menu: filled by BuildContextualMenu, let go by RemoveMenuCallback.
+  HandleMenuSteps<QARPrtRevolAxis, QARAuiInvertor> MenuSteps();
   void RemoveMenuCallback();
   // A click reverses the axis: the arrow turns with the model's axis event, not by itself.
   void Clicked() override {}

@@ -295,19 +295,21 @@ void QARPrtRevolHandle::EndDragCB(QARCommand* cmd, QARNotification* notification
 // ---- Contextual menu ----------------------------------------------------------------------------
 
 void QARPrtRevolHandle::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  BuildContextualMenu(ContextualMenuOf(notification));
+  MenuSteps().Context(notification);
 }
 
-void QARPrtRevolHandle::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallbacks(); }
+void QARPrtRevolHandle::EndContextCB(QARCommand*, QARNotification*, void*) { MenuSteps().EndContext(); }
 
 void QARPrtRevolHandle::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BuildContextualMenu(GetViewerContextualMenu());
-  QARAuiRotator::RightClickCB(cmd, notification, data);
+  MenuSteps().RightClick(cmd, notification, data);
 }
 
 void QARPrtRevolHandle::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  RemoveMenuCallbacks();
-  QARAuiRotator::EndRightClickCB(cmd, notification, data);
+  MenuSteps().EndRightClick(cmd, notification, data);
+}
+
+HandleMenuSteps<QARPrtRevolHandle, QARAuiRotator> QARPrtRevolHandle::MenuSteps() {
+  return {*this, &QARPrtRevolHandle::BuildContextualMenu, &QARPrtRevolHandle::RemoveMenuCallbacks};
 }
 
 void QARPrtRevolHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {

@@ -4,6 +4,7 @@
 // menu that changes the limit kind or asks for a limiting element.
 #pragma once
 
+#include "framework/agents/HandleMenuSteps.h"
 #include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
@@ -57,6 +58,8 @@ class QARPrtRevolHandle : public RevolHandle<QARAuiRotator> {
   void UpdateAngle(const QARMathTransformation& transformation);
   void EndManipulation();
   void BuildContextualMenu(QARDlgContextualMenu* menu);
+  // The steps of the contextual menu: filled by BuildContextualMenu, let go by RemoveMenuCallbacks.
+  HandleMenuSteps<QARPrtRevolHandle, QARAuiRotator> MenuSteps();
   void RemoveMenuCallbacks();
   // The item of kind chosen: the kind written to the limit, its notification sent, and the shape
   // updated when update.

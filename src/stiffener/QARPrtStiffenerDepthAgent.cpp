@@ -73,19 +73,21 @@ void QARPrtStiffenerDepthAgent::PressCB(QARCommand* cmd, QARNotification* notifi
 }
 
 void QARPrtStiffenerDepthAgent::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  BuildContextualMenu(ContextualMenuOf(notification));
+  MenuSteps().Context(notification);
 }
 
-void QARPrtStiffenerDepthAgent::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallback(); }
+void QARPrtStiffenerDepthAgent::EndContextCB(QARCommand*, QARNotification*, void*) { MenuSteps().EndContext(); }
 
 void QARPrtStiffenerDepthAgent::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BuildContextualMenu(GetViewerContextualMenu());
-  QARAuiInvertor::RightClickCB(cmd, notification, data);
+  MenuSteps().RightClick(cmd, notification, data);
 }
 
 void QARPrtStiffenerDepthAgent::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  RemoveMenuCallback();
-  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+  MenuSteps().EndRightClick(cmd, notification, data);
+}
+
+HandleMenuSteps<QARPrtStiffenerDepthAgent, QARAuiInvertor> QARPrtStiffenerDepthAgent::MenuSteps() {
+  return {*this, &QARPrtStiffenerDepthAgent::BuildContextualMenu, &QARPrtStiffenerDepthAgent::RemoveMenuCallback};
 }
 
 void QARPrtStiffenerDepthAgent::BuildContextualMenu(QARDlgContextualMenu* menu) {

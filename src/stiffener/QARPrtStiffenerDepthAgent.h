@@ -2,6 +2,7 @@
 // side of the profile the stiffener grows. A click, or its contextual item, reverses the depth.
 #pragma once
 
+#include "framework/agents/HandleMenuSteps.h"
 #include "qar/manipulators.h"
 #include "stiffener/StiffenerHandle.h"
 
@@ -23,6 +24,8 @@ class QARPrtStiffenerDepthAgent : public StiffenerHandle<QARAuiInvertor> {
  private:
   static void Reverse();
   void BuildContextualMenu(QARDlgContextualMenu* menu);
+  // The steps of the contextual menu: filled by BuildContextualMenu, let go by RemoveMenuCallback.
+  HandleMenuSteps<QARPrtStiffenerDepthAgent, QARAuiInvertor> MenuSteps();
   void OnReverseItem(QARCommand* sender, QARNotification* notification, void* data);
   void RemoveMenuCallback();
   // The arrow turns when the stiffener's depth does, not by itself.
