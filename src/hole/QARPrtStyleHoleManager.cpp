@@ -3,14 +3,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 
-QARMetaClass* QARPrtStyleHoleManager::MetaObject() {
-  static QARMetaClass* const meta = QARPrtRetrieveClassMetaObject("QARPrtStyleHoleManager", TypeOfClass_Implementation,
-                                                                  QARPrtStyleSketchBasedManager::MetaObject(),
-                                                                  sizeof(QARPrtStyleHoleManager), {"QARNull"});
-  return meta;
-}
-
-QARMetaClass* QARPrtStyleHoleManager::GetMetaObject() const { return MetaObject(); }
+QAR_PRT_IMPLEMENT_CLASS(QARPrtStyleHoleManager, QARPrtStyleSketchBasedManager, TypeOfClass_Implementation, "QARNull")
 
 QARPrtStyleHoleManager::QARPrtStyleHoleManager() : QARPrtStyleSketchBasedManager(kItemCount) {}
 

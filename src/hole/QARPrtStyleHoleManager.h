@@ -7,17 +7,16 @@
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 
 class QARPrtStyleHoleManager : public QARPrtStyleSketchBasedManager {
+  QAR_DECLARE_CLASS(QARPrtStyleHoleManager)
  public:
   QARPrtStyleHoleManager();
-  QARMetaClass* GetMetaObject() const override;
-  static QARMetaClass* MetaObject();
 
   // Items 1 to 5: 2, 0, 31, 31, 1; any other item 0.
   int GetDefaultStyle(int item) override;
   // The sketch item.
-  int GetItemStyle(int) override { return 1; }
+  int GetItemStyle(int) override { return kProfileItem; }
   // 3 for the hole's limit.
-  int GetLimitItem(int limit) override { return limit + 2; }
+  int GetLimitItem(int limit) override { return LimitItemOf(limit); }
 
   static constexpr int kItemCount = 5;
 };

@@ -1,19 +1,9 @@
 // The pad and pocket style manager: its defaults and its meta-class.
 #include "prism/QARPrtStylePrismManager.h"
 
-#include "library/VelmorUIFramework.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
-QARMetaClass* QARPrtStylePrismManager::meta_object = nullptr;
-
-QARMetaClass* QARPrtStylePrismManager::MetaObject() {
-  if (!meta_object)
-    meta_object = fct_RetrieveMetaObject("QARPrtStylePrismManager", TypeOfClass_Implementation,
-                                         QARPrtStyleSketchBasedManager::MetaObject(), "QARNull", kVelmorUIFramework,
-                                         sizeof(QARPrtStylePrismManager));
-  return meta_object;
-}
-
-QARMetaClass* QARPrtStylePrismManager::GetMetaObject() const { return MetaObject(); }
+QAR_PRT_IMPLEMENT_CLASS(QARPrtStylePrismManager, QARPrtStyleSketchBasedManager, TypeOfClass_Implementation, "QARNull")
 
 QARPrtStylePrismManager::QARPrtStylePrismManager() : QARPrtStyleSketchBasedManager(kItemCount) {}
 

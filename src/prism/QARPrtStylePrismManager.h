@@ -6,24 +6,20 @@
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 
 class QARPrtStylePrismManager : public QARPrtStyleSketchBasedManager {
+  QAR_DECLARE_CLASS(QARPrtStylePrismManager)
  public:
   QARPrtStylePrismManager();
-  QARMetaClass* GetMetaObject() const override;
-  static QARMetaClass* MetaObject();
 
   // Items 1 to 5: 15, 0, 31, 31, 1; any other item 0.
   int GetDefaultStyle(int item) override;
   // The profile item.
-  int GetItemStyle(int) override { return 1; }
+  int GetItemStyle(int) override { return kProfileItem; }
   // 3 for the first limit, 4 for the second.
-  int GetLimitItem(int limit) override { return limit + 2; }
+  int GetLimitItem(int limit) override { return LimitItemOf(limit); }
 
   // Profile option: a profile selection removes the sketch's constraints.
   static constexpr int kRemoveConstraints = 8;
   // Thin option: the classic panel builds its thin controls.
   static constexpr int kThinOption = 1;
   static constexpr int kItemCount = 5;
-
- private:
-  static QARMetaClass* meta_object;
 };

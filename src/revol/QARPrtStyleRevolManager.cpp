@@ -3,14 +3,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 
-QARMetaClass* QARPrtStyleRevolManager::MetaObject() {
-  static QARMetaClass* const meta = QARPrtRetrieveClassMetaObject("QARPrtStyleRevolManager", TypeOfClass_Implementation,
-                                                                  QARPrtStyleSketchBasedManager::MetaObject(),
-                                                                  sizeof(QARPrtStyleRevolManager), {"QARNull"});
-  return meta;
-}
-
-QARMetaClass* QARPrtStyleRevolManager::GetMetaObject() const { return MetaObject(); }
+QAR_PRT_IMPLEMENT_CLASS(QARPrtStyleRevolManager, QARPrtStyleSketchBasedManager, TypeOfClass_Implementation, "QARNull")
 
 QARPrtStyleRevolManager::QARPrtStyleRevolManager() : QARPrtStyleSketchBasedManager(kItemCount) {}
 

@@ -6,17 +6,16 @@
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 
 class QARPrtStyleRevolManager : public QARPrtStyleSketchBasedManager {
+  QAR_DECLARE_CLASS(QARPrtStyleRevolManager)
  public:
   QARPrtStyleRevolManager();
-  QARMetaClass* GetMetaObject() const override;
-  static QARMetaClass* MetaObject();
 
   // Items 1 to 5: 15, 0, 31, 31, 0; any other item 0.
   int GetDefaultStyle(int item) override;
   // The profile item.
-  int GetItemStyle(int) override { return 1; }
+  int GetItemStyle(int) override { return kProfileItem; }
   // 3 for the first limit, 4 for the second.
-  int GetLimitItem(int limit) override { return limit + 2; }
+  int GetLimitItem(int limit) override { return LimitItemOf(limit); }
 
   static constexpr int kItemCount = 5;
 };

@@ -32,7 +32,6 @@ namespace {
 constexpr QARDlgStyle kBlockingYesNoStyle = 0x8800200;
 // The panel lets the user keep a sketch whose error was reported.
 constexpr int kKeepSketchStyle = 2;
-constexpr int kProfileItem = 1;
 constexpr int kHiddenVisibility = 4;
 
 // The hidden state of a sketch: with no graphic properties it counts as hidden.
@@ -291,7 +290,7 @@ void QARPrtModifySketchBasedFeatureCmd::ManageSketchShowStatus(int mode, unsigne
 bool QARPrtModifySketchBasedFeatureCmd::IsKeepSketchOffered() {
   QARPrtStyleManager* styles = GetStyleManager();
   return !(styles && styles->IsAKindOf("QARPrtStyleSketchBasedManager") &&
-           !styles->IsStyleSet(kKeepSketchStyle, kProfileItem));
+           !styles->IsStyleSet(kKeepSketchStyle, QARPrtStyleSketchBasedManager::kProfileItem));
 }
 
 void QARPrtModifySketchBasedFeatureCmd::ManageSketchError(QARError* error) {

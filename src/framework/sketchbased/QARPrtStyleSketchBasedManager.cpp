@@ -1,19 +1,9 @@
 // Limit types and list positions of sketch-based panels.
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 
-#include "library/VelmorUIFramework.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
-QARMetaClass* QARPrtStyleSketchBasedManager::meta_object = nullptr;
-
-QARMetaClass* QARPrtStyleSketchBasedManager::MetaObject() {
-  if (!meta_object)
-    meta_object = fct_RetrieveMetaObject("QARPrtStyleSketchBasedManager", TypeOfClass_Implementation,
-                                         QARPrtStyleManager::MetaObject(), "QARNull", kVelmorUIFramework,
-                                         sizeof(QARPrtStyleSketchBasedManager));
-  return meta_object;
-}
-
-QARMetaClass* QARPrtStyleSketchBasedManager::GetMetaObject() const { return MetaObject(); }
+QAR_PRT_IMPLEMENT_CLASS(QARPrtStyleSketchBasedManager, QARPrtStyleManager, TypeOfClass_Implementation, "QARNull")
 
 QARPrtStyleSketchBasedManager::QARPrtStyleSketchBasedManager(int itemCount) : QARPrtStyleManager(itemCount) {}
 

@@ -5,10 +5,14 @@
 #include "framework/panels/QARPrtStyleManager.h"
 
 class QARPrtStyleSketchBasedManager : public QARPrtStyleManager {
+  QAR_DECLARE_CLASS(QARPrtStyleSketchBasedManager)
  public:
   explicit QARPrtStyleSketchBasedManager(int itemCount);
-  QARMetaClass* GetMetaObject() const override;
-  static QARMetaClass* MetaObject();
+
+  // The layout every sketch-based manager keeps: the profile's (or the sketch's) options in item 1,
+  // the kinds allowed for the first and second limit in items 3 and 4.
+  static constexpr int kProfileItem = 1;
+  static constexpr int LimitItemOf(int limit) { return limit + 2; }
 
   // For the concrete manager's own use; the base never calls it.
   virtual int GetItemStyle(int item) = 0;
@@ -23,6 +27,4 @@ class QARPrtStyleSketchBasedManager : public QARPrtStyleManager {
  private:
   static constexpr int kLimitTypeCount = 5;
   bool IsLimitTypeAllowed(int limit, int type);
-
-  static QARMetaClass* meta_object;
 };
