@@ -183,9 +183,7 @@ void QARPrtModifyHoleCom::SetContext(const int& code) {
 
 void QARPrtModifyHoleCom::SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,
                                    unsigned int item5) {
-  if (!styleManager_) return;
-  styleManager_->ResetStyles();
-  for (unsigned int mask : {item1, item2, item3, item4, item5}) styleManager_->AddStyle(static_cast<int>(mask));
+  if (styleManager_) SetStyles(*styleManager_, {item1, item2, item3, item4, item5});
 }
 
 QARISpecObject_var QARPrtModifyHoleCom::GiveMyFeature() {

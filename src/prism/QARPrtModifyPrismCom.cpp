@@ -161,9 +161,7 @@ void QARPrtModifyPrismCom::SetPrism(QARISpecObject_var feature) {
 
 void QARPrtModifyPrismCom::SetStyle(unsigned long profileMask, unsigned long item2Mask, unsigned long firstLimitMask,
                                     unsigned long secondLimitMask, unsigned long thinMask) {
-  styleManager_->ResetStyles();
-  for (unsigned long mask : {profileMask, item2Mask, firstLimitMask, secondLimitMask, thinMask})
-    styleManager_->AddStyle(static_cast<int>(mask));
+  SetStyles(*styleManager_, {profileMask, item2Mask, firstLimitMask, secondLimitMask, thinMask});
 }
 
 QARDlgDialog* QARPrtModifyPrismCom::GiveMyPanel() { return panel_; }

@@ -171,10 +171,7 @@ void QARPrtModifyRevolCom::SetRevol(QARISpecObject_var feature) {
 
 void QARPrtModifyRevolCom::SetStyle(unsigned int profileMask, unsigned int item2Mask, unsigned int firstLimitMask,
                                     unsigned int secondLimitMask) {
-  if (!styleManager_) return;
-  styleManager_->ResetStyles();
-  for (unsigned int mask : {profileMask, item2Mask, firstLimitMask, secondLimitMask})
-    styleManager_->AddStyle(static_cast<int>(mask));
+  if (styleManager_) SetStyles(*styleManager_, {profileMask, item2Mask, firstLimitMask, secondLimitMask});
 }
 
 QARDlgDialog* QARPrtModifyRevolCom::GiveMyPanel() { return panel_; }

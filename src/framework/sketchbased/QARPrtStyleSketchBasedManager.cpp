@@ -31,3 +31,8 @@ int QARPrtStyleSketchBasedManager::GetLimitTypeFromComboIndex(int limit, int pos
   }
   return -1;
 }
+
+void SetStyles(QARPrtStyleManager& manager, std::initializer_list<unsigned long> masks) {
+  manager.ResetStyles();
+  for (unsigned long mask : masks) manager.AddStyle(static_cast<int>(mask));
+}

@@ -2,6 +2,8 @@
 // their positions in the panel's limit-type list, which shows only the allowed types.
 #pragma once
 
+#include <initializer_list>
+
 #include "framework/panels/QARPrtStyleManager.h"
 
 class QARPrtStyleSketchBasedManager : public QARPrtStyleManager {
@@ -28,3 +30,7 @@ class QARPrtStyleSketchBasedManager : public QARPrtStyleManager {
   static constexpr int kLimitTypeCount = 5;
   bool IsLimitTypeAllowed(int limit, int type);
 };
+
+// Every mask of manager back to its default, then masks written from item 1 on while there is
+// room: the restriction a sketch-based command puts on a use of its panel.
+void SetStyles(QARPrtStyleManager& manager, std::initializer_list<unsigned long> masks);
