@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "hole/HoleMechanicalInterface.h"
@@ -33,35 +34,30 @@ using hole_panel::ShownKind;
 
 void QARPrtModifyHolePanel::AttachControlCallbacks() {
   callbacksAttached_ = true;
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtModifyHolePanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
   const char* combo = QARDlgCombo::GetComboSelectNotification();
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
   const char* push = QARDlgPushButton::GetPushBActivateNotification();
   const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
   const char* click = QARDlgSelectorList::GetListClickNotification();
-  for (const Wiring& wiring : {Wiring{limitCombo_, combo, &QARPrtModifyHolePanel::OnLimitTypeChange},
-                               Wiring{bottomCombo_, combo, &QARPrtModifyHolePanel::OnBottomTypeChange},
-                               Wiring{normalCheck_, check, &QARPrtModifyHolePanel::OnDirectionModeChange},
-                               Wiring{reverseButton_, push, &QARPrtModifyHolePanel::OnReverseDirection},
-                               Wiring{kvdButton_, push, &QARPrtModifyHolePanel::OnMainDiameterKVDClick},
-                               Wiring{sketchButton_, push, &QARPrtModifyHolePanel::OnEditSketch},
-                               Wiring{limitSelector_, click, &QARPrtModifyHolePanel::OnLimitSelectorSelect},
-                               Wiring{typeCombo_, combo, &QARPrtModifyHolePanel::OnHoleTypeChange},
-                               Wiring{anchorExtreme_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
-                               Wiring{anchorMiddle_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
-                               Wiring{holeStandardCombo_, combo, &QARPrtModifyHolePanel::OnGeometricStandardSelect},
-                               Wiring{descriptionCombo_, combo, &QARPrtModifyHolePanel::OnStandardDescriptionSelect},
-                               Wiring{threadCheck_, check, &QARPrtModifyHolePanel::OnThreadCheck},
-                               Wiring{threadLimitCombo_, combo, &QARPrtModifyHolePanel::OnThreadLimitTypeChange},
-                               Wiring{threadStandardCombo_, combo, &QARPrtModifyHolePanel::OnThreadStandardSelect},
-                               Wiring{threadLimitSelector_, click, &QARPrtModifyHolePanel::OnThreadLimitSelectorSelect},
-                               Wiring{side1_, radio, &QARPrtModifyHolePanel::OnThreadSide},
-                               Wiring{side2_, radio, &QARPrtModifyHolePanel::OnThreadSide}})
-    AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks<QARPrtModifyHolePanel>(
+      *this, {{limitCombo_, combo, &QARPrtModifyHolePanel::OnLimitTypeChange},
+              {bottomCombo_, combo, &QARPrtModifyHolePanel::OnBottomTypeChange},
+              {normalCheck_, check, &QARPrtModifyHolePanel::OnDirectionModeChange},
+              {reverseButton_, push, &QARPrtModifyHolePanel::OnReverseDirection},
+              {kvdButton_, push, &QARPrtModifyHolePanel::OnMainDiameterKVDClick},
+              {sketchButton_, push, &QARPrtModifyHolePanel::OnEditSketch},
+              {limitSelector_, click, &QARPrtModifyHolePanel::OnLimitSelectorSelect},
+              {typeCombo_, combo, &QARPrtModifyHolePanel::OnHoleTypeChange},
+              {anchorExtreme_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
+              {anchorMiddle_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
+              {holeStandardCombo_, combo, &QARPrtModifyHolePanel::OnGeometricStandardSelect},
+              {descriptionCombo_, combo, &QARPrtModifyHolePanel::OnStandardDescriptionSelect},
+              {threadCheck_, check, &QARPrtModifyHolePanel::OnThreadCheck},
+              {threadLimitCombo_, combo, &QARPrtModifyHolePanel::OnThreadLimitTypeChange},
+              {threadStandardCombo_, combo, &QARPrtModifyHolePanel::OnThreadStandardSelect},
+              {threadLimitSelector_, click, &QARPrtModifyHolePanel::OnThreadLimitSelectorSelect},
+              {side1_, radio, &QARPrtModifyHolePanel::OnThreadSide},
+              {side2_, radio, &QARPrtModifyHolePanel::OnThreadSide}});
 }
 
 void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, void*) {
