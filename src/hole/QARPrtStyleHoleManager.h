@@ -13,8 +13,9 @@ class QARPrtStyleHoleManager : public QARPrtStyleSketchBasedManager {
 
   // Items 1 to 5: 2, 0, 31, 31, 1; any other item 0.
   int GetDefaultStyle(int item) override;
-  // The sketch item.
-  int GetItemStyle(int) override { return kProfileItem; }
+  // The sketch item: the hole's name for the base's profile item.
+  int GetSketchItem() const { return kProfileItem; }
+  int GetProfileItem() override { return GetSketchItem(); }
   // 3 for the hole's limit.
   int GetLimitItem(int limit) override { return LimitItemOf(limit); }
 

@@ -13,7 +13,7 @@ class QARPrtStyleRevolManager : public QARPrtStyleSketchBasedManager {
   // Items 1 to 5: 15, 0, 31, 31, 0; any other item 0.
   int GetDefaultStyle(int item) override;
   // The profile item.
-  int GetItemStyle(int) override { return kProfileItem; }
+  int GetProfileItem() override { return kProfileItem; }
   // 3 for the first limit, 4 for the second.
   int GetLimitItem(int limit) override { return LimitItemOf(limit); }
 

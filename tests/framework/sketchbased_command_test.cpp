@@ -27,7 +27,7 @@ class ProfileStyleManager : public QARPrtStyleSketchBasedManager {
     ResetStyles();
   }
   int GetDefaultStyle(int) override { return profileMask_; }
-  int GetItemStyle(int item) override { return GetStyle(item); }
+  int GetProfileItem() override { return 1; }
   int GetLimitItem(int) override { return 1; }
 
  private:

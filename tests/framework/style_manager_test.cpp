@@ -10,7 +10,7 @@ class TwoItemManager : public QARPrtStyleSketchBasedManager {
  public:
   TwoItemManager() : QARPrtStyleSketchBasedManager(2) {}
   int GetDefaultStyle(int item) override { return item == 1 ? defaultLimitMask : 0x7; }
-  int GetItemStyle(int item) override { return GetStyle(item); }
+  int GetProfileItem() override { return 1; }
   int GetLimitItem(int) override { return 1; }
   int defaultLimitMask = 0x1F;
 };

@@ -16,8 +16,9 @@ class QARPrtStyleSketchBasedManager : public QARPrtStyleManager {
   static constexpr int kProfileItem = 1;
   static constexpr int LimitItemOf(int limit) { return limit + 2; }
 
-  // For the concrete manager's own use; the base never calls it.
-  virtual int GetItemStyle(int item) = 0;
+  // The item of the profile's (or the sketch's) options, for the concrete manager's own use; the
+  // base never calls it.
+  virtual int GetProfileItem() = 0;
   // The item that holds the mask of limit number limit.
   virtual int GetLimitItem(int limit) = 0;
 
