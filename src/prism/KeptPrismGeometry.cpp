@@ -192,8 +192,11 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
     const std::vector<QARBody*>& wires = contours_.GetElementWires();
     summary.contours = ProfileContours::Of(elements, wires);
     const QARISpecObject_var element = elements.empty() ? QARISpecObject_var() : elements.front();
+    summary.count = static_cast<int>(elements.size());
+    summary.first = element;
     // A wire edge stands for the sketch it was taken from; an element with a wire is a sketch.
     QARIMfBRep_var reference(element);
+    summary.firstIsReference = reference != nullptr;
     if (reference)
       summary.fromSketch = QARISketch_var(reference->GetSupport().get()) != nullptr;
     else
