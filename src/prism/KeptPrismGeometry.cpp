@@ -197,6 +197,7 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
     // A wire edge stands for the sketch it was taken from; an element with a wire is a sketch.
     QARIMfBRep_var reference(element);
     summary.firstIsReference = reference != nullptr;
+    summary.firstIsSketch = element && QARISketch_var(element) != nullptr;
     if (reference)
       summary.fromSketch = QARISketch_var(reference->GetSupport().get()) != nullptr;
     else

@@ -47,7 +47,7 @@ class KeptPrismGeometry {
   // What the panel shows of the profile: its contours as the panels count them (none without a
   // prism), whether it has no element or its first one is a sketch, or an edge taken from one
   // (true without a prism), its count of elements, its first element and whether that is a B-rep
-  // reference. It first makes sure that what is kept was read from the elements the
+  // reference or a sketch. It first makes sure that what is kept was read from the elements the
   // profile has now, which a command stacked over the panel may have changed without a word.
   struct ProfileSummary {
     ProfileContours contours;
@@ -55,6 +55,7 @@ class KeptPrismGeometry {
     int count = 0;
     QARISpecObject_var first;
     bool firstIsReference = false;
+    bool firstIsSketch = false;
   };
   const ProfileSummary& GetProfileSummary();
   // What the side arrow stands on, checked in the same way: whether the profile has an element and

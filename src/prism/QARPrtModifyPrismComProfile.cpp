@@ -277,7 +277,8 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
     }
   }
   UpdatePanelButtons();
-  if (prism && !prism->GetSketch() && !profileEmpty_ && IsFeatureJournaled())
+  // The shared reading tells whether the new profile starts with a sketch.
+  if (prism && !profileReading_.GetProfileSummary().firstIsSketch && !profileEmpty_ && IsFeatureJournaled())
     Journal(&QARIPrtPrismAuto::JournalFirstProfileElement);
 }
 
