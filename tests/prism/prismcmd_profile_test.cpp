@@ -194,10 +194,19 @@ TEST_F(PrismProfileTest, AProfileIsJournaledOnlyWhenTheAggregationLetsThePrismBe
 }
 
 // Picks in turn on a pad of a sketch: a face, journaled through the profile's first element once
-// the prism holds it, then a sketch, journaled as it is taken, and no more.
-TEST_F(PrismProfileTest, EachProfilePickedInTurnIsJournaledOnce) {
+// the prism holds it, then a sketch, journaled as it is taken, and no more; the profile field's
+// menu offers the profile's definition for the sketch only.
+TEST_F(PrismProfileTest, EachProfilePickedInTurnIsJournaledOnceAndGivesTheFieldItsMenu) {
   QARSpecObject* pad = NewPrism();
   Edit(pad);
+  auto* field = dynamic_cast<SelectorField*>(Panel()->FindDialog("FraProf1"));
+  ASSERT_NE(field, nullptr);
+  auto offersProfileDefinition = [field] {
+    for (const auto& item : field->GetContextualMenu().GetItems())
+      if (item.second == "QARZVNGoToProfileDefMenu") return true;
+    return false;
+  };
+  EXPECT_TRUE(offersProfileDefinition());
   QARMacroJournal::StartRecording();
   auto profileLines = [] {
     int lines = 0;
@@ -208,11 +217,13 @@ TEST_F(PrismProfileTest, EachProfilePickedInTurnIsJournaledOnce) {
   EXPECT_NE(PickCell(box.pad, "Top"), nullptr);
   EXPECT_TRUE(ProfileElement(Prism(pad))->IsSubTypeOf("MfRSur"));
   EXPECT_EQ(profileLines(), 1);
+  EXPECT_FALSE(offersProfileDefinition());
   QARSpecObject* candidate = SketchWithValidity(PrtProfileValid);
   Request<QARPrtProfileNotification>();
   EXPECT_NE(Pick(candidate), nullptr);
   EXPECT_EQ(ProfileElement(Prism(pad)), candidate);
   EXPECT_EQ(profileLines(), 2);
+  EXPECT_TRUE(offersProfileDefinition());
   ASSERT_TRUE(PushCancel());
   QARMacroJournal::StopRecording();
 }
