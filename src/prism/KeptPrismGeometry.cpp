@@ -61,6 +61,10 @@ class SharedPrismReading {
   bool elementsChecked_ = true;
   std::map<const KeptPrismGeometry*, const std::function<void()>*> followers_;
   // The profile's elements and its undo are watched there, the direction and its element here.
+  // What watch_ watches, held so that they stand while watched: a profile given anew leaves them
+  // as they were, and they are watched again only when they changed.
+  QARBaseUnknown_var watchedElement_;
+  QARBaseUnknown_var watchedDirection_;
   KeptProfileContours contours_;
   ModelChangeWatch watch_;
   // Registered before any follower's callbacks on the same events, so that the reading is
@@ -109,7 +113,6 @@ void SharedPrismReading::Forget() {
   summary_.reset();
   support_.reset();
   contours_.Forget();
-  watch_.Clear();
 }
 
 // The profile given again with the elements it had leaves the reading as it was (the profile's
@@ -153,7 +156,13 @@ const SharedPrismReading::Reading& SharedPrismReading::Read() {
     reading.referencePoint =
         GetPrismReferencePoint(profile.get(), profilePoint, reading.direction, IsNonPlanarProfile());
   }
-  watch_.Watch({element.get()}, {direction.get()});
+  QARSpecObject* elementObject = QARSpecObject::From(element.get());
+  QARSpecObject* directionObject = QARSpecObject::From(direction.get());
+  if (!watchedDirection_ || watchedElement_.get() != elementObject || watchedDirection_.get() != directionObject) {
+    watch_.Watch({element.get()}, {direction.get()});
+    watchedElement_ = QARBaseUnknown_var(elementObject);
+    watchedDirection_ = QARBaseUnknown_var(directionObject);
+  }
   reading_ = reading;
   return *reading_;
 }
@@ -192,8 +201,12 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
     const std::vector<QARBody*>& wires = contours_.GetElementWires();
     summary.contours = ProfileContours::Of(elements, wires);
     const QARISpecObject_var element = elements.empty() ? QARISpecObject_var() : elements.front();
+    summary.count = static_cast<int>(elements.size());
+    summary.first = element;
     // A wire edge stands for the sketch it was taken from; an element with a wire is a sketch.
     QARIMfBRep_var reference(element);
+    summary.firstIsReference = reference != nullptr;
+    summary.firstIsSketch = element && QARISketch_var(element) != nullptr;
     if (reference)
       summary.fromSketch = QARISketch_var(reference->GetSupport().get()) != nullptr;
     else

@@ -45,12 +45,17 @@ class KeptPrismGeometry {
   const std::vector<QARMathPoint>& GetPoints();
   const std::vector<QARHandle<QARRep>>& GetEdgeDrawings();
   // What the panel shows of the profile: its contours as the panels count them (none without a
-  // prism), and whether it has no element or its first one is a sketch, or an edge taken from one
-  // (true without a prism). It first makes sure that what is kept was read from the elements the
+  // prism), whether it has no element or its first one is a sketch, or an edge taken from one
+  // (true without a prism), its count of elements, its first element and whether that is a B-rep
+  // reference or a sketch. It first makes sure that what is kept was read from the elements the
   // profile has now, which a command stacked over the panel may have changed without a word.
   struct ProfileSummary {
     ProfileContours contours;
     bool fromSketch = true;
+    int count = 0;
+    QARISpecObject_var first;
+    bool firstIsReference = false;
+    bool firstIsSketch = false;
   };
   const ProfileSummary& GetProfileSummary();
   // What the side arrow stands on, checked in the same way: whether the profile has an element and

@@ -153,9 +153,10 @@ QARPrtModifyPrismCom::~QARPrtModifyPrismCom() {
 void QARPrtModifyPrismCom::SetPrism(QARISpecObject_var feature) {
   if (!feature) ManageModelCB(0);
   feature_ = feature;
+  prism_ = QARIPrism_var(feature_);
   // Before the handles and any callback of this command: the reading is dropped before they run.
-  profileReading_.SetPrism(QARIPrism_var(feature_));
-  if (panel_) panel_->SetPrism(QARIPrism_var(feature_));
+  profileReading_.SetPrism(prism_);
+  if (panel_) panel_->SetPrism(prism_);
   SetHandlesPrism();
 }
 
@@ -196,7 +197,7 @@ void QARPrtModifyPrismCom::BuildGraph() {
 // asks for the direction, an empty profile for a profile, an up-to-element first limit of a new
 // prism for its element; otherwise the command waits in its nul state.
 void QARPrtModifyPrismCom::ChooseInitialState() {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
   const int firstKind = prism ? prism->GetLimitType(1) : 0;
   QARISpecObject_var directionElement = prism ? prism->GetDirectionElement() : QARISpecObject_var();
@@ -418,7 +419,7 @@ void QARPrtModifyPrismCom::ArmLimitAgents(int kind) {
 }
 
 bool QARPrtModifyPrismCom::ActInEnd(void*) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (prism) ArmLimitAgents(prism->GetLimitType(1));
   SetSelectLook(1, 1);
   return true;
@@ -433,7 +434,7 @@ bool QARPrtModifyPrismCom::ActOutEnd(void*) {
 }
 
 bool QARPrtModifyPrismCom::ActInStart(void*) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (prism) ArmLimitAgents(prism->GetLimitType(2));
   SetSelectLook(2, 1);
   return true;
@@ -490,7 +491,7 @@ void QARPrtModifyPrismCom::Initialize() {
     HighlightDirection(unresolved);
     if (unresolved != 0) ManageError(new QARPrtPrismInputError(0x20005, "PrtPrismInp5", "QARPrtErrorMsg"));
 
-    QARIPrism_var prism(feature_);
+    const QARIPrism_var& prism = prism_;
     QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
     int unresolvedProfile = 0;
     ResolveProfile(profile, unresolvedProfile);
@@ -617,7 +618,7 @@ bool QARPrtModifyPrismCom::UpdateOKAction(void* data) {
   for (QARPathElement** highlight : {&endLimitHighlight_, &startLimitHighlight_, &directionHighlight_})
     RemoveHighlight(*highlight);
   if (GetRunSketcherRequest())
-    if (QARIPrism_var prism{feature_}) RunSketcher(prism->GetSketch(), feature_);
+    if (const QARIPrism_var& prism = prism_) RunSketcher(prism->GetSketch(), feature_);
   return result;
 }
 

@@ -315,6 +315,8 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPathElement* directionHighlight_ = nullptr;
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
   QARISpecObject_var feature_;
+  // The feature as a prism, asked once per feature set rather than at every event.
+  QARIPrism_var prism_;
   // Whether the profile is planar, as its 3D followers read it, kept between two changes.
   KeptPrismGeometry profileReading_{nullptr};
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};

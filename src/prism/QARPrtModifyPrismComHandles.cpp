@@ -16,7 +16,7 @@ void QARPrtModifyPrismCom::MakeHandles() {
 }
 
 void QARPrtModifyPrismCom::SetHandlesPrism() {
-  const QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (sideInvertor_) sideInvertor_->SetPrism(prism);
   if (directionArrow_) directionArrow_->SetPrism(prism);
   for (QARPrtPrismHandle* handle : {endLimitHandle_, startLimitHandle_})
@@ -28,7 +28,7 @@ void QARPrtModifyPrismCom::InitializeHandles() {
   if (sideInvertor_) {
     sideInvertor_->SetFather(this);
     sideInvertor_->Initialize();
-    if (QARIPrism_var prism{feature_}; prism && prism->IsThin()) sideInvertor_->SetVisibility(0, 1);
+    if (const QARIPrism_var& prism = prism_; prism && prism->IsThin()) sideInvertor_->SetVisibility(0, 1);
   }
   if (directionArrow_) {
     directionArrow_->SetFather(this);
@@ -59,7 +59,7 @@ void QARPrtModifyPrismCom::HideHandles(int refresh) {
 
 void QARPrtModifyPrismCom::ShowSideInvertorUnlessThin() {
   if (!sideInvertor_) return;
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (prism && prism->IsThin())
     sideInvertor_->SetVisibility(0, 1);
   else

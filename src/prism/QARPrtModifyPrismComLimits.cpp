@@ -56,7 +56,7 @@ bool QARPrtModifyPrismCom::ActSelDir(void*) {
 }
 
 void QARPrtModifyPrismCom::_DefinePrismDirection(QARFeatureImportAgent* agent) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism || !agent) return;
   // A line or a plane of the model is kept as it is; only a cell of a result is featurized.
   QARISpecObject_var direction;
@@ -96,7 +96,7 @@ double QARPrtModifyPrismCom::DirectionTolerance() {
 // point is taken.
 bool QARPrtModifyPrismCom::TestDirectionValidityOfNonPlanarProfile() {
   QARIPrtPrism_var prtPrism(feature_);
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (draftedFilleted_ || !prtPrism || !prism || !prtPrism->IsNonPlanarProfile()) return false;
   QARMathVector vector;
   try {
@@ -186,7 +186,7 @@ bool QARPrtModifyPrismCom::ActSelSurf(void* data) {
 // An element that would make the prism depend on itself is refused before the prism changes, so
 // that the prism and the command's flags stay as they were.
 void QARPrtModifyPrismCom::TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!element || !prism) return;
   if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
     throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
@@ -199,7 +199,7 @@ void QARPrtModifyPrismCom::TakeLimitingElement(int limit, const QARISpecObject_v
 // Highlights
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyPrismCom::HighlightLimit(int limit, int& count) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   const int kind = prism->GetLimitType(limit);
   if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) return;
@@ -217,7 +217,7 @@ void QARPrtModifyPrismCom::HighlightEndLimit(int& count) { HighlightLimit(1, cou
 void QARPrtModifyPrismCom::HighlightStartLimit(int& count) { HighlightLimit(2, count); }
 
 void QARPrtModifyPrismCom::HighlightDirection(int& count) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   QARISpecObject_var element = prism->GetDirectionElement();
   if (MarkIfUnresolved(element, count)) {
@@ -237,7 +237,7 @@ void QARPrtModifyPrismCom::ManageModelCB(int subscribe) {
     modelCallbacks_.RemoveAll();
     return;
   }
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   auto on = [this](void (QARPrtModifyPrismCom::*method)(QARNotification*)) {
     return [this, method] { (this->*method)(nullptr); };
@@ -269,7 +269,7 @@ void QARPrtModifyPrismCom::ManageModelCB(int subscribe) {
 void QARPrtModifyPrismCom::UpdateDirection(bool reversed) {
   UpdateDirectionVid();
   UpdateDim();
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   QARIPrtPrism_var prtPrism(feature_);
   if (!prism) return;
   const bool normal = prtPrism && prtPrism->IsNormalToProfile();
@@ -308,7 +308,7 @@ void QARPrtModifyPrismCom::UpdateSide(QARNotification*) {
 // A new kind forgets the element given for the old one: up to plane and up to surface wait for a
 // new pick before OK is possible again.
 void QARPrtModifyPrismCom::UpdateLimitType(int limit) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   const int kind = prism->GetLimitType(limit);
   LimitFlags& flags = FlagsOf(limit);
@@ -329,7 +329,7 @@ void QARPrtModifyPrismCom::UpdateLimitType(int limit) {
 }
 
 void QARPrtModifyPrismCom::UpdateLimitInit(int limit) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (prism && prism->GetLimitingElement(limit))
     Journal(limit == 1 ? &QARIPrtPrismAuto::JournalFirstLimitingElement
                        : &QARIPrtPrismAuto::JournalSecondLimitingElement);
@@ -338,7 +338,7 @@ void QARPrtModifyPrismCom::UpdateLimitInit(int limit) {
 // The second length of a symmetric prism follows the first: its own change shows nothing new.
 void QARPrtModifyPrismCom::UpdateLimitOffset(int limit) {
   if (limit == 2)
-    if (QARIPrism_var prism(feature_); prism && prism->IsSymmetric()) return;
+    if (const QARIPrism_var& prism = prism_; prism && prism->IsSymmetric()) return;
   UpdatePanelButtons();
   UpdateShape(0, 1);
 }

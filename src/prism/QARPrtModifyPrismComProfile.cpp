@@ -49,7 +49,7 @@ bool QARPrtModifyPrismCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, v
   QARIPrtPrismSketch_var sketch(agent->GetElementValue());
   if (!sketch) return false;
   try {
-    QARIPrism_var prism(feature_);
+    const QARIPrism_var& prism = prism_;
     const int thin = prism ? prism->IsThin() : 0;
     int code = PrtProfileValid;
     if (SUCCEEDED(sketch->CheckValidity(thin, code))) return true;
@@ -66,7 +66,7 @@ bool QARPrtModifyPrismCom::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
   QARIPrtPrismMonoDimPlanarResult_var planar(agent->GetElementValue());
   if (!planar) return false;
   try {
-    QARIPrism_var prism(feature_);
+    const QARIPrism_var& prism = prism_;
     const int thin = prism ? prism->IsThin() : 0;
     // The element's tool gives no shape: its planar result is all there is.
     int noBody = 0;
@@ -115,7 +115,7 @@ bool QARPrtModifyPrismCom::ActSelProf(void*) {
     if (!element) element = SpecOnPath(agent);
     const bool planar = QARIPrtMonoDimPlanarResult_var(element) != nullptr;
     if (planar) planarElementVisibility_ = ShowValue(element.get());
-    QARIPrism_var prism(feature_);
+    const QARIPrism_var& prism = prism_;
     if (prism && styleManager_->IsStyleSet(QARPrtStylePrismManager::kRemoveConstraints, 1)) {
       QARISpecObject_var profile = prism->GetProfile();
       RemoveConstraints(profile);
@@ -135,7 +135,7 @@ bool QARPrtModifyPrismCom::ActSelProf(void*) {
 // A surface profile: the prism cannot be thin on it, and the journal says so, or its replay would
 // keep a thin flag set earlier. A refused surface leaves the prism as it was, thin flag included.
 void QARPrtModifyPrismCom::TakeSurfaceProfile(const QARISpecObject_var& element, bool checkCycle) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!element || !prism) return;
   if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
     throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
@@ -197,7 +197,7 @@ void QARPrtModifyPrismCom::_DecodeSurfSel(QARISpecObject_var& element) {
 }
 
 void QARPrtModifyPrismCom::ModifyFeatureProfile(const QARISpecObject_var& element) {
-  if (QARIPrism_var prism{feature_}) prism->SetProfileElement(element);
+  if (const QARIPrism_var& prism = prism_) prism->SetProfileElement(element);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,8 +218,7 @@ void QARPrtModifyPrismCom::UpdateProfile() {
     }
     UpdatePanelButtons();
   } catch (QARError* error) {
-    if (IsSketchOverConstrained(QARIPrism_var(feature_) ? QARIPrism_var(feature_)->GetProfile()
-                                                        : QARISpecObject_var())) {
+    if (IsSketchOverConstrained(prism_ ? prism_->GetProfile() : QARISpecObject_var())) {
       error->Flush();
       ManageError(new QARPrtSketchInputError(0x20009, "PrtSketchInp9", "QARPrtErrorMsg"));
     } else {
@@ -241,7 +240,7 @@ void QARPrtModifyPrismCom::AfterNonPlanarDirectionRefused(int goOn) {
 void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
   UpdateProfileVid();
   UpdateDim();
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   // The followers' shared reading of the new profile tells whether it holds any element.
   profileEmpty_ = !profileReading_.HasProfile() || profileReading_.IsProfileEmpty() ? 1 : 0;
   if (profileReading_.IsNonPlanarProfile()) {
@@ -278,7 +277,8 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
     }
   }
   UpdatePanelButtons();
-  if (prism && !prism->GetSketch() && !profileEmpty_ && IsFeatureJournaled())
+  // The shared reading tells whether the new profile starts with a sketch.
+  if (prism && !profileReading_.GetProfileSummary().firstIsSketch && !profileEmpty_ && IsFeatureJournaled())
     Journal(&QARIPrtPrismAuto::JournalFirstProfileElement);
 }
 
@@ -286,7 +286,7 @@ void QARPrtModifyPrismCom::RefreshAgents() {
   try {
     if (panel_) panel_->Refresh();
     RefreshHandles();
-    QARIPrism_var prism(feature_);
+    const QARIPrism_var& prism = prism_;
     QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
     profileEmpty_ = !profile || profile->GetElementCount() == 0 ? 1 : 0;
     UpdatePanelButtons();
@@ -296,7 +296,7 @@ void QARPrtModifyPrismCom::RefreshAgents() {
 }
 
 QARPathElement* QARPrtModifyPrismCom::RunSketcherMethod(const QARString&) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   return prism ? GetSketchPath(prism->GetSketch(), feature_) : nullptr;
 }
 
@@ -306,7 +306,7 @@ QARPathElement* QARPrtModifyPrismCom::RunSketcherMethod(const QARString&) {
 // they had; OK gives them 0; Cancel gives them back what they had.
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyPrismCom::SetVisibilityOfPlanarElement(int value, int* previous) {
-  return SetPlanarElementShow(QARIPrism_var(feature_).get(), value, previous);
+  return SetPlanarElementShow(prism_.get(), value, previous);
 }
 
 bool QARPrtModifyPrismCom::SetVisibilityOfNonPlanarProfile(int value, int* previous) {
@@ -327,7 +327,7 @@ void QARPrtModifyPrismCom::SetVisibilityOfPlanarEltParameter(int value) {
 }
 
 void QARPrtModifyPrismCom::SetVisibilityOfInputs(int show) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   // The base's graphic-property setter takes a hide flag.
   const int hide = show ? 0 : 1;

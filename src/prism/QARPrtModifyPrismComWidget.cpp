@@ -96,21 +96,21 @@ void QARPrtModifyPrismCom::AddEventHandlers() {
 // The widget's events
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyPrismCom::UpdateThinCheckVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   prism->SetThin(prism->IsThin() ? 0 : 1);
   UpdateThinCheck();
 }
 
 void QARPrtModifyPrismCom::UpdateMergeVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   prism->SetMergeEnd(prism->IsMergeEnd() ? 0 : 1);
   UpdateThinMerge();
 }
 
 void QARPrtModifyPrismCom::UpdateNeutralFiberVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   const int neutral = prism->IsNeutralFiber() ? 0 : 1;
   prism->SetNeutralFiber(neutral);
@@ -121,7 +121,7 @@ void QARPrtModifyPrismCom::UpdateNeutralFiberVid(QARBaseUnknown*, QARSYPEventArg
 }
 
 void QARPrtModifyPrismCom::UpdateSymetricalVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism) return;
   try {
     // The prism's symmetry event journals the change and refreshes the buttons (CommonUpdateSym).
@@ -147,17 +147,17 @@ void QARPrtModifyPrismCom::UpdateReverseDirectionVid(QARBaseUnknown*, QARSYPEven
 
 void QARPrtModifyPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
   QARIPrtPrism_var prtPrism(feature_);
-  if (!QARIPrism_var(feature_) || !prtPrism) return;
+  if (!prism_ || !prtPrism) return;
   prtPrism->SetNormalToProfile();
   UpdateShape(1, 1);
 }
 
 void QARPrtModifyPrismCom::UpdateCheckNotNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARIPrism_var(feature_)) SendNotification(this, this, new QARPrtAxisSelNotification());
+  if (prism_) SendNotification(this, this, new QARPrtAxisSelNotification());
 }
 
 void QARPrtModifyPrismCom::UpdateLimitEndTypeVid(int limit) {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   if (!prism || !widget_) return;
   int line = -1;
   if (limit == 1)
@@ -178,12 +178,12 @@ void QARPrtModifyPrismCom::UpdateFirstLimitEndTypeVid(QARBaseUnknown*, QARSYPEve
 void QARPrtModifyPrismCom::UpdateSecondLimitEndTypeVid(QARBaseUnknown*, QARSYPEventArgs*) { UpdateLimitEndTypeVid(2); }
 
 void QARPrtModifyPrismCom::ClickInSelectorProfileVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARIPrism_var(feature_)) SendNotification(this, this, new QARPrtProfileNotification());
+  if (prism_) SendNotification(this, this, new QARPrtProfileNotification());
 }
 
 // A click in a limit's element selector asks again for the element of an up-to-element limit.
 void QARPrtModifyPrismCom::ClickInLimitSelectorVid(int limit) {
-  if (!QARIPrism_var(feature_) || !widget_) return;
+  if (!prism_ || !widget_) return;
   int line = -1;
   if (limit == 1)
     widget_->GetFirstLimitComboIndex(line);
@@ -208,9 +208,8 @@ void QARPrtModifyPrismCom::ClickInPreviewButtonVid(QARBaseUnknown*, QARSYPEventA
 // What the command shows in the widget
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyPrismCom::UpdateProfileVid() {
-  QARIPrism_var prism(feature_);
-  if (!prism || !widget_) return;
-  const QARISpecObject_var profileObject = prism->GetProfile();
+  if (!prism_ || !widget_) return;
+  const QARISpecObject_var profileObject = prism_->GetProfile();
   QARIPrtProfile_var profile(profileObject);
   const int count = profile ? profile->GetElementCount() : 0;
   const QARISpecObject_var first = count > 0 ? profile->GetElement(1) : QARISpecObject_var();
@@ -228,7 +227,7 @@ void QARPrtModifyPrismCom::UpdateProfileVid() {
 }
 
 void QARPrtModifyPrismCom::UpdateDirectionVid() {
-  QARIPrism_var prism(feature_);
+  const QARIPrism_var& prism = prism_;
   QARIPrtPrism_var prtPrism(feature_);
   if (!prism || !prtPrism || !widget_) return;
   widget_->SetDirectionSelector(prtPrism->IsNormalToProfile() ? QARISpecObject_var() : prism->GetDirectionElement());

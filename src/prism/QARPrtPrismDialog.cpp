@@ -98,6 +98,7 @@ void QARPrtPrismDialog::BuildLayout() {
   }
   profileSelector_ = MakeIn<SelectorField>(profileFrame_, "FraProf1", kSelectorStyle, kListSelectorSecondStyle, 0,
                                            ProfileMenu(true), 0, 1, 0);
+  profileMenuSet_ = nullptr;
   if (profileSelector_) profileList_ = profileSelector_->GetEditor();
   reverseSideButton_ = MakeIn<QARDlgPushButton>(profileFrame_, "PshRevSide", QARDlgStyle{0});
 
@@ -221,7 +222,12 @@ void QARPrtPrismDialog::SetProfileCtxMenu() {
 }
 
 void QARPrtPrismDialog::SetProfileCtxMenu(const KeptPrismGeometry::ProfileSummary& summary) {
-  if (profileSelector_ && prism_) profileSelector_->SetContextualMenu(ProfileMenu(summary.fromSketch));
+  if (!profileSelector_ || !prism_) return;
+  // The menus are made once and only set here: the field's is copied again when another is due.
+  const QARGuiContextualMenuData& menu = ProfileMenu(summary.fromSketch);
+  if (&menu == profileMenuSet_) return;
+  profileSelector_->SetContextualMenu(menu);
+  profileMenuSet_ = &menu;
 }
 
 // ---------------------------------------------------------------------------------------------

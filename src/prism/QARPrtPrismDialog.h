@@ -182,6 +182,8 @@ class QARPrtPrismDialog : public QARPrtDialog {
   QARDlgFrame* profileFrame_ = nullptr;
   QARDlgFrame* normalFrame_ = nullptr;
   SelectorField* profileSelector_ = nullptr;
+  // The menu last given to the profile field (the one it was built with counts as none).
+  const QARGuiContextualMenuData* profileMenuSet_ = nullptr;
   SelectorField* directionSelector_ = nullptr;
   QARDlgLabel* directionLabel_ = nullptr;
   QARDlgPushButton* reverseDirButton_ = nullptr;

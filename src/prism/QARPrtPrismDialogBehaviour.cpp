@@ -216,15 +216,16 @@ void QARPrtPrismDialog::AdaptToLimitType(LimitControls& limit, int kind, bool wi
 void QARPrtPrismDialog::AdaptToProfile() {
   if (!prism_) return;
   QARISpecObject_var profileObject = prism_->GetProfile();
-  QARIPrtProfile_var profile(profileObject);
-  const int count = profile ? profile->GetElementCount() : 0;
+  // The elements as the followers' shared reading holds them: the profile is not asked again.
+  const KeptPrismGeometry::ProfileSummary& summary = profileReading_.GetProfileSummary();
+  const int count = summary.count;
 
   if (profileSelector_) {
     if (count >= 2) {
       profileSelector_->SetFeature(profileObject.get(), 1, QARUnicodeString());
     } else {
-      QARISpecObject_var element = profile ? profile->GetElement(1) : QARISpecObject_var();
-      if (element && QARIMfBRep_var(element)) {
+      const QARISpecObject_var& element = summary.first;
+      if (element && summary.firstIsReference) {
         // A planar face: the field names the profile, the 3D label sits on the face.
         profileSelector_->SetFeature(profileObject.get(), 1, QARUnicodeString());
         if (prt_ui_modification != 0) {
@@ -237,7 +238,6 @@ void QARPrtPrismDialog::AdaptToProfile() {
     }
   }
 
-  const KeptPrismGeometry::ProfileSummary& summary = profileReading_.GetProfileSummary();
   if (reverseSideButton_) {
     int mode = 0;
     const ProfileContours& contours = summary.contours;

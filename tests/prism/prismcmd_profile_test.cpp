@@ -193,6 +193,41 @@ TEST_F(PrismProfileTest, AProfileIsJournaledOnlyWhenTheAggregationLetsThePrismBe
   }
 }
 
+// Picks in turn on a pad of a sketch: a face, journaled through the profile's first element once
+// the prism holds it, then a sketch, journaled as it is taken, and no more; the profile field's
+// menu offers the profile's definition for the sketch only.
+TEST_F(PrismProfileTest, EachProfilePickedInTurnIsJournaledOnceAndGivesTheFieldItsMenu) {
+  QARSpecObject* pad = NewPrism();
+  Edit(pad);
+  auto* field = dynamic_cast<SelectorField*>(Panel()->FindDialog("FraProf1"));
+  ASSERT_NE(field, nullptr);
+  auto offersProfileDefinition = [field] {
+    for (const auto& item : field->GetContextualMenu().GetItems())
+      if (item.second == "QARZVNGoToProfileDefMenu") return true;
+    return false;
+  };
+  EXPECT_TRUE(offersProfileDefinition());
+  QARMacroJournal::StartRecording();
+  auto profileLines = [] {
+    int lines = 0;
+    for (const std::string& line : Journal()) lines += line.rfind("pad1.SetProfileElement", 0) == 0 ? 1 : 0;
+    return lines;
+  };
+  Request<QARPrtProfileNotification>();
+  EXPECT_NE(PickCell(box.pad, "Top"), nullptr);
+  EXPECT_TRUE(ProfileElement(Prism(pad))->IsSubTypeOf("MfRSur"));
+  EXPECT_EQ(profileLines(), 1);
+  EXPECT_FALSE(offersProfileDefinition());
+  QARSpecObject* candidate = SketchWithValidity(PrtProfileValid);
+  Request<QARPrtProfileNotification>();
+  EXPECT_NE(Pick(candidate), nullptr);
+  EXPECT_EQ(ProfileElement(Prism(pad)), candidate);
+  EXPECT_EQ(profileLines(), 2);
+  EXPECT_TRUE(offersProfileDefinition());
+  ASSERT_TRUE(PushCancel());
+  QARMacroJournal::StopRecording();
+}
+
 // A pad without a profile object (as the box part's own pad) takes no profile: nothing may be
 // journaled for it, or the macro's replay stops there.
 TEST_F(PrismProfileTest, AProfileThePrismCannotTakeIsNotJournaled) {

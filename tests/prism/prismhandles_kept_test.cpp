@@ -116,5 +116,22 @@ TEST_F(PrismKeptGeometryTest, AnUndoneChangeIsDrawnUndone) {
   }
 }
 
+// A new profile read again while the direction stands: an undo of a direction changed after it
+// is still heard, and drawn undone.
+TEST_F(PrismKeptGeometryTest, ADirectionChangedAfterAnotherProfileIsDrawnUndone) {
+  QARSpecObject* pad = EditNew();
+  Prism(pad)->SetProfileElement(QARISpecObject_var(AddOpenSketch()));
+  const auto before = Segments();
+  ASSERT_EQ(before.size(), 3u);
+  const QARMathPoint handleBefore = Handle(1)->GetPosition();
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  Prism(pad)->SetDirectionVector(QARMathVector(0, 1, 0));
+  ASSERT_NE(Segments(), before);
+  QARUndoLog::Get().RollbackTo(mark);
+  EXPECT_EQ(Segments(), before);
+  ExpectPoint(Handle(1)->GetPosition(), handleBefore.GetX(), handleBefore.GetY(), handleBefore.GetZ());
+  EXPECT_TRUE(PushCancel());
+}
+
 }  // namespace
 }  // namespace prismhandles

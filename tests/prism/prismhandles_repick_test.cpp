@@ -4,6 +4,7 @@
 // profile the pad has, along its direction.
 #include <gtest/gtest.h>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "prismhandles_fixture.h"
 
 namespace prismhandles {
@@ -16,6 +17,10 @@ class PrismProfilePickedAgainTest : public PrismHandlesTest {
     Request<QARPrtProfileNotification>();
     ASSERT_NE(Pick(profile), nullptr);
     ASSERT_EQ(QARIPrtProfile_var(Prism(pad_)->GetProfile())->GetElement(1).get(), QARISpecObject_var(profile).get());
+    // The panel's profile field names the sketch picked.
+    auto* field = dynamic_cast<SelectorField*>(Panel()->FindDialog("FraProf1"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(QARSpecObject::From(field->GetFeature()), profile);
   }
   // What the user sees: the arrow at p along d, the first handle at h, the extent's first segment
   // from p at the second limit to h, its count of segments, and the side arrow and the panel's

@@ -19,10 +19,13 @@ void DispatchOn(QARSpecObject* object) {
 
 inline QARSpecObject* SpecOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
 
-// The first element of the feature's profile ("Profile"), or null.
+// The first element of the feature's profile ("Profile"), or null: read where the profile keeps
+// its elements (asked at every pick, it makes no profile facade).
 inline QARSpecObject* FirstProfileElement(QARSpecObject* feature) {
-  QARIPrtProfile_var profile(feature ? feature->GetObject("Profile") : nullptr);
-  return profile && profile->GetElementCount() > 0 ? SpecOf(profile->GetElement(1)) : nullptr;
+  const QARSpecObject* profile = QARSpecObject::From(feature ? feature->GetObject("Profile") : nullptr);
+  if (!profile) return nullptr;
+  const QARSpecObjectList& elements = profile->ViewObjectList("Elements");
+  return elements.empty() ? nullptr : QARSpecObject::From(elements.front().get());
 }
 
 // The direction of an extruded feature (a prism, a multi-prism): its "Direction" object is an axis,
