@@ -18,8 +18,10 @@ of STANDARD_SETS through its own includes (include lines outside any #if and any
 unit and the project headers they reach, followed by the compiler's own closure of each standard
 header) is checked with that set precompiled by tidy's clang with the unit's flags, built once per
 run: its own includes make the same declarations visible, so a forgotten include still fails. A
-unit that defines a macro named anywhere in the set's files, or holds a #pragma, is checked
-without it, and so is a unit that fails with it: the result reported is that of the unit alone.
+unit that defines a macro named anywhere in the set's files, holds a #pragma, or has a project
+header that reads a standard name before its own includes have brought the file that has it, is
+checked without it, and so is a unit that fails with it: the result reported is that of the unit
+alone.
 Units are checked the longest first.
 
 Prints clang-tidy's output of the units it found failing and, on stderr, how many came from the
@@ -110,6 +112,16 @@ DIRECTIVE = re.compile(rb'^[ \t]*#[ \t]*(\w+)(.*)$', re.M)
 COMMENT_OR_LITERAL = re.compile(rb'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?\*/', re.S)
 INCLUDED = re.compile(rb'[ \t]*([<"])([^>"\n]+)[>"]')
 IDENTIFIER = re.compile(rb'[A-Za-z_][A-Za-z0-9_]*')
+STANDARD_NAME = re.compile(rb'\bstd[ \t\n]*::[ \t\n]*([A-Za-z_][A-Za-z0-9_]*)')
+MACRO = re.compile(rb'^[ \t]*#[ \t]*define[ \t]+([A-Za-z_][A-Za-z0-9_]*)', re.M)
+CALLED = re.compile(rb'([A-Za-z_][A-Za-z0-9_]*)[ \t\n]*\(')
+TYPEDEF = re.compile(rb'\btypedef\b[^;{}]*?([A-Za-z_][A-Za-z0-9_]*)[ \t\n]*;')
+KEYWORDS = frozenset(b"""alignas alignof asm auto bool break case catch char char8_t char16_t char32_t class concept
+const consteval constexpr constinit const_cast continue co_await co_return co_yield decltype default delete do
+double dynamic_cast else enum explicit export extern false float for friend goto if inline int long mutable
+namespace new noexcept nullptr operator private protected public register reinterpret_cast requires return short
+signed sizeof static static_assert static_cast struct switch template this thread_local throw true try typedef
+typeid typename union unsigned using virtual void volatile wchar_t while""".split())
 RAW_STRING = re.compile(rb'(?<![A-Za-z0-9_"])(?:u8|u|U|L)?R"')
 
 
@@ -136,38 +148,58 @@ def blank_comment(match):
     return text if text[:1] in (b'"', b"'") else re.sub(rb'[^\n]', b' ', text)
 
 
+def names_read(text):
+    """The identifiers of C++ text, its comments and literals taken out, and those of them that
+    follow std::."""
+    text = COMMENT_OR_LITERAL.sub(b" ", text)
+    return frozenset(IDENTIFIER.findall(text)), frozenset(STANDARD_NAME.findall(text))
+
+
 def directives(text):
-    """The include lines outside any #if, the macros the file defines or undefines, and whether it
-    holds a #pragma other than once. A raw string could hide a directive: such a file includes
-    nothing for certain (and counts as a pragma)."""
+    """The file in the order the preprocessor reads it: its include lines, each with whether no #if
+    stands around it, and between them the identifiers its other lines and its macros' definitions
+    read; with the macros it defines or undefines, and whether it holds what this reading cannot
+    follow (a #pragma other than once, or a raw string, which could hide a directive)."""
     if RAW_STRING.search(text):
-        return frozenset(), frozenset(), True
-    depth, certain, macros, pragma = 0, set(), set(), False
-    for name, rest in DIRECTIVE.findall(COMMENT_OR_LITERAL.sub(blank_comment, text)):
+        return [], frozenset(), True
+    depth, events, macros, unsure, lines = 0, [], set(), False, []
+    for line in COMMENT_OR_LITERAL.sub(blank_comment, text).split(b"\n"):
+        directive = DIRECTIVE.match(line)
+        if not directive or directive.group(1) in (b"define", b"undef"):
+            lines.append(line)
+        if not directive:
+            continue
+        name, rest = directive.groups()
         if name in (b"if", b"ifdef", b"ifndef"):
             depth += 1
         elif name == b"endif":
             depth -= 1
-        elif name == b"include" and depth == 0 and INCLUDED.match(rest):
-            certain.add(INCLUDED.match(rest).groups())
+        elif name == b"include" and INCLUDED.match(rest):
+            events.append(("code", names_read(b"\n".join(lines))))
+            events.append(("include", *INCLUDED.match(rest).groups(), depth == 0))
+            lines = []
         elif name in (b"define", b"undef") and IDENTIFIER.search(rest):
             macros.add(IDENTIFIER.search(rest).group(0))
         elif name == b"pragma" and rest.strip() != b"once":
-            pragma = True
-    return frozenset(certain), frozenset(macros), pragma
+            unsure = True
+    events.append(("code", names_read(b"\n".join(lines))))
+    return events, frozenset(macros), unsure
 
 
 class Reach:
     """What a unit may include (the digest of its project files' text and its standard headers), and
     what it includes for certain: the standard headers named by include lines that no #if stands
-    around, in files it reaches by such lines; with the macros and pragmas of all its files."""
+    around, in files it reaches by such lines; with the macros of all its files, whether one of them
+    holds what the reading cannot follow, and each file's reading in order (events)."""
 
-    def __init__(self):
+    def __init__(self, main):
+        self.main = main
         self.digest = hashlib.sha256()
         self.standard = set()
         self.macros = set()
-        self.pragma = False
+        self.unsure = False
         self.size = 0
+        self.events = {}
 
 
 class Sources:
@@ -197,48 +229,54 @@ class Sources:
         """What the unit may and does include, or None when that cannot be told without the
         preprocessor."""
         quoted, angled = include_folders(unit.arguments, unit.directory)
-        reach = Reach()
-        main = os.path.normpath(os.path.join(unit.directory, unit.file))
-        seen, waiting, certain_edges = set(), [main], {}
+        reach = Reach(os.path.normpath(os.path.join(unit.directory, unit.file)))
+        waiting = [reach.main]
         while waiting:
             path = waiting.pop()
-            if path in seen:
+            if path in reach.events:
                 continue
-            seen.add(path)
             read = self.read(path)
             if read is None:
                 return None
-            text_digest, includes, (certain, macros, pragma), size = read
+            text_digest, includes, (events, macros, unsure), size = read
             reach.digest.update(os.path.relpath(path, self.root).encode() + b"\0" + text_digest)
             reach.macros |= macros
-            reach.pragma |= pragma
+            reach.unsure |= unsure
             reach.size += size
-            certain_edges[path] = []
+            found_files = {}
             for kind, name in includes:
                 folders = ([os.path.dirname(path)] + quoted if kind == b'"' else angled) + self.system_folders
                 found = next((os.path.join(folder, name.decode()) for folder in folders
                               if os.path.isfile(os.path.join(folder, name.decode()))), None)
                 if found is None:
                     return None
-                found = os.path.normpath(found)
+                found = found_files[(kind, name)] = os.path.normpath(found)
                 if found.startswith(self.root + os.sep):
                     waiting.append(found)
                 else:
                     status = os.stat(found)
                     reach.digest.update(f"{found}\0{status.st_size}\0{status.st_mtime_ns}\0".encode())
-                if (kind, name) in certain:
-                    certain_edges[path].append((found, kind, name))
-        waiting, seen = [main], set()
+            reach.events[path] = []
+            for event in events:
+                if event[0] == "include" and (event[1], event[2]) not in found_files:
+                    reach.unsure = True
+                elif event[0] == "include":
+                    reach.events[path].append(("include", found_files[(event[1], event[2])], *event[1:]))
+                else:
+                    reach.events[path].append(event)
+        waiting, seen = [reach.main], set()
         while waiting:
             path = waiting.pop()
             if path in seen:
                 continue
             seen.add(path)
-            for found, kind, name in certain_edges[path]:
-                if found.startswith(self.root + os.sep):
-                    waiting.append(found)
-                elif kind == b"<":
-                    reach.standard.add(name.decode())
+            for event in reach.events[path]:
+                if event[0] != "include" or not event[4]:
+                    continue
+                if event[1] in reach.events:
+                    waiting.append(event[1])
+                elif event[2] == b"<":
+                    reach.standard.add(event[3].decode())
         return reach
 
 
@@ -302,6 +340,19 @@ def file_size(path):
     return os.path.getsize(path)
 
 
+@functools.lru_cache(maxsize=None)
+def standard_names(path):
+    """The identifiers a standard file reads and the ones it declares outside the std namespace
+    (taken as the identifiers of a C header, the macros of a C++ one)."""
+    with open(path, "rb") as header:
+        text = header.read()
+    blank = COMMENT_OR_LITERAL.sub(b" ", text)
+    declared = set(MACRO.findall(blank))
+    if "/c++/" not in path:
+        declared.update(CALLED.findall(blank), TYPEDEF.findall(blank))
+    return frozenset(IDENTIFIER.findall(blank)), frozenset(declared - KEYWORDS)
+
+
 class Standard:
     """The standard headers of a group of units with the same flags: the files each one brings (the
     compiler's own closure), and their sets precompiled on demand."""
@@ -309,6 +360,7 @@ class Standard:
     def __init__(self, clang, flags, directory, folder):
         self.clang, self.flags, self.directory, self.folder = clang, flags, directory, folder
         self.files, self.sets, self.lock = {}, {}, threading.Lock()
+        self.declaring = None
 
     def closure(self, name):
         """The files an inclusion of the named header reads, or None when it fails."""
@@ -343,6 +395,11 @@ class Standard:
                 status = os.stat(path)
                 identity.update(f"{path}\0{status.st_size}\0{status.st_mtime_ns}\0".encode())
             found = Precompiled(self, names, files, frozenset(identifiers), identity.digest())
+            if self.declaring is None:
+                self.declaring = {}
+                for path in frozenset().union(*[files for files in self.files.values() if files]):
+                    for name in standard_names(path)[0]:
+                        self.declaring.setdefault(name, set()).add(path)
         with self.lock:
             self.sets[key] = found
         return found
@@ -356,12 +413,40 @@ class Precompiled:
         self.standard, self.names, self.files, self.identifiers = standard, names, files, identifiers
         self.identity = b"precompiled\0" + identity
         self.size = sum(file_size(path) for path in files)
+        self.names_read = frozenset().union(*[standard_names(path)[0] for path in files])
+        self.global_names = frozenset().union(*[standard_names(path)[1] for path in files])
         self.path, self.built, self.lock = None, False, threading.Lock()
 
     def fits(self, unit, reached):
-        """Whether the unit reads every file of the set through its own includes (reached), and no
-        macro or pragma of its own files could have changed them."""
-        return self.files <= reached and not unit.reach.pragma and not unit.reach.macros & self.identifiers
+        """Whether the unit reads every file of the set through its own includes (reached), no macro
+        or pragma of its own files could have changed them, and reading them first changes nothing."""
+        return (self.files <= reached and not unit.reach.unsure and not unit.reach.macros & self.identifiers
+                and self.in_order(unit))
+
+    def in_order(self, unit):
+        """Whether no line of the unit's project files, up to where its own includes have brought every
+        file of the set, reads a standard name (after std::, or a C header's or a macro) found in the
+        set but in none of the standard files included so far: a header that leans on a standard
+        header the unit includes only after it must still fail."""
+        events, visible = unit.reach.events, set()
+        entered, reading = {unit.reach.main}, [iter(events[unit.reach.main])]
+        while reading:
+            event = next(reading[-1], None)
+            if event is None:
+                reading.pop()
+            elif self.files <= visible:
+                return True
+            elif event[0] == "code":
+                names = (event[1][1] & self.names_read) | (event[1][0] & self.global_names)
+                if any(self.standard.declaring.get(name, frozenset()).isdisjoint(visible) for name in names):
+                    return False
+            elif event[1] in events:
+                if event[1] not in entered:
+                    entered.add(event[1])
+                    reading.append(iter(events[event[1]]))
+            elif event[4] and event[2] == b"<":
+                visible |= self.standard.closure(event[3].decode()) or frozenset()
+        return True
 
     def build(self, arguments):
         """The precompiled file, or None when it cannot be built (its units are then checked alone)."""
