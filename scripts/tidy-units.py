@@ -5,8 +5,9 @@ in parallel, and skips the units already found clean with the same inputs.
 A unit's inputs are the text of its source and of every project header it may include (every
 include line is followed, whatever condition stands around it, so that the set holds all that the
 preprocessor can read: every NOLINT is in it), where each standard header it includes stands with
-its size and time, its compile command, the tidy configuration, the header filter and the versions
-of clang-tidy and of the compiler; the repository's own path is taken out of them, so that another
+its size and time, its compile command, the tidy configuration, the header filter, the versions
+of clang-tidy, of its clang and of the compiler, and the standard headers it reads precompiled (the
+set's names and each of its files' path, size and time); the repository's own path is taken out of them, so that another
 clone on the same machine finds the same results. A unit with an include line that names no file
 plainly, or a header that cannot be found, is keyed by its preprocessed source with its comments
 instead. A clean result is kept as an empty file named by the hash of these inputs in the cache
@@ -21,8 +22,7 @@ run: its own includes make the same declarations visible, so a forgotten include
 unit that defines a macro named anywhere in the set's files, holds a #pragma, or has a project
 header that reads a standard name before its own includes have brought the file that has it, is
 checked without it, and so is a unit that fails with it: the result reported is that of the unit
-alone.
-Units are checked the longest first.
+alone. Units are checked the longest first.
 
 Prints clang-tidy's output of the units it found failing and, on stderr, how many came from the
 cache.
@@ -503,7 +503,8 @@ def choose_standard_sets(units, clang, folder, pool):
     list(pool.map(lambda pair: pair[0].closure(pair[1]), wanted))
     for unit in units:
         unit.cost = 0
-        if not unit.reach:
+        # A file the command includes first would come after the set: such a unit is read alone.
+        if not unit.reach or any(argument in ("-include", "-imacros") for argument in unit.arguments):
             continue
         reached = frozenset().union(*[unit.group.closure(name) or frozenset() for name in unit.reach.standard])
         unit.cost = unit.reach.size + sum(file_size(path) for path in reached)
