@@ -4,7 +4,8 @@
 # each finding once (a header's findings come back with every file that includes it). A file found
 # clean before with the same inputs (its source and the headers it may include, compile command,
 # tidy configuration and versions) is not checked again: scripts/tidy-units.py keeps those results in a cache folder
-# outside the repository (~/.cache/velmor-tidy; VELMOR_TIDY_CACHE names another one).
+# outside the repository (~/.cache/velmor-tidy; VELMOR_TIDY_CACHE names another one). A unit whose own includes
+# bring a whole set of standard headers reads them precompiled (docs/ci.md, "Tidy's parse").
 # Usage: scripts/tidy.sh [BUILD_DIR]   (build/default by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
