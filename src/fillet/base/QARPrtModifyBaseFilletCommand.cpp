@@ -73,14 +73,8 @@ QARPrtModifyBaseFilletCommand::~QARPrtModifyBaseFilletCommand() {
   DestroyLimitingPointHandles();
   for (QARPathElement* path : partingPathList_) path->Release();
   partingPathList_.clear();
-  DestroyAgent(partingAgent_);
-  DestroyAgent(partingAgentBidim_);
-  DestroyAgent(partingAgentRsur_);
-  DestroyAgent(axisRevAgent_);
-  DestroyAgent(boundaryModeAgent_);
-  DestroyAgent(pointLimitingManipAgent_);
-  DestroyAgent(partingAgentPoint_);
-  DestroyAgent(partingAgentZeroDim_);
+  DestroyAgents(partingAgent_, partingAgentBidim_, partingAgentRsur_, axisRevAgent_, boundaryModeAgent_,
+                pointLimitingManipAgent_, partingAgentPoint_, partingAgentZeroDim_);
 }
 
 void QARPrtModifyBaseFilletCommand::CreateRepManipulator(QARPrtFilletMultiAxis*, QARISpecObject_var) {}

@@ -248,6 +248,12 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
     if (agent) agent->RequestDelayedDestruction();
     agent = nullptr;
   }
+  // Each agent given, of whatever class, handed to delayed destruction and forgotten in the order
+  // given: a command lets its agents go in one statement, in the order it always has.
+  template <class... Agents>
+  static void DestroyAgents(Agents*&... agents) {
+    (DestroyAgent(agents), ...);
+  }
   void InitializePartingAgent();
   // Makes the arrows of the limiting elements again, each on the side its element keeps: set up
   // with configuration, or by CreateRepManipulator when it is negative.

@@ -7,6 +7,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -41,9 +42,7 @@ QARPrtModifyFaceFilletCommand::QARPrtModifyFaceFilletCommand(int createFlag, con
     : QARPrtModifyBaseFilletCommand("ModifyFaceFillet", createFlag, context) {
   Construct();
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtFaceFaceFilletPanelVid(this, context);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtFaceFaceFilletPanelVid>(this, context);
   } else {
     filletPanel_ = new QARPrtCreateFaceFilletPanel("FaceFilletPanel", context ? *context : QARString());
     filletPanel_->SetFather(this);
@@ -140,23 +139,10 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
 
 QARPrtModifyFaceFilletCommand::~QARPrtModifyFaceFilletCommand() {
   RemoveParameterCallbacks();
-  DestroyAgent(objectAgent_);
-  DestroyAgent(firstFaceAgent_);
-  DestroyAgent(secondFaceAgent_);
-  DestroyAgent(holdCurveDialogAgent_);
-  DestroyAgent(holdCurveAgent_);
-  DestroyAgent(spineDialogAgent_);
-  DestroyAgent(spineAgent_);
-  DestroyAgent(clearHoldCurveAgent_);
-  DestroyAgent(clearSpineAgent_);
-  DestroyAgent(clearPartingAgent_);
-  DestroyAgent(clearKeepEdgesAgent_);
-  DestroyAgent(keepEdgeAgent_);
-  DestroyAgent(keepEdgeSelectionAgent_);
-  DestroyAgent(clearFacesAgent_);
-  DestroyAgent(nearPointDialogAgent_);
-  DestroyAgent(nearPointAgent_);
-  DestroyAgent(clearNearPointAgent_);
+  DestroyAgents(objectAgent_, firstFaceAgent_, secondFaceAgent_, holdCurveDialogAgent_, holdCurveAgent_,
+                spineDialogAgent_, spineAgent_, clearHoldCurveAgent_, clearSpineAgent_, clearPartingAgent_,
+                clearKeepEdgesAgent_, keepEdgeAgent_, keepEdgeSelectionAgent_, clearFacesAgent_, nearPointDialogAgent_,
+                nearPointAgent_, clearNearPointAgent_);
   if (vidPanel_) vidPanel_->RequestDelayedDestruction();
   vidPanel_ = nullptr;
   faceFilletWidget_ = nullptr;

@@ -151,9 +151,7 @@ QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
   intersectPanel_ = nullptr;
   for (QARPathElementAgent** agent : {&objectSelectionAgent_, &keepEdgeSelectionAgent_, &spineAgent_, &dimensionAgent_})
     DestroyAgent(*agent);
-  DestroyAgent(featureSelectionAgent_);
-  DestroyAgent(againstFeatureSelectionAgent_);
-  DestroyAgent(partingElementSelectionAgent_);
+  DestroyAgents(featureSelectionAgent_, againstFeatureSelectionAgent_, partingElementSelectionAgent_);
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &objectAgent_, &keepEdgeAgent_, &spineDialogAgent_, &filletTypeAgent_,
         &blendPanelAgent_, &blendEditAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_,

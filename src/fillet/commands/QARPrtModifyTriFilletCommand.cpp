@@ -9,6 +9,7 @@
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -41,9 +42,7 @@ QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const
     : QARPrtModifyBaseFilletCommand("ModifyTriFillet", createFlag, context) {
   MakeAgents();
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtTritangentFilletPanelVid(this, context);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtTritangentFilletPanelVid>(this, context);
   } else {
     auto* panel = new QARPrtCreateTriFilletPanel("TriFilletPanel", context ? *context : QARString());
     panel->SetFather(this);
@@ -61,14 +60,8 @@ QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const
 }
 
 QARPrtModifyTriFilletCommand::~QARPrtModifyTriFilletCommand() {
-  DestroyAgent(objectAgent_);
-  DestroyAgent(removeAgent_);
-  DestroyAgent(faceToFilletAgent_);
-  DestroyAgent(faceToRemoveAgent_);
-  DestroyAgent(goToRemoveAgent_);
-  DestroyAgent(goToSelectAgent_);
-  DestroyAgent(clearPartingAgent_);
-  DestroyAgent(clearFacesAgent_);
+  DestroyAgents(objectAgent_, removeAgent_, faceToFilletAgent_, faceToRemoveAgent_, goToRemoveAgent_, goToSelectAgent_,
+                clearPartingAgent_, clearFacesAgent_);
   if (vidPanel_) vidPanel_->RequestDelayedDestruction();
   vidPanel_ = nullptr;
   tritangentWidget_ = nullptr;
