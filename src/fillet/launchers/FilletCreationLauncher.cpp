@@ -217,6 +217,12 @@ void FilletCreationLauncher::Highlight(QARPathElement* path) {
     editor->GetHSO()->AddElement(path);
 }
 
+void FilletCreationLauncher::RefuseInSolidBody(const SelectedCell& first, bool highlight, int id, const char* key) {
+  if (!IsInSolidBody(first.feature)) return;
+  if (highlight) Highlight(first.path);
+  (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+}
+
 void FilletCreationLauncher::RequireFillet() const {
   if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
 }
@@ -238,10 +244,7 @@ std::vector<QARISpecObject_var> FilletCreationLauncher::TakeSelectedFaces(
   if (selected < 1 || !ReadSelectedCell(1, first) || first.access->GetCell()->GetDimension() != 2 || !first.feature)
     return faces;
   feature = first.feature;
-  if (IsInSolidBody(feature)) {
-    if (highlight) Highlight(first.path);
-    (new QARPrtFilletInputError(0x20007, "PrtFilletInp7", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  }
+  RefuseInSolidBody(first, highlight, 0x20007, "PrtFilletInp7");
   fillet_ = make(feature);
   if (!RelimitShapeFillet()) {
     feature = nullptr;

@@ -78,10 +78,7 @@ void QARPrtCreateFilletCommand::TakeSelection(QARListValQARISpecObject_var& edge
   SelectedCell first;
   const int count = GetSelectionSize();
   if (count < 1 || !ReadSelectedCell(1, first) || IsRefusedByImport(first.path) || !first.feature) return;
-  if (IsInSolidBody(first.feature)) {
-    Highlight(first.path);
-    (new QARPrtFilletInputError(0x20035, "PrtFilletInp35", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  }
+  RefuseInSolidBody(first, true, 0x20035, "PrtFilletInp35");
   QARIPrtFilletFactory_var factory(GetActivePart());
   if (factory) fillet_ = factory->CreateShapeConstRadEdgeFillet(nullptr, nullptr, DefaultRadius(), first.feature);
   if (!RelimitShapeFillet()) return;

@@ -145,10 +145,7 @@ void QARPrtCreateVarFilletCommand::TakeSelection(QARListValQARISpecObject_var& e
   const int count = GetSelectionSize();
   if (count < 1 || !ReadSelectedCell(1, first) || first.access->GetCell()->GetDimension() != 1 || !first.feature)
     return;
-  if (IsInSolidBody(first.feature)) {
-    Highlight(first.path);
-    (new QARPrtFilletInputError(0x20035, "PrtFilletInp35", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  }
+  RefuseInSolidBody(first, true, 0x20035, "PrtFilletInp35");
   QARIPrtFilletFactory_var factory(GetActivePart());
   if (factory) fillet_ = factory->CreateShapeVarRadEdgeFillet(nullptr, nullptr, 0, first.feature);
   if (!RelimitShapeFillet()) return;
