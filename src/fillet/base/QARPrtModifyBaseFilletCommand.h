@@ -254,6 +254,13 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   static void DestroyAgents(Agents*&... agents) {
     (DestroyAgent(agents), ...);
   }
+  // The agents of the face-face and tritangent fillets' surface limits and options, made alike:
+  // the bi-dimensional and face parting picks, the axis reversal and the boundary mode.
+  void MakeSurfaceLimitAgents();
+  // The boundary mode agent hears the panel's relimitation choices (connect, min, max, UV, and fitted
+  // when fitted) and repeats; so does the trim mode agent, when there is one, with the trim choice.
+  // panel: the classic panel, or the command itself, which its widget's handlers send them to.
+  void AcceptRelimitationChoices(QARCommand* panel, bool fitted = false);
   void InitializePartingAgent();
   // Makes the arrows of the limiting elements again, each on the side its element keeps: set up
   // with configuration, or by CreateRepManipulator when it is negative.

@@ -75,10 +75,7 @@ void QARPrtModifyFaceFilletCommand::Construct() {
 }
 
 void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
-  partingAgentBidim_ = new QARPathElementAgent("PartingAgentBidim");
-  partingAgentRsur_ = new QARPathElementAgent("PartingAgentRsur");
-  axisRevAgent_ = new QARDialogAgent("_AxisRev");
-  boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
+  MakeSurfaceLimitAgents();
   SetRepeatMode(0);
   // The panel's notifications come from the classic panel, or from the command itself, which
   // sends them from its widget handlers.
@@ -101,12 +98,7 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
   }
   spineAgent_->SetFilter(Filter(&QARPrtModifyFaceFilletCommand::_IsValidSelectionSpine));
   if (IsInShapeContext() || IsInFunctionalContext()) {
-    for (const char* relimitation :
-         {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
-          QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()})
-      boundaryModeAgent_->AcceptOnNotify(panel, relimitation);
-    boundaryModeAgent_->SetRepeatMode(1);
-    if (trimModeAgent_) listen(trimModeAgent_, QARPrtTrimNotification::ClassName());
+    AcceptRelimitationChoices(panel);
   }
   listen(partingAgent_, QARPrtLimitingElementNotification::ClassName());
   partingAgentBidim_->SetRepeatMode(1);

@@ -49,10 +49,7 @@ QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const
     panel->SetFatherCommand(this);
     filletPanel_ = panel;
   }
-  partingAgentBidim_ = new QARPathElementAgent("PartingAgentBidim");
-  partingAgentRsur_ = new QARPathElementAgent("PartingAgentRsur");
-  axisRevAgent_ = new QARDialogAgent("_AxisRev");
-  boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
+  MakeSurfaceLimitAgents();
   SetRepeatMode(0);
   AcceptNotifications();
   ArmSelectionAgents();
@@ -90,10 +87,7 @@ void QARPrtModifyTriFilletCommand::AcceptNotifications() {
   accept(objectAgent_, {QARPrtObjectNotification::ClassName()});
   accept(removeAgent_, {QARPrtSelectElementNotification::ClassName()});
   if (IsInShapeContext() || IsInFunctionalContext()) {
-    accept(boundaryModeAgent_,
-           {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
-            QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()});
-    if (trimModeAgent_) accept(trimModeAgent_, {QARPrtTrimNotification::ClassName()});
+    AcceptRelimitationChoices(panel);
   }
   accept(partingAgent_, {QARPrtLimitingElementNotification::ClassName()});
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
