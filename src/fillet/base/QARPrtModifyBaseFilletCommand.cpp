@@ -87,6 +87,13 @@ const char* QARPrtModifyBaseFilletCommand::GetResourceFilename(int index) const 
   return QARPrtModifyDressupFeatureCmd::GetResourceFilename(index - 1);
 }
 
+bool QARPrtModifyBaseFilletCommand::BuildGraphWithoutFillet() {
+  if (GetFillet()) return false;
+  AddTransition(GetInitialState(""), GetCancelState());
+  QARPrtModifyBaseFilletCommand::BuildGraph();
+  return true;
+}
+
 void QARPrtModifyBaseFilletCommand::BuildGraph() {
   if (creationFlag_ == 0) {
     const HelpHeaders& headers = kHelpHeaders[static_cast<int>(KindOf(fillet_))];

@@ -257,6 +257,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // The agents of the face-face and tritangent fillets' surface limits and options, made alike:
   // the bi-dimensional and face parting picks, the axis reversal and the boundary mode.
   void MakeSurfaceLimitAgents();
+  // Without a fillet to define the graph only cancels, the base's graph built after it: true then,
+  // and the kind builds nothing of its own.
+  bool BuildGraphWithoutFillet();
   // The boundary mode agent hears the panel's relimitation choices (connect, min, max, UV, and fitted
   // when fitted) and repeats; so does the trim mode agent, when there is one, with the trim choice.
   // panel: the classic panel, or the command itself, which its widget's handlers send them to.
