@@ -5,6 +5,7 @@
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVid.h"
+#include "fillet/services/CancelledUpdate.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
@@ -252,10 +253,7 @@ bool QARPrtModifyAutoDraftCommand::CancelAction(void* data) {
 // What a failed preview left shown goes with the command.
 QARStatusChangeRC QARPrtModifyAutoDraftCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   HideFields();
-  DeleteTopoBody(QARIUpdateError_var(QARISpecObject_var(feature_)).get(), nullptr);
-  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
-      cancel && static_cast<int>(cancel->GetType()) == 1)
-    ExecuteUndoAtEnd();
+  EndCancelledUpdate(*this, QARISpecObject_var(feature_), notification);
   if (vidPanel_) vidPanel_->SetVisibleFlag(0);
   if (panel_) panel_->SetVisibility(QARDlgHide);
   return QARPrtModifyCmd::Cancel(cmd, notification);

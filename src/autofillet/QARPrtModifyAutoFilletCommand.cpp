@@ -8,6 +8,7 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVid.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
+#include "fillet/services/CancelledUpdate.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/HeldReference.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
@@ -369,8 +370,7 @@ QARStatusChangeRC QARPrtModifyAutoFilletCommand::Cancel(QARCommand* cmd, QARNoti
     RestoreGraphicProperties(spec);
   }
   ClearListColours();
-  DeleteTopoBody(QARIUpdateError_var(QARISpecObject_var(feature_)).get(), nullptr);
-  if (cancel && static_cast<int>(cancel->GetType()) == 1) ExecuteUndoAtEnd();
+  EndCancelledUpdate(*this, QARISpecObject_var(feature_), notification);
   if (panel_) panel_->SetVisibility(QARDlgHide);
   if (vidPanel_) vidPanel_->SetVisibleFlag(0);
   return QARPrtModifyCmd::Cancel(cmd, notification);

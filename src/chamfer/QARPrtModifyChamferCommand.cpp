@@ -9,6 +9,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtNotifications.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -66,9 +67,7 @@ QARPrtModifyChamferCommand::QARPrtModifyChamferCommand(int createFlag, const QAR
     : QARPrtModifyDressupFeatureCmd("ModifyChamfer", createFlag, context) {
   MakeAgents();
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtCreateChamferPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtCreateChamferPanelVid>(this);
     int contextType = GetContextType();
     vidPanel_->SetContext(contextType);
     using Self = QARPrtModifyChamferCommand;

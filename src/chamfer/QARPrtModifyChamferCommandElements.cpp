@@ -8,6 +8,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
+#include "fillet/base/ElementListIfAny.h"
 #include "fillet/services/FilletElementCells.h"
 #include "framework/commands/FeatureGeometry.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
@@ -28,12 +29,6 @@ namespace {
 int EdgePropagationType(int propagation) {
   if (propagation == 1) return QARPrtEdgePropagationMinimal;
   return propagation == 2 ? QARPrtEdgePropagationIntersection : QARPrtEdgePropagationTangency;
-}
-
-QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
-  QARListValQARISpecObject_var list;
-  if (element) list.Append(element);
-  return list;
 }
 
 // The picked cell as a feature of the part (a temporary body's), or null.
@@ -164,7 +159,7 @@ QARBaseUnknown_var QARPrtModifyChamferCommand::CheckedBody() {
 // Picks
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
-  if (elementToReplace_) WithdrawElementToChamfer(Listed(elementToReplace_));
+  if (elementToReplace_) WithdrawElementToChamfer(ElementListIfAny(elementToReplace_));
   QARHandle<QARPathElement> path(objectAgent_->GetValue());
   objectFieldAgent_->InitializeAcquisition();
   objectAgent_->InitializeAcquisition();
@@ -447,7 +442,7 @@ bool QARPrtModifyChamferCommand::ActClearObjectsToChamfer(void*) {
 bool QARPrtModifyChamferCommand::ActSelectHoldCurve(void*) {
   try {
     if (holdCurveToReplace_) {
-      RemoveHoldCurves(Listed(holdCurveToReplace_));
+      RemoveHoldCurves(ElementListIfAny(holdCurveToReplace_));
       holdCurveToReplace_ = nullptr;
     }
     QARHandle<QARPathElement> path(holdCurveAgent_->GetValue());

@@ -6,6 +6,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
+#include "fillet/base/ElementListIfAny.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
@@ -72,9 +73,7 @@ void QARPrtModifyChamferCommand::OnObjToChamfMultiSelRemove(QARBaseUnknown*, QAR
   if (!widget_) return;
   QARISpecObject_var element;
   widget_->GetObjToChamfToRemove(element);
-  QARListValQARISpecObject_var elements;
-  if (element) elements.Append(element);
-  WithdrawElementToChamfer(elements);
+  WithdrawElementToChamfer(ElementListIfAny(element));
 }
 
 void QARPrtModifyChamferCommand::OnObjToChamfMultiSelReplace(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -104,9 +103,7 @@ void QARPrtModifyChamferCommand::OnHoldCurveRemoveClick(QARBaseUnknown*, QARSYPE
   if (!widget_) return;
   QARISpecObject_var curve;
   widget_->GetHoldCurveToRemove(curve);
-  QARListValQARISpecObject_var curves;
-  if (curve) curves.Append(curve);
-  RemoveHoldCurves(curves);
+  RemoveHoldCurves(ElementListIfAny(curve));
   RefreshWidget(QARPrtChamferWidget::UpdateHoldCurves);
 }
 

@@ -7,8 +7,9 @@
 #include "circpattern/vid/QARPrtCircPatternPanelVid.h"
 #include "circpattern/vid/QARPrtCircPatternPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternNotifyingHandler.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -52,8 +53,7 @@ void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFla
                                    {&numberU_, "_NumberU", QARPrtNumberUNotification::ClassName()},
                                    {&numberV_, "_NumberV", QARPrtNumberVNotification::ClassName()},
                                    {&rotateXY_, "_RotateXY", QARPrtAngleXYNotification::ClassName()}};
-  for (const MadeAgent& made : panelAgents)
-    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+  MakeDialogAgents(panelAgents);
   parmSS_ = nullptr;
   directionAgent_ = new QARFeatureImportAgent("Direction");
   supportAgent_ = new QARFeatureImportAgent("Direction");
@@ -64,25 +64,14 @@ void QARPrtModifyCircularPatternCommand::InitModifyCircularCommand(int createFla
       {&axisRev2_, "_AxisRev2", QARPrtAxisRev2Notification::ClassName()},
       {&unequalStep_, "_UnequalStep", QARPrtUnequalStepNotification::ClassName()},
       {&axialRefParam_, "_AxialRefParam", QARPrtAxialRefParamNotification::ClassName()}};
-  for (const MadeAgent& made : repeatingAgents)
-    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+  MakeDialogAgents(repeatingAgents);
   dimensionAgent_ = new QARPathElementAgent("Dimension");
   InitializePanelCreation();
   arrow1_->SetFather(this);
   arrow2_->SetFather(this);
   keepSiteStates_ = false;
-  for (const MadeAgent& made : panelAgents) {
-    if (panel_) (*made.agent)->AcceptOnNotify(panel_, made.notification);
-    if (vidPanel_ && IsVidDisplayRequired()) {
-      const char* accepted =
-          made.agent == &accCurr_ ? QARKstGetCurrentSolidNotificationCtx::ClassName() : made.notification;
-      (*made.agent)->AcceptOnNotify(nullptr, accepted);
-    }
-  }
-  for (const MadeAgent& made : repeatingAgents) {
-    (*made.agent)->SetRepeatMode(1);
-    (*made.agent)->AcceptOnNotify(nullptr, made.notification);
-  }
+  AcceptPanelNotifications(panelAgents, panel_, vidPanel_ && IsVidDisplayRequired(), &accCurr_);
+  AcceptRepeatedly(repeatingAgents);
   ConfigurePickAgents();
   ConfigureCommand(createFlag, context, "CircularPatternHeader", "QARFormvaneCircPattern");
 }
@@ -296,31 +285,30 @@ void QARPrtModifyCircularPatternCommand::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtCircPatternPanelVidWidget;
   using C = QARPrtModifyCircularPatternCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARObjToPatternClickEditorEvent(), &C::OnObjToPattEditorClick},
-      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
-      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
-      {W::QARDirReferenceEditorClickEvent(), &C::OnDirReferenceEditorClick},
-      {W::QARPrtInvert1ClickEvent(), &C::OnInvert1ButtonClick},
-      {W::QARPrtInvert2ClickEvent(), &C::OnInvert2ButtonClick},
-      {W::QARSimplfAndStaggerClickEvent(), &C::OnSimplifAndStaggerBttnClick},
-      {W::QARStaggerStepChangeEvent(), &C::OnStaggerStepChangeEvent},
-      {W::QARPrtAxialRefParamEvent(), &C::OnAxialReferenceChangeEvent},
-      {W::QARPrtUnequalStepEvent(), &C::OnUnequalStepChangeEvent},
-      {W::QARPrtNumber1ChangeEvent(), &C::OnNumber1ChangeEvent},
-      {W::QARPrtNumber2ChangeEvent(), &C::OnNumber2ChangeEvent},
-      {W::QARPrtStep1ChangeEvent(), &C::OnStep1ChangeEvent},
-      {W::QARPrtStep2ChangeEvent(), &C::OnStep2ChangeEvent},
-      {W::QARPrtLength1ChangeEvent(), &C::OnLength1ChangeEvent},
-      {W::QARPrtLength2ChangeEvent(), &C::OnLength2ChangeEvent},
-      {W::QARPrtNumberUChangeEvent(), &C::OnNumberUChangeEvent},
-      {W::QARPrtNumberVChangeEvent(), &C::OnNumberVChangeEvent},
-      {W::QARPrtAngleXYChangeEvent(), &C::OnAngleXYChangeEvent}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  static const WidgetEventRow<C> kRows[] = {{&W::QARObjToPatternClickEditorEvent, &C::OnObjToPattEditorClick},
+                                            {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
+                                            {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace},
+                                            {&W::QARDirReferenceEditorClickEvent, &C::OnDirReferenceEditorClick},
+                                            {&W::QARPrtInvert1ClickEvent, &C::OnInvert1ButtonClick},
+                                            {&W::QARPrtInvert2ClickEvent, &C::OnInvert2ButtonClick},
+                                            {&W::QARSimplfAndStaggerClickEvent, &C::OnSimplifAndStaggerBttnClick},
+                                            {&W::QARStaggerStepChangeEvent, &C::OnStaggerStepChangeEvent},
+                                            {&W::QARPrtAxialRefParamEvent, &C::OnAxialReferenceChangeEvent},
+                                            {&W::QARPrtUnequalStepEvent, &C::OnUnequalStepChangeEvent},
+                                            {&W::QARPrtNumber1ChangeEvent, &C::OnNumber1ChangeEvent},
+                                            {&W::QARPrtNumber2ChangeEvent, &C::OnNumber2ChangeEvent},
+                                            {&W::QARPrtStep1ChangeEvent, &C::OnStep1ChangeEvent},
+                                            {&W::QARPrtStep2ChangeEvent, &C::OnStep2ChangeEvent},
+                                            {&W::QARPrtLength1ChangeEvent, &C::OnLength1ChangeEvent},
+                                            {&W::QARPrtLength2ChangeEvent, &C::OnLength2ChangeEvent},
+                                            {&W::QARPrtNumberUChangeEvent, &C::OnNumberUChangeEvent},
+                                            {&W::QARPrtNumberVChangeEvent, &C::OnNumberVChangeEvent},
+                                            {&W::QARPrtAngleXYChangeEvent, &C::OnAngleXYChangeEvent}};
+  SubscribeEventTable(widget_, this, kRows);
 }
 
 #define QAR_CIRC_NOTIFYING_HANDLER(Handler, Notification) \
-  void QARPrtModifyCircularPatternCommand::Handler(QARBaseUnknown*, QARSYPEventArgs*) { SendToSelf(new Notification); }
+  QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyCircularPatternCommand, Handler, Notification)
 QAR_CIRC_NOTIFYING_HANDLER(OnObjToPattEditorClick, QARPrtItemNotification)
 QAR_CIRC_NOTIFYING_HANDLER(OnDirReferenceEditorClick, QARPrtReference1Notification)
 QAR_CIRC_NOTIFYING_HANDLER(OnInvert1ButtonClick, QARPrtInvert1Notification)

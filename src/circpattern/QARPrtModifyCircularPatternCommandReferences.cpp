@@ -142,7 +142,7 @@ bool QARPrtModifyCircularPatternCommand::ActDir(void*) {
 
 bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
   TraceCircPattern("QARPrtModifyCircularPatternCommand::ActSupport");
-  try {
+  return TakePickRearmedOnError({supportAgent_, accRef_}, [this] {
     if (!QARFrmEditor::GetCurrentEditor() || !QARICircPatt_var(pattern_)) return false;
     DoAddInHSO(highlightedReference_, supportAgent_);
     QARBaseUnknown* value = supportAgent_->GetElementValue();
@@ -181,11 +181,8 @@ bool QARPrtModifyCircularPatternCommand::ActSupport(void*) {
       SetArrowsVisible(true);
       UpdateManipulator();
     }
-  } catch (QARError* error) {
-    Rearm({supportAgent_, accRef_});
-    ManageError(error);
-  }
-  return true;
+    return true;
+  });
 }
 
 bool QARPrtModifyCircularPatternCommand::ActPt(void*) {

@@ -6,6 +6,7 @@
 #include "draft/handles/QARPrtDraftInvertor.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
+#include "fillet/services/CancelledUpdate.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/commands/SameObject.h"
 #include "qar/brep.h"
@@ -204,10 +205,7 @@ QARStatusChangeRC QARPrtDraftBSCmd::Cancel(QARCommand* cmd, QARNotification* not
   HighlightAll(0);
   ResetPreviewVisu();
   // What a failed update left displayed goes with the command.
-  if (draft_) DeleteTopoBody(QARIUpdateError_var(QARISpecObject_var(draft_)).get(), nullptr);
-  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
-      cancel && static_cast<int>(cancel->GetType()) == 1)
-    ExecuteUndoAtEnd();
+  EndCancelledUpdate(*this, QARISpecObject_var(draft_), notification);
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 

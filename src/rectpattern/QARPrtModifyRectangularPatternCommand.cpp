@@ -3,8 +3,9 @@
 #include "rectpattern/QARPrtModifyRectangularPatternCommand.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternNotifyingHandler.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/handles/QARPrtPatternAxis.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
@@ -64,23 +65,16 @@ void QARPrtModifyRectangularPatternCommand::InitModifyRectangularCommand(int cre
                               {&parmSS_, "_ParmSS", QARPrtStagerStepNotification::ClassName()},
                               {&symmDist1_, "_AccSymmDistDir1", QARPrtSymmetricDist1Notification::ClassName()},
                               {&symmDist2_, "_AccSymmDistDir2", QARPrtSymmetricDist2Notification::ClassName()}};
-  for (const Made& made : panelAgents)
-    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+  MakeDialogAgents(panelAgents);
   CreateSelectionAgents();
   CreateRepeatingAndDimensionAgents();
   InitializePanelCreation();
   keepSiteStates_ = false;
   arrow1_->SetFather(this);
   arrow2_->SetFather(this);
+  // The symmetrical distances, the last two, hear their panels only where the host offers them.
   const size_t wired = prt_pattern_symmetrical_distribution ? std::size(panelAgents) : std::size(panelAgents) - 2;
-  for (size_t k = 0; k < wired; ++k) {
-    if (panel_) (*panelAgents[k].agent)->AcceptOnNotify(panel_, panelAgents[k].notification);
-    if (vidPanel_) {
-      const char* accepted = panelAgents[k].agent == &accCurr_ ? QARKstGetCurrentSolidNotificationCtx::ClassName()
-                                                               : panelAgents[k].notification;
-      (*panelAgents[k].agent)->AcceptOnNotify(nullptr, accepted);
-    }
-  }
+  AcceptPanelNotifications(std::span(panelAgents).first(wired), panel_, vidPanel_ != nullptr, &accCurr_);
   ConfigurePickAgents();
   ConfigureCommand(createFlag, context, "RectangularPatternHeader", "QARFormvaneRectPattern");
 }
@@ -101,11 +95,8 @@ void QARPrtModifyRectangularPatternCommand::CreateRepeatingAndDimensionAgents() 
       {&unequalStep1_, "_UnequalStep1", QARPrtUnequalStepInFirstDirNotification::ClassName()},
       {&unequalStep2_, "_UnequalStep2", QARPrtUnequalStepInSecondDirNotification::ClassName()},
       {&equalSpacing_, "_EqualSpacing", QARPrtEqualSpacingNotification::ClassName()}};
-  for (const Made& made : repeatingAgents) {
-    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
-    (*made.agent)->SetRepeatMode(1);
-    (*made.agent)->AcceptOnNotify(nullptr, made.notification);
-  }
+  MakeDialogAgents(repeatingAgents);
+  AcceptRepeatedly(repeatingAgents);
   dimensionAgent_ = new QARPathElementAgent("Dimension");
 }
 
@@ -353,37 +344,35 @@ void QARPrtModifyRectangularPatternCommand::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtRectPatternPanelVidWidget;
   using C = QARPrtModifyRectangularPatternCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARObjToPatternClickEditorEvent(), &C::OnObjToPattEditorClick},
-      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
-      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
-      {W::QARDirReference1EditorClickEvent(), &C::OnDirReference1EditorClick},
-      {W::QARDirReference2EditorClickEvent(), &C::OnDirReference2EditorClick},
-      {W::QARInvertDir1ClickEvent(), &C::OnInvertDir1ButtonClick},
-      {W::QARInvertDir2ClickEvent(), &C::OnInvertDir2ButtonClick},
-      {W::QARSimplfAndStaggerClickEvent(), &C::OnSimplifAndStaggerBttnClick},
-      {W::QARStaggerStepChangeEvent(), &C::OnStaggetStepButtonClick},
-      {W::QARPrtEqualSpacingEvent(), &C::OnEqualSpacingClickEvent},
-      {W::QARPrtUnequalStepInFirstDirEvent(), &C::OnUnequalStepInFirstDirClickEvent},
-      {W::QARPrtUnequalStepInSecondDirEvent(), &C::OnUnequalStepInSecondDirClickEvent},
-      {W::QARPrtNumber1Event(), &C::OnNumber1ChangeEvent},
-      {W::QARPrtNumber2Event(), &C::OnNumber2ChangeEvent},
-      {W::QARPrtStep1Event(), &C::OnStep1ChangeEvent},
-      {W::QARPrtStep2Event(), &C::OnStep2ChangeEvent},
-      {W::QARPrtLength1Event(), &C::OnLength1ChangeEvent},
-      {W::QARPrtLength2Event(), &C::OnLength2ChangeEvent},
-      {W::QARPrtNumberUEvent(), &C::OnNumberUChangeEvent},
-      {W::QARPrtNumberVEvent(), &C::OnNumberVChangeEvent},
-      {W::QARPrtAngleXYEvent(), &C::OnAngleXYChangeEvent},
-      {W::QARPrtSymmetricDist1Event(), &C::OnSymmetricalDist1ChangeEvent},
-      {W::QARPrtSymmetricDist2Event(), &C::OnSymmetricalDist2ChangeEvent}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  static const WidgetEventRow<C> kRows[] = {
+      {&W::QARObjToPatternClickEditorEvent, &C::OnObjToPattEditorClick},
+      {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
+      {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace},
+      {&W::QARDirReference1EditorClickEvent, &C::OnDirReference1EditorClick},
+      {&W::QARDirReference2EditorClickEvent, &C::OnDirReference2EditorClick},
+      {&W::QARInvertDir1ClickEvent, &C::OnInvertDir1ButtonClick},
+      {&W::QARInvertDir2ClickEvent, &C::OnInvertDir2ButtonClick},
+      {&W::QARSimplfAndStaggerClickEvent, &C::OnSimplifAndStaggerBttnClick},
+      {&W::QARStaggerStepChangeEvent, &C::OnStaggetStepButtonClick},
+      {&W::QARPrtEqualSpacingEvent, &C::OnEqualSpacingClickEvent},
+      {&W::QARPrtUnequalStepInFirstDirEvent, &C::OnUnequalStepInFirstDirClickEvent},
+      {&W::QARPrtUnequalStepInSecondDirEvent, &C::OnUnequalStepInSecondDirClickEvent},
+      {&W::QARPrtNumber1Event, &C::OnNumber1ChangeEvent},
+      {&W::QARPrtNumber2Event, &C::OnNumber2ChangeEvent},
+      {&W::QARPrtStep1Event, &C::OnStep1ChangeEvent},
+      {&W::QARPrtStep2Event, &C::OnStep2ChangeEvent},
+      {&W::QARPrtLength1Event, &C::OnLength1ChangeEvent},
+      {&W::QARPrtLength2Event, &C::OnLength2ChangeEvent},
+      {&W::QARPrtNumberUEvent, &C::OnNumberUChangeEvent},
+      {&W::QARPrtNumberVEvent, &C::OnNumberVChangeEvent},
+      {&W::QARPrtAngleXYEvent, &C::OnAngleXYChangeEvent},
+      {&W::QARPrtSymmetricDist1Event, &C::OnSymmetricalDist1ChangeEvent},
+      {&W::QARPrtSymmetricDist2Event, &C::OnSymmetricalDist2ChangeEvent}};
+  SubscribeEventTable(widget_, this, kRows);
 }
 
-#define QAR_RECT_NOTIFYING_HANDLER(Handler, Notification)                                  \
-  void QARPrtModifyRectangularPatternCommand::Handler(QARBaseUnknown*, QARSYPEventArgs*) { \
-    SendToSelf(new Notification);                                                          \
-  }
+#define QAR_RECT_NOTIFYING_HANDLER(Handler, Notification) \
+  QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyRectangularPatternCommand, Handler, Notification)
 QAR_RECT_NOTIFYING_HANDLER(OnObjToPattEditorClick, QARPrtItemNotification)
 QAR_RECT_NOTIFYING_HANDLER(OnDirReference1EditorClick, QARPrtReference1Notification)
 QAR_RECT_NOTIFYING_HANDLER(OnDirReference2EditorClick, QARPrtReference2Notification)

@@ -3,8 +3,9 @@
 #include "userpattern/QARPrtModifyUserPatternCommand.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
+#include "pattern/base/PatternNotifyingHandler.h"
 #include "pattern/edit/PatternModuleTrace.h"
 #include "pattern/preview/QARPrtPatternPreview.h"
 #include "qar/agents.h"
@@ -249,34 +250,27 @@ void QARPrtModifyUserPatternCommand::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtUserPatternPanelVidWidget;
   using C = QARPrtModifyUserPatternCommand;
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARObjToPatternClickEditorEvent(), &C::OnObjToPattEditorClick},
-      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemovePattElt},
-      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplacePattElt},
-      {W::QARPrtPositionEditorClickEvent(), &C::OnPositionEditorClick},
-      {W::QARPrtAnchorEditorClickEvent(), &C::OnAnchorEditorClick},
-      {W::QARPrtNumber1NotifEvent(), &C::OnNumberSpinnerNotifEvent},
-      {W::QARPrtMultiSelPositionRemoveButtonClick(), &C::ClickButtonToRemovePositionElt},
-      {W::QARPrtMultiSelPositionReplaceButtonClick(), &C::ClickButtonToReplacePositionElt}};
-  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  static const WidgetEventRow<C> kRows[] = {
+      {&W::QARObjToPatternClickEditorEvent, &C::OnObjToPattEditorClick},
+      {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemovePattElt},
+      {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplacePattElt},
+      {&W::QARPrtPositionEditorClickEvent, &C::OnPositionEditorClick},
+      {&W::QARPrtAnchorEditorClickEvent, &C::OnAnchorEditorClick},
+      {&W::QARPrtNumber1NotifEvent, &C::OnNumberSpinnerNotifEvent},
+      {&W::QARPrtMultiSelPositionRemoveButtonClick, &C::ClickButtonToRemovePositionElt},
+      {&W::QARPrtMultiSelPositionReplaceButtonClick, &C::ClickButtonToReplacePositionElt}};
+  SubscribeEventTable(widget_, this, kRows);
 }
 
-void QARPrtModifyUserPatternCommand::OnObjToPattEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendToSelf(new QARPrtItemNotification);
-}
+QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyUserPatternCommand, OnObjToPattEditorClick, QARPrtItemNotification)
 
 void QARPrtModifyUserPatternCommand::OnPositionEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   positionToReplace_ = nullptr;
   SendToSelf(new QARPrtPosNotification);
 }
 
-void QARPrtModifyUserPatternCommand::OnAnchorEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendToSelf(new QARPrtAnchorNotification);
-}
-
-void QARPrtModifyUserPatternCommand::OnNumberSpinnerNotifEvent(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendToSelf(new QARPrtNumber1Notification);
-}
+QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyUserPatternCommand, OnAnchorEditorClick, QARPrtAnchorNotification)
+QAR_PATTERN_NOTIFYING_HANDLER(QARPrtModifyUserPatternCommand, OnNumberSpinnerNotifEvent, QARPrtNumber1Notification)
 
 void QARPrtModifyUserPatternCommand::ClickButtonToRemovePattElt(QARBaseUnknown* sender, QARSYPEventArgs*) {
   RemoveItemChosenInWidget(sender, widget_);

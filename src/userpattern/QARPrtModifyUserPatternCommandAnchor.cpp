@@ -45,44 +45,46 @@ bool QARPrtModifyUserPatternCommand::ActAnchor(void*) {
   QARPathElement* path = anchorAgent_ ? anchorAgent_->GetValue() : nullptr;
   if (!path) return false;
   QARISpecObject_var made;
-  try {
-    DoAddInHSO(highlightedAnchor_, anchorAgent_);
-    const QARBaseUnknown_var found = AnchorIn(path);
-    QARISpecObject_var anchor(QARSpecObject::From(found.get()) ? found.get() : nullptr);
-    if (!anchor && found) {
-      // A vertex of a result: refused on the pattern's own result, else made a point feature.
-      const QARIShape_var shape(pattern_);
-      if (shape && !shape->TestPickedElement(anchorAgent_->GetElementValue())) {
-        Unhighlight(highlightedAnchor_);
-        throw new QARPrtPatternInputError("PrtInp7", 0x20007, "QARPrtErrorMsg");
-      }
-      const QARIFeaturize_var featurize(anchorAgent_->GetElementValue());
-      made = featurize ? featurize->Featurize() : QARISpecObject_var();
-      anchor = made;
-      // A point built on the pattern's own result would depend on the pattern.
-      const QARIMfBRep_var brep(made);
-      if (brep && brep->GetSupport().get() == pattern_.get()) {
-        Unhighlight(highlightedAnchor_);
-        throw new QARPrtPatternInputError("PrtInp7", 0x20007, "QARPrtErrorMsg");
-      }
-    }
-    if (!anchor) return true;
-    PanelsSetAnchorName(anchor);
-    if (const QARIUserPatt_var user{pattern_}) {
-      user->SetAnchor(anchor);
-      ReadReferencePoint();
-      JournalReference("put_AnchorPoint", anchor);
-      PushButtonOK(nullptr);
-      Rearm({anchorAgent_, accAnch_});
-      PanelsFocusPositions();
-    }
-  } catch (QARError* error) {
-    Rearm({anchorAgent_, accAnch_});
+  const auto dropMade = [&made] {
     if (const QARISpecObject_var father = made ? made->GetFather() : QARISpecObject_var(); father)
       if (const QARIDescendants_var below{father}) below->RemoveChild(made.get());
-    ManageError(error);
-  }
-  return true;
+  };
+  return TakePickRearmedOnError(
+      {anchorAgent_, accAnch_},
+      [&] {
+        DoAddInHSO(highlightedAnchor_, anchorAgent_);
+        const QARBaseUnknown_var found = AnchorIn(path);
+        QARISpecObject_var anchor(QARSpecObject::From(found.get()) ? found.get() : nullptr);
+        if (!anchor && found) {
+          // A vertex of a result: refused on the pattern's own result, else made a point feature.
+          const QARIShape_var shape(pattern_);
+          if (shape && !shape->TestPickedElement(anchorAgent_->GetElementValue())) {
+            Unhighlight(highlightedAnchor_);
+            throw new QARPrtPatternInputError("PrtInp7", 0x20007, "QARPrtErrorMsg");
+          }
+          const QARIFeaturize_var featurize(anchorAgent_->GetElementValue());
+          made = featurize ? featurize->Featurize() : QARISpecObject_var();
+          anchor = made;
+          // A point built on the pattern's own result would depend on the pattern.
+          const QARIMfBRep_var brep(made);
+          if (brep && brep->GetSupport().get() == pattern_.get()) {
+            Unhighlight(highlightedAnchor_);
+            throw new QARPrtPatternInputError("PrtInp7", 0x20007, "QARPrtErrorMsg");
+          }
+        }
+        if (!anchor) return true;
+        PanelsSetAnchorName(anchor);
+        if (const QARIUserPatt_var user{pattern_}) {
+          user->SetAnchor(anchor);
+          ReadReferencePoint();
+          JournalReference("put_AnchorPoint", anchor);
+          PushButtonOK(nullptr);
+          Rearm({anchorAgent_, accAnch_});
+          PanelsFocusPositions();
+        }
+        return true;
+      },
+      dropMade);
 }
 
 bool QARPrtModifyUserPatternCommand::ActInFourthState(void*) {

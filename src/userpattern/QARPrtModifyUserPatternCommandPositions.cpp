@@ -134,7 +134,7 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
   const QARIPrtPart_var part = GetPart();
   const QARISpecObject_var partSpec(part);
   if (!partSpec || !partSpec->GetFeatContainer()) return false;
-  try {
+  return TakePickRearmedOnError({positionAgent_, accPos_}, [this] {
     PickedPositions pick;
     for (QARPathElement* path : SelectedPaths(positionAgent_)) {
       pick.spec = PickedObject(path);
@@ -153,11 +153,8 @@ bool QARPrtModifyUserPatternCommand::ActLocationElt(void*) {
       set = pick.spec;
     }
     ModifyLocationEltsList(pick.elements, pick.recount, set);
-  } catch (QARError* error) {
-    Rearm({positionAgent_, accPos_});
-    ManageError(error);
-  }
-  return true;
+    return true;
+  });
 }
 
 std::vector<QARPathElement*> QARPrtModifyUserPatternCommand::SelectedPaths(QARPathElementAgent* agent) {

@@ -137,14 +137,8 @@ void QARPrtCircPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuild
 
 void QARPrtCircPatternPanelVidWidget::TemplateDataUpdated() {
   QARPrtPatternPanelVidWidget::TemplateDataUpdated();
-  for (int child = 0; child < kChildren; ++child)
-    children_[child] = kChildSpecs[child].find(*this, kChildSpecs[child].name);
-  SetObjectsSelector(GetChild<QARKstVidMultiSelector>(ObjToPattSelector));
-  SetKeepSpecCheck(GetChild<QARVidCtlCheckBox>(KeepSpec));
-  SetStaggerStepEditor(GetChild<QARVidCtl>(StaggerStepSpinner2));
-  SetTabs(GetChild<QARVidCtlTab>(Tabs));
-  SetWarningButton(GetChild<QARVidCtlButton>(WarningBtn));
-  SetOptionsExpander(GetChild<QARVidCtlExpander>(OptionsExpanderSyp));
+  FindChildren(children_, kChildSpecs,
+               {ObjToPattSelector, KeepSpec, StaggerStepSpinner2, Tabs, WarningBtn, OptionsExpanderSyp});
 }
 
 void QARPrtCircPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }

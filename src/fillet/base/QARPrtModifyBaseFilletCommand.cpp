@@ -73,14 +73,8 @@ QARPrtModifyBaseFilletCommand::~QARPrtModifyBaseFilletCommand() {
   DestroyLimitingPointHandles();
   for (QARPathElement* path : partingPathList_) path->Release();
   partingPathList_.clear();
-  DestroyAgent(partingAgent_);
-  DestroyAgent(partingAgentBidim_);
-  DestroyAgent(partingAgentRsur_);
-  DestroyAgent(axisRevAgent_);
-  DestroyAgent(boundaryModeAgent_);
-  DestroyAgent(pointLimitingManipAgent_);
-  DestroyAgent(partingAgentPoint_);
-  DestroyAgent(partingAgentZeroDim_);
+  DestroyAgents(partingAgent_, partingAgentBidim_, partingAgentRsur_, axisRevAgent_, boundaryModeAgent_,
+                pointLimitingManipAgent_, partingAgentPoint_, partingAgentZeroDim_);
 }
 
 void QARPrtModifyBaseFilletCommand::CreateRepManipulator(QARPrtFilletMultiAxis*, QARISpecObject_var) {}
@@ -91,6 +85,13 @@ QARIMfBRepFeature_var QARPrtModifyBaseFilletCommand::GetFilletRibbonEdge(const Q
 const char* QARPrtModifyBaseFilletCommand::GetResourceFilename(int index) const {
   if (index < 1) return "QARPrtModifyBaseFilletCommand";
   return QARPrtModifyDressupFeatureCmd::GetResourceFilename(index - 1);
+}
+
+bool QARPrtModifyBaseFilletCommand::BuildGraphWithoutFillet() {
+  if (GetFillet()) return false;
+  AddTransition(GetInitialState(""), GetCancelState());
+  QARPrtModifyBaseFilletCommand::BuildGraph();
+  return true;
 }
 
 void QARPrtModifyBaseFilletCommand::BuildGraph() {

@@ -248,6 +248,22 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
     if (agent) agent->RequestDelayedDestruction();
     agent = nullptr;
   }
+  // Each agent given, of whatever class, handed to delayed destruction and forgotten in the order
+  // given: a command lets its agents go in one statement, in the order it always has.
+  template <class... Agents>
+  static void DestroyAgents(Agents*&... agents) {
+    (DestroyAgent(agents), ...);
+  }
+  // The agents of the face-face and tritangent fillets' surface limits and options, made alike:
+  // the bi-dimensional and face parting picks, the axis reversal and the boundary mode.
+  void MakeSurfaceLimitAgents();
+  // Without a fillet to define the graph only cancels, the base's graph built after it: true then,
+  // and the kind builds nothing of its own.
+  bool BuildGraphWithoutFillet();
+  // The boundary mode agent hears the panel's relimitation choices (connect, min, max, UV, and fitted
+  // when fitted) and repeats; so does the trim mode agent, when there is one, with the trim choice.
+  // panel: the classic panel, or the command itself, which its widget's handlers send them to.
+  void AcceptRelimitationChoices(QARCommand* panel, bool fitted = false);
   void InitializePartingAgent();
   // Makes the arrows of the limiting elements again, each on the side its element keeps: set up
   // with configuration, or by CreateRepManipulator when it is negative.

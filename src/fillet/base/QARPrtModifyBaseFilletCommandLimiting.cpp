@@ -6,6 +6,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/services/FilletElementCells.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
+#include "framework/commands/OneElementList.h"
 #include "framework/commands/SameObject.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -248,11 +249,7 @@ bool QARPrtModifyBaseFilletCommand::ActRemovePointParting() {
 
 bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent* agent, QARIPrtPart_var) {
   QARHandle<QARPathElement> picked(agent ? agent->GetValue() : nullptr);
-  if (limitingToReplace_) {
-    QARListValQARISpecObject_var replaced;
-    replaced.Append(limitingToReplace_);
-    RemovePartingElements(replaced);
-  }
+  if (limitingToReplace_) RemovePartingElements(OneElementList(limitingToReplace_));
   // An edge picked for an edge fillet stands for a point of the fillet on it.
   const bool pointOnEdge =
       QARIEdgeFillet_var(fillet_.get()) && agent == partingAgentPoint_ && PickedEdgeAccess(picked.get());
@@ -276,9 +273,7 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
   for (int i = 1; i <= limits.Size() && found == 0; ++i)
     if (SameDesignation(DesignatedBy(limits[i]), element)) found = i;
   if (found > 0) {
-    QARListValQARISpecObject_var removed;
-    removed.Append(limits[found]);
-    RemovePartingElements(removed);
+    RemovePartingElements(OneElementList(limits[found]));
   } else {
     const auto refuse = [this](QARError* error) {
       InitializePartingAgentRemoveFromHSO();

@@ -7,6 +7,7 @@
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
 #include "framework/commands/FeatureGeometry.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -220,4 +221,23 @@ bool QARPrtModifyBaseFilletCommand::_IsValidSelectionObject(QARDialogAgent* agen
   QARBaseUnknown* element = picker ? picker->GetElementValue() : nullptr;
   if ((compatibilityMode_ & kEdgesOnlyModes) == 0) return true;
   return !QARIRSur_var(element);
+}
+
+void QARPrtModifyBaseFilletCommand::MakeSurfaceLimitAgents() {
+  partingAgentBidim_ = new QARPathElementAgent("PartingAgentBidim");
+  partingAgentRsur_ = new QARPathElementAgent("PartingAgentRsur");
+  axisRevAgent_ = new QARDialogAgent("_AxisRev");
+  boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
+}
+
+void QARPrtModifyBaseFilletCommand::AcceptRelimitationChoices(QARCommand* panel, bool fitted) {
+  for (const char* choice :
+       {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
+        QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()})
+    boundaryModeAgent_->AcceptOnNotify(panel, choice);
+  if (fitted) boundaryModeAgent_->AcceptOnNotify(panel, QARPrtFittedRelimitationNotification::ClassName());
+  boundaryModeAgent_->SetRepeatMode(1);
+  if (!trimModeAgent_) return;
+  trimModeAgent_->AcceptOnNotify(panel, QARPrtTrimNotification::ClassName());
+  trimModeAgent_->SetRepeatMode(1);
 }

@@ -2,6 +2,7 @@
 // trim, parents only, edges to keep), turned into the command's calls and notifications.
 #include <utility>
 
+#include "fillet/base/ElementListIfAny.h"
 #include "fillet/base/FilletPanelChoices.h"
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "fillet/vid/QARPrtFilletPanelVid.h"
@@ -48,9 +49,7 @@ void QARPrtModifyBaseFilletCommand::RemoveLimitingElementFromMSVID(QARBaseUnknow
 
 void QARPrtModifyBaseFilletCommand::ReplaceLimitingElementFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
   const QARISpecObject_var chosen = masterVidWidget_ ? masterVidWidget_->GetLimitingElementToReplace() : nullptr;
-  QARListValQARISpecObject_var highlighted;
-  if (chosen) highlighted.Append(chosen);
-  ManagePartingHighlight(highlighted);
+  ManagePartingHighlight(ElementListIfAny(chosen));
   if (chosen) limitingToReplace_ = chosen;
 }
 

@@ -80,15 +80,9 @@ QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
   DestroySetbackHandles();
   RemoveIndicators();
   EndSetbackHighlights();
-  DestroyAgent(userFilterAgent_);
-  DestroyAgent(userFilterListener_);
-  DestroyAgent(clearSelectionAgent_);
-  DestroyAgent(clearSelectPointAgent_);
-  DestroyAgent(limitingEditionAgent_);
-  DestroyAgent(trimTypeAgent_);
-  DestroyAgent(clearSelectFilletElementsAgent_);
-  DestroyAgent(clearSelectKeepEdgesAgent_);
-  DestroyAgent(vertexBlendAgent_);
+  DestroyAgents(userFilterAgent_, userFilterListener_, clearSelectionAgent_, clearSelectPointAgent_,
+                limitingEditionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_, clearSelectKeepEdgesAgent_,
+                vertexBlendAgent_);
 }
 
 const char* QARPrtModifyEdgeFilletCommand::GetResourceFilename(int index) const {

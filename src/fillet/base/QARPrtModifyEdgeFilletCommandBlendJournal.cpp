@@ -2,6 +2,7 @@
 // gives the fillet the blends the user made, whichever way they were made or removed, and the
 // integer settings the commands write on the fillet.
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
+#include "framework/commands/OneElementList.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
 
@@ -45,7 +46,5 @@ void QARPrtModifyEdgeFilletCommand::WithdrawBlendJournaled(const QARISpecObject_
   if (rank == 0) return;
   JournalOnFillet(JournalReceiver(), GetFillet().get(), "WithdrawBlend", 1,
                   [rank](QARICallTrac2* item) { item->SetIntegerArgument(1, rank); });
-  QARListValQARISpecObject_var one;
-  one.Append(blend);
-  edge->RemoveBlends(one);
+  edge->RemoveBlends(OneElementList(blend));
 }

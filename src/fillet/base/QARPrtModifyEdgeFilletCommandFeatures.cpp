@@ -7,6 +7,7 @@
 #include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
 #include "fillet/base/QARSpecialFeatureAgent.h"
 #include "framework/commands/FeatureGeometry.h"
+#include "framework/commands/OneElementList.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -145,9 +146,8 @@ void QARPrtModifyEdgeFilletCommand::ToggleFeature(FeatureRole role, const QARISp
     return;
   }
   add ? prt->AddIntersectedFeature(feature) : prt->WithdrawIntersectedFeature(feature);
-  QARListValQARISpecObject_var one;
-  one.Append(feature);
-  JournalEachObject(JournalReceiver(), add ? "AddIntersectedFeature" : "WithdrawIntersectedFeature", one, nullptr);
+  JournalEachObject(JournalReceiver(), add ? "AddIntersectedFeature" : "WithdrawIntersectedFeature",
+                    OneElementList(feature), nullptr);
 }
 
 void QARPrtModifyEdgeFilletCommand::TogglePickedFeature(QARPathElementAgent* agent, FeatureRole role) {
@@ -224,9 +224,8 @@ void QARPrtModifyEdgeFilletCommand::RemoveIntersectedFeatures(const QARListValQA
 const char* QARPrtModifyEdgeFilletCommand::JournalReceiver() const { return OrvekConstRadEdgeFillet::ClassName(); }
 
 void QARPrtModifyEdgeFilletCommand::JournalObjectToFillet(const QARISpecObject_var& object, bool added) {
-  QARListValQARISpecObject_var one;
-  one.Append(object);
-  JournalEachObject(JournalReceiver(), added ? "AddObjectToFillet" : "WithdrawObjectToFillet", one, nullptr);
+  JournalEachObject(JournalReceiver(), added ? "AddObjectToFillet" : "WithdrawObjectToFillet", OneElementList(object),
+                    nullptr);
 }
 
 void QARPrtModifyEdgeFilletCommand::RemoveUnusefulBrep() {

@@ -8,6 +8,7 @@
 #include "fillet/services/BlendCornerServices.h"
 #include "fillet/services/FilletEdgeLength.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/commands/OneElementList.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
@@ -348,11 +349,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
   UnsetBlendPanel();
   const QARListValQARISpecObject_var blends = edge->GetBlends();
   if (blends.Size() > 0) JournalBlendsWithdrawn();
-  for (int b = blends.Size(); b >= 1; --b) {
-    QARListValQARISpecObject_var blend;
-    blend.Append(blends[b]);
-    edge->RemoveBlends(blend);
-  }
+  for (int b = blends.Size(); b >= 1; --b) edge->RemoveBlends(OneElementList(blends[b]));
   if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt) ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
   RemoveIndicators();
 }

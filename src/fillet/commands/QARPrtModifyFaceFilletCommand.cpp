@@ -7,6 +7,7 @@
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -41,9 +42,7 @@ QARPrtModifyFaceFilletCommand::QARPrtModifyFaceFilletCommand(int createFlag, con
     : QARPrtModifyBaseFilletCommand("ModifyFaceFillet", createFlag, context) {
   Construct();
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtFaceFaceFilletPanelVid(this, context);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtFaceFaceFilletPanelVid>(this, context);
   } else {
     filletPanel_ = new QARPrtCreateFaceFilletPanel("FaceFilletPanel", context ? *context : QARString());
     filletPanel_->SetFather(this);
@@ -76,10 +75,7 @@ void QARPrtModifyFaceFilletCommand::Construct() {
 }
 
 void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
-  partingAgentBidim_ = new QARPathElementAgent("PartingAgentBidim");
-  partingAgentRsur_ = new QARPathElementAgent("PartingAgentRsur");
-  axisRevAgent_ = new QARDialogAgent("_AxisRev");
-  boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
+  MakeSurfaceLimitAgents();
   SetRepeatMode(0);
   // The panel's notifications come from the classic panel, or from the command itself, which
   // sends them from its widget handlers.
@@ -102,12 +98,7 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
   }
   spineAgent_->SetFilter(Filter(&QARPrtModifyFaceFilletCommand::_IsValidSelectionSpine));
   if (IsInShapeContext() || IsInFunctionalContext()) {
-    for (const char* relimitation :
-         {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
-          QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()})
-      boundaryModeAgent_->AcceptOnNotify(panel, relimitation);
-    boundaryModeAgent_->SetRepeatMode(1);
-    if (trimModeAgent_) listen(trimModeAgent_, QARPrtTrimNotification::ClassName());
+    AcceptRelimitationChoices(panel);
   }
   listen(partingAgent_, QARPrtLimitingElementNotification::ClassName());
   partingAgentBidim_->SetRepeatMode(1);
@@ -140,23 +131,10 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
 
 QARPrtModifyFaceFilletCommand::~QARPrtModifyFaceFilletCommand() {
   RemoveParameterCallbacks();
-  DestroyAgent(objectAgent_);
-  DestroyAgent(firstFaceAgent_);
-  DestroyAgent(secondFaceAgent_);
-  DestroyAgent(holdCurveDialogAgent_);
-  DestroyAgent(holdCurveAgent_);
-  DestroyAgent(spineDialogAgent_);
-  DestroyAgent(spineAgent_);
-  DestroyAgent(clearHoldCurveAgent_);
-  DestroyAgent(clearSpineAgent_);
-  DestroyAgent(clearPartingAgent_);
-  DestroyAgent(clearKeepEdgesAgent_);
-  DestroyAgent(keepEdgeAgent_);
-  DestroyAgent(keepEdgeSelectionAgent_);
-  DestroyAgent(clearFacesAgent_);
-  DestroyAgent(nearPointDialogAgent_);
-  DestroyAgent(nearPointAgent_);
-  DestroyAgent(clearNearPointAgent_);
+  DestroyAgents(objectAgent_, firstFaceAgent_, secondFaceAgent_, holdCurveDialogAgent_, holdCurveAgent_,
+                spineDialogAgent_, spineAgent_, clearHoldCurveAgent_, clearSpineAgent_, clearPartingAgent_,
+                clearKeepEdgesAgent_, keepEdgeAgent_, keepEdgeSelectionAgent_, clearFacesAgent_, nearPointDialogAgent_,
+                nearPointAgent_, clearNearPointAgent_);
   if (vidPanel_) vidPanel_->RequestDelayedDestruction();
   vidPanel_ = nullptr;
   faceFilletWidget_ = nullptr;

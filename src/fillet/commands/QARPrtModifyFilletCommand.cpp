@@ -119,17 +119,7 @@ void QARPrtModifyFilletCommand::AcceptNotifications() {
     agent->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
   axisRevAgent_->SetRepeatMode(1);
-  if (relimits) {
-    for (const char* notification :
-         {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
-          QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()})
-      boundaryModeAgent_->AcceptOnNotify(filletPanel_, notification);
-    boundaryModeAgent_->SetRepeatMode(1);
-    if (trimModeAgent_) {
-      trimModeAgent_->AcceptOnNotify(filletPanel_, QARPrtTrimNotification::ClassName());
-      trimModeAgent_->SetRepeatMode(1);
-    }
-  }
+  if (relimits) AcceptRelimitationChoices(filletPanel_);
   blendPanelAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendPanelNotification::ClassName());
   blendEditAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendNotification::ClassName());
   intersectOKAgent_->AcceptOnNotify(intersectPanel_, QARPrtFilletOkInIntersectPanelVidNotification::ClassName());
@@ -151,9 +141,7 @@ QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
   intersectPanel_ = nullptr;
   for (QARPathElementAgent** agent : {&objectSelectionAgent_, &keepEdgeSelectionAgent_, &spineAgent_, &dimensionAgent_})
     DestroyAgent(*agent);
-  DestroyAgent(featureSelectionAgent_);
-  DestroyAgent(againstFeatureSelectionAgent_);
-  DestroyAgent(partingElementSelectionAgent_);
+  DestroyAgents(featureSelectionAgent_, againstFeatureSelectionAgent_, partingElementSelectionAgent_);
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &objectAgent_, &keepEdgeAgent_, &spineDialogAgent_, &filletTypeAgent_,
         &blendPanelAgent_, &blendEditAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_,

@@ -29,11 +29,7 @@ bool IsOfType(const QARISpecObject_var& element, const char* type) {
 }  // namespace
 
 void QARPrtModifyFilletCommand::BuildGraph() {
-  if (!GetFillet()) {
-    AddTransition(GetInitialState(""), GetCancelState());
-    QARPrtModifyBaseFilletCommand::BuildGraph();
-    return;
-  }
+  if (BuildGraphWithoutFillet()) return;
   try {
     if (createMode_ == 0) {
       QARISpecObject_var fillet = GetFillet();

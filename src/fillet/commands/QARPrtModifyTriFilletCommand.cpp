@@ -9,6 +9,7 @@
 #include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
 #include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -41,19 +42,14 @@ QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const
     : QARPrtModifyBaseFilletCommand("ModifyTriFillet", createFlag, context) {
   MakeAgents();
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtTritangentFilletPanelVid(this, context);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtTritangentFilletPanelVid>(this, context);
   } else {
     auto* panel = new QARPrtCreateTriFilletPanel("TriFilletPanel", context ? *context : QARString());
     panel->SetFather(this);
     panel->SetFatherCommand(this);
     filletPanel_ = panel;
   }
-  partingAgentBidim_ = new QARPathElementAgent("PartingAgentBidim");
-  partingAgentRsur_ = new QARPathElementAgent("PartingAgentRsur");
-  axisRevAgent_ = new QARDialogAgent("_AxisRev");
-  boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
+  MakeSurfaceLimitAgents();
   SetRepeatMode(0);
   AcceptNotifications();
   ArmSelectionAgents();
@@ -61,14 +57,8 @@ QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const
 }
 
 QARPrtModifyTriFilletCommand::~QARPrtModifyTriFilletCommand() {
-  DestroyAgent(objectAgent_);
-  DestroyAgent(removeAgent_);
-  DestroyAgent(faceToFilletAgent_);
-  DestroyAgent(faceToRemoveAgent_);
-  DestroyAgent(goToRemoveAgent_);
-  DestroyAgent(goToSelectAgent_);
-  DestroyAgent(clearPartingAgent_);
-  DestroyAgent(clearFacesAgent_);
+  DestroyAgents(objectAgent_, removeAgent_, faceToFilletAgent_, faceToRemoveAgent_, goToRemoveAgent_, goToSelectAgent_,
+                clearPartingAgent_, clearFacesAgent_);
   if (vidPanel_) vidPanel_->RequestDelayedDestruction();
   vidPanel_ = nullptr;
   tritangentWidget_ = nullptr;
@@ -97,10 +87,7 @@ void QARPrtModifyTriFilletCommand::AcceptNotifications() {
   accept(objectAgent_, {QARPrtObjectNotification::ClassName()});
   accept(removeAgent_, {QARPrtSelectElementNotification::ClassName()});
   if (IsInShapeContext() || IsInFunctionalContext()) {
-    accept(boundaryModeAgent_,
-           {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
-            QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()});
-    if (trimModeAgent_) accept(trimModeAgent_, {QARPrtTrimNotification::ClassName()});
+    AcceptRelimitationChoices(panel);
   }
   accept(partingAgent_, {QARPrtLimitingElementNotification::ClassName()});
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());

@@ -50,11 +50,7 @@ constexpr int kVidOKButton = 2;
 }  // namespace
 
 void QARPrtModifyTriFilletCommand::BuildGraph() {
-  if (!GetFillet()) {
-    AddTransition(GetInitialState(""), GetCancelState());
-    QARPrtModifyBaseFilletCommand::BuildGraph();
-    return;
-  }
+  if (BuildGraphWithoutFillet()) return;
   try {
     if (creationFlag_ == 0) {
       QARISpecObject_var fillet = GetFillet();

@@ -7,6 +7,7 @@
 #include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
 #include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
@@ -47,9 +48,7 @@ void QARPrtModifyVarFilletEditValuesCom::SelectRows(QARRawCollint& rows) {
 }
 
 void QARPrtModifyVarFilletEditValuesCom::BuildVidPanel() {
-  vidPanel_ = new QARPrtDressUpValuesPanelVid(this, kPointValues, kNoOwner);
-  SetVidStatus(1);
-  vidPanel_->SetFatherCommand(this);
+  vidPanel_ = MakeCommandWidgetDialog<QARPrtDressUpValuesPanelVid>(this, kPointValues, kNoOwner);
   const QARIPrtEdgeFillet_var edge(fillet_);
   const bool chordal = edge && edge->GetChordal() == kChordalLength;
   const QARIAlias_var alias(fillet_);

@@ -217,6 +217,24 @@ void FilletCreationLauncher::Highlight(QARPathElement* path) {
     editor->GetHSO()->AddElement(path);
 }
 
+void FilletCreationLauncher::RefuseInSolidBody(const SelectedCell& first, bool highlight, int id, const char* key) {
+  if (!IsInSolidBody(first.feature)) return;
+  if (highlight) Highlight(first.path);
+  (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+}
+
+void FilletCreationLauncher::RequireFillet() const {
+  if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+}
+
+bool FilletCreationLauncher::RelimitShapeFillet() {
+  RequireFillet();
+  QARIFilletBoundary_var(fillet_)->SetBoundaryRelimitation(2);
+  relimitationMode_ = 2;
+  const QARIShapeInOutAccess_var access(fillet_);
+  return access && access->GetInputShape();
+}
+
 std::vector<QARISpecObject_var> FilletCreationLauncher::TakeSelectedFaces(
     int count, bool highlight, const std::function<QARISpecObject_var(const QARISpecObject_var&)>& make,
     QARISpecObject_var& feature) {
@@ -226,16 +244,9 @@ std::vector<QARISpecObject_var> FilletCreationLauncher::TakeSelectedFaces(
   if (selected < 1 || !ReadSelectedCell(1, first) || first.access->GetCell()->GetDimension() != 2 || !first.feature)
     return faces;
   feature = first.feature;
-  if (IsInSolidBody(feature)) {
-    if (highlight) Highlight(first.path);
-    (new QARPrtFilletInputError(0x20007, "PrtFilletInp7", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  }
+  RefuseInSolidBody(first, highlight, 0x20007, "PrtFilletInp7");
   fillet_ = make(feature);
-  if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  QARIFilletBoundary_var(fillet_)->SetBoundaryRelimitation(2);
-  relimitationMode_ = 2;
-  QARIShapeInOutAccess_var access(fillet_);
-  if (!access || !access->GetInputShape()) {
+  if (!RelimitShapeFillet()) {
     feature = nullptr;
     return faces;
   }
@@ -265,7 +276,7 @@ void FilletCreationLauncher::CreateFilletOnFaces(const FacesFilletKind& kind) {
   }
   if (!fillet_) {
     fillet_ = kind.make(surface, nullptr);
-    if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+    RequireFillet();
   } else if (surface) {
     kind.setFaces(faces);
   }

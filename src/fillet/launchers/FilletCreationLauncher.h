@@ -80,6 +80,14 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   static bool IsInSolidBody(const QARISpecObject_var& feature);
   // Adds path to the highlighted selection: the element the user is told about.
   static void Highlight(QARPathElement* path);
+  // A first cell of the selection in a body of solids, which takes no surface fillet, refused with
+  // the kind's error (id, key), its path highlighted when highlight.
+  static void RefuseInSolidBody(const SelectedCell& first, bool highlight, int id, const char* key);
+  // "PrtCloseInp2" when the factory made no fillet.
+  void RequireFillet() const;
+  // The fillet made on a shape's selection ("PrtCloseInp2" without one) relimits its boundary
+  // (mode 2); whether it has the input shape the rest of the selection is read against.
+  bool RelimitShapeFillet();
   // The faces of the face-face and tritangent creations: the first selected object's face and,
   // in order, the faces of the same feature among the next (count - 1) selected objects, each
   // featurized (a slot stays null for an object that gives none). The fillet is made by make (a

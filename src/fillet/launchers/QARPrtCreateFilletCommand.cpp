@@ -43,7 +43,7 @@ bool QARPrtCreateFilletCommand::ActCreateFillet(void*) {
     }
     if (!fillet_ || GetContextCode() == 0) {
       if (factory) fillet_ = factory->CreateConstRadEdgeFillet(GetContextCode());
-      if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+      RequireFillet();
     } else if (last) {
       QARIEdgeFillet_var(fillet_)->SetEdges(edges);
     }
@@ -78,17 +78,10 @@ void QARPrtCreateFilletCommand::TakeSelection(QARListValQARISpecObject_var& edge
   SelectedCell first;
   const int count = GetSelectionSize();
   if (count < 1 || !ReadSelectedCell(1, first) || IsRefusedByImport(first.path) || !first.feature) return;
-  if (IsInSolidBody(first.feature)) {
-    Highlight(first.path);
-    (new QARPrtFilletInputError(0x20035, "PrtFilletInp35", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  }
+  RefuseInSolidBody(first, true, 0x20035, "PrtFilletInp35");
   QARIPrtFilletFactory_var factory(GetActivePart());
   if (factory) fillet_ = factory->CreateShapeConstRadEdgeFillet(nullptr, nullptr, DefaultRadius(), first.feature);
-  if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  QARIFilletBoundary_var(fillet_)->SetBoundaryRelimitation(2);
-  relimitationMode_ = 2;
-  QARIShapeInOutAccess_var access(fillet_);
-  if (!access || !access->GetInputShape()) return;
+  if (!RelimitShapeFillet()) return;
   for (int i = 1; i <= count; ++i) {
     SelectedCell cell;
     if (!ReadSelectedCell(i, cell) ||

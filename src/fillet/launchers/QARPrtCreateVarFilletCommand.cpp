@@ -98,7 +98,7 @@ bool QARPrtCreateVarFilletCommand::ActCreateFillet(void*) {
     }
     if (!fillet_) {
       if (factory) fillet_ = factory->CreateVarRadEdgeFillet(GetContextCode());
-      if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+      RequireFillet();
       TakeChordalAndRadius();
     } else if (IsShapeOrVolume()) {
       QARIEdgeFillet_var(fillet_)->SetEdges(edges);
@@ -145,17 +145,10 @@ void QARPrtCreateVarFilletCommand::TakeSelection(QARListValQARISpecObject_var& e
   const int count = GetSelectionSize();
   if (count < 1 || !ReadSelectedCell(1, first) || first.access->GetCell()->GetDimension() != 1 || !first.feature)
     return;
-  if (IsInSolidBody(first.feature)) {
-    Highlight(first.path);
-    (new QARPrtFilletInputError(0x20035, "PrtFilletInp35", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  }
+  RefuseInSolidBody(first, true, 0x20035, "PrtFilletInp35");
   QARIPrtFilletFactory_var factory(GetActivePart());
   if (factory) fillet_ = factory->CreateShapeVarRadEdgeFillet(nullptr, nullptr, 0, first.feature);
-  if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  QARIFilletBoundary_var(fillet_)->SetBoundaryRelimitation(2);
-  relimitationMode_ = 2;
-  QARIShapeInOutAccess_var access(fillet_);
-  if (!access || !access->GetInputShape()) return;
+  if (!RelimitShapeFillet()) return;
   if (!QARIsBrepSharp(first.access->GetCell())) {
     Highlight(first.path);
     (new QARPrtFilletInputError(0x20001, "PrtFilletInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);

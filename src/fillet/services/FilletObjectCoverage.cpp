@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/commands/OneElementList.h"
 #include "qar/errors.h"
 #include "qar/features/fillet.h"
 
@@ -12,10 +13,9 @@ FilletObjectCoverage::FilletObjectCoverage(const QARListValQARISpecObject_var& o
     : objects_(objects) {
   for (int o = 1; o <= objects_.Size(); ++o) {
     const bool propagated = QARXHContext::Guard([&] {
-      QARListValQARISpecObject_var alone;
-      alone.Append(objects_[o]);
       QARListPtrQARCell filled;
-      const QARListPtrQARCell cells = PropagateSpecs(alone, propagation, container, filled, fillet, keepEdges);
+      const QARListPtrQARCell cells =
+          PropagateSpecs(OneElementList(objects_[o]), propagation, container, filled, fillet, keepEdges);
       Index(cells, o);
       Index(filled, o);
     });

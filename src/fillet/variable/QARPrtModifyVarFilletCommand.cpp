@@ -11,6 +11,7 @@
 #include "fillet/vid/QARPrtDressUpIntersectPanelVid.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVid.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
@@ -39,9 +40,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
     : QARPrtModifyEdgeFilletCommand("ModifyVariableFillet", createFlag, context) {
   MakeAgents();
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtEdgeFilletPanelVid(this, context);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtEdgeFilletPanelVid>(this, context);
     intersectPanelVid_ = new QARPrtDressUpIntersectPanelVid(this);
     intersectPanelVid_->SetFatherCommand(this);
     AddPanelVidNotification();
@@ -76,12 +75,8 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
        {&propagationModeAgent_, &variationModeAgent_, &edgeAgent_, &pointAgent_, &keepEdgeAgent_, &spineDialogAgent_,
         &filletTypeAgent_, &internalSharpEdgeAgent_, &tracksActivationAgent_, &g1ActivationAgent_})
     DestroyAgent(*agent);
-  DestroyAgent(trimTypeAgent_);
-  DestroyAgent(spineAgent_);
-  DestroyAgent(clearSpineAgent_);
-  DestroyAgent(selectedFeaturesPanelAgent_);
-  DestroyAgent(editValuesPanelAgent_);
-  DestroyAgent(pointManipAgent_);
+  DestroyAgents(trimTypeAgent_, spineAgent_, clearSpineAgent_, selectedFeaturesPanelAgent_, editValuesPanelAgent_,
+                pointManipAgent_);
   DestroyPointHandles();
   ResetDimensionHighlight();
   pointToReplace_ = nullptr;

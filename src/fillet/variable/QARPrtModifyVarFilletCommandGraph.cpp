@@ -19,11 +19,7 @@
 #include "qar/statecommand.h"
 
 void QARPrtModifyVarFilletCommand::BuildGraph() {
-  if (!GetFillet()) {
-    AddTransition(GetInitialState(""), GetCancelState());
-    QARPrtModifyBaseFilletCommand::BuildGraph();
-    return;
-  }
+  if (BuildGraphWithoutFillet()) return;
   try {
     // The command's radius kind starts as the edited fillet's; a new fillet keeps only several values.
     const QARIEdgeFillet_var edge(GetFillet().get());

@@ -17,15 +17,7 @@ void QARPrtModifyVarFilletCommand::MakeRelimitationAgents() {
   // The widget's handlers send the classic panel's notifications from the command itself.
   QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
   boundaryModeAgent_ = MakeFilletDialogAgent("_BoundaryMode");
-  for (const char* notification :
-       {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
-        QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName(),
-        QARPrtFittedRelimitationNotification::ClassName()})
-    boundaryModeAgent_->AcceptOnNotify(panel, notification);
-  boundaryModeAgent_->SetRepeatMode(1);
-  if (!trimModeAgent_) return;
-  trimModeAgent_->AcceptOnNotify(panel, QARPrtTrimNotification::ClassName());
-  trimModeAgent_->SetRepeatMode(1);
+  AcceptRelimitationChoices(panel, true);
 }
 
 void QARPrtModifyVarFilletCommand::BuildRelimitationTransitions() {

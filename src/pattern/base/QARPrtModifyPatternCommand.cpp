@@ -398,6 +398,30 @@ void QARPrtModifyPatternCommand::Rearm(std::initializer_list<QARDialogAgent*> ag
     if (agent) agent->InitializeAcquisition();
 }
 
+void QARPrtModifyPatternCommand::MakeDialogAgents(std::span<const MadeAgent> agents) {
+  for (const MadeAgent& made : agents)
+    *made.agent = new QARDialogAgent(made.name, QARAgentBhvNone, QARCommandModeUndefined);
+}
+
+void QARPrtModifyPatternCommand::AcceptPanelNotifications(std::span<const MadeAgent> agents, QARCommand* panel,
+                                                          bool fromWidget, QARDialogAgent* const* currentSolid) {
+  for (const MadeAgent& made : agents) {
+    if (panel) (*made.agent)->AcceptOnNotify(panel, made.notification);
+    if (fromWidget) {
+      const char* accepted =
+          made.agent == currentSolid ? QARKstGetCurrentSolidNotificationCtx::ClassName() : made.notification;
+      (*made.agent)->AcceptOnNotify(nullptr, accepted);
+    }
+  }
+}
+
+void QARPrtModifyPatternCommand::AcceptRepeatedly(std::span<const MadeAgent> agents) {
+  for (const MadeAgent& made : agents) {
+    (*made.agent)->SetRepeatMode(1);
+    (*made.agent)->AcceptOnNotify(nullptr, made.notification);
+  }
+}
+
 namespace {
 
 constexpr QARAgentBehavior kDirectionPickBehavior = 0x800810;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -236,6 +237,21 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     if (failure) ManageError(failure);
     return true;
   }
+  // A pick's action whose steps re-arm the agents themselves once they take the pick: an error
+  // re-arms them, lets go of what the steps made (undo) and goes to the error panel, the action
+  // then answering true; otherwise it answers what the steps answer.
+  template <class Steps, class Undo = void (*)()>
+  bool TakePickRearmedOnError(
+      std::initializer_list<QARDialogAgent*> agents, Steps steps, Undo undo = [] {}) {
+    try {
+      return steps();
+    } catch (QARError* error) {
+      Rearm(agents);
+      undo();
+      ManageError(error);
+    }
+    return true;
+  }
   // The dimension the agent picked, the agent re-armed whatever comes of it: for a dimension of a
   // parameter, the dimension highlighted before is let go and the kind uses the parameter (use,
   // given the parameter and the pick's path); an error goes to the error panel. True.
@@ -290,6 +306,15 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
     const char* name;
     const char* notification;
   };
+  // Each listed agent made, in the order listed, as a dialog agent of its name.
+  static void MakeDialogAgents(std::span<const MadeAgent> agents);
+  // Each listed agent accepting its notification from the classic panel, when there is one, and
+  // from the edit itself when fromWidget (the widget's handlers send it there); the current-solid
+  // agent (currentSolid) accepts the widget generation's own current-solid notification instead.
+  void AcceptPanelNotifications(std::span<const MadeAgent> agents, QARCommand* panel, bool fromWidget,
+                                QARDialogAgent* const* currentSolid);
+  // Each listed agent repeating, accepting its notification from the edit itself.
+  static void AcceptRepeatedly(std::span<const MadeAgent> agents);
   // The pick agents of an edit with directions: a line direction (lines, one-dimensional results
   // and straight edges, linear, no featurized direction), a direction's plane (the plane types
   // given, no featurized direction), a centre point of the point type given and a 3D dimension.

@@ -304,3 +304,15 @@ void QARPrtPatternPanelVidWidget::ParameterComboSelected(const char* comboName, 
   ModifyComboDrivingby(comboName);
   ShowSelectedAsTooltip(combo);
 }
+
+void QARPrtPatternPanelVidWidget::FindChildren(std::span<QARVidWidget*> children,
+                                               std::span<const QARPrtVidChildSpec> specs, const BoundChildren& bound) {
+  for (size_t child = 0; child < specs.size() && child < children.size(); ++child)
+    children[child] = specs[child].find(*this, specs[child].name);
+  SetObjectsSelector(static_cast<QARKstVidMultiSelector*>(children[bound.objects]));
+  SetKeepSpecCheck(static_cast<QARVidCtlCheckBox*>(children[bound.keepSpec]));
+  SetStaggerStepEditor(static_cast<QARVidCtl*>(children[bound.staggerStep]));
+  SetTabs(static_cast<QARVidCtlTab*>(children[bound.tabs]));
+  SetWarningButton(static_cast<QARVidCtlButton*>(children[bound.warning]));
+  SetOptionsExpander(static_cast<QARVidCtlExpander*>(children[bound.expander]));
+}

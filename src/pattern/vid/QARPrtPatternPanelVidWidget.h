@@ -7,8 +7,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidNamedChild.h"
 #include "qar/features/spec.h"
 #include "qar/guimenus.h"
 #include "qar/kst.h"
@@ -102,6 +104,15 @@ class QARPrtPatternPanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetTabs(QARVidCtlTab* tabs) { tabs_ = tabs; }
   void SetWarningButton(QARVidCtlButton* button) { warningButton_ = button; }
   void SetOptionsExpander(QARVidCtlExpander* expander) { optionsExpander_ = expander; }
+  // Where the children the base binds stand in a kind's table of children.
+  struct BoundChildren {
+    int objects, keepSpec, staggerStep, tabs, warning, expander;
+  };
+  // Each child of the kind's table found in the template, in the table's order, and the base's own
+  // bound from them: the objects field, the keep-specification box, the stagger step's editor, the
+  // tab pages, the warning button and the options expander.
+  void FindChildren(std::span<QARVidWidget*> children, std::span<const QARPrtVidChildSpec> specs,
+                    const BoundChildren& bound);
   // The tab page selected, -1 without tabs.
   int SelectedTabPage() const;
   // The warning button shown (show 1, its tooltip the catalog's "WarningMsg") or hidden.

@@ -147,14 +147,8 @@ void QARPrtRectPatternPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuild
 
 void QARPrtRectPatternPanelVidWidget::TemplateDataUpdated() {
   QARPrtPatternPanelVidWidget::TemplateDataUpdated();
-  for (int child = 0; child < kChildren; ++child)
-    children_[child] = kChildSpecs[child].find(*this, kChildSpecs[child].name);
-  SetObjectsSelector(GetChild<QARKstVidMultiSelector>(ObjToPattSelector));
-  SetKeepSpecCheck(GetChild<QARVidCtlCheckBox>(KeepSpec));
-  SetStaggerStepEditor(GetChild<QARVidCtl>(StaggerStepSpinner));
-  SetTabs(GetChild<QARVidCtlTab>(Tabs));
-  SetWarningButton(GetChild<QARVidCtlButton>(WarningBtn));
-  SetOptionsExpander(GetChild<QARVidCtlExpander>(OptionsExpanderSyp));
+  FindChildren(children_, kChildSpecs,
+               {ObjToPattSelector, KeepSpec, StaggerStepSpinner, Tabs, WarningBtn, OptionsExpanderSyp});
 }
 
 void QARPrtRectPatternPanelVidWidget::SetFeature(const QARISpecObject_var& feature) { SetPatternFeature(feature); }

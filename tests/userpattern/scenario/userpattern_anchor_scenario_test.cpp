@@ -156,6 +156,26 @@ TEST_P(UserPatternAnchorScenarioTest, CancelGivesTheAnchorBack) {
   EXPECT_EQ(StoredInPattern().anchor, Named("Point.A"));
 }
 
+// A vertex of the pattern's own result cannot be the anchor: it is refused with its message and
+// nothing is journaled; the anchor field takes the next pick as it did before.
+TEST_P(UserPatternAnchorScenarioTest, AVertexOfThePatternsOwnResultIsRefusedAndTheNextAnchorIsTaken) {
+  // The pattern's result is the whole solid, box and boss, as the part shows it.
+  pattern->SetAttribute("Body", QARBaseUnknown_var(box.pad->GetObject("Body")));
+  OpenEdit();
+  const size_t mark = Journal().size();
+  user->Click(AnchorFieldName());
+  user->PickCell("vertex", "Top/Front/Left", "UserPattern.1");
+  EXPECT_EQ(ShownKeys(), std::vector<std::string>{"PrtInp7"});
+  EXPECT_EQ(ShownAnchor(), nullptr);
+  EXPECT_TRUE(CallsSince(mark).empty());
+  ASSERT_TRUE(EditRunning());
+  PickAnchor("Point.A");
+  EXPECT_EQ(ShownAnchor(), Named("Point.A"));
+  EXPECT_EQ(CallsSince(mark), std::vector<std::string>{"put_AnchorPoint ref(point#)"});
+  user->OK();
+  EXPECT_EQ(StoredInPattern().anchor, Named("Point.A"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, UserPatternAnchorScenarioTest,
                          testing::Values(Generation::Classic, Generation::Widget), GenerationName);
 
