@@ -704,7 +704,7 @@ void QARSpecObject::SetUpdateState(bool upToDate, QARMfErrUpdate* error) {
     self->upToDate_ = wasUpToDate;
     self->updateError_ = oldError;
   });
-  if (upToDate_ && !upToDate) QARMfUpdateStateMayBeLost();
+  if (upToDate_ && !upToDate) QARMfObjectMayNeedABuild(this);
   upToDate_ = upToDate;
   updateError_ = error;
 }
