@@ -8,6 +8,7 @@
 
 #include "qar/features/events.h"
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -57,6 +58,39 @@ TEST_F(ModelEventsTest, ConstraintEventsReachSubscribersAtOnceAndShowOrHideTheCo
 
   QARIRedrawEvent_var(box_.pad)->RaiseRedrawEvent();
   EXPECT_EQ(QARGetDispatchedModelEvents().back().event, "QARIRedrawEvent");
+}
+
+// A prism's own changes (its symmetry) go through its model events: recorded and delivered while
+// the prism answers the interface, neither once a test switched it off, both again once it is on.
+TEST_F(ModelEventsTest, APrismsChangesReachItsSubscribersOnlyWhileItAnswersItsModelEvents) {
+  std::vector<std::string> seen;
+  Follow(box_.pad, seen);
+  QARIPrism_var prism(box_.pad);
+  ASSERT_TRUE(prism);
+  struct Step {
+    const char* name;
+    bool on;
+    int symmetric;
+    std::vector<std::string> seen;
+  };
+  const Step steps[] = {{"answered", true, 1, {"QARPrtModifySymNotification Pad.1"}},
+                        {"switched off", false, 0, {}},
+                        {"switched on again", true, 1, {"QARPrtModifySymNotification Pad.1"}}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.on)
+      QARSwitchInterfaceOn(box_.pad, "QARIModelEvents");
+    else
+      QARSwitchInterfaceOff(box_.pad, "QARIModelEvents");
+    seen.clear();
+    const size_t recorded = QARGetDispatchedModelEvents().size();
+    prism->SetSymmetric(step.symmetric);
+    std::vector<std::string> ownEvents;
+    for (const std::string& event : seen)
+      if (event.rfind("QARModify ", 0) != 0) ownEvents.push_back(event);
+    EXPECT_EQ(ownEvents, step.seen);
+    EXPECT_EQ(QARGetDispatchedModelEvents().size(), recorded + step.seen.size());
+  }
 }
 
 TEST_F(ModelEventsTest, ChangesRaiseEventsAboutTheChangedObjectOnItAndEachOfItsFathers) {

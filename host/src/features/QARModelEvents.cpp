@@ -2,6 +2,7 @@
 // objects, and the session's record of what was dispatched through them.
 #include <algorithm>
 
+#include "ModelEventDispatch.h"
 #include "qar/features/events.h"
 #include "qar/features/facades.h"
 
@@ -110,15 +111,11 @@ class QARModelEventsFacade : public QARSpecFacade<QARIModelEvents> {
  public:
   HRESULT Dispatch(QARNotification* event) override {
     if (!event) return E_INVALIDARG;
-    auto* entity = dynamic_cast<QARModelEntityNotification*>(event);
-    record({Spec().GetName().str(), event->IsA(), entity ? nameOf(entity->GetObject()) : ""});
-    if (entity) ShowConstraints(entity);
-    dispatcherOf(Spec())->Dispatch(event);
+    QARDispatchModelEvent(Spec(), event);
     return S_OK;
   }
   QARNotificationDispatcher* GetDispatcher() override { return dispatcherOf(Spec()); }
 
- private:
   // The host shows the constraints of the object an append-constraint event is about, and hides
   // them on a remove-constraint event; a show-attribute event shows or hides the object itself.
   static void ShowConstraints(QARModelEntityNotification* event) {
@@ -144,3 +141,15 @@ QAR_IMPLEMENT_CLASS(QARRedrawEventFacade, QARIRedrawEvent, TypeOfClass_CodeExten
 const QARFacadeRegistration<QARRedrawEventFacade, QARIRedrawEvent> redrawRegistration;
 
 }  // namespace qar_facades
+
+void QARDispatchModelEvent(QARSpecObject& object, QARNotification* event) {
+  auto* entity = dynamic_cast<QARModelEntityNotification*>(event);
+  record({object.GetName().str(), event->IsA(), entity ? nameOf(entity->GetObject()) : ""});
+  if (entity) qar_facades::QARModelEventsFacade::ShowConstraints(entity);
+  dispatcherOf(object)->Dispatch(event);
+}
+
+bool QARModelEventsAreTheHosts(QARSpecObject& object) {
+  return typeid(object) == typeid(QARSpecObject) && !object.GetExtendedObject() && object.Host().switchedOff.empty() &&
+         object.GetLateTypeMeta()->IsAKindOf(qar_facades::QARModelEventsFacade::MetaObject()->GetLateType());
+}

@@ -3,18 +3,23 @@
 // feature's attributes, and the model notifications those changes dispatch.
 #pragma once
 
+#include "ModelEventDispatch.h"
 #include "qar/features/facades.h"
 #include "qar/features/prism.h"
 #include "qar/sketch.h"
 
 namespace qar_sketch_based {
 
-// Dispatches a new Event about object through its model events.
+// Dispatches a new Event about object through its model events: the host's own without a facade
+// made for the one dispatch, when the interface would answer them.
 template <class Event>
 void DispatchOn(QARSpecObject* object) {
   if (!object) return;
   QARHandle<Event> event = QARHandle<Event>::Adopt(new Event(object));
-  if (QARIModelEvents_var events{object}) events->Dispatch(event.get());
+  if (QARModelEventsAreTheHosts(*object))
+    QARDispatchModelEvent(*object, event.get());
+  else if (QARIModelEvents_var events{object})
+    events->Dispatch(event.get());
 }
 
 inline QARSpecObject* SpecOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
