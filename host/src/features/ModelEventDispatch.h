@@ -10,6 +10,5 @@ class QARNotification;
 // object's dispatcher: what the object's model events interface does.
 void QARDispatchModelEvent(QARSpecObject& object, QARNotification* event);
 
-// Whether the object's model events are the host's: a spec object of the host's own class, whose
-// late type is a spec object's and on which no interface was switched off.
+// Whether the object's model events are the host's (see QARHostFacadeAnswers).
 bool QARModelEventsAreTheHosts(QARSpecObject& object);

@@ -2,6 +2,7 @@
 // objects, and the session's record of what was dispatched through them.
 #include <algorithm>
 
+#include "HostFacadeAnswers.h"
 #include "ModelEventDispatch.h"
 #include "qar/features/events.h"
 #include "qar/features/facades.h"
@@ -150,6 +151,5 @@ void QARDispatchModelEvent(QARSpecObject& object, QARNotification* event) {
 }
 
 bool QARModelEventsAreTheHosts(QARSpecObject& object) {
-  return typeid(object) == typeid(QARSpecObject) && !object.GetExtendedObject() && object.Host().switchedOff.empty() &&
-         object.GetLateTypeMeta()->IsAKindOf(qar_facades::QARModelEventsFacade::MetaObject()->GetLateType());
+  return QARHostFacadeAnswers(&object, qar_facades::QARModelEventsFacade::MetaObject()->GetLateType());
 }

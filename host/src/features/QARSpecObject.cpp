@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AttributeLookups.h"
+#include "HostFacadeAnswers.h"
 #include "UpdateBookkeeping.h"
 #include "qar/errors.h"
 #include "qar/features/creationorder.h"
@@ -257,6 +258,12 @@ void QARSpecObject::SwitchInterface(const char* interfaceName, bool on) {
 
 bool QARSpecObject::IsInterfaceSwitchedOff(const IID& iid) const {
   return std::find(host_.switchedOff.begin(), host_.switchedOff.end(), iid) != host_.switchedOff.end();
+}
+
+bool QARHostFacadeAnswers(QARBaseUnknown* object, const char* lateType) {
+  if (!object || typeid(*object) != typeid(QARSpecObject) || object->GetExtendedObject()) return false;
+  auto* spec = static_cast<QARSpecObject*>(object);
+  return spec->Host().switchedOff.empty() && (!lateType || spec->GetLateTypeMeta()->IsAKindOf(lateType));
 }
 
 void QARSwitchInterfaceOff(QARBaseUnknown* object, const char* interfaceName) {

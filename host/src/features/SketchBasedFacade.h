@@ -3,6 +3,7 @@
 // feature's attributes, and the model notifications those changes dispatch.
 #pragma once
 
+#include "HostFacadeAnswers.h"
 #include "ModelEventDispatch.h"
 #include "qar/features/facades.h"
 #include "qar/features/prism.h"
@@ -24,9 +25,21 @@ void DispatchOn(QARSpecObject* object) {
 
 inline QARSpecObject* SpecOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
 
-// The first element of the feature's profile ("Profile"), or null.
+// The late type the host's profile facade is registered for.
+inline constexpr const char* kProfileLateType = "Profile";
+
+// The first element of the feature's profile ("Profile"), or null. Read where the profile holds
+// its elements when the host's profile facade would answer for it and the element answers as a
+// spec object, without facades made for the one read; through them otherwise.
 inline QARSpecObject* FirstProfileElement(QARSpecObject* feature) {
-  QARIPrtProfile_var profile(feature ? feature->GetObject("Profile") : nullptr);
+  QARBaseUnknown* held = feature ? feature->GetObject("Profile") : nullptr;
+  if (QARHostFacadeAnswers(held, kProfileLateType)) {
+    const QARSpecObjectList& elements = static_cast<QARSpecObject*>(held)->ViewObjectList("Elements");
+    if (elements.empty()) return nullptr;
+    if (QARBaseUnknown* first = elements.front().get(); QARHostFacadeAnswers(first, nullptr))
+      return static_cast<QARSpecObject*>(first);
+  }
+  QARIPrtProfile_var profile(held);
   return profile && profile->GetElementCount() > 0 ? SpecOf(profile->GetElement(1)) : nullptr;
 }
 
