@@ -35,31 +35,32 @@ std::uint64_t& anyLosses() {
   static std::uint64_t count = 1;
   return count;
 }
-std::unordered_map<const QARSpecObject*, std::uint64_t>& foundWhole() {
-  static auto* found = new std::unordered_map<const QARSpecObject*, std::uint64_t>;
-  return *found;
-}
-// For each object, the objects found whole whose visit went to it directly: when it is made out of
-// date, they are no longer whole, nor what was found whole through them. A typed value makes one
-// object out of date, and what the feature builds on beside it stays found.
-std::unordered_map<const QARSpecObject*, std::vector<const QARSpecObject*>>& reachedBy() {
-  static auto* reached = new std::unordered_map<const QARSpecObject*, std::vector<const QARSpecObject*>>;
-  return *reached;
+// What the update knows of an object: the count of losses of everything at which it was found
+// whole (0: not found whole since it or something it reaches was made out of date), and the
+// objects found whole whose visit went to it directly: when it is made out of date, they are no
+// longer whole, nor what was found whole through them. A typed value makes one object out of
+// date, and what the feature builds on beside it stays found.
+struct Found {
+  std::uint64_t wholeAt = 0;
+  std::vector<const QARSpecObject*> reachedBy;
+};
+std::unordered_map<const QARSpecObject*, Found>& found() {
+  static auto* known = new std::unordered_map<const QARSpecObject*, Found>;
+  return *known;
 }
 bool knownWhole(const QARSpecObject* object) {
   if (!object->IsSelfUpToDate()) return false;
-  const auto it = foundWhole().find(object);
-  return it != foundWhole().end() && it->second == possibleLosses();
+  const auto it = found().find(object);
+  return it != found().end() && it->second.wholeAt == possibleLosses();
 }
 void foundThrough(const QARSpecObject* reached, const QARSpecObject* whole) {
-  std::vector<const QARSpecObject*>& by = reachedBy()[reached];
+  std::vector<const QARSpecObject*>& by = found()[reached].reachedBy;
   if (std::find(by.begin(), by.end(), whole) == by.end()) by.push_back(whole);
 }
 
 void resetUpdateCounters() {
   totalUpdates = 0;
-  foundWhole().clear();
-  reachedBy().clear();
+  found().clear();
   ++possibleLosses();
   ++anyLosses();
 }
@@ -230,7 +231,7 @@ bool update(QARSpecObject* object, bool asked, Walk& walk) {
   if (asked || needsBuild(object)) build(object);
   whole = below && object->IsSelfUpToDate() && anyLoss == anyLosses();
   if (whole) {
-    foundWhole()[object] = losses;
+    found()[object].wholeAt = losses;
     for (size_t i = held; i < walk.children.size(); ++i) foundThrough(walk.children[i].get(), object);
   }
   walk.children.resize(held);
@@ -245,6 +246,8 @@ void QARMfRunUpdate(QARSpecObject* object) {
   ++object->Host().updateCount;
   ++totalUpdates;
   Walk walk;
+  // The children and inputs of the feature a typed value updates: one allocation.
+  walk.children.reserve(16);
   try {
     update(object, true, walk);
   } catch (const Interrupted&) {  // NOLINT(bugprone-empty-catch)
@@ -259,25 +262,23 @@ void QARMfUpdateStateMayBeLost() {
 
 void QARMfObjectMayNeedABuild(const QARSpecObject* object) {
   ++anyLosses();
-  if (foundWhole().empty()) return;
+  if (found().empty()) return;
   static std::vector<const QARSpecObject*> pending;
   pending.assign(1, object);
   while (!pending.empty()) {
     const QARSpecObject* lost = pending.back();
     pending.pop_back();
-    // Its entry kept with a count no update has (they start at 1), to be found whole again in place.
-    if (auto found = foundWhole().find(lost); found != foundWhole().end()) found->second = 0;
-    // Emptied, not erased: the object is found through them again at the next update.
-    if (auto it = reachedBy().find(lost); it != reachedBy().end()) {
-      pending.insert(pending.end(), it->second.begin(), it->second.end());
-      it->second.clear();
+    // Kept in place, emptied: found whole again, it is found through them again.
+    if (auto it = found().find(lost); it != found().end()) {
+      it->second.wholeAt = 0;
+      pending.insert(pending.end(), it->second.reachedBy.begin(), it->second.reachedBy.end());
+      it->second.reachedBy.clear();
     }
   }
 }
 
 void QARMfForgetUpdateState(const QARSpecObject* object) {
-  if (!foundWhole().empty()) foundWhole().erase(object);
-  if (!reachedBy().empty()) reachedBy().erase(object);
+  if (!found().empty()) found().erase(object);
 }
 
 void QARMfDeclareBuildStep(const char* lateType, std::function<void(QARSpecObject&)> step) {
