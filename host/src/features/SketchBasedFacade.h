@@ -25,8 +25,16 @@ void DispatchOn(QARSpecObject* object) {
 
 inline QARSpecObject* SpecOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
 
-// The late type the host's profile facade is registered for.
+// The late types the host's profile and limit facades are registered for.
 inline constexpr const char* kProfileLateType = "Profile";
+inline constexpr const char* kLimitLateType = "Limit";
+
+// What the host's limit facade reads of a limit: its kind and its length's value.
+inline int LimitTypeOf(const QARSpecObject& limit) { return limit.GetInteger("LimitType"); }
+inline double LengthValueOf(const QARSpecObject& limit) {
+  QARIQvoParm_var length(limit.GetObject("Length"));
+  return length ? length->GetRealValue() : 0.0;
+}
 
 // The first element of the feature's profile ("Profile"), or null. Read where the profile holds
 // its elements when the host's profile facade would answer for it and the element answers as a
@@ -91,6 +99,7 @@ class Facade : public QARSpecFacade<Interface> {
   QARISpecObject_var GetFirstLimit() override { return QARISpecObject_var(Spec().GetObject("FirstLimit")); }
   QARISpecObject_var GetSecondLimit() override { return QARISpecObject_var(Spec().GetObject("SecondLimit")); }
   int GetLimitType(int limit) override {
+    if (QARSpecObject* own = HostLimit(limit)) return LimitTypeOf(*own);
     QARIPrtLimit_var l = Limit(limit);
     return l ? l->GetLimitType() : 0;
   }
@@ -134,11 +143,16 @@ class Facade : public QARSpecFacade<Interface> {
     else
       Spec().EraseAttribute("Inputs");
   }
-  QARIPrtLimit_var Limit(int limit) {
+  QARBaseUnknown* LimitObject(int limit) {
     // Straight from the attribute: read on every event, it need not pass through a spec object handle.
-    if (limit == 1) return QARIPrtLimit_var(Spec().GetObject("FirstLimit"));
-    if (limit == 2) return QARIPrtLimit_var(Spec().GetObject("SecondLimit"));
-    return QARIPrtLimit_var();
+    return limit == 1 ? Spec().GetObject("FirstLimit") : limit == 2 ? Spec().GetObject("SecondLimit") : nullptr;
+  }
+  QARIPrtLimit_var Limit(int limit) { return QARIPrtLimit_var(LimitObject(limit)); }
+  // The limit when the host's limit facade would answer for it, to be read without a facade made
+  // for the one read; null otherwise.
+  QARSpecObject* HostLimit(int limit) {
+    QARBaseUnknown* object = LimitObject(limit);
+    return QARHostFacadeAnswers(object, kLimitLateType) ? static_cast<QARSpecObject*>(object) : nullptr;
   }
 
  private:
