@@ -60,6 +60,42 @@ TEST_F(ModelEventsTest, ConstraintEventsReachSubscribersAtOnceAndShowOrHideTheCo
   EXPECT_EQ(QARGetDispatchedModelEvents().back().event, "QARIRedrawEvent");
 }
 
+// Events of more classes than one kind of event, twice over in turn: each is recorded with the
+// object it is about (none for an event about no object), and each shows or hides what it shows
+// or hides, whatever came before it.
+TEST_F(ModelEventsTest, EachEventOfAMixOfClassesDoesWhatItsOwnClassDoes) {
+  QARIModelEvents_var events(box_.pad);
+  struct Step {
+    const char* name;
+    QARNotification* (*make)(QARSpecObject* about);
+    const char* recordedAbout;
+    bool constraintsShown;
+    int showAttribute;
+  };
+  const Step steps[] = {
+      {"constraints appended", [](QARSpecObject* o) -> QARNotification* { return new QARMuiAppendConstraint(o); },
+       "Sketch.1", true, 0},
+      {"hidden", [](QARSpecObject* o) -> QARNotification* { return new QARModifyShowAttribut(o, 1); }, "Sketch.1", true,
+       1},
+      {"modified", [](QARSpecObject* o) -> QARNotification* { return new QARModify(o); }, "Sketch.1", true, 1},
+      {"about nothing", [](QARSpecObject*) { return new QARNotification(); }, "", true, 1},
+      {"constraints removed", [](QARSpecObject* o) -> QARNotification* { return new QARMuiRemoveConstraint(o); },
+       "Sketch.1", false, 1},
+      {"shown", [](QARSpecObject* o) -> QARNotification* { return new QARModifyShowAttribut(o, 0); }, "Sketch.1", false,
+       0},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      QARNotification* event = step.make(box_.sketch);
+      events->Dispatch(event);
+      event->Release();
+      EXPECT_EQ(QARGetDispatchedModelEvents().back().about, step.recordedAbout);
+      EXPECT_EQ(box_.sketch->Host().constraintsShown, step.constraintsShown);
+      EXPECT_EQ(box_.sketch->Host().showAttribute, step.showAttribute);
+    }
+}
+
 // A prism's own changes (its symmetry) go through its model events: recorded and delivered while
 // the prism answers the interface, neither once a test switched it off, both again once it is on.
 TEST_F(ModelEventsTest, APrismsChangesReachItsSubscribersOnlyWhileItAnswersItsModelEvents) {
