@@ -121,8 +121,8 @@ QARIProgressTaskUI_var progressTaskOf(QARSpecObject* object) {
   error->Throw(__FILE__, __LINE__);
 }
 
-void checkBuild(QARSpecObject* object) {
-  for (size_t place : buildOf(object).checkPlaces)
+void checkBuild(QARSpecObject* object, const LateTypeBuild& family) {
+  for (size_t place : family.checkPlaces)
     if (QARMfErrUpdate* error = buildChecks()[place].second(*object)) failBuild(object, error);
 }
 
@@ -159,9 +159,11 @@ void build(QARSpecObject* object) {
     error->SetDiagnostic(host.failureDiagnostic);
     failBuild(object, error);
   }
-  checkBuild(object);
+  // Found once a build: the lists grow as families are declared, not while an object is built.
+  const LateTypeBuild& family = buildOf(object);
+  checkBuild(object, family);
   object->SetUpdateState(true, nullptr);
-  for (size_t place : buildOf(object).stepPlaces) buildSteps()[place].second(*object);
+  for (size_t place : family.stepPlaces) buildSteps()[place].second(*object);
   if (auto* operators = static_cast<QARPrtOperatorManager*>(object->Host().operatorManager.get()))
     operators->CountBuild();
 }
