@@ -680,7 +680,13 @@ bool QARSpecObject::IsDescendantOf(const QARSpecObject* ancestor) const {
 QARSpecObject* QARSpecObject::GetPartObject() const {
   QARSpecObject* root = const_cast<QARSpecObject*>(this);
   while (root->father_) root = root->father_;
-  return root->lateType_->IsAKindOf("Part") ? root : nullptr;
+  // The late type last found a part's, remembered: a late type's chain never changes, and a value
+  // typed asks for its part two or three times.
+  thread_local const QARMetaClass* partType = nullptr;
+  if (root->lateType_ == partType) return root;
+  if (!root->lateType_->IsAKindOf("Part")) return nullptr;
+  partType = root->lateType_;
+  return root;
 }
 
 QARSpecObject* QARSpecObject::FindByName(const char* name) {
