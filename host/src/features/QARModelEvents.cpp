@@ -89,6 +89,12 @@ void record(QARModelEventEntry entry) {
   dispatched().push_back(std::move(entry));
 }
 
+// A new entry at the end of the record, to be filled.
+QARModelEventEntry& recorded() {
+  (void)resetHooked;
+  return dispatched().emplace_back();
+}
+
 }  // namespace
 
 const std::vector<QARModelEventEntry>& QARGetDispatchedModelEvents() { return dispatched(); }
@@ -170,7 +176,11 @@ const QARFacadeRegistration<QARRedrawEventFacade, QARIRedrawEvent> redrawRegistr
 void QARDispatchModelEvent(QARSpecObject& object, QARNotification* event) {
   const EventClass& kind = classOf(event);
   auto* entity = kind.entity ? static_cast<QARModelEntityNotification*>(event) : nullptr;
-  record({object.GetName().str(), event->IsA(), entity ? nameOf(entity->GetObject()) : ""});
+  // Made in place in the record rather than copied into it: an event or two a user event.
+  QARModelEventEntry& entry = recorded();
+  entry.object = object.GetName().str();
+  entry.event = event->IsA();
+  if (entity) entry.about = nameOf(entity->GetObject());
   if (entity) showConstraints(entity, kind.showAttribute);
   dispatcherOf(object)->Dispatch(event);
 }
