@@ -420,7 +420,8 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
     old = it->second;
   }
   std::erase(host_.attributesInError, key);
-  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, old] { self->RestoreAttribute(key, old); });
+  RecordAttributeUndo(
+      key, [self = QARSpecObject_var(this), key, old = std::move(old)] { self->RestoreAttribute(key, old); });
   RestoreAttribute(key, value);
   if (!isBookkeeping(key)) NotifyModified();
 }
