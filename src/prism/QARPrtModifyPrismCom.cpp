@@ -3,6 +3,7 @@
 #include "prism/QARPrtModifyPrismCom.h"
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "prism/QARIPrtPrismAuto.h"
@@ -651,6 +652,9 @@ QARFeatureImportAgent* QARPrtModifyPrismCom::FirstValued(std::initializer_list<S
 }
 
 void QARPrtModifyPrismCom::Journal(void (QARIPrtPrismAuto::*entry)()) {
+  // Every entry is written on the journal's active item: while there is none, the feature's
+  // journal extension is not made for nothing.
+  if (!ActiveJournalItem()) return;
   if (QARIPrtPrismAuto_var journal{feature_}) (journal.get()->*entry)();
 }
 

@@ -8,6 +8,7 @@
 
 #include "qar/features/events.h"
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -57,6 +58,75 @@ TEST_F(ModelEventsTest, ConstraintEventsReachSubscribersAtOnceAndShowOrHideTheCo
 
   QARIRedrawEvent_var(box_.pad)->RaiseRedrawEvent();
   EXPECT_EQ(QARGetDispatchedModelEvents().back().event, "QARIRedrawEvent");
+}
+
+// Events of more classes than one kind of event, twice over in turn: each is recorded with the
+// object it is about (none for an event about no object), and each shows or hides what it shows
+// or hides, whatever came before it.
+TEST_F(ModelEventsTest, EachEventOfAMixOfClassesDoesWhatItsOwnClassDoes) {
+  QARIModelEvents_var events(box_.pad);
+  struct Step {
+    const char* name;
+    QARNotification* (*make)(QARSpecObject* about);
+    const char* recordedAbout;
+    bool constraintsShown;
+    int showAttribute;
+  };
+  const Step steps[] = {
+      {"constraints appended", [](QARSpecObject* o) -> QARNotification* { return new QARMuiAppendConstraint(o); },
+       "Sketch.1", true, 0},
+      {"hidden", [](QARSpecObject* o) -> QARNotification* { return new QARModifyShowAttribut(o, 1); }, "Sketch.1", true,
+       1},
+      {"modified", [](QARSpecObject* o) -> QARNotification* { return new QARModify(o); }, "Sketch.1", true, 1},
+      {"about nothing", [](QARSpecObject*) { return new QARNotification(); }, "", true, 1},
+      {"constraints removed", [](QARSpecObject* o) -> QARNotification* { return new QARMuiRemoveConstraint(o); },
+       "Sketch.1", false, 1},
+      {"shown", [](QARSpecObject* o) -> QARNotification* { return new QARModifyShowAttribut(o, 0); }, "Sketch.1", false,
+       0},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      QARNotification* event = step.make(box_.sketch);
+      events->Dispatch(event);
+      event->Release();
+      EXPECT_EQ(QARGetDispatchedModelEvents().back().about, step.recordedAbout);
+      EXPECT_EQ(box_.sketch->Host().constraintsShown, step.constraintsShown);
+      EXPECT_EQ(box_.sketch->Host().showAttribute, step.showAttribute);
+    }
+}
+
+// A prism's own changes (its symmetry) go through its model events: recorded and delivered while
+// the prism answers the interface, neither once a test switched it off, both again once it is on.
+TEST_F(ModelEventsTest, APrismsChangesReachItsSubscribersOnlyWhileItAnswersItsModelEvents) {
+  std::vector<std::string> seen;
+  Follow(box_.pad, seen);
+  QARIPrism_var prism(box_.pad);
+  ASSERT_TRUE(prism);
+  struct Step {
+    const char* name;
+    bool on;
+    int symmetric;
+    std::vector<std::string> seen;
+  };
+  const Step steps[] = {{"answered", true, 1, {"QARPrtModifySymNotification Pad.1"}},
+                        {"switched off", false, 0, {}},
+                        {"switched on again", true, 1, {"QARPrtModifySymNotification Pad.1"}}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.on)
+      QARSwitchInterfaceOn(box_.pad, "QARIModelEvents");
+    else
+      QARSwitchInterfaceOff(box_.pad, "QARIModelEvents");
+    seen.clear();
+    const size_t recorded = QARGetDispatchedModelEvents().size();
+    prism->SetSymmetric(step.symmetric);
+    std::vector<std::string> ownEvents;
+    for (const std::string& event : seen)
+      if (event.rfind("QARModify ", 0) != 0) ownEvents.push_back(event);
+    EXPECT_EQ(ownEvents, step.seen);
+    EXPECT_EQ(QARGetDispatchedModelEvents().size(), recorded + step.seen.size());
+  }
 }
 
 TEST_F(ModelEventsTest, ChangesRaiseEventsAboutTheChangedObjectOnItAndEachOfItsFathers) {

@@ -244,6 +244,24 @@ TEST_F(SpecObjectTest, NamesAskedFromTheSamePlaceFindEachTheirOwnAttribute) {
   }
 }
 
+// Each object finds the part at the root of its own tree, asked in turn from objects of two parts
+// and of a tree whose root is no part, twice over.
+TEST_F(SpecObjectTest, EachObjectFindsThePartAtTheRootOfItsOwnTree) {
+  const QARTestBoxPart other = QARBuildBoxPart();
+  const QARSpecObject_var loose = QARSpecObject_var::Adopt(QARSpecObject::Create("Body", "Loose.1"));
+  QARSpecObject* inLoose = QARAddTestFeature(loose.get(), "Pad", "Pad.Loose");
+  const std::pair<QARSpecObject*, QARSpecObject*> cases[] = {{box_.pad, box_.part},
+                                                             {inLoose, nullptr},
+                                                             {other.pad, other.part},
+                                                             {loose.get(), nullptr},
+                                                             {box_.sketch, box_.part}};
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [object, part] : cases) {
+      SCOPED_TRACE(object->GetName().str());
+      EXPECT_EQ(object->GetPartObject(), part);
+    }
+}
+
 TEST_F(SpecObjectTest, TheTreeMovesChildrenRefusesCyclesAndFindsDescendantsByTypeOrInterface) {
   QARSpecObject* set = QARAddTestFeature(box_.part, "GeometricalSet", "Geometrical Set.1");
   QARSpecObject* surface = QARAddTestFeature(set, "GSMFeature", "Extrude.1");

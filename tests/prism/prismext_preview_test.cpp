@@ -67,6 +67,38 @@ TEST_F(PrismPreviewTest, APrismIsPreviewedThroughItsUpdateUnlessItsProfileIsEmpt
   }
 }
 
+// A profile that no longer answers as a profile, or whose element no longer answers as a feature,
+// holds nothing the preview can use: the prism is refused as without a profile, and previewed
+// again once they answer.
+TEST_F(PrismPreviewTest, APrismIsRefusedWhileItsProfileOrItsElementDoesNotAnswer) {
+  struct Case {
+    const char* name;
+    bool element;
+    const char* interfaceName;
+  };
+  const Case cases[] = {{"the profile", false, "QARIPrtProfile"}, {"its element", true, "QARISpecObject"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    QARSpecObject* prism = NewPrism(false);
+    QARBaseUnknown* silent = c.element ? static_cast<QARBaseUnknown*>(sketch) : prism->GetObject("Profile");
+    ASSERT_NE(silent, nullptr);
+    for (const bool answers : {false, true, false}) {
+      SCOPED_TRACE(answers ? "answering" : "switched off");
+      if (answers)
+        QARSwitchInterfaceOn(silent, c.interfaceName);
+      else
+        QARSwitchInterfaceOff(silent, c.interfaceName);
+      const int updatesBefore = prism->Host().updateCount;
+      const Outcome outcome = BuildPreviewOf(prism);
+      EXPECT_EQ(outcome.failed, !answers);
+      EXPECT_EQ(outcome.key, answers ? "" : "PrtPrismInp1");
+      EXPECT_EQ(prism->Host().updateCount > updatesBefore, answers);
+    }
+    TearDown();
+  }
+}
+
 TEST_F(PrismPreviewTest, ThePreviewIsShownHiddenAndResetInTheEditor) {
   QARSpecObject* pad = NewPrism(false);
   {

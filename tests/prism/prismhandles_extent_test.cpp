@@ -8,6 +8,7 @@
 
 #include "prismhandles_fixture.h"
 #include "qar/previewvisu.h"
+#include "qar/undo.h"
 #include "testkit/QARScriptedUser.h"
 
 namespace prismhandles {
@@ -211,6 +212,53 @@ TEST_F(PrismExtentTest, EachPanelEventShowsTheNewPreviewAndTheExtentAsItNowStand
   EXPECT_EQ(Prism(pad)->IsSymmetric(), 1);
   EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), 30.0);
   EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(2), 5.0);
+}
+
+// Between two events of the panel, something else edits what the pad builds on, or takes the
+// edit back: the next event's preview is the pad built on what now stands, everything it reaches
+// up to date again.
+TEST_F(PrismExtentTest, AnEventAfterAnEditOutsideThePanelBuildsWhatTheEditReached) {
+  QARSpecObject* pad = EditNew();
+  QARScriptedUser user(box.part);
+  QARSpecObject* limit = QARSpecObject::From(pad->GetObject("SecondLimit"));
+  ASSERT_NE(limit, nullptr);
+  user.Type("FraEnd2", "30");
+  ASSERT_TRUE(pad->IsUpToDate());
+  const QARUndoLog::Mark beforeEdits = QARUndoLog::Get().GetMark();
+  struct Step {
+    const char* name;
+    std::function<void()> edit;
+    std::function<void()> act;
+    QARSpecObject* reached;
+  };
+  const Step steps[] = {
+      {"the sketch moved, then a length typed",
+       [&] {
+         sketch->SetAttribute("Plane", std::vector<double>{0, 0, 5, 1, 0, 0, 0, 1, 0});
+       },
+       [&] { user.Type("FraEnd2", "40"); }, sketch},
+      {"the second limit edited, then the symmetry clicked", [&] { limit->SetAttribute("Note", 1); },
+       [&] { user.Click("ChkSym"); }, limit},
+      {"the sketch moved back, then the symmetry clicked back",
+       [&] {
+         sketch->SetAttribute("Plane", std::vector<double>{0, 0, 0, 1, 0, 0, 0, 1, 0});
+       },
+       [&] { user.Click("ChkSym"); }, sketch},
+      {"both edits taken back, then a length typed", [&] { QARUndoLog::Get().RollbackTo(beforeEdits); },
+       [&] { user.Type("FraEnd2", "50"); }, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.edit();
+    if (step.reached) {
+      ASSERT_FALSE(step.reached->IsSelfUpToDate());
+      ASSERT_FALSE(pad->IsUpToDate());
+    }
+    step.act();
+    EXPECT_TRUE(sketch->IsSelfUpToDate());
+    EXPECT_TRUE(limit->IsSelfUpToDate());
+    EXPECT_TRUE(pad->IsUpToDate()) << "the preview is the pad as it now stands";
+  }
 }
 
 TEST_F(PrismExtentTest, AnEmptiedProfileHidesTheAgent) {

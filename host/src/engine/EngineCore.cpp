@@ -102,21 +102,31 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
     ~Held() { Get().DeliveryDone(notification); }
     QARNotification* notification;
   };
-  auto held = std::make_shared<Held>(notification);
-  auto delivery = [held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
-    Get().Deliver(s.get(), t.get(), held->notification, serial);
-  };
-  if (now && busy_ && InAState(target)) {
-    delivery();
-  } else if (busy_ || !queue_.empty()) {
-    Post(std::move(delivery));
-  } else {
-    // Nothing runs and nothing waits: delivered as the queue would deliver it, first and at once,
-    // without being put in it.
-    QARUserEvent event;
-    runBusy(busy_, std::move(delivery));
-    Drain();
+  const uint64_t serial = ++sendSerial_;
+  if (!(now && busy_ && InAState(target)) && (busy_ || !queue_.empty())) {
+    auto held = std::make_shared<Held>(notification);
+    Post([held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial] {
+      Get().Deliver(s.get(), t.get(), held->notification, serial);
+    });
+    return;
   }
+  // Delivered now: what the delivery holds lives on the stack, released in the order the queue's
+  // work releases it (the commands once the delivery has run, the notification last).
+  const Held held(notification);
+  if (busy_) {
+    const QARHandle<QARCommand> s(sender), t(target);
+    Deliver(sender, target, notification, serial);
+    return;
+  }
+  // Nothing runs and nothing waits: delivered as the queue would deliver it, first and at once,
+  // without being put in it.
+  QARUserEvent event;
+  {
+    const QARHandle<QARCommand> s(sender), t(target);
+    const BusyScope scope(busy_);
+    Deliver(sender, target, notification, serial);
+  }
+  Drain();
 }
 
 // Whether the state command that target lies in has entered a state: a panel built before its

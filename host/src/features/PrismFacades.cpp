@@ -65,6 +65,9 @@ constexpr double kTolerance = 1e-9;
 
 using qar_sketch_based::DispatchOn;
 using qar_sketch_based::FirstProfileElement;
+using qar_sketch_based::kLimitLateType;
+using qar_sketch_based::LengthValueOf;
+using qar_sketch_based::LimitTypeOf;
 using qar_sketch_based::SpecOf;
 
 // The plane of a featurized face when all its faces are planar (the first one's), else false.
@@ -105,7 +108,7 @@ namespace qar_prism_facades {
 class PrtLimitFacade : public QARSpecFacade<QARIPrtLimit> {
   QAR_DECLARE_CLASS(PrtLimitFacade)
  public:
-  int GetLimitType() override { return Spec().GetInteger("LimitType"); }
+  int GetLimitType() override { return LimitTypeOf(Spec()); }
   HRESULT SetLimitType(int kind) override {
     if (kind < PrtLimitDimension || kind > PrtLimitUpToNextPocket) return E_INVALIDARG;
     Spec().SetAttribute("LimitType", kind);
@@ -114,10 +117,7 @@ class PrtLimitFacade : public QARSpecFacade<QARIPrtLimit> {
   }
   QARIQvoParm_var GetLength() override { return QARIQvoParm_var(Spec().GetObject("Length")); }
   QARIQvoParm_var GetOffset() override { return QARIQvoParm_var(Spec().GetObject("Offset")); }
-  double GetLengthValue() override {
-    QARIQvoParm_var length = GetLength();
-    return length ? length->GetRealValue() : 0.0;
-  }
+  double GetLengthValue() override { return LengthValueOf(Spec()); }
   HRESULT SetLengthValue(double value) override {
     QARIQvoParm_var length = GetLength();
     return length ? length->Valuate(value) : E_FAIL;
@@ -132,7 +132,7 @@ class PrtLimitFacade : public QARSpecFacade<QARIPrtLimit> {
     return S_OK;
   }
 };
-QAR_IMPLEMENT_CLASS(PrtLimitFacade, QARIPrtLimit, TypeOfClass_CodeExtension, "Limit", "QARHost")
+QAR_IMPLEMENT_CLASS(PrtLimitFacade, QARIPrtLimit, TypeOfClass_CodeExtension, kLimitLateType, "QARHost")
 const QARFacadeRegistration<PrtLimitFacade, QARIPrtLimit> limitRegistration;
 
 }  // namespace qar_prism_facades
@@ -212,6 +212,7 @@ class PrismFacade : public qar_sketch_based::WithDirectionAxis<qar_sketch_based:
   }
 
   double GetLength(int limit) override {
+    if (QARSpecObject* own = HostLimit(limit)) return LengthValueOf(*own);
     QARIPrtLimit_var l = Limit(limit);
     return l ? l->GetLengthValue() : 0.0;
   }

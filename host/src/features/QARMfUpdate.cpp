@@ -2,6 +2,7 @@
 // then the object itself; the object asked for is always built, the others only when they need it
 // (or a test made them fail). A build fails or is interrupted as the test asked. Also the update
 // error facade, the progress task and the interrupt extension base.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,26 +23,46 @@ namespace {
 int totalUpdates = 0;
 
 // The objects found up to date with all they contain and build on, each with the count of
-// possible losses at which it was; it still is while the count has not moved. Made once and kept
-// for the process: objects are destroyed after the statics at its exit.
+// losses of everything at which it was; it still is while the count has not moved and no object
+// it reaches was made out of date since. Made once and kept for the process: objects are
+// destroyed after the statics at its exit.
 std::uint64_t& possibleLosses() {
   static std::uint64_t count = 1;
   return count;
 }
-std::unordered_map<const QARSpecObject*, std::uint64_t>& foundWhole() {
-  static auto* found = new std::unordered_map<const QARSpecObject*, std::uint64_t>;
-  return *found;
+// Every loss, of everything or of one object: a visit during which one came keeps nothing.
+std::uint64_t& anyLosses() {
+  static std::uint64_t count = 1;
+  return count;
+}
+// What the update knows of an object: the count of losses of everything at which it was found
+// whole (0: not found whole since it or something it reaches was made out of date), and the
+// objects found whole whose visit went to it directly: when it is made out of date, they are no
+// longer whole, nor what was found whole through them. A typed value makes one object out of
+// date, and what the feature builds on beside it stays found.
+struct Found {
+  std::uint64_t wholeAt = 0;
+  std::vector<const QARSpecObject*> reachedBy;
+};
+std::unordered_map<const QARSpecObject*, Found>& found() {
+  static auto* known = new std::unordered_map<const QARSpecObject*, Found>;
+  return *known;
 }
 bool knownWhole(const QARSpecObject* object) {
   if (!object->IsSelfUpToDate()) return false;
-  const auto it = foundWhole().find(object);
-  return it != foundWhole().end() && it->second == possibleLosses();
+  const auto it = found().find(object);
+  return it != found().end() && it->second.wholeAt == possibleLosses();
+}
+void foundThrough(const QARSpecObject* reached, const QARSpecObject* whole) {
+  std::vector<const QARSpecObject*>& by = found()[reached].reachedBy;
+  if (std::find(by.begin(), by.end(), whole) == by.end()) by.push_back(whole);
 }
 
 void resetUpdateCounters() {
   totalUpdates = 0;
-  foundWhole().clear();
+  found().clear();
   ++possibleLosses();
+  ++anyLosses();
 }
 const bool resetHooked = (QARAddSessionResetHook(resetUpdateCounters), true);
 
@@ -100,8 +121,8 @@ QARIProgressTaskUI_var progressTaskOf(QARSpecObject* object) {
   error->Throw(__FILE__, __LINE__);
 }
 
-void checkBuild(QARSpecObject* object) {
-  for (size_t place : buildOf(object).checkPlaces)
+void checkBuild(QARSpecObject* object, const LateTypeBuild& family) {
+  for (size_t place : family.checkPlaces)
     if (QARMfErrUpdate* error = buildChecks()[place].second(*object)) failBuild(object, error);
 }
 
@@ -138,9 +159,11 @@ void build(QARSpecObject* object) {
     error->SetDiagnostic(host.failureDiagnostic);
     failBuild(object, error);
   }
-  checkBuild(object);
+  // Found once a build: the lists grow as families are declared, not while an object is built.
+  const LateTypeBuild& family = buildOf(object);
+  checkBuild(object, family);
   object->SetUpdateState(true, nullptr);
-  for (size_t place : buildOf(object).stepPlaces) buildSteps()[place].second(*object);
+  for (size_t place : family.stepPlaces) buildSteps()[place].second(*object);
   if (auto* operators = static_cast<QARPrtOperatorManager*>(object->Host().operatorManager.get()))
     operators->CountBuild();
 }
@@ -193,23 +216,27 @@ bool update(QARSpecObject* object, bool asked, Walk& walk) {
   if (!asked && knownWhole(object) && !needsBuild(object)) return whole = true;
   QARSpecObject_var keep(object);
   const std::uint64_t losses = possibleLosses();
+  const std::uint64_t anyLoss = anyLosses();
   bool below = true;
   // The children as they are now, then the inputs as they are once the children are built, each
-  // held at the end of the walk's list (which the visits below grow and shrink back) until they
-  // are all visited.
+  // held at the end of the walk's list (which the visits below grow and shrink back) until the
+  // object's visit ends.
   const size_t held = walk.children.size();
+  size_t next = held;
   const auto visitHeld = [&] {
-    const size_t end = walk.children.size();
-    for (size_t i = held; i < end; ++i) below = update(walk.children[i].get(), false, walk) && below;
-    walk.children.resize(held);
+    for (; next < walk.children.size(); ++next) below = update(walk.children[next].get(), false, walk) && below;
   };
   walk.children.insert(walk.children.end(), object->GetChildren().begin(), object->GetChildren().end());
   visitHeld();
   QARForEachBuildInput(*object, [&walk](QARSpecObject* input) { walk.children.emplace_back(input); });
   visitHeld();
   if (asked || needsBuild(object)) build(object);
-  whole = below && object->IsSelfUpToDate() && losses == possibleLosses();
-  if (whole) foundWhole()[object] = losses;
+  whole = below && object->IsSelfUpToDate() && anyLoss == anyLosses();
+  if (whole) {
+    found()[object].wholeAt = losses;
+    for (size_t i = held; i < walk.children.size(); ++i) foundThrough(walk.children[i].get(), object);
+  }
+  walk.children.resize(held);
   return whole;
 }
 
@@ -221,6 +248,8 @@ void QARMfRunUpdate(QARSpecObject* object) {
   ++object->Host().updateCount;
   ++totalUpdates;
   Walk walk;
+  // The children and inputs of the feature a typed value updates: one allocation.
+  walk.children.reserve(16);
   try {
     update(object, true, walk);
   } catch (const Interrupted&) {  // NOLINT(bugprone-empty-catch)
@@ -228,10 +257,30 @@ void QARMfRunUpdate(QARSpecObject* object) {
   }
 }
 
-void QARMfUpdateStateMayBeLost() { ++possibleLosses(); }
+void QARMfUpdateStateMayBeLost() {
+  ++possibleLosses();
+  ++anyLosses();
+}
+
+void QARMfObjectMayNeedABuild(const QARSpecObject* object) {
+  ++anyLosses();
+  if (found().empty()) return;
+  static std::vector<const QARSpecObject*> pending;
+  pending.assign(1, object);
+  while (!pending.empty()) {
+    const QARSpecObject* lost = pending.back();
+    pending.pop_back();
+    // Kept in place, emptied: found whole again, it is found through them again.
+    if (auto it = found().find(lost); it != found().end()) {
+      it->second.wholeAt = 0;
+      pending.insert(pending.end(), it->second.reachedBy.begin(), it->second.reachedBy.end());
+      it->second.reachedBy.clear();
+    }
+  }
+}
 
 void QARMfForgetUpdateState(const QARSpecObject* object) {
-  if (!foundWhole().empty()) foundWhole().erase(object);
+  if (!found().empty()) found().erase(object);
 }
 
 void QARMfDeclareBuildStep(const char* lateType, std::function<void(QARSpecObject&)> step) {

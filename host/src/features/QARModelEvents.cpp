@@ -1,7 +1,11 @@
 // Model events: the event classes, the dispatchers, the model-events and redraw facades of spec
 // objects, and the session's record of what was dispatched through them.
 #include <algorithm>
+#include <array>
+#include <typeinfo>
 
+#include "HostFacadeAnswers.h"
+#include "ModelEventDispatch.h"
 #include "qar/features/events.h"
 #include "qar/features/facades.h"
 
@@ -85,6 +89,12 @@ void record(QARModelEventEntry entry) {
   dispatched().push_back(std::move(entry));
 }
 
+// A new entry at the end of the record, to be filled.
+QARModelEventEntry& recorded() {
+  (void)resetHooked;
+  return dispatched().emplace_back();
+}
+
 }  // namespace
 
 const std::vector<QARModelEventEntry>& QARGetDispatchedModelEvents() { return dispatched(); }
@@ -100,6 +110,38 @@ QARNotificationDispatcher* dispatcherOf(QARSpecObject& spec) {
   return static_cast<QARNotificationDispatcher*>(host.dispatcher.get());
 }
 
+// What a dispatch makes of an event of a class: whether it is about an object (an entity
+// notification), and whether it shows or hides that object (a show-attribute event). A class's
+// answer never changes and the dispatches meet the same few classes again and again: the last
+// ones met are remembered by their type information, which the casts would walk each time.
+struct EventClass {
+  const std::type_info* type = nullptr;
+  bool entity = false;
+  bool showAttribute = false;
+};
+const EventClass& classOf(QARNotification* event) {
+  thread_local std::array<EventClass, 4> known{};
+  thread_local size_t older = 0;
+  const std::type_info* type = &typeid(*event);
+  for (const EventClass& k : known)
+    if (k.type == type) return k;
+  EventClass& learnt = known[older];
+  older = (older + 1) % known.size();
+  learnt = {type, dynamic_cast<QARModelEntityNotification*>(event) != nullptr,
+            dynamic_cast<QARModifyShowAttribut*>(event) != nullptr};
+  return learnt;
+}
+
+// The host shows the constraints of the object an append-constraint event is about, and hides
+// them on a remove-constraint event; a show-attribute event shows or hides the object itself.
+void showConstraints(QARModelEntityNotification* event, bool showAttribute) {
+  QARSpecObject* about = QARSpecObject::From(event->GetObject());
+  if (!about) return;
+  if (event->IsAKindOf(QARMuiAppendConstraint::ClassName())) about->Host().constraintsShown = true;
+  if (event->IsAKindOf(QARMuiRemoveConstraint::ClassName())) about->Host().constraintsShown = false;
+  if (showAttribute) about->Host().showAttribute = static_cast<QARModifyShowAttribut*>(event)->GetAttribute();
+}
+
 }  // namespace
 
 // Facade classes have external linkage: their meta-class accessors are then not "unused".
@@ -110,24 +152,10 @@ class QARModelEventsFacade : public QARSpecFacade<QARIModelEvents> {
  public:
   HRESULT Dispatch(QARNotification* event) override {
     if (!event) return E_INVALIDARG;
-    auto* entity = dynamic_cast<QARModelEntityNotification*>(event);
-    record({Spec().GetName().str(), event->IsA(), entity ? nameOf(entity->GetObject()) : ""});
-    if (entity) ShowConstraints(entity);
-    dispatcherOf(Spec())->Dispatch(event);
+    QARDispatchModelEvent(Spec(), event);
     return S_OK;
   }
   QARNotificationDispatcher* GetDispatcher() override { return dispatcherOf(Spec()); }
-
- private:
-  // The host shows the constraints of the object an append-constraint event is about, and hides
-  // them on a remove-constraint event; a show-attribute event shows or hides the object itself.
-  static void ShowConstraints(QARModelEntityNotification* event) {
-    QARSpecObject* about = QARSpecObject::From(event->GetObject());
-    if (!about) return;
-    if (event->IsAKindOf(QARMuiAppendConstraint::ClassName())) about->Host().constraintsShown = true;
-    if (event->IsAKindOf(QARMuiRemoveConstraint::ClassName())) about->Host().constraintsShown = false;
-    if (auto* show = dynamic_cast<QARModifyShowAttribut*>(event)) about->Host().showAttribute = show->GetAttribute();
-  }
 };
 QAR_IMPLEMENT_CLASS(QARModelEventsFacade, QARIModelEvents, TypeOfClass_CodeExtension, "SpecObject", "QARHost")
 const QARFacadeRegistration<QARModelEventsFacade, QARIModelEvents> modelEventsRegistration;
@@ -144,3 +172,19 @@ QAR_IMPLEMENT_CLASS(QARRedrawEventFacade, QARIRedrawEvent, TypeOfClass_CodeExten
 const QARFacadeRegistration<QARRedrawEventFacade, QARIRedrawEvent> redrawRegistration;
 
 }  // namespace qar_facades
+
+void QARDispatchModelEvent(QARSpecObject& object, QARNotification* event) {
+  const EventClass& kind = classOf(event);
+  auto* entity = kind.entity ? static_cast<QARModelEntityNotification*>(event) : nullptr;
+  // Made in place in the record rather than copied into it: an event or two a user event.
+  QARModelEventEntry& entry = recorded();
+  entry.object = object.GetName().str();
+  entry.event = event->IsA();
+  if (entity) entry.about = nameOf(entity->GetObject());
+  if (entity) showConstraints(entity, kind.showAttribute);
+  dispatcherOf(object)->Dispatch(event);
+}
+
+bool QARModelEventsAreTheHosts(QARSpecObject& object) {
+  return QARHostFacadeAnswers(&object, qar_facades::QARModelEventsFacade::MetaObject()->GetLateType());
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AttributeLookups.h"
+#include "HostFacadeAnswers.h"
 #include "UpdateBookkeeping.h"
 #include "qar/errors.h"
 #include "qar/features/creationorder.h"
@@ -259,6 +260,12 @@ bool QARSpecObject::IsInterfaceSwitchedOff(const IID& iid) const {
   return std::find(host_.switchedOff.begin(), host_.switchedOff.end(), iid) != host_.switchedOff.end();
 }
 
+bool QARHostFacadeAnswers(QARBaseUnknown* object, const char* lateType) {
+  if (!object || typeid(*object) != typeid(QARSpecObject) || object->GetExtendedObject()) return false;
+  auto* spec = static_cast<QARSpecObject*>(object);
+  return spec->Host().switchedOff.empty() && (!lateType || spec->GetLateTypeMeta()->IsAKindOf(lateType));
+}
+
 void QARSwitchInterfaceOff(QARBaseUnknown* object, const char* interfaceName) {
   if (QARSpecObject* spec = QARSpecObject::From(object)) spec->SwitchInterface(interfaceName, false);
 }
@@ -413,7 +420,8 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
     old = it->second;
   }
   std::erase(host_.attributesInError, key);
-  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, old] { self->RestoreAttribute(key, old); });
+  RecordAttributeUndo(
+      key, [self = QARSpecObject_var(this), key, old = std::move(old)] { self->RestoreAttribute(key, old); });
   RestoreAttribute(key, value);
   if (!isBookkeeping(key)) NotifyModified();
 }
@@ -673,7 +681,13 @@ bool QARSpecObject::IsDescendantOf(const QARSpecObject* ancestor) const {
 QARSpecObject* QARSpecObject::GetPartObject() const {
   QARSpecObject* root = const_cast<QARSpecObject*>(this);
   while (root->father_) root = root->father_;
-  return root->lateType_->IsAKindOf("Part") ? root : nullptr;
+  // The late type last found a part's, remembered: a late type's chain never changes, and a value
+  // typed asks for its part two or three times.
+  thread_local const QARMetaClass* partType = nullptr;
+  if (root->lateType_ == partType) return root;
+  if (!root->lateType_->IsAKindOf("Part")) return nullptr;
+  partType = root->lateType_;
+  return root;
 }
 
 QARSpecObject* QARSpecObject::FindByName(const char* name) {
@@ -704,7 +718,7 @@ void QARSpecObject::SetUpdateState(bool upToDate, QARMfErrUpdate* error) {
     self->upToDate_ = wasUpToDate;
     self->updateError_ = oldError;
   });
-  if (upToDate_ && !upToDate) QARMfUpdateStateMayBeLost();
+  if (upToDate_ && !upToDate) QARMfObjectMayNeedABuild(this);
   upToDate_ = upToDate;
   updateError_ = error;
 }

@@ -3,29 +3,52 @@
 // feature's attributes, and the model notifications those changes dispatch.
 #pragma once
 
+#include "HostFacadeAnswers.h"
+#include "ModelEventDispatch.h"
 #include "qar/features/facades.h"
 #include "qar/features/prism.h"
 #include "qar/sketch.h"
 
 namespace qar_sketch_based {
 
-// Dispatches a new Event about object through its model events.
+// Dispatches a new Event about object through its model events: the host's own without a facade
+// made for the one dispatch, when the interface would answer them.
 template <class Event>
 void DispatchOn(QARSpecObject* object) {
   if (!object) return;
   QARHandle<Event> event = QARHandle<Event>::Adopt(new Event(object));
-  if (QARIModelEvents_var events{object}) events->Dispatch(event.get());
+  if (QARModelEventsAreTheHosts(*object))
+    QARDispatchModelEvent(*object, event.get());
+  else if (QARIModelEvents_var events{object})
+    events->Dispatch(event.get());
 }
 
 inline QARSpecObject* SpecOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
 
-// The first element of the feature's profile ("Profile"), or null: read where the profile keeps
-// its elements (asked at every pick, it makes no profile facade).
+// The late types the host's profile and limit facades are registered for.
+inline constexpr const char* kProfileLateType = "Profile";
+inline constexpr const char* kLimitLateType = "Limit";
+
+// What the host's limit facade reads of a limit: its kind and its length's value.
+inline int LimitTypeOf(const QARSpecObject& limit) { return limit.GetInteger("LimitType"); }
+inline double LengthValueOf(const QARSpecObject& limit) {
+  QARIQvoParm_var length(limit.GetObject("Length"));
+  return length ? length->GetRealValue() : 0.0;
+}
+
+// The first element of the feature's profile ("Profile"), or null. Read where the profile holds
+// its elements when the host's profile facade would answer for it and the element answers as a
+// spec object, without facades made for the one read; through them otherwise.
 inline QARSpecObject* FirstProfileElement(QARSpecObject* feature) {
-  const QARSpecObject* profile = QARSpecObject::From(feature ? feature->GetObject("Profile") : nullptr);
-  if (!profile) return nullptr;
-  const QARSpecObjectList& elements = profile->ViewObjectList("Elements");
-  return elements.empty() ? nullptr : QARSpecObject::From(elements.front().get());
+  QARBaseUnknown* held = feature ? feature->GetObject("Profile") : nullptr;
+  if (QARHostFacadeAnswers(held, kProfileLateType)) {
+    const QARSpecObjectList& elements = static_cast<QARSpecObject*>(held)->ViewObjectList("Elements");
+    if (elements.empty()) return nullptr;
+    if (QARBaseUnknown* first = elements.front().get(); QARHostFacadeAnswers(first, nullptr))
+      return static_cast<QARSpecObject*>(first);
+  }
+  QARIPrtProfile_var profile(held);
+  return profile && profile->GetElementCount() > 0 ? SpecOf(profile->GetElement(1)) : nullptr;
 }
 
 // The direction of an extruded feature (a prism, a multi-prism): its "Direction" object is an axis,
@@ -76,6 +99,7 @@ class Facade : public QARSpecFacade<Interface> {
   QARISpecObject_var GetFirstLimit() override { return QARISpecObject_var(Spec().GetObject("FirstLimit")); }
   QARISpecObject_var GetSecondLimit() override { return QARISpecObject_var(Spec().GetObject("SecondLimit")); }
   int GetLimitType(int limit) override {
+    if (QARSpecObject* own = HostLimit(limit)) return LimitTypeOf(*own);
     QARIPrtLimit_var l = Limit(limit);
     return l ? l->GetLimitType() : 0;
   }
@@ -119,11 +143,16 @@ class Facade : public QARSpecFacade<Interface> {
     else
       Spec().EraseAttribute("Inputs");
   }
-  QARIPrtLimit_var Limit(int limit) {
+  QARBaseUnknown* LimitObject(int limit) {
     // Straight from the attribute: read on every event, it need not pass through a spec object handle.
-    if (limit == 1) return QARIPrtLimit_var(Spec().GetObject("FirstLimit"));
-    if (limit == 2) return QARIPrtLimit_var(Spec().GetObject("SecondLimit"));
-    return QARIPrtLimit_var();
+    return limit == 1 ? Spec().GetObject("FirstLimit") : limit == 2 ? Spec().GetObject("SecondLimit") : nullptr;
+  }
+  QARIPrtLimit_var Limit(int limit) { return QARIPrtLimit_var(LimitObject(limit)); }
+  // The limit when the host's limit facade would answer for it, to be read without a facade made
+  // for the one read; null otherwise.
+  QARSpecObject* HostLimit(int limit) {
+    QARBaseUnknown* object = LimitObject(limit);
+    return QARHostFacadeAnswers(object, kLimitLateType) ? static_cast<QARSpecObject*>(object) : nullptr;
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "InterfacesGeneration.h"
+#include "ObjectBlocks.h"
 #include "SameIID.h"
 #include "qar/objectmodeler.h"
 
@@ -176,8 +177,8 @@ int QARBaseUnknown::IsNull() const { return 0; }
 int QARBaseUnknown::IsEqual(const QARBaseUnknown* other) const { return other && other->GetImpl() == GetImpl(); }
 void QARBaseUnknown::ChangeComponentState(int, int, int) {}
 
-void* QARBaseUnknown::operator new(size_t size) { return ::operator new(size); }
-void QARBaseUnknown::operator delete(void* p) { ::operator delete(p); }
+void* QARBaseUnknown::operator new(size_t size) { return QARTakeObjectBlock(size); }
+void QARBaseUnknown::operator delete(void* p) { QARGiveBackObjectBlock(p); }
 
 const QARMetaClass* QARBaseUnknown::GetExtensionLookupMeta() const {
   return extended_ ? extended_->GetExtensionLookupMeta() : GetMetaObject();

@@ -21,9 +21,11 @@ std::vector<QARPreviewRecord>& Records() {
 }
 
 HRESULT Record(QARBaseUnknown* feature, const char* step) {
-  // The feature itself, not an interface asked of it: four steps are recorded at every preview.
-  QARSpecObject* spec = QARSpecObject::From(feature);
-  Records().push_back({spec ? spec->GetName().str() : std::string(), step});
+  // The feature itself, not an interface asked of it: four steps are recorded at every preview,
+  // each made in place in the list rather than copied into it.
+  QARPreviewRecord& record = Records().emplace_back();
+  if (QARSpecObject* spec = QARSpecObject::From(feature)) record.feature = spec->GetName().str();
+  record.step = step;
   return S_OK;
 }
 
