@@ -2,6 +2,7 @@
 // sensitivity of OK and Preview, and what its controls tell the mirror command.
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
@@ -82,16 +83,16 @@ void QARPrtCreateNewMirrorPanel::BuildLayout() {
     if (GetResourceValueFromKey(key, text)) label->SetTitle(text);
   }
   PositionElementsInPanel();
-  AddAnalyseNotificationCB(elementSelector_, QARZVNUISelector::GetActivateNotification(), &P::SelectElement, nullptr);
-  AddAnalyseNotificationCB(objectsSelector_, QARZVNUISelector::GetActivateNotification(), &P::SelectObjectToMirror,
-                           nullptr);
-  AddAnalyseNotificationCB(objectsSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRefItems, nullptr);
-  AddAnalyseNotificationCB(objectsSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRefItem, nullptr);
-  AddAnalyseNotificationCB(clearItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::ClearRemove, nullptr);
-  AddAnalyseNotificationCB(currentSolidItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::PushItemSolid,
-                           nullptr);
-  AddAnalyseNotificationCB(keepSpecCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &P::PushKeepSpecCheckButton,
-                           nullptr);
+  const char* activate = QARZVNUISelector::GetActivateNotification();
+  const char* item = QARDlgPushItem::GetMenuIActivateNotification();
+  AddControlCallbacks(*this,
+                      {{elementSelector_, activate, &P::SelectElement},
+                       {objectsSelector_, activate, &P::SelectObjectToMirror},
+                       {objectsSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRefItems},
+                       {objectsSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRefItem},
+                       {clearItem_, item, &P::ClearRemove},
+                       {currentSolidItem_, item, &P::PushItemSolid},
+                       {keepSpecCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &P::PushKeepSpecCheckButton}});
 }
 
 void QARPrtCreateNewMirrorPanel::PositionElementsInPanel() {

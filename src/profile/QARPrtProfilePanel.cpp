@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "profile/QARPrtModifyProfileCom.h"
 #include "profile/SubElementEdges.h"
@@ -90,24 +91,15 @@ void QARPrtProfilePanel::Build() {
     mainFrame_->SetVerticalAttachment(1, QARDlgKeepLayout, {fraSel_, fraCtr_});
   }
 
-  if (pshAdd_)
-    AddAnalyseNotificationCB(pshAdd_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtProfilePanel::PushAdd,
-                             nullptr);
-  if (pshRem_)
-    AddAnalyseNotificationCB(pshRem_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtProfilePanel::PushRemove,
-                             nullptr);
-  if (radSelFull_)
-    AddAnalyseNotificationCB(radSelFull_, QARDlgRadioButton::GetRadBModifyNotification(),
-                             &QARPrtProfilePanel::SelectWholeGeometry, nullptr);
-  if (radSelSub_)
-    AddAnalyseNotificationCB(radSelSub_, QARDlgRadioButton::GetRadBModifyNotification(),
-                             &QARPrtProfilePanel::SelectSubElements, nullptr);
-  if (ctrList_)
-    AddAnalyseNotificationCB(ctrList_, QARDlgMultiList::GetListSelectNotification(), &QARPrtProfilePanel::SelectLine,
-                             nullptr);
-  if (pshEdit_)
-    AddAnalyseNotificationCB(pshEdit_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtProfilePanel::PushEdit,
-                             nullptr);
+  using P = QARPrtProfilePanel;
+  const char* push = QARDlgPushButton::GetPushBActivateNotification();
+  const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
+  AddControlCallbacks(*this, {{pshAdd_, push, &P::PushAdd},
+                              {pshRem_, push, &P::PushRemove},
+                              {radSelFull_, radio, &P::SelectWholeGeometry},
+                              {radSelSub_, radio, &P::SelectSubElements},
+                              {ctrList_, QARDlgMultiList::GetListSelectNotification(), &P::SelectLine},
+                              {pshEdit_, push, &P::PushEdit}});
 }
 
 void QARPrtProfilePanel::Initialize() {

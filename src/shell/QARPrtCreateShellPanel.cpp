@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -159,24 +160,17 @@ void QARPrtCreateShellPanel::BuildOtherThicknessFrame() {
 
 void QARPrtCreateShellPanel::Subscribe() {
   using P = QARPrtCreateShellPanel;
-  AddAnalyseNotificationCB(faces_, QARZVNUISelector::GetActivateNotification(), &P::OnFacesToRemoveFieldSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                           &P::OnFacesToRemoveFieldSelected, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveFaceToRemove, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceFaceToRemove, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed, nullptr);
+  AddControlCallbacks(*this, {{faces_, QARZVNUISelector::GetActivateNotification(), &P::OnFacesToRemoveFieldSelected},
+                              {faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
+                               &P::OnFacesToRemoveFieldSelected},
+                              {faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveFaceToRemove},
+                              {faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceFaceToRemove},
+                              {faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed}});
   SubscribeOtherFaces(static_cast<QARNotificationMethod>(&P::OnSelectorListClosed));
-  if (reset_)
-    AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
-                             nullptr);
-  if (!smoothing_.IsBuilt()) return;
-  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(smoothing_.ConstantThickness(), QARDlgCheckButton::GetChkBModifyNotification(),
-                           &P::OnConstantThicknessChanged, nullptr);
-  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(),
-                           &P::OnRegularizationChanged, nullptr);
+  AddControlCallbacks(*this,
+                      {{reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged}});
+  smoothing_.Subscribe<P>(*this, &P::OnSmoothingModeSelected, &P::OnConstantThicknessChanged,
+                          &P::OnRegularizationChanged);
 }
 
 void QARPrtCreateShellPanel::ShowPanel() {

@@ -3,6 +3,7 @@
 // and the named events of the user's clicks.
 #include "solidcombine/QARPrtCombinePanelVidWidget.h"
 
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -40,10 +41,7 @@ QARUnicodeString message(const char* catalog, const char* key) { return QARMsgCa
 QARPrtCombinePanelVidWidget::QARPrtCombinePanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtCombinePanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtCombinePanelVidWidget.sypstyle");
 }
 
 QARPrtCombinePanelVidWidget::QARPrtCombinePanelVidWidget() {

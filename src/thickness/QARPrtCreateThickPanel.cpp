@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -201,34 +202,20 @@ void QARPrtCreateThickPanel::BuildListLayout(const QARIQvoParm_var& defaultThick
 
 void QARPrtCreateThickPanel::Subscribe() {
   using P = QARPrtCreateThickPanel;
-  if (faces_) {
-    AddAnalyseNotificationCB(faces_, QARZVNUISelector::GetActivateNotification(), &P::OnDefaultFacesFieldSelected,
-                             nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveDefaultFace, nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceDefaultFace, nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnDefaultFacesListClosed,
-                             nullptr);
-  }
+  const char* push = QARDlgPushButton::GetPushBActivateNotification();
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  AddControlCallbacks(*this,
+                      {{faces_, QARZVNUISelector::GetActivateNotification(), &P::OnDefaultFacesFieldSelected},
+                       {faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveDefaultFace},
+                       {faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceDefaultFace},
+                       {faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnDefaultFacesListClosed}});
   SubscribeOtherFaces(static_cast<QARNotificationMethod>(&P::OnOtherFacesListClosed));
-  if (applyToAll_)
-    AddAnalyseNotificationCB(applyToAll_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToAll, nullptr);
-  if (applyToSelected_)
-    AddAnalyseNotificationCB(applyToSelected_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToSelected,
-                             nullptr);
-  if (tangency_)
-    AddAnalyseNotificationCB(tangency_, QARDlgCheckButton::GetChkBModifyNotification(),
-                             &P::OnTangencyPropagationChanged, nullptr);
-  if (reset_)
-    AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
-                             nullptr);
-  if (assemble_)
-    AddAnalyseNotificationCB(assemble_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnAssembleResultChanged,
-                             nullptr);
-  if (!smoothing_.IsBuilt()) return;
-  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(),
-                           &P::OnRegularizationChanged, nullptr);
+  AddControlCallbacks(*this, {{applyToAll_, push, &P::OnApplyToAll},
+                              {applyToSelected_, push, &P::OnApplyToSelected},
+                              {tangency_, check, &P::OnTangencyPropagationChanged},
+                              {reset_, check, &P::OnResetIgnoredFacesChanged},
+                              {assemble_, check, &P::OnAssembleResultChanged}});
+  smoothing_.Subscribe<P>(*this, &P::OnSmoothingModeSelected, nullptr, &P::OnRegularizationChanged);
 }
 
 void QARPrtCreateThickPanel::ShowPanel() {

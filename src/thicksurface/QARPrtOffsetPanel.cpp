@@ -98,11 +98,7 @@ void QARPrtOffsetPanel::Build() {
   smoothing_.Build(
       deviationFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
       offset ? offset->GetMaxDeviationParm() : QARIQvoParm_var(), true);
-  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothing, nullptr);
-  AddAnalyseNotificationCB(smoothing_.ConstantThickness(), QARDlgCheckButton::GetChkBModifyNotification(),
-                           &P::OnConstantThickness, nullptr);
-  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(), &P::OnRegularization,
-                           nullptr);
+  smoothing_.Subscribe<P>(*this, &P::OnSmoothing, &P::OnConstantThickness, &P::OnRegularization);
   if (prt_thick_tangency_prop && level_ >= kLateralEdgesLevel) {
     lateralEdgesFrame_ = new QARDlgFrame(more, "LateralEdgesFrame", 0);
     lateralEdgesFrame_->SetTitle(Text("LateralEdgesFrame", "Lateral Edges"));
