@@ -10,6 +10,7 @@
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/solidcombine.h"
 #include "qar/guimenus.h"
@@ -162,18 +163,10 @@ void QARPrtCombinePanelVidWidget::ManageDefaultTextOfDirection(int k) {
 }
 
 void QARPrtCombinePanelVidWidget::AddEventHandlers() {
-  using Handler = void (Widget::*)(QARBaseUnknown*, QARSYPEventArgs*);
-  const std::pair<QARKstVidSelector*, Handler> selectors[] = {
-      {first_.profileSelector, &Widget::OnFirstProfileEditorClick},
-      {first_.directionSelector, &Widget::OnFirstDirectionEditorClick},
-      {second_.profileSelector, &Widget::OnSecondProfileEditorClick},
-      {second_.directionSelector, &Widget::OnSecondDirectionEditorClick}};
-  for (const auto& [selector, handler] : selectors) {
-    if (!selector) continue;
-    for (QARSYPEvent* event :
-         {QARKstVidSelector::QARKstClickOnSelectorEditor(), QARKstVidSelector::QARKstClickOnSelectorIndicator()})
-      QARPrtVidEventSubscription::Subscribe(selector, event, this, handler);
-  }
+  SubscribeSelectorClicks(first_.profileSelector, this, &Widget::OnFirstProfileEditorClick);
+  SubscribeSelectorClicks(first_.directionSelector, this, &Widget::OnFirstDirectionEditorClick);
+  SubscribeSelectorClicks(second_.profileSelector, this, &Widget::OnSecondProfileEditorClick);
+  SubscribeSelectorClicks(second_.directionSelector, this, &Widget::OnSecondDirectionEditorClick);
 }
 
 // ---------------------------------------------------------------------------------------------
