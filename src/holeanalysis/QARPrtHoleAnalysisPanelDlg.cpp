@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
@@ -52,10 +53,6 @@ Control* Titled(const QARDialog& panel, Control* control) {
   if (panel.GetResourceValueFromKey(QARString(std::string(control->GetName()) + ".Title"), title))
     control->SetTitle(title);
   return control;
-}
-
-void SetSensitive(QARDialog* control, bool sensitive) {
-  if (control) control->SetSensitivity(sensitive ? QARDlgEnable : QARDlgDisable);
 }
 
 }  // namespace
@@ -170,8 +167,8 @@ void QARPrtHoleAnalysisPanelDlg::BuildRange(QARDlgFrame* frame, int row, const c
   Titled(*this, new QARDlgLabel(frame, label))->SetGridConstraints(row, 2, 1, 1, 0);
   range.maximumEditor = new QARQvoParamFrame(frame, maximum, range.maximum, kEditorStyle, QARUnicodeString());
   range.maximumEditor->SetGridConstraints(row, 3, 1, 1, 0);
-  SetSensitive(range.minimumEditor, false);
-  SetSensitive(range.maximumEditor, false);
+  SetControlSensitive(range.minimumEditor, false);
+  SetControlSensitive(range.maximumEditor, false);
   if (const QARIParmEvents_var events(range.minimum); events && events->GetDispatcher())
     range.callback = events->GetDispatcher()->AddCallback([&range](QARNotification*) { FollowMinimum(range); });
 }
@@ -284,8 +281,8 @@ void QARPrtHoleAnalysisPanelDlg::OnClickDepthChkBx(QARCommand*, QARNotification*
 void QARPrtHoleAnalysisPanelDlg::SwitchRange(Range& range) {
   if (!range.box || !range.minimumEditor || !range.maximumEditor) return;
   const bool on = range.box->GetState() == QARDlgCheck;
-  SetSensitive(range.minimumEditor, on);
-  SetSensitive(range.maximumEditor, on);
+  SetControlSensitive(range.minimumEditor, on);
+  SetControlSensitive(range.maximumEditor, on);
   if (on || !range.minimum || !range.maximum) return;
   for (const QARIQvoParm_var& parameter : {range.minimum, range.maximum})
     if (const QARIParmManipulator_var limits = parameter->GetManipulator())

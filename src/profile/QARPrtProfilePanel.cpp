@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "notifications/QARPrtNotifications.h"
 #include "profile/QARPrtModifyProfileCom.h"
 #include "profile/SubElementEdges.h"
@@ -51,10 +52,6 @@ QARString QARPrtProfilePanel::GetResourceFilename(int index) const {
 QARUnicodeString QARPrtProfilePanel::Text(const char* key, const QARUnicodeString& otherwise) const {
   QARUnicodeString value;
   return GetResourceValueFromKey(key, value) ? value : otherwise;
-}
-
-void QARPrtProfilePanel::Enable(QARDialog* control, bool enabled) {
-  if (control) control->SetSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
 }
 
 void QARPrtProfilePanel::Build() {
@@ -112,7 +109,7 @@ void QARPrtProfilePanel::Initialize() {
     if (initialCount_ == 0) SetOKSensitivity(QARDlgDisable);
   }
   if (father_) SetModeButtons(QARPrtModifyProfileCom::GetSubElementMode());
-  Enable(pshEdit_, false);
+  SetControlSensitive(pshEdit_, false);
   ManageProfileCallback(1);
   SetVisibility(QARDlgShow);
 }
@@ -139,7 +136,7 @@ void QARPrtProfilePanel::SetModeButtons(int mode) {
 int QARPrtProfilePanel::IsSubElementChecked() { return radSelSub_ && radSelSub_->GetState() == QARDlgCheck ? 1 : 0; }
 
 void QARPrtProfilePanel::RefreshList() {
-  Enable(pshEdit_, false);
+  SetControlSensitive(pshEdit_, false);
   if (ctrList_) ctrList_->ClearLine();
   if (!profile_) return;
   const int count = profile_->GetElementCount();
@@ -189,14 +186,14 @@ void QARPrtProfilePanel::SelectLine(QARCommand*, QARNotification*, void*) {
   if (!profile_ || !ctrList_ || !father_) return;
   if (ctrList_->GetSelectCount() != 1) {
     father_->SetCurrentIndex(0);
-    Enable(pshEdit_, false);
+    SetControlSensitive(pshEdit_, false);
     return;
   }
   int line = 0;
   ctrList_->GetSelect(&line, 1);
   father_->SetCurrentIndex(line + 1);
   QARISpecObject_var sketch = QARPrtSketchOfProfileElement(profile_->GetElement(line + 1));
-  if (QARIUIActivate_var(sketch)) Enable(pshEdit_, true);
+  if (QARIUIActivate_var(sketch)) SetControlSensitive(pshEdit_, true);
   _Send(new QARPrtProfileNotification());
 }
 

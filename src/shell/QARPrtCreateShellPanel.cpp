@@ -8,6 +8,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -248,8 +249,8 @@ void QARPrtCreateShellPanel::SetThicknessEditorsParm(const QARIQvoParm_var& insi
 }
 
 void QARPrtCreateShellPanel::SetRowButtonsSensitivity(bool sensitive) {
-  Sensitive(removeFace_, sensitive);
-  Sensitive(replaceFace_, sensitive);
+  SetControlSensitive(removeFace_, sensitive);
+  SetControlSensitive(replaceFace_, sensitive);
 }
 
 void QARPrtCreateShellPanel::ClearFacesToRemoveSelection() {
@@ -291,7 +292,7 @@ int QARPrtCreateShellPanel::GetConstantThicknessState() const { return smoothing
 void QARPrtCreateShellPanel::SetSupportSelectorContent(const QARISpecObject_var& support, int lock) {
   if (!support_) return;
   support_->SetFeature(support.get(), "");
-  Sensitive(support_, !support || lock == 0);
+  SetControlSensitive(support_, !support || lock == 0);
 }
 
 // The two length parameters offered for the next other-thickness face: 1 inside, 0 outside.
@@ -364,7 +365,7 @@ void QARPrtCreateShellPanel::OnReplaceOtherFace(QARCommand*, QARNotification*, v
 void QARPrtCreateShellPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtTrimNotification());
   if (!smoothing_.IsBuilt()) return;
-  Sensitive(reset_, false);
+  SetControlSensitive(reset_, false);
   if (smoothing_.Combo()) smoothing_.Combo()->SetSensitivity(QARDlgEnable);
 }
 

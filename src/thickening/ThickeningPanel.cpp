@@ -27,10 +27,6 @@ bool ThickeningPanel::IsRecordLevelGranted(const char* record, int highest, int 
   return QARPrtRecordServices::IsLevelGranted(record, level);
 }
 
-void ThickeningPanel::Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
-
 QARQvoParamFrame* ThickeningPanel::EditorOf(QARDlgFrame* parent, const char* name, const QARIQvoParm_var& parameter) {
   return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, "");
 }

@@ -10,6 +10,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -111,7 +112,7 @@ void QARPrtCreateThickPanel::Build() {
   if (GetContextType() == 4) {
     new QARDlgLabel(main, listLayout_ ? "ReferenceElementLabel2" : "ReferenceElementLabel", kLabelStyle);
     reference_ = new QARZVNUISelector(main, "ReferenceElement", kSingleFieldStyle);
-    Sensitive(reference_, false);
+    SetControlSensitive(reference_, false);
   }
   if (listLayout_)
     BuildListLayout(defaultThickness);
@@ -259,16 +260,16 @@ void QARPrtCreateThickPanel::ActivateField(int field) {
   if (currentRow_ < 1) return;
   SetRowButtonsSensitivity(true);
   if (fullTable_ && rows.empty()) {
-    Sensitive(removeFace_, false);
-    Sensitive(replaceFace_, false);
+    SetControlSensitive(removeFace_, false);
+    SetControlSensitive(replaceFace_, false);
   } else if (fullTable_ && rows.size() > 1) {
-    Sensitive(replaceFace_, false);
+    SetControlSensitive(replaceFace_, false);
   }
 }
 
 void QARPrtCreateThickPanel::SetRowButtonsSensitivity(bool sensitive) {
   for (QARDialog* button : std::initializer_list<QARDialog*>{removeFace_, replaceFace_, applyToAll_, applyToSelected_})
-    Sensitive(button, sensitive);
+    SetControlSensitive(button, sensitive);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,7 +337,7 @@ double QARPrtCreateThickPanel::GetOtherFaceCurrentThickness() const {
 void QARPrtCreateThickPanel::SetSupportSelectorContent(const QARISpecObject_var& support) {
   if (!reference_) return;
   reference_->SetFeature(support.get(), "");
-  Sensitive(reference_, false);
+  SetControlSensitive(reference_, false);
 }
 
 void QARPrtCreateThickPanel::SetAssembleResultSensitivity(int sensitivity) {
@@ -459,8 +460,8 @@ void QARPrtCreateThickPanel::OnTangencyPropagationChanged(QARCommand*, QARNotifi
 
 void QARPrtCreateThickPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*) {
   if (smoothing_.IsBuilt()) {
-    Sensitive(reset_, false);
-    Sensitive(smoothing_.Combo(), true);
+    SetControlSensitive(reset_, false);
+    SetControlSensitive(smoothing_.Combo(), true);
   }
   _Send(new QARPrtTrimNotification());
 }

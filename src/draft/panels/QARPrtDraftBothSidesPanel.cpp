@@ -8,6 +8,7 @@
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "framework/commands/SameObject.h"
 #include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -498,8 +499,8 @@ void QARPrtDraftBothSidesPanel::SetDrivingSide(int side) {
   if (side != 1 && side != 2) return;
   Check(side1_.driving, side == 1);
   Check(side2_.driving, side == 2);
-  if (side1_.angleFrame) side1_.angleFrame->SetSensitivity(side == 1 ? QARDlgEnable : QARDlgDisable);
-  if (side2_.angleFrame) side2_.angleFrame->SetSensitivity(side == 2 ? QARDlgEnable : QARDlgDisable);
+  SetControlSensitive(side1_.angleFrame, side == 1);
+  SetControlSensitive(side2_.angleFrame, side == 2);
 }
 
 void QARPrtDraftBothSidesPanel::SetDrivingButtonsSensitivity(int sensitivity) {
@@ -980,7 +981,7 @@ void QARPrtDraftBothSidesPanel::DrivingChanged(int side) {
   if (!given || !other) return;
   const bool driving = IsChecked(given->driving);
   Check(other->driving, !driving);
-  if (given->angleFrame) given->angleFrame->SetSensitivity(driving ? QARDlgEnable : QARDlgDisable);
+  SetControlSensitive(given->angleFrame, driving);
   if (other->angleFrame) other->angleFrame->SetSensitivity(driving ? QARDlgDisable : QARDlgEnable);
   SetPREVIEWSensitivity(QARDlgEnable);
   Send(new QARPrtDrivingNotification());
