@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceTitle.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
@@ -44,15 +45,6 @@ QARIQvoParm_var FilterLength(const QARIQvoParmFactory_var& factory) {
     parameter->SetManipulator(range.get());
   }
   return parameter;
-}
-
-// The toolkit titles a control from the panel's resources under its name.
-template <class Control>
-Control* Titled(const QARDialog& panel, Control* control) {
-  QARUnicodeString title;
-  if (panel.GetResourceValueFromKey(QARString(std::string(control->GetName()) + ".Title"), title))
-    control->SetTitle(title);
-  return control;
 }
 
 }  // namespace
@@ -128,7 +120,7 @@ void QARPrtHoleAnalysisPanelDlg::Build() {
 void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   auto* filters = new QARDlgFrame(main, "FiltersFrm", kFrameStyle);
   filters->SetGridConstraints(0, 0, 1, 1, 0);
-  Titled(*this, new QARDlgLabel(filters, "HolesFoundLbl"))->SetGridConstraints(0, 0, 1, 1, 0);
+  TitledFromResources(*this, new QARDlgLabel(filters, "HolesFoundLbl"))->SetGridConstraints(0, 0, 1, 1, 0);
   totalLabel_ = new QARDlgLabel(filters, "TotalHolesFoundLbl");
   totalLabel_->SetGridConstraints(0, 1, 1, 1, 0);
   totalLabel_->SetTitle(TotalText(0));
@@ -138,7 +130,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   for (size_t i = 0; i < hole_analysis::kTypes.size(); ++i) {
     const int row = i < 3 ? 0 : 1;
     const int column = static_cast<int>(i < 3 ? i : i - 3) * 2;
-    typeBoxes_[i] = Titled(*this, new QARDlgCheckButton(types, hole_analysis::kTypes[i].filterCheckBox));
+    typeBoxes_[i] = TitledFromResources(*this, new QARDlgCheckButton(types, hole_analysis::kTypes[i].filterCheckBox));
     typeBoxes_[i]->SetGridConstraints(row, column, 1, 1, 0);
     typeBoxes_[i]->SetState(QARDlgCheck, 0);
     typeCounters_[i] = new QARDlgLabel(types, kCounterLabels[i]);
@@ -148,7 +140,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   (new QARDlgSeparator(filters, "TypeSeparator", kSeparatorStyle))->SetGridConstraints(3, 0, 1, 5, 0);
   auto* dimensions = new QARDlgFrame(filters, "DimensionFrm", kFrameStyle);
   dimensions->SetGridConstraints(4, 0, 1, 5, 0);
-  Titled(*this, new QARDlgLabel(dimensions, "FilterByLbl"))->SetGridConstraints(2, 0, 1, 1, 0);
+  TitledFromResources(*this, new QARDlgLabel(dimensions, "FilterByLbl"))->SetGridConstraints(2, 0, 1, 1, 0);
   BuildRange(dimensions, 3, "MainDiameterChkBx", "MinDiameterParm", "MaxMainDiameterFiltersLbl", "MaxDiameterParm",
              diameter_);
   BuildRange(dimensions, 4, "MainDepthChkBx", "MinDepthParm", "MaxMainDepthFiltersLbl", "MaxDepthParm", depth_);
@@ -160,11 +152,11 @@ void QARPrtHoleAnalysisPanelDlg::BuildRange(QARDlgFrame* frame, int row, const c
   const QARIQvoParmFactory_var factory(QARGuiBasicUtilitiesServices::GetCurrentContainer());
   range.minimum = FilterLength(factory);
   range.maximum = FilterLength(factory);
-  range.box = Titled(*this, new QARDlgCheckButton(frame, box));
+  range.box = TitledFromResources(*this, new QARDlgCheckButton(frame, box));
   range.box->SetGridConstraints(row, 0, 1, 1, 0);
   range.minimumEditor = new QARQvoParamFrame(frame, minimum, range.minimum, kEditorStyle, QARUnicodeString());
   range.minimumEditor->SetGridConstraints(row, 1, 1, 1, 0);
-  Titled(*this, new QARDlgLabel(frame, label))->SetGridConstraints(row, 2, 1, 1, 0);
+  TitledFromResources(*this, new QARDlgLabel(frame, label))->SetGridConstraints(row, 2, 1, 1, 0);
   range.maximumEditor = new QARQvoParamFrame(frame, maximum, range.maximum, kEditorStyle, QARUnicodeString());
   range.maximumEditor->SetGridConstraints(row, 3, 1, 1, 0);
   SetControlSensitive(range.minimumEditor, false);

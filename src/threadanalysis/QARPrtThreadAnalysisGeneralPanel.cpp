@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/panels/ResourceTitle.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/dialog.h"
 #include "qar/features/hole.h"
@@ -71,10 +72,7 @@ void QARPrtThreadAnalysisGeneralPanel::Initialize() {
 
 template <class Control>
 Control* QARPrtThreadAnalysisGeneralPanel::Titled(Control* control, bool byName) {
-  QARUnicodeString title;
-  const std::string key = std::string(control->GetName()) + (byName ? "" : ".Title");
-  if (GetResourceValueFromKey(QARString(key), title)) control->SetTitle(title);
-  return control;
+  return TitledFromResources(*this, control, byName ? "" : ".Title");
 }
 
 void QARPrtThreadAnalysisGeneralPanel::BuildStatusFrame(QARDlgFrame* status) {
