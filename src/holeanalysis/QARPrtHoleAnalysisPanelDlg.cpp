@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/panels/ControlSensitivity.h"
-#include "framework/panels/ResourceTitle.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
@@ -76,9 +76,7 @@ QARString QARPrtHoleAnalysisPanelDlg::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtHoleAnalysisPanelDlg::Message(const char* key, const char* fallback) const {
-  QARUnicodeString text(fallback);
-  GetResourceValueFromKey(key, text);
-  return text;
+  return ResourceTextOr(*this, key, fallback);
 }
 
 QARUnicodeString QARPrtHoleAnalysisPanelDlg::TotalText(int count) const {

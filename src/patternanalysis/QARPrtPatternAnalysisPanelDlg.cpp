@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/QARPrtAnalysisCmd.h"
-#include "framework/panels/ResourceTitle.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"

@@ -6,6 +6,7 @@
 
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceText.h"
 #include "notifications/QARPrtNotifications.h"
 #include "profile/QARPrtModifyProfileCom.h"
 #include "profile/SubElementEdges.h"
@@ -50,8 +51,7 @@ QARString QARPrtProfilePanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtProfilePanel::Text(const char* key, const QARUnicodeString& otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : otherwise;
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 void QARPrtProfilePanel::Build() {

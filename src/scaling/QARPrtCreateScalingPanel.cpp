@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/panels/ResourceTitle.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ResourceText.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
@@ -32,8 +33,7 @@ QARQvoParamFrame* ThickeningPanel::EditorOf(QARDlgFrame* parent, const char* nam
 }
 
 QARUnicodeString ThickeningPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 OtherThicknessList::TextOf ThickeningPanel::Texts() const {

@@ -3,6 +3,7 @@
 #include "thicksurface/QARPrtOffsetPanel.h"
 
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/LoadSwitches.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -46,8 +47,7 @@ QARString QARPrtOffsetPanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtOffsetPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 // The options the panel writes straight into the feature are journaled, so that a recorded macro

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -61,9 +62,7 @@ QARString QARPrtThreadPanel::GetResourceFilename(int level) const {
 }
 
 QARUnicodeString QARPrtThreadPanel::Resource(const char* key, const char* otherwise) const {
-  QARUnicodeString text(otherwise);
-  const_cast<QARPrtThreadPanel*>(this)->GetResourceValueFromKey(key, text);
-  return text;
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/panels/ResourceTitle.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/dialog.h"
 #include "qar/features/hole.h"
@@ -34,10 +34,7 @@ QARPrtThreadAnalysisGeneralPanel::QARPrtThreadAnalysisGeneralPanel(const QARStri
                                                                    int withMore)
     : QARPrtDialog(name, style, withMore, 0) {
   InitializeDataMembers();
-  auto text = [this](const char* key, const char* fallback) {
-    QARUnicodeString value;
-    return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(fallback);
-  };
+  auto text = [this](const char* key, const char* fallback) { return ResourceTextOr(*this, key, fallback); };
   SetTitle(text("ThreadAnalysisTitle", "Thread/Tap Analysis"));
   if (PreviewSwitches()) {
     SetPREVIEWTitle(text("PREVIEWTitle", "Apply"));

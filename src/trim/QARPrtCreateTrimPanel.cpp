@@ -6,6 +6,7 @@
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -53,9 +54,7 @@ QARString QARPrtCreateTrimPanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtCreateTrimPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString text;
-  if (!GetResourceValueFromKey(key, text)) text = otherwise;
-  return text;
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 void QARPrtCreateTrimPanel::Initialize(int context) {

@@ -5,6 +5,7 @@
 
 #include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -65,8 +66,7 @@ QARString QARPrtCreateRemoveFacePanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtCreateRemoveFacePanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 QARPrtModifyRemoveFaceCom* QARPrtCreateRemoveFacePanel::Command() const {
