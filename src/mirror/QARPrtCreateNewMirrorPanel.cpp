@@ -3,6 +3,7 @@
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 
 #include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
@@ -77,11 +78,7 @@ void QARPrtCreateNewMirrorPanel::BuildLayout() {
   elementSelector_ = new QARZVNUISelector(elementFrame_, "MirrorElement", 0xc0000);
   AddContextualItems(elementSelector_, kPlaneAndBrowserItems, kWireframeCategory);
   elementLabel_ = new QARDlgLabel(elementFrame_, "MirrorElementLabel", 0x100000);
-  for (auto [label, key] :
-       {std::pair{elementLabel_, "MirrorElementLabel.Title"}, std::pair{objectsLabel_, "FeatureFrameLabel.Title"}}) {
-    QARUnicodeString text;
-    if (GetResourceValueFromKey(key, text)) label->SetTitle(text);
-  }
+  for (QARDlgLabel* label : {elementLabel_, objectsLabel_}) TitledFromResources(*this, label);
   PositionElementsInPanel();
   const char* activate = QARZVNUISelector::GetActivateNotification();
   const char* item = QARDlgPushItem::GetMenuIActivateNotification();
