@@ -72,8 +72,7 @@ void QARPrtCreateNewMirrorPanel::BuildLayout() {
   clearItem_ = new QARDlgPushItem(menu_, "ItmClearObject");
   currentSolidItem_ = new QARDlgPushItem(menu_, "ItmCurrSolid");
   keepSpecCheck_ = new QARDlgCheckButton(objectsFrame_, "CheckDesignIntent");
-  QARUnicodeString keepTitle;
-  if (GetResourceValueFromKey("CheckDesignIntent.Title", keepTitle)) keepSpecCheck_->SetTitle(keepTitle);
+  TitledFromResources(*this, keepSpecCheck_);
   elementFrame_ = new QARDlgFrame(mainFrame_, "MirrorElemFrame", 0);
   elementSelector_ = new QARZVNUISelector(elementFrame_, "MirrorElement", 0xc0000);
   AddContextualItems(elementSelector_, kPlaneAndBrowserItems, kWireframeCategory);
