@@ -1,6 +1,7 @@
 // The thread and tap analysis command with its widget panel: the events it follows, the options it
 // keeps exclusive, its Cancel and Preview buttons and the counts it writes.
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "threadanalysis/QARPrtModifyThreadAnalysisCom.h"
@@ -12,14 +13,14 @@ using Command = QARPrtModifyThreadAnalysisCom;
 using Widget = QARPrtThreadAnalysisPanelVidWidget;
 
 void QARPrtModifyThreadAnalysisCom::AddEventHandlers() {
-  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Command>> handlers[] = {
-      {Widget::QARPrtOnModifyChkVisuGeoEvent(), &Command::OnShowGeometryChanged},
-      {Widget::QARPrtOnModifyChkPermanentGeoEvent(), &Command::OnPermanentGeometryChanged},
-      {Widget::QARPrtOnModifyChkSymbVisuEvent(), &Command::OnSymbolicViewChanged},
-      {Widget::QARPrtOnModifyChkVisuValEvent(), &Command::OnShowValuesChanged},
-      {Widget::QARPrtOnModifyChkThreadTapEvent(), &Command::OnFilterChanged},
+  static const WidgetEventRow<Command> kRows[] = {
+      {&Widget::QARPrtOnModifyChkVisuGeoEvent, &Command::OnShowGeometryChanged},
+      {&Widget::QARPrtOnModifyChkPermanentGeoEvent, &Command::OnPermanentGeometryChanged},
+      {&Widget::QARPrtOnModifyChkSymbVisuEvent, &Command::OnSymbolicViewChanged},
+      {&Widget::QARPrtOnModifyChkVisuValEvent, &Command::OnShowValuesChanged},
+      {&Widget::QARPrtOnModifyChkThreadTapEvent, &Command::OnFilterChanged},
   };
-  for (const auto& [event, handler] : handlers) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  SubscribeEventTable(widget_, this, kRows);
 }
 
 void QARPrtModifyThreadAnalysisCom::SetCancelSensitive(bool sensitive) {
