@@ -9,7 +9,6 @@
 #include "boolean/QARPrtBoolPanel.h"
 #include "boolean/QARPrtBooleanPanelVidWidget.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -150,12 +149,13 @@ bool QARPrtBoolCom::ActClearSelection(void*) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtBoolCom::AddEventHandlers() {
   if (!vidWidget_) return;
-  using W = QARPrtBooleanPanelVidWidget;
-  using C = QARPrtBoolCom;
-  static const WidgetEventRow<C> kRows[] = {{&W::QARPrtBooleanFirstFieldEditorClick, &C::ClickInFirstPanelField},
-                                            {&W::QARPrtBooleanSecondFieldEditorClick, &C::ClickInSecondPanelField},
-                                            {&W::QARPrtBooleanSimplifGeomCheckClick, &C::ClickInCheckSimplifyGeometry}};
-  SubscribeEventTable(vidWidget_, this, kRows);
+  using Subscription = QARPrtVidEventSubscription;
+  Subscription::Subscribe(vidWidget_, QARPrtBooleanPanelVidWidget::QARPrtBooleanFirstFieldEditorClick(), this,
+                          &QARPrtBoolCom::ClickInFirstPanelField);
+  Subscription::Subscribe(vidWidget_, QARPrtBooleanPanelVidWidget::QARPrtBooleanSecondFieldEditorClick(), this,
+                          &QARPrtBoolCom::ClickInSecondPanelField);
+  Subscription::Subscribe(vidWidget_, QARPrtBooleanPanelVidWidget::QARPrtBooleanSimplifGeomCheckClick(), this,
+                          &QARPrtBoolCom::ClickInCheckSimplifyGeometry);
 }
 
 // The widget's first field shows the second operands in the part context and the first operand in

@@ -7,7 +7,6 @@
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 #include "mirror/QARPrtMirrorPanelVid.h"
 #include "mirror/QARPrtMirrorPanelVidWidget.h"
@@ -309,12 +308,13 @@ void QARPrtModifyNewMirrorCommand::AddEventHandlers() {
   if (!vidWidget_) return;
   using W = QARPrtMirrorPanelVidWidget;
   using C = QARPrtModifyNewMirrorCommand;
-  static const WidgetEventRow<C> kRows[] = {{&W::QARPrtMirrorKeepSpecClick, &C::ClickKeepSpecBox},
-                                            {&W::QARPrtMirroringEltEditorClick, &C::ClickMirroringEltEditor},
-                                            {&W::QARPrtObjectToMirrorEditorClick, &C::ClickObjectToMirrorEditor},
-                                            {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
-                                            {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace}};
-  SubscribeEventTable(vidWidget_, this, kRows);
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtMirrorKeepSpecClick(), &C::ClickKeepSpecBox},
+      {W::QARPrtMirroringEltEditorClick(), &C::ClickMirroringEltEditor},
+      {W::QARPrtObjectToMirrorEditorClick(), &C::ClickObjectToMirrorEditor},
+      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
+      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace}};
+  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(vidWidget_, event, this, method);
 }
 
 void QARPrtModifyNewMirrorCommand::ClickMirroringEltEditor(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -7,7 +7,6 @@
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -264,10 +263,11 @@ void QARPrtModifyAlignCom::RemoveUnresolvedFaces() {
 void QARPrtModifyAlignCom::AddWidgetEventHandlers() {
   using C = QARPrtModifyAlignCom;
   using W = QARPrtReplaceFacePanelVidWidget;
-  static const WidgetEventRow<C> kRows[] = {{&W::QARPrtReplaceSurfaceEltEditorClick, &C::ClickReplaceSurfaceEditor},
-                                            {&W::QARPrtFaceToRemoveEltEditorClick, &C::ClickFaceToRemoveEditor},
-                                            {&W::QARPrtRemoveFacesToRemoveClick, &C::ClickRemoveFacesToRemove}};
-  SubscribeEventTable(widget_, this, kRows);
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtReplaceSurfaceEltEditorClick(), &C::ClickReplaceSurfaceEditor},
+      {W::QARPrtFaceToRemoveEltEditorClick(), &C::ClickFaceToRemoveEditor},
+      {W::QARPrtRemoveFacesToRemoveClick(), &C::ClickRemoveFacesToRemove}};
+  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
 }
 
 void QARPrtModifyAlignCom::ClickReplaceSurfaceEditor(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "shell/QARPrtCreateShellPanel.h"
 #include "shell/QARPrtModifyShellCom.h"
@@ -37,16 +36,16 @@ void QARPrtModifyShellCom::AddVidEventHandlers() {
   if (!widget_) return;
   using W = QARPrtShellPanelVidWidget;
   using C = QARPrtModifyShellCom;
-  static const WidgetEventRow<C> kRows[] = {
-      {&W::QARFacesToRemoveEditorClickEvent, &C::OnFacesToRemoveEditorClick},
-      {&W::QARFacesToRemoveEditorRemoveClickEvent, &C::OnFacesToRemoveEditorRemoveClick},
-      {&W::QARFacesToRemoveEditorReplaceClickEvent, &C::OnFacesToRemoveEditorReplaceClick},
-      {&W::QAROtherThicknessFacesEditorClickEvent, &C::OnOtherThicknessFacesEditorClick},
-      {&W::QAROtherThicknessFacesEditorRemoveClickEvent, &C::OnOtherThicknessFacesEditorRemoveClick},
-      {&W::QARPrtVidShellRemoveRowInMultiTable, &C::OnRemoveRowInMultiTable},
-      {&W::QARKstVidShellVolumeEditorClickEvent, &C::OnVolumeEditorClick},
-      {&W::QARKstVidShellResetIgnoredFacesClickEvent, &C::OnResetIgnoredFacesClick}};
-  SubscribeEventTable(widget_, this, kRows);
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARFacesToRemoveEditorClickEvent(), &C::OnFacesToRemoveEditorClick},
+      {W::QARFacesToRemoveEditorRemoveClickEvent(), &C::OnFacesToRemoveEditorRemoveClick},
+      {W::QARFacesToRemoveEditorReplaceClickEvent(), &C::OnFacesToRemoveEditorReplaceClick},
+      {W::QAROtherThicknessFacesEditorClickEvent(), &C::OnOtherThicknessFacesEditorClick},
+      {W::QAROtherThicknessFacesEditorRemoveClickEvent(), &C::OnOtherThicknessFacesEditorRemoveClick},
+      {W::QARPrtVidShellRemoveRowInMultiTable(), &C::OnRemoveRowInMultiTable},
+      {W::QARKstVidShellVolumeEditorClickEvent(), &C::OnVolumeEditorClick},
+      {W::QARKstVidShellResetIgnoredFacesClickEvent(), &C::OnResetIgnoredFacesClick}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
 }
 
 void QARPrtModifyShellCom::OnFacesToRemoveEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {

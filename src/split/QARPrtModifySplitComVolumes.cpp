@@ -7,7 +7,6 @@
 #include "framework/commands/PickFeaturization.h"
 #include "framework/commands/SameObject.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -237,15 +236,16 @@ void QARPrtModifySplitCom::AddEventHandlers() {
   if (!widget_) return;
   using W = QARPrtSplitPanelVidWidget;
   using C = QARPrtModifySplitCom;
-  static const WidgetEventRow<C> kRows[] = {{&W::QARPrtExtrapolationComboClick, &C::ClickExtrapolationCombo},
-                                            {&W::QARPrtSplittingEltEditorClick, &C::ClickSplittingEltEditor},
-                                            {&W::QARPrtVolumeToPartitionEditorClick, &C::ClickVolumeToPartitionEditor},
-                                            {&W::QARPrtMultiSelectorRemoveButtonClick, &C::ClickButtonToRemove},
-                                            {&W::QARPrtMultiSelectorReplaceButtonClick, &C::ClickButtonToReplace},
-                                            {&W::QARPrtLimitComboClick, &C::ClickExtrapolationComboLimit},
-                                            {&W::QARPrtCreationNodesChkBoxClick, &C::ClickCreationNodesChkBox},
-                                            {&W::QARPrtAutoPartitioningChkBoxClick, &C::ClickAutoPartitioningChkBox}};
-  SubscribeEventTable(widget_, this, kRows);
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtExtrapolationComboClick(), &C::ClickExtrapolationCombo},
+      {W::QARPrtSplittingEltEditorClick(), &C::ClickSplittingEltEditor},
+      {W::QARPrtVolumeToPartitionEditorClick(), &C::ClickVolumeToPartitionEditor},
+      {W::QARPrtMultiSelectorRemoveButtonClick(), &C::ClickButtonToRemove},
+      {W::QARPrtMultiSelectorReplaceButtonClick(), &C::ClickButtonToReplace},
+      {W::QARPrtLimitComboClick(), &C::ClickExtrapolationComboLimit},
+      {W::QARPrtCreationNodesChkBoxClick(), &C::ClickCreationNodesChkBox},
+      {W::QARPrtAutoPartitioningChkBoxClick(), &C::ClickAutoPartitioningChkBox}};
+  for (const auto& [event, method] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, method);
 }
 
 void QARPrtModifySplitCom::ClickExtrapolationCombo(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -1,7 +1,6 @@
 // The thread and tap analysis command with its widget panel: the events it follows, the options it
 // keeps exclusive, its Cancel and Preview buttons and the counts it writes.
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "threadanalysis/QARPrtModifyThreadAnalysisCom.h"
@@ -13,14 +12,14 @@ using Command = QARPrtModifyThreadAnalysisCom;
 using Widget = QARPrtThreadAnalysisPanelVidWidget;
 
 void QARPrtModifyThreadAnalysisCom::AddEventHandlers() {
-  static const WidgetEventRow<Command> kRows[] = {
-      {&Widget::QARPrtOnModifyChkVisuGeoEvent, &Command::OnShowGeometryChanged},
-      {&Widget::QARPrtOnModifyChkPermanentGeoEvent, &Command::OnPermanentGeometryChanged},
-      {&Widget::QARPrtOnModifyChkSymbVisuEvent, &Command::OnSymbolicViewChanged},
-      {&Widget::QARPrtOnModifyChkVisuValEvent, &Command::OnShowValuesChanged},
-      {&Widget::QARPrtOnModifyChkThreadTapEvent, &Command::OnFilterChanged},
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Command>> handlers[] = {
+      {Widget::QARPrtOnModifyChkVisuGeoEvent(), &Command::OnShowGeometryChanged},
+      {Widget::QARPrtOnModifyChkPermanentGeoEvent(), &Command::OnPermanentGeometryChanged},
+      {Widget::QARPrtOnModifyChkSymbVisuEvent(), &Command::OnSymbolicViewChanged},
+      {Widget::QARPrtOnModifyChkVisuValEvent(), &Command::OnShowValuesChanged},
+      {Widget::QARPrtOnModifyChkThreadTapEvent(), &Command::OnFilterChanged},
   };
-  SubscribeEventTable(widget_, this, kRows);
+  for (const auto& [event, handler] : handlers) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
 }
 
 void QARPrtModifyThreadAnalysisCom::SetCancelSensitive(bool sensitive) {

@@ -6,7 +6,6 @@
 #include "defeaturing/vid/QARPrtDefeaturingPanelVid.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 
 namespace {
@@ -17,17 +16,18 @@ void QARPrtModifyDefeaturingCmd::SubscribeWidgetEvents() {
   if (!widget_) return;
   using W = QARPrtDefeaturingPanelVidWidget;
   using C = QARPrtModifyDefeaturingCmd;
-  static const WidgetEventRow<C> kRows[] = {{&W::QARPrtIndustryContextComboEvent, &C::OnIndustryContextCombo},
-                                            {&W::QARPrtAutoDetectComboEvent, &C::OnAutoDetect},
-                                            {&W::QARPrtVolSupportSelEvent, &C::OnVolSupportSel},
-                                            {&W::QARPrtClearSelectionEvent, &C::OnClearSelection},
-                                            {&W::QARPrtOKPreviewEnableEvent, &C::OnOKPreviewEnable},
-                                            {&W::QARPrtOKPreviewDisableEvent, &C::OnOKPreviewDisable},
-                                            {&W::QARPrtRemoveFilterEvent, &C::OnRemoveFilter},
-                                            {&W::QARPrtAddFilterEvent, &C::OnAddFilter},
-                                            {&W::QARPrtRemoveAllFiltersEvent, &C::OnRemoveAllFilters},
-                                            {&W::QARPrtEditFilterEvent, &C::OnEditFilter}};
-  SubscribeEventTable(widget_, this, kRows);
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtIndustryContextComboEvent(), &C::OnIndustryContextCombo},
+      {W::QARPrtAutoDetectComboEvent(), &C::OnAutoDetect},
+      {W::QARPrtVolSupportSelEvent(), &C::OnVolSupportSel},
+      {W::QARPrtClearSelectionEvent(), &C::OnClearSelection},
+      {W::QARPrtOKPreviewEnableEvent(), &C::OnOKPreviewEnable},
+      {W::QARPrtOKPreviewDisableEvent(), &C::OnOKPreviewDisable},
+      {W::QARPrtRemoveFilterEvent(), &C::OnRemoveFilter},
+      {W::QARPrtAddFilterEvent(), &C::OnAddFilter},
+      {W::QARPrtRemoveAllFiltersEvent(), &C::OnRemoveAllFilters},
+      {W::QARPrtEditFilterEvent(), &C::OnEditFilter}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
 }
 
 void QARPrtModifyDefeaturingCmd::OnIndustryContextCombo(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/zvnselector.h"
@@ -25,18 +24,18 @@ void QARPrtModifyRemoveFaceCom::SubscribeVidEvents() {
   if (!vidWidget_) return;
   using W = QARPrtCreateRemoveFacePanelVidWidget;
   using C = QARPrtModifyRemoveFaceCom;
-  static const WidgetEventRow<C> kRows[] = {
-      {&W::QARPrtRemoveFaceEditorClickEvent, &C::OnRemoveFaceEditorClick},
-      {&W::QARPrtRemoveFaceEditorRemoveClickEvent, &C::OnRemoveFaceEditorRemoveClick},
-      {&W::QARPrtRemoveFaceEditorReplaceClickEvent, &C::OnRemoveFaceEditorReplaceClick},
-      {&W::QARPrtKeepFaceEditorClickEvent, &C::OnKeepFaceEditorClick},
-      {&W::QARPrtKeepFaceEditorRemoveClickEvent, &C::OnKeepFaceEditorRemoveClick},
-      {&W::QARPrtKeepFaceEditorReplaceClickEvent, &C::OnKeepFaceEditorReplaceClick},
-      {&W::QARPrtCheckViewClickEvent, &C::OnCheckViewClick},
-      {&W::QARPrtRemoveFaceFilletPropEvent, &C::OnFilletPropagation},
-      {&W::QARPrtRemoveFaceAutoPropEvent, &C::OnAutoPropagation},
-      {&W::QARKstVidCreateLimitObjectCmd, &C::OnCreateLimitObject}};
-  SubscribeEventTable(vidWidget_, this, kRows);
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtRemoveFaceEditorClickEvent(), &C::OnRemoveFaceEditorClick},
+      {W::QARPrtRemoveFaceEditorRemoveClickEvent(), &C::OnRemoveFaceEditorRemoveClick},
+      {W::QARPrtRemoveFaceEditorReplaceClickEvent(), &C::OnRemoveFaceEditorReplaceClick},
+      {W::QARPrtKeepFaceEditorClickEvent(), &C::OnKeepFaceEditorClick},
+      {W::QARPrtKeepFaceEditorRemoveClickEvent(), &C::OnKeepFaceEditorRemoveClick},
+      {W::QARPrtKeepFaceEditorReplaceClickEvent(), &C::OnKeepFaceEditorReplaceClick},
+      {W::QARPrtCheckViewClickEvent(), &C::OnCheckViewClick},
+      {W::QARPrtRemoveFaceFilletPropEvent(), &C::OnFilletPropagation},
+      {W::QARPrtRemoveFaceAutoPropEvent(), &C::OnAutoPropagation},
+      {W::QARKstVidCreateLimitObjectCmd(), &C::OnCreateLimitObject}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(vidWidget_, event, this, handler);
 }
 
 void QARPrtModifyRemoveFaceCom::OnRemoveFaceEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
