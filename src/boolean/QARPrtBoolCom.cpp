@@ -7,6 +7,7 @@
 #include "boolean/QARPrtBoolPanel.h"
 #include "boolean/QARPrtBooleanPanelVid.h"
 #include "boolean/QARPrtBooleanPanelVidWidget.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -37,16 +38,6 @@ QARDialogAgent* NewRepeatAgent(const char* name, const char* notification) {
   agent->SetRepeatMode(1);
   if (notification) agent->AcceptOnNotify(nullptr, notification);
   return agent;
-}
-
-void ReleaseAgent(QARDialogAgent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
-
-void ReleaseAgent(QARFeatureImportAgent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
 }
 
 }  // namespace
@@ -179,25 +170,14 @@ void QARPrtBoolCom::RegisterEditHeader(const QARString& lateType) {
 
 QARPrtBoolCom::~QARPrtBoolCom() {
   BooleanTraceScope trace("Boolean Destructor");
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  ReleaseAgent(firstOpAgent_);
-  ReleaseAgent(secondOpAgent_);
-  ReleaseAgent(clearAddedVolumeAgent_);
-  ReleaseAgent(swapOperandVolAgent_);
-  ReleaseAgent(firstOpField_);
-  ReleaseAgent(secondOpField_);
-  ReleaseAgent(simplificationAgent_);
+  DestroyEachLater(panel_, firstOpAgent_, secondOpAgent_, clearAddedVolumeAgent_, swapOperandVolAgent_, firstOpField_,
+                   secondOpField_, simplificationAgent_);
   setServices_ = nullptr;
   secondOperands_.RemoveAll();
   booleanFeatures_.RemoveAll();
   hiddenFeatures_.RemoveAll();
   linearityFlags_.clear();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
   vidWidget_ = nullptr;
   vidOperation_ = OpUnknown;
 }

@@ -11,6 +11,7 @@
 #include "boolean/QARPrtBoolCom.h"
 #include "boolean/QARPrtBoolPanel.h"
 #include "boolean/QARPrtBooleanPanelVidWidget.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -185,15 +186,13 @@ void QARPrtBoolCom::WalkCreatedFeatures(bool preview) {
 // Once made, the operation's operands are no longer picked in the part context.
 void QARPrtBoolCom::LeaveOperandFields() {
   if (!IsInPartContext()) return;
-  if (firstOpAgent_) firstOpAgent_->RequestDelayedDestruction();
-  firstOpAgent_ = nullptr;
+  DestroyLater(firstOpAgent_);
   if (secondOperands_.Size() < 2) {
     if (panel_) panel_->DisableFirstOperandField();
     if (vidWidget_) vidWidget_->SetSecondFieldAvailability(0);
     return;
   }
-  if (secondOpAgent_) secondOpAgent_->RequestDelayedDestruction();
-  secondOpAgent_ = nullptr;
+  DestroyLater(secondOpAgent_);
   if (panel_) panel_->DisableOperandFields();
   if (vidWidget_) {
     vidWidget_->SetFirstFieldAvailability(0);

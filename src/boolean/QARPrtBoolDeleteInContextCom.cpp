@@ -2,6 +2,7 @@
 #include "boolean/QARPrtBoolDeleteInContextCom.h"
 
 #include "boolean/BooleanOperandTerms.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -75,10 +76,7 @@ QARPrtBoolDeleteInContextCom::QARPrtBoolDeleteInContextCom(QARString*)
   agent_->SetBehavior(kPickBehavior);
 }
 
-QARPrtBoolDeleteInContextCom::~QARPrtBoolDeleteInContextCom() {
-  if (agent_) agent_->RequestDelayedDestruction();
-  agent_ = nullptr;
-}
+QARPrtBoolDeleteInContextCom::~QARPrtBoolDeleteInContextCom() { DestroyLater(agent_); }
 
 // A command the user cancels leaves nothing changed behind it.
 QARStatusChangeRC QARPrtBoolDeleteInContextCom::Cancel(QARCommand* cmd, QARNotification* notification) {

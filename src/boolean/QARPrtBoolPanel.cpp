@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boolean/QARPrtBoolCom.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -123,22 +124,20 @@ void QARPrtBoolPanel::Build() {
     AddAnalyseNotificationCB(nullptr, QARPrtSwapOperandNotification::ClassName(), &QARPrtBoolPanel::OnSwapOperand,
                              nullptr);
   if (creationMode_ == 0 && IsInPartContext()) firstOperandField_->SetSensitivity(QARDlgDisable);
-  if (simplifyCheck_)
-    AddAnalyseNotificationCB(simplifyCheck_, QARDlgCheckButton::GetChkBModifyNotification(),
-                             &QARPrtBoolPanel::OnSimplifyModified, nullptr);
+  using P = QARPrtBoolPanel;
+  const char* activate = QARZVNUISelector::GetActivateNotification();
+  AddControlCallbacks(*this,
+                      {{simplifyCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnSimplifyModified}});
   LayOut();
-  AddAnalyseNotificationCB(secondOperandsField_, QARZVNUISelector::GetActivateNotification(),
-                           &QARPrtBoolPanel::OnSecondOperandsClick, nullptr);
-  if (QARDlgSelectorList* list = secondOperandsField_->GetEditor())
-    AddAnalyseNotificationCB(list, QARDlgSelectorList::GetListClickNotification(),
-                             &QARPrtBoolPanel::OnSecondOperandsClick, nullptr);
+  AddControlCallbacks(*this, {{secondOperandsField_, activate, &P::OnSecondOperandsClick},
+                              {secondOperandsField_->GetEditor(), QARDlgSelectorList::GetListClickNotification(),
+                               &P::OnSecondOperandsClick}});
+  // A pick in the first field comes with its data; its removal without.
   static int kPicked = 1;
-  AddAnalyseNotificationCB(firstOperandField_, QARZVNUISelector::GetActivateNotification(),
-                           &QARPrtBoolPanel::OnFirstOperandEvent, &kPicked);
-  AddAnalyseNotificationCB(firstOperandField_, QARZVNUISelectorRemoveNotification::ClassName(),
-                           &QARPrtBoolPanel::OnFirstOperandEvent, nullptr);
-  AddAnalyseNotificationCB(afterField_, QARZVNUISelector::GetActivateNotification(), &QARPrtBoolPanel::OnAfterSelect,
-                           nullptr);
+  AddAnalyseNotificationCB(firstOperandField_, activate, &P::OnFirstOperandEvent, &kPicked);
+  AddControlCallbacks(*this,
+                      {{firstOperandField_, QARZVNUISelectorRemoveNotification::ClassName(), &P::OnFirstOperandEvent},
+                       {afterField_, activate, &P::OnAfterSelect}});
 }
 
 void QARPrtBoolPanel::BuildTexts(bool loaded) {

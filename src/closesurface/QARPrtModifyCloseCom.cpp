@@ -80,7 +80,7 @@ QARPrtModifyCloseCom::~QARPrtModifyCloseCom() {
   EmptyHighlight();
   HideAndDestroyLater(panel_, QARDlgHide);
   DestroyLater(surfaceAgent_);
-  for (QARDialogAgent** agent : {&dummyAgent_, &closeAgent_}) DestroyLater(*agent);
+  DestroyEachLater(dummyAgent_, closeAgent_);
   CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   feature_ = nullptr;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 #include "qar/catalogs.h"
@@ -45,19 +47,6 @@ QARIQvoParm_var FilterLength(const QARIQvoParmFactory_var& factory) {
   return parameter;
 }
 
-// The toolkit titles a control from the panel's resources under its name.
-template <class Control>
-Control* Titled(const QARDialog& panel, Control* control) {
-  QARUnicodeString title;
-  if (panel.GetResourceValueFromKey(QARString(std::string(control->GetName()) + ".Title"), title))
-    control->SetTitle(title);
-  return control;
-}
-
-void SetSensitive(QARDialog* control, bool sensitive) {
-  if (control) control->SetSensitivity(sensitive ? QARDlgEnable : QARDlgDisable);
-}
-
 }  // namespace
 
 QARPrtHoleAnalysisPanelDlg::QARPrtHoleAnalysisPanelDlg(const QARString& name, QARDlgStyle style, QARCommand* father)
@@ -87,9 +76,7 @@ QARString QARPrtHoleAnalysisPanelDlg::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtHoleAnalysisPanelDlg::Message(const char* key, const char* fallback) const {
-  QARUnicodeString text(fallback);
-  GetResourceValueFromKey(key, text);
-  return text;
+  return ResourceTextOr(*this, key, fallback);
 }
 
 QARUnicodeString QARPrtHoleAnalysisPanelDlg::TotalText(int count) const {
@@ -131,7 +118,7 @@ void QARPrtHoleAnalysisPanelDlg::Build() {
 void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   auto* filters = new QARDlgFrame(main, "FiltersFrm", kFrameStyle);
   filters->SetGridConstraints(0, 0, 1, 1, 0);
-  Titled(*this, new QARDlgLabel(filters, "HolesFoundLbl"))->SetGridConstraints(0, 0, 1, 1, 0);
+  TitledFromResources(*this, new QARDlgLabel(filters, "HolesFoundLbl"))->SetGridConstraints(0, 0, 1, 1, 0);
   totalLabel_ = new QARDlgLabel(filters, "TotalHolesFoundLbl");
   totalLabel_->SetGridConstraints(0, 1, 1, 1, 0);
   totalLabel_->SetTitle(TotalText(0));
@@ -141,7 +128,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   for (size_t i = 0; i < hole_analysis::kTypes.size(); ++i) {
     const int row = i < 3 ? 0 : 1;
     const int column = static_cast<int>(i < 3 ? i : i - 3) * 2;
-    typeBoxes_[i] = Titled(*this, new QARDlgCheckButton(types, hole_analysis::kTypes[i].filterCheckBox));
+    typeBoxes_[i] = TitledFromResources(*this, new QARDlgCheckButton(types, hole_analysis::kTypes[i].filterCheckBox));
     typeBoxes_[i]->SetGridConstraints(row, column, 1, 1, 0);
     typeBoxes_[i]->SetState(QARDlgCheck, 0);
     typeCounters_[i] = new QARDlgLabel(types, kCounterLabels[i]);
@@ -151,7 +138,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   (new QARDlgSeparator(filters, "TypeSeparator", kSeparatorStyle))->SetGridConstraints(3, 0, 1, 5, 0);
   auto* dimensions = new QARDlgFrame(filters, "DimensionFrm", kFrameStyle);
   dimensions->SetGridConstraints(4, 0, 1, 5, 0);
-  Titled(*this, new QARDlgLabel(dimensions, "FilterByLbl"))->SetGridConstraints(2, 0, 1, 1, 0);
+  TitledFromResources(*this, new QARDlgLabel(dimensions, "FilterByLbl"))->SetGridConstraints(2, 0, 1, 1, 0);
   BuildRange(dimensions, 3, "MainDiameterChkBx", "MinDiameterParm", "MaxMainDiameterFiltersLbl", "MaxDiameterParm",
              diameter_);
   BuildRange(dimensions, 4, "MainDepthChkBx", "MinDepthParm", "MaxMainDepthFiltersLbl", "MaxDepthParm", depth_);
@@ -163,15 +150,15 @@ void QARPrtHoleAnalysisPanelDlg::BuildRange(QARDlgFrame* frame, int row, const c
   const QARIQvoParmFactory_var factory(QARGuiBasicUtilitiesServices::GetCurrentContainer());
   range.minimum = FilterLength(factory);
   range.maximum = FilterLength(factory);
-  range.box = Titled(*this, new QARDlgCheckButton(frame, box));
+  range.box = TitledFromResources(*this, new QARDlgCheckButton(frame, box));
   range.box->SetGridConstraints(row, 0, 1, 1, 0);
   range.minimumEditor = new QARQvoParamFrame(frame, minimum, range.minimum, kEditorStyle, QARUnicodeString());
   range.minimumEditor->SetGridConstraints(row, 1, 1, 1, 0);
-  Titled(*this, new QARDlgLabel(frame, label))->SetGridConstraints(row, 2, 1, 1, 0);
+  TitledFromResources(*this, new QARDlgLabel(frame, label))->SetGridConstraints(row, 2, 1, 1, 0);
   range.maximumEditor = new QARQvoParamFrame(frame, maximum, range.maximum, kEditorStyle, QARUnicodeString());
   range.maximumEditor->SetGridConstraints(row, 3, 1, 1, 0);
-  SetSensitive(range.minimumEditor, false);
-  SetSensitive(range.maximumEditor, false);
+  SetControlSensitive(range.minimumEditor, false);
+  SetControlSensitive(range.maximumEditor, false);
   if (const QARIParmEvents_var events(range.minimum); events && events->GetDispatcher())
     range.callback = events->GetDispatcher()->AddCallback([&range](QARNotification*) { FollowMinimum(range); });
 }
@@ -284,8 +271,8 @@ void QARPrtHoleAnalysisPanelDlg::OnClickDepthChkBx(QARCommand*, QARNotification*
 void QARPrtHoleAnalysisPanelDlg::SwitchRange(Range& range) {
   if (!range.box || !range.minimumEditor || !range.maximumEditor) return;
   const bool on = range.box->GetState() == QARDlgCheck;
-  SetSensitive(range.minimumEditor, on);
-  SetSensitive(range.maximumEditor, on);
+  SetControlSensitive(range.minimumEditor, on);
+  SetControlSensitive(range.maximumEditor, on);
   if (on || !range.minimum || !range.maximum) return;
   for (const QARIQvoParm_var& parameter : {range.minimum, range.maximum})
     if (const QARIParmManipulator_var limits = parameter->GetManipulator())

@@ -3,6 +3,7 @@
 #include "mirror/QARPrtCreateMirrorCom.h"
 
 #include "framework/commands/AgentEndedCancelled.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/MirrorJournal.h"
@@ -31,12 +32,7 @@ QARPrtCreateMirrorCom::QARPrtCreateMirrorCom()
     : QARPrtCreateCom("CreateMirror", 0, QARCommandModeExclusive, nullptr, nullptr) {}
 
 QARPrtCreateMirrorCom::~QARPrtCreateMirrorCom() {
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&planeAgent_), reinterpret_cast<QARDialogAgent**>(&itemAgent_),
-        &cancelAgent_, reinterpret_cast<QARDialogAgent**>(&definition_)}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  DestroyEachLater(planeAgent_, itemAgent_, cancelAgent_, definition_);
   mirror_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The older mirror's classic panel: its two fields and what it shows of the mirror.
 #include "mirror/QARPrtCreateMirrorPanel.h"
 
+#include "framework/panels/ResourceText.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/MirroringElement.h"
@@ -29,11 +30,7 @@ QARPrtCreateMirrorPanel::QARPrtCreateMirrorPanel(const QARString& name) : QARPrt
   elementSelector_ = new QARZVNUISelector(mainFrame_, "ObjectFrame", 0xc0000);
   AddContextualItems(elementSelector_, kPlaneAndBrowserItems, kWireframeCategory);
   elementLabel_ = new QARDlgLabel(mainFrame_, "ObjectFrameLabel");
-  for (auto [label, key] :
-       {std::pair{elementLabel_, "ObjectFrameLabel.Title"}, std::pair{objectLabel_, "FeatureFrameLabel.Title"}}) {
-    QARUnicodeString text;
-    if (GetResourceValueFromKey(key, text)) label->SetTitle(text);
-  }
+  for (QARDlgLabel* label : {elementLabel_, objectLabel_}) TitledFromResources(*this, label);
   mainFrame_->SetVerticalAttachment(0, 1, {elementLabel_, objectLabel_});
   mainFrame_->SetVerticalAttachment(1, 1, {elementSelector_, objectSelector_});
   mainFrame_->SetHorizontalAttachment(0, 1, {elementLabel_, elementSelector_});

@@ -2,6 +2,8 @@
 // sensitivity of OK and Preview, and what its controls tell the mirror command.
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 
+#include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
@@ -70,28 +72,23 @@ void QARPrtCreateNewMirrorPanel::BuildLayout() {
   clearItem_ = new QARDlgPushItem(menu_, "ItmClearObject");
   currentSolidItem_ = new QARDlgPushItem(menu_, "ItmCurrSolid");
   keepSpecCheck_ = new QARDlgCheckButton(objectsFrame_, "CheckDesignIntent");
-  QARUnicodeString keepTitle;
-  if (GetResourceValueFromKey("CheckDesignIntent.Title", keepTitle)) keepSpecCheck_->SetTitle(keepTitle);
+  TitledFromResources(*this, keepSpecCheck_);
   elementFrame_ = new QARDlgFrame(mainFrame_, "MirrorElemFrame", 0);
   elementSelector_ = new QARZVNUISelector(elementFrame_, "MirrorElement", 0xc0000);
   AddContextualItems(elementSelector_, kPlaneAndBrowserItems, kWireframeCategory);
   elementLabel_ = new QARDlgLabel(elementFrame_, "MirrorElementLabel", 0x100000);
-  for (auto [label, key] :
-       {std::pair{elementLabel_, "MirrorElementLabel.Title"}, std::pair{objectsLabel_, "FeatureFrameLabel.Title"}}) {
-    QARUnicodeString text;
-    if (GetResourceValueFromKey(key, text)) label->SetTitle(text);
-  }
+  for (QARDlgLabel* label : {elementLabel_, objectsLabel_}) TitledFromResources(*this, label);
   PositionElementsInPanel();
-  AddAnalyseNotificationCB(elementSelector_, QARZVNUISelector::GetActivateNotification(), &P::SelectElement, nullptr);
-  AddAnalyseNotificationCB(objectsSelector_, QARZVNUISelector::GetActivateNotification(), &P::SelectObjectToMirror,
-                           nullptr);
-  AddAnalyseNotificationCB(objectsSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRefItems, nullptr);
-  AddAnalyseNotificationCB(objectsSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRefItem, nullptr);
-  AddAnalyseNotificationCB(clearItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::ClearRemove, nullptr);
-  AddAnalyseNotificationCB(currentSolidItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::PushItemSolid,
-                           nullptr);
-  AddAnalyseNotificationCB(keepSpecCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &P::PushKeepSpecCheckButton,
-                           nullptr);
+  const char* activate = QARZVNUISelector::GetActivateNotification();
+  const char* item = QARDlgPushItem::GetMenuIActivateNotification();
+  AddControlCallbacks(*this,
+                      {{elementSelector_, activate, &P::SelectElement},
+                       {objectsSelector_, activate, &P::SelectObjectToMirror},
+                       {objectsSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRefItems},
+                       {objectsSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRefItem},
+                       {clearItem_, item, &P::ClearRemove},
+                       {currentSolidItem_, item, &P::PushItemSolid},
+                       {keepSpecCheck_, QARDlgCheckButton::GetChkBModifyNotification(), &P::PushKeepSpecCheckButton}});
 }
 
 void QARPrtCreateNewMirrorPanel::PositionElementsInPanel() {

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/mirror.h"
@@ -136,22 +138,9 @@ void QARPrtMirrorPanelVidWidget::InitializeCheckSpecwidget() {
 
 void QARPrtMirrorPanelVidWidget::AddEventHandlers() {
   using W = QARPrtMirrorPanelVidWidget;
-  using S = QARPrtVidEventSubscription;
-  if (elementSelector_) {
-    S::Subscribe(elementSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::MirroringEltEditorClick);
-    S::Subscribe(elementSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &W::MirroringEltEditorClick);
-  }
-  if (objectsSelector_) {
-    S::Subscribe(objectsSelector_, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), this,
-                 &W::ObjectToMirrorEditorClick);
-    S::Subscribe(objectsSelector_, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), this,
-                 &W::ObjectToMirrorEditorClick);
-    S::Subscribe(objectsSelector_, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), this,
-                 &W::OnMultiSelectorRemoveButton);
-    S::Subscribe(objectsSelector_, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), this,
-                 &W::OnMultiSelectorReplaceButton);
-  }
+  SubscribeSelectorClicks(elementSelector_, this, &W::MirroringEltEditorClick);
+  SubscribeMultiSelectorList(objectsSelector_, this, &W::ObjectToMirrorEditorClick, &W::OnMultiSelectorRemoveButton,
+                             &W::OnMultiSelectorReplaceButton);
 }
 
 // ---------------------------------------------------------------------------------------------

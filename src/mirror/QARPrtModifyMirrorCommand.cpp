@@ -2,6 +2,7 @@
 // mirroring element picked, and the check of what the mirror produces.
 #include "mirror/QARPrtModifyMirrorCommand.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "mirror/MirrorJournal.h"
@@ -63,19 +64,8 @@ QARPrtModifyMirrorCommand::QARPrtModifyMirrorCommand(int creation)
 }
 
 QARPrtModifyMirrorCommand::~QARPrtModifyMirrorCommand() {
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&refSupportAgent_), reinterpret_cast<QARDialogAgent**>(&mirrSupportAgent_),
-        &accObjectAgent_, &accElementAgent_, &cancelAgent_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  if (preview_) {
-    preview_->SetVisibility(0);
-    preview_->RequestDelayedDestruction();
-  }
-  preview_ = nullptr;
+  DestroyEachLater(refSupportAgent_, mirrSupportAgent_, accObjectAgent_, accElementAgent_, cancelAgent_, panel_);
+  HideAndDestroyLater(preview_, 0);
   mirror_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // Preview, the small field actions and the widget's events.
 #include "mirror/QARPrtModifyNewMirrorCommand.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -29,11 +30,6 @@ constexpr uint64_t kCommandBehavior = 0x4000;
 constexpr QARAgentBehavior kFieldBehavior = 0x20;
 constexpr QARAgentBehavior kObjectBehavior = 0x840804;
 constexpr QARAgentBehavior kElementBehavior = 0x800850;
-
-void ReleaseAgent(QARDialogAgent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
 
 }  // namespace
 
@@ -85,25 +81,11 @@ QARPrtModifyNewMirrorCommand::~QARPrtModifyNewMirrorCommand() {
   EmptyISO();
   mirror_ = nullptr;
   updateDone_ = false;
-  if (panel_) {
-    panel_->SetVisibility(QARDlgHide);
-    panel_->RequestDelayedDestruction();
-  }
-  panel_ = nullptr;
-  if (preview_) {
-    preview_->SetVisibility(0);
-    preview_->RequestDelayedDestruction();
-  }
-  preview_ = nullptr;
-  for (QARDialogAgent** agent : {reinterpret_cast<QARDialogAgent**>(&acqMirrorElemAgent_),
-                                 reinterpret_cast<QARDialogAgent**>(&acqSelObjectAgent_), &selectObjectAgent_,
-                                 &selectPlaneAgent_, &closeCancelAgent_, &currentSolidAgent_, &clearObjectAgent_})
-    ReleaseAgent(*agent);
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  HideAndDestroyLater(panel_, QARDlgHide);
+  HideAndDestroyLater(preview_, 0);
+  DestroyEachLater(acqMirrorElemAgent_, acqSelObjectAgent_, selectObjectAgent_, selectPlaneAgent_, closeCancelAgent_,
+                   currentSolidAgent_, clearObjectAgent_);
+  CloseWidgetDialogLater(vidPanel_);
   vidWidget_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/QARPrtAnalysisCmd.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -100,23 +101,18 @@ QARString QARPrtPatternAnalysisPanelDlg::GetResourceFilename(int index) const {
 void QARPrtPatternAnalysisPanelDlg::BuildFilters(QARDlgFrame* main) {
   auto* filters = new QARDlgFrame(main, "FiltersFrm", kFrameStyle);
   filters->SetGridConstraints(0, 0, 1, 1, 30);
-  auto titled = [this](QARDialog* control) {
-    QARUnicodeString title;
-    if (GetResourceValueFromKey(QARString(std::string(control->GetName()) + ".Title"), title)) control->SetTitle(title);
-    return control;
-  };
-  titled(new QARDlgLabel(filters, "PatternsNosLbl"))->SetGridConstraints(0, 0, 1, 1, 2);
+  TitledFromResources(*this, new QARDlgLabel(filters, "PatternsNosLbl"))->SetGridConstraints(0, 0, 1, 1, 2);
   total_ = new QARDlgLabel(filters, "NumPatternLbl");
   total_->SetGridConstraints(0, 1, 1, 7, 2);
   (new QARDlgSeparator(filters, "", kSeparatorStyle))->SetGridConstraints(1, 0, 1, 7, 30);
-  titled(new QARDlgLabel(filters, "FilterByLbl"))->SetGridConstraints(2, 0, 1, 1, 2);
-  titled(new QARDlgLabel(filters, "TypeFiltersLbl"))->SetGridConstraints(3, 0, 1, 1, 2);
-  titled(new QARDlgLabel(filters, "NatureFiltersLbl"))->SetGridConstraints(4, 0, 1, 1, 2);
+  TitledFromResources(*this, new QARDlgLabel(filters, "FilterByLbl"))->SetGridConstraints(2, 0, 1, 1, 2);
+  TitledFromResources(*this, new QARDlgLabel(filters, "TypeFiltersLbl"))->SetGridConstraints(3, 0, 1, 1, 2);
+  TitledFromResources(*this, new QARDlgLabel(filters, "NatureFiltersLbl"))->SetGridConstraints(4, 0, 1, 1, 2);
   for (size_t i = 0; i < pattern_analysis::kFilters.size(); ++i) {
     const int row = i < 3 ? 3 : 4;
     const int column = 1 + 2 * static_cast<int>(i % 3);
-    boxes_[i] = static_cast<QARDlgCheckButton*>(
-        titled(new QARDlgCheckButton(filters, pattern_analysis::kFilters[i].box, kCheckStyle)));
+    boxes_[i] =
+        TitledFromResources(*this, new QARDlgCheckButton(filters, pattern_analysis::kFilters[i].box, kCheckStyle));
     boxes_[i]->SetGridConstraints(row, column, 1, 1, 2);
     boxes_[i]->SetState(QARDlgCheck, 0);
     counts_[i] = new QARDlgLabel(filters, pattern_analysis::kFilters[i].count);

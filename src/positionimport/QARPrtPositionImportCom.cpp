@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -67,14 +68,12 @@ QARPrtPositionImportCom::QARPrtPositionImportCom()
       agent_(new QARDialogAgent("PreSelectionDummyAgent", QARAgentBhvNone, QARCommandModeUndefined)) {}
 
 QARPrtPositionImportCom::~QARPrtPositionImportCom() {
-  if (agent_) agent_->RequestDelayedDestruction();
-  agent_ = nullptr;
+  DestroyLater(agent_);
   part_ = nullptr;
 }
 
 QARStatusChangeRC QARPrtPositionImportCom::Cancel(QARCommand* from, QARNotification* notification) {
-  if (agent_) agent_->RequestDelayedDestruction();
-  agent_ = nullptr;
+  DestroyLater(agent_);
   return QARMMUIStateCommand::Cancel(from, notification);
 }
 

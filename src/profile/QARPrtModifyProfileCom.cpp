@@ -4,6 +4,7 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "library/VelmorUIFramework.h"
@@ -119,21 +120,10 @@ QARPrtModifyProfileCom::QARPrtModifyProfileCom(int createFlag, QARISpecObject_va
 QARPrtModifyProfileCom::~QARPrtModifyProfileCom() {
   // The subscription calls back into this command: it must not outlive it.
   ManageProfileCallback(0);
-  const auto destroy = [](auto*& object) {
-    if (object) object->RequestDelayedDestruction();
-    object = nullptr;
-  };
-  destroy(edgeSelector_);
-  destroy(sketchSelector_);
-  destroy(planarSelector_);
-  for (QARDialogAgent** agent : {&wholeGeometryAgent_, &subElementAgent_, &addAgent_, &removeAgent_, &selectAgent_,
-                                 &sketchEditAgent_, &forcingAgent_})
-    destroy(*agent);
-  destroy(sketchEditionAgent_);
-  destroy(previewAgent_);
-  destroy(panel_);
-  if (vidDialog_) vidDialog_->SetVisibleFlag(0);
-  destroy(vidDialog_);
+  DestroyEachLater(edgeSelector_, sketchSelector_, planarSelector_, wholeGeometryAgent_, subElementAgent_, addAgent_,
+                   removeAgent_, selectAgent_, sketchEditAgent_, forcingAgent_, sketchEditionAgent_, previewAgent_,
+                   panel_);
+  CloseWidgetDialogLater(vidDialog_);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceText.h"
 #include "notifications/QARPrtNotifications.h"
 #include "profile/QARPrtModifyProfileCom.h"
 #include "profile/SubElementEdges.h"
@@ -48,12 +51,7 @@ QARString QARPrtProfilePanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtProfilePanel::Text(const char* key, const QARUnicodeString& otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : otherwise;
-}
-
-void QARPrtProfilePanel::Enable(QARDialog* control, bool enabled) {
-  if (control) control->SetSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 void QARPrtProfilePanel::Build() {
@@ -90,24 +88,15 @@ void QARPrtProfilePanel::Build() {
     mainFrame_->SetVerticalAttachment(1, QARDlgKeepLayout, {fraSel_, fraCtr_});
   }
 
-  if (pshAdd_)
-    AddAnalyseNotificationCB(pshAdd_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtProfilePanel::PushAdd,
-                             nullptr);
-  if (pshRem_)
-    AddAnalyseNotificationCB(pshRem_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtProfilePanel::PushRemove,
-                             nullptr);
-  if (radSelFull_)
-    AddAnalyseNotificationCB(radSelFull_, QARDlgRadioButton::GetRadBModifyNotification(),
-                             &QARPrtProfilePanel::SelectWholeGeometry, nullptr);
-  if (radSelSub_)
-    AddAnalyseNotificationCB(radSelSub_, QARDlgRadioButton::GetRadBModifyNotification(),
-                             &QARPrtProfilePanel::SelectSubElements, nullptr);
-  if (ctrList_)
-    AddAnalyseNotificationCB(ctrList_, QARDlgMultiList::GetListSelectNotification(), &QARPrtProfilePanel::SelectLine,
-                             nullptr);
-  if (pshEdit_)
-    AddAnalyseNotificationCB(pshEdit_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtProfilePanel::PushEdit,
-                             nullptr);
+  using P = QARPrtProfilePanel;
+  const char* push = QARDlgPushButton::GetPushBActivateNotification();
+  const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
+  AddControlCallbacks(*this, {{pshAdd_, push, &P::PushAdd},
+                              {pshRem_, push, &P::PushRemove},
+                              {radSelFull_, radio, &P::SelectWholeGeometry},
+                              {radSelSub_, radio, &P::SelectSubElements},
+                              {ctrList_, QARDlgMultiList::GetListSelectNotification(), &P::SelectLine},
+                              {pshEdit_, push, &P::PushEdit}});
 }
 
 void QARPrtProfilePanel::Initialize() {
@@ -120,7 +109,7 @@ void QARPrtProfilePanel::Initialize() {
     if (initialCount_ == 0) SetOKSensitivity(QARDlgDisable);
   }
   if (father_) SetModeButtons(QARPrtModifyProfileCom::GetSubElementMode());
-  Enable(pshEdit_, false);
+  SetControlSensitive(pshEdit_, false);
   ManageProfileCallback(1);
   SetVisibility(QARDlgShow);
 }
@@ -147,7 +136,7 @@ void QARPrtProfilePanel::SetModeButtons(int mode) {
 int QARPrtProfilePanel::IsSubElementChecked() { return radSelSub_ && radSelSub_->GetState() == QARDlgCheck ? 1 : 0; }
 
 void QARPrtProfilePanel::RefreshList() {
-  Enable(pshEdit_, false);
+  SetControlSensitive(pshEdit_, false);
   if (ctrList_) ctrList_->ClearLine();
   if (!profile_) return;
   const int count = profile_->GetElementCount();
@@ -197,14 +186,14 @@ void QARPrtProfilePanel::SelectLine(QARCommand*, QARNotification*, void*) {
   if (!profile_ || !ctrList_ || !father_) return;
   if (ctrList_->GetSelectCount() != 1) {
     father_->SetCurrentIndex(0);
-    Enable(pshEdit_, false);
+    SetControlSensitive(pshEdit_, false);
     return;
   }
   int line = 0;
   ctrList_->GetSelect(&line, 1);
   father_->SetCurrentIndex(line + 1);
   QARISpecObject_var sketch = QARPrtSketchOfProfileElement(profile_->GetElement(line + 1));
-  if (QARIUIActivate_var(sketch)) Enable(pshEdit_, true);
+  if (QARIUIActivate_var(sketch)) SetControlSensitive(pshEdit_, true);
   _Send(new QARPrtProfileNotification());
 }
 

@@ -49,7 +49,6 @@ class QARPrtProfilePanel : public QARPrtDialog {
   void SelectLine(QARCommand*, QARNotification*, void*);
   // The text of key, or otherwise when the catalogs lack it.
   QARUnicodeString Text(const char* key, const QARUnicodeString& otherwise) const;
-  void Enable(QARDialog* control, bool enabled);
 
   QARPrtModifyProfileCom* father_;
   QARIPrtProfile_var profile_;

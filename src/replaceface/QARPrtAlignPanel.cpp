@@ -2,6 +2,7 @@
 // shows in them and reads from them, and the notifications the user's actions send.
 #include "replaceface/QARPrtAlignPanel.h"
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/FeatureListField.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -93,12 +94,13 @@ void QARPrtAlignPanel::Build() {
   if (prt_ui_modification) SetSelectorLabels();
   RegisterLabelSelector(surface_);
   RegisterLabelSelector(faces_);
-  AddAnalyseNotificationCB(surface_, QARZVNUISelector::GetActivateNotification(), &P::SelectElement, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUISelector::GetActivateNotification(), &P::FaceListSelected, nullptr);
-  if (QARDlgSelectorList* list = faces_->GetZVNSelectorList())
-    AddAnalyseNotificationCB(list, QARDlgSelectorList::GetListSelectNotification(), &P::FaceListSelected, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveNotified, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceNotified, nullptr);
+  const char* activate = QARZVNUISelector::GetActivateNotification();
+  AddControlCallbacks(
+      *this, {{surface_, activate, &P::SelectElement},
+              {faces_, activate, &P::FaceListSelected},
+              {faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(), &P::FaceListSelected},
+              {faces_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveNotified},
+              {faces_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceNotified}});
 }
 
 void QARPrtAlignPanel::SetSelectorLabels() {

@@ -84,11 +84,8 @@ QARPrtModifyAlignCom::~QARPrtModifyAlignCom() {
   EmptyISO();
   if (arrows_) arrows_->SetVisibility(0, 0);
   feature_ = nullptr;
-  for (QARDialogAgent** agent : {&okAgent_, &cancelAgent_, &closeAgent_, &removeAgent_, &targetAgent_, &sideAgent_})
-    DestroyLater(*agent);
-  DestroyLater(surfaceAgent_);
-  DestroyLater(faceAgent_);
-  DestroyLater(arrows_);
+  DestroyEachLater(okAgent_, cancelAgent_, closeAgent_, removeAgent_, targetAgent_, sideAgent_, surfaceAgent_,
+                   faceAgent_, arrows_);
   HideAndDestroyLater(panel_, QARDlgHide);
   pickedSurface_ = nullptr;
   CloseWidgetDialogLater(vidPanel_);

@@ -5,6 +5,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/replaceface.h"
 #include "qar/guimenus.h"
@@ -106,12 +107,7 @@ void QARPrtReplaceFacePanelVidWidget::InitializeFacesToRemoveField() {
 void QARPrtReplaceFacePanelVidWidget::AddEventHandlers() {
   using W = QARPrtReplaceFacePanelVidWidget;
   using S = QARPrtVidEventSubscription;
-  if (surfaceSelector_) {
-    S::Subscribe(surfaceSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
-                 &W::ReplaceSurfaceEltEditorClick);
-    S::Subscribe(surfaceSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &W::ReplaceSurfaceEltEditorClick);
-  }
+  SubscribeSelectorClicks(surfaceSelector_, this, &W::ReplaceSurfaceEltEditorClick);
   if (!facesSelector_) return;
   using M = QARKstVidMultiSelector;
   S::Subscribe(facesSelector_, M::QARVidClickOnMultiSelectorEditor(), this, &W::FaceToRemoveEltEditorClick);

@@ -3,6 +3,7 @@
 #include "scaling/QARPrtCreateScalingCom.h"
 
 #include "framework/commands/AgentEndedCancelled.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
@@ -39,10 +40,7 @@ QARPrtCreateScalingCom::QARPrtCreateScalingCom()
 }
 
 QARPrtCreateScalingCom::~QARPrtCreateScalingCom() {
-  if (referenceAgent_) referenceAgent_->RequestDelayedDestruction();
-  referenceAgent_ = nullptr;
-  if (definition_) definition_->RequestDelayedDestruction();
-  definition_ = nullptr;
+  DestroyEachLater(referenceAgent_, definition_);
   scaling_ = nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -54,7 +55,7 @@ void QARPrtCreateScalingPanel::Initialize() {
   if (!objectSelector_) {
     objectSelector_ = new QARZVNUISelector(mainFrame_, "ObjectFrame", kSelectorStyle);
     objectLabel_ = new QARDlgLabel(mainFrame_, "LabObject", kLabelStyle);
-    TitleFromResources(*objectLabel_);
+    TitledFromResources(*this, objectLabel_);
   }
   if (const QARISpecObject_var reference = scaling_ ? scaling_->GetReference() : QARISpecObject_var())
     SetObjectList(reference);
@@ -72,7 +73,7 @@ void QARPrtCreateScalingPanel::BuildFactorRow() {
   if (const QARIQvoParm_var ratio = RatioParameter())
     factorEditor_ = new QARQvoParamFrame(mainFrame_, "", ratio, kEditorStyle, QARUnicodeString());
   factorLabel_ = new QARDlgLabel(mainFrame_, "QvoLabel", kLabelStyle);
-  TitleFromResources(*factorLabel_);
+  TitledFromResources(*this, factorLabel_);
   mainFrame_->SetDefaultOrientation(0);
   mainFrame_->SetVerticalAttachment(0, 1, {objectLabel_, factorLabel_});
   mainFrame_->SetVerticalAttachment(5, 2, {objectSelector_, factorEditor_});
@@ -81,12 +82,6 @@ void QARPrtCreateScalingPanel::BuildFactorRow() {
   mainFrame_->SetHorizontalAttachment(5, 5, {factorLabel_, factorEditor_});
   AddAnalyseNotificationCB(objectSelector_, QARZVNUISelector::GetActivateNotification(),
                            &QARPrtCreateScalingPanel::SelectElement, nullptr);
-}
-
-// The toolkit titles a label from the panel's resources under its name.
-void QARPrtCreateScalingPanel::TitleFromResources(QARDialog& label) const {
-  QARUnicodeString title;
-  if (GetResourceValueFromKey(QARString(std::string(label.GetName()) + ".Title"), title)) label.SetTitle(title);
 }
 
 QARIQvoParm_var QARPrtCreateScalingPanel::RatioParameter() const {

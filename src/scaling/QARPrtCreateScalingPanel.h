@@ -42,7 +42,6 @@ class QARPrtCreateScalingPanel : public QARPrtDialog {
  private:
   void BuildFactorRow();
   QARIQvoParm_var RatioParameter() const;
-  void TitleFromResources(QARDialog& label) const;
 
   QARDlgFrame* mainFrame_;
   QARQvoParamFrame* factorEditor_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -43,12 +44,7 @@ QARPrtModifyScalingCommand::QARPrtModifyScalingCommand(int createFlag)
 }
 
 QARPrtModifyScalingCommand::~QARPrtModifyScalingCommand() {
-  if (referenceAgent_) referenceAgent_->RequestDelayedDestruction();
-  referenceAgent_ = nullptr;
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  if (panelAgent_) panelAgent_->RequestDelayedDestruction();
-  panelAgent_ = nullptr;
+  DestroyEachLater(referenceAgent_, panel_, panelAgent_);
   scaling_ = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // symbol), the hover and the click that place the section, and its activation and end.
 #include "sectioning/QARPrtDynamicSectioningCmd.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
@@ -242,10 +243,7 @@ void QARPrtDynamicSectioningCmd::Clean() {
   if (_ValidatedPath) _ValidatedPath->Release();
   _ValidatedPath = nullptr;
   RemoveCBs();
-  if (_SectionAgent) _SectionAgent->RequestDelayedDestruction();
-  _SectionAgent = nullptr;
-  if (_EndAgent) _EndAgent->RequestDelayedDestruction();
-  _EndAgent = nullptr;
+  DestroyEachLater(_SectionAgent, _EndAgent);
   if (_Sectionor) {
     _Sectionor->Hide();
     RemoveCompassSubscriptions();

@@ -85,16 +85,9 @@ QARPrtModifySewingCom::~QARPrtModifySewingCom() {
   if (panel_) panel_->SetVisibility(QARDlgHide);
   CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
-  DestroyLater(panel_);
-  DestroyLater(biDimAgent_);
-  DestroyLater(surfaceAgent_);
-  DestroyLater(supportAgent_);
-  DestroyLater(faceAgent_);
-  for (QARDialogAgent** agent :
-       {&axisRevAgent_, &closeCancelAgent_, &okAgent_, &facesModeAgent_, &surfaceModeAgent_, &clearAgent_,
-        &propagationAgent_, &deviationModeAgent_, &supportModeAgent_, &preSelectionAgent_})
-    DestroyLater(*agent);
-  DestroyLater(arrows_);
+  DestroyEachLater(panel_, biDimAgent_, surfaceAgent_, supportAgent_, faceAgent_, axisRevAgent_, closeCancelAgent_,
+                   okAgent_, facesModeAgent_, surfaceModeAgent_, clearAgent_, propagationAgent_, deviationModeAgent_,
+                   supportModeAgent_, preSelectionAgent_, arrows_);
   for (QARZVNUIRep*& indicator : errorIndicators_) DestroyLater(indicator);
   errorIndicators_.clear();
 }

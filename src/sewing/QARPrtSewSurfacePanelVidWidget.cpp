@@ -10,6 +10,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/SelectorClicks.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/features/sewing.h"
@@ -198,18 +199,8 @@ void QARPrtSewSurfacePanelVidWidget::InitializeMaxDeviationwidget() {
 
 void QARPrtSewSurfacePanelVidWidget::AddEventHandlers() {
   using W = QARPrtSewSurfacePanelVidWidget;
-  using S = QARPrtVidEventSubscription;
-  if (supportSelector_ && SupportShown()) {
-    S::Subscribe(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::SupportEltEditorClick);
-    S::Subscribe(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &W::SupportEltEditorClick);
-  }
-  if (objectSelector_) {
-    S::Subscribe(objectSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
-                 &W::ObjectToSewEltEditorClick);
-    S::Subscribe(objectSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &W::ObjectToSewEltEditorClick);
-  }
+  if (SupportShown()) SubscribeSelectorClicks(supportSelector_, this, &W::SupportEltEditorClick);
+  SubscribeSelectorClicks(objectSelector_, this, &W::ObjectToSewEltEditorClick);
   SubscribeMultiSelectorList(facesSelector_, this, &W::FaceToRemoveEltEditorClick, &W::OnClickMultiSelectorRemoveButton,
                              &W::OnClickMultiSelectorReplaceButton);
 }

@@ -3,6 +3,7 @@
 #include "sewing/QARPrtSewingPanel.h"
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/FeatureListField.h"
 #include "notifications/QARPrtNotifications.h"
@@ -119,22 +120,22 @@ void QARPrtSewingPanel::Build(const QARIQvoParm_var* deviation) {
     Place(deviationLabel_, row + 1, 0);
     Place(deviationEditor_, row + 1, 1);
   }
-  if (support_)
-    AddAnalyseNotificationCB(support_, QARZVNUISelector::GetActivateNotification(), &P::SupportSelectCB, nullptr);
-  AddAnalyseNotificationCB(surface_, QARZVNUISelector::GetActivateNotification(), &P::SurfaceToSewSelectCB, nullptr);
-  if (faces_) {
-    AddAnalyseNotificationCB(faces_, QARZVNUISelector::GetActivateNotification(), &P::FacesToRemoveSelectCB, nullptr);
-    AddAnalyseNotificationCB(faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                             &P::FacesToRemoveSelectCB, nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveFacesCB, nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceFaceCB, nullptr);
-    AddAnalyseNotificationCB(intersect_, QARDlgCheckButton::GetChkBModifyNotification(), &P::IntersectCB, nullptr);
-    AddAnalyseNotificationCB(simplify_, QARDlgCheckButton::GetChkBModifyNotification(), &P::SimplifyCB, nullptr);
-    AddAnalyseNotificationCB(clearItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::ClearRemoveCB, nullptr);
-    AddAnalyseNotificationCB(propagationItem_, QARDlgPushItem::GetMenuIActivateNotification(), &P::PropagationCB,
-                             nullptr);
-  }
-  AddAnalyseNotificationCB(modeCombo_, QARDlgCombo::GetComboSelectNotification(), &P::TolerantModeCB, nullptr);
+  const char* activate = QARZVNUISelector::GetActivateNotification();
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  const char* item = QARDlgPushItem::GetMenuIActivateNotification();
+  AddControlCallbacks(*this,
+                      {{support_, activate, &P::SupportSelectCB}, {surface_, activate, &P::SurfaceToSewSelectCB}});
+  if (faces_)
+    AddControlCallbacks(*this, {{faces_, activate, &P::FacesToRemoveSelectCB},
+                                {faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
+                                 &P::FacesToRemoveSelectCB},
+                                {faces_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveFacesCB},
+                                {faces_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceFaceCB},
+                                {intersect_, check, &P::IntersectCB},
+                                {simplify_, check, &P::SimplifyCB},
+                                {clearItem_, item, &P::ClearRemoveCB},
+                                {propagationItem_, item, &P::PropagationCB}});
+  AddControlCallbacks(*this, {{modeCombo_, QARDlgCombo::GetComboSelectNotification(), &P::TolerantModeCB}});
   if (prt_ui_modification) Update3DLabelTexts();
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -159,24 +161,17 @@ void QARPrtCreateShellPanel::BuildOtherThicknessFrame() {
 
 void QARPrtCreateShellPanel::Subscribe() {
   using P = QARPrtCreateShellPanel;
-  AddAnalyseNotificationCB(faces_, QARZVNUISelector::GetActivateNotification(), &P::OnFacesToRemoveFieldSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                           &P::OnFacesToRemoveFieldSelected, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveFaceToRemove, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceFaceToRemove, nullptr);
-  AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed, nullptr);
+  AddControlCallbacks(*this, {{faces_, QARZVNUISelector::GetActivateNotification(), &P::OnFacesToRemoveFieldSelected},
+                              {faces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
+                               &P::OnFacesToRemoveFieldSelected},
+                              {faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveFaceToRemove},
+                              {faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceFaceToRemove},
+                              {faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnSelectorListClosed}});
   SubscribeOtherFaces(static_cast<QARNotificationMethod>(&P::OnSelectorListClosed));
-  if (reset_)
-    AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
-                             nullptr);
-  if (!smoothing_.IsBuilt()) return;
-  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(smoothing_.ConstantThickness(), QARDlgCheckButton::GetChkBModifyNotification(),
-                           &P::OnConstantThicknessChanged, nullptr);
-  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(),
-                           &P::OnRegularizationChanged, nullptr);
+  AddControlCallbacks(*this,
+                      {{reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged}});
+  smoothing_.Subscribe<P>(*this, &P::OnSmoothingModeSelected, &P::OnConstantThicknessChanged,
+                          &P::OnRegularizationChanged);
 }
 
 void QARPrtCreateShellPanel::ShowPanel() {
@@ -254,8 +249,8 @@ void QARPrtCreateShellPanel::SetThicknessEditorsParm(const QARIQvoParm_var& insi
 }
 
 void QARPrtCreateShellPanel::SetRowButtonsSensitivity(bool sensitive) {
-  Sensitive(removeFace_, sensitive);
-  Sensitive(replaceFace_, sensitive);
+  SetControlSensitive(removeFace_, sensitive);
+  SetControlSensitive(replaceFace_, sensitive);
 }
 
 void QARPrtCreateShellPanel::ClearFacesToRemoveSelection() {
@@ -297,7 +292,7 @@ int QARPrtCreateShellPanel::GetConstantThicknessState() const { return smoothing
 void QARPrtCreateShellPanel::SetSupportSelectorContent(const QARISpecObject_var& support, int lock) {
   if (!support_) return;
   support_->SetFeature(support.get(), "");
-  Sensitive(support_, !support || lock == 0);
+  SetControlSensitive(support_, !support || lock == 0);
 }
 
 // The two length parameters offered for the next other-thickness face: 1 inside, 0 outside.
@@ -370,7 +365,7 @@ void QARPrtCreateShellPanel::OnReplaceOtherFace(QARCommand*, QARNotification*, v
 void QARPrtCreateShellPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtTrimNotification());
   if (!smoothing_.IsBuilt()) return;
-  Sensitive(reset_, false);
+  SetControlSensitive(reset_, false);
   if (smoothing_.Combo()) smoothing_.Combo()->SetSensitivity(QARDlgEnable);
 }
 

@@ -86,10 +86,8 @@ void QARPrtShellPanelVidWidget::InitializeOtherThicknessFacesMultiSelector() {
   const int height = (lines + 2) * kRowHeight;
   otherThickness_->SetPopUpListSize(330, height);
   otherThickness_->SetListSize(320, height);
-  otherThickness_->AddAutoIndexColumn(Message("AutoTitle"), 20);
-  otherThickness_->AddColumnForSelector(Message("FaceTitle"), OtherThicknessRows::kFaceColumn, 90);
-  otherThickness_->AddColumnForParameter(Message("InternalParmTitle"), kInsideColumn, 70);
-  otherThickness_->AddColumnForParameter(Message("ExternalParmTitle"), kOutsideColumn, 70);
+  Rows().AddColumns(Message("AutoTitle"), 20,
+                    {{Message("InternalParmTitle"), kInsideColumn}, {Message("ExternalParmTitle"), kOutsideColumn}});
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var face;
     QARIQvoParm_var inside;

@@ -3,12 +3,14 @@
 // and the named events of the user's clicks.
 #include "solidcombine/QARPrtCombinePanelVidWidget.h"
 
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidProfileContent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/solidcombine.h"
 #include "qar/guimenus.h"
@@ -40,10 +42,7 @@ QARUnicodeString message(const char* catalog, const char* key) { return QARMsgCa
 QARPrtCombinePanelVidWidget::QARPrtCombinePanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtCombinePanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtCombinePanelVidWidget.sypstyle");
 }
 
 QARPrtCombinePanelVidWidget::QARPrtCombinePanelVidWidget() {
@@ -164,18 +163,10 @@ void QARPrtCombinePanelVidWidget::ManageDefaultTextOfDirection(int k) {
 }
 
 void QARPrtCombinePanelVidWidget::AddEventHandlers() {
-  using Handler = void (Widget::*)(QARBaseUnknown*, QARSYPEventArgs*);
-  const std::pair<QARKstVidSelector*, Handler> selectors[] = {
-      {first_.profileSelector, &Widget::OnFirstProfileEditorClick},
-      {first_.directionSelector, &Widget::OnFirstDirectionEditorClick},
-      {second_.profileSelector, &Widget::OnSecondProfileEditorClick},
-      {second_.directionSelector, &Widget::OnSecondDirectionEditorClick}};
-  for (const auto& [selector, handler] : selectors) {
-    if (!selector) continue;
-    for (QARSYPEvent* event :
-         {QARKstVidSelector::QARKstClickOnSelectorEditor(), QARKstVidSelector::QARKstClickOnSelectorIndicator()})
-      QARPrtVidEventSubscription::Subscribe(selector, event, this, handler);
-  }
+  SubscribeSelectorClicks(first_.profileSelector, this, &Widget::OnFirstProfileEditorClick);
+  SubscribeSelectorClicks(first_.directionSelector, this, &Widget::OnFirstDirectionEditorClick);
+  SubscribeSelectorClicks(second_.profileSelector, this, &Widget::OnSecondProfileEditorClick);
+  SubscribeSelectorClicks(second_.directionSelector, this, &Widget::OnSecondDirectionEditorClick);
 }
 
 // ---------------------------------------------------------------------------------------------

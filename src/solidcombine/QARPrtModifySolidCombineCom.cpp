@@ -4,6 +4,7 @@
 #include "solidcombine/QARPrtModifySolidCombineCom.h"
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
@@ -90,21 +91,12 @@ QARPrtModifySolidCombineCom::QARPrtModifySolidCombineCom(int embedded, const QAR
 // as the agents it sends its notifications to may still be in the host's hands.
 QARPrtModifySolidCombineCom::~QARPrtModifySolidCombineCom() {
   ManageCallbacks(0);
-  for (QARCommand* object :
-       std::initializer_list<QARCommand*>{firstProfileAgent_, secondProfileAgent_, directionAgent_, dummy_, dummy2_,
-                                          firstSketchEdition_, secondSketchEdition_, panel_})
-    if (object) object->RequestDelayedDestruction();
-  for (QARDialogAgent*& agent : panelAgents_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  panel_ = nullptr;
+  DestroyEachLater(firstProfileAgent_, secondProfileAgent_, directionAgent_, dummy_, dummy2_, firstSketchEdition_,
+                   secondSketchEdition_, panel_);
+  for (QARDialogAgent*& agent : panelAgents_) DestroyLater(agent);
   for (Component* component : {&first_, &second_})
     if (component->highlight) component->highlight->Release();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   RemoveIndicators();
 }

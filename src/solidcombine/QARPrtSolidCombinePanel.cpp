@@ -2,6 +2,7 @@
 // the feature, and what each control sends to the command.
 #include "solidcombine/QARPrtSolidCombinePanel.h"
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -88,23 +89,16 @@ void QARPrtSolidCombinePanel::CreateControls() {
 }
 
 void QARPrtSolidCombinePanel::WireControls() {
-  using Callback = void (QARPrtSolidCombinePanel::*)(QARCommand*, QARNotification*, void*);
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    Callback callback;
-  };
+  using P = QARPrtSolidCombinePanel;
   const char* select = QARDlgSelectorList::GetListSelectNotification();
   const char* modify = QARDlgCheckButton::GetChkBModifyNotification();
   auto editor = [](SelectorField* field) -> QARDialog* { return field ? field->GetEditor() : nullptr; };
-  for (const Wiring& wiring :
-       {Wiring{editor(first_.profile), select, &QARPrtSolidCombinePanel::FirstProfileSelected},
-        Wiring{editor(second_.profile), select, &QARPrtSolidCombinePanel::SecondProfileSelected},
-        Wiring{editor(first_.direction), select, &QARPrtSolidCombinePanel::FirstDirectionSelected},
-        Wiring{editor(second_.direction), select, &QARPrtSolidCombinePanel::SecondDirectionSelected},
-        Wiring{first_.normal, modify, &QARPrtSolidCombinePanel::FirstNormalModified},
-        Wiring{second_.normal, modify, &QARPrtSolidCombinePanel::SecondNormalModified}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(*this, {{editor(first_.profile), select, &P::FirstProfileSelected},
+                              {editor(second_.profile), select, &P::SecondProfileSelected},
+                              {editor(first_.direction), select, &P::FirstDirectionSelected},
+                              {editor(second_.direction), select, &P::SecondDirectionSelected},
+                              {first_.normal, modify, &P::FirstNormalModified},
+                              {second_.normal, modify, &P::SecondNormalModified}});
 }
 
 void QARPrtSolidCombinePanel::SetSelectorLabels() {

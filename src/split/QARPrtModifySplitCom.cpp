@@ -122,12 +122,9 @@ QARPrtModifySplitCom::~QARPrtModifySplitCom() {
   HideAndDestroyLater(arrows_, 0, 0);
   HideAndDestroyLater(panel_, QARDlgHide);
   feature_ = nullptr;
-  for (QARDialogAgent** agent :
-       {reinterpret_cast<QARDialogAgent**>(&biDimAgent_), reinterpret_cast<QARDialogAgent**>(&surfaceAgent_),
-        reinterpret_cast<QARDialogAgent**>(&volumeAgent_), &axisRevAgent_, &closeCancelAgent_, &okAgent_,
-        &panelSurfaceAgent_, &panelVolumeAgent_, &extrapolationAgent_, &limitAgent_, &checkAgent_,
-        &autoPartitioningAgent_})
-    DestroyLater(*agent);
+  DestroyEachLater(biDimAgent_, surfaceAgent_, volumeAgent_, axisRevAgent_, closeCancelAgent_, okAgent_,
+                   panelSurfaceAgent_, panelVolumeAgent_, extrapolationAgent_, limitAgent_, checkAgent_,
+                   autoPartitioningAgent_);
   CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "split/QARPrtSplitPanel.h"
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -103,19 +104,16 @@ void QARPrtSplitPanel::BuildPartitionLayout(QARDlgFrame* main) {
   Place(limitLabel_, row, 0);
   Place(limit_, row++, 1);
   if (creation_) Place(creation_, row, 0);
-  AddAnalyseNotificationCB(surface_, QARZVNUISelector::GetActivateNotification(), &P::SurfaceSelectedCB, nullptr);
-  AddAnalyseNotificationCB(volumes_, QARZVNUISelector::GetActivateNotification(), &P::VolumeSelectedCB, nullptr);
-  AddAnalyseNotificationCB(volumes_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                           &P::VolumeSelectedCB, nullptr);
-  if (creation_)
-    AddAnalyseNotificationCB(creation_, QARDlgCheckButton::GetChkBModifyNotification(), &P::CreationActivationCB,
-                             nullptr);
-  if (autoPartitioning_)
-    AddAnalyseNotificationCB(autoPartitioning_, QARDlgCheckButton::GetChkBModifyNotification(), &P::AutoPartitioningCB,
-                             nullptr);
-  AddAnalyseNotificationCB(volumes_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveVolumesCB, nullptr);
-  AddAnalyseNotificationCB(volumes_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceVolumeCB, nullptr);
-  AddAnalyseNotificationCB(limit_, QARDlgCombo::GetComboSelectNotification(), &P::LimitComboCB, nullptr);
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  AddControlCallbacks(
+      *this, {{surface_, QARZVNUISelector::GetActivateNotification(), &P::SurfaceSelectedCB},
+              {volumes_, QARZVNUISelector::GetActivateNotification(), &P::VolumeSelectedCB},
+              {volumes_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(), &P::VolumeSelectedCB},
+              {creation_, check, &P::CreationActivationCB},
+              {autoPartitioning_, check, &P::AutoPartitioningCB},
+              {volumes_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveVolumesCB},
+              {volumes_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceVolumeCB},
+              {limit_, QARDlgCombo::GetComboSelectNotification(), &P::LimitComboCB}});
 }
 
 void QARPrtSplitPanel::BuildSplitLayout(QARDlgFrame* main) {

@@ -9,6 +9,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/split.h"
@@ -183,12 +184,7 @@ void QARPrtSplitPanelVidWidget::InitializeAutoPartitioningCheckBox() {
 void QARPrtSplitPanelVidWidget::AddEventHandlers() {
   using W = QARPrtSplitPanelVidWidget;
   using S = QARPrtVidEventSubscription;
-  if (elementSelector_) {
-    S::Subscribe(elementSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
-                 &W::OnClickSplittingEltEditor);
-    S::Subscribe(elementSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                 &W::OnClickSplittingEltEditor);
-  }
+  SubscribeSelectorClicks(elementSelector_, this, &W::OnClickSplittingEltEditor);
   if (!volumesSelector_) return;
   SubscribeMultiSelectorList(volumesSelector_, this, &W::OnClickVolumeToPartitionEditor,
                              &W::OnClickMultiSelectorRemoveButton, &W::OnClickMultiSelectorReplaceButton);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -136,21 +137,10 @@ void QARPrtSweepModifyCmd::MakeAgents() {
 QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
   SubscribeSweepEvents(0);
   RemoveProfileOnPath();
-  for (QARFeatureImportAgent*& agent : selections_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  for (QARDialogAgent*& agent : notifications_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  editProfileAgent_->RequestDelayedDestruction();
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
+  for (QARFeatureImportAgent*& agent : selections_) DestroyLater(agent);
+  for (QARDialogAgent*& agent : notifications_) DestroyLater(agent);
+  DestroyEachLater(editProfileAgent_, panel_);
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   for (QARCommand* handle : std::initializer_list<QARCommand*>{normalAxisInvertor_, anchorAxisInvertor_})
     if (handle) handle->RequestDelayedDestruction();

@@ -2,6 +2,7 @@
 // shows of the sweep, and what each control does.
 #include "sweep/QARPrtSweepPanel.h"
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
@@ -173,30 +174,21 @@ void QARPrtSweepPanel::SetInitialStates() {
 }
 
 void QARPrtSweepPanel::AttachControlCallbacks() {
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtSweepPanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
+  using P = QARPrtSweepPanel;
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
   const char* list = QARDlgSelectorList::GetListSelectNotification();
   QARDlgSelectorList* elementList = elementSelector_ ? elementSelector_->GetEditor() : nullptr;
-  for (const Wiring& wiring :
-       {Wiring{profileSelector_ ? profileSelector_->GetEditor() : nullptr, list, &QARPrtSweepPanel::ProfileClicked},
-        Wiring{centerCurveSelector_ ? centerCurveSelector_->GetEditor() : nullptr, list,
-               &QARPrtSweepPanel::CenterCurveClicked},
-        Wiring{elementList, QARDlgSelectorList::GetListClickNotification(), &QARPrtSweepPanel::ElementClicked},
-        Wiring{elementList, list, &QARPrtSweepPanel::ElementClicked},
-        Wiring{controlCombo_, QARDlgCombo::GetComboSelectNotification(), &QARPrtSweepPanel::ProfileControlChosen},
-        Wiring{mergeEndsCheck_, check, &QARPrtSweepPanel::MergeEndsChanged},
-        Wiring{thinCheck_, check, &QARPrtSweepPanel::ThinChanged},
-        Wiring{fiberCheck_, check, &QARPrtSweepPanel::NeutralFiberChanged},
-        Wiring{mergeCheck_, check, &QARPrtSweepPanel::MergeChanged},
-        Wiring{moveProfileCheck_, check, &QARPrtSweepPanel::MoveProfileChanged}})
-    if (wiring.control) {
-      RemoveAnalyseNotificationCB(wiring.control, wiring.notification, nullptr);
-      AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
-    }
+  ReplaceControlCallbacks(
+      *this, {{profileSelector_ ? profileSelector_->GetEditor() : nullptr, list, &P::ProfileClicked},
+              {centerCurveSelector_ ? centerCurveSelector_->GetEditor() : nullptr, list, &P::CenterCurveClicked},
+              {elementList, QARDlgSelectorList::GetListClickNotification(), &P::ElementClicked},
+              {elementList, list, &P::ElementClicked},
+              {controlCombo_, QARDlgCombo::GetComboSelectNotification(), &P::ProfileControlChosen},
+              {mergeEndsCheck_, check, &P::MergeEndsChanged},
+              {thinCheck_, check, &P::ThinChanged},
+              {fiberCheck_, check, &P::NeutralFiberChanged},
+              {mergeCheck_, check, &P::MergeChanged},
+              {moveProfileCheck_, check, &P::MoveProfileChanged}});
 }
 
 void QARPrtSweepPanel::SetSelectorLabels() {

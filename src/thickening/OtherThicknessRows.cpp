@@ -4,6 +4,22 @@
 
 #include "qar/kst.h"
 
+namespace {
+
+constexpr int kFaceWidth = 90;
+constexpr int kThicknessWidth = 70;
+
+}  // namespace
+
+void OtherThicknessRows::AddColumns(const QARUnicodeString& indexTitle, int indexWidth,
+                                    std::initializer_list<ThicknessColumn> thicknesses) const {
+  if (!table_) return;
+  table_->AddAutoIndexColumn(indexTitle, indexWidth);
+  table_->AddColumnForSelector(flagLabel_, kFaceColumn, kFaceWidth);
+  for (const ThicknessColumn& column : thicknesses)
+    table_->AddColumnForParameter(column.title, column.name, kThicknessWidth);
+}
+
 QARKstVidSelector* OtherThicknessRows::AddFaceCell() const {
   auto* cell = table_ ? dynamic_cast<QARKstVidSelector*>(table_->AddSelectorInColumn(kFaceColumn)) : nullptr;
   if (!cell) return nullptr;

@@ -4,6 +4,8 @@
 // face. Rows are numbered from 1, as the table numbers them.
 #pragma once
 
+#include <initializer_list>
+
 #include "qar/features/spec.h"
 #include "qar/kstselectors.h"
 #include "qar/ksttable.h"
@@ -15,6 +17,16 @@ class OtherThicknessRows {
       : table_(table), flagLabel_(flagLabel) {}
 
   static constexpr const char* kFaceColumn = "Other_Face";
+
+  // A column of thickness editors: its title and the name its cells are found by.
+  struct ThicknessColumn {
+    QARUnicodeString title;
+    const char* name;
+  };
+  // The table's columns: the automatic index, the faces (titled as their flag) and one column per
+  // thickness a face carries.
+  void AddColumns(const QARUnicodeString& indexTitle, int indexWidth,
+                  std::initializer_list<ThicknessColumn> thicknesses) const;
 
   int Rows() const { return table_ ? table_->GetNumberOfRows() : 0; }
   // A new face cell at the end of the face column, with no menu, no button and the flag

@@ -5,13 +5,11 @@
 
 #include <functional>
 
+#include "framework/panels/ControlCallbackTable.h"
+#include "qar/dialog.h"
 #include "qar/knowledge.h"
 #include "qar/strings.h"
 
-class QARDlgCheckButton;
-class QARDlgCombo;
-class QARDlgFrame;
-class QARDlgRadioButton;
 class QARQvoParamFrame;
 
 class SmoothingControls {
@@ -32,6 +30,20 @@ class SmoothingControls {
   // 1 when the local radio button is checked (or absent), else 2.
   int Regularization() const;
   int ConstantThicknessState() const;
+
+  // The panel's answers to a smoothing mode chosen, the constant-thickness check changed (a panel
+  // built without the check gives none) and a regularisation chosen.
+  template <class Panel>
+  using Answer = void (Panel::*)(QARCommand*, QARNotification*, void*);
+  template <class Panel>
+  void Subscribe(Panel& panel, Answer<Panel> modeChosen, Answer<Panel> constantThicknessChanged,
+                 Answer<Panel> regularizationChosen) const {
+    AddControlCallbacks(panel, {{combo_, QARDlgCombo::GetComboSelectNotification(), modeChosen}});
+    if (constantThicknessChanged)
+      AddControlCallbacks(
+          panel, {{constantThickness_, QARDlgCheckButton::GetChkBModifyNotification(), constantThicknessChanged}});
+    AddControlCallbacks(panel, {{local_, QARDlgRadioButton::GetRadBModifyNotification(), regularizationChosen}});
+  }
 
   QARDlgCombo* Combo() const { return combo_; }
   QARDlgRadioButton* Local() const { return local_; }

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ResourceText.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
@@ -26,17 +28,12 @@ bool ThickeningPanel::IsRecordLevelGranted(const char* record, int highest, int 
   return QARPrtRecordServices::IsLevelGranted(record, level);
 }
 
-void ThickeningPanel::Sensitive(QARDialog* control, bool on) {
-  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
-}
-
 QARQvoParamFrame* ThickeningPanel::EditorOf(QARDlgFrame* parent, const char* name, const QARIQvoParm_var& parameter) {
   return new QARQvoParamFrame(parent, name, parameter, kEditorStyle, "");
 }
 
 QARUnicodeString ThickeningPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 OtherThicknessList::TextOf ThickeningPanel::Texts() const {
@@ -87,24 +84,21 @@ void ThickeningPanel::BuildRowButtons(QARDlgFrame* frame) {
 
 void ThickeningPanel::SubscribeOtherFaces(QARNotificationMethod listClosed) {
   using P = ThickeningPanel;
-  if (otherFaces_) {
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                             nullptr);
-    AddAnalyseNotificationCB(otherFaces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                             &P::OnOtherFacesFieldSelected, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveOtherFace, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceOtherFace, nullptr);
-    AddAnalyseNotificationCB(otherFaces_, QARZVNUIPushCloseButtonNotification::ClassName(), listClosed, nullptr);
-  }
+  if (otherFaces_)
+    AddControlCallbacks(*this,
+                        {{otherFaces_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected},
+                         {otherFaces_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
+                          &P::OnOtherFacesFieldSelected},
+                         {otherFaces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveOtherFace},
+                         {otherFaces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceOtherFace},
+                         {otherFaces_, QARZVNUIPushCloseButtonNotification::ClassName(), listClosed}});
   if (!otherFace_) return;
-  AddAnalyseNotificationCB(otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(removeFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnRemoveOtherFace,
-                           nullptr);
-  AddAnalyseNotificationCB(replaceFace_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReplaceOtherFace,
-                           nullptr);
-  AddAnalyseNotificationCB(table_->List(), QARDlgMultiList::GetListSelectNotification(), &P::OnOtherFacesFieldSelected,
-                           nullptr);
+  const char* push = QARDlgPushButton::GetPushBActivateNotification();
+  AddControlCallbacks(*this,
+                      {{otherFace_, QARZVNUISelector::GetActivateNotification(), &P::OnOtherFacesFieldSelected},
+                       {removeFace_, push, &P::OnRemoveOtherFace},
+                       {replaceFace_, push, &P::OnReplaceOtherFace},
+                       {table_->List(), QARDlgMultiList::GetListSelectNotification(), &P::OnOtherFacesFieldSelected}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -42,7 +42,6 @@ class ThickeningPanel : public QARPrtDialog {
   // Whether a recorded session of the kind's record (whose highest level is highest) allows level;
   // outside record mode every level is.
   static bool IsRecordLevelGranted(const char* record, int highest, int level);
-  static void Sensitive(QARDialog* control, bool on);
   static QARQvoParamFrame* EditorOf(QARDlgFrame* parent, const char* name, const QARIQvoParm_var& parameter);
   QARUnicodeString Text(const char* key, const char* otherwise) const;
   OtherThicknessList::TextOf Texts() const;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -110,7 +112,7 @@ void QARPrtCreateThickPanel::Build() {
   if (GetContextType() == 4) {
     new QARDlgLabel(main, listLayout_ ? "ReferenceElementLabel2" : "ReferenceElementLabel", kLabelStyle);
     reference_ = new QARZVNUISelector(main, "ReferenceElement", kSingleFieldStyle);
-    Sensitive(reference_, false);
+    SetControlSensitive(reference_, false);
   }
   if (listLayout_)
     BuildListLayout(defaultThickness);
@@ -201,34 +203,20 @@ void QARPrtCreateThickPanel::BuildListLayout(const QARIQvoParm_var& defaultThick
 
 void QARPrtCreateThickPanel::Subscribe() {
   using P = QARPrtCreateThickPanel;
-  if (faces_) {
-    AddAnalyseNotificationCB(faces_, QARZVNUISelector::GetActivateNotification(), &P::OnDefaultFacesFieldSelected,
-                             nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveDefaultFace, nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceDefaultFace, nullptr);
-    AddAnalyseNotificationCB(faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnDefaultFacesListClosed,
-                             nullptr);
-  }
+  const char* push = QARDlgPushButton::GetPushBActivateNotification();
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  AddControlCallbacks(*this,
+                      {{faces_, QARZVNUISelector::GetActivateNotification(), &P::OnDefaultFacesFieldSelected},
+                       {faces_, QARZVNUIRemoveNotification::ClassName(), &P::OnRemoveDefaultFace},
+                       {faces_, QARZVNUIReplaceNotification::ClassName(), &P::OnReplaceDefaultFace},
+                       {faces_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnDefaultFacesListClosed}});
   SubscribeOtherFaces(static_cast<QARNotificationMethod>(&P::OnOtherFacesListClosed));
-  if (applyToAll_)
-    AddAnalyseNotificationCB(applyToAll_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToAll, nullptr);
-  if (applyToSelected_)
-    AddAnalyseNotificationCB(applyToSelected_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnApplyToSelected,
-                             nullptr);
-  if (tangency_)
-    AddAnalyseNotificationCB(tangency_, QARDlgCheckButton::GetChkBModifyNotification(),
-                             &P::OnTangencyPropagationChanged, nullptr);
-  if (reset_)
-    AddAnalyseNotificationCB(reset_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnResetIgnoredFacesChanged,
-                             nullptr);
-  if (assemble_)
-    AddAnalyseNotificationCB(assemble_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnAssembleResultChanged,
-                             nullptr);
-  if (!smoothing_.IsBuilt()) return;
-  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothingModeSelected,
-                           nullptr);
-  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(),
-                           &P::OnRegularizationChanged, nullptr);
+  AddControlCallbacks(*this, {{applyToAll_, push, &P::OnApplyToAll},
+                              {applyToSelected_, push, &P::OnApplyToSelected},
+                              {tangency_, check, &P::OnTangencyPropagationChanged},
+                              {reset_, check, &P::OnResetIgnoredFacesChanged},
+                              {assemble_, check, &P::OnAssembleResultChanged}});
+  smoothing_.Subscribe<P>(*this, &P::OnSmoothingModeSelected, nullptr, &P::OnRegularizationChanged);
 }
 
 void QARPrtCreateThickPanel::ShowPanel() {
@@ -272,16 +260,16 @@ void QARPrtCreateThickPanel::ActivateField(int field) {
   if (currentRow_ < 1) return;
   SetRowButtonsSensitivity(true);
   if (fullTable_ && rows.empty()) {
-    Sensitive(removeFace_, false);
-    Sensitive(replaceFace_, false);
+    SetControlSensitive(removeFace_, false);
+    SetControlSensitive(replaceFace_, false);
   } else if (fullTable_ && rows.size() > 1) {
-    Sensitive(replaceFace_, false);
+    SetControlSensitive(replaceFace_, false);
   }
 }
 
 void QARPrtCreateThickPanel::SetRowButtonsSensitivity(bool sensitive) {
   for (QARDialog* button : std::initializer_list<QARDialog*>{removeFace_, replaceFace_, applyToAll_, applyToSelected_})
-    Sensitive(button, sensitive);
+    SetControlSensitive(button, sensitive);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -349,7 +337,7 @@ double QARPrtCreateThickPanel::GetOtherFaceCurrentThickness() const {
 void QARPrtCreateThickPanel::SetSupportSelectorContent(const QARISpecObject_var& support) {
   if (!reference_) return;
   reference_->SetFeature(support.get(), "");
-  Sensitive(reference_, false);
+  SetControlSensitive(reference_, false);
 }
 
 void QARPrtCreateThickPanel::SetAssembleResultSensitivity(int sensitivity) {
@@ -472,8 +460,8 @@ void QARPrtCreateThickPanel::OnTangencyPropagationChanged(QARCommand*, QARNotifi
 
 void QARPrtCreateThickPanel::OnResetIgnoredFacesChanged(QARCommand*, QARNotification*, void*) {
   if (smoothing_.IsBuilt()) {
-    Sensitive(reset_, false);
-    Sensitive(smoothing_.Combo(), true);
+    SetControlSensitive(reset_, false);
+    SetControlSensitive(smoothing_.Combo(), true);
   }
   _Send(new QARPrtTrimNotification());
 }

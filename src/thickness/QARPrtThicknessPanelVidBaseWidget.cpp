@@ -206,9 +206,7 @@ void QARPrtThicknessPanelVidBaseWidget::FillOtherThicknessTable(QARKstVidGeneric
                                                                 bool focusEditors) {
   const QARIThick_var thick = Thick();
   if (!table || !thick) return;
-  table->AddAutoIndexColumn(Message("AutoTitle"), indexWidth);
-  table->AddColumnForSelector(Message("OtherThicknessFacesCol"), OtherThicknessRows::kFaceColumn, 90);
-  table->AddColumnForParameter(Message("OtherThicknessLabel"), kThicknessColumn, 70);
+  RowsOf(table).AddColumns(Message("AutoTitle"), indexWidth, {{Message("OtherThicknessLabel"), kThicknessColumn}});
   const int count = thick->GetOtherThicknessFacesCount();
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var face;

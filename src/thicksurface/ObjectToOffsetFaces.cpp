@@ -1,5 +1,7 @@
 #include "thicksurface/ObjectToOffsetFaces.h"
 
+#include "framework/commands/FeatureGeometry.h"
+
 std::vector<QARFace*> ObjectToOffsetFaces::Of(const QARISpecObject_var& object, const QARBody** body) {
   std::vector<QARFace*> faces;
   if (body) *body = nullptr;
@@ -10,13 +12,8 @@ std::vector<QARFace*> ObjectToOffsetFaces::Of(const QARISpecObject_var& object, 
       if (body) *body = result;
       return faces;
     }
-  const QARIMfBRep_var brep(object.get());
-  if (!brep) return faces;
-  QARListValQARBaseUnknown_var cells;
-  brep->GetBRepElements(cells);
-  for (int i = 1; i <= cells.Size(); ++i) {
-    const QARIBRepAccess_var access(cells[i].get());
-    auto* face = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr;
+  for (QARCell* cell : DesignatedCells(object.get())) {
+    auto* face = dynamic_cast<QARFace*>(cell);
     if (!face) continue;
     faces.push_back(face);
     if (body && !*body) *body = face->GetBody();
@@ -36,14 +33,7 @@ namespace {
 // The faces of object's body that face designates, by cell or by label.
 QARListPtrQARFace DesignatedOn(const QARBody& body, const QARISpecObject_var& face) {
   QARListPtrQARFace faces;
-  const QARIMfBRep_var brep(face.get());
-  if (!brep) return faces;
-  QARListValQARBaseUnknown_var cells;
-  brep->GetBRepElements(cells);
-  for (int i = 1; i <= cells.Size(); ++i) {
-    const QARIBRepAccess_var access(cells[i].get());
-    QARCell* cell = access ? access->GetCell() : nullptr;
-    if (!cell) continue;
+  for (QARCell* cell : DesignatedCells(face.get())) {
     if (!body.Contains(cell)) cell = body.FindCell(cell->GetLabel().c_str());
     if (auto* found = dynamic_cast<QARFace*>(cell)) faces.Append(found);
   }

@@ -1,9 +1,8 @@
 // The thick-surface definition command's panels' events: the widget's named events turned into the
 // classic panel's notifications, the widget's Apply that previews, and the classic panel's
 // opening and closing of its sub-element panel.
-#include <utility>
-
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/widgets.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
@@ -21,17 +20,16 @@ void QARPrtModifyOffsetCom::AddEventHandlers() {
   using W = QARPrtThickSurfacePanelVidWidget;
   using C = QARPrtModifyOffsetCom;
   using S = QARPrtVidEventSubscription;
-  S::Subscribe(widget_, W::QARObjectToOffsetEditorClickEvent(), this, &C::OnObjectToOffsetEditorClick);
-  S::Subscribe(widget_, W::QARReverseDirectionButtonClickEvent(), this, &C::OnReverseDirectionClick);
-  S::Subscribe(widget_, W::QARPreviewBtnEnableEvent(), this, &C::OnPreviewButtonEnable);
-  if (Level() >= kSubElementLevel) {
-    const std::pair<QARSYPEvent*, S::Method<C>> events[] = {
-        {W::QAROtherThicknessFacesEditorClickEvent(), &C::OnOtherFacesEditorClick},
-        {W::QAROtherThicknessFacesEditorRemoveClickEvent(), &C::OnOtherFaceRemoveClick},
-        {W::QARPrtVidOffsetRemoveRowInMultiTable(), &C::OnOffsetRowRemoved},
-        {W::QARKstVidOtherFacesRemoveAllRowOfMultiTable(), &C::OnRemoveAllOtherFaces}};
-    for (const auto& [event, method] : events) S::Subscribe(widget_, event, this, method);
-  }
+  static const WidgetEventRow<C> kRows[] = {{&W::QARObjectToOffsetEditorClickEvent, &C::OnObjectToOffsetEditorClick},
+                                            {&W::QARReverseDirectionButtonClickEvent, &C::OnReverseDirectionClick},
+                                            {&W::QARPreviewBtnEnableEvent, &C::OnPreviewButtonEnable}};
+  static const WidgetEventRow<C> kSubElementRows[] = {
+      {&W::QAROtherThicknessFacesEditorClickEvent, &C::OnOtherFacesEditorClick},
+      {&W::QAROtherThicknessFacesEditorRemoveClickEvent, &C::OnOtherFaceRemoveClick},
+      {&W::QARPrtVidOffsetRemoveRowInMultiTable, &C::OnOffsetRowRemoved},
+      {&W::QARKstVidOtherFacesRemoveAllRowOfMultiTable, &C::OnRemoveAllOtherFaces}};
+  SubscribeEventTable(widget_, this, kRows);
+  if (Level() >= kSubElementLevel) SubscribeEventTable(widget_, this, kSubElementRows);
   if (vidPanel_) S::Subscribe(vidPanel_, QARVidFraDialog::ApplyButton(), this, &C::OnApplyButton);
 }
 

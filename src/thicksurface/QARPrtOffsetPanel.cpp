@@ -3,6 +3,7 @@
 #include "thicksurface/QARPrtOffsetPanel.h"
 
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/LoadSwitches.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -46,8 +47,7 @@ QARString QARPrtOffsetPanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtOffsetPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 // The options the panel writes straight into the feature are journaled, so that a recorded macro
@@ -98,11 +98,7 @@ void QARPrtOffsetPanel::Build() {
   smoothing_.Build(
       deviationFrame_, [this](const char* key, const char* otherwise) { return Text(key, otherwise); },
       offset ? offset->GetMaxDeviationParm() : QARIQvoParm_var(), true);
-  AddAnalyseNotificationCB(smoothing_.Combo(), QARDlgCombo::GetComboSelectNotification(), &P::OnSmoothing, nullptr);
-  AddAnalyseNotificationCB(smoothing_.ConstantThickness(), QARDlgCheckButton::GetChkBModifyNotification(),
-                           &P::OnConstantThickness, nullptr);
-  AddAnalyseNotificationCB(smoothing_.Local(), QARDlgRadioButton::GetRadBModifyNotification(), &P::OnRegularization,
-                           nullptr);
+  smoothing_.Subscribe<P>(*this, &P::OnSmoothing, &P::OnConstantThickness, &P::OnRegularization);
   if (prt_thick_tangency_prop && level_ >= kLateralEdgesLevel) {
     lateralEdgesFrame_ = new QARDlgFrame(more, "LateralEdgesFrame", 0);
     lateralEdgesFrame_->SetTitle(Text("LateralEdgesFrame", "Lateral Edges"));

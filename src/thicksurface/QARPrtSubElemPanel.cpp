@@ -7,6 +7,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/LastingChange.h"
+#include "framework/panels/ResourceText.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dlgmultilist.h"
 #include "qar/errors.h"
@@ -60,8 +61,7 @@ QARString QARPrtSubElemPanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtSubElemPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 void QARPrtSubElemPanel::Build() {

@@ -8,6 +8,7 @@
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -131,11 +132,7 @@ void QARPrtThickSurfacePanelVidWidget::InitializeWidget() {
 
 void QARPrtThickSurfacePanelVidWidget::AddEventHandlers() {
   using W = QARPrtThickSurfacePanelVidWidget;
-  using S = QARPrtVidEventSubscription;
-  if (object_) {
-    S::Subscribe(object_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnClickObjectToOffsetEditor);
-    S::Subscribe(object_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this, &W::OnClickObjectToOffsetEditor);
-  }
+  SubscribeSelectorClicks(object_, this, &W::OnClickObjectToOffsetEditor);
   if (!feature_ || Level() < kSubElementLevel) return;
   SubscribeOtherThicknessTable(otherThickness_, this, &W::OnClickOtherThicknessFacesEditor,
                                &W::OnRemoveOtherFaceRowInMultiTable);

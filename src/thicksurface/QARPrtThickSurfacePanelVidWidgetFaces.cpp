@@ -33,10 +33,8 @@ void QARPrtThickSurfacePanelVidWidget::InitializeOtherThicknessFacesMultiSelecto
   if (otherThicknessLabel_) otherThicknessLabel_->SetVisibleFlag(1);
   otherThickness_->SetVisibleFlag(1);
   otherThickness_->SetFatherWidget(this);
-  otherThickness_->AddAutoIndexColumn(Message("AutoTitle"), 40);
-  otherThickness_->AddColumnForSelector(Message("FaceTitle"), OtherThicknessRows::kFaceColumn, 90);
-  otherThickness_->AddColumnForParameter(Message("InternalParmTitle"), kTopColumn, 70);
-  otherThickness_->AddColumnForParameter(Message("ExternalParmTitle"), kBottomColumn, 70);
+  Rows().AddColumns(Message("AutoTitle"), 40,
+                    {{Message("InternalParmTitle"), kTopColumn}, {Message("ExternalParmTitle"), kBottomColumn}});
   const int count = prt->GetSubElementCount();
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var face;

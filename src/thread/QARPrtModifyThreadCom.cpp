@@ -2,6 +2,7 @@
 // actions of its states, the preview and its life cycle (initialisation, activation, Cancel).
 #include "thread/QARPrtModifyThreadCom.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -93,26 +94,11 @@ QARPrtModifyThreadCom::~QARPrtModifyThreadCom() {
   ManageModelCB(0);
   // The temporary body of the preview is the part's until cleared: it goes with the command.
   if (_FaceRepAgent) _FaceRepAgent->ClearTemporaryBody();
-  for (QARCommand* object : std::initializer_list<QARCommand*>{
-           _ThreadAxisAgent, _ThreadRepAgent, _BottomAgent, _FaceRepAgent, _SupportNotifAgent, _LimitNotifAgent,
-           _AxisRevAgent, _BottomLimitNotifAgent, _ClearBottomAgent, _SupportAgent, _LimitAgent, _PlaneLimitAgent,
-           _PlaneSpecLimitAgent, _BottomLimitAgent, _Panel})
-    if (object) object->RequestDelayedDestruction();
-  if (_DebugAgent) {
-    _DebugAgent->SetVisibility(0);
-    _DebugAgent->RequestDelayedDestruction();
-  }
-  _DebugAgent = nullptr;
-  _ThreadAxisAgent = nullptr;
-  _ThreadRepAgent = nullptr;
-  _BottomAgent = nullptr;
-  _FaceRepAgent = nullptr;
-  _Panel = nullptr;
-  if (_VidPanel) {
-    _VidPanel->SetVisibleFlag(0);
-    _VidPanel->RequestDelayedDestruction();
-  }
-  _VidPanel = nullptr;
+  DestroyEachLater(_ThreadAxisAgent, _ThreadRepAgent, _BottomAgent, _FaceRepAgent, _SupportNotifAgent, _LimitNotifAgent,
+                   _AxisRevAgent, _BottomLimitNotifAgent, _ClearBottomAgent, _SupportAgent, _LimitAgent,
+                   _PlaneLimitAgent, _PlaneSpecLimitAgent, _BottomLimitAgent, _Panel);
+  HideAndDestroyLater(_DebugAgent, 0);
+  CloseWidgetDialogLater(_VidPanel);
   _VidWidget = nullptr;
   Unhighlight(_HighlightedSupport);
   Unhighlight(_HighlightedLimit);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
@@ -60,9 +62,7 @@ QARString QARPrtThreadPanel::GetResourceFilename(int level) const {
 }
 
 QARUnicodeString QARPrtThreadPanel::Resource(const char* key, const char* otherwise) const {
-  QARUnicodeString text(otherwise);
-  const_cast<QARPrtThreadPanel*>(this)->GetResourceValueFromKey(key, text);
-  return text;
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -241,28 +241,21 @@ void QARPrtThreadPanel::SetIcon() {
 // Callbacks
 // ---------------------------------------------------------------------------------------------
 void QARPrtThreadPanel::AddPanelCallbacks() {
-  using Callback = void (QARPrtThreadPanel::*)(QARCommand*, QARNotification*, void*);
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    Callback callback;
-  };
+  using P = QARPrtThreadPanel;
   const char* select = QARDlgSelectorList::GetListSelectNotification();
   const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
   const char* combo = QARDlgCombo::GetComboSelectNotification();
   auto editor = [](SelectorField* field) -> QARDialog* { return field ? field->GetEditor() : nullptr; };
-  for (const Wiring& wiring :
-       {Wiring{editor(selTopLim_), select, &QARPrtThreadPanel::OnTopLimitSelectorSelect},
-        Wiring{editor(selBottomLim_), select, &QARPrtThreadPanel::OnBottomLimitSelectorSelect},
-        Wiring{editor(selLatLim_), select, &QARPrtThreadPanel::OnLateralFaceSelectorSelect},
-        Wiring{sens1_, radio, &QARPrtThreadPanel::OnSide1Radio},
-        Wiring{sens2_, radio, &QARPrtThreadPanel::OnSide2Radio},
-        Wiring{reverseDir_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtThreadPanel::OnReverse},
-        Wiring{comboBottomType_, combo, &QARPrtThreadPanel::OnBottomTypeComboSelect},
-        Wiring{comboTypeTh_, combo, &QARPrtThreadPanel::OnStandardComboSelect},
-        Wiring{threadPolarity_, radio, &QARPrtThreadPanel::OnThreadPolarityRadio},
-        Wiring{tapPolarity_, radio, &QARPrtThreadPanel::OnTapPolarityRadio}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(*this, {{editor(selTopLim_), select, &P::OnTopLimitSelectorSelect},
+                              {editor(selBottomLim_), select, &P::OnBottomLimitSelectorSelect},
+                              {editor(selLatLim_), select, &P::OnLateralFaceSelectorSelect},
+                              {sens1_, radio, &P::OnSide1Radio},
+                              {sens2_, radio, &P::OnSide2Radio},
+                              {reverseDir_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnReverse},
+                              {comboBottomType_, combo, &P::OnBottomTypeComboSelect},
+                              {comboTypeTh_, combo, &P::OnStandardComboSelect},
+                              {threadPolarity_, radio, &P::OnThreadPolarityRadio},
+                              {tapPolarity_, radio, &P::OnTapPolarityRadio}});
 }
 
 void QARPrtThreadPanel::ManagePanelModelCB(int on) {

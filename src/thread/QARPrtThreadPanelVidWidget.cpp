@@ -9,6 +9,7 @@
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/thread.h"
 #include "qar/guimenus.h"
@@ -243,19 +244,9 @@ void QARPrtThreadPanelVidWidget::InitializeSupportParameters() {
 }
 
 void QARPrtThreadPanelVidWidget::AddEventHandlers() {
-  struct Selector {
-    QARKstVidSelector* selector;
-    QARPrtVidEventSubscription::Method<Widget> handler;
-  };
-  for (const Selector& s : {Selector{selectorLateralFace_, &Widget::OnLateralFaceEditorClick},
-                            Selector{selectorLimitFace_, &Widget::OnLimitFaceEditorClick},
-                            Selector{selectorThreadLimit_, &Widget::OnThreadLimitEditorClick}}) {
-    if (!s.selector) continue;
-    QARPrtVidEventSubscription::Subscribe(s.selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
-                                          s.handler);
-    QARPrtVidEventSubscription::Subscribe(s.selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this,
-                                          s.handler);
-  }
+  SubscribeSelectorClicks(selectorLateralFace_, this, &Widget::OnLateralFaceEditorClick);
+  SubscribeSelectorClicks(selectorLimitFace_, this, &Widget::OnLimitFaceEditorClick);
+  SubscribeSelectorClicks(selectorThreadLimit_, this, &Widget::OnThreadLimitEditorClick);
 }
 
 void QARPrtThreadPanelVidWidget::ResendNotifStackCommand(QARCommand*, QARNotification* notification, void*) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -81,14 +82,9 @@ QARPrtModifyThreadAnalysisCom::~QARPrtModifyThreadAnalysisCom() {
   }
   geometryAgent_ = nullptr;
   labelAgent_ = nullptr;
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
+  DestroyLater(panel_);
   ClearAnalysisLists();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
-  vidPanel_ = nullptr;
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   choices_ = nullptr;
 }

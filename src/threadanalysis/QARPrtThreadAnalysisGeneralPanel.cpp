@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/dialog.h"
 #include "qar/features/hole.h"
@@ -33,10 +34,7 @@ QARPrtThreadAnalysisGeneralPanel::QARPrtThreadAnalysisGeneralPanel(const QARStri
                                                                    int withMore)
     : QARPrtDialog(name, style, withMore, 0) {
   InitializeDataMembers();
-  auto text = [this](const char* key, const char* fallback) {
-    QARUnicodeString value;
-    return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(fallback);
-  };
+  auto text = [this](const char* key, const char* fallback) { return ResourceTextOr(*this, key, fallback); };
   SetTitle(text("ThreadAnalysisTitle", "Thread/Tap Analysis"));
   if (PreviewSwitches()) {
     SetPREVIEWTitle(text("PREVIEWTitle", "Apply"));
@@ -71,10 +69,7 @@ void QARPrtThreadAnalysisGeneralPanel::Initialize() {
 
 template <class Control>
 Control* QARPrtThreadAnalysisGeneralPanel::Titled(Control* control, bool byName) {
-  QARUnicodeString title;
-  const std::string key = std::string(control->GetName()) + (byName ? "" : ".Title");
-  if (GetResourceValueFromKey(QARString(key), title)) control->SetTitle(title);
-  return control;
+  return TitledFromResources(*this, control, byName ? "" : ".Title");
 }
 
 void QARPrtThreadAnalysisGeneralPanel::BuildStatusFrame(QARDlgFrame* status) {

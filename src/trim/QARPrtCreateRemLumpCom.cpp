@@ -2,6 +2,7 @@
 // the warning panel and the hand-over to the trim definition command.
 #include "trim/QARPrtCreateRemLumpCom.h"
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
@@ -39,14 +40,7 @@ QARPrtCreateRemLumpCom::QARPrtCreateRemLumpCom() : QARPrtCreateCom(QARCommandMod
 }
 
 QARPrtCreateRemLumpCom::~QARPrtCreateRemLumpCom() {
-  if (reoToolAgent_) reoToolAgent_->RequestDelayedDestruction();
-  if (warningAgent_) warningAgent_->RequestDelayedDestruction();
-  if (modifyCom_) modifyCom_->RequestDelayedDestruction();
-  if (warningPanel_) warningPanel_->RequestDelayedDestruction();
-  reoToolAgent_ = nullptr;
-  warningAgent_ = nullptr;
-  modifyCom_ = nullptr;
-  warningPanel_ = nullptr;
+  DestroyEachLater(reoToolAgent_, warningAgent_, modifyCom_, warningPanel_);
   feature_ = nullptr;
   body_ = nullptr;
 }

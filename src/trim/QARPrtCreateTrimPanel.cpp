@@ -3,8 +3,10 @@
 #include "trim/QARPrtCreateTrimPanel.h"
 
 #include "framework/commands/FeatureGeometry.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -52,9 +54,7 @@ QARString QARPrtCreateTrimPanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtCreateTrimPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString text;
-  if (!GetResourceValueFromKey(key, text)) text = otherwise;
-  return text;
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 void QARPrtCreateTrimPanel::Initialize(int context) {
@@ -211,22 +211,18 @@ void QARPrtCreateTrimPanel::Subscribe() {
   if (!first_ || !remove_ || !keep_) return;
   const char* click = QARZVNUISelector::GetActivateNotification();
   const bool create = creationFlag_ == 1;
-  if (GetContextType() != 1) {
-    if (second_)
-      AddAnalyseNotificationCB(second_, click, create ? &P::SendSelectElement : &P::SendSelectElementEdit, nullptr);
-    AddAnalyseNotificationCB(first_, click, create ? &P::SendSelectSecondElement : &P::SendSelectSecondElementEdit,
-                             nullptr);
-  }
-  if (GetContextType() != 1 || feature_) {
-    AddAnalyseNotificationCB(remove_, click, &P::SendReference1, nullptr);
-    AddAnalyseNotificationCB(keep_, click, &P::SendReference2, nullptr);
-  }
-  AddAnalyseNotificationCB(remove_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveFacesRemoved, nullptr);
-  AddAnalyseNotificationCB(remove_, QARZVNUIReplaceNotification::ClassName(), &P::RemoveFaceReplaced, nullptr);
-  AddAnalyseNotificationCB(remove_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::RemoveListClosed, nullptr);
-  AddAnalyseNotificationCB(keep_, QARZVNUIRemoveNotification::ClassName(), &P::KeepFacesRemoved, nullptr);
-  AddAnalyseNotificationCB(keep_, QARZVNUIReplaceNotification::ClassName(), &P::KeepFaceReplaced, nullptr);
-  AddAnalyseNotificationCB(keep_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::KeepListClosed, nullptr);
+  if (GetContextType() != 1)
+    AddControlCallbacks(*this,
+                        {{second_, click, create ? &P::SendSelectElement : &P::SendSelectElementEdit},
+                         {first_, click, create ? &P::SendSelectSecondElement : &P::SendSelectSecondElementEdit}});
+  if (GetContextType() != 1 || feature_)
+    AddControlCallbacks(*this, {{remove_, click, &P::SendReference1}, {keep_, click, &P::SendReference2}});
+  AddControlCallbacks(*this, {{remove_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveFacesRemoved},
+                              {remove_, QARZVNUIReplaceNotification::ClassName(), &P::RemoveFaceReplaced},
+                              {remove_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::RemoveListClosed},
+                              {keep_, QARZVNUIRemoveNotification::ClassName(), &P::KeepFacesRemoved},
+                              {keep_, QARZVNUIReplaceNotification::ClassName(), &P::KeepFaceReplaced},
+                              {keep_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::KeepListClosed}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,14 +94,9 @@ QARPrtModifyTrimCom::~QARPrtModifyTrimCom() {
   RemoveUnionTrimPreview();
   EmptyISO();
   RemoveIndicators();
-  DestroyLater(panel_);
-  DestroyLater(removeFaceAgent_);
-  DestroyLater(keepFaceAgent_);
-  for (QARDialogAgent** agent : {&removePanelAgent_, &keepPanelAgent_, &trimObjStateTransAgent_,
-                                 &cuttingObjStateTransAgent_, &swapOperandVolAgent_, &startAgent_})
-    DestroyLater(*agent);
-  DestroyLater(trimmingVolume_);
-  DestroyLater(trimObject_);
+  DestroyEachLater(panel_, removeFaceAgent_, keepFaceAgent_, removePanelAgent_, keepPanelAgent_,
+                   trimObjStateTransAgent_, cuttingObjStateTransAgent_, swapOperandVolAgent_, startAgent_,
+                   trimmingVolume_, trimObject_);
   faceToReplaceInRemoveList_ = nullptr;
   faceToReplaceInKeepList_ = nullptr;
   RemoveAllLabels();

@@ -2,6 +2,7 @@
 // its eight events, the swap-operands relay and the operations the trim commands call.
 #include "trim/QARPrtTrimPanelVidWidget.h"
 
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -134,23 +135,14 @@ void QARPrtTrimPanelVidWidget::InitializeFaceField(QARVidGPLabel* label, QARKstV
 void QARPrtTrimPanelVidWidget::AddEventHandlers() {
   using W = QARPrtTrimPanelVidWidget;
   using S = QARPrtVidEventSubscription;
-  using M = QARKstVidMultiSelector;
   if (firstSelector_)
     S::Subscribe(firstSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnFirstFieldClick);
   if (secondSelector_)
     S::Subscribe(secondSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, &W::OnSecondFieldClick);
-  if (removeSelector_) {
-    S::Subscribe(removeSelector_, M::QARVidClickOnMultiSelectorEditor(), this, &W::OnThirdFieldClick);
-    S::Subscribe(removeSelector_, M::QARKstVidMultiSelectorOpenList(), this, &W::OnThirdFieldClick);
-    S::Subscribe(removeSelector_, M::QARKstClickOnMultiSelectorRemoveButton(), this, &W::OnRemoveElementThirdField);
-    S::Subscribe(removeSelector_, M::QARKstClickOnMultiSelectorReplaceButton(), this, &W::OnReplaceElementThirdField);
-  }
-  if (keepSelector_) {
-    S::Subscribe(keepSelector_, M::QARVidClickOnMultiSelectorEditor(), this, &W::OnFourthFieldClick);
-    S::Subscribe(keepSelector_, M::QARKstVidMultiSelectorOpenList(), this, &W::OnFourthFieldClick);
-    S::Subscribe(keepSelector_, M::QARKstClickOnMultiSelectorRemoveButton(), this, &W::OnRemoveElementFourthField);
-    S::Subscribe(keepSelector_, M::QARKstClickOnMultiSelectorReplaceButton(), this, &W::OnReplaceElementFourthField);
-  }
+  SubscribeMultiSelectorList(removeSelector_, this, &W::OnThirdFieldClick, &W::OnRemoveElementThirdField,
+                             &W::OnReplaceElementThirdField);
+  SubscribeMultiSelectorList(keepSelector_, this, &W::OnFourthFieldClick, &W::OnRemoveElementFourthField,
+                             &W::OnReplaceElementFourthField);
 }
 
 // ---------------------------------------------------------------------------------------------

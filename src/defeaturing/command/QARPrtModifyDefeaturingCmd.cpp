@@ -8,6 +8,7 @@
 #include "defeaturing/panels/QARPrtDefeaturingDlg.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVid.h"
 #include "defeaturing/vid/QARPrtDefeaturingPanelVidWidget.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -255,16 +256,9 @@ QARStatusChangeRC QARPrtModifyDefeaturingCmd::Cancel(QARCommand* cmd, QARNotific
 }
 
 void QARPrtModifyDefeaturingCmd::CleanUp() {
-  if (panel_) {
-    panel_->SetVisibility(QARDlgHide);
-    panel_->RequestDelayedDestruction();
-  }
-  panel_ = nullptr;
-  for (QARDialogAgent** agent : {&filterEditAgent_, &panelInteractionAgent_, &clearSelectionAgent_,
-                                 reinterpret_cast<QARDialogAgent**>(&volumeSupportAgent_), &volumeToDefeatureAgent_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  HideAndDestroyLater(panel_, QARDlgHide);
+  DestroyEachLater(filterEditAgent_, panelInteractionAgent_, clearSelectionAgent_, volumeSupportAgent_,
+                   volumeToDefeatureAgent_);
   feature_ = QARIPrtDefeaturing_var();
   currentFilter_ = QARIPrtDefeaturingFilter_var();
   filterCommand_ = nullptr;

@@ -5,6 +5,7 @@
 #include "defeaturing/filterdialogs/QARPrtDefeaturingFilterBaseDlg.h"
 #include "defeaturing/vid/QARPrtDefeaturingFilterBasePanelVid.h"
 #include "defeaturing/vid/QARPrtDefeaturingFilterBasePanelVidWidget.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
@@ -186,14 +187,7 @@ QARStatusChangeRC QARPrtModifyDefeaturingFilterBaseCmd::Cancel(QARCommand* cmd, 
 
 void QARPrtModifyDefeaturingFilterBaseCmd::Clean() {
   HideDialog();
-  if (dialog_) dialog_->RequestDelayedDestruction();
-  dialog_ = nullptr;
-  for (QARDialogAgent** agent : {&okAgent_, &cancelAgent_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
-  if (vidDialog_) vidDialog_->RequestDelayedDestruction();
-  vidDialog_ = nullptr;
+  DestroyEachLater(dialog_, okAgent_, cancelAgent_, vidDialog_);
   widget_ = nullptr;
   filter_ = QARIPrtDefeaturingFilter_var();
 }

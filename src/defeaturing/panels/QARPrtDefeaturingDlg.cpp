@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "defeaturing/notifications/DefeaturingNotifications.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -198,7 +199,7 @@ void QARPrtDefeaturingDlg::UpdateList(const QARListValQARUnicodeString& titles,
   const bool any = titles.Size() > 0;
   if (list)
     for (int i = 1; i <= titles.Size(); ++i) list->SetColumnItem(0, titles[i]);
-  if (minus_) minus_->SetSensitivity(any ? QARDlgEnable : QARDlgDisable);
+  SetControlSensitive(minus_, any);
   const bool ok = any && (context_ != kVolumeContext || (support_ && support_->GetShownElement()));
   SetOKSensitivity(ok ? QARDlgEnable : QARDlgDisable);
   ManagePREVIEWSensitivity(ok ? 1 : 0);

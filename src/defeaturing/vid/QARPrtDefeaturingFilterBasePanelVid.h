@@ -3,9 +3,8 @@
 // its controls and restore its "More" expander.
 #pragma once
 
-#include <new>
-
 #include "defeaturing/vid/QARPrtDefeaturingFilterBasePanelVidWidget.h"
+#include "framework/vid/QARPrtVidCachedWidget.h"
 #include "qar/features/defeaturing.h"
 #include "qar/kst.h"
 
@@ -39,11 +38,7 @@ QARKstMasterPanelVidWidget* QARPrtDefeaturingFilterBasePanelVid::GiveWidgetOf(co
                                                                               Arguments... arguments) {
   if (widget_) return widget_;
   Widget* widget = nullptr;
-  try {
-    widget = new Widget(this, Widget::ClassName(), arguments...);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  if (!QARPrtVidCachedWidget(widget, this, Widget::ClassName(), arguments...)) return nullptr;
   widget->SetCustomStyle(style, "Default", "");
   widget->SetFilterResourceFileName(resourceName_);
   widget_ = widget;

@@ -4,6 +4,7 @@
 
 #include "draft/handles/QARPrtDraftInvertor.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
 #include "qar/statecommand.h"
@@ -61,8 +62,7 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
   _LimitingArrows.clear();
   UnwatchDraftAngle();
   ReleasePointHandles();
-  if (_Arrow) _Arrow->RequestDelayedDestruction();
-  _Arrow = nullptr;
+  DestroyLater(_Arrow);
 }
 
 std::span<const QARPrtDraftModifyCom::PanelAgentRow> QARPrtDraftModifyCom::PanelAgents() {

@@ -6,6 +6,7 @@
 #include "draft/commands/QARPrtDialDraftModifyCom.h"
 #include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/commands/QARPrtVidDraftModifyCom.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/dressup/FunctionalBodyMaker.h"
@@ -34,10 +35,7 @@ QARPrtDraftCreateCom::QARPrtDraftCreateCom(const char* context)
   }
 }
 
-QARPrtDraftCreateCom::~QARPrtDraftCreateCom() {
-  if (definition_) definition_->RequestDelayedDestruction();
-  definition_ = nullptr;
-}
+QARPrtDraftCreateCom::~QARPrtDraftCreateCom() { DestroyLater(definition_); }
 
 void QARPrtDraftCreateCom::AdoptDefinitionFor(int draftType, bool shapeContext) {
   const QARString* context = hasContext_ ? &context_ : nullptr;

@@ -7,6 +7,8 @@
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
 #include "framework/commands/SameObject.h"
+#include "framework/panels/ControlCallbackTable.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/SelectorContextItems.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -340,64 +342,54 @@ void QARPrtDraftBothSidesPanel::SetMenus() {
 }
 
 void QARPrtDraftBothSidesPanel::Connect() {
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtDraftBothSidesPanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
+  using Panel = QARPrtDraftBothSidesPanel;
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
   const char* list = QARDlgSelectorList::GetListSelectNotification();
-  for (const Wiring& wiring :
-       {Wiring{side1_.faces.list, list, &QARPrtDraftBothSidesPanel::OnFaceListSelect},
-        Wiring{side2_.neutral.list, list, &QARPrtDraftBothSidesPanel::OnNeutral2Select},
-        Wiring{side1_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
-        Wiring{side2_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
-        Wiring{parting_.list, list, &QARPrtDraftBothSidesPanel::OnPartingSelect},
-        Wiring{limiting_.list, list, &QARPrtDraftBothSidesPanel::OnLimitingSelect},
-        Wiring{side1_.selectionByNeutral, check, &QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange},
-        Wiring{side2_.selectionByNeutral, check, &QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange},
-        Wiring{side1_.neutralPropagation, check, &QARPrtDraftBothSidesPanel::OnNeutralPropagationChange},
-        Wiring{side2_.neutralPropagation, check, &QARPrtDraftBothSidesPanel::OnNeutralPropagationChange},
-        Wiring{upStandard_, check, &QARPrtDraftBothSidesPanel::OnFirstSideStandardChange},
-        Wiring{downStandard_, check, &QARPrtDraftBothSidesPanel::OnSecondSideStandardChange},
-        Wiring{upReflect_, check, &QARPrtDraftBothSidesPanel::OnFirstSideReflectChange},
-        Wiring{downReflect_, check, &QARPrtDraftBothSidesPanel::OnSecondSideReflectChange},
-        Wiring{side1_.driving, check, &QARPrtDraftBothSidesPanel::OnFirstSideDrivingChange},
-        Wiring{side2_.driving, check, &QARPrtDraftBothSidesPanel::OnSecondSideDrivingChange},
-        Wiring{modeCombo_, QARDlgCombo::GetComboSelectNotification(), &QARPrtDraftBothSidesPanel::OnModeSelect},
-        Wiring{tabs_, QARDlgTabContainer::GetTabSelectNotification(), &QARPrtDraftBothSidesPanel::OnTabSelect},
-        Wiring{side1_.showVariable, QARDlgPushButton::GetPushBActivateNotification(),
-               &QARPrtDraftBothSidesPanel::OnShowVariable}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(
+      *this, {{side1_.faces.list, list, &Panel::OnFaceListSelect},
+              {side2_.neutral.list, list, &Panel::OnNeutral2Select},
+              {side1_.pullDir.list, list, &Panel::OnPullDirSelect},
+              {side2_.pullDir.list, list, &Panel::OnPullDirSelect},
+              {parting_.list, list, &Panel::OnPartingSelect},
+              {limiting_.list, list, &Panel::OnLimitingSelect},
+              {side1_.selectionByNeutral, check, &Panel::OnSelectionByNeutralChange},
+              {side2_.selectionByNeutral, check, &Panel::OnSelectionByNeutralChange},
+              {side1_.neutralPropagation, check, &Panel::OnNeutralPropagationChange},
+              {side2_.neutralPropagation, check, &Panel::OnNeutralPropagationChange},
+              {upStandard_, check, &Panel::OnFirstSideStandardChange},
+              {downStandard_, check, &Panel::OnSecondSideStandardChange},
+              {upReflect_, check, &Panel::OnFirstSideReflectChange},
+              {downReflect_, check, &Panel::OnSecondSideReflectChange},
+              {side1_.driving, check, &Panel::OnFirstSideDrivingChange},
+              {side2_.driving, check, &Panel::OnSecondSideDrivingChange},
+              {modeCombo_, QARDlgCombo::GetComboSelectNotification(), &Panel::OnModeSelect},
+              {tabs_, QARDlgTabContainer::GetTabSelectNotification(), &Panel::OnTabSelect},
+              {side1_.showVariable, QARDlgPushButton::GetPushBActivateNotification(), &Panel::OnShowVariable}});
   const char* remove = QARZVNUIRemoveNotification::ClassName();
   const char* replace = QARZVNUIReplaceNotification::ClassName();
   const char* close = QARZVNUIPushCloseButtonNotification::ClassName();
-  using Panel = QARPrtDraftBothSidesPanel;
-  for (const Wiring& wiring : {Wiring{side1_.faces.selector, remove, &Panel::OnFaceRemove},
-                               Wiring{side1_.faces.selector, replace, &Panel::OnFaceReplace},
-                               Wiring{side1_.faces.selector, close, &Panel::OnFaceListClose},
-                               Wiring{side1_.neutral.selector, remove, &Panel::OnNeutralRemove},
-                               Wiring{side1_.neutral.selector, replace, &Panel::OnNeutralReplace},
-                               Wiring{side1_.neutral.selector, close, &Panel::OnNeutralListClose},
-                               Wiring{side2_.neutral.selector, remove, &Panel::OnNeutralRemove},
-                               Wiring{side2_.neutral.selector, replace, &Panel::OnNeutralReplace},
-                               Wiring{side2_.neutral.selector, close, &Panel::OnNeutralListClose},
-                               Wiring{limiting_.selector, remove, &Panel::OnLimitingRemove},
-                               Wiring{limiting_.selector, replace, &Panel::OnLimitingReplace},
-                               Wiring{limiting_.selector, close, &Panel::OnLimitingListClose}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(*this, {{side1_.faces.selector, remove, &Panel::OnFaceRemove},
+                              {side1_.faces.selector, replace, &Panel::OnFaceReplace},
+                              {side1_.faces.selector, close, &Panel::OnFaceListClose},
+                              {side1_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                              {side1_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                              {side1_.neutral.selector, close, &Panel::OnNeutralListClose},
+                              {side2_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                              {side2_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                              {side2_.neutral.selector, close, &Panel::OnNeutralListClose},
+                              {limiting_.selector, remove, &Panel::OnLimitingRemove},
+                              {limiting_.selector, replace, &Panel::OnLimitingReplace},
+                              {limiting_.selector, close, &Panel::OnLimitingListClose}});
 }
 
 void QARPrtDraftBothSidesPanel::ConnectSideOptions() {
   using Panel = QARPrtDraftBothSidesPanel;
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
-  if (side1_.neutral.list)
-    AddAnalyseNotificationCB(side1_.neutral.list, QARDlgSelectorList::GetListSelectNotification(),
-                             &Panel::OnNeutralSelect, nullptr);
-  if (partingEqualNeutral_)
-    AddAnalyseNotificationCB(partingEqualNeutral_, check, &Panel::OnPartingEqualNeutralChange, nullptr);
-  for (QARDlgCheckButton* associativity : {side1_.pullDirAssociativity, side2_.pullDirAssociativity})
-    if (associativity) AddAnalyseNotificationCB(associativity, check, &Panel::OnPullDirAssociativityChange, nullptr);
+  AddControlCallbacks(*this,
+                      {{side1_.neutral.list, QARDlgSelectorList::GetListSelectNotification(), &Panel::OnNeutralSelect},
+                       {partingEqualNeutral_, check, &Panel::OnPartingEqualNeutralChange},
+                       {side1_.pullDirAssociativity, check, &Panel::OnPullDirAssociativityChange},
+                       {side2_.pullDirAssociativity, check, &Panel::OnPullDirAssociativityChange}});
 }
 
 void QARPrtDraftBothSidesPanel::ShowElements(Field& field, const QARListValQARISpecObject_var& elements) {
@@ -507,8 +499,8 @@ void QARPrtDraftBothSidesPanel::SetDrivingSide(int side) {
   if (side != 1 && side != 2) return;
   Check(side1_.driving, side == 1);
   Check(side2_.driving, side == 2);
-  if (side1_.angleFrame) side1_.angleFrame->SetSensitivity(side == 1 ? QARDlgEnable : QARDlgDisable);
-  if (side2_.angleFrame) side2_.angleFrame->SetSensitivity(side == 2 ? QARDlgEnable : QARDlgDisable);
+  SetControlSensitive(side1_.angleFrame, side == 1);
+  SetControlSensitive(side2_.angleFrame, side == 2);
 }
 
 void QARPrtDraftBothSidesPanel::SetDrivingButtonsSensitivity(int sensitivity) {
@@ -989,7 +981,7 @@ void QARPrtDraftBothSidesPanel::DrivingChanged(int side) {
   if (!given || !other) return;
   const bool driving = IsChecked(given->driving);
   Check(other->driving, !driving);
-  if (given->angleFrame) given->angleFrame->SetSensitivity(driving ? QARDlgEnable : QARDlgDisable);
+  SetControlSensitive(given->angleFrame, driving);
   if (other->angleFrame) other->angleFrame->SetSensitivity(driving ? QARDlgDisable : QARDlgEnable);
   SetPREVIEWSensitivity(QARDlgEnable);
   Send(new QARPrtDrivingNotification());

@@ -2,6 +2,7 @@
 #include "draft/panels/QARPrtDraftPanel.h"
 
 #include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/panels/ControlSensitivity.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -45,9 +46,7 @@ void QARPrtDraftPanel::SetDraftForm(int form, int reopen) {
   SetMoreVisibility(QARDlgShow);
 }
 
-void QARPrtDraftPanel::SetDraftFormSensitivity(bool enabled) {
-  if (formCombo_) formCombo_->SetSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
-}
+void QARPrtDraftPanel::SetDraftFormSensitivity(bool enabled) { SetControlSensitive(formCombo_, enabled); }
 
 int QARPrtDraftPanel::GetAddRemoveOption() {
   return materialCombo_ && materialCombo_->GetSelect() > 0 ? materialCombo_->GetSelect() : 0;

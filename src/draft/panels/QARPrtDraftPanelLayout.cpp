@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "draft/panels/QARPrtDraftPanel.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -322,23 +323,18 @@ void QARPrtDraftPanel::ConnectOwnControls() {
   using Panel = QARPrtDraftPanel;
   const char* combo = QARDlgCombo::GetComboSelectNotification();
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
-  if (side1_.neutral.list)
-    AddAnalyseNotificationCB(side1_.neutral.list, QARDlgSelectorList::GetListSelectNotification(),
-                             &Panel::OnNeutralListSelect, nullptr);
-  if (partingEqualNeutral_)
-    AddAnalyseNotificationCB(partingEqualNeutral_, check, &Panel::OnPartingEqNeutralCheck, nullptr);
-  if (side1_.pullDirAssociativity)
-    AddAnalyseNotificationCB(side1_.pullDirAssociativity, check, &Panel::OnPullDirAssociativityCheck, nullptr);
-  if (propagationCombo_)
-    AddAnalyseNotificationCB(propagationCombo_, combo, &Panel::OnNeutralPropagationChange, nullptr);
-  if (bothSides_) AddAnalyseNotificationCB(bothSides_, check, &Panel::OnBothSidesOption, nullptr);
-  if (formCombo_) AddAnalyseNotificationCB(formCombo_, combo, &Panel::OnDraftFormChange, nullptr);
-  if (materialCombo_) AddAnalyseNotificationCB(materialCombo_, combo, &Panel::OnAddRemoveOptionSelect, nullptr);
+  const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
   // The host's radios tell only the one the user clicked.
-  for (QARDlgRadioButton* radio : {constantRadio_, variableRadio_})
-    if (radio)
-      AddAnalyseNotificationCB(radio, QARDlgRadioButton::GetRadBModifyNotification(), &Panel::OnAngleTypeButtonChange,
-                               nullptr);
+  AddControlCallbacks(
+      *this, {{side1_.neutral.list, QARDlgSelectorList::GetListSelectNotification(), &Panel::OnNeutralListSelect},
+              {partingEqualNeutral_, check, &Panel::OnPartingEqNeutralCheck},
+              {side1_.pullDirAssociativity, check, &Panel::OnPullDirAssociativityCheck},
+              {propagationCombo_, combo, &Panel::OnNeutralPropagationChange},
+              {bothSides_, check, &Panel::OnBothSidesOption},
+              {formCombo_, combo, &Panel::OnDraftFormChange},
+              {materialCombo_, combo, &Panel::OnAddRemoveOptionSelect},
+              {constantRadio_, radio, &Panel::OnAngleTypeButtonChange},
+              {variableRadio_, radio, &Panel::OnAngleTypeButtonChange}});
 }
 
 void QARPrtDraftPanel::Set3DLabelTexts() {

@@ -2,8 +2,10 @@
 // what the command shows in them, their focus and the selector events they raise.
 #include "draft/vid/QARPrtDraftPanelVidWidget.h"
 #include "framework/panels/SelectorContextItems.h"
+#include "framework/vid/MultiSelectorListEvents.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/guimenus.h"
 
@@ -79,26 +81,6 @@ void setUpSingle(QARKstVidSelector* selector, Widget* widget, const char* key) {
   selector->SetIndicatorVisibility(1);
 }
 
-using Handler = QARPrtVidEventSubscription::Method<Widget>;
-
-void subscribeList(QARKstVidMultiSelector* selector, Widget* widget, Handler click, Handler remove, Handler replace) {
-  if (!selector) return;
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), widget,
-                                        click);
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), widget,
-                                        click);
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(),
-                                        widget, remove);
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(),
-                                        widget, replace);
-}
-
-void subscribeSingle(QARKstVidSelector* selector, Widget* widget, Handler click) {
-  if (!selector) return;
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), widget, click);
-  QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), widget, click);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -133,16 +115,17 @@ void QARPrtDraftPanelVidWidget::InitializeFields() {
 }
 
 void QARPrtDraftPanelVidWidget::AddEventHandlers() {
-  subscribeList(Get<QARKstVidMultiSelector>(NeutralSelector), this, &Widget::OnNeutralFieldClick,
-                &Widget::OnRemoveElementNeutralField, &Widget::OnReplaceElementNeutralField);
-  subscribeList(Get<QARKstVidMultiSelector>(FaceToDraftSelectorSyp), this, &Widget::OnFaceToDraftFieldClick,
-                &Widget::OnRemoveElementFaceToDraftField, &Widget::OnReplaceElementFaceToDraftField);
-  subscribeSingle(Get<QARKstVidSelector>(PullDirSelector), this, &Widget::OnPullDirFieldClick);
-  subscribeSingle(Get<QARKstVidSelector>(PartingSelector), this, &Widget::OnPartingFieldClick);
-  subscribeList(Get<QARKstVidMultiSelector>(LimitingSelector), this, &Widget::OnLimitingFieldClick,
-                &Widget::OnRemoveElementLimitingField, &Widget::OnReplaceElementLimitingField);
-  subscribeList(Get<QARKstVidMultiSelector>(PointsSelectorSyp), this, &Widget::OnPointsFieldClick,
-                &Widget::OnRemoveElementPointsField, &Widget::OnReplaceElementPointsField);
+  SubscribeMultiSelectorList(Get<QARKstVidMultiSelector>(NeutralSelector), this, &Widget::OnNeutralFieldClick,
+                             &Widget::OnRemoveElementNeutralField, &Widget::OnReplaceElementNeutralField);
+  SubscribeMultiSelectorList(Get<QARKstVidMultiSelector>(FaceToDraftSelectorSyp), this,
+                             &Widget::OnFaceToDraftFieldClick, &Widget::OnRemoveElementFaceToDraftField,
+                             &Widget::OnReplaceElementFaceToDraftField);
+  SubscribeSelectorClicks(Get<QARKstVidSelector>(PullDirSelector), this, &Widget::OnPullDirFieldClick);
+  SubscribeSelectorClicks(Get<QARKstVidSelector>(PartingSelector), this, &Widget::OnPartingFieldClick);
+  SubscribeMultiSelectorList(Get<QARKstVidMultiSelector>(LimitingSelector), this, &Widget::OnLimitingFieldClick,
+                             &Widget::OnRemoveElementLimitingField, &Widget::OnReplaceElementLimitingField);
+  SubscribeMultiSelectorList(Get<QARKstVidMultiSelector>(PointsSelectorSyp), this, &Widget::OnPointsFieldClick,
+                             &Widget::OnRemoveElementPointsField, &Widget::OnReplaceElementPointsField);
 }
 
 // ---------------------------------------------------------------------------------------------

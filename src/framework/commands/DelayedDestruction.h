@@ -8,6 +8,12 @@ void DestroyLater(Owned*& owned) {
   owned = nullptr;
 }
 
+// Several, each let go as its own class, in the order given.
+template <class... Owned>
+void DestroyEachLater(Owned*&... owned) {
+  (DestroyLater(owned), ...);
+}
+
 // Shown arrows or a classic panel: hidden (arrows with (0, 0), a panel with QARDlgHide), then the same.
 template <class Owned, class... Hidden>
 void HideAndDestroyLater(Owned*& owned, Hidden... hidden) {

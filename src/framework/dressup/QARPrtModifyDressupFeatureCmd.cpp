@@ -68,6 +68,18 @@ struct FunctionalFilletServices {
   explicit operator bool() const { return design && product; }
 };
 
+// The modifier a functional fillet hangs under (its father) and the reference it holds.
+struct HeldModifier {
+  QARISpecObject_var father;
+  QARIPrtFunctionalModifier_var modifier;
+  QARISpecObject_var reference;
+
+  explicit HeldModifier(const QARISpecObject_var& feature)
+      : father(feature ? feature->GetFather() : nullptr),
+        modifier(father.get()),
+        reference(modifier ? modifier->GetReference() : nullptr) {}
+};
+
 void SetModifierReference(const QARIPrtFunctionalModifier_var& modifier, const QARISpecObject_var& reference) {
   if (modifier) modifier->SetReference(reference);
 }
@@ -288,9 +300,7 @@ HRESULT QARPrtModifyDressupFeatureCmd::ResolveFunctionalSupport(QARISpecObject_v
   const FunctionalFilletServices services;
   if (!services) return E_FAIL;
 
-  QARISpecObject_var father = feature ? feature->GetFather() : nullptr;
-  QARIPrtFunctionalModifier_var modifier(father.get());
-  const QARISpecObject_var reference = modifier ? modifier->GetReference() : nullptr;
+  const auto [father, modifier, reference] = HeldModifier(feature);
   support = reference;
   if (!reference || !HasShapeInput(feature)) {
     QARBaseUnknown* made = nullptr;
@@ -317,9 +327,7 @@ HRESULT QARPrtModifyDressupFeatureCmd::CheckFunctionalFilletInputs(QARISpecObjec
   const FunctionalFilletServices services;
   if (!services) return E_FAIL;
 
-  QARISpecObject_var father = feature ? feature->GetFather() : nullptr;
-  QARIPrtFunctionalModifier_var modifier(father.get());
-  const QARISpecObject_var reference = modifier ? modifier->GetReference() : nullptr;
+  const auto [father, modifier, reference] = HeldModifier(feature);
   QARBaseUnknown* const picked = element.get();
 
   if (SUCCEEDED(services.product->IsProductElement(picked))) ThrowFilletInputError(0x20005, "PrtFuncFillet05");

@@ -20,3 +20,14 @@ void AddControlCallbacks(Panel& panel, std::initializer_list<ControlCallbackRow<
   for (const ControlCallbackRow<Panel>& row : rows)
     if (row.control) panel.AddAnalyseNotificationCB(row.control, row.notification, row.callback, nullptr);
 }
+
+// The same, each row's earlier callback on its notification removed first: a panel that wires its
+// controls again holds one callback a row.
+template <class Panel>
+void ReplaceControlCallbacks(Panel& panel, std::initializer_list<ControlCallbackRow<Panel>> rows) {
+  for (const ControlCallbackRow<Panel>& row : rows)
+    if (row.control) {
+      panel.RemoveAnalyseNotificationCB(row.control, row.notification, nullptr);
+      panel.AddAnalyseNotificationCB(row.control, row.notification, row.callback, nullptr);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -134,13 +135,8 @@ QARPrtModifyRemoveFaceCom::~QARPrtModifyRemoveFaceCom() {
   EmptyISO();
   RemoveIndicators();
   RemoveAllErrorMarks();
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
-  if (vidDialog_) {
-    vidDialog_->SetVisibleFlag(0);
-    vidDialog_->RequestDelayedDestruction();
-  }
-  vidDialog_ = nullptr;
+  DestroyLater(panel_);
+  CloseWidgetDialogLater(vidDialog_);
   vidWidget_ = nullptr;
   ReleaseAgents(faceAgent_, edgeAgent_, propAgent_, removeAgent_, keepAgent_, removeClearAgent_, keepClearAgent_,
                 removePropAgent_, removeTabAgent_, createLimitedFaceAgent_, editLimitedFaceAgent_,

@@ -2,6 +2,7 @@
 // and what the user is shown when there are several.
 #include "removeface/limited/FacesUnderLimitingElement.h"
 
+#include "framework/commands/FeatureGeometry.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/events.h"
@@ -32,13 +33,8 @@ FacesUnderLimitingElement::FacesUnderLimitingElement(QARPrtModifyCmd* command, c
   if (FAILED(removeFace->GetFacesOfBody(body.get(), designated)) || designated.Size() == 0) return;
   QARListPtrQARFace faces;
   for (int i = 1; i <= designated.Size(); ++i)
-    if (const QARIMfBRep_var brep{designated[i]}) {
-      QARListValQARBaseUnknown_var accesses;
-      brep->GetBRepElements(accesses);
-      for (int a = 1; a <= accesses.Size(); ++a)
-        if (const QARIBRepAccess_var access{accesses[a]})
-          if (auto* face = dynamic_cast<QARFace*>(access->GetCell()); face && !faces.Locate(face)) faces.Append(face);
-    }
+    for (QARCell* cell : DesignatedCells(designated[i].get()))
+      if (auto* face = dynamic_cast<QARFace*>(cell); face && !faces.Locate(face)) faces.Append(face);
   if (faces.Size() > 0) command_->GetSpecFromFaces(feature, faces, faces_);
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -112,12 +113,11 @@ void QARPrtModifyLimitedFaceCom::SubscribeWidgetEvents() {
   using C = QARPrtModifyLimitedFaceCom;
   using W = QARPrtCreateRemoveFacePanelVidWidget;
   if (!vidWidget_) return;
-  QARPrtVidEventSubscription::Subscribe(vidWidget_, W::QARKstVidRemoveFaceRemoveRowInMultiTable(), this,
-                                        &C::OnRemoveRow);
-  QARPrtVidEventSubscription::Subscribe(vidWidget_, W::QARKstVidFullFilledNewRowInMultiTable(), this,
-                                        &C::OnFullFilledNewRow);
-  QARPrtVidEventSubscription::Subscribe(vidWidget_, W::QARKstVidRemoveAllRowOfMultiTable(), this, &C::OnRemoveAllRows);
-  QARPrtVidEventSubscription::Subscribe(vidWidget_, W::QARKstVidSelectRowInMultiTable(), this, &C::OnSelectRow);
+  static const WidgetEventRow<C> kRows[] = {{&W::QARKstVidRemoveFaceRemoveRowInMultiTable, &C::OnRemoveRow},
+                                            {&W::QARKstVidFullFilledNewRowInMultiTable, &C::OnFullFilledNewRow},
+                                            {&W::QARKstVidRemoveAllRowOfMultiTable, &C::OnRemoveAllRows},
+                                            {&W::QARKstVidSelectRowInMultiTable, &C::OnSelectRow}};
+  SubscribeEventTable(vidWidget_, this, kRows);
 }
 
 QARPrtModifyLimitedFaceCom::~QARPrtModifyLimitedFaceCom() {

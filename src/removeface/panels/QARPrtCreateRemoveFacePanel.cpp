@@ -3,7 +3,9 @@
 // and the callbacks that turn the user's actions into notifications or calls of its command.
 #include "removeface/panels/QARPrtCreateRemoveFacePanel.h"
 
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/panels/ControlSensitivity.h"
+#include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -64,8 +66,7 @@ QARString QARPrtCreateRemoveFacePanel::GetResourceFilename(int index) const {
 }
 
 QARUnicodeString QARPrtCreateRemoveFacePanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+  return ResourceTextOr(*this, key, otherwise);
 }
 
 QARPrtModifyRemoveFaceCom* QARPrtCreateRemoveFacePanel::Command() const {
@@ -144,23 +145,19 @@ void QARPrtCreateRemoveFacePanel::SetCallbacks(int on) {
   if ((on != 0) == callbacksOn_ || !removeSelector_) return;
   using P = QARPrtCreateRemoveFacePanel;
   if (on != 0) {
-    AddAnalyseNotificationCB(checkViewButton_, QARDlgCheckButton::GetChkBModifyNotification(), &P::CheckViewCB,
-                             nullptr);
-    if (keepEdgesButton_)
-      AddAnalyseNotificationCB(keepEdgesButton_, QARDlgCheckButton::GetChkBModifyNotification(), &P::CheckKeepEdgesCB,
-                               nullptr);
-    AddAnalyseNotificationCB(removeSelector_, QARZVNUISelector::GetActivateNotification(), &P::SelectRemoveFaceCB,
-                             nullptr);
-    AddAnalyseNotificationCB(removeSelector_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                             &P::SelectRemoveFaceCB, nullptr);
-    AddAnalyseNotificationCB(keepSelector_, QARZVNUISelector::GetActivateNotification(), &P::SelectKeepFaceCB, nullptr);
-    AddAnalyseNotificationCB(keepSelector_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
-                             &P::SelectKeepFaceCB, nullptr);
-    AddAnalyseNotificationCB(removeSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRemoveFaceCB, nullptr);
-    AddAnalyseNotificationCB(removeSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRemoveFaceCB,
-                             nullptr);
-    AddAnalyseNotificationCB(keepSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveKeepFaceCB, nullptr);
-    AddAnalyseNotificationCB(keepSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceKeepFaceCB, nullptr);
+    const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+    const char* activate = QARZVNUISelector::GetActivateNotification();
+    const char* listSelect = QARDlgSelectorList::GetListSelectNotification();
+    AddControlCallbacks(*this, {{checkViewButton_, check, &P::CheckViewCB},
+                                {keepEdgesButton_, check, &P::CheckKeepEdgesCB},
+                                {removeSelector_, activate, &P::SelectRemoveFaceCB},
+                                {removeSelector_->GetZVNSelectorList(), listSelect, &P::SelectRemoveFaceCB},
+                                {keepSelector_, activate, &P::SelectKeepFaceCB},
+                                {keepSelector_->GetZVNSelectorList(), listSelect, &P::SelectKeepFaceCB},
+                                {removeSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveRemoveFaceCB},
+                                {removeSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceRemoveFaceCB},
+                                {keepSelector_, QARZVNUIRemoveNotification::ClassName(), &P::RemoveKeepFaceCB},
+                                {keepSelector_, QARZVNUIReplaceNotification::ClassName(), &P::ReplaceKeepFaceCB}});
   } else {
     RemoveAnalyseNotificationCB(checkViewButton_, QARDlgCheckButton::GetChkBModifyNotification(), nullptr);
     if (keepEdgesButton_)
