@@ -8,6 +8,7 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
@@ -142,16 +143,10 @@ QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
   widget_ = nullptr;
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
-  for (QARDialogAgent** agent :
-       {&objectFieldAgent_, &modeAgent_, &propagationAgent_, &flipAgent_, &arrowAgent_, &cornerCapAgent_,
-        &trimSupportAgent_, &extremitiesAgent_, &symmetricAgent_, &clearObjectsAgent_, &clearHoldCurvesAgent_,
-        reinterpret_cast<QARDialogAgent**>(&holdCurveAgent_), &holdCurveFieldAgent_,
-        reinterpret_cast<QARDialogAgent**>(&objectAgent_), &cornerFieldAgent_, &cornerAgent_,
-        reinterpret_cast<QARDialogAgent**>(&vertexAgent_), reinterpret_cast<QARDialogAgent**>(&dimensionAgent_),
-        &intersectModeAgent_}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  DestroyEachLater(objectFieldAgent_, modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, cornerCapAgent_,
+                   trimSupportAgent_, extremitiesAgent_, symmetricAgent_, clearObjectsAgent_, clearHoldCurvesAgent_,
+                   holdCurveAgent_, holdCurveFieldAgent_, objectAgent_, cornerFieldAgent_, cornerAgent_, vertexAgent_,
+                   dimensionAgent_, intersectModeAgent_);
   if (listener_) listener_->RequestDelayedDestruction();
   listener_ = nullptr;
   if (multiArrow_) {

@@ -68,13 +68,13 @@ QARPrtModifyBaseFilletCommand::QARPrtModifyBaseFilletCommand(const QARString& na
 QARPrtModifyBaseFilletCommand::~QARPrtModifyBaseFilletCommand() {
   if (filletPanel_) filletPanel_->RequestDelayedDestruction();
   filletPanel_ = nullptr;
-  DestroyAgent(radiusAgent_);
+  DestroyLater(radiusAgent_);
   while (!multiAxisHandles_.empty()) RemoveArrow(multiAxisHandles_.size() - 1);
   DestroyLimitingPointHandles();
   for (QARPathElement* path : partingPathList_) path->Release();
   partingPathList_.clear();
-  DestroyAgents(partingAgent_, partingAgentBidim_, partingAgentRsur_, axisRevAgent_, boundaryModeAgent_,
-                pointLimitingManipAgent_, partingAgentPoint_, partingAgentZeroDim_);
+  DestroyEachLater(partingAgent_, partingAgentBidim_, partingAgentRsur_, axisRevAgent_, boundaryModeAgent_,
+                   pointLimitingManipAgent_, partingAgentPoint_, partingAgentZeroDim_);
 }
 
 void QARPrtModifyBaseFilletCommand::CreateRepManipulator(QARPrtFilletMultiAxis*, QARISpecObject_var) {}

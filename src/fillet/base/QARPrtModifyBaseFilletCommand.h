@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
 #include "qar/brep.h"
 #include "qar/features/fillet.h"
@@ -242,18 +243,6 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var GetFillet() const { return fillet_; }
   void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }
   void EmptyFilletHSO();
-  // Hands an agent of the command to delayed destruction and forgets it.
-  template <class Agent>
-  static void DestroyAgent(Agent*& agent) {
-    if (agent) agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  // Each agent given, of whatever class, handed to delayed destruction and forgotten in the order
-  // given: a command lets its agents go in one statement, in the order it always has.
-  template <class... Agents>
-  static void DestroyAgents(Agents*&... agents) {
-    (DestroyAgent(agents), ...);
-  }
   // The agents of the face-face and tritangent fillets' surface limits and options, made alike:
   // the bi-dimensional and face parting picks, the axis reversal and the boundary mode.
   void MakeSurfaceLimitAgents();

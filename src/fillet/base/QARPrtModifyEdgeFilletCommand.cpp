@@ -80,9 +80,9 @@ QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
   DestroySetbackHandles();
   RemoveIndicators();
   EndSetbackHighlights();
-  DestroyAgents(userFilterAgent_, userFilterListener_, clearSelectionAgent_, clearSelectPointAgent_,
-                limitingEditionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_, clearSelectKeepEdgesAgent_,
-                vertexBlendAgent_);
+  DestroyEachLater(userFilterAgent_, userFilterListener_, clearSelectionAgent_, clearSelectPointAgent_,
+                   limitingEditionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_, clearSelectKeepEdgesAgent_,
+                   vertexBlendAgent_);
 }
 
 const char* QARPrtModifyEdgeFilletCommand::GetResourceFilename(int index) const {

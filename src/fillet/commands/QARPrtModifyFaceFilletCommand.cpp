@@ -131,10 +131,10 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
 
 QARPrtModifyFaceFilletCommand::~QARPrtModifyFaceFilletCommand() {
   RemoveParameterCallbacks();
-  DestroyAgents(objectAgent_, firstFaceAgent_, secondFaceAgent_, holdCurveDialogAgent_, holdCurveAgent_,
-                spineDialogAgent_, spineAgent_, clearHoldCurveAgent_, clearSpineAgent_, clearPartingAgent_,
-                clearKeepEdgesAgent_, keepEdgeAgent_, keepEdgeSelectionAgent_, clearFacesAgent_, nearPointDialogAgent_,
-                nearPointAgent_, clearNearPointAgent_);
+  DestroyEachLater(objectAgent_, firstFaceAgent_, secondFaceAgent_, holdCurveDialogAgent_, holdCurveAgent_,
+                   spineDialogAgent_, spineAgent_, clearHoldCurveAgent_, clearSpineAgent_, clearPartingAgent_,
+                   clearKeepEdgesAgent_, keepEdgeAgent_, keepEdgeSelectionAgent_, clearFacesAgent_,
+                   nearPointDialogAgent_, nearPointAgent_, clearNearPointAgent_);
   if (vidPanel_) vidPanel_->RequestDelayedDestruction();
   vidPanel_ = nullptr;
   faceFilletWidget_ = nullptr;

@@ -140,14 +140,14 @@ QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
   if (intersectPanel_) intersectPanel_->RequestDelayedDestruction();
   intersectPanel_ = nullptr;
   for (QARPathElementAgent** agent : {&objectSelectionAgent_, &keepEdgeSelectionAgent_, &spineAgent_, &dimensionAgent_})
-    DestroyAgent(*agent);
-  DestroyAgents(featureSelectionAgent_, againstFeatureSelectionAgent_, partingElementSelectionAgent_);
+    DestroyLater(*agent);
+  DestroyEachLater(featureSelectionAgent_, againstFeatureSelectionAgent_, partingElementSelectionAgent_);
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &objectAgent_, &keepEdgeAgent_, &spineDialogAgent_, &filletTypeAgent_,
         &blendPanelAgent_, &blendEditAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_,
         &selectedFeaturesPanelAgent_, &intersectOKAgent_, &intersectCancelAgent_, &panelSelectionAgent_,
         &clearSelectedFeaturesAgent_, &partingElementAgent_, &clearPartingElementAgent_})
-    DestroyAgent(*agent);
+    DestroyLater(*agent);
 }
 
 QARPrtCreateVarFilletPanel* QARPrtModifyFilletCommand::VarPanel() const {

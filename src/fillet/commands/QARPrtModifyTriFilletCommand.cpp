@@ -57,8 +57,8 @@ QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const
 }
 
 QARPrtModifyTriFilletCommand::~QARPrtModifyTriFilletCommand() {
-  DestroyAgents(objectAgent_, removeAgent_, faceToFilletAgent_, faceToRemoveAgent_, goToRemoveAgent_, goToSelectAgent_,
-                clearPartingAgent_, clearFacesAgent_);
+  DestroyEachLater(objectAgent_, removeAgent_, faceToFilletAgent_, faceToRemoveAgent_, goToRemoveAgent_,
+                   goToSelectAgent_, clearPartingAgent_, clearFacesAgent_);
   if (vidPanel_) vidPanel_->RequestDelayedDestruction();
   vidPanel_ = nullptr;
   tritangentWidget_ = nullptr;

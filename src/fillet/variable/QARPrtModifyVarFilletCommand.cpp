@@ -68,15 +68,15 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
 QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   ReleaseEditValuesCommand(false);
   ReleaseSelectedPaths();
-  DestroyAgent(edgeSelectionAgent_);
-  for (QARPathElementAgent** agent : {&keepEdgeSelectionAgent_, &vertexAgent_}) DestroyAgent(*agent);
+  DestroyLater(edgeSelectionAgent_);
+  for (QARPathElementAgent** agent : {&keepEdgeSelectionAgent_, &vertexAgent_}) DestroyLater(*agent);
   DestroyImposedElementAgents();
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &variationModeAgent_, &edgeAgent_, &pointAgent_, &keepEdgeAgent_, &spineDialogAgent_,
         &filletTypeAgent_, &internalSharpEdgeAgent_, &tracksActivationAgent_, &g1ActivationAgent_})
-    DestroyAgent(*agent);
-  DestroyAgents(trimTypeAgent_, spineAgent_, clearSpineAgent_, selectedFeaturesPanelAgent_, editValuesPanelAgent_,
-                pointManipAgent_);
+    DestroyLater(*agent);
+  DestroyEachLater(trimTypeAgent_, spineAgent_, clearSpineAgent_, selectedFeaturesPanelAgent_, editValuesPanelAgent_,
+                   pointManipAgent_);
   DestroyPointHandles();
   ResetDimensionHighlight();
   pointToReplace_ = nullptr;

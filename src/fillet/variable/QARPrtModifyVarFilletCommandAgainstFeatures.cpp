@@ -61,11 +61,11 @@ void QARPrtModifyVarFilletCommand::MakeFeatureAgents() {
 void QARPrtModifyVarFilletCommand::DestroyFeatureAgents() {
   if (intersectPanel_) intersectPanel_->RequestDelayedDestruction();
   intersectPanel_ = nullptr;
-  DestroyAgent(featureSelectionAgent_);
-  DestroyAgent(againstFeatureSelectionAgent_);
+  DestroyLater(featureSelectionAgent_);
+  DestroyLater(againstFeatureSelectionAgent_);
   for (QARDialogAgent** agent : {&selectedAgainstFeaturesAgent_, &panelSelectionAgent_, &intersectOKAgent_,
                                  &intersectCancelAgent_, &clearSelectedFeaturesAgent_})
-    DestroyAgent(*agent);
+    DestroyLater(*agent);
 }
 
 void QARPrtModifyVarFilletCommand::BuildFeaturePicks() {

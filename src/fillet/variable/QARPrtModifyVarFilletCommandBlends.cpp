@@ -33,7 +33,7 @@ void QARPrtModifyVarFilletCommand::MakeBlendAgents() {
 }
 
 void QARPrtModifyVarFilletCommand::DestroyBlendAgents() {
-  for (QARDialogAgent** agent : {&blendPanelAgent_, &blendEditAgent_, &blendModeChangeAgent_}) DestroyAgent(*agent);
+  for (QARDialogAgent** agent : {&blendPanelAgent_, &blendEditAgent_, &blendModeChangeAgent_}) DestroyLater(*agent);
 }
 
 void QARPrtModifyVarFilletCommand::BuildBlendState() {

@@ -43,7 +43,7 @@ void QARPrtModifyVarFilletCommand::MakeImposedElementAgents() {
 }
 
 void QARPrtModifyVarFilletCommand::DestroyImposedElementAgents() {
-  for (QARPathElementAgent** agent : {&featurePointAgent_, &planeAgent_, &dimensionAgent_}) DestroyAgent(*agent);
+  for (QARPathElementAgent** agent : {&featurePointAgent_, &planeAgent_, &dimensionAgent_}) DestroyLater(*agent);
 }
 
 bool QARPrtModifyVarFilletCommand::_IsValidSelectionPoint(QARDialogAgent* agent, void*) {

@@ -41,8 +41,8 @@ void QARPrtModifyVarFilletCommand::MakePartingAgents() {
 }
 
 void QARPrtModifyVarFilletCommand::DestroyPartingAgents() {
-  for (QARDialogAgent** agent : {&partingElementAgent_, &clearPartingElementAgent_}) DestroyAgent(*agent);
-  DestroyAgent(partingElementSelectionAgent_);
+  for (QARDialogAgent** agent : {&partingElementAgent_, &clearPartingElementAgent_}) DestroyLater(*agent);
+  DestroyLater(partingElementSelectionAgent_);
   // The command's end takes its highlight of the parting element away with it.
   if (QARHSO* hso = GetHSO(); hso && partingHighlight_) hso->RemoveElement(partingHighlight_.get());
   partingHighlight_ = nullptr;

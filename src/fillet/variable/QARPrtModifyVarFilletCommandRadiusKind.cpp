@@ -60,7 +60,7 @@ void QARPrtModifyVarFilletCommand::MakeRadiusKindAgents() {
 
 void QARPrtModifyVarFilletCommand::DestroyRadiusKindAgents() {
   valueCallback_.RemoveAll();
-  for (QARDialogAgent** agent : {&changeFilletTypeAgent_, &changeVariationAgent_, &conicAgent_}) DestroyAgent(*agent);
+  for (QARDialogAgent** agent : {&changeFilletTypeAgent_, &changeVariationAgent_, &conicAgent_}) DestroyLater(*agent);
 }
 
 void QARPrtModifyVarFilletCommand::BuildRadiusKindTransitions() {

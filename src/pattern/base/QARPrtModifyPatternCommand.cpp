@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "pattern/base/PatternKeepSpecification.h"
@@ -106,12 +107,8 @@ QARPrtModifyPatternCommand::~QARPrtModifyPatternCommand() {
   if (selectedInstances_) selectedInstances_->RemoveAll();
   delete selectedInstances_;
   selectedInstances_ = nullptr;
-  for (QARDialogAgent** agent : {reinterpret_cast<QARDialogAgent**>(&multiSelectionAgent_), &multiActivateAgent_,
-                                 &multiDeactivateAgent_, reinterpret_cast<QARDialogAgent**>(&activateSiteAgent_),
-                                 reinterpret_cast<QARDialogAgent**>(&desactivateSiteAgent_)}) {
-    if (*agent) (*agent)->RequestDelayedDestruction();
-    *agent = nullptr;
-  }
+  DestroyEachLater(multiSelectionAgent_, multiActivateAgent_, multiDeactivateAgent_, activateSiteAgent_,
+                   desactivateSiteAgent_);
   if (preview_) {
     preview_->SetVisibility(0);
     preview_->RequestDelayedDestruction();
