@@ -78,6 +78,13 @@ std::optional<QARRecord> QARShownWindowNamed(const std::string& name) {
   return found;
 }
 
+std::vector<QARRecord> QARShownWindowsNamed(const std::string& name) {
+  std::vector<QARRecord> shown;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+    if (record.subject == name) shown.push_back(record);
+  return shown;
+}
+
 std::vector<std::string> QARJournalCalls(const std::set<std::string>& methods, int first) {
   std::vector<std::string> calls;
   for (int i = first; i <= QARMacroJournal::GetItemCount(); ++i)

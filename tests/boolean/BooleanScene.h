@@ -21,6 +21,7 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 class BooleanSceneTest : public QARScenarioSceneTest {
@@ -48,11 +49,7 @@ class BooleanSceneTest : public QARScenarioSceneTest {
   QARSpecObject* Find(const char* name) const { return box.part->FindByName(name); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The keys of the messages shown in the session, in order.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   QARIPrtPart_var Part() const { return QARIPrtPart_var(box.part); }
 
   QARTestSecondBody second{};

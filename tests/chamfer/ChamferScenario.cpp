@@ -9,6 +9,7 @@
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARCellLabels.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
@@ -26,14 +27,7 @@ QARPrtModifyChamferCommand* ChamferScenarioTest::StartCreation(const char* conte
 }
 
 std::vector<std::string> ChamferScenarioTest::Labels(const QARListValQARISpecObject_var& elements) {
-  std::vector<std::string> labels;
-  for (int i = 1; i <= elements.Size(); ++i) {
-    QARListValQARBaseUnknown_var cells;
-    if (QARIMfBRep_var brep{elements[i]}) brep->GetBRepElements(cells);
-    for (int c = 1; c <= cells.Size(); ++c)
-      if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-  }
-  return labels;
+  return QARCellLabels(elements);
 }
 
 std::vector<std::string> ChamferScenarioTest::JournalOf(const std::string& method) {

@@ -17,6 +17,7 @@
 #include "qar/records.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 class CloseSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyCloseCom> {
@@ -39,11 +40,7 @@ class CloseSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyCloseCo
   }
   QARIClose_var Closing() const { return FindInBody<QARIClose>("CloseSurface"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 
   QARSpecObject* flat = nullptr;
   QARSpecObject* fold = nullptr;

@@ -21,6 +21,7 @@
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 class DefeaturingTest : public QARScenarioSceneTest {
@@ -104,9 +105,5 @@ class DefeaturingTest : public QARScenarioSceneTest {
     user->Click("Plus");
     user->Click(lateType);
   }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 };

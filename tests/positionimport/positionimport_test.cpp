@@ -18,6 +18,7 @@
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -46,11 +47,7 @@ class PositionImportTest : public QARSessionTest {
   QARSpecObject* FirstDatum() const {
     return QARSpecObject::From(QARIPrtManagement_var(box.part)->GetFirstDatum().get());
   }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   static std::vector<QARSpecObject*> Updated() {
     std::vector<QARSpecObject*> updated;
     for (const auto& feature : QARPrtUpdateCom::GetStarts()) updated.push_back(QARSpecObject::From(feature.get()));

@@ -14,9 +14,11 @@
 #include "qar/widgets.h"
 #include "removeface/command/QARPrtModifyRemoveFaceCom.h"
 #include "removeface/launchers/QARPrtCreateRemoveFaceCom.h"
+#include "testkit/QARCellLabels.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -42,14 +44,7 @@ class RemoveFaceTest : public QARScenarioSceneTest {
   }
   QARIRemoveFace_var RemoveFace() const { return QARIRemoveFace_var(Feature()); }
   static std::vector<std::string> Labels(const QARListValQARISpecObject_var& elements) {
-    std::vector<std::string> labels;
-    for (int i = 1; i <= elements.Size(); ++i) {
-      QARListValQARBaseUnknown_var cells;
-      if (QARIMfBRep_var brep{elements[i]}) brep->GetBRepElements(cells);
-      for (int c = 1; c <= cells.Size(); ++c)
-        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-    }
-    return labels;
+    return QARCellLabels(elements);
   }
   std::vector<std::string> ToRemove() const {
     QARListValQARISpecObject_var list;
@@ -63,9 +58,5 @@ class RemoveFaceTest : public QARScenarioSceneTest {
   }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The keys of the messages shown in the session, in order.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 };

@@ -38,6 +38,18 @@ class LimitedFacesOwnPanelTest : public RemoveFaceTest {
     if (!list || !QARChooseMenuItem(list, "QARPrtRemoveFaceCreateCtxMenu")) return nullptr;
     return dynamic_cast<QARPrtModifyLimitedFaceCom*>(QARCommandSelector::Get().GetInnermostCommand());
   }
+  // The limited-face command over the removal of the face Left, the user having picked the face
+  // Top to limit and Surface.1 to limit it by; null when either command did not start.
+  QARPrtModifyLimitedFaceCom* LimitingTopBySurface() {
+    QARPrtModifyRemoveFaceCom* command = Start();
+    if (!command) return nullptr;
+    user->PickCell("face", "Left");
+    QARPrtModifyLimitedFaceCom* limited = CreateLimitedFace(command);
+    if (!limited) return nullptr;
+    user->PickCell("face", "Top");
+    user->Pick("Surface.1");
+    return limited;
+  }
 };
 
 TEST_F(LimitedFacesOwnPanelTest, TheOwnPanelAsksForTheFaceFirstAndWritesTheLimitedFaceAtOK) {
@@ -61,13 +73,8 @@ TEST_F(LimitedFacesOwnPanelTest, TheOwnPanelAsksForTheFaceFirstAndWritesTheLimit
 }
 
 TEST_F(LimitedFacesOwnPanelTest, TheFieldsRemovalItemsClearWhatTheyShow) {
-  QARPrtModifyRemoveFaceCom* command = Start();
-  ASSERT_NE(command, nullptr);
-  user->PickCell("face", "Left");
-  QARPrtModifyLimitedFaceCom* limited = CreateLimitedFace(command);
+  QARPrtModifyLimitedFaceCom* limited = LimitingTopBySurface();
   ASSERT_NE(limited, nullptr);
-  user->PickCell("face", "Top");
-  user->Pick("Surface.1");
   QARPrtLimitedFacePanel* panel = limited->GetOwnPanel();
   user->Click("FacesLimit");
   ASSERT_TRUE(panel->GetFaceToLimitSelector()->ChooseRemoveItem());
@@ -81,13 +88,8 @@ TEST_F(LimitedFacesOwnPanelTest, TheFieldsRemovalItemsClearWhatTheyShow) {
 }
 
 TEST_F(LimitedFacesOwnPanelTest, TheReverseButtonTurnsTheSideKeptAndOKWritesIt) {
-  QARPrtModifyRemoveFaceCom* command = Start();
-  ASSERT_NE(command, nullptr);
-  user->PickCell("face", "Left");
-  QARPrtModifyLimitedFaceCom* limited = CreateLimitedFace(command);
+  QARPrtModifyLimitedFaceCom* limited = LimitingTopBySurface();
   ASSERT_NE(limited, nullptr);
-  user->PickCell("face", "Top");
-  user->Pick("Surface.1");
   user->Click("FraPrev");
   EXPECT_EQ(limited->GetOrientation(), -1);
   ASSERT_NE(limited->GetArrow(), nullptr);

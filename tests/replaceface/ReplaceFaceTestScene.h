@@ -18,6 +18,7 @@
 #include "split/QARPrtSplitMultiAxis.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 
 class ReplaceFaceTestScene : public QARPanelGenerationsTest<QARPrtModifyAlignCom> {
  protected:
@@ -57,11 +58,7 @@ class ReplaceFaceTestScene : public QARPanelGenerationsTest<QARPrtModifyAlignCom
   }
   Strings FaceLabels() const { return Labels(Feature()); }
   static Strings Journal() { return QARMacroJournal::GetLines(); }
-  static Strings ShownKeys() {
-    Strings keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Strings ShownKeys() { return QARShownMessageKeys(); }
   // The user's acts on the panel shown: a click in the faces field, in the surface field.
   void ClickFacesField() { user->Click(Widget() ? "FaceToRemoveSelector" : "RemovedFace"); }
   void ClickSurfaceField() { user->Click(Widget() ? "ReplacingSurfaceSelector" : "TargetSurface"); }

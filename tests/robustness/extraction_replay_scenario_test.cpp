@@ -21,6 +21,7 @@
 #include "qar/features/update.h"
 #include "qar/journal.h"
 #include "qar/widgets.h"
+#include "testkit/QARExtractedGeometry.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
@@ -117,22 +118,13 @@ class ExtractionReplayScenarioTest : public ReplayScenarioTest {
     }
     return nullptr;
   }
-  static QARSpecObject* SetAfter(QARSpecObject* feature) {
-    QARSpecObject* father = feature ? feature->GetFatherObject() : nullptr;
-    if (!father) return nullptr;
-    const auto& children = father->GetChildren();
-    const auto position = static_cast<size_t>(father->GetChildPosition(feature));  // from 1
-    if (position >= children.size()) return nullptr;
-    QARSpecObject* next = children[position].get();
-    return next->IsSubTypeOf("GeometricalSet") || next->IsSubTypeOf("OrderedGeometricalSet") ? next : nullptr;
-  }
   // What the OK of the family left: its feature deactivated, and a set right after it holding
   // count elements.
   static void ExpectExtracted(QARSpecObject* part, const Family& family, size_t count) {
     QARSpecObject* feature = FeatureOf(part, family.lateType);
     ASSERT_NE(feature, nullptr);
     EXPECT_EQ(QARIMechanicalProperties_var(feature)->IsInactive(), 1) << "the feature is kept deactivated";
-    QARSpecObject* set = SetAfter(feature);
+    QARSpecObject* set = QARSetRightAfter(feature);
     ASSERT_NE(set, nullptr) << "a set right after the feature";
     EXPECT_EQ(set->GetChildren().size(), count);
   }

@@ -17,6 +17,7 @@
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -51,11 +52,7 @@ class ScalingScenarioTest : public QARSessionTest {
   }
   static std::string NameOf(const QARISpecObject_var& object) { return object ? object->GetName().str() : ""; }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 
   QARTestBoxPart box;
   std::unique_ptr<QARScriptedUser> user;

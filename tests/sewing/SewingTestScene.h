@@ -19,6 +19,7 @@
 #include "split/QARPrtSplitMultiAxis.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 
 class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
@@ -50,11 +51,7 @@ class SewingTestScene : public QARPanelGenerationsTest<QARPrtModifySewingCom> {
   QARISewing_var Sewing() const { return FindInBody<QARISewing>("SewSurface"); }
   QARIPrtSewing_var PrtSewing() const { return FindInBody<QARIPrtSewing>("SewSurface"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   // The labels of the cells the faces to remove designate, in their order.
   std::vector<std::string> FaceLabels() const;
 

@@ -15,6 +15,7 @@
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARUserGestures.h"
 
 class SmallCommandsAreaTest : public QARSessionTest {
@@ -39,11 +40,7 @@ class SmallCommandsAreaTest : public QARSessionTest {
   static QARCSO& Selection() { return *QARFrmEditor::GetCurrentEditor()->GetCSO(); }
   static bool NoCommandRuns() { return QARCommandSelector::Get().GetRunningCommands().empty(); }
   // The keys of the messages shown in the session, in order.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 
   QARSamplePart sample{};
   std::unique_ptr<QARScriptedUser> user;

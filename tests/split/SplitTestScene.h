@@ -16,6 +16,7 @@
 #include "split/QARPrtSplitPanelVidWidget.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 
 class SplitTestScene : public QARPanelGenerationsTest<QARPrtModifySplitCom> {
  protected:
@@ -38,11 +39,7 @@ class SplitTestScene : public QARPanelGenerationsTest<QARPrtModifySplitCom> {
   QARISplit_var Split() const { return FindInBody<QARISplit>("Split"); }
   QARIPrtSplit_var PrtSplit() const { return FindInBody<QARIPrtSplit>("Split"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   // A click on the first side arrow.
   void ClickArrow() { ASSERT_TRUE(command->GetSideArrows()->ClickSub(1)); }
 

@@ -12,9 +12,11 @@
 #include "qar/journal.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
+#include "testkit/QARCellLabels.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 #include "thickness/QARPrtModifyThickCom.h"
@@ -38,20 +40,7 @@ class ThicknessScenarioTest : public QARScenarioSceneTest {
     return found;
   }
   QARIThick_var Thick() const { return QARIThick_var(ThicknessFeature()); }
-  static std::vector<std::string> Labels(const QARListValQARISpecObject_var& faces) {
-    std::vector<std::string> labels;
-    for (int i = 1; i <= faces.Size(); ++i) {
-      QARListValQARBaseUnknown_var cells;
-      if (QARIMfBRep_var brep{faces[i]}) brep->GetBRepElements(cells);
-      for (int c = 1; c <= cells.Size(); ++c)
-        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-    }
-    return labels;
-  }
+  static std::vector<std::string> Labels(const QARListValQARISpecObject_var& faces) { return QARCellLabels(faces); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 };

@@ -13,6 +13,7 @@
 #include "qar/records.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "thicksurface/QARPrtModifyOffsetCom.h"
 #include "thicksurface/QARPrtOffsetMultiInvertor.h"
@@ -49,11 +50,7 @@ class ThickSurfaceTestScene : public QARPanelGenerationsTest<QARPrtModifyOffsetC
   QARIOffset_var Offset() const { return FindInBody<QARIOffset>("ThickSurface"); }
   QARIPrtOffset_var PrtOffset() const { return FindInBody<QARIPrtOffset>("ThickSurface"); }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   // The labels of the cells the faces with offsets of their own designate, in order.
   std::vector<std::string> SubElementLabels() const {
     std::vector<std::string> labels;

@@ -17,6 +17,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
 #include "trim/QARPrtCreateRemLumpCom.h"
 #include "trim/QARPrtCreateTrimCom.h"
@@ -91,11 +92,7 @@ class TrimTestScene : public QARPanelGenerationsTest<QARPrtModifyTrimCom> {
     return labels;
   }
   static Strings Journal() { return QARMacroJournal::GetLines(); }
-  static Strings ShownKeys() {
-    Strings keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static Strings ShownKeys() { return QARShownMessageKeys(); }
   // The user's acts on the panel shown.
   void ClickRemoveField() { user->Click(Widget() ? "TrimFaceToRemoveSelector" : "SelectFaceRemove"); }
   void ClickKeepField() { user->Click(Widget() ? "TrimFaceToKeepSelector" : "SelectFaceKeep"); }

@@ -42,6 +42,8 @@ bool QARShownOKOffered();
 std::vector<std::string> QARShownMessageKeys();
 // The record of the last blocking window of that name shown in the session; none when none was.
 std::optional<QARRecord> QARShownWindowNamed(const std::string& name);
+// The records of every blocking window of that name shown in the session, in order.
+std::vector<QARRecord> QARShownWindowsNamed(const std::string& name);
 
 // The methods of the journal's items from the item at position first (from 1), in order, those
 // of methods only: the lines a project writes beyond a feature's own vocabulary are left out.

@@ -41,6 +41,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -56,12 +57,6 @@
 // The boolean-operation interface of the platform (its first and its second operand); declared
 // here too, so that the readers below compile before the platform defines it.
 class QARIBooleanOperation;
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 using Strings = std::vector<std::string>;
 

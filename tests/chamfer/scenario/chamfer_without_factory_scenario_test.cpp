@@ -10,17 +10,14 @@
 #include "../ChamferScenario.h"
 #include "qar/features/prism.h"
 #include "qar/records.h"
+#include "testkit/QARShownPanels.h"
 
 namespace {
 
 class ChamferWithoutFactoryScenarioTest : public ChamferScenarioTest,
                                           public testing::WithParamInterface<std::tuple<const char*, bool>> {
  protected:
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 };
 
 TEST_P(ChamferWithoutFactoryScenarioTest, TheUserReadsTheNullHandleErrorAndNoChamferIsMade) {

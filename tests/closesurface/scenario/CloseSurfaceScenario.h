@@ -35,19 +35,15 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 using Strings = std::vector<std::string>;
 
@@ -147,11 +143,7 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
   }
 
   // ---- What the model holds -----------------------------------------------------------------------
-  std::vector<QARSpecObject*> Closes() const {
-    std::vector<QARSpecObject*> found;
-    Collect(box.part, found);
-    return found;
-  }
+  std::vector<QARSpecObject*> Closes() const { return QARFeaturesOfType(box.part, "CloseSurface"); }
   QARSpecObject* CloseFeature() const {
     const std::vector<QARSpecObject*> found = Closes();
     return found.empty() ? nullptr : found.back();
@@ -248,12 +240,6 @@ class CloseSurfaceScene : public QARScenarioSceneTest {
   }
   static QARBody* QARBodyOf(QARSpecObject* feature) {
     return feature ? dynamic_cast<QARBody*>(feature->GetObject("Body")) : nullptr;
-  }
-  static void Collect(QARSpecObject* object, std::vector<QARSpecObject*>& found) {
-    for (const auto& child : object->GetChildren()) {
-      if (child->IsSubTypeOf("CloseSurface")) found.push_back(child.get());
-      Collect(child.get(), found);
-    }
   }
 };
 

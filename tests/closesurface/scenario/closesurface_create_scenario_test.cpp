@@ -93,10 +93,7 @@ TEST_P(CloseSurfaceContextScenarioTest, CancelTakesTheFeatureOutAndGivesThePartB
 INSTANTIATE_TEST_SUITE_P(Contexts, CloseSurfaceContextScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kContexts)),
-                         [](const testing::TestParamInfo<std::tuple<Generation, ContextRow>>& info) {
-                           return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") +
-                                  "_" + std::get<1>(info.param).name;
-                         });
+                         GenerationCaseName<ContextRow>);
 
 // Which surfaces may be closed: a single plane face may not; a single round face, a surface of two
 // faces and a closed surface may.

@@ -35,17 +35,13 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // The five kinds of filter, by late type, and the edit command each one runs.
 inline const char* const kChamfer = "DefeaturingChamferFilter";
@@ -383,11 +379,7 @@ class DefeaturingScene : public QARScenarioSceneTest {
   }
   static size_t JournalMark() { return QARMacroJournal::GetLines().size(); }
   // The keys of the windows shown since the records began.
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
 
   Generation generation = Generation::Classic;
   QARCommand* started = nullptr;

@@ -41,19 +41,15 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // The dictionary names of the two ways to make a mirror.
 inline constexpr const char* kMirrorOfList = "QARPrtModifyNewMirrorCommand";
@@ -300,11 +296,7 @@ class MirrorScene : public QARScenarioSceneTest {
 
   // ---- What the model holds ---------------------------------------------------------------------
   // The mirrors of the part, depth first.
-  std::vector<QARSpecObject*> Mirrors() const {
-    std::vector<QARSpecObject*> found;
-    Collect(box.part, found);
-    return found;
-  }
+  std::vector<QARSpecObject*> Mirrors() const { return QARFeaturesOfType(box.part, "Mirror"); }
   // The only mirror of the part, null when there is none (or more than one).
   QARSpecObject* Mirror() const {
     const std::vector<QARSpecObject*> all = Mirrors();
@@ -428,12 +420,6 @@ class MirrorScene : public QARScenarioSceneTest {
       if (QARPrtPatternPreview* preview = FindPreview(child)) return preview;
     }
     return nullptr;
-  }
-  static void Collect(QARSpecObject* from, std::vector<QARSpecObject*>& found) {
-    for (const auto& child : from->GetChildren()) {
-      if (child->IsSubTypeOf("Mirror")) found.push_back(child.get());
-      Collect(child.get(), found);
-    }
   }
 };
 

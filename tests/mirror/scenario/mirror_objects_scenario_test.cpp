@@ -77,15 +77,10 @@ const RefusedCase kRefusedCases[] = {
     {"InAnotherBody", "Pad.2", "PrtInp3", false},
 };
 
-std::string RefusedName(const testing::TestParamInfo<std::tuple<Generation, RefusedCase>>& info) {
-  return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") + "_" +
-         std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cases, MirrorRefusedObjectScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kRefusedCases)),
-                         RefusedName);
+                         GenerationCaseName<RefusedCase>);
 
 // A pattern alone may be mirrored, but then its definitions cannot be kept.
 TEST_P(MirrorObjectsScenarioTest, APatternAloneIsMirroredWithoutKeepingItsSpecifications) {
@@ -310,15 +305,10 @@ TEST_P(MirrorOKScenarioTest, OKAndPreviewAreOfferedOnlyWithAnElementAndSomething
 
 const TextsCase kTextsCases[] = {{"ShippedTexts", false}, {"TranslatedTexts", true}};
 
-std::string OKName(const testing::TestParamInfo<std::tuple<Generation, TextsCase>>& info) {
-  return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") + "_" +
-         std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cases, MirrorOKScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kTextsCases)),
-                         OKName);
+                         GenerationCaseName<TextsCase>);
 
 // ---------------------------------------------------------------------------------------------
 // The question before a feature that works on the shape before it joins a list

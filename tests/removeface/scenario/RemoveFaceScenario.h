@@ -29,21 +29,18 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARCellLabels.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // A control of the remove-face panel, by its name in each generation.
 using RemoveFaceControl = QARPanelControl;
@@ -204,29 +201,10 @@ class RemoveFaceScene : public QARScenarioSceneTest {
     return features.empty() ? nullptr : features.front();
   }
   int FeatureCount() const { return static_cast<int>(Features().size()); }
-  std::vector<QARSpecObject*> Features() const {
-    std::vector<QARSpecObject*> features;
-    Collect(box.part, features);
-    return features;
-  }
-  static void Collect(QARSpecObject* under, std::vector<QARSpecObject*>& features) {
-    for (const auto& child : under->GetChildren()) {
-      if (child->IsSubTypeOf("RemoveFace")) features.push_back(child.get());
-      Collect(child.get(), features);
-    }
-  }
+  std::vector<QARSpecObject*> Features() const { return QARFeaturesOfType(box.part, "RemoveFace"); }
   QARIRemoveFace_var RemoveFace() const { return QARIRemoveFace_var(Feature()); }
   // The labels of the cells a list of featurized elements designates, in order.
-  static Strings Labels(const QARListValQARISpecObject_var& elements) {
-    Strings labels;
-    for (int i = 1; i <= elements.Size(); ++i) {
-      QARListValQARBaseUnknown_var cells;
-      if (QARIMfBRep_var brep{elements[i]}) brep->GetBRepElements(cells);
-      for (int c = 1; c <= cells.Size(); ++c)
-        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-    }
-    return labels;
-  }
+  static Strings Labels(const QARListValQARISpecObject_var& elements) { return QARCellLabels(elements); }
   Strings ToRemove() const {
     QARListValQARISpecObject_var list;
     if (QARIRemoveFace_var feature = RemoveFace()) feature->GetFacesToRemove(list);

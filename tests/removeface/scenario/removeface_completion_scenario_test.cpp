@@ -54,6 +54,15 @@ class RemoveFaceCompletionTest : public RemoveFaceScenarioTest {
     QARIMechanicalProperties_var properties(feature);
     return properties && properties->IsInactive();
   }
+  // A new remove face of Top whose update at OK fails, saying "<cannot remove Top>", the user
+  // answering yes or no to what OK asks.
+  void OKOnTopWhoseUpdateFails(bool answer) {
+    Start();
+    PickFace("Top");
+    QARMfUpdateControl::FailNextUpdates(Feature(), QARUnicodeString("<cannot remove Top>"), 1);
+    QARScriptedUser::Answer(answer);
+    user->OK();
+  }
 };
 
 // Faces to remove show magenta, faces to keep cyan; a face that leaves its list loses its colour;
@@ -152,11 +161,7 @@ TEST_P(RemoveFaceCompletionTest, AFeatureCreatedFromRDXKeepsItsEdges) {
 // again. The feature stays in both cases.
 TEST_P(RemoveFaceCompletionTest, AFailedUpdateAtOKAsksToExtractTheGeometryAndYesDeactivatesTheFeature) {
   prt_removeface_enhancement = 1;
-  Start();
-  PickFace("Top");
-  QARMfUpdateControl::FailNextUpdates(Feature(), QARUnicodeString("<cannot remove Top>"), 1);
-  QARScriptedUser::Answer(true);
-  user->OK();
+  OKOnTopWhoseUpdateFails(true);
   ASSERT_TRUE(WindowShown("Extract Geometry"));
   // The question begins with what the update said.
   const std::string question = TextOfWindow("Extract Geometry").value_or("");
@@ -169,11 +174,7 @@ TEST_P(RemoveFaceCompletionTest, AFailedUpdateAtOKAsksToExtractTheGeometryAndYes
 
 TEST_P(RemoveFaceCompletionTest, AFailedUpdateAtOKAnsweredNoTriesTheUpdateAgainAndEnds) {
   prt_removeface_enhancement = 1;
-  Start();
-  PickFace("Top");
-  QARMfUpdateControl::FailNextUpdates(Feature(), QARUnicodeString("<cannot remove Top>"), 1);
-  QARScriptedUser::Answer(false);
-  user->OK();
+  OKOnTopWhoseUpdateFails(false);
   EXPECT_TRUE(WindowShown("Extract Geometry"));
   EXPECT_FALSE(Running());
   ASSERT_EQ(FeatureCount(), 1);
@@ -183,11 +184,7 @@ TEST_P(RemoveFaceCompletionTest, AFailedUpdateAtOKAnsweredNoTriesTheUpdateAgainA
 // Without the enhancement switch, and in an edit, the OK is the plain one: the user is told what
 // the update said, and asked nothing.
 TEST_P(RemoveFaceCompletionTest, WithoutTheEnhancementSwitchAFailedUpdateAsksNothing) {
-  Start();
-  PickFace("Top");
-  QARMfUpdateControl::FailNextUpdates(Feature(), QARUnicodeString("<cannot remove Top>"), 1);
-  QARScriptedUser::Answer(true);
-  user->OK();
+  OKOnTopWhoseUpdateFails(true);
   EXPECT_FALSE(WindowShown("Extract Geometry"));
   EXPECT_TRUE(Told("<cannot remove Top>"));
 }

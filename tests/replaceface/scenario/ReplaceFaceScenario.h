@@ -42,19 +42,15 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // A control of the replace-face panel, by its name in each generation.
 using AlignControl = QARPanelControl;
@@ -191,11 +187,7 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
 
   // ---- What the model holds -----------------------------------------------------------------------
   // The replace faces of the part, in tree order (those of a volume lie in a geometrical set).
-  std::vector<QARSpecObject*> Features() const {
-    std::vector<QARSpecObject*> found;
-    CollectFeatures(box.part, found);
-    return found;
-  }
+  std::vector<QARSpecObject*> Features() const { return QARFeaturesOfType(box.part, "Align"); }
   // The name of the tool the feature lies in.
   std::string FatherName() const {
     QARSpecObject* feature = Feature();
@@ -281,7 +273,9 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() { return Definition() ? FindArrows(Definition()) : nullptr; }
+  static QARAuiMultiInvertor* Arrows() {
+    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
+  }
   static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
 
   // ---- What the panels show -----------------------------------------------------------------------
@@ -388,21 +382,6 @@ class ReplaceFaceScene : public QARScenarioSceneTest {
   QARCommand* started = nullptr;
   int journalMark = 0;
   size_t windowsMark = 0;
-
- private:
-  static void CollectFeatures(QARSpecObject* object, std::vector<QARSpecObject*>& found) {
-    for (const auto& child : object->GetChildren()) {
-      if (child->IsSubTypeOf("Align")) found.push_back(child.get());
-      CollectFeatures(child.get(), found);
-    }
-  }
-  static QARAuiMultiInvertor* FindArrows(QARCommand* from) {
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* arrows = dynamic_cast<QARAuiMultiInvertor*>(child)) return arrows;
-      if (QARAuiMultiInvertor* found = FindArrows(child)) return found;
-    }
-    return nullptr;
-  }
 };
 
 // The scene played with each panel generation.

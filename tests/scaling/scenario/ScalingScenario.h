@@ -28,7 +28,9 @@
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
 
 class ScalingScene : public QARSessionTest {
@@ -65,11 +67,7 @@ class ScalingScene : public QARSessionTest {
   bool Running() const { return Running(command); }
   long Scalings() const { return box.part->CountDescendantsOfType("Scaling"); }
   // The scalings of the part, in the order of the tree.
-  std::vector<QARSpecObject*> ScalingFeatures() const {
-    std::vector<QARSpecObject*> found;
-    Collect(box.part, found);
-    return found;
-  }
+  std::vector<QARSpecObject*> ScalingFeatures() const { return QARFeaturesOfType(box.part, "Scaling"); }
   // A scaling made as the user makes one: the command started, the reference picked, OK.
   QARSpecObject* MakeScaling(const char* reference) {
     StartScaling();
@@ -111,11 +109,7 @@ class ScalingScene : public QARSessionTest {
       calls.push_back(QARMacroJournal::GetItem(k)->ToLine(namer));
     return calls;
   }
-  static std::vector<std::string> ShownKeys() {
-    std::vector<std::string> keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
+  static std::vector<std::string> ShownKeys() { return QARShownMessageKeys(); }
   static std::vector<QARRecord> Shown() { return QARGetRecords(QARRecordKind::WindowShown); }
 
   QARTestBoxPart box{};
@@ -132,12 +126,6 @@ class ScalingScene : public QARSessionTest {
     }
     QARSpecObject* spec = QARSpecObject::From(object);
     return spec ? spec->GetName().str() : "?";
-  }
-  static void Collect(QARSpecObject* from, std::vector<QARSpecObject*>& found) {
-    for (const auto& child : from->GetChildren()) {
-      if (child->IsSubTypeOf("Scaling")) found.push_back(child.get());
-      Collect(child.get(), found);
-    }
   }
   template <class Control>
   static Control* FindOfType(QARCommand* from) {

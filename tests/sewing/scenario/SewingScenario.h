@@ -42,21 +42,18 @@
 #include "qar/widgets.h"
 #include "qar/zvnindicators.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARCellLabels.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 using Strings = std::vector<std::string>;
 
@@ -281,11 +278,7 @@ class SewingScene : public QARScenarioSceneTest {
   }
 
   // ---- What the model holds -----------------------------------------------------------------------
-  std::vector<QARSpecObject*> Sews() const {
-    std::vector<QARSpecObject*> sews;
-    Collect(box.part, sews);
-    return sews;
-  }
+  std::vector<QARSpecObject*> Sews() const { return QARFeaturesOfType(box.part, "SewSurface"); }
   QARSpecObject* SewFeature() const {
     const std::vector<QARSpecObject*> sews = Sews();
     return sews.empty() ? nullptr : sews.back();
@@ -340,16 +333,7 @@ class SewingScene : public QARScenarioSceneTest {
     QARIPrtSewing_var sewing = PrtSewing();
     return sewing ? Labels(FaceList(SEW_GETTER(sewing, GetFacesToRemove))) : Strings{};
   }
-  static Strings Labels(const QARListValQARISpecObject_var& elements) {
-    Strings labels;
-    for (int i = 1; i <= elements.Size(); ++i) {
-      QARListValQARBaseUnknown_var cells;
-      if (QARIMfBRep_var brep{elements[i]}) brep->GetBRepElements(cells);
-      for (int c = 1; c <= cells.Size(); ++c)
-        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-    }
-    return labels;
-  }
+  static Strings Labels(const QARListValQARISpecObject_var& elements) { return QARCellLabels(elements); }
   // Whether element is the feature of that name, or a face of its result.
   bool Designates(QARSpecObject* element, const char* feature) const {
     QARSpecObject* named = Named(feature);
@@ -367,7 +351,9 @@ class SewingScene : public QARScenarioSceneTest {
   std::string Fingerprint() const { return QARModelFingerprint(box.part); }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() { return Definition() ? FindArrows(Definition()) : nullptr; }
+  static QARAuiMultiInvertor* Arrows() {
+    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
+  }
   static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
 
   // ---- What the panels show -----------------------------------------------------------------------
@@ -599,19 +585,6 @@ class SewingScene : public QARScenarioSceneTest {
     auto* item = QARClassicControl<QARDlgPushItem>(classicItem);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->Choose());
-  }
-  static void Collect(QARSpecObject* object, std::vector<QARSpecObject*>& sews) {
-    for (const auto& child : object->GetChildren()) {
-      if (child->IsSubTypeOf("SewSurface")) sews.push_back(child.get());
-      Collect(child.get(), sews);
-    }
-  }
-  static QARAuiMultiInvertor* FindArrows(QARCommand* from) {
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* arrows = dynamic_cast<QARAuiMultiInvertor*>(child)) return arrows;
-      if (QARAuiMultiInvertor* found = FindArrows(child)) return found;
-    }
-    return nullptr;
   }
 };
 

@@ -117,10 +117,7 @@ TEST_P(SewingContextScenarioTest, CancelTakesTheSewSurfaceOutAndGivesThePartBack
 INSTANTIATE_TEST_SUITE_P(Contexts, SewingContextScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kContexts)),
-                         [](const testing::TestParamInfo<std::tuple<Generation, ContextRow>>& info) {
-                           return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") +
-                                  "_" + std::get<1>(info.param).name;
-                         });
+                         GenerationCaseName<ContextRow>);
 
 // Each way of giving the surface to sew: a surface of the tree (one face or two), a face of a
 // surface picked in the view.
@@ -179,10 +176,7 @@ TEST_P(SewingSurfaceScenarioTest, ThePickedSurfaceIsSewnShowsTheSideArrowsAndOff
 INSTANTIATE_TEST_SUITE_P(Picks, SewingSurfaceScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kSurfacePicks)),
-                         [](const testing::TestParamInfo<std::tuple<Generation, SurfacePick>>& info) {
-                           return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") +
-                                  "_" + std::get<1>(info.param).name;
-                         });
+                         GenerationCaseName<SurfacePick>);
 
 TEST_P(SewingCreateScenarioTest, ANewSurfaceTakesThePlaceOfTheFirstAndBringsTheSideBackToZero) {
   Start();

@@ -177,10 +177,7 @@ TEST_P(SewingJournalScenarioTest, TheMacroRebuildsWhatTheUserMade) {
 INSTANTIATE_TEST_SUITE_P(Gestures, SewingJournalScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kGestures)),
-                         [](const testing::TestParamInfo<std::tuple<Generation, Gestures>>& info) {
-                           return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") +
-                                  "_" + std::get<1>(info.param).name;
-                         });
+                         GenerationCaseName<Gestures>);
 
 // The same acts on either panel write the same journal, line for line.
 class SewingGenerationsJournalTest : public SewingScene, public testing::WithParamInterface<Gestures> {};

@@ -127,10 +127,7 @@ TEST_P(SewingDeviationScenarioTest, TheChosenLineGivesTheModeAndTheReachOfTheMax
 INSTANTIATE_TEST_SUITE_P(Lines, SewingDeviationScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kDeviationRows)),
-                         [](const testing::TestParamInfo<std::tuple<Generation, DeviationRow>>& info) {
-                           return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") +
-                                  "_" + std::get<1>(info.param).name;
-                         });
+                         GenerationCaseName<DeviationRow>);
 
 // In the manual mode a typed maximum deviation (within the range the panel allows, from the
 // modelling tolerance to a hundred times it) reaches the feature and is journaled with its value.

@@ -28,6 +28,9 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARCellLabels.h"
+#include "testkit/QARExtractedGeometry.h"
+#include "testkit/QAROffsetsThatFail.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
@@ -38,24 +41,6 @@ using Strings = std::vector<std::string>;
 const ShellControl kResetIgnoredFaces{"Remove", "CheckReset"};
 
 const char* kDiagnostic = "The wall cannot be built here.";
-
-// While set, the build of every offset fails with an error of the host's class: a test's
-// stand-in for geometry the offset cannot be computed on.
-bool offsetsCannotBeBuilt = false;
-const char* kOffsetErrorKey = "OffsetCannotBeBuilt";
-const char* kOffsetDiagnostic = "The offset cannot be built.";
-void DeclareOffsetsThatCanFail() {
-  static const bool declared = (QARMfDeclareBuildCheck(QAROffsetType,
-                                                       [](QARSpecObject&) -> QARMfErrUpdate* {
-                                                         if (!offsetsCannotBeBuilt) return nullptr;
-                                                         auto* error =
-                                                             new QARMfErrUpdate(1, kOffsetErrorKey, "QARPrtErrorMsg");
-                                                         error->SetDiagnostic(kOffsetDiagnostic);
-                                                         return error;
-                                                       }),
-                                true);
-  (void)declared;
-}
 
 // The unsmoothed-update flag of each shell build that succeeded, in order, while recording, and
 // what a test does at each of these builds.
@@ -77,16 +62,6 @@ void DeclareShellBuildsRecorded() {
 
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
-// The labels of the cells a face feature designates.
-Strings LabelsOf(QARSpecObject* face) {
-  Strings labels;
-  QARListValQARBaseUnknown_var cells;
-  if (QARIMfBRep_var brep{face}) brep->GetBRepElements(cells);
-  for (int c = 1; c <= cells.Size(); ++c)
-    if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-  return labels;
-}
-
 class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
@@ -95,7 +70,7 @@ class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::Wi
     QARMacroJournal::StartRecording();
   }
   void TearDown() override {
-    offsetsCannotBeBuilt = false;
+    QARSetOffsetsCannotBeBuilt(false);
     recordingShellBuilds = false;
     unsmoothedFlagsSeen.clear();
     atShellBuild = nullptr;
@@ -134,29 +109,13 @@ class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::Wi
   }
 
   // The questions "Extract Geometry" asked in the session.
-  static std::vector<QARRecord> ExtractQuestions() {
-    std::vector<QARRecord> asked;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == "Extract Geometry") asked.push_back(record);
-    return asked;
-  }
+  static std::vector<QARRecord> ExtractQuestions() { return QARShownWindowsNamed("Extract Geometry"); }
   static std::string ExpectedQuestion() {
     return std::string(kDiagnostic) + "\n" + QARMsgCatalog::BuildMessage("QARPrtModifyShellCom", "Extract").str();
   }
-  std::string ExpectedSetName() const {
-    return QARMsgCatalog::BuildMessage("VelmorNLS", "ExtractGeometry").str() + " (" +
-           QARIAlias_var(ShellFeature())->GetAlias().str() + ")";
-  }
+  std::string ExpectedSetName() const { return QARExtractedSetName(ShellFeature()); }
   // The feature right after the shell in its father, when it is a set.
-  QARSpecObject* SetAfterShell() const {
-    QARSpecObject* shell = ShellFeature();
-    if (!shell) return nullptr;
-    QARSpecObject* father = shell->GetFatherObject();
-    const int position = father->GetChildPosition(shell);  // from 1
-    if (position >= static_cast<int>(father->GetChildren().size())) return nullptr;
-    QARSpecObject* next = father->GetChildren()[position].get();
-    return next->IsSubTypeOf("GeometricalSet") || next->IsSubTypeOf("OrderedGeometricalSet") ? next : nullptr;
-  }
+  QARSpecObject* SetAfterShell() const { return QARSetRightAfter(ShellFeature()); }
   long ExtractedAnywhere() const {
     return box.part->CountDescendantsOfType(QARExtractType) + box.part->CountDescendantsOfType(QAROffsetType) +
            box.part->CountDescendantsOfType("GeometricalSet") +
@@ -256,7 +215,7 @@ TEST_P(ShellExtractScenarioTest, YesKeepsTheShellDeactivatedAndExtractsItsFaceIn
   ASSERT_TRUE(extract.IsSubTypeOf(QARExtractType));
   QARSpecObject* source = QARSpecObject::From(extract.GetObject("Input"));
   ASSERT_NE(source, nullptr);
-  EXPECT_EQ(LabelsOf(source), Strings{"Top"}) << "the face to remove is extracted";
+  EXPECT_EQ(QARCellLabelsOf(source), Strings{"Top"}) << "the face to remove is extracted";
   EXPECT_EQ(QARSpecObject::From(source->GetObject("Support")), box.pad) << "on the shell's input";
   const QARIZVNExtractSolide_var solid(&extract);
   ASSERT_TRUE(solid);
@@ -423,8 +382,7 @@ TEST_P(ShellExtractScenarioTest, AnEditedShellThatFailsGetsItsSetRightAfterIt) {
   ASSERT_LT(position + 1, static_cast<int>(box.body->GetChildren().size()));
   QARSpecObject* set = box.body->GetChildren()[position].get();
   EXPECT_TRUE(set->IsSubTypeOf("GeometricalSet"));
-  EXPECT_EQ(set->GetName().str(), QARMsgCatalog::BuildMessage("VelmorNLS", "ExtractGeometry").str() + " (" +
-                                      QARIAlias_var(first)->GetAlias().str() + ")");
+  EXPECT_EQ(set->GetName().str(), QARExtractedSetName(first));
   EXPECT_TRUE(box.body->GetChildren()[position + 1]->IsSubTypeOf("Shell")) << "the second shell comes after the set";
   ASSERT_EQ(set->GetChildren().size(), 2u) << "the extract and the inside offset";
   const QARIZVNOffset_var offset(set->GetChildren()[1].get());
@@ -449,17 +407,17 @@ TEST_P(ShellExtractScenarioTest, AFactoryThatMakesNothingLeavesTheShellDeactivat
 // An offset that cannot be built while the geometry is extracted: its error is shown in the error
 // panel, and OK, which the deactivated shell already passed, still ends.
 TEST_P(ShellExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillEnds) {
-  DeclareOffsetsThatCanFail();
+  QARDeclareOffsetsThatCanFail();
   OneFaceShellThatFails("2", "3");
-  offsetsCannotBeBuilt = true;
+  QARSetOffsetsCannotBeBuilt(true);
   QARScriptedUser::Answer(true);
   user->OK();
-  offsetsCannotBeBuilt = false;
+  QARSetOffsetsCannotBeBuilt(false);
   ASSERT_EQ(ExtractQuestions().size(), 1u);
   Strings shown;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
     if (record.subject != "Extract Geometry") shown.push_back(record.text);
-  EXPECT_EQ(shown, Strings{kOffsetDiagnostic}) << "the offset's error is shown in the error panel";
+  EXPECT_EQ(shown, Strings{kQAROffsetDiagnostic}) << "the offset's error is shown in the error panel";
   EXPECT_FALSE(CommandOpen());
   ASSERT_NE(ShellFeature(), nullptr);
   EXPECT_EQ(QARIMechanicalProperties_var(ShellFeature())->IsInactive(), 1);
@@ -639,17 +597,12 @@ class ShellIgnoredFacesScenarioTest : public ShellExtractScenarioTest {
     Strings labels;
     const QARListValQARISpecObject_var faces = Shell()->GetIgnoredFaces(1);
     for (int i = 1; i <= faces.Size(); ++i) {
-      const Strings of = LabelsOf(QARSpecObject::From(faces[i].get()));
+      const Strings of = QARCellLabelsOf(QARSpecObject::From(faces[i].get()));
       labels.insert(labels.end(), of.begin(), of.end());
     }
     return labels;
   }
-  static std::vector<QARRecord> AllIgnoreQuestions() {
-    std::vector<QARRecord> asked;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == "Ignore Faces") asked.push_back(record);
-    return asked;
-  }
+  static std::vector<QARRecord> AllIgnoreQuestions() { return QARShownWindowsNamed("Ignore Faces"); }
   // The questions "Ignore Faces" asked since the edit began.
   std::vector<QARRecord> IgnoreQuestions() const {
     std::vector<QARRecord> asked = AllIgnoreQuestions();

@@ -23,6 +23,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARCellLabels.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -110,16 +111,7 @@ class ShellFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::With
   }
 
   // The labels of the cells the faces of a list designate.
-  static Strings Labels(const QARListValQARISpecObject_var& faces) {
-    Strings labels;
-    for (int i = 1; i <= faces.Size(); ++i) {
-      QARListValQARBaseUnknown_var cells;
-      if (QARIMfBRep_var brep{faces[i]}) brep->GetBRepElements(cells);
-      for (int c = 1; c <= cells.Size(); ++c)
-        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-    }
-    return labels;
-  }
+  static Strings Labels(const QARListValQARISpecObject_var& faces) { return QARCellLabels(faces); }
   Strings FacesToRemove() const { return Shell() ? Labels(Shell()->GetFacesToRemove()) : Strings{"(no shell)"}; }
   Strings OtherFaces() const { return Shell() ? Labels(Shell()->GetOtherThicknessFaces()) : Strings{"(no shell)"}; }
 

@@ -35,19 +35,15 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // A control of the split's panel, by its name in each generation.
 using SplitControl = QARPanelControl;
@@ -197,11 +193,7 @@ class SplitScene : public QARScenarioSceneTest {
 
   // ---- What the model holds -----------------------------------------------------------------------
   // The splits of the part, in tree order.
-  std::vector<QARSpecObject*> Splits() const {
-    std::vector<QARSpecObject*> splits;
-    CollectSplits(box.part, splits);
-    return splits;
-  }
+  std::vector<QARSpecObject*> Splits() const { return QARFeaturesOfType(box.part, "Split"); }
   QARSpecObject* SplitFeature() const {
     const std::vector<QARSpecObject*> splits = Splits();
     return splits.empty() ? nullptr : splits.back();
@@ -262,7 +254,9 @@ class SplitScene : public QARScenarioSceneTest {
 
   // ---- The side arrows ----------------------------------------------------------------------------
   // The side arrows of the running definition command; null when it has none.
-  static QARAuiMultiInvertor* Arrows() { return Definition() ? FindArrows(Definition()) : nullptr; }
+  static QARAuiMultiInvertor* Arrows() {
+    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
+  }
   // Whether the view shows side arrows: the handle is shown and has some.
   static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
   static std::vector<QARMathDirection> ArrowDirections() {
@@ -360,21 +354,6 @@ class SplitScene : public QARScenarioSceneTest {
   Generation generation = Generation::Classic;
   QARSpecObject* elements = nullptr;
   QARCommand* started = nullptr;
-
- private:
-  static void CollectSplits(QARSpecObject* object, std::vector<QARSpecObject*>& splits) {
-    for (const auto& child : object->GetChildren()) {
-      if (child->IsSubTypeOf("Split")) splits.push_back(child.get());
-      CollectSplits(child.get(), splits);
-    }
-  }
-  static QARAuiMultiInvertor* FindArrows(QARCommand* from) {
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* arrows = dynamic_cast<QARAuiMultiInvertor*>(child)) return arrows;
-      if (QARAuiMultiInvertor* found = FindArrows(child)) return found;
-    }
-    return nullptr;
-  }
 };
 
 // The scene played with each panel generation.

@@ -100,10 +100,7 @@ const ElementPick kElementPicks[] = {
 INSTANTIATE_TEST_SUITE_P(Picks, SplitElementScenarioTest,
                          testing::Combine(testing::Values(Generation::Classic, Generation::Widget),
                                           testing::ValuesIn(kElementPicks)),
-                         [](const testing::TestParamInfo<std::tuple<Generation, ElementPick>>& info) {
-                           return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") +
-                                  "_" + std::get<1>(info.param).name;
-                         });
+                         GenerationCaseName<ElementPick>);
 
 TEST_P(SplitCreateScenarioTest, ANewElementTakesThePlaceOfTheFirstAndBringsTheSideBackToZero) {
   StartSplit();

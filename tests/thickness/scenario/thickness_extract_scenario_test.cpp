@@ -25,6 +25,9 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARCellLabels.h"
+#include "testkit/QARExtractedGeometry.h"
+#include "testkit/QAROffsetsThatFail.h"
 #include "testkit/QARShownPanels.h"
 
 namespace {
@@ -37,34 +40,7 @@ const char* kRecordName = "PartThickness_TQZVersion";
 const char* kLevelKey = "CreationLevel.ModifThicknessID";
 const char* kDiagnostic = "The face cannot be thickened here.";
 
-// While set, the build of every offset fails with an error of the host's class: a test's
-// stand-in for geometry the offset cannot be computed on.
-bool offsetsCannotBeBuilt = false;
-const char* kOffsetErrorKey = "OffsetCannotBeBuilt";
-const char* kOffsetDiagnostic = "The offset cannot be built.";
-void DeclareOffsetsThatCanFail() {
-  static const bool declared = (QARMfDeclareBuildCheck(QAROffsetType,
-                                                       [](QARSpecObject&) -> QARMfErrUpdate* {
-                                                         if (!offsetsCannotBeBuilt) return nullptr;
-                                                         auto* error =
-                                                             new QARMfErrUpdate(1, kOffsetErrorKey, "QARPrtErrorMsg");
-                                                         error->SetDiagnostic(kOffsetDiagnostic);
-                                                         return error;
-                                                       }),
-                                true);
-  (void)declared;
-}
-
 std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
-
-Strings LabelsOf(QARSpecObject* face) {
-  Strings labels;
-  QARListValQARBaseUnknown_var cells;
-  if (QARIMfBRep_var brep{face}) brep->GetBRepElements(cells);
-  for (int c = 1; c <= cells.Size(); ++c)
-    if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-  return labels;
-}
 
 class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -73,7 +49,7 @@ class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing
     Fresh();
   }
   void TearDown() override {
-    offsetsCannotBeBuilt = false;
+    QARSetOffsetsCannotBeBuilt(false);
     QARSetVidDisplayRequired(false);
     QARPrtRecordServices::SetRecordMode(false);
     QARBoxPartUserTest::TearDown();
@@ -131,28 +107,12 @@ class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing
     ThicknessCannotBeComputed();
   }
 
-  static std::vector<QARRecord> ExtractQuestions() {
-    std::vector<QARRecord> asked;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == "Extract Geometry") asked.push_back(record);
-    return asked;
-  }
+  static std::vector<QARRecord> ExtractQuestions() { return QARShownWindowsNamed("Extract Geometry"); }
   static std::string ExpectedQuestion() {
     return std::string(kDiagnostic) + "\n" + QARMsgCatalog::BuildMessage("QARPrtModifyThickCom", "Extract").str();
   }
-  std::string ExpectedSetName() const {
-    return QARMsgCatalog::BuildMessage("VelmorNLS", "ExtractGeometry").str() + " (" +
-           QARIAlias_var(ThicknessFeature())->GetAlias().str() + ")";
-  }
-  QARSpecObject* SetAfterThickness() const {
-    QARSpecObject* thickness = ThicknessFeature();
-    if (!thickness) return nullptr;
-    QARSpecObject* father = thickness->GetFatherObject();
-    const int position = father->GetChildPosition(thickness);  // from 1
-    if (position >= static_cast<int>(father->GetChildren().size())) return nullptr;
-    QARSpecObject* next = father->GetChildren()[position].get();
-    return next->IsSubTypeOf("GeometricalSet") || next->IsSubTypeOf("OrderedGeometricalSet") ? next : nullptr;
-  }
+  std::string ExpectedSetName() const { return QARExtractedSetName(ThicknessFeature()); }
+  QARSpecObject* SetAfterThickness() const { return QARSetRightAfter(ThicknessFeature()); }
   long ExtractedAnywhere() const {
     return box.part->CountDescendantsOfType(QARSurfaceType) + box.part->CountDescendantsOfType(QAROffsetType) +
            box.part->CountDescendantsOfType("GeometricalSet") +
@@ -252,7 +212,7 @@ TEST_P(ThicknessExtractScenarioTest, YesKeepsTheThicknessDeactivatedAndExtractsI
   EXPECT_EQ(surface.GetInteger("Mode"), 2);
   QARSpecObject* face = QARSpecObject::From(surface.GetObject("Input"));
   ASSERT_NE(face, nullptr) << "made of the featurized face";
-  EXPECT_EQ(LabelsOf(face), Strings{"Top"});
+  EXPECT_EQ(QARCellLabelsOf(face), Strings{"Top"});
   EXPECT_EQ(QARSpecObject::From(face->GetObject("Support")), box.pad) << "on the thickness's input";
   EXPECT_TRUE(surface.IsSelfUpToDate());
 
@@ -388,17 +348,17 @@ TEST_P(ThicknessExtractScenarioTest, AFactoryThatMakesNothingLeavesTheThicknessD
 // An offset that cannot be built while the geometry is extracted: its error is shown in the error
 // panel, and OK, which the deactivated thickness already passed, still ends.
 TEST_P(ThicknessExtractScenarioTest, AnOffsetThatCannotBeBuiltIsShownAndOKStillEnds) {
-  DeclareOffsetsThatCanFail();
+  QARDeclareOffsetsThatCanFail();
   OneFaceThicknessThatFails("4");
-  offsetsCannotBeBuilt = true;
+  QARSetOffsetsCannotBeBuilt(true);
   QARScriptedUser::Answer(true);
   user->OK();
-  offsetsCannotBeBuilt = false;
+  QARSetOffsetsCannotBeBuilt(false);
   ASSERT_EQ(ExtractQuestions().size(), 1u);
   Strings shown;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
     if (record.subject != "Extract Geometry") shown.push_back(record.text);
-  EXPECT_EQ(shown, Strings{kOffsetDiagnostic}) << "the offset's error is shown in the error panel";
+  EXPECT_EQ(shown, Strings{kQAROffsetDiagnostic}) << "the offset's error is shown in the error panel";
   EXPECT_FALSE(CommandOpen());
   ASSERT_NE(ThicknessFeature(), nullptr);
   EXPECT_EQ(QARIMechanicalProperties_var(ThicknessFeature())->IsInactive(), 1);

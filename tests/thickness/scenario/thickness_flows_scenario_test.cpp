@@ -27,6 +27,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARCellLabels.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -108,16 +109,7 @@ class ThicknessFlowsScenarioTest : public QARBoxPartUserTest, public ::testing::
   static int Mark() { return QARMacroJournal::GetItemCount() + 1; }
   static std::string LineOf(const char* method, int n = 1) { return QARJournalLineOf(method, n); }
 
-  static Strings Labels(const QARListValQARISpecObject_var& faces) {
-    Strings labels;
-    for (int i = 1; i <= faces.Size(); ++i) {
-      QARListValQARBaseUnknown_var cells;
-      if (QARIMfBRep_var brep{faces[i]}) brep->GetBRepElements(cells);
-      for (int c = 1; c <= cells.Size(); ++c)
-        if (QARIBRepAccess_var access{cells[c].get()}) labels.push_back(access->GetCell()->GetLabel());
-    }
-    return labels;
-  }
+  static Strings Labels(const QARListValQARISpecObject_var& faces) { return QARCellLabels(faces); }
   Strings FacesToThicken() const { return Thick() ? Labels(Thick()->GetFacesToThicken()) : Strings{"(none)"}; }
   Strings OtherFaces() const { return Thick() ? Labels(Thick()->GetOtherThicknessFaces()) : Strings{"(none)"}; }
 

@@ -43,19 +43,15 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // A control of the thick surface's panel, by its name in each generation.
 using ThickControl = QARPanelControl;
@@ -203,11 +199,7 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
 
   // ---- What the model holds -----------------------------------------------------------------------
   // The thick surfaces of the part, in tree order.
-  std::vector<QARSpecObject*> ThickSurfaces() const {
-    std::vector<QARSpecObject*> found;
-    Collect(box.part, found);
-    return found;
-  }
+  std::vector<QARSpecObject*> ThickSurfaces() const { return QARFeaturesOfType(box.part, "ThickSurface"); }
   QARSpecObject* Feature() const {
     const std::vector<QARSpecObject*> all = ThickSurfaces();
     return all.empty() ? nullptr : all.back();
@@ -250,7 +242,9 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   }
 
   // ---- The side arrows ----------------------------------------------------------------------------
-  static QARAuiMultiInvertor* Arrows() { return Definition() ? FindArrows(Definition()) : nullptr; }
+  static QARAuiMultiInvertor* Arrows() {
+    return Definition() ? QARCommandUnder<QARAuiMultiInvertor>(Definition()) : nullptr;
+  }
   static bool ArrowsShown() { return Arrows() && Arrows()->GetVisibility() && Arrows()->GetNbPoints() > 0; }
   static std::vector<QARMathDirection> ArrowDirections() {
     std::vector<QARMathDirection> directions;
@@ -346,21 +340,6 @@ class ThickSurfaceScene : public QARScenarioSceneTest {
   Generation generation = Generation::Classic;
   QARSpecObject* elements = nullptr;
   QARCommand* started = nullptr;
-
- private:
-  static void Collect(QARSpecObject* object, std::vector<QARSpecObject*>& found) {
-    for (const auto& child : object->GetChildren()) {
-      if (child->IsSubTypeOf("ThickSurface")) found.push_back(child.get());
-      Collect(child.get(), found);
-    }
-  }
-  static QARAuiMultiInvertor* FindArrows(QARCommand* from) {
-    for (QARCommand* child : from->GetChildren()) {
-      if (auto* arrows = dynamic_cast<QARAuiMultiInvertor*>(child)) return arrows;
-      if (QARAuiMultiInvertor* found = FindArrows(child)) return found;
-    }
-    return nullptr;
-  }
 };
 
 // The scene played with each panel generation.

@@ -15,6 +15,7 @@
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
 #include "qar/shapedesign.h"
+#include "testkit/QARExtractedGeometry.h"
 
 namespace {
 
@@ -35,26 +36,10 @@ class Extraction : public ThickSurfaceExtractTest {
     ASSERT_NE(Feature(), nullptr);
     QARMfUpdateControl::FailNextUpdates(Feature(), kDiagnostic, -1);
   }
-  static std::vector<QARRecord> ExtractQuestions() {
-    std::vector<QARRecord> asked;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
-      if (record.subject == "Extract Geometry") asked.push_back(record);
-    return asked;
-  }
-  std::string ExpectedSetName() const {
-    return QARMsgCatalog::BuildMessage("VelmorNLS", "ExtractGeometry").str() + " (" +
-           QARIAlias_var(Feature())->GetAlias().str() + ")";
-  }
+  static std::vector<QARRecord> ExtractQuestions() { return QARShownWindowsNamed("Extract Geometry"); }
+  std::string ExpectedSetName() const { return QARExtractedSetName(Feature()); }
   // The feature right after the thick surface in its father, when it is a set.
-  QARSpecObject* SetAfterFeature() const {
-    QARSpecObject* feature = Feature();
-    if (!feature) return nullptr;
-    QARSpecObject* father = feature->GetFatherObject();
-    const int position = father->GetChildPosition(feature);  // from 1
-    if (position >= static_cast<int>(father->GetChildren().size())) return nullptr;
-    QARSpecObject* next = father->GetChildren()[position].get();
-    return next->IsSubTypeOf("GeometricalSet") || next->IsSubTypeOf("OrderedGeometricalSet") ? next : nullptr;
-  }
+  QARSpecObject* SetAfterFeature() const { return QARSetRightAfter(Feature()); }
   long OffsetsAnywhere() const { return box.part->CountDescendantsOfType(QAROffsetType); }
 };
 

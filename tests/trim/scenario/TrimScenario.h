@@ -44,23 +44,19 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelControl.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
 
 // The boolean-operation interface of the trim features (their trim object and cutting volume);
 // declared here too, so that the readers below compile before the platform has it.
 class QARIPrtBooleanOperation;
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 using Strings = std::vector<std::string>;
 
@@ -474,11 +470,7 @@ class TrimScene : public QARSessionTest {
 
   // ---- What the model holds ----------------------------------------------------------------------
   // The trim features of the part (trims, volume trims and remove lumps), depth first.
-  std::vector<QARSpecObject*> Trims() const {
-    std::vector<QARSpecObject*> found;
-    Collect(part, found);
-    return found;
-  }
+  std::vector<QARSpecObject*> Trims() const { return QARFeaturesOfType(part, "Trim"); }
   QARSpecObject* LastTrim() const {
     const std::vector<QARSpecObject*> trims = Trims();
     return trims.empty() ? nullptr : trims.back();
@@ -628,15 +620,6 @@ class TrimScene : public QARSessionTest {
   QARSpecObject* volume3 = nullptr;
   QARCommand* started = nullptr;
   std::unique_ptr<QARScriptedUser> user;
-
- private:
-  static void Collect(QARSpecObject* object, std::vector<QARSpecObject*>& found) {
-    for (const auto& child : object->GetChildren()) {
-      QARSpecObject* feature = child.get();
-      if (feature->IsSubTypeOf("Trim")) found.push_back(feature);
-      Collect(feature, found);
-    }
-  }
 };
 
 // The scene played with each panel generation.

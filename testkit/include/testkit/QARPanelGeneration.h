@@ -1,0 +1,22 @@
+// The panel generation a scenario plays on, as the parameter of a test run on both: the classic
+// panel or the widget. A case's name says which, before the name of a case of a table played on
+// both.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+enum class Generation { Classic, Widget };
+
+inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
+  return info.param == Generation::Classic ? "Classic" : "Widget";
+}
+
+// The name of a row of a table played on either generation: the generation, then the row's name.
+template <class Row>
+std::string GenerationCaseName(const testing::TestParamInfo<std::tuple<Generation, Row>>& info) {
+  return std::string(std::get<0>(info.param) == Generation::Classic ? "Classic" : "Widget") + "_" +
+         std::get<1>(info.param).name;
+}
