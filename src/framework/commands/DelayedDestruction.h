@@ -8,6 +8,12 @@ void DestroyLater(Owned*& owned) {
   owned = nullptr;
 }
 
+// Each of a command's agents of one kind, the same.
+template <class Agents>
+void DestroyEachLater(Agents& agents) {
+  for (auto*& agent : agents) DestroyLater(agent);
+}
+
 // Shown arrows or a classic panel: hidden (arrows with (0, 0), a panel with QARDlgHide), then the same.
 template <class Owned, class... Hidden>
 void HideAndDestroyLater(Owned*& owned, Hidden... hidden) {
