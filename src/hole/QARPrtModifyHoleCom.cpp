@@ -7,6 +7,7 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
@@ -147,23 +148,13 @@ void QARPrtModifyHoleCom::MakeAgents() {
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
   ReleaseAnnotationCommand();
   HandHoleToAgents(nullptr);
-  for (QARDialogAgent*& agent : notificationAgents_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  for (QARFeatureImportAgent*& agent : selectionAgents_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  editSketchAgent_->RequestDelayedDestruction();
-  editSketchAgent_ = nullptr;
+  DestroyListedLater(notificationAgents_);
+  DestroyListedLater(selectionAgents_);
+  DestroyLater(editSketchAgent_);
   for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, originHandle_,
                                                                journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   CleanHSOLimitObject();
   RemoveHighlight(directionHighlight_);

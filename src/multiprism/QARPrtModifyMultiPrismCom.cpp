@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "library/VelmorUIFramework.h"
 #include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
@@ -92,27 +93,16 @@ void QARPrtModifyMultiPrismCom::MakeAgents() {
 
 QARPrtModifyMultiPrismCom::~QARPrtModifyMultiPrismCom() {
   ManageModelCB(0);
-  for (QARFeatureImportAgent*& agent : selectionAgents_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  if (panel_) panel_->RequestDelayedDestruction();
-  panel_ = nullptr;
+  DestroyListedLater(selectionAgents_);
+  DestroyLater(panel_);
   EndLimitHandles();
-  axis_->RequestDelayedDestruction();
-  axis_ = nullptr;
+  DestroyLater(axis_);
   delete domainMgr_;
   domainMgr_ = nullptr;
-  for (QARDialogAgent*& agent : dialogAgents_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
+  DestroyListedLater(dialogAgents_);
   for (QARPathElement* highlight : {endHighlight_, startHighlight_, directionHighlight_})
     if (highlight) highlight->Release();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "prism/QARPrtModifyPrismCom.h"
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
@@ -131,20 +132,11 @@ void QARPrtModifyPrismCom::ConfigureSelectionAgents() {
 
 QARPrtModifyPrismCom::~QARPrtModifyPrismCom() {
   ManageModelCB(0);
-  for (QARFeatureImportAgent*& agent : selectionAgents_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  for (QARDialogAgent*& agent : notificationAgents_) {
-    agent->RequestDelayedDestruction();
-    agent = nullptr;
-  }
-  sketchEditionAgent_->RequestDelayedDestruction();
-  if (panel_) panel_->RequestDelayedDestruction();
-  if (vidPanel_) {
-    vidPanel_->SetVisibleFlag(0);
-    vidPanel_->RequestDelayedDestruction();
-  }
+  DestroyListedLater(selectionAgents_);
+  DestroyListedLater(notificationAgents_);
+  DestroyLater(sketchEditionAgent_);
+  DestroyLater(panel_);
+  CloseWidgetDialogLater(vidPanel_);
   widget_ = nullptr;
   EndHandles();
   for (QARPathElement* highlight : {endLimitHighlight_, startLimitHighlight_, directionHighlight_})

@@ -2,11 +2,9 @@
 // handlers of the widget's events (each changes the prism, or sends the command the notification
 // the classic panel would send, so that one state graph serves both panels), and what the command
 // writes back into the widget.
-#include <utility>
-
 #include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/vid/QARPrtVidControlRules.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismPanelVid.h"
@@ -69,25 +67,25 @@ void QARPrtModifyPrismCom::ManageWidgetFocus(int field, int on) {
 
 void QARPrtModifyPrismCom::AddEventHandlers() {
   using W = QARPrtPrismPanelVidWidget;
-  using Handler = QARPrtVidEventSubscription::Method<QARPrtModifyPrismCom>;
-  const std::pair<QARSYPEvent*, Handler> widgetEvents[] = {
-      {W::QARPrtPrismThinCheckClick(), &QARPrtModifyPrismCom::UpdateThinCheckVid},
-      {W::QARPrtPrismNeutralCheckClick(), &QARPrtModifyPrismCom::UpdateNeutralFiberVid},
-      {W::QARPrtPrismMergeCheckClick(), &QARPrtModifyPrismCom::UpdateMergeVid},
-      {W::QARPrtPrismSymetricalCheckClick(), &QARPrtModifyPrismCom::UpdateSymetricalVid},
-      {W::QARPrtPrismOuterSideCheckClick(), &QARPrtModifyPrismCom::UpdateOuterSideVid},
-      {W::QARPrtPrismInnerSideCheckClick(), &QARPrtModifyPrismCom::UpdateInnerSideVid},
-      {W::QARPrtPrismReverseDirectionCheckClick(), &QARPrtModifyPrismCom::UpdateReverseDirectionVid},
-      {W::QARPrtPrismNormalDirectionCheckClick(), &QARPrtModifyPrismCom::UpdateCheckNormalVid},
-      {W::QARPrtPrismNotNormalDirectionCheckClick(), &QARPrtModifyPrismCom::UpdateCheckNotNormalVid},
-      {W::QARPrtPrismFirstLimitComboSelect(), &QARPrtModifyPrismCom::UpdateFirstLimitEndTypeVid},
-      {W::QARPrtPrismSecondLimitComboSelect(), &QARPrtModifyPrismCom::UpdateSecondLimitEndTypeVid},
-      {W::QARPrtPrismSimpleCheckClick(), &QARPrtModifyPrismCom::UpdateThinCheckVid},
-      {W::QARPrtProfileEditorClick(), &QARPrtModifyPrismCom::ClickInSelectorProfileVid},
-      {W::QARPrtEndLimitEditorClick(), &QARPrtModifyPrismCom::ClickInEndLimitSelectorVid},
-      {W::QARPrtStartLimitEditorClick(), &QARPrtModifyPrismCom::ClickInStartLimitSelectorVid}};
-  for (const auto& [event, handler] : widgetEvents)
-    QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  using C = QARPrtModifyPrismCom;
+  static const WidgetEventRow<C> kRows[] = {
+      {&W::QARPrtPrismThinCheckClick, &C::UpdateThinCheckVid},
+      {&W::QARPrtPrismNeutralCheckClick, &C::UpdateNeutralFiberVid},
+      {&W::QARPrtPrismMergeCheckClick, &C::UpdateMergeVid},
+      {&W::QARPrtPrismSymetricalCheckClick, &C::UpdateSymetricalVid},
+      {&W::QARPrtPrismOuterSideCheckClick, &C::UpdateOuterSideVid},
+      {&W::QARPrtPrismInnerSideCheckClick, &C::UpdateInnerSideVid},
+      {&W::QARPrtPrismReverseDirectionCheckClick, &C::UpdateReverseDirectionVid},
+      {&W::QARPrtPrismNormalDirectionCheckClick, &C::UpdateCheckNormalVid},
+      {&W::QARPrtPrismNotNormalDirectionCheckClick, &C::UpdateCheckNotNormalVid},
+      {&W::QARPrtPrismFirstLimitComboSelect, &C::UpdateFirstLimitEndTypeVid},
+      {&W::QARPrtPrismSecondLimitComboSelect, &C::UpdateSecondLimitEndTypeVid},
+      {&W::QARPrtPrismSimpleCheckClick, &C::UpdateThinCheckVid},
+      {&W::QARPrtProfileEditorClick, &C::ClickInSelectorProfileVid},
+      {&W::QARPrtEndLimitEditorClick, &C::ClickInEndLimitSelectorVid},
+      {&W::QARPrtStartLimitEditorClick, &C::ClickInStartLimitSelectorVid},
+  };
+  SubscribeEventTable(widget_, this, kRows);
   QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
                                         &QARPrtModifyPrismCom::ClickInPreviewButtonVid);
 }

@@ -82,19 +82,21 @@ void QARPrtPrismAxis::PressCB(QARCommand* cmd, QARNotification* notification, vo
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  BuildContextualMenu(ContextualMenuOf(notification));
+  MenuSteps().Context(notification);
 }
 
 void QARPrtPrismAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BuildContextualMenu(GetViewerContextualMenu());
-  QARAuiInvertor::RightClickCB(cmd, notification, data);
+  MenuSteps().RightClick(cmd, notification, data);
 }
 
-void QARPrtPrismAxis::EndContextCB(QARCommand*, QARNotification*, void*) { EndContextualMenu(); }
+void QARPrtPrismAxis::EndContextCB(QARCommand*, QARNotification*, void*) { MenuSteps().EndContext(); }
 
 void QARPrtPrismAxis::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  EndContextualMenu();
-  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+  MenuSteps().EndRightClick(cmd, notification, data);
+}
+
+HandleMenuSteps<QARPrtPrismAxis, QARAuiInvertor> QARPrtPrismAxis::MenuSteps() {
+  return {*this, &QARPrtPrismAxis::BuildContextualMenu, &QARPrtPrismAxis::EndContextualMenu};
 }
 
 void QARPrtPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
@@ -119,10 +121,7 @@ void QARPrtPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
 void QARPrtPrismAxis::EndContextualMenu() {
   Prehighlight(0, 0);
   RefreshRep();
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 void QARPrtPrismAxis::OnItemSel(QARCommand*, QARNotification*, void*) { SendAndDelete(new QARPrtAxisSelNotification); }

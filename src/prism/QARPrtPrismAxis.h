@@ -3,6 +3,7 @@
 // for another direction, or makes the direction normal to the profile again.
 #pragma once
 
+#include "framework/agents/HandleMenuSteps.h"
 #include "framework/agents/ModelCallbackSet.h"
 #include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
@@ -44,6 +45,8 @@ class QARPrtPrismAxis : public QARAuiInvertor {
 
   void Reverse();
   void BuildContextualMenu(QARDlgContextualMenu* menu);
+  // The steps of the contextual menu: filled by BuildContextualMenu, let go by EndContextualMenu.
+  HandleMenuSteps<QARPrtPrismAxis, QARAuiInvertor> MenuSteps();
   void EndContextualMenu();
 
   int directionLocked_ = 0;

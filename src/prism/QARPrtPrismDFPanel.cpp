@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
@@ -191,24 +192,18 @@ void QARPrtPrismDFPanel::AttachLayout() {
 }
 
 void QARPrtPrismDFPanel::AttachCallbacks() {
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtPrismDFPanel::*callback)(QARCommand*, QARNotification*, void*);
-  };
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
   const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
-  for (const Wiring& wiring :
-       {Wiring{reverseButton_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtPrismDFPanel::PushReverseDir},
-        Wiring{GetStartControls().list, QARDlgSelectorList::GetListSelectNotification(),
-               &QARPrtPrismDFPanel::ModifyStartSel},
-        Wiring{draftCheck_, check, &QARPrtPrismDFPanel::ModifyDraftCheck},
-        Wiring{filletControls_[kLateral].check, check, &QARPrtPrismDFPanel::ModifyLateralFilletCheck},
-        Wiring{filletControls_[kTop].check, check, &QARPrtPrismDFPanel::ModifyTopFilletCheck},
-        Wiring{filletControls_[kBottom].check, check, &QARPrtPrismDFPanel::ModifyBottomFilletCheck},
-        Wiring{neutralFirst_, radio, &QARPrtPrismDFPanel::RefreshCommandButtons},
-        Wiring{neutralSecond_, radio, &QARPrtPrismDFPanel::RefreshCommandButtons}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(
+      *this,
+      {{reverseButton_, QARDlgPushButton::GetPushBActivateNotification(), &QARPrtPrismDFPanel::PushReverseDir},
+       {GetStartControls().list, QARDlgSelectorList::GetListSelectNotification(), &QARPrtPrismDFPanel::ModifyStartSel},
+       {draftCheck_, check, &QARPrtPrismDFPanel::ModifyDraftCheck},
+       {filletControls_[kLateral].check, check, &QARPrtPrismDFPanel::ModifyLateralFilletCheck},
+       {filletControls_[kTop].check, check, &QARPrtPrismDFPanel::ModifyTopFilletCheck},
+       {filletControls_[kBottom].check, check, &QARPrtPrismDFPanel::ModifyBottomFilletCheck},
+       {neutralFirst_, radio, &QARPrtPrismDFPanel::RefreshCommandButtons},
+       {neutralSecond_, radio, &QARPrtPrismDFPanel::RefreshCommandButtons}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,9 +2,9 @@
 // reads of its check boxes and combo, and the clicks it turns into its events.
 #include "prism/QARPrtPrismDFPanelVidWidget.h"
 
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
@@ -140,11 +140,7 @@ void QARPrtPrismDFPanelVidWidget::InitializeWidget() {
 }
 
 void QARPrtPrismDFPanelVidWidget::AddEventHandlers() {
-  if (!secondLengthSelector_) return;
-  for (QARSYPEvent* click :
-       {QARKstVidSelector::QARKstClickOnSelectorEditor(), QARKstVidSelector::QARKstClickOnSelectorIndicator()})
-    QARPrtVidEventSubscription::Subscribe(secondLengthSelector_, click, this,
-                                          &QARPrtPrismDFPanelVidWidget::OnClickSecondLimit);
+  SubscribeSelectorClicks(secondLengthSelector_, this, &QARPrtPrismDFPanelVidWidget::OnClickSecondLimit);
 }
 
 // ---------------------------------------------------------------------------------------------

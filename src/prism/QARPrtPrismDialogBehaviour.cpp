@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/panels/ControlCallbackTable.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
@@ -264,29 +265,23 @@ void QARPrtPrismDialog::ShowLimitElement(LimitControls& limit, int limitIndex) {
 // Control callbacks
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismDialog::AttachControlCallbacks() {
-  struct Wiring {
-    QARDialog* control;
-    const char* notification;
-    void (QARPrtPrismDialog::*callback)(QARCommand*, QARNotification*, void*);
-  };
   const char* check = QARDlgCheckButton::GetChkBModifyNotification();
   const char* push = QARDlgPushButton::GetPushBActivateNotification();
   const char* combo = QARDlgCombo::GetComboSelectNotification();
   const char* list = QARDlgSelectorList::GetListSelectNotification();
-  for (const Wiring& wiring : {Wiring{symmetryCheck_, check, &QARPrtPrismDialog::ModifySym},
-                               Wiring{reverseDirButton_, push, &QARPrtPrismDialog::PushReverseDir},
-                               Wiring{normalCheck_, check, &QARPrtPrismDialog::ModifyNormal},
-                               Wiring{directionList_, list, &QARPrtPrismDialog::ModifyDirSel},
-                               Wiring{end_.combo, combo, &QARPrtPrismDialog::ModifyEndType},
-                               Wiring{end_.list, list, &QARPrtPrismDialog::ModifyEndSel},
-                               Wiring{start_.combo, combo, &QARPrtPrismDialog::ModifyStartType},
-                               Wiring{start_.list, list, &QARPrtPrismDialog::ModifyStartSel},
-                               Wiring{profileList_, list, &QARPrtPrismDialog::ModifyProfile},
-                               Wiring{reverseSideButton_, push, &QARPrtPrismDialog::PushReverseSide},
-                               Wiring{thinCheck_, check, &QARPrtPrismDialog::ModifyThinCheck},
-                               Wiring{fiberCheck_, check, &QARPrtPrismDialog::ModifyNeutralFiber},
-                               Wiring{mergeCheck_, check, &QARPrtPrismDialog::ModifyMergeThin}})
-    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  AddControlCallbacks(*this, {{symmetryCheck_, check, &QARPrtPrismDialog::ModifySym},
+                              {reverseDirButton_, push, &QARPrtPrismDialog::PushReverseDir},
+                              {normalCheck_, check, &QARPrtPrismDialog::ModifyNormal},
+                              {directionList_, list, &QARPrtPrismDialog::ModifyDirSel},
+                              {end_.combo, combo, &QARPrtPrismDialog::ModifyEndType},
+                              {end_.list, list, &QARPrtPrismDialog::ModifyEndSel},
+                              {start_.combo, combo, &QARPrtPrismDialog::ModifyStartType},
+                              {start_.list, list, &QARPrtPrismDialog::ModifyStartSel},
+                              {profileList_, list, &QARPrtPrismDialog::ModifyProfile},
+                              {reverseSideButton_, push, &QARPrtPrismDialog::PushReverseSide},
+                              {thinCheck_, check, &QARPrtPrismDialog::ModifyThinCheck},
+                              {fiberCheck_, check, &QARPrtPrismDialog::ModifyNeutralFiber},
+                              {mergeCheck_, check, &QARPrtPrismDialog::ModifyMergeThin}});
 }
 
 // A refused symmetry unchecks the box again, which writes 0 through this same callback. Leaving

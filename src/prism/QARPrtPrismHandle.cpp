@@ -210,19 +210,21 @@ void QARPrtPrismHandle::EndDragCB(QARCommand* cmd, QARNotification* notification
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismHandle::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  BuildContextualMenu(ContextualMenuOf(notification));
+  MenuSteps().Context(notification);
 }
 
 void QARPrtPrismHandle::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BuildContextualMenu(GetViewerContextualMenu());
-  QARAuiTranslator::RightClickCB(cmd, notification, data);
+  MenuSteps().RightClick(cmd, notification, data);
 }
 
-void QARPrtPrismHandle::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallbacks(); }
+void QARPrtPrismHandle::EndContextCB(QARCommand*, QARNotification*, void*) { MenuSteps().EndContext(); }
 
 void QARPrtPrismHandle::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  RemoveMenuCallbacks();
-  QARAuiTranslator::EndRightClickCB(cmd, notification, data);
+  MenuSteps().EndRightClick(cmd, notification, data);
+}
+
+HandleMenuSteps<QARPrtPrismHandle, QARAuiTranslator> QARPrtPrismHandle::MenuSteps() {
+  return {*this, &QARPrtPrismHandle::BuildContextualMenu, &QARPrtPrismHandle::RemoveMenuCallbacks};
 }
 
 void QARPrtPrismHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
@@ -270,10 +272,7 @@ void QARPrtPrismHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
 void QARPrtPrismHandle::RemoveMenuCallbacks() {
   Prehighlight(0, 0);
   RefreshRep();
-  for (QARCallbackId& id : menuCallbacks_) {
-    if (id != 0) RemoveAnalyseNotificationCB(id);
-    id = 0;
-  }
+  RemoveMenuItemCallbacks(*this, menuCallbacks_);
 }
 
 void QARPrtPrismHandle::OnLimitKind(QARCommand* sender, int kind) {

@@ -4,6 +4,7 @@
 // asks for its limiting element or toggles the symmetric extent.
 #pragma once
 
+#include "framework/agents/HandleMenuSteps.h"
 #include "framework/agents/ModelCallbackSet.h"
 #include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
@@ -66,6 +67,8 @@ class QARPrtPrismHandle : public QARAuiTranslator {
   void BeginManipulation();
   void EndManipulation();
   void BuildContextualMenu(QARDlgContextualMenu* menu);
+  // The steps of the contextual menu: filled by BuildContextualMenu, let go by RemoveMenuCallbacks.
+  HandleMenuSteps<QARPrtPrismHandle, QARAuiTranslator> MenuSteps();
   void RemoveMenuCallbacks();
   // The kind item chosen: kind t written to the limit, its notification sent, the command told.
   void OnLimitKind(QARCommand* sender, int kind);

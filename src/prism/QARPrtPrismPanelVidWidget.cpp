@@ -5,13 +5,14 @@
 #include <initializer_list>
 
 #include "framework/sketchbased/ProfileContours.h"
+#include "framework/vid/ProfileWidgetStart.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
-#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "framework/vid/SelectorClicks.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/part.h"
@@ -87,10 +88,7 @@ bool isInRemovingBody(const QARISpecObject_var& feature) {
 QARPrtPrismPanelVidWidget::QARPrtPrismPanelVidWidget(QARCommand* dialog, const QARString& name)
     : QARKstMasterPanelVidWidget(dialog, name) {
   Init();
-  SetTemplateName("Default");
-  SetCustomStyle("QARPrtPrismPanelVidWidget.sypstyle", "Default", "");
-  QARPrtVidCommandStackRelay::SubscribeCommandStack(this);
-  QARPrtVidCommandStackRelay::SubscribeGoToProfile(this);
+  StartProfileWidget(this, "QARPrtPrismPanelVidWidget.sypstyle");
 }
 
 QARPrtPrismPanelVidWidget::QARPrtPrismPanelVidWidget() { Init(); }
@@ -319,11 +317,7 @@ void QARPrtPrismPanelVidWidget::AddEventHandlers() {
       {profileSelector_, &QARPrtPrismPanelVidWidget::ProfileEditorClick},
       {first_.selector, &QARPrtPrismPanelVidWidget::EndLimitEditorClick},
       {second_.selector, &QARPrtPrismPanelVidWidget::StartLimitEditorClick}};
-  for (const auto& [selector, method] : selectors) {
-    if (!selector) continue;
-    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorEditor(), this, method);
-    QARPrtVidEventSubscription::Subscribe(selector, QARKstVidSelector::QARKstClickOnSelectorIndicator(), this, method);
-  }
+  for (const auto& [selector, method] : selectors) SubscribeSelectorClicks(selector, this, method);
 }
 
 void QARPrtPrismPanelVidWidget::SaveVidPreferences() {

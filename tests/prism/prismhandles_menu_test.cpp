@@ -140,5 +140,36 @@ TEST_F(PrismHandleMenuTest, ChoosingTheCheckedKindChangesNothing) {
   EXPECT_EQ(State(), "PadNulState");
 }
 
+// The arrow's and the limit handles' menus come from a context in the 3D manner and from the
+// viewer's right-click otherwise: the same items, and the same choices, either way.
+TEST_F(PrismHandleMenuTest, TheArrowsAndTheLimitHandlesMenusAreTheSameInEitherManner) {
+  const int saved = new_manip_3d;
+  for (int manner : {0, 1}) {
+    SCOPED_TRACE(manner);
+    new_manip_3d = manner;
+    EditNew();
+    ASSERT_TRUE(Arrow()->RightClick());
+    EXPECT_EQ(ItemsOf(Arrow()), (MenuItems{{"ItemSel", 0}, {"ItemNorm", kOn}}));
+    ASSERT_TRUE(Arrow()->RightClick("ItemSel"));
+    EXPECT_EQ(State(), "DirState");
+    EXPECT_TRUE(PushCancel());
+
+    QARSpecObject* pad = EditNew();
+    ASSERT_TRUE(Handle(1)->RightClick());
+    EXPECT_EQ(ItemsOf(Handle(1)), (MenuItems{{"ItemDim", kOn},
+                                             {"ItemNext", kOff},
+                                             {"ItemLast", kOff},
+                                             {"ItemPlane", kOff},
+                                             {"ItemSurf", kOff},
+                                             {"ItemSym", kOff}}));
+    ASSERT_TRUE(Handle(1)->RightClick("ItemSym"));
+    EXPECT_EQ(Prism(pad)->IsSymmetric(), 1);
+    ASSERT_TRUE(Handle(2)->RightClick());
+    EXPECT_EQ(ItemsOf(Handle(2)).back(), (std::pair<std::string, int>{"ItemSym", kOn}));
+    EXPECT_TRUE(PushCancel());
+  }
+  new_manip_3d = saved;
+}
+
 }  // namespace
 }  // namespace prismhandles

@@ -14,6 +14,12 @@ void DestroyEachLater(Owned*&... owned) {
   (DestroyLater(owned), ...);
 }
 
+// Each of a command's agents of one kind, held in one list, the same.
+template <class Agents>
+void DestroyListedLater(Agents& agents) {
+  for (auto*& agent : agents) DestroyLater(agent);
+}
+
 // Shown arrows or a classic panel: hidden (arrows with (0, 0), a panel with QARDlgHide), then the same.
 template <class Owned, class... Hidden>
 void HideAndDestroyLater(Owned*& owned, Hidden... hidden) {
