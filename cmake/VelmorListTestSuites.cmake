@@ -1,5 +1,6 @@
 # Writes OUTPUT: a CTest test for each suite of the GoogleTest EXECUTABLE that has a test to run
-# (a disabled suite, or one whose tests are all disabled, runs nothing and is left out).
+# (a disabled suite, or one whose tests are all disabled, runs nothing and is left out); given
+# FILTER, each suite of the tests it selects.
 # Given GROUP_AFTER, the tests that FILTER selects are grouped instead by what follows the last
 # GROUP_AFTER in their names (a command played on each scene: "<scene>__<command>"), one CTest
 # test per group named "<the tests' common part>*<GROUP_AFTER><group>", in the order the groups

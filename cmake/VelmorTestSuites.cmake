@@ -5,11 +5,16 @@
 # in its suite's output.
 set(VELMOR_LIST_TEST_SUITES ${CMAKE_CURRENT_LIST_DIR}/VelmorListTestSuites.cmake)
 
+# Given FILTER (a GoogleTest filter), the suites of the tests it selects.
 function(velmor_discover_test_suites target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILTER" "")
+  if(NOT arg_FILTER)
+    set(arg_FILTER "*")
+  endif()
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${target}> -D OUTPUT=${suites_file}
-                             -P ${VELMOR_LIST_TEST_SUITES}
+                             -D FILTER=${arg_FILTER} -P ${VELMOR_LIST_TEST_SUITES}
                      BYPRODUCTS ${suites_file} VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
   file(WRITE ${include_file} "if(EXISTS [==[${suites_file}]==])\n  include([==[${suites_file}]==])\n"
