@@ -7,6 +7,9 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -56,19 +59,44 @@ uint32_t QARDecisionTape::Choose(uint32_t count) {
 
 namespace {
 
+// What dynamic_cast<T*> gives for the object: the user's look at the panels casts every control
+// under the running commands to a dozen classes at every step, and a dynamic cast compares the
+// names of the classes on the way (they are shared between libraries), most of a robustness
+// sequence's time. Its result depends only on the object's class and on where the pointer lies in
+// the object, so each is cast once and its offset kept.
+template <class Pointer, class From>
+Pointer ClassCast(From* object) {
+  if (!object) return nullptr;
+  struct Key {
+    const std::type_info* type;
+    std::ptrdiff_t at;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return std::hash<const void*>()(key.type) ^ static_cast<size_t>(key.at); }
+  };
+  static std::unordered_map<Key, std::optional<std::ptrdiff_t>, KeyHash> offsets;
+  const char* const here = reinterpret_cast<const char*>(object);
+  const Key key{&typeid(*object), here - static_cast<const char*>(dynamic_cast<const void*>(object))};
+  auto [known, added] = offsets.try_emplace(key);
+  if (added)
+    if (Pointer cast = dynamic_cast<Pointer>(object)) known->second = reinterpret_cast<const char*>(cast) - here;
+  return known->second ? reinterpret_cast<Pointer>(const_cast<char*>(here + *known->second)) : nullptr;
+}
+
 // The state commands of the running chain, outermost first: each running command, then the
 // command running in its current state, and so on down.
 std::vector<QARStateCommand*> RunningStateCommands() {
   std::vector<QARStateCommand*> chain;
   for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) {
     for (int guard = 0; running && guard < 32; ++guard) {
-      auto* state = dynamic_cast<QARStateCommand*>(running);
+      auto* state = ClassCast<QARStateCommand*>(running);
       if (!state) break;
       chain.push_back(state);
       QARCommand* inner = nullptr;
       if (QARDialogState* current = state->GetCurrentState())
         for (QARDialogAgent* agent : current->GetDialogAgents())
-          if (dynamic_cast<QARStateCommand*>(agent)) inner = agent;
+          if (ClassCast<QARStateCommand*>(agent)) inner = agent;
       running = inner;
     }
   }
@@ -94,7 +122,7 @@ bool IsLiveCommand(const QARCommand* command) {
 template <class T>
 void Collect(QARCommand* command, std::vector<T*>& found, int depth = 0) {
   if (!command || depth > 32) return;
-  if (auto* wanted = dynamic_cast<T*>(command)) found.push_back(wanted);
+  if (auto* wanted = ClassCast<T*>(command)) found.push_back(wanted);
   for (QARCommand* child : command->GetChildren()) Collect(child, found, depth + 1);
 }
 template <class T>
@@ -108,7 +136,7 @@ std::vector<T*> OpenUnderRunningCommands() {
 // command started over it hid, a sub-panel not opened yet. A user acts on none of its controls.
 bool IsInHiddenWindow(QARDialog* dialog) {
   for (QARDialog* at = dialog; at; at = at->GetDialogParent())
-    if (dynamic_cast<QARDlgDialog*>(at) && at->GetVisibility() != QARDlgShow) return true;
+    if (ClassCast<QARDlgDialog*>(at) && at->GetVisibility() != QARDlgShow) return true;
   return false;
 }
 
@@ -127,9 +155,9 @@ std::vector<QARDialog*> ShownDialogs() {
 void CollectPanelOwners(QARCommand* command, const char* owner, std::map<const QARCommand*, std::string>& owners,
                         int depth = 0) {
   if (!command || depth > 32) return;
-  if (dynamic_cast<QARDialog*>(command) || dynamic_cast<QARVidWidget*>(command))
+  if (ClassCast<QARDialog*>(command) || ClassCast<QARVidWidget*>(command))
     owners.emplace(command, owner);
-  else if (dynamic_cast<QARStateCommand*>(command))
+  else if (ClassCast<QARStateCommand*>(command))
     owner = command->IsA();
   for (QARCommand* child : command->GetChildren()) CollectPanelOwners(child, owner, owners, depth + 1);
 }
@@ -196,13 +224,13 @@ double TypedValue(QARDecisionTape& tape, QARUserStep& step) {
 // Whether a control lies on a page of a tab container that is not shown.
 bool IsOnHiddenPage(QARDialog* dialog) {
   for (QARDialog* at = dialog; at; at = at->GetDialogParent()) {
-    auto* page = dynamic_cast<QARDlgTabPage*>(at);
-    auto* tabs = page ? dynamic_cast<QARDlgTabContainer*>(page->GetDialogParent()) : nullptr;
+    auto* page = ClassCast<QARDlgTabPage*>(at);
+    auto* tabs = page ? ClassCast<QARDlgTabContainer*>(page->GetDialogParent()) : nullptr;
     if (!tabs) continue;
     QARDlgTabPage* shown = tabs->GetSelectedPage();
     if (!shown)
       for (QARDialog* child : tabs->GetDialogChildren())
-        if ((shown = dynamic_cast<QARDlgTabPage*>(child))) break;
+        if ((shown = ClassCast<QARDlgTabPage*>(child))) break;
     if (shown != page) return true;
   }
   return false;
@@ -212,12 +240,12 @@ bool IsOnHiddenPage(QARDialog* dialog) {
 // frames take none; a parameter frame is an editor).
 bool IsActionableControl(QARDialog* dialog) {
   if (dialog->GetSensitivity() != QARDlgEnable) return false;
-  return dynamic_cast<QARDlgEditor*>(dialog) || dynamic_cast<QARDlgSpinner*>(dialog) ||
-         dynamic_cast<QARDlgCombo*>(dialog) || dynamic_cast<QARDlgCheckButton*>(dialog) ||
-         dynamic_cast<QARDlgRadioButton*>(dialog) || dynamic_cast<QARDlgPushButton*>(dialog) ||
-         dynamic_cast<QARDlgDialog*>(dialog) || dynamic_cast<QARQvoParamFrame*>(dialog) ||
-         dynamic_cast<QARDlgSelectorList*>(dialog) || dynamic_cast<QARDlgMultiList*>(dialog) ||
-         dynamic_cast<QARDlgTabContainer*>(dialog) || dynamic_cast<QARZVNUISelectorMulti*>(dialog);
+  return ClassCast<QARDlgEditor*>(dialog) || ClassCast<QARDlgSpinner*>(dialog) || ClassCast<QARDlgCombo*>(dialog) ||
+         ClassCast<QARDlgCheckButton*>(dialog) || ClassCast<QARDlgRadioButton*>(dialog) ||
+         ClassCast<QARDlgPushButton*>(dialog) || ClassCast<QARDlgDialog*>(dialog) ||
+         ClassCast<QARQvoParamFrame*>(dialog) || ClassCast<QARDlgSelectorList*>(dialog) ||
+         ClassCast<QARDlgMultiList*>(dialog) || ClassCast<QARDlgTabContainer*>(dialog) ||
+         ClassCast<QARZVNUISelectorMulti*>(dialog);
 }
 
 // The actionable controls of the open panels, those on the pages not shown left out: a user sees
@@ -235,10 +263,10 @@ std::vector<QARDialog*> ActionableControls(const std::vector<QARDialog*>& open, 
 std::vector<QARVidWidget*> ActionableWidgets() {
   std::vector<QARVidWidget*> widgets = OpenUnderRunningCommands<QARVidWidget>();
   std::erase_if(widgets, [](QARVidWidget* w) {
-    return !w->GetEnableFlag() || (!dynamic_cast<QARVidCtlButton*>(w) && !dynamic_cast<QARVidCtlBaseCombo*>(w) &&
-                                   !dynamic_cast<QARVidCtlExpander*>(w) && !dynamic_cast<QARKstVidParameterFrame*>(w) &&
-                                   !dynamic_cast<QARKstVidSelectorBase*>(w) && !dynamic_cast<QARVidFraDialog*>(w) &&
-                                   !dynamic_cast<QARVidCtlListView*>(w));
+    return !w->GetEnableFlag() || (!ClassCast<QARVidCtlButton*>(w) && !ClassCast<QARVidCtlBaseCombo*>(w) &&
+                                   !ClassCast<QARVidCtlExpander*>(w) && !ClassCast<QARKstVidParameterFrame*>(w) &&
+                                   !ClassCast<QARKstVidSelectorBase*>(w) && !ClassCast<QARVidFraDialog*>(w) &&
+                                   !ClassCast<QARVidCtlListView*>(w));
   });
   return widgets;
 }
@@ -248,7 +276,7 @@ bool AnAgentTakesPicks() {
   for (QARStateCommand* command : RunningStateCommands())
     if (QARDialogState* state = command->GetCurrentState())
       for (QARDialogAgent* agent : state->GetDialogAgents())
-        if (dynamic_cast<QARPathElementAgent*>(agent)) return true;
+        if (ClassCast<QARPathElementAgent*>(agent)) return true;
   return false;
 }
 
@@ -257,7 +285,7 @@ bool ADoubleClickIsAwaited() {
   for (QARStateCommand* command : RunningStateCommands())
     if (QARDialogState* state = command->GetCurrentState())
       for (QARDialogAgent* agent : state->GetDialogAgents())
-        if (dynamic_cast<QARIndicationAgent*>(agent) && (agent->GetBehavior() & QARAgentBhvDoubleClick) &&
+        if (ClassCast<QARIndicationAgent*>(agent) && (agent->GetBehavior() & QARAgentBhvDoubleClick) &&
             !agent->IsOutputSet())
           return true;
   return false;
@@ -289,7 +317,7 @@ std::vector<QAREditAgent*> OpenEditions() {
   for (QARStateCommand* command : RunningStateCommands())
     if (QARDialogState* state = command->GetCurrentState())
       for (QARDialogAgent* agent : state->GetDialogAgents())
-        if (auto* edition = dynamic_cast<QAREditAgent*>(agent); edition && edition->IsEditing())
+        if (auto* edition = ClassCast<QAREditAgent*>(agent); edition && edition->IsEditing())
           editions.push_back(edition);
   return editions;
 }
@@ -340,7 +368,7 @@ bool IsChain(const std::string& what) { return what.find(kChain) != std::string:
 
 template <class... Controls>
 bool IsOneOf(QARCommand* command) {
-  return (... || (dynamic_cast<Controls*>(command) != nullptr));
+  return (... || (ClassCast<Controls*>(command) != nullptr));
 }
 
 // Whether a window, control or agent under a command sends notifications of a class: the dialog
@@ -366,7 +394,7 @@ bool Sends(QARCommand* sender, const std::string& className) {
       {"QARDlgWindCloseNotification", &IsOneOf<QARDlgDialog>},
   };
   if (auto it = toolkit.find(className); it != toolkit.end()) return it->second(sender);
-  return IsOneOf<QARDlgDialog, QARVidWidget, QARDialogAgent>(sender) && !dynamic_cast<QARManipulator*>(sender);
+  return IsOneOf<QARDlgDialog, QARVidWidget, QARDialogAgent>(sender) && !ClassCast<QARManipulator*>(sender);
 }
 
 // The manipulators of the object agents under the running commands that the view shows (those
@@ -399,15 +427,15 @@ std::vector<FieldMenu> FieldMenus(const std::vector<QARDialog*>& dialogs, const 
     return items;
   };
   for (QARVidWidget* widget : widgets)
-    if (auto* selector = dynamic_cast<QARKstVidSelectorBase*>(widget))
+    if (auto* selector = ClassCast<QARKstVidSelectorBase*>(widget))
       add(selector, itemsOf(selector->GetContextualMenu()));
   for (QARDialog* dialog : dialogs) {
     if (dialog->GetSensitivity() != QARDlgEnable || IsOnHiddenPage(dialog)) continue;
-    if (auto* list = dynamic_cast<QARDlgSelectorList*>(dialog)) add(list, itemsOf(list->GetContextualMenu()));
-    if (auto* field = dynamic_cast<QARZVNUISelector*>(dialog)) {
+    if (auto* list = ClassCast<QARDlgSelectorList*>(dialog)) add(list, itemsOf(list->GetContextualMenu()));
+    if (auto* field = ClassCast<QARZVNUISelector*>(dialog)) {
       std::vector<std::string> items;
       for (const auto& [item, category] : field->GetContextualItems()) items.push_back(item);
-      if (auto* list = dynamic_cast<QARZVNUISelectorList*>(field))
+      if (auto* list = ClassCast<QARZVNUISelectorList*>(field))
         items.insert(items.end(), list->GetContextualMenu().begin(), list->GetContextualMenu().end());
       add(field, std::move(items));
     }
@@ -420,15 +448,15 @@ std::vector<FieldMenu> FieldMenus(const std::vector<QARDialog*>& dialogs, const 
 // the host (points, lines, planes, extrapolations), which the platform does not play: false.
 bool ChooseHostItem(QARCommand* field, const std::string& item) {
   if (item == "QARZVNDefaultSelMenu" || item == "QARZVNForceDefaultSelMenu")
-    if (auto* selector = dynamic_cast<QARKstVidSelector*>(field)) return selector->ChooseDefaultSelection();
+    if (auto* selector = ClassCast<QARKstVidSelector*>(field)) return selector->ChooseDefaultSelection();
   if (item != "QARZVNRemoveMenu") return false;
-  if (auto* selector = dynamic_cast<QARKstVidSelector*>(field)) return selector->ClickIndicatorRemoveButton();
-  if (auto* multi = dynamic_cast<QARKstVidMultiSelector*>(field)) {
+  if (auto* selector = ClassCast<QARKstVidSelector*>(field)) return selector->ClickIndicatorRemoveButton();
+  if (auto* multi = ClassCast<QARKstVidMultiSelector*>(field)) {
     QARRawCollint first;
     first.Append(1);
     return multi->ClickRemoveButton(first);
   }
-  if (auto* multi = dynamic_cast<QARZVNUISelectorMulti*>(field)) {
+  if (auto* multi = ClassCast<QARZVNUISelectorMulti*>(field)) {
     if (!multi->PushBag() || !multi->GetZVNSelectorList()) return false;
     multi->GetZVNSelectorList()->SelectLine(0);
     const bool removed = multi->RemoveSelected();
@@ -707,17 +735,17 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     if (mark) step.marks.emplace_back(mark);
     return step;
   };
-  if (auto* editor = dynamic_cast<QARDlgEditor*>(dialog)) {
+  if (auto* editor = ClassCast<QARDlgEditor*>(dialog)) {
     const std::string& text = TypedText(tape_, marks);
     editor->Type(QARUnicodeString(text.c_str()));
     return done("type '" + text + "' in " + name);
   }
-  if (auto* frame = dynamic_cast<QARQvoParamFrame*>(dialog)) {
+  if (auto* frame = ClassCast<QARQvoParamFrame*>(dialog)) {
     const double value = TypedNumber(frame->GetParameter().get(), marks);
     frame->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }
-  if (auto* spinner = dynamic_cast<QARDlgSpinner*>(dialog)) {
+  if (auto* spinner = ClassCast<QARDlgSpinner*>(dialog)) {
     if (tape_.Choose(2) == 0) {
       const int steps = tape_.Choose(2) == 0 ? 1 : -1;
       spinner->Spin(steps);
@@ -727,7 +755,7 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     spinner->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }
-  if (auto* field = dynamic_cast<QARZVNUISelectorMulti*>(dialog)) {
+  if (auto* field = ClassCast<QARZVNUISelectorMulti*>(dialog)) {
     // The bag button opens the field's list panel; its buttons close it, or remove or replace the
     // entries selected in its list.
     if (!field->IsListPanelOpen()) {
@@ -757,13 +785,13 @@ QARUserStep QARUserEventDriver::ActOnControl() {
                     field->ReplaceSelected() ? "multi-selector replace clicked" : nullptr);
     }
   }
-  if (auto* combo = dynamic_cast<QARDlgCombo*>(dialog)) {
+  if (auto* combo = ClassCast<QARDlgCombo*>(dialog)) {
     // One past the last line too: a user cannot, but a stale combo can be asked for it.
     const int line = AnyLine(combo, tape_);
     combo->SelectLine(line);
     return done("select line " + std::to_string(line) + " of " + name);
   }
-  if (auto* list = dynamic_cast<QARDlgSelectorList*>(dialog)) {
+  if (auto* list = ClassCast<QARDlgSelectorList*>(dialog)) {
     if (tape_.Choose(3) == 0) {
       list->Click();
       return done("click in " + name);
@@ -772,7 +800,7 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     list->SelectLine(line);
     return done("select line " + std::to_string(line) + " of " + name);
   }
-  if (auto* multi = dynamic_cast<QARDlgMultiList*>(dialog)) {
+  if (auto* multi = ClassCast<QARDlgMultiList*>(dialog)) {
     const int line = AnyLine(multi, tape_);
     if (tape_.Choose(2) == 0) {
       multi->AddLineToSelection(line);
@@ -781,11 +809,11 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     multi->SelectLine(line);
     return done("select line " + std::to_string(line) + " of " + name);
   }
-  if (auto* tabs = dynamic_cast<QARDlgTabContainer*>(dialog)) {
+  if (auto* tabs = ClassCast<QARDlgTabContainer*>(dialog)) {
     // A user mostly clicks the tab of a page not shown, to see it; now and then the shown one again.
     std::vector<QARDlgTabPage*> pages;
     for (QARDialog* child : tabs->GetDialogChildren())
-      if (auto* page = dynamic_cast<QARDlgTabPage*>(child)) pages.push_back(page);
+      if (auto* page = ClassCast<QARDlgTabPage*>(child)) pages.push_back(page);
     if (pages.size() > 1 && tape_.Choose(4) != 0)
       std::erase_if(pages, [shown = tabs->GetSelectedPage() ? tabs->GetSelectedPage() : pages.front()](
                                QARDlgTabPage* page) { return page == shown; });
@@ -795,15 +823,15 @@ QARUserStep QARUserEventDriver::ActOnControl() {
     tabs->SelectPage(page);
     return done("select page " + pageName + " of " + name);
   }
-  if (auto* check = dynamic_cast<QARDlgCheckButton*>(dialog)) {
+  if (auto* check = ClassCast<QARDlgCheckButton*>(dialog)) {
     check->Click();
     return done("click " + name);
   }
-  if (auto* radio = dynamic_cast<QARDlgRadioButton*>(dialog)) {
+  if (auto* radio = ClassCast<QARDlgRadioButton*>(dialog)) {
     radio->Click();
     return done("click " + name);
   }
-  if (auto* push = dynamic_cast<QARDlgPushButton*>(dialog)) {
+  if (auto* push = ClassCast<QARDlgPushButton*>(dialog)) {
     push->Push();
     return done("push " + name);
   }
@@ -850,20 +878,20 @@ QARUserStep QARUserEventDriver::ActOnWidget() {
     if (mark) step.marks.emplace_back(mark);
     return step;
   };
-  if (auto* button = dynamic_cast<QARVidCtlButton*>(widget)) {
+  if (auto* button = ClassCast<QARVidCtlButton*>(widget)) {
     button->PerformClick();
     return done("click " + name);
   }
-  if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(widget)) {
+  if (auto* combo = ClassCast<QARVidCtlBaseCombo*>(widget)) {
     const int line = AnyLine(combo, tape_);
     combo->SelectLine(line);
     return done("select line " + std::to_string(line) + " of " + name);
   }
-  if (auto* expander = dynamic_cast<QARVidCtlExpander*>(widget)) {
+  if (auto* expander = ClassCast<QARVidCtlExpander*>(widget)) {
     expander->Toggle();
     return done("toggle " + name);
   }
-  if (auto* frame = dynamic_cast<QARKstVidParameterFrame*>(widget)) {
+  if (auto* frame = ClassCast<QARKstVidParameterFrame*>(widget)) {
     if (tape_.Choose(8) == 0) {
       // A formula in place of a value, which the editor takes as text.
       static const char* const kFormulas[] = {"=10+5", "=2*Pad.1\\FirstLimit\\Length", "10mm+5mm"};
@@ -875,8 +903,8 @@ QARUserStep QARUserEventDriver::ActOnWidget() {
     frame->TypeValue(value);
     return done("type " + std::to_string(value) + " in " + name);
   }
-  if (dynamic_cast<QARKstVidSelectorBase*>(widget)) return ActOnSelector(widget, name);
-  if (auto* list = dynamic_cast<QARVidCtlListView*>(widget)) {
+  if (ClassCast<QARKstVidSelectorBase*>(widget)) return ActOnSelector(widget, name);
+  if (auto* list = ClassCast<QARVidCtlListView*>(widget)) {
     // None, one row, or two (a row past the end too).
     const int rows = list->GetRowCount();
     std::vector<int> chosen;
@@ -906,7 +934,7 @@ QARUserStep QARUserEventDriver::ActOnSelector(QARCommand* widget, const std::str
     if (took && mark) step.marks.emplace_back(mark);
     return step;
   };
-  if (auto* single = dynamic_cast<QARKstVidSelector*>(widget)) {
+  if (auto* single = ClassCast<QARKstVidSelector*>(widget)) {
     switch (tape_.Choose(6)) {
       case 0:
       case 1:
@@ -977,11 +1005,11 @@ const double kMoves[] = {-10.0, 5.0, 90.0, 400.0, -1e6, std::numeric_limits<doub
 // One step of a drag of the handle by move, in the manner of its kind; false for a kind that is
 // not dragged.
 bool DragOnce(QARAuiBasicHandle* handle, double move) {
-  if (auto* translator = dynamic_cast<QARAuiTranslator*>(handle)) return translator->DragBy(move), true;
-  if (auto* rotator = dynamic_cast<QARAuiRotator*>(handle)) return rotator->DragBy(move), true;
-  if (auto* plane = dynamic_cast<QARAuiPlaneTranslator*>(handle))
+  if (auto* translator = ClassCast<QARAuiTranslator*>(handle)) return translator->DragBy(move), true;
+  if (auto* rotator = ClassCast<QARAuiRotator*>(handle)) return rotator->DragBy(move), true;
+  if (auto* plane = ClassCast<QARAuiPlaneTranslator*>(handle))
     return plane->DragBy(QARMathVector(move, move, 0.0)), true;
-  if (auto* compass = dynamic_cast<QARAuiDynamicSectionor*>(handle)) return compass->DragAlongNormal(move), true;
+  if (auto* compass = ClassCast<QARAuiDynamicSectionor*>(handle)) return compass->DragAlongNormal(move), true;
   return false;
 }
 
@@ -1007,7 +1035,7 @@ QARUserStep QARUserEventDriver::ActOnHandle() {
     case 1:
       return click();
     case 2: {
-      auto* arrows = dynamic_cast<QARAuiMultiInvertor*>(handle);
+      auto* arrows = ClassCast<QARAuiMultiInvertor*>(handle);
       if (!arrows) return click();
       // One of its arrows, or one it lacks.
       const int index = static_cast<int>(tape_.Choose(static_cast<uint32_t>(arrows->GetNbPoints() + 2)));
@@ -1330,7 +1358,7 @@ std::string PressOKIn(QARCommand* command) {
   std::vector<QARDialog*> dialogs;
   Collect(command, dialogs);
   for (QARDialog* dialog : dialogs) {
-    auto* box = dynamic_cast<QARDlgDialog*>(dialog);
+    auto* box = ClassCast<QARDlgDialog*>(dialog);
     if (!box || !box->HasButton(QARDlgWndBtnOK)) continue;
     const std::string name = box->GetName();
     if (box->PushOK()) return "OK in " + name;
@@ -1367,7 +1395,7 @@ std::string QARUserEventDriver::End(bool ok) {
   }
   std::vector<QARDialog*> dialogs = OpenDialogs();
   for (QARDialog* dialog : dialogs) {
-    auto* box = dynamic_cast<QARDlgDialog*>(dialog);
+    auto* box = ClassCast<QARDlgDialog*>(dialog);
     if (!box || !box->HasButton(ok ? QARDlgWndBtnOK : QARDlgWndBtnCancel)) continue;
     const std::string name = box->GetName();  // the press may end the command and its panel with it
     if (ok ? box->PushOK() : box->PushCancel()) return std::string(ok ? "OK" : "Cancel") + " in " + name;
