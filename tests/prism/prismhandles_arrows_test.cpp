@@ -14,6 +14,7 @@ namespace {
 using PrismArrowTest = PrismHandlesTest;
 
 TEST_F(PrismArrowTest, AClickOnTheDirectionArrowReversesTheDirectionOnceInEitherManner) {
+  const int saved = new_manip_3d;
   for (int manner : {0, 1}) {
     SCOPED_TRACE(manner);
     new_manip_3d = manner;
@@ -28,6 +29,7 @@ TEST_F(PrismArrowTest, AClickOnTheDirectionArrowReversesTheDirectionOnceInEither
     EXPECT_EQ(Updates(pad) - updates, 1);
     EXPECT_TRUE(PushCancel());
   }
+  new_manip_3d = saved;
 }
 
 TEST_F(PrismArrowTest, TheDirectionArrowsMenuAsksForADirectionOrMakesItNormalAgain) {
