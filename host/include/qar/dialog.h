@@ -132,6 +132,7 @@ class QARDlgNotify : public QARDialog {
   QAR_DECLARE_CLASS(QARDlgNotify)
  public:
   QARDlgNotify(QARCommand* parent, const char* name, QARDlgStyle style);
+  ~QARDlgNotify() override;
 
   void SetText(const QARUnicodeString& text) { text_ = text; }
   const QARUnicodeString& GetText() const { return text_; }
@@ -222,7 +223,9 @@ enum QARDlgInsertionMode : int { QARDlgInsertAfter = 0, QARDlgInsertBefore = 1 }
 class QARDlgWindow : public QARDialog {
   QAR_DECLARE_CLASS(QARDlgWindow)
  public:
-  QARDlgWindow(QARCommand* parent, const char* name, QARDlgStyle style) : QARDialog(parent, name, style) {}
+  // Made and destroyed in the platform, so that a window's tables are built in one unit.
+  QARDlgWindow(QARCommand* parent, const char* name, QARDlgStyle style);
+  ~QARDlgWindow() override;
 
   struct Attached {
     QARDialog* control;  // identity: the window's own child
@@ -253,12 +256,10 @@ class QARDlgWindow : public QARDialog {
 
   // Whether a row (a column) of the grid of the window's children grows with the window; none does
   // until told (recorded, not computed).
-  void SetGridRowResizable(int row, bool resizable) { resizableRows_[row] = resizable; }
-  void SetGridColumnResizable(int column, bool resizable) { resizableColumns_[column] = resizable; }
-  bool IsGridRowResizable(int row) const { return resizableRows_.count(row) && resizableRows_.at(row); }
-  bool IsGridColumnResizable(int column) const {
-    return resizableColumns_.count(column) && resizableColumns_.at(column);
-  }
+  void SetGridRowResizable(int row, bool resizable);
+  void SetGridColumnResizable(int column, bool resizable);
+  bool IsGridRowResizable(int row) const;
+  bool IsGridColumnResizable(int column) const;
 
  private:
   using Tabulations = std::map<int, Tabulation>;
@@ -287,17 +288,18 @@ class QARDlgDialog : public QARDlgWindow {
   QAR_DECLARE_CLASS(QARDlgDialog)
  public:
   QARDlgDialog(QARCommand* parent, const char* name, QARDlgStyle style = 0);
+  ~QARDlgDialog() override;
 
   void SetOKSensitivity(int sensitivity) { SetButtonSensitivity(QARDlgWndBtnOK, sensitivity); }
   void SetAPPLYSensitivity(int sensitivity) { SetButtonSensitivity(QARDlgWndBtnApply, sensitivity); }
   void SetCANCELSensitivity(int sensitivity) { SetButtonSensitivity(QARDlgWndBtnCancel, sensitivity); }
   void SetPREVIEWSensitivity(int sensitivity) { SetButtonSensitivity(QARDlgWndBtnPreview, sensitivity); }
   void SetHELPSensitivity(int sensitivity) { SetButtonSensitivity(QARDlgWndBtnHelp, sensitivity); }
-  void SetOKTitle(const QARUnicodeString& title) { titles_[QARDlgWndBtnOK] = title; }
-  void SetAPPLYTitle(const QARUnicodeString& title) { titles_[QARDlgWndBtnApply] = title; }
-  void SetCANCELTitle(const QARUnicodeString& title) { titles_[QARDlgWndBtnCancel] = title; }
-  void SetHELPTitle(const QARUnicodeString& title) { titles_[QARDlgWndBtnHelp] = title; }
-  void SetPREVIEWTitle(const QARUnicodeString& title) { titles_[QARDlgWndBtnPreview] = title; }
+  void SetOKTitle(const QARUnicodeString& title) { SetButtonTitle(QARDlgWndBtnOK, title); }
+  void SetAPPLYTitle(const QARUnicodeString& title) { SetButtonTitle(QARDlgWndBtnApply, title); }
+  void SetCANCELTitle(const QARUnicodeString& title) { SetButtonTitle(QARDlgWndBtnCancel, title); }
+  void SetHELPTitle(const QARUnicodeString& title) { SetButtonTitle(QARDlgWndBtnHelp, title); }
+  void SetPREVIEWTitle(const QARUnicodeString& title) { SetButtonTitle(QARDlgWndBtnPreview, title); }
 
   // A standard button by its style bit: whether the dialog has it, its sensitivity and title.
   bool HasButton(QARDlgStyle button) const { return (GetStyle() & button) != 0; }
@@ -321,7 +323,8 @@ class QARDlgDialog : public QARDlgWindow {
   void CloseWindow();
 
  private:
-  void SetButtonSensitivity(QARDlgStyle button, int sensitivity) { sensitivities_[button] = sensitivity; }
+  void SetButtonSensitivity(QARDlgStyle button, int sensitivity);
+  void SetButtonTitle(QARDlgStyle button, const QARUnicodeString& title);
   bool Push(QARDlgStyle button);
   std::map<QARDlgStyle, int> sensitivities_;
   std::map<QARDlgStyle, QARUnicodeString> titles_;
@@ -414,7 +417,8 @@ class QARDlgLines {
 class QARDlgCombo : public QARDialog {
   QAR_DECLARE_CLASS(QARDlgCombo)
  public:
-  QARDlgCombo(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
+  QARDlgCombo(QARDialog* parent, const char* name, QARDlgStyle style = 0);
+  ~QARDlgCombo() override;
   static const char* GetComboSelectNotification() { return "QARDlgComboSelectNotification"; }
 
   void SetLine(const QARUnicodeString* lines, int count, int position = -1, int mode = QARDlgLines::kAdd) {
@@ -453,7 +457,8 @@ class QARDlgCombo : public QARDialog {
 class QARDlgEditor : public QARDialog {
   QAR_DECLARE_CLASS(QARDlgEditor)
  public:
-  QARDlgEditor(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
+  QARDlgEditor(QARDialog* parent, const char* name, QARDlgStyle style = 0);
+  ~QARDlgEditor() override;
   static const char* GetEditModifyNotification() { return "QARDlgEditModifyNotification"; }
   void SetText(const QARUnicodeString& text) { text_ = text; }
   const QARUnicodeString& GetText() const { return text_; }
@@ -493,7 +498,8 @@ class QARDlgSpinner : public QARDialog {
 class QARDlgSelectorList : public QARDialog {
   QAR_DECLARE_CLASS(QARDlgSelectorList)
  public:
-  QARDlgSelectorList(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
+  QARDlgSelectorList(QARDialog* parent, const char* name, QARDlgStyle style = 0);
+  ~QARDlgSelectorList() override;
   static const char* GetListSelectNotification() { return "QARDlgListSelectNotification"; }
   static const char* GetListClickNotification() { return "QARDlgListClickNotification"; }
 

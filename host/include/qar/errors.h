@@ -13,10 +13,13 @@
 class QARError : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARError)
  public:
-  QARError() = default;
+  QARError();
   QARError(const char* key, const char* catalog);
   QARError(const char* key, const char* catalog, const char* defaultText);
   QARError(int id, const char* key, const char* catalog);
+  // Destroyed in the platform: its texts' code is compiled once there, not in every unit that
+  // makes or derives an error.
+  ~QARError() override;
 
   int GetId() const { return id_; }
   const QARString& GetKey() const { return key_; }

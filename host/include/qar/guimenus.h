@@ -22,6 +22,13 @@ class QARGuiContextualMenuData {
 
   // The empty menu: it offers no item.
   QARGuiContextualMenuData() = default;
+  // Copied, moved and destroyed in the platform: the entries' code is compiled once there
+  // instead of in every unit that passes a menu.
+  QARGuiContextualMenuData(const QARGuiContextualMenuData& other);
+  QARGuiContextualMenuData(QARGuiContextualMenuData&& other) noexcept;
+  QARGuiContextualMenuData& operator=(const QARGuiContextualMenuData& other);
+  QARGuiContextualMenuData& operator=(QARGuiContextualMenuData&& other) noexcept;
+  ~QARGuiContextualMenuData();
   // One entry. An entry with neither category nor item is the empty menu.
   QARGuiContextualMenuData(const char* category, const char* item, const QARString& icon = QARString(),
                            const QARUnicodeString& text1 = QARUnicodeString(),

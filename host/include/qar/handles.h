@@ -24,9 +24,8 @@
 class QARAuiBasicHandle : public QARDialogAgent {
   QAR_DECLARE_CLASS(QARAuiBasicHandle)
  public:
-  explicit QARAuiBasicHandle(QARCommand* father = nullptr, const char* name = nullptr) : QARDialogAgent(name) {
-    SetFather(father);
-  }
+  explicit QARAuiBasicHandle(QARCommand* father = nullptr, const char* name = nullptr);
+  ~QARAuiBasicHandle() override;
 
   // Sends notification from the handle to its father command; the delivery frees it once its
   // receivers have run (at once when the handle has no father).

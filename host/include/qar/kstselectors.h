@@ -67,10 +67,10 @@ class QARKstVidSelectorBase : public QARVidCtl {
   int GetIndicatorVisibility() const { return indicatorVisible_ ? 1 : 0; }
 
   // The menu of the field's context button; a new menu replaces the old one.
-  virtual void SetContextualMenu(const QARGuiContextualMenuData& menu) { menu_ = menu; }
+  virtual void SetContextualMenu(const QARGuiContextualMenuData& menu);
   const QARGuiContextualMenuData& GetContextualMenu() const { return menu_; }
   // Empties the menu.
-  virtual void ResetContextualMenu() { menu_ = QARGuiContextualMenuData(); }
+  virtual void ResetContextualMenu();
   // The host's looks of the menu and of the context button (0, the start; the panels give 1).
   void SetContextualMenuStyle(int style) { menuStyle_ = style; }
   int GetContextualMenuStyle() const { return menuStyle_; }

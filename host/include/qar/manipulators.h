@@ -165,7 +165,8 @@ class QARAuiMultiInvertor : public QARAuiBasicHandle {
   QAR_DECLARE_CLASS(QARAuiMultiInvertor)
  public:
   // The style is the viewer's (it is not kept).
-  QARAuiMultiInvertor(QARCommand* father, const char* name, int /*style*/ = 0) : QARAuiBasicHandle(father, name) {}
+  QARAuiMultiInvertor(QARCommand* father, const char* name, int style = 0);
+  ~QARAuiMultiInvertor() override;
   // Sub-handles past the new count are dropped; new ones are shown, at the origin along x.
   void SetNbPoints(int count);
   int GetNbPoints() const { return static_cast<int>(subHandles_.size()); }
@@ -186,7 +187,7 @@ class QARAuiMultiInvertor : public QARAuiBasicHandle {
 
  protected:
   // What a click on sub-handle index does to the handle itself: the base reverses that arrow.
-  virtual void SubClicked(int index) { subHandles_[index - 1]->ReverseDirection(); }
+  virtual void SubClicked(int index);
 
  private:
   bool IsSub(int index) const { return index >= 1 && index <= GetNbPoints(); }

@@ -13,6 +13,7 @@ class QARQvoParamFrame : public QARDlgFrame {
   // style: the editor style bits (spinner, no label...), kept as given.
   QARQvoParamFrame(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter, unsigned style,
                    const QARUnicodeString& labelText);
+  ~QARQvoParamFrame() override;
 
   const QARIQvoParm_var& GetParameter() const { return parameter_; }
   // Binds the editor to another parameter (a panel whose feature made the parameter later); the

@@ -105,6 +105,7 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
   QAR_DECLARE_CLASS(QARZVNUISelectorMulti)
  public:
   QARZVNUISelectorMulti(QARDialog* parent, const char* name, QARDlgStyle style = 0);
+  ~QARZVNUISelectorMulti() override;
 
   // Appends feature (held) with its text; a null feature is not added.
   void AddFeature(const QARISpecObject_var& feature, const QARUnicodeString& text);

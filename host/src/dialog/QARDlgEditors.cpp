@@ -7,6 +7,9 @@
 QAR_IMPLEMENT_CLASS(QARDlgEditor, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgSpinner, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 
+QARDlgEditor::QARDlgEditor(QARDialog* parent, const char* name, QARDlgStyle style) : QARDialog(parent, name, style) {}
+QARDlgEditor::~QARDlgEditor() = default;
+
 bool QARDlgEditor::Type(const QARUnicodeString& text) {
   if (!IsUserActionAllowed()) return false;
   text_ = text;

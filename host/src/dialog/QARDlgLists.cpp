@@ -28,6 +28,9 @@ void QARDlgLines::InsertLine(const QARUnicodeString& line, int position) {
 
 QARUnicodeString QARDlgLines::GetLine(int index) const { return IsLine(index) ? lines_[index] : QARUnicodeString(); }
 
+QARDlgCombo::QARDlgCombo(QARDialog* parent, const char* name, QARDlgStyle style) : QARDialog(parent, name, style) {}
+QARDlgCombo::~QARDlgCombo() = default;
+
 void QARDlgCombo::ClearLine() {
   lines_.Clear();
   selected_ = -1;
@@ -47,6 +50,10 @@ bool QARDlgCombo::SelectLine(int line) {
   Notify(new QARDlgComboSelectNotification);
   return true;
 }
+
+QARDlgSelectorList::QARDlgSelectorList(QARDialog* parent, const char* name, QARDlgStyle style)
+    : QARDialog(parent, name, style) {}
+QARDlgSelectorList::~QARDlgSelectorList() = default;
 
 void QARDlgSelectorList::ClearLine() {
   lines_.Clear();

@@ -8,6 +8,7 @@ QAR_IMPLEMENT_CLASS(QARDlgNotify, QARDialog, TypeOfClass_Implementation, "QARNul
 QAR_IMPLEMENT_CLASS(QARFrmNotify, QARDlgNotify, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 QARDlgNotify::QARDlgNotify(QARCommand* parent, const char* name, QARDlgStyle style) : QARDialog(parent, name, style) {}
+QARDlgNotify::~QARDlgNotify() = default;
 
 int QARDlgNotify::DisplayBlocked(const QARUnicodeString& text, const QARUnicodeString& title) {
   bool asksYesNo = (GetStyle() & QARDlgNfyYesNoButtons) != 0;

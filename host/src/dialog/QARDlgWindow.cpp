@@ -49,6 +49,9 @@ void QARDlgWindow::InsertAlongVerticalTab(QARDialog* control, QARDialog* referen
 void QARDlgWindow::RemoveAlongHorizontalTab(QARDialog* control, int tab) { Remove(horizontal_, control, tab); }
 void QARDlgWindow::RemoveAlongVerticalTab(QARDialog* control, int tab) { Remove(vertical_, control, tab); }
 
+QARDlgWindow::QARDlgWindow(QARCommand* parent, const char* name, QARDlgStyle style) : QARDialog(parent, name, style) {}
+QARDlgWindow::~QARDlgWindow() = default;
+
 QARDlgWindow::Tabulation QARDlgWindow::GetHorizontalTab(int tab) const {
   auto it = horizontal_.find(tab);
   return it == horizontal_.end() ? Tabulation{} : it->second;
@@ -58,8 +61,20 @@ QARDlgWindow::Tabulation QARDlgWindow::GetVerticalTab(int tab) const {
   return it == vertical_.end() ? Tabulation{} : it->second;
 }
 
+void QARDlgWindow::SetGridRowResizable(int row, bool resizable) { resizableRows_[row] = resizable; }
+void QARDlgWindow::SetGridColumnResizable(int column, bool resizable) { resizableColumns_[column] = resizable; }
+bool QARDlgWindow::IsGridRowResizable(int row) const {
+  auto it = resizableRows_.find(row);
+  return it != resizableRows_.end() && it->second;
+}
+bool QARDlgWindow::IsGridColumnResizable(int column) const {
+  auto it = resizableColumns_.find(column);
+  return it != resizableColumns_.end() && it->second;
+}
+
 QARDlgDialog::QARDlgDialog(QARCommand* parent, const char* name, QARDlgStyle style)
     : QARDlgWindow(parent, name, style) {}
+QARDlgDialog::~QARDlgDialog() = default;
 
 int QARDlgDialog::GetButtonSensitivity(QARDlgStyle button) const {
   auto it = sensitivities_.find(button);
@@ -70,6 +85,9 @@ QARUnicodeString QARDlgDialog::GetButtonTitle(QARDlgStyle button) const {
   auto it = titles_.find(button);
   return it == titles_.end() ? QARUnicodeString() : it->second;
 }
+
+void QARDlgDialog::SetButtonSensitivity(QARDlgStyle button, int sensitivity) { sensitivities_[button] = sensitivity; }
+void QARDlgDialog::SetButtonTitle(QARDlgStyle button, const QARUnicodeString& title) { titles_[button] = title; }
 
 bool QARDlgDialog::Push(QARDlgStyle button) {
   if (!HasButton(button) || !IsUserActionAllowed() || GetButtonSensitivity(button) != QARDlgEnable) return false;

@@ -3,4 +3,7 @@
 
 QAR_IMPLEMENT_CLASS(QARAuiBasicHandle, QARDialogAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
 
+QARAuiBasicHandle::QARAuiBasicHandle(QARCommand* father, const char* name) : QARDialogAgent(name) { SetFather(father); }
+QARAuiBasicHandle::~QARAuiBasicHandle() = default;
+
 void QARAuiBasicHandle::SendAndDelete(QARNotification* notification) { SendNotification(GetFather(), notification); }

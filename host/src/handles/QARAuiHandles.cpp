@@ -12,6 +12,12 @@ QAR_IMPLEMENT_CLASS(QARAuiPlaneTranslator, QARAuiBasicHandle, TypeOfClass_Implem
 QAR_IMPLEMENT_CLASS(QARAuiRotator, QARAuiBasicHandle, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARAuiActivator, QARAuiBasicHandle, TypeOfClass_Implementation, "QARNull", "QARHost")
 
+QARAuiMultiInvertor::QARAuiMultiInvertor(QARCommand* father, const char* name, int /*style*/)
+    : QARAuiBasicHandle(father, name) {}
+QARAuiMultiInvertor::~QARAuiMultiInvertor() = default;
+
+void QARAuiMultiInvertor::SubClicked(int index) { subHandles_[index - 1]->ReverseDirection(); }
+
 void QARAuiMultiInvertor::SetNbPoints(int count) {
   count = std::max(count, 0);
   if (count < GetNbPoints()) subHandles_.resize(count);

@@ -11,6 +11,7 @@ QAR_IMPLEMENT_CLASS(QARQvoParamFrame, QARDlgFrame, TypeOfClass_Implementation, "
 QARQvoParamFrame::QARQvoParamFrame(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
                                    unsigned style, const QARUnicodeString& labelText)
     : QARDlgFrame(parent, name, 0), parameter_(parameter), editorStyle_(style), labelText_(labelText) {}
+QARQvoParamFrame::~QARQvoParamFrame() = default;
 
 QARUnicodeString QARQvoParamFrame::GetShownValue() const {
   return parameter_ ? parameter_->Show() : QARUnicodeString();

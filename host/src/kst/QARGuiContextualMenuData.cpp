@@ -18,6 +18,12 @@ QARGuiContextualMenuData::QARGuiContextualMenuData(const char* category, const c
   entries_.push_back({std::move(categoryName), std::move(itemName), icon, text1, text2});
 }
 
+QARGuiContextualMenuData::QARGuiContextualMenuData(const QARGuiContextualMenuData& other) = default;
+QARGuiContextualMenuData::QARGuiContextualMenuData(QARGuiContextualMenuData&& other) noexcept = default;
+QARGuiContextualMenuData& QARGuiContextualMenuData::operator=(const QARGuiContextualMenuData& other) = default;
+QARGuiContextualMenuData& QARGuiContextualMenuData::operator=(QARGuiContextualMenuData&& other) noexcept = default;
+QARGuiContextualMenuData::~QARGuiContextualMenuData() = default;
+
 QARGuiContextualMenuData QARGuiContextualMenuData::UnnamedEntry() {
   QARGuiContextualMenuData menu;
   menu.entries_.push_back({});

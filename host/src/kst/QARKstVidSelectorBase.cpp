@@ -45,6 +45,9 @@ QARKstVidSelectorBase::~QARKstVidSelectorBase() {
   for (const auto& [object, highlight] : autoHighlighted_) TakeOut(highlight.element.get());
 }
 
+void QARKstVidSelectorBase::SetContextualMenu(const QARGuiContextualMenuData& menu) { menu_ = menu; }
+void QARKstVidSelectorBase::ResetContextualMenu() { menu_ = QARGuiContextualMenuData(); }
+
 void QARKstVidSelectorBase::ObjectEntered(QARBaseUnknown* object) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!object || !autoAddInHSO_ || !editor) return;

@@ -79,6 +79,7 @@ QARZVNUISelectorMulti::QARZVNUISelectorMulti(QARDialog* parent, const char* name
   // The list panel is closed until the bag button opens it: nothing can be chosen in it then.
   inner_->SetSensitivity(QARDlgDisable);
 }
+QARZVNUISelectorMulti::~QARZVNUISelectorMulti() = default;
 
 bool QARZVNUISelectorMulti::IsListPanelOpen() const { return inner_->GetSensitivity() == QARDlgEnable; }
 

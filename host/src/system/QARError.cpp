@@ -21,6 +21,8 @@ QARError::QARError(const char* key, const char* catalog, const char* defaultText
     : key_(key), catalog_(catalog), defaultText_(defaultText) {}
 
 QARError::QARError(int id, const char* key, const char* catalog) : id_(id), key_(key), catalog_(catalog) {}
+QARError::QARError() = default;
+QARError::~QARError() = default;
 
 void QARError::SetNLSParameters(int count, const QARUnicodeString* parameters) {
   parameters_.assign(parameters, parameters + (parameters && count > 0 ? count : 0));
