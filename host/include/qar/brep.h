@@ -39,7 +39,7 @@ class QARPlane : public QARSurface {
   const QARMathPlane& GetMathPlane() const { return plane_; }
   QARMathDirection GetNormal(const QARMathPoint&) const override { return plane_.GetNormal(); }
 
-  void SetBRepAccess(QARBaseUnknown* access) { access_ = QARHandle<QARBaseUnknown>(access); }
+  void SetBRepAccess(QARBaseUnknown* brepAccess) { access_ = QARHandle<QARBaseUnknown>(brepAccess); }
   using QARBaseUnknown::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
