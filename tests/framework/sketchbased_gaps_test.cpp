@@ -57,7 +57,7 @@ void ExpectNear(const QARMathVector& actual, const QARMathVector& expected) {
       << "(" << actual.GetX() << ", " << actual.GetY() << ", " << actual.GetZ() << ")";
 }
 
-struct SketchPlaneCase {
+struct SketchPlaneGapCase {
   const char* name;
   QARMathAxis local;
   QARMathPlane picked;
@@ -70,7 +70,7 @@ TEST_F(SketchBasedGapsTest, TheSketchPlaneFollowsTheLocalAxesAndTheSideThePlaneI
   const QARMathAxis absolute;
   // Local axes at (1, 2, 3) whose third axis is X.
   const QARMathAxis turned({1, 2, 3}, {0, 1, 0}, {0, 0, 1});
-  const std::vector<SketchPlaneCase> cases = {
+  const std::vector<SketchPlaneGapCase> cases = {
       // XY seen from below: the normal -Z is parallel to the local third axis; the first local
       // axis projected stays X and the second direction is n x u = -Y.
       {"XY reversed", absolute, QARMathPlane(), -1, {1, 0, 0}, {0, -1, 0}, {0, 0, 0}},
@@ -88,7 +88,7 @@ TEST_F(SketchBasedGapsTest, TheSketchPlaneFollowsTheLocalAxesAndTheSideThePlaneI
        {0, 0, 1},
        {0, 2, 3}},
   };
-  for (const SketchPlaneCase& c : cases) {
+  for (const SketchPlaneGapCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     QARSetCurrentLocalAxisSystem(editor, c.local);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "math_test_support.h"
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
@@ -26,7 +27,7 @@ std::vector<std::string> labelsOf(const std::vector<QARFace*>& faces) {
   return labels;
 }
 
-bool near(const QARMathVector& a, const QARMathVector& b) { return (a - b).Norm() < 1e-9; }
+using mathtest::near;
 
 class BRepTest : public QARSessionTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "math_test_support.h"
 #include "qar/mathematics.h"
 #include "testkit/QARSessionTest.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool near(const QARMathPoint& a, const QARMathPoint& b) { return a.DistanceTo(b) < 1e-9; }
-bool near(const QARMathVector& a, const QARMathVector& b) { return (a - b).Norm() < 1e-9; }
+using mathtest::near;
 
 class MathTest : public QARSessionTest {};
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "journal_test_support.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/features/chamfer.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-void Journal(const char* interfaceName, QARBaseUnknown* receiver, const char* method,
-             const std::function<void(QARICallTrac2*)>& fill) {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  ASSERT_TRUE(item);
-  item->SetMethod(method, 0);
-  item->SetReceiver(interfaceName, receiver);
-  fill(item.get());
-  ASSERT_EQ(QARIExecLogEnv::InsertLogItem(item.get()), S_OK);
-}
+using journaltest::Journal;
 
 QARISpecObject_var Featurized(QARSpecObject* feature, const char* label) {
   QARBody* body = dynamic_cast<QARBody*>(feature->GetObject("Body"));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "journal_test_support.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/features/mirror.h"
@@ -22,16 +23,7 @@
 
 namespace {
 
-// One journal item as a command writes it.
-void Journal(const char* interfaceName, QARBaseUnknown* receiver, const char* method,
-             const std::function<void(QARICallTrac2*)>& fill = nullptr) {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  ASSERT_TRUE(item);
-  item->SetMethod(method, 0);
-  item->SetReceiver(interfaceName, receiver);
-  if (fill) fill(item.get());
-  ASSERT_EQ(QARIExecLogEnv::InsertLogItem(item.get()), S_OK);
-}
+using journaltest::Journal;
 
 QARIBRepAccess_var CellOf(QARSpecObject* feature, const char* label) {
   return QARBRepDecode(feature, dynamic_cast<QARBody*>(feature->GetObject("Body"))->FindCell(label));
