@@ -105,7 +105,8 @@ TEST_F(PreviewTest, TheDebugSwitchLetsThePreviewButtonFollowOnlyWhatTheCommandAs
         QARSetSessionEnv("PRT_DBG_DISABLE_DYNAMIC_PREVIEW_SENSITIVITY", "");
         TestDefinitionCommand* command = Start({.previewAllowed = false});
         command->ResetPreviewVisu();
-        std::exit(PreviewSensitivity(command) == QARDlgEnable ? 0 : 1);
+        // Ends at once, the command still running as the check left it (no leak report on it).
+        std::_Exit(PreviewSensitivity(command) == QARDlgEnable ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
