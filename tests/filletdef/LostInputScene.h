@@ -12,10 +12,10 @@
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
-// A feature designating the cell of that label of solid.
-inline QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label) {
+// A feature designating the cell of that label of solid, featurized with mode.
+inline QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label, unsigned mode = MfTemporaryBody) {
   QARPathElement* cell = QARPickPathOfCell(solid, label);
-  QARISpecObject_var feature = QARIFeaturize_var(cell->GetLeafElement())->Featurize(MfTemporaryBody);
+  QARISpecObject_var feature = QARIFeaturize_var(cell->GetLeafElement())->Featurize(mode);
   cell->Release();
   return feature;
 }

@@ -39,16 +39,16 @@ using Lines = std::vector<std::string>;
 
 // The field clicked to enter each state of the command that picks a fillet's own inputs; the
 // constant-mode panel has no spine field, whose notification the panel sends itself.
-struct Field {
+struct InputField {
   const char* control;  // null: the spine field
   const char* state;
 };
-const std::vector<Field> kInputFields = {{"ObjectFrameMulti", "NulState"},
-                                         {"RelimitObjectFrameMulti", "KeepEdgeState"},
-                                         {nullptr, "SpineState"},
-                                         {"PartingObjectFrame", "PartingState"},
-                                         {"PartingObjectElementFrame", "PartingFieldState"},
-                                         {"BlendObjectFrame", "BlendState"}};
+const std::vector<InputField> kInputFields = {{"ObjectFrameMulti", "NulState"},
+                                              {"RelimitObjectFrameMulti", "KeepEdgeState"},
+                                              {nullptr, "SpineState"},
+                                              {"PartingObjectFrame", "PartingState"},
+                                              {"PartingObjectElementFrame", "PartingFieldState"},
+                                              {"BlendObjectFrame", "BlendState"}};
 
 class ConstFilletOptionsTest : public OlderFilletCommandTest {
  protected:
@@ -68,7 +68,7 @@ class ConstFilletOptionsTest : public OlderFilletCommandTest {
     const QARListValQARBaseUnknown_var limits = QARIFillet_var(Fillet().get())->GetLimitingElements();
     return limits.Size() > 0 ? QARIPrtLimitingSide_var(limits[1].get()) : QARIPrtLimitingSide_var();
   }
-  void Enter(const Field& field) const {
+  void Enter(const InputField& field) const {
     if (field.control)
       QARScriptedUser(box.part).Click(field.control);
     else
@@ -106,7 +106,7 @@ TEST_F(ConstFilletOptionsTest, TheArrowOfALimitingFaceTurnsItFromEveryInputState
   Pick("Left");
   ASSERT_TRUE(FirstLimit());
   ASSERT_EQ(Shown<QARPrtFilletMultiAxis>().size(), 1u);
-  for (const Field& field : kInputFields) {
+  for (const InputField& field : kInputFields) {
     SCOPED_TRACE(field.state);
     Enter(field);
     ASSERT_EQ(State(), field.state);
@@ -140,7 +140,7 @@ TEST_F(ConstFilletOptionsTest, InAShapeDesignTheEndsRelimitationAndTheTrimAreTak
   bool trim = QARIFillet_var(fillet)->GetTrimSupport() == 0;
   int turn = 0;
   int chosen = 0;
-  for (const Field& field : kInputFields) {
+  for (const InputField& field : kInputFields) {
     // The parting element is a field of the part context only.
     if (std::string(field.state) == "PartingFieldState") continue;
     SCOPED_TRACE(field.state);
@@ -174,7 +174,7 @@ TEST_F(ConstFilletOptionsTest, InAShapeDesignTheEndsRelimitationAndTheTrimAreTak
 TEST_F(ConstFilletOptionsTest, AFilletTypeChangeLeadsToTheSpineFromTheStatesThatWaitOnIt) {
   Start();
   Pick("Top/Front");
-  for (const Field& field : kInputFields) {
+  for (const InputField& field : kInputFields) {
     SCOPED_TRACE(field.state);
     Enter(kInputFields[0]);
     Enter(field);

@@ -33,7 +33,7 @@ QARSpecObject* CornerFillet(const QARTestBoxPart& part) {
 }
 
 // What the fillet holds, in one line.
-std::string Holds(QARSpecObject* fillet) {
+std::string EdgesPointsAndKinds(QARSpecObject* fillet) {
   const QARIEdgeFillet_var edge(fillet);
   return std::to_string(edge->GetEdges().Size()) + " edges, " + std::to_string(edge->GetVariationPoints().Size()) +
          " points, stored kind " + std::to_string(QARIPrtEdgeFillet_var(fillet)->GetVariationType()) + ", kind " +
@@ -69,10 +69,10 @@ TEST_F(ConstFilletPointsTest, APointPickedInTheEditOfAConstantFilletIsJournaledA
       }
       EXPECT_EQ(ShownErrorKeys(), Lines{});
       QARScriptedUser(box.part).OK();
-      EXPECT_EQ(Holds(fillet), c.holds);
+      EXPECT_EQ(EdgesPointsAndKinds(fillet), c.holds);
       QARSpecObject* replayed = ReplayedOnFreshPart(first, &CornerFillet);
       ASSERT_TRUE(replayed);
-      EXPECT_EQ(Holds(replayed), c.holds);
+      EXPECT_EQ(EdgesPointsAndKinds(replayed), c.holds);
       const Lines points = [] {
         Lines found;
         for (const std::string& line : Journal())

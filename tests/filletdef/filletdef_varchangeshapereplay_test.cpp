@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "LostInputScene.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -28,14 +29,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A feature designating the cell of that label of solid, featurized with mode.
-QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label, unsigned mode = MfTemporaryBody) {
-  QARPathElement* cell = QARPickPathOfCell(solid, label);
-  QARISpecObject_var feature = QARIFeaturize_var(cell->GetLeafElement())->Featurize(mode);
-  cell->Release();
-  return feature;
-}
 
 // A variable fillet of radius 2 on the pad's "Top/Front" and on the box "Gone"'s "Top/Front"
 // (an intersection edge of intersectionKind when above 0), a point of 3 mm at 5 mm along the

@@ -64,7 +64,7 @@ QARSpecObject* FilletThatLost(const QARTestBoxPart& part, Lost lost) {
 }
 
 // What the fillet holds, in one line.
-std::string Holds(QARSpecObject* fillet) {
+std::string EdgesLimitsAndPoints(QARSpecObject* fillet) {
   QARIEdgeFillet_var edge(fillet);
   return std::to_string(edge->GetEdges().Size()) + " edges, keep " +
          std::to_string(QARIPrtEdgeFillet_var(fillet)->GetKeepEdges().Size()) + ", limits " +
@@ -108,11 +108,11 @@ TEST_F(VarFilletEditJournalTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepla
     SCOPED_TRACE(c.name);
     ExpectTheSameJournalFromBothPanels([&](bool /*widget*/) {
       QARSpecObject* fillet = FilletThatLost(box, c.lost);
-      ASSERT_EQ(Holds(fillet), c.before);
+      ASSERT_EQ(EdgesLimitsAndPoints(fillet), c.before);
       const size_t first = Journal().size() + 1;
       ASSERT_TRUE(Edit(fillet));
       EXPECT_EQ(ShownErrorKeys().size(), 1u);
-      EXPECT_EQ(Holds(fillet), c.after);
+      EXPECT_EQ(EdgesLimitsAndPoints(fillet), c.after);
       QARScriptedUser(box.part).OK();
       EXPECT_FALSE(Definition());
       KeepJournal(JournalFrom(first));
@@ -120,7 +120,7 @@ TEST_F(VarFilletEditJournalTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepla
       // The macro of the edit, replayed on a part that lost the same inputs, ends without them.
       QARSpecObject* replayed =
           ReplayedOnFreshPart(first, [&c](const QARTestBoxPart& fresh) { return FilletThatLost(fresh, c.lost); });
-      EXPECT_EQ(Holds(replayed), c.after);
+      EXPECT_EQ(EdgesLimitsAndPoints(replayed), c.after);
     });
   }
 }
@@ -135,7 +135,7 @@ TEST_F(VarFilletEditJournalTest, CancelTakesTheEditsStartOutOfTheJournal) {
     EXPECT_GT(Journal().size(), lines);
     QARScriptedUser(box.part).Cancel();
     EXPECT_EQ(Journal().size(), lines);
-    EXPECT_EQ(Holds(fillet), "2 edges, keep 1, limits 0, points 1");
+    EXPECT_EQ(EdgesLimitsAndPoints(fillet), "2 edges, keep 1, limits 0, points 1");
   }
 }
 

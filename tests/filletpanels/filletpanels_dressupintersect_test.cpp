@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StandInFilletCommand.h"
 #include "fillet/vid/QARPrtDressUpIntersectPanelVid.h"
 #include "fillet/vid/QARPrtDressUpIntersectPanelVidWidget.h"
 #include "qar/features/fillet.h"
@@ -17,14 +18,7 @@
 namespace {
 
 using Texts = std::vector<std::string>;
-using Widget = QARPrtDressUpIntersectPanelVidWidget;
-
-class StandInFilletCommand : public QARCommand {
- public:
-  StandInFilletCommand() : QARCommand(nullptr, "StandInFilletCommand") {}
-  void OnEvent(QARBaseUnknown*, QARSYPEventArgs* args) { events.push_back(args->GetEventName()); }
-  Texts events;
-};
+using IntersectWidget = QARPrtDressUpIntersectPanelVidWidget;
 
 class DressUpIntersectPanelTest : public QARSessionTest {
  protected:
@@ -42,17 +36,17 @@ class DressUpIntersectPanelTest : public QARSessionTest {
     command->Release();
     QARSessionTest::TearDown();
   }
-  Widget* Open(const std::string& title) {
+  IntersectWidget* Open(const std::string& title) {
     panel = QARHandle<QARPrtDressUpIntersectPanelVid>::Adopt(new QARPrtDressUpIntersectPanelVid(command));
     panel->SetFatherCommand(command);
     panel->SetFeature(fillet);
     panel->SetDressUpPanelTitle(QARUnicodeString(title.c_str()));
     panel->InitializeWithOkCancel();
     panel->SetVisibleFlag(1);
-    auto* widget = dynamic_cast<Widget*>(panel->GetApplicativeWidget());
+    auto* widget = dynamic_cast<IntersectWidget*>(panel->GetApplicativeWidget());
     if (widget) {
       auto* handler = new QARSYPWRefMethEventHandler<StandInFilletCommand>(command, &StandInFilletCommand::OnEvent);
-      widget->AddHandler(Widget::QARPrtDressUpIntersectClickInSelector(), handler, 0);
+      widget->AddHandler(IntersectWidget::QARPrtDressUpIntersectClickInSelector(), handler, 0);
       handler->Release();
     }
     return widget;
@@ -62,7 +56,7 @@ class DressUpIntersectPanelTest : public QARSessionTest {
     for (const QARISpecObject_var& feature : features) list.Append(feature);
     return list;
   }
-  static std::vector<QARBaseUnknown*> Rows(const Widget* widget) {
+  static std::vector<QARBaseUnknown*> Rows(const IntersectWidget* widget) {
     std::vector<QARBaseUnknown*> shown;
     const QARListPtr<QARVidWidget> items = widget->GetIntersectTable()->GetListOfItemForProperty("Intersect_Object");
     for (int i = 1; i <= items.Size(); ++i)
@@ -78,7 +72,7 @@ class DressUpIntersectPanelTest : public QARSessionTest {
 };
 
 TEST_F(DressUpIntersectPanelTest, TheTableHasOneSelectorColumnAndTheTitleIsTheCommands) {
-  Widget* widget = Open("Intersected features < EdgeFillet.1");
+  IntersectWidget* widget = Open("Intersected features < EdgeFillet.1");
   ASSERT_NE(widget, nullptr);
   QARKstVidGenericTable* table = widget->GetIntersectTable();
   ASSERT_NE(table, nullptr);
@@ -102,7 +96,7 @@ TEST_F(DressUpIntersectPanelTest, OnlyATitleWithCharactersReplacesTheWindowsOwn)
 }
 
 TEST_F(DressUpIntersectPanelTest, AFeatureListedTwiceIsOneRowAndAFillingReplacesTheRows) {
-  Widget* widget = Open("t");
+  IntersectWidget* widget = Open("t");
   QARListValQARISpecObject_var given = List({pad, pocket, pad});
   widget->AddVidFeatureInIntersectPanel(given);
   EXPECT_EQ(Rows(widget), (Shown{pad.get(), pocket.get()}));
@@ -129,7 +123,7 @@ TEST_F(DressUpIntersectPanelTest, AFeatureListedTwiceIsOneRowAndAFillingReplaces
 // A plain click tells the command; a right click only remembers the row. The row clicked serves
 // once when the table has no current item any more.
 TEST_F(DressUpIntersectPanelTest, AClickTellsTheCommandAndItsRowIsReadOnce) {
-  Widget* widget = Open("t");
+  IntersectWidget* widget = Open("t");
   QARListValQARISpecObject_var given = List({pad, pocket});
   widget->AddVidFeatureInIntersectPanel(given);
   QARKstVidGenericTable* table = widget->GetIntersectTable();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "StandInFilletCommand.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVid.h"
 #include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
@@ -24,25 +25,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 using Modes = std::vector<int>;
-using Widget = QARPrtEdgeFilletPanelVidWidget;
-
-class StandInFilletCommand : public QARCommand {
- public:
-  StandInFilletCommand() : QARCommand(nullptr, "StandInFilletCommand") {}
-  void OnEvent(QARBaseUnknown*, QARSYPEventArgs* args) { events.push_back(args->GetEventName()); }
-  void Listen(QARVidWidget* widget, const QARSYPEvent* event) {
-    auto* handler = new QARSYPWRefMethEventHandler<StandInFilletCommand>(this, &StandInFilletCommand::OnEvent);
-    widget->AddHandler(event, handler, 0);
-    handler->Release();
-  }
-  void OnNotification(QARCommand* sender, QARNotification* notification, void*) {
-    notifications.push_back(notification->IsA());
-    senders.push_back(sender);
-  }
-  std::vector<QARCommand*> senders;
-  Texts events;
-  Texts notifications;
-};
+using EdgeFilletWidget = QARPrtEdgeFilletPanelVidWidget;
 
 class EdgeFilletPanelTest : public QARSessionTest {
  protected:
@@ -62,7 +45,7 @@ class EdgeFilletPanelTest : public QARSessionTest {
     command->Release();
     QARSessionTest::TearDown();
   }
-  Widget* Open(const char* context = nullptr) {
+  EdgeFilletWidget* Open(const char* context = nullptr) {
     const QARString text(context ? context : "");
     panel =
         QARHandle<QARPrtEdgeFilletPanelVid>::Adopt(new QARPrtEdgeFilletPanelVid(command, context ? &text : nullptr));
@@ -70,13 +53,16 @@ class EdgeFilletPanelTest : public QARSessionTest {
     panel->SetFeature(fillet);
     panel->InitializeWithOkCancelPreview();
     panel->SetVisibleFlag(1);
-    widget = dynamic_cast<Widget*>(panel->GetApplicativeWidget());
+    widget = dynamic_cast<EdgeFilletWidget*>(panel->GetApplicativeWidget());
     if (widget)
-      for (const QARSYPEvent* event :
-           {Widget::QARPrtVidEdgeFilletVariableBtnClick(), Widget::QARPrtVidEdgeFilletConstantBtnClick(),
-            Widget::QARPrtVidEdgeFilletnValuesBtnClick(), Widget::QARPrtVidEdgeFilletChordalRadiusBtnClick(),
-            Widget::QARPrtVidEdgeFilletComboPropagationClick(), Widget::QARPrtVidEdgeFilletComboVariationModeClick(),
-            Widget::QARPrtVidEdgeFilletRemoveObjectToFillet(), Widget::QARPrtVidEdgeFilletEdgeEditorClick()})
+      for (const QARSYPEvent* event : {EdgeFilletWidget::QARPrtVidEdgeFilletVariableBtnClick(),
+                                       EdgeFilletWidget::QARPrtVidEdgeFilletConstantBtnClick(),
+                                       EdgeFilletWidget::QARPrtVidEdgeFilletnValuesBtnClick(),
+                                       EdgeFilletWidget::QARPrtVidEdgeFilletChordalRadiusBtnClick(),
+                                       EdgeFilletWidget::QARPrtVidEdgeFilletComboPropagationClick(),
+                                       EdgeFilletWidget::QARPrtVidEdgeFilletComboVariationModeClick(),
+                                       EdgeFilletWidget::QARPrtVidEdgeFilletRemoveObjectToFillet(),
+                                       EdgeFilletWidget::QARPrtVidEdgeFilletEdgeEditorClick()})
         command->Listen(widget, event);
     return widget;
   }
@@ -111,7 +97,7 @@ class EdgeFilletPanelTest : public QARSessionTest {
   QARIEdgeFillet_var edge;
   QARIPrtEdgeFillet_var prt;
   QARHandle<QARPrtEdgeFilletPanelVid> panel;
-  Widget* widget = nullptr;
+  EdgeFilletWidget* widget = nullptr;
 };
 
 // ---- Propagation combo ------------------------------------------------------------------------------
@@ -497,7 +483,7 @@ TEST_F(EdgeFilletPanelTest, ARefreshDuringTheReplaceLeavesTheField) {
       replaced = widget->GetObjectToFilletToReplace();
     }
     QARISpecObject_var fillet;
-    Widget* widget = nullptr;
+    EdgeFilletWidget* widget = nullptr;
     QARKstVidMultiSelector* objects = nullptr;
     int shownDuring = -1;
     QARISpecObject_var replaced;
@@ -507,7 +493,7 @@ TEST_F(EdgeFilletPanelTest, ARefreshDuringTheReplaceLeavesTheField) {
   refresher->widget = widget;
   refresher->objects = objects;
   auto* handler = new QARSYPWRefMethEventHandler<Refresher>(refresher, &Refresher::OnReplace);
-  widget->AddHandler(Widget::QARPrtVidEdgeFilletReplaceObjectToFillet(), handler, 0);
+  widget->AddHandler(EdgeFilletWidget::QARPrtVidEdgeFilletReplaceObjectToFillet(), handler, 0);
   handler->Release();
   ASSERT_TRUE(objects->ClickReplaceButton(2));
   EXPECT_EQ(refresher->shownDuring, 2);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "StandInFilletCommand.h"
 #include "fillet/vid/QARPrtFilletPanelVid.h"
 #include "fillet/vid/QARPrtFilletPanelVidWidget.h"
 #include "qar/features/draftfillet.h"
@@ -101,17 +102,6 @@ class ProbeFilletPanel : public QARPrtFilletPanelVid {
 };
 
 // The fillet definition command, as far as these lists go: it hears the panel's events.
-class StandInFilletCommand : public QARCommand {
- public:
-  StandInFilletCommand() : QARCommand(nullptr, "StandInFilletCommand") {}
-  void OnEvent(QARBaseUnknown*, QARSYPEventArgs* args) { events.push_back(args->GetEventName()); }
-  void Listen(QARVidWidget* widget, const QARSYPEvent* event) {
-    auto* handler = new QARSYPWRefMethEventHandler<StandInFilletCommand>(this, &StandInFilletCommand::OnEvent);
-    widget->AddHandler(event, handler, 0);
-    handler->Release();
-  }
-  Texts events;
-};
 
 class FilletPanelBaseVidTest : public QARSessionTest {
  protected:

@@ -34,6 +34,11 @@ class HoleScenarioTest : public QARSessionTest {
   // The keys of the error windows shown, in order.
   static Lines ShownKeys();
   static Lines Journal() { return QARMacroJournal::GetLines(); }
+  // The journal's lines from position first on; none when it has no more.
+  static Lines JournalFrom(size_t first) {
+    const Lines lines = Journal();
+    return first > lines.size() ? Lines{} : Lines(lines.begin() + static_cast<long>(first), lines.end());
+  }
   // The control of the current definition command's classic panel reached by path ("FrmPar/EditKVD": a
   // control named "EditKVD" under one named "FrmPar"), or null.
   QARDialog* PanelControl(const std::string& path) const;

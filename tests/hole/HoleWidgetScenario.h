@@ -31,6 +31,12 @@ class HoleWidgetTest : public HoleScenarioTest {
     QARVidCtl* widget = OpenWidget();
     return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
   }
+  // How many times the widget panel raised that event in the session.
+  static int RaisedCount(const char* event) {
+    const auto events = QARGetRecords(QARRecordKind::WidgetEvent);
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const QARRecord& r) { return r.name == event; }));
+  }
   static bool Raised(const char* event) {
     const auto events = QARGetRecords(QARRecordKind::WidgetEvent);
     return std::any_of(events.begin(), events.end(), [&](const QARRecord& r) { return r.name == event; });

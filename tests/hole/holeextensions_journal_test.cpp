@@ -15,17 +15,13 @@ using HoleExtensionTest = HoleScenarioTest;
 
 using Lines = HoleScenarioTest::Lines;
 
-Lines After(const Lines& journal, size_t first) {
-  return Lines(journal.begin() + static_cast<long>(first), journal.end());
-}
-
 TEST_F(HoleJournalTest, ACountersunkTypeInModeTwoJournalsItsModeThenTheDiameterAndTheAngleOnly) {
   ASSERT_NE(CreateOnTop(), nullptr);
   HoleSpec()->SetAttribute("CSMode", 2);
   const size_t created = Journal().size();
   Hole()->SetType(PrtHoleCountersunk);
-  EXPECT_EQ(After(Journal(), created), (Lines{"hole1.put_Type 3", "hole1.put_CounterSunkMode 2",
-                                              "parameter2.put_Value 20", "parameter3.put_Value 90"}));
+  EXPECT_EQ(JournalFrom(created), (Lines{"hole1.put_Type 3", "hole1.put_CounterSunkMode 2", "parameter2.put_Value 20",
+                                         "parameter3.put_Value 90"}));
 }
 
 TEST_F(HoleJournalTest, TheThreadingModeCountsTheOtherWayRoundAndTheOptionsAreJournaledOnTheirObjects) {
@@ -35,8 +31,8 @@ TEST_F(HoleJournalTest, TheThreadingModeCountsTheOtherWayRoundAndTheOptionsAreJo
   Hole()->SetThreadSide(1);
   Hole()->SetAnchorMode(1);
   Hole()->SetLimit(PrtLimitUpToLast, QARISpecObject_var());
-  EXPECT_EQ(After(Journal(), created), (Lines{"hole1.put_ThreadingMode 0", "hole1.put_ThreadSide 1",
-                                              "hole1.put_AnchorMode 1", "limit1.put_LimitMode 2"}));
+  EXPECT_EQ(JournalFrom(created), (Lines{"hole1.put_ThreadingMode 0", "hole1.put_ThreadSide 1",
+                                         "hole1.put_AnchorMode 1", "limit1.put_LimitMode 2"}));
 }
 
 TEST_F(HoleJournalTest, AHoleHandedAwayIsNoLongerJournaled) {

@@ -147,7 +147,7 @@ class PatternAnalysisPanelsWidgetStyleTest : public PatternAnalysisPanelsTest {
   bool Widget() const override { return true; }
 };
 
-const std::string kRect = "RectPattern.1 | Rectangular | Solid | 6 | Pad.1";
+const std::string kRectRow = "RectPattern.1 | Rectangular | Solid | 6 | Pad.1";
 
 TEST_P(PatternAnalysisPanelsTest, AnalyzeListsEachKindOfPatternAndCountsThemByTypeAndNature) {
   Start();
@@ -156,7 +156,7 @@ TEST_P(PatternAnalysisPanelsTest, AnalyzeListsEachKindOfPatternAndCountsThemByTy
   user->Apply();
   const Lines rows = Rows();
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], kRect);
+  EXPECT_EQ(rows[0], kRectRow);
   // The circular pattern's 4 instances and the user pattern's 5 positions are the host's defaults.
   EXPECT_EQ(rows[1], "CircPattern.1 | Circular | Surface | 4 | Shaft.1");
   EXPECT_EQ(rows[2], "UserPattern.1 | User | Solid | 5 | Pad.1");

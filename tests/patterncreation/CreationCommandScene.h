@@ -20,6 +20,7 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
@@ -27,12 +28,6 @@
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 class CreationCommandScene : public QARSessionTest {
  protected:

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct InterruptedCase {
+struct InterruptedReplayCase {
   const char* name;
   const char* scene;
   const char* command;      // started by its dictionary name (and its header's argument), or "edit <feature>"
@@ -44,9 +44,10 @@ void PickNamed(QARScriptedUser& user, const std::string& picked) {
     user.Pick(picked);
 }
 
-void PrintTo(const InterruptedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const InterruptedReplayCase& c, std::ostream* out) { *out << c.name; }
 
-class InterruptedJournalReplayTest : public ReplayScenarioTest, public testing::WithParamInterface<InterruptedCase> {
+class InterruptedJournalReplayTest : public ReplayScenarioTest,
+                                     public testing::WithParamInterface<InterruptedReplayCase> {
  protected:
   QARSpecObject* Scene() override {
     QARSetVidDisplayRequired(GetParam().widgetPanels);
@@ -55,7 +56,7 @@ class InterruptedJournalReplayTest : public ReplayScenarioTest, public testing::
 };
 
 TEST_P(InterruptedJournalReplayTest, TheJournalOfWhatTheInterruptionKeptMakesTheSameModel) {
-  const InterruptedCase& c = GetParam();
+  const InterruptedReplayCase& c = GetParam();
   // The interrupted command never ran its OK's update: the models are compared as the host left it.
   const bool updateStopped = true;
   Record(
@@ -91,7 +92,7 @@ TEST_P(InterruptedJournalReplayTest, TheJournalOfWhatTheInterruptionKeptMakesThe
   EXPECT_EQ(Replayed(), "");
 }
 
-const InterruptedCase kCases[] = {
+const InterruptedReplayCase kInterruptedReplayCases[] = {
     // A thick surface made with no object yet: it cannot be built, in the replay either.
     {"ThickSurfaceWithoutObject", "empty part", "QARPrtModifyOffsetCom", nullptr, nullptr, false,
      "QARPrtCreateScalingCom"},
@@ -176,8 +177,8 @@ const InterruptedCase kCases[] = {
      {"pick Pad.1"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<InterruptedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Commands, InterruptedJournalReplayTest, testing::ValuesIn(kInterruptedReplayCases),
+                         [](const testing::TestParamInfo<InterruptedReplayCase>& info) { return info.param.name; });
 
 }  // namespace
 

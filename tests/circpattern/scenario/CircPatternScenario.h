@@ -45,6 +45,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -52,12 +53,6 @@
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // The axial modes (the line of the angular combo) and the crown modes (the line of the crown combo).
 enum AxialMode : int {

@@ -17,10 +17,6 @@ namespace {
 using HoleHandleScenarioTest = HoleScenarioTest;
 using Lines = HoleScenarioTest::Lines;
 
-Lines From(const Lines& journal, size_t first) {
-  return Lines(journal.begin() + static_cast<long>(first), journal.end());
-}
-
 Lines ItemNames(const QARAuiBasicHandle* handle) {
   Lines names;
   if (const QARDlgContextualMenu* menu = handle->GetLastContextualMenu())
@@ -37,7 +33,7 @@ TEST_F(HoleHandleScenarioTest, ADragThatLeavesTheDepthWritesNothingAndStillRecor
     drag.By(0.0);
   }
   EXPECT_DOUBLE_EQ(Depth(), 10.0);
-  const Lines written = From(Journal(), before);
+  const Lines written = JournalFrom(before);
   ASSERT_EQ(written.size(), 1u) << testing::PrintToString(written);
   EXPECT_EQ(written[0].substr(written[0].find('.')), ".put_Value 10");
   EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates);
@@ -68,7 +64,7 @@ TEST_F(HoleHandleScenarioTest, TheCurrentChoiceOfTheBottomMenuDoesNothing) {
   const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
   handle->RightClick("CtxDim");
   handle->RightClick("CtxFlatBtm");
-  EXPECT_EQ(From(Journal(), before), Lines{});
+  EXPECT_EQ(JournalFrom(before), Lines{});
   EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates);
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
 }
@@ -80,7 +76,7 @@ TEST_F(HoleHandleScenarioTest, ABottomTypeChosenInTheMenuIsWrittenJournaledAndPr
   const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
   ASSERT_TRUE(handle->RightClick("CtxVBottom"));
   EXPECT_EQ(Hole()->GetBottomType(), PrtHoleVBottom);
-  const Lines written = From(Journal(), before);
+  const Lines written = JournalFrom(before);
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written.front(), "hole1.put_BottomType 1");
   EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1);

@@ -19,10 +19,6 @@ namespace {
 using HoleJournalAgentTest = HoleScenarioTest;
 using Lines = HoleScenarioTest::Lines;
 
-Lines From(const Lines& journal, size_t first) {
-  return first > journal.size() ? Lines{} : Lines(journal.begin() + static_cast<long>(first), journal.end());
-}
-
 // A parameter's recording without the parameter's name, which counts the parameters met so far.
 std::string Unnamed(const std::string& line) {
   const size_t dot = line.find(".put_Value ");
@@ -41,13 +37,13 @@ TEST_F(HoleJournalAgentTest, TheThreadingModeIsOneForAPlainHoleAndZeroForAThread
   size_t before = Journal().size();
   user.Check("ChkTh", true);
   ASSERT_TRUE(Hole()->IsThreaded());
-  Lines written = From(Journal(), before);
+  Lines written = JournalFrom(before);
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written.front(), "hole1.put_ThreadingMode 0");
   before = Journal().size();
   user.Check("ChkTh", false);
   ASSERT_FALSE(Hole()->IsThreaded());
-  written = From(Journal(), before);
+  written = JournalFrom(before);
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written.front(), "hole1.put_ThreadingMode 1");
 }
@@ -92,7 +88,7 @@ TEST_P(HoleTypeRecordTest, ATypeChangeWritesTheTypeThenItsValues) {
   HoleSpec()->SetAttribute("CDMode", c.cdMode);
   const size_t before = Journal().size();
   Hole()->SetType(c.type);
-  EXPECT_EQ(Unnamed(From(Journal(), before)), c.written);
+  EXPECT_EQ(Unnamed(JournalFrom(before)), c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +127,7 @@ TEST_F(HoleJournalAgentTest, EachChangeOfTheHoleOrItsLimitIsOneEntryOnItsObject)
   Hole()->Reverse();
   Hole()->SetDirectionElement(QARISpecObject_var());
   Hole()->SetLimit(PrtLimitUpToLast, QARISpecObject_var());
-  EXPECT_EQ(From(Journal(), before),
+  EXPECT_EQ(JournalFrom(before),
             (Lines{"hole1.put_AnchorMode 1", "hole1.put_BottomType 1", "hole1.put_ThreadSide 1",
                    "hole1.put_ThreadSide 0", "hole1.Reverse", "hole1.SetDirection Nothing", "limit1.put_LimitMode 2"}));
 }
@@ -147,7 +143,7 @@ TEST_F(HoleJournalAgentTest, TheModesOfTheCountersinkAndTheCounterdrillAreWritte
   for (const auto& c : sunk) {
     const size_t before = Journal().size();
     QARICounterSunkHole_var(Hole())->SetMode(c.mode);
-    const Lines written = From(Journal(), before);
+    const Lines written = JournalFrom(before);
     ASSERT_FALSE(written.empty()) << c.mode;
     EXPECT_EQ(written.front(), c.written);
   }
@@ -156,7 +152,7 @@ TEST_F(HoleJournalAgentTest, TheModesOfTheCountersinkAndTheCounterdrillAreWritte
        {std::pair{1, "hole1.put_CounterDrilledMode 1"}, std::pair{0, "hole1.put_CounterDrilledMode 0"}}) {
     const size_t before = Journal().size();
     QARIPrtCDSHoleManagement_var(Hole())->SetMode(c.first);
-    const Lines written = From(Journal(), before);
+    const Lines written = JournalFrom(before);
     ASSERT_FALSE(written.empty()) << c.first;
     EXPECT_EQ(written.front(), c.second);
   }
@@ -169,7 +165,7 @@ TEST_F(HoleJournalAgentTest, ADraggedPositionIsWrittenAsTheHolesOrigin) {
     QARScriptedUser::Drag<QARPrtHoleOriginAgent> drag(*Definition()->GetOriginHandle());
     drag.By(QARMathVector(5, -4, 0));
   }
-  const Lines written = From(Journal(), before);
+  const Lines written = JournalFrom(before);
   EXPECT_NE(std::find(written.begin(), written.end(), "hole1.SetOrigin 35, 16, 20"), written.end())
       << testing::PrintToString(written);
 }
@@ -181,7 +177,7 @@ TEST_F(HoleJournalAgentTest, ADraggedDepthRecordsTheLimitsLength) {
     QARScriptedUser::Drag<QARPrtHoleBottomAgent> drag(*Definition()->GetBottomHandle());
     drag.By(4.0);
   }
-  EXPECT_EQ(Unnamed(From(Journal(), before)), Lines{"put_Value 14"});
+  EXPECT_EQ(Unnamed(JournalFrom(before)), Lines{"put_Value 14"});
 }
 
 TEST_F(HoleJournalAgentTest, NothingIsWrittenWithoutAnActiveJournal) {

@@ -13,12 +13,6 @@
 
 namespace {
 
-int Count(const char* event) {
-  int count = 0;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WidgetEvent)) count += record.name == event ? 1 : 0;
-  return count;
-}
-
 struct ChoiceCase {
   const char* name;
   const char* typeButton;  // the type chosen first (null: simple)
@@ -53,12 +47,12 @@ TEST_P(HoleWidgetChoiceTest, AChoiceRaisesItsEventOnceAndOnlyWhenItChangesTheHol
   Create(true);
   if (c.typeButton) user.Click(c.typeButton);
   if (std::string(c.control) == "ComboHoleThreadSide") user.Check("HoleThreadBtn", true);
-  const int before = Count(c.event);
+  const int before = RaisedCount(c.event);
   user.Select(c.control, c.line);
-  EXPECT_EQ(Count(c.event) - before, 1);
+  EXPECT_EQ(RaisedCount(c.event) - before, 1);
   EXPECT_EQ(c.value(Hole()), c.written);
   user.Select(c.control, c.line);
-  EXPECT_EQ(Count(c.event) - before, 1) << "the same line again changes nothing";
+  EXPECT_EQ(RaisedCount(c.event) - before, 1) << "the same line again changes nothing";
   EXPECT_EQ(ShownKeys(), Lines{});
 }
 
@@ -71,22 +65,22 @@ TEST_F(HoleWidgetEventTest, TheRightThreadLineRaisesItsOwnEventBack) {
   Create(true);
   user.Check("HoleThreadBtn", true);
   user.Select("ComboHoleThreadSide", "1");
-  const int right = Count("QARPrtHoleThreadSideRightModification");
+  const int right = RaisedCount("QARPrtHoleThreadSideRightModification");
   user.Select("ComboHoleThreadSide", "0");
-  EXPECT_EQ(Count("QARPrtHoleThreadSideRightModification") - right, 1);
+  EXPECT_EQ(RaisedCount("QARPrtHoleThreadSideRightModification") - right, 1);
   EXPECT_EQ(Hole()->GetThreadSide(), 0);
 }
 
 // A type button switches the hole once; clicking the checked one again raises nothing.
 TEST_F(HoleWidgetEventTest, ATypeButtonSwitchesTheTypeOnce) {
   Create(true);
-  const int before = Count("QARPrtVidCBHoleCreation");
+  const int before = RaisedCount("QARPrtVidCBHoleCreation");
   user.Click("CBHoleBtn");
   EXPECT_EQ(Hole()->GetType(), PrtHoleCounterbored);
   user.Click("CBHoleBtn");
-  EXPECT_EQ(Count("QARPrtVidCBHoleCreation") - before, 1);
+  EXPECT_EQ(RaisedCount("QARPrtVidCBHoleCreation") - before, 1);
   EXPECT_EQ(Hole()->GetType(), PrtHoleCounterbored);
-  EXPECT_EQ(Count("QARPrtVidSimpleHoleCreation"), 0);
+  EXPECT_EQ(RaisedCount("QARPrtVidSimpleHoleCreation"), 0);
 }
 
 // The limit selector has the focus while the command waits for the limit's plane; the direction
@@ -115,8 +109,8 @@ TEST_F(HoleWidgetEventTest, TheNotNormalDirectionEventIsNeverRaised) {
   user.Click("HoleReverseDirectionBtn");
   Definition()->SendNotification(Definition(), new QARPrtAxisNoNormalNotification());
   user.PickCell("edge", "Bottom/Front", "Pad.1");
-  EXPECT_EQ(Count("QARPrtVidHoleNotNormalDirection"), 0);
-  EXPECT_EQ(Count("QARPrtHoleDirectionReverseClick"), 1);
+  EXPECT_EQ(RaisedCount("QARPrtVidHoleNotNormalDirection"), 0);
+  EXPECT_EQ(RaisedCount("QARPrtHoleDirectionReverseClick"), 1);
 }
 
 }  // namespace

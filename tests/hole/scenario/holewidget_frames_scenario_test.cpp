@@ -14,12 +14,6 @@
 
 namespace {
 
-int Count(const char* event) {
-  int count = 0;
-  for (const QARRecord& record : QARGetRecords(QARRecordKind::WidgetEvent)) count += record.name == event ? 1 : 0;
-  return count;
-}
-
 class HoleWidgetFrameTest : public HoleWidgetTest {
  protected:
   static int Visible(const char* name) {
@@ -85,12 +79,12 @@ TEST_F(HoleWidgetFrameTest, ABottomTheLimitChangesIsRaisedAsThePanelsOwnChange) 
   user.PickCell("face", "Bottom", "Pad.1");
   user.Select("ComboHoleBottomType", "2");
   ASSERT_EQ(Hole()->GetBottomType(), PrtHoleTrimmed);
-  const int byUser = Count("QARPrtVidHoleBottomTypeModification");
-  const int byPanel = Count("QARPrtVidHoleBottomTypeModificationOutUI");
+  const int byUser = RaisedCount("QARPrtVidHoleBottomTypeModification");
+  const int byPanel = RaisedCount("QARPrtVidHoleBottomTypeModificationOutUI");
   user.Select("ComboHoleLimitType", "Blind");
   EXPECT_NE(Hole()->GetBottomType(), PrtHoleTrimmed);
-  EXPECT_EQ(Count("QARPrtVidHoleBottomTypeModification"), byUser);
-  EXPECT_EQ(Count("QARPrtVidHoleBottomTypeModificationOutUI") - byPanel, 1);
+  EXPECT_EQ(RaisedCount("QARPrtVidHoleBottomTypeModification"), byUser);
+  EXPECT_EQ(RaisedCount("QARPrtVidHoleBottomTypeModificationOutUI") - byPanel, 1);
 }
 
 // A hole under a standard opens without tolerance buttons; a standard that fixes the bottom angle

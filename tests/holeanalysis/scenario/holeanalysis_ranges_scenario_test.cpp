@@ -37,7 +37,7 @@ TEST_P(HoleAnalysisRangesTest, TheRangeEditorsOpenOnlyWithTheirSwitch) {
 
 // The holes of the scene by diameter: Hole.2 6, Hole.3 8, Hole.5 9, Hole.1 10, Hole.4 12; by
 // depth: Hole.4 5, Hole.5 8, Hole.1 10, Hole.3 12, Hole.2 15.
-struct RangeCase {
+struct TypedRangeCase {
   const char* name;
   bool depth;
   double min;  // typed first; a negative value is not typed
@@ -45,7 +45,7 @@ struct RangeCase {
   Strings listed;
 };
 
-const RangeCase kRangeCases[] = {
+const TypedRangeCase kTypedRangeCases[] = {
     {"DiameterBoundsIncluded", false, 8, 10, {"Hole.1", "Hole.3", "Hole.5"}},
     {"DiameterMaximumOnly", false, -1, 8, {"Hole.2", "Hole.3"}},
     {"DiameterAboveEveryHole", false, 20, 30, {}},
@@ -56,7 +56,7 @@ const RangeCase kRangeCases[] = {
 };
 
 TEST_P(HoleAnalysisRangesTest, TheNextAnalyzeListsOnlyTheHolesInTheRangeTyped) {
-  for (const RangeCase& c : kRangeCases) {
+  for (const TypedRangeCase& c : kTypedRangeCases) {
     SCOPED_TRACE(c.name);
     Open(HolesOfScene());
     Start();

@@ -28,14 +28,14 @@
 
 namespace {
 
-struct Kind {
+struct EditedPatternKind {
   const char* lateType;
   const char* feature;
   const char* editCommand;
   const char* definition;
 };
 
-const Kind kKinds[] = {
+const EditedPatternKind kKinds[] = {
     {"CircPattern", "CircPattern.1", "QARPrtEditCircPatternCommand", "QARPrtModifyCircularPatternCommand"},
     {"RectPattern", "RectPattern.1", "QARPrtEditRectPatternCommand", "QARPrtModifyRectangularPatternCommand"},
     {"UserPattern", "UserPattern.1", "QARPrtEditUserPatternCommand", "QARPrtModifyUserPatternCommand"},
@@ -78,10 +78,10 @@ class PatternEditScene : public QARScenarioSceneTest {
   static bool Running(QARCommand* command) { return command && QARCommandSelector::Get().IsRunning(command); }
 };
 
-class PatternEditScenarioTest : public PatternEditScene, public testing::WithParamInterface<Kind> {};
+class PatternEditScenarioTest : public PatternEditScene, public testing::WithParamInterface<EditedPatternKind> {};
 
 TEST_P(PatternEditScenarioTest, TheEditRunsTheDefinitionOfItsKindAndCancelEndsBothLeavingThePartAsItWas) {
-  const Kind& kind = GetParam();
+  const EditedPatternKind& kind = GetParam();
   const std::string before = QARModelFingerprint(box.part);
   const std::vector<std::string> journal = QARMacroJournal::GetLines();
   QARPrtModifyCmd* previous = QARPrtModifyCmd::GetCurrent();
@@ -103,7 +103,7 @@ TEST_P(PatternEditScenarioTest, TheEditRunsTheDefinitionOfItsKindAndCancelEndsBo
 }
 
 TEST_P(PatternEditScenarioTest, OKEndsTheEditCommandAndItsDefinition) {
-  const Kind& kind = GetParam();
+  const EditedPatternKind& kind = GetParam();
   QARCommand* edit = user->Edit(kind.feature);
   QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
   ASSERT_NE(definition, nullptr);
@@ -115,7 +115,7 @@ TEST_P(PatternEditScenarioTest, OKEndsTheEditCommandAndItsDefinition) {
 }
 
 TEST_P(PatternEditScenarioTest, TheEditWorksWithTheJournalOff) {
-  const Kind& kind = GetParam();
+  const EditedPatternKind& kind = GetParam();
   QARMacroJournal::StopRecording();
   const std::string before = QARModelFingerprint(box.part);
   QARCommand* edit = user->Edit(kind.feature);
@@ -128,7 +128,7 @@ TEST_P(PatternEditScenarioTest, TheEditWorksWithTheJournalOff) {
 
 // The texts of an edit command are its own class's, then the host's: no edit-command base between.
 TEST_P(PatternEditScenarioTest, TheEditCommandsTextsAreItsClasssThenTheHosts) {
-  const Kind& kind = GetParam();
+  const EditedPatternKind& kind = GetParam();
   auto* edit = dynamic_cast<QARDialogAgent*>(user->Edit(kind.feature));
   ASSERT_NE(edit, nullptr);
   EXPECT_STREQ(edit->GetResourceFilename(0), kind.editCommand);
@@ -138,7 +138,7 @@ TEST_P(PatternEditScenarioTest, TheEditCommandsTextsAreItsClasssThenTheHosts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PatternEditScenarioTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<Kind>& info) {
+                         [](const testing::TestParamInfo<EditedPatternKind>& info) {
                            return QARTestCaseName({info.param.lateType});
                          });
 

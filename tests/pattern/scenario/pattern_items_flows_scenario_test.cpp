@@ -25,6 +25,7 @@
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -35,7 +36,6 @@
 namespace {
 
 enum class Kind { Rectangular, Circular, User };
-enum class Generation { Classic, Widget };
 
 const char* FeatureOf(Kind kind) {
   switch (kind) {

@@ -22,6 +22,7 @@
 #include "qar/features/patternpreview.h"
 #include "qar/features/update.h"
 #include "qar/settings.h"
+#include "testkit/QARPanelGeneration.h"
 
 namespace {
 
@@ -288,7 +289,6 @@ TEST_F(PatternPreviewScenarioTest, AnEditedMirrorIsNotComputedForItsFirstDrawing
 // objects field (the classic field's list opened), so that the pattern repeats the list of both; every copy repeats one
 // bag of the edges of both items, the box's (x from 0 to 100) beside the boss's. Cancel leaves the pattern of Boss
 // alone.
-enum class Generation { Classic, Widget };
 class PatternListPreviewTest : public PatternPreviewScenarioTest, public testing::WithParamInterface<Generation> {};
 
 TEST_P(PatternListPreviewTest, EveryCopyOfAListRepeatsTheEdgesOfEveryListedItem) {
@@ -315,9 +315,7 @@ TEST_P(PatternListPreviewTest, EveryCopyOfAListRepeatsTheEdgesOfEveryListedItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, PatternListPreviewTest, testing::Values(Generation::Classic, Generation::Widget),
-                         [](const testing::TestParamInfo<Generation>& info) {
-                           return info.param == Generation::Widget ? "Widget" : "Classic";
-                         });
+                         GenerationName);
 
 // A list of items of every kind a pattern takes, in the volume context: a solid feature (Boss), a
 // body (Body.2, whose result is Pad.2's cylinder), a surface of the shape design, a plane and a

@@ -54,12 +54,12 @@ TEST_P(PatternAnalysisTest, AnalyzeListsEveryPatternWithItsTypeNatureInstancesAn
 
 // The boxes cleared before Analyze and the patterns listed: a type and a nature hide their rows
 // independently; the counts stay those of the part.
-struct FilterCase {
+struct ClearedBoxesCase {
   const char* name;
   std::vector<size_t> cleared;
   Strings listed;
 };
-const FilterCase kFilterCases[] = {
+const ClearedBoxesCase kClearedBoxesCases[] = {
     {"Rectangular", {kRect}, {"CircPattern.1", "CircPattern.2", "UserPattern.1"}},
     {"Circular", {kCirc}, {"RectPattern.1", "RectPattern.2", "RectPattern.3", "UserPattern.1"}},
     {"User", {kUser}, {"CircPattern.1", "CircPattern.2", "RectPattern.1", "RectPattern.2", "RectPattern.3"}},
@@ -72,7 +72,7 @@ const FilterCase kFilterCases[] = {
 };
 
 TEST_P(PatternAnalysisTest, TheClearedBoxesHideTheirRowsAtTheNextAnalyzeButNotTheirCounts) {
-  for (const FilterCase& c : kFilterCases) {
+  for (const ClearedBoxesCase& c : kClearedBoxesCases) {
     SCOPED_TRACE(c.name);
     Open(true);
     Start();

@@ -82,13 +82,13 @@ TEST_P(RectPatternStaggerReplayTest, TheStepLoweredUnderTheSecondSpacingReplaysA
       replay, [this] { return Read(); }, before, made);
 }
 
-const ShortenedCase kShortened[] = {
+const ShortenedCase kShortenedCases[] = {
     {"ASpacingShorterThanTheStep", "10", 9.0},
     {"NoSpacing", "0", 0.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Generations, RectPatternStaggerReplayTest, testing::Combine(testing::Bool(), testing::ValuesIn(kShortened)),
+    Generations, RectPatternStaggerReplayTest, testing::Combine(testing::Bool(), testing::ValuesIn(kShortenedCases)),
     [](const testing::TestParamInfo<std::tuple<bool, ShortenedCase>>& info) {
       return QARTestCaseName({std::get<0>(info.param) ? "Widget" : "Classic", std::get<1>(info.param).name});
     });

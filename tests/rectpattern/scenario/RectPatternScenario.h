@@ -38,6 +38,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARScenarioSession.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -45,12 +46,6 @@
 #include "testkit/QARTestCaseName.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
-
-enum class Generation { Classic, Widget };
-
-inline std::string GenerationName(const testing::TestParamInfo<Generation>& info) {
-  return info.param == Generation::Classic ? "Classic" : "Widget";
-}
 
 // What the pattern of the scene holds when the edit opens.
 struct PatternSpec {
