@@ -3,12 +3,12 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
-#include "qar/features/prism.h"
+#include "qar/features/prismpreview.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QAREPrtPrismPreviewVisu, QARIPrtPreviewVisu, TypeOfClass_DataExtension, "Pad", "Pocket")
 
 HRESULT QAREPrtPrismPreviewVisu::InternalBuildPreview(QARError*& error) {
-  if (QARIPrtPrism_var prism(GetImpl()); prism && prism->CanBePreviewed() == 0) {
+  if (QARPrtPrismRefusesPreview(GetImpl())) {
     error = new QARPrtPrismInputError(0x20001, "PrtPrismInp1", "QARPrtErrorMsg");
     return E_FAIL;
   }

@@ -99,6 +99,24 @@ TEST_F(PrismPreviewTest, APrismIsRefusedWhileItsProfileOrItsElementDoesNotAnswer
   }
 }
 
+// The refusal is the prism's own answer: a pad that no longer answers as a prism is not refused by
+// it, and is refused again once it answers.
+TEST_F(PrismPreviewTest, AnEmptyProfileRefusesThePreviewOnlyWhileTheFeatureAnswersAsAPrism) {
+  QARSpecObject* pad = NewPrism(false);
+  QARIPrism_var(pad)->SetProfileElement(nullptr);
+  for (const bool answers : {true, false, true}) {
+    SCOPED_TRACE(answers ? "answering" : "switched off");
+    if (answers)
+      QARSwitchInterfaceOn(pad, "QARIPrtPrism");
+    else
+      QARSwitchInterfaceOff(pad, "QARIPrtPrism");
+    const int updatesBefore = pad->Host().updateCount;
+    const Outcome outcome = BuildPreviewOf(pad);
+    EXPECT_EQ(outcome.key == "PrtPrismInp1", answers);
+    EXPECT_EQ(pad->Host().updateCount > updatesBefore, !answers) << "a refused prism is not updated";
+  }
+}
+
 TEST_F(PrismPreviewTest, ThePreviewIsShownHiddenAndResetInTheEditor) {
   QARSpecObject* pad = NewPrism(false);
   {

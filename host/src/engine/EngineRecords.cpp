@@ -28,15 +28,20 @@ std::string NameOf(const QARCommand* command) {
 }
 }  // namespace
 
+// Each record is made only while the records are kept: a session without them (a benchmark, a long
+// session) would make the names' copies of every delivery for nothing.
 void RecordSent(const QARCommand* sender, const QARCommand* target, const QARNotification* notification) {
+  if (!QARSessionRecordsOn()) return;
   QARRecordEvent({QARRecordKind::NotificationSent, NameOf(sender), notification->IsA(), NameOf(target)});
 }
 
 void RecordReceived(const QARCommand* command, const QARNotification* notification) {
+  if (!QARSessionRecordsOn()) return;
   QARRecordEvent({QARRecordKind::NotificationReceived, NameOf(command), notification->IsA()});
 }
 
 void RecordUntaken(const QARCommand* target, const QARNotification* notification) {
+  if (!QARSessionRecordsOn()) return;
   QARRecordEvent({QARRecordKind::NotificationUntaken, NameOf(target), notification->IsA()});
 }
 

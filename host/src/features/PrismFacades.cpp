@@ -15,6 +15,7 @@
 #include "qar/features/closesurface.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/prismpreview.h"
 #include "qar/features/replaceface.h"
 #include "qar/features/revol.h"
 #include "qar/features/sewing.h"
@@ -725,4 +726,11 @@ int QARUpdateFindCycle(QARBaseUnknown* feature, QARBaseUnknown* candidate) {
   QARSpecObject* added = QARSpecObject::From(candidate);
   visited.clear();
   return added && (added == spec || reaches(added, spec, visited)) ? 1 : 0;
+}
+
+bool QARPrtPrismRefusesPreview(QARBaseUnknown* feature) {
+  if (QARHostFacadeAnswers(feature, qar_prism_facades::PrtPrismFacade::MetaObject()->GetLateType()))
+    return !qar_sketch_based::FirstProfileElement(static_cast<QARSpecObject*>(feature));
+  const QARIPrtPrism_var prism(feature);
+  return prism && prism->CanBePreviewed() == 0;
 }

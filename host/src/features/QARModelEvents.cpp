@@ -111,13 +111,17 @@ QARNotificationDispatcher* dispatcherOf(QARSpecObject& spec) {
 }
 
 // What a dispatch makes of an event of a class: whether it is about an object (an entity
-// notification), and whether it shows or hides that object (a show-attribute event). A class's
+// notification), whether it shows or hides that object (a show-attribute event), and whether it
+// shows or hides the object's constraints (an append- or remove-constraint event). A class's
 // answer never changes and the dispatches meet the same few classes again and again: the last
-// ones met are remembered by their type information, which the casts would walk each time.
+// ones met are remembered by their type information, which the casts and the class-name checks
+// would walk each time.
 struct EventClass {
   const std::type_info* type = nullptr;
   bool entity = false;
   bool showAttribute = false;
+  bool appendConstraint = false;
+  bool removeConstraint = false;
 };
 const EventClass& classOf(QARNotification* event) {
   thread_local std::array<EventClass, 4> known{};
@@ -128,18 +132,20 @@ const EventClass& classOf(QARNotification* event) {
   EventClass& learnt = known[older];
   older = (older + 1) % known.size();
   learnt = {type, dynamic_cast<QARModelEntityNotification*>(event) != nullptr,
-            dynamic_cast<QARModifyShowAttribut*>(event) != nullptr};
+            dynamic_cast<QARModifyShowAttribut*>(event) != nullptr,
+            event->IsAKindOf(QARMuiAppendConstraint::ClassName()) != 0,
+            event->IsAKindOf(QARMuiRemoveConstraint::ClassName()) != 0};
   return learnt;
 }
 
 // The host shows the constraints of the object an append-constraint event is about, and hides
 // them on a remove-constraint event; a show-attribute event shows or hides the object itself.
-void showConstraints(QARModelEntityNotification* event, bool showAttribute) {
+void showConstraints(QARModelEntityNotification* event, const EventClass& kind) {
   QARSpecObject* about = QARSpecObject::From(event->GetObject());
   if (!about) return;
-  if (event->IsAKindOf(QARMuiAppendConstraint::ClassName())) about->Host().constraintsShown = true;
-  if (event->IsAKindOf(QARMuiRemoveConstraint::ClassName())) about->Host().constraintsShown = false;
-  if (showAttribute) about->Host().showAttribute = static_cast<QARModifyShowAttribut*>(event)->GetAttribute();
+  if (kind.appendConstraint) about->Host().constraintsShown = true;
+  if (kind.removeConstraint) about->Host().constraintsShown = false;
+  if (kind.showAttribute) about->Host().showAttribute = static_cast<QARModifyShowAttribut*>(event)->GetAttribute();
 }
 
 }  // namespace
@@ -181,7 +187,7 @@ void QARDispatchModelEvent(QARSpecObject& object, QARNotification* event) {
   entry.object = object.GetName().str();
   entry.event = event->IsA();
   if (entity) entry.about = nameOf(entity->GetObject());
-  if (entity) showConstraints(entity, kind.showAttribute);
+  if (entity) showConstraints(entity, kind);
   dispatcherOf(object)->Dispatch(event);
 }
 

@@ -97,6 +97,14 @@ void disown(QARSpecObject* owner, const QARSpecAttrValue& value) {
   });
 }
 
+// An attribute written again where it is held, the entry staying where it was found; the previous
+// value is released once the entry holds the new one.
+void writeInPlace(QARSpecObject* owner, QARSpecAttrValue& held, QARSpecAttrValue value) {
+  disown(owner, held);
+  adopt(owner, value);
+  QARSpecAttrValue previous = std::exchange(held, std::move(value));
+}
+
 // The attributes found last by name, by object and name, the object's own or its families'
 // default (or none): while a command runs, the same few names are asked again and again of the
 // same objects, most of them names the object has not set. An entry stands while no attribute was
@@ -141,10 +149,13 @@ bool sameName(const char* a, const char* b, size_t size) {
   return true;
 }
 
-// Out of the way of the look-ups that find what they remember, nearly all of them.
-[[gnu::noinline]] const QARSpecAttrValue* findAndRemember(FoundAttribute& found, const QARSpecObject* object,
+// Out of the way of the look-ups that find what they remember, nearly all of them. The name found
+// takes its set's first way, the one there before it moving to the second.
+[[gnu::noinline]] const QARSpecAttrValue* findAndRemember(FoundAttribute* set, const QARSpecObject* object,
                                                           unsigned lookups, std::string_view name,
                                                           const QARSpecAttributes& own, const QARMetaClass* lateType) {
+  set[1] = set[0];
+  FoundAttribute& found = set[0];
   found.object = object;
   found.lookups = lookups;
   found.size = static_cast<unsigned char>(name.size());
@@ -153,11 +164,13 @@ bool sameName(const char* a, const char* b, size_t size) {
   return found.value;
 }
 
-FoundAttribute& foundSlot(const QARSpecObject* object, std::string_view name) {
-  // By where the name's characters stand: a literal asked again stands where it stood.
+// The set of two ways a name may be remembered in: by where the name's characters stand (a literal
+// asked again stands where it stood). Two ways, so that two names used in turn that meet in one set
+// by the chance of their addresses are both kept.
+FoundAttribute* foundSet(const QARSpecObject* object, std::string_view name) {
   const auto bits =
       (reinterpret_cast<std::uintptr_t>(object) >> 4) ^ (reinterpret_cast<std::uintptr_t>(name.data()) >> 1);
-  return foundAttributes[(bits ^ (bits >> 8) ^ name.size()) % kFoundAttributes];
+  return &foundAttributes[(bits ^ (bits >> 8) ^ name.size()) % (kFoundAttributes / 2) * 2];
 }
 
 }  // namespace
@@ -375,26 +388,23 @@ void QARForgetAttributeLookups() { attributeLookups.fetch_add(1, std::memory_ord
 
 const QARSpecAttrValue* QARSpecObject::FindAttribute(std::string_view key) const {
   if (key.size() > FoundAttribute::kLongestName) return findByName(attributes_, lateType_, key);
-  FoundAttribute& found = foundSlot(this, key);
+  FoundAttribute* set = foundSet(this, key);
   const unsigned lookups = attributeLookups.load(std::memory_order_relaxed);
-  if (found.object == this && found.lookups == lookups && found.size == key.size() &&
-      sameName(found.name, key.data(), key.size()))
-    return found.value;
-  return findAndRemember(found, this, lookups, key, attributes_, lateType_);
+  for (const FoundAttribute* found = set; found != set + 2; ++found)
+    if (found->object == this && found->lookups == lookups && found->size == key.size() &&
+        sameName(found->name, key.data(), key.size()))
+      return found->value;
+  return findAndRemember(set, this, lookups, key, attributes_, lateType_);
 }
 
 void QARSpecObject::RestoreAttribute(const std::string& key, const std::optional<QARSpecAttrValue>& value) {
   auto it = attributes_.find(key);
   if (it != attributes_.end()) {
-    disown(this, it->second);
     if (value) {
-      // Written in place, the entry staying where it was found; the previous value is released
-      // once the entry holds the new one.
-      adopt(this, *value);
-      QARSpecAttrValue previous = std::move(it->second);
-      it->second = *value;
+      writeInPlace(this, it->second, *value);
       return;
     }
+    disown(this, it->second);
     QARForgetAttributeLookups();
     attributes_.erase(it);
   }
@@ -415,14 +425,19 @@ void QARSpecObject::RecordAttributeUndo(const std::string& key, std::function<vo
 void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value) {
   value = normalised(std::move(value));
   std::optional<QARSpecAttrValue> old;
-  if (auto it = attributes_.find(key); it != attributes_.end()) {
+  const auto it = attributes_.find(key);
+  if (it != attributes_.end()) {
     if (it->second == value) return;  // no change: nothing to record, nothing to rebuild
     old = it->second;
   }
   std::erase(host_.attributesInError, key);
   RecordAttributeUndo(
       key, [self = QARSpecObject_var(this), key, old = std::move(old)] { self->RestoreAttribute(key, old); });
-  RestoreAttribute(key, value);
+  // An attribute set again is written in the entry just found, without looking for it once more.
+  if (it != attributes_.end())
+    writeInPlace(this, it->second, std::move(value));
+  else
+    RestoreAttribute(key, value);
   if (!isBookkeeping(key)) NotifyModified();
 }
 

@@ -2,6 +2,9 @@
 // read from the panel's resources, and the paths from the panel to its command.
 #include "framework/panels/QARPrtDialog.h"
 
+#include <cstddef>
+#include <typeinfo>
+
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/registration/LoadTimeTexts.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -13,6 +16,24 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDialog, QARFrmDialog, TypeOfClass_Implementation, "QARNull")
 
 namespace {
+
+// The father command as the definition command it may be: asked at every event that reaches it,
+// of the same few classes, so the cast's offset is remembered for the last class met, which the
+// cast would walk each time (a class's answer never changes).
+template <class Definition>
+Definition* FatherAs(QARCommand* father) {
+  thread_local const std::type_info* knownClass = nullptr;
+  thread_local std::ptrdiff_t offset = 0;
+  thread_local bool castable = false;
+  if (!father) return nullptr;
+  if (const std::type_info* type = &typeid(*father); type != knownClass) {
+    auto* cast = dynamic_cast<Definition*>(father);
+    knownClass = type;
+    castable = cast != nullptr;
+    offset = castable ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(father) : 0;
+  }
+  return castable ? reinterpret_cast<Definition*>(reinterpret_cast<char*>(father) + offset) : nullptr;
+}
 
 // Toolkit styles of the skeleton's frames, and the bits every panel adds to its own style.
 constexpr QARDlgStyle kFrameStyle = 0xc0000;
@@ -213,7 +234,7 @@ void QARPrtDialog::ResendNotifStackCommand(QARCommand*, QARNotification* notific
 }
 
 void QARPrtDialog::ManagePREVIEWSensitivity(int on) {
-  auto* definition = dynamic_cast<QARPrtModifyCmd*>(fatherCommand_);
+  auto* definition = FatherAs<QARPrtModifyCmd>(fatherCommand_);
   const bool sensitive = on != 0 && !(definition && !definition->PREVIEWAllowed());
   SetPREVIEWSensitivity(sensitive ? QARDlgEnable : QARDlgDisable);
 }
@@ -240,10 +261,9 @@ QARString QARPrtDialog::GetResourceFilename(int index) const {
 }
 
 void QARPrtDialog::UpdateDim() {
-  if (auto* definition = dynamic_cast<QARPrtModifyCmd*>(fatherCommand_)) definition->UpdateDim();
+  if (auto* definition = FatherAs<QARPrtModifyCmd>(fatherCommand_)) definition->UpdateDim();
 }
 
 void QARPrtDialog::UpdateShape() {
-  if (auto* sketchBased = dynamic_cast<QARPrtModifySketchBasedFeatureCmd*>(fatherCommand_))
-    sketchBased->UpdateShape(1, 1);
+  if (auto* sketchBased = FatherAs<QARPrtModifySketchBasedFeatureCmd>(fatherCommand_)) sketchBased->UpdateShape(1, 1);
 }
