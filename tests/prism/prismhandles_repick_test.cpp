@@ -4,8 +4,11 @@
 // profile the pad has, along its direction.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/sketchbased/SelectorField.h"
 #include "prismhandles_fixture.h"
+#include "qar/undo.h"
 
 namespace prismhandles {
 namespace {
@@ -89,6 +92,45 @@ TEST_F(PrismProfilePickedAgainTest, AfterEachPickTheArrowTheHandleAndTheExtentSt
     ExpectShown(QARMathPoint(0, 0, 0), QARMathVector(0, 1, 0), 5);
     PickProfile(other);
     ExpectShown(QARMathPoint(-4, 1, 0), QARMathVector(0, 1, 0), 3);
+  }
+  EXPECT_TRUE(PushCancel());
+}
+
+// A length or a limit's kind changed and taken back by a roll-back, then another sketch picked: the
+// extent is drawn from the new profile to the limits the pad now has.
+TEST_F(PrismProfilePickedAgainTest, AfterALimitTakenBackTheNextProfileIsDrawnToTheLimitsThePadHas) {
+  pad_ = EditNew();
+  QARSpecObject* other = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 10.0, 10.0);
+  other->SetAttribute("Body", OpenWire(-4, 1));
+  struct Step {
+    const char* name;
+    std::function<void()> edit;
+    QARSpecObject* picked;
+    QARMathPoint from;
+    size_t segments;
+  };
+  const Step steps[] = {
+      {"the first length changed and taken back", [&] { Prism(pad_)->SetLength(1, 30.0); }, other,
+       QARMathPoint(-4, 1, 0), 3},
+      {"the first limit up to the last and taken back", [&] { Prism(pad_)->SetLimitType(1, PrtLimitUpToLast); }, sketch,
+       QARMathPoint(0, 0, 0), 5},
+      {"the second length changed and taken back", [&] { Prism(pad_)->SetLength(2, 5.0); }, other,
+       QARMathPoint(-4, 1, 0), 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const QARUndoLog::Mark before = QARUndoLog::Get().GetMark();
+    step.edit();
+    QARUndoLog::Get().RollbackTo(before);
+    ASSERT_EQ(Prism(pad_)->GetLimitType(1), PrtLimitDimension);
+    ASSERT_DOUBLE_EQ(Prism(pad_)->GetLength(1), 20.0);
+    ASSERT_DOUBLE_EQ(Prism(pad_)->GetLength(2), 0.0);
+    PickProfile(step.picked);
+    const QARRawColldouble& lines = Extent()->GetExtentLines();
+    ASSERT_EQ(static_cast<size_t>(lines.Size()), 6 * step.segments);
+    const QARMathPoint& p = step.from;
+    EXPECT_EQ((std::vector<double>{lines[1], lines[2], lines[3], lines[4], lines[5], lines[6]}),
+              (std::vector<double>{p.GetX(), p.GetY(), 0.0, p.GetX(), p.GetY(), 20.0}));
   }
   EXPECT_TRUE(PushCancel());
 }

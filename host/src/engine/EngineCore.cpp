@@ -294,7 +294,7 @@ QARDialogAgent* EngineCore::OfferToRunningAgents(
     QARStateCommand* sc = StateCommandOf(Innermost());
     while (sc && sc->IsRunning() && !sc->deactivated_ && sc->current_) {
       for (QARDialogAgent* agent : sc->current_->GetDialogAgents()) {
-        auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
+        auto* pathAgent = PathElementAgentOf(agent);
         if (pathAgent && take(*sc, *pathAgent, p.get())) {
           taker = pathAgent;
           return;

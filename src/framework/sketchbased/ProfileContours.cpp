@@ -1,6 +1,7 @@
 // Counting a profile's contours by walking the edges of its sketches' wires.
 #include "framework/sketchbased/ProfileContours.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/sketchbased/ProfileGeometry.h"
@@ -8,14 +9,30 @@
 
 namespace {
 
+// Each edge of the wire is found among the others by its address, in a sorted copy of them, so that
+// a wire of many edges is walked in n log n; the walk's lists are made once for the whole wire.
 void AddSketchContours(QARBody* wire, ProfileContours& summary) {
   const auto& edges = wire->GetEdges();
-  std::vector<bool> seen(edges.size(), false);
-  for (size_t seed = 0; seed < edges.size(); ++seed) {
-    if (seen[seed]) continue;
+  std::vector<QAREdge*> sorted;
+  sorted.reserve(edges.size());
+  for (const auto& edge : edges) sorted.push_back(edge.get());
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  std::vector<char> seen(sorted.size(), 0);
+  auto firstSight = [&](QAREdge* edge) {
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), edge);
+    if (it == sorted.end() || *it != edge) return false;
+    char& mark = seen[static_cast<size_t>(it - sorted.begin())];
+    if (mark) return false;
+    mark = 1;
+    return true;
+  };
+  std::vector<QAREdge*> pending;
+  pending.reserve(sorted.size());
+  for (const auto& seed : edges) {
+    if (!firstSight(seed.get())) continue;
     bool closed = true;
-    std::vector<QAREdge*> pending{edges[seed].get()};
-    seen[seed] = true;
+    pending.push_back(seed.get());
     while (!pending.empty()) {
       QAREdge* edge = pending.back();
       pending.pop_back();
@@ -23,11 +40,7 @@ void AddSketchContours(QARBody* wire, ProfileContours& summary) {
         if (!vertex) continue;
         if (vertex->GetEdges().size() != 2) closed = false;
         for (QAREdge* next : vertex->GetEdges())
-          for (size_t i = 0; i < edges.size(); ++i)
-            if (!seen[i] && edges[i].get() == next) {
-              seen[i] = true;
-              pending.push_back(next);
-            }
+          if (firstSight(next)) pending.push_back(next);
       }
     }
     if (summary.count++ == 0) summary.firstClosed = closed;
