@@ -74,9 +74,7 @@ QARPrtBoolPanel::~QARPrtBoolPanel() {
 }
 
 QARString QARPrtBoolPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtBoolPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtBoolPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 bool QARPrtBoolPanel::RdxSwitchOn() const {

@@ -31,9 +31,7 @@ void QARPrtClosePanel::RequestDelayedDestruction() {
 }
 
 QARString QARPrtClosePanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtClosePanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtClosePanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtClosePanel::Build() {

@@ -224,26 +224,19 @@ void QARPrtModifyMultiPrismCom::BuildTransitions() {
   AddTransition(dir, nul, notified(AxisRev));
   AddTransition(dir, nul, notified(AxisNormal));
 
-  // The limit states: the action data is the limit (1 first, 2 second).
-  static int limitData[] = {1, 2};
-  struct LimitState {
-    StateIndex state;
-    DialogAgent dim, last, next, plane, surf;
-    bool (QARPrtModifyMultiPrismCom::*enter)(void*);
+  auto pick = [this](SelectionAgent agent, bool (QARPrtModifyMultiPrismCom::*method)(void*)) {
+    return LimitPick{selectionAgents_[agent], static_cast<QARActionMethod>(method)};
   };
-  for (const LimitState& l :
-       {LimitState{EndState, EndDim, EndLast, EndNext, EndPlane, EndSurf, &QARPrtModifyMultiPrismCom::ActInEnd},
-        LimitState{StartState, StartDim, StartLast, StartNext, StartPlane, StartSurf,
-                   &QARPrtModifyMultiPrismCom::ActInStart}}) {
-    QARDialogState* const state = states_[l.state];
-    void* data = &limitData[l.state == EndState ? 0 : 1];
-    AddTransition(state, nul, output(RSur), act(&QARPrtModifyMultiPrismCom::ActSelRSur, data));
-    AddTransition(state, nul, output(Skin), act(&QARPrtModifyMultiPrismCom::ActSelSkin, data));
-    AddTransition(state, nul, output(Surf), act(&QARPrtModifyMultiPrismCom::ActSelSurf, data));
-    AddTransition(state, nul, output(Plane), act(&QARPrtModifyMultiPrismCom::ActSelPlane, data));
-    for (DialogAgent kind : {l.dim, l.last, l.next}) AddTransition(state, nul, notified(kind));
-    for (DialogAgent kind : {l.plane, l.surf}) AddTransition(state, state, notified(kind), act(l.enter));
-  }
+  const auto picks = {
+      pick(RSur, &QARPrtModifyMultiPrismCom::ActSelRSur), pick(Skin, &QARPrtModifyMultiPrismCom::ActSelSkin),
+      pick(Surf, &QARPrtModifyMultiPrismCom::ActSelSurf), pick(Plane, &QARPrtModifyMultiPrismCom::ActSelPlane)};
+  auto d = [this](DialogAgent agent) { return dialogAgents_[agent]; };
+  AddLimitStateTransitions(states_[EndState], nul, 1, picks,
+                           {d(EndDim), d(EndLast), d(EndNext), d(EndPlane), d(EndSurf)},
+                           static_cast<QARActionMethod>(&QARPrtModifyMultiPrismCom::ActInEnd));
+  AddLimitStateTransitions(states_[StartState], nul, 2, picks,
+                           {d(StartDim), d(StartLast), d(StartNext), d(StartPlane), d(StartSurf)},
+                           static_cast<QARActionMethod>(&QARPrtModifyMultiPrismCom::ActInStart));
 }
 
 void QARPrtModifyMultiPrismCom::Rearm(std::initializer_list<DialogAgent> agents) {

@@ -64,9 +64,7 @@ QARPrtMultiPrismPanel::~QARPrtMultiPrismPanel() {
 }
 
 QARString QARPrtMultiPrismPanel::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtMultiPrismPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtMultiPrismPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtMultiPrismPanel::RequestDelayedDestruction() {

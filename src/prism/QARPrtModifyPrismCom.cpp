@@ -319,27 +319,19 @@ void QARPrtModifyPrismCom::BuildStateTransitions() {
   AddTransition(dir, nul, notified(AxisRev));
   AddTransition(dir, nul, notified(AxisNormal));
 
-  // The limit states: the action data is the limit (1 first, 2 second).
-  static int limitData[] = {1, 2};
-  struct LimitState {
-    StateIndex state;
-    NotificationAgent dim, last, next, plane, surf;
-    bool (QARPrtModifyPrismCom::*enter)(void*);
+  auto pick = [this](SelectionAgent agent, bool (QARPrtModifyPrismCom::*method)(void*)) {
+    return LimitPick{selectionAgents_[agent], static_cast<QARActionMethod>(method)};
   };
-  for (const LimitState& l :
-       {LimitState{EndState, EndDim, EndLast, EndNext, EndPlane, EndSurf, &QARPrtModifyPrismCom::ActInEnd},
-        LimitState{StartState, StartDim, StartLast, StartNext, StartPlane, StartSurf,
-                   &QARPrtModifyPrismCom::ActInStart}}) {
-    QARDialogState* const state = states_[l.state];
-    void* data = &limitData[l.state == EndState ? 0 : 1];
-    AddTransition(state, nul, output(RSur), act(&QARPrtModifyPrismCom::ActSelRSur, data));
-    AddTransition(state, nul, output(Skin), act(&QARPrtModifyPrismCom::ActSelSkin, data));
-    AddTransition(state, nul, output(Surf), act(&QARPrtModifyPrismCom::ActSelSurf, data));
-    AddTransition(state, nul, output(Plane), act(&QARPrtModifyPrismCom::ActSelPlane, data));
-    AddTransition(state, nul, output(PlaneSpec), act(&QARPrtModifyPrismCom::ActSelPlane, data));
-    for (NotificationAgent kind : {l.dim, l.last, l.next}) AddTransition(state, nul, notified(kind));
-    for (NotificationAgent kind : {l.plane, l.surf}) AddTransition(state, state, notified(kind), act(l.enter));
-  }
+  const auto picks = {pick(RSur, &QARPrtModifyPrismCom::ActSelRSur), pick(Skin, &QARPrtModifyPrismCom::ActSelSkin),
+                      pick(Surf, &QARPrtModifyPrismCom::ActSelSurf), pick(Plane, &QARPrtModifyPrismCom::ActSelPlane),
+                      pick(PlaneSpec, &QARPrtModifyPrismCom::ActSelPlane)};
+  auto n = [this](NotificationAgent agent) { return notificationAgents_[agent]; };
+  AddLimitStateTransitions(states_[EndState], nul, 1, picks,
+                           {n(EndDim), n(EndLast), n(EndNext), n(EndPlane), n(EndSurf)},
+                           static_cast<QARActionMethod>(&QARPrtModifyPrismCom::ActInEnd));
+  AddLimitStateTransitions(states_[StartState], nul, 2, picks,
+                           {n(StartDim), n(StartLast), n(StartNext), n(StartPlane), n(StartSurf)},
+                           static_cast<QARActionMethod>(&QARPrtModifyPrismCom::ActInStart));
 
   QARDialogState* const sketch = states_[EditSketchState];
   AddTransition(sketch, GetCancelState(), Condition(&QARPrtModifyPrismCom::CondCancel));

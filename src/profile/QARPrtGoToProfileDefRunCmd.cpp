@@ -4,7 +4,7 @@
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "profile/QARPrtModifyProfileCom.h"
 
-QAR_PRT_IMPLEMENT_CLASS(QARPrtGoToProfileDefRunCmd, QARBaseUnknown, TypeOfClass_DataExtension, "Profile")
+QAR_PRT_IMPLEMENT_CLASS(QARPrtGoToProfileDefRunCmd, QARBaseUnknown, TypeOfClass_DataExtension, QARProfileType)
 QAR_PRT_IMPLEMENT_CLASS(TIEQARIZVNRunCommandQARPrtGoToProfileDefRunCmd, QARIZVNRunCommand, TypeOfClass_Tie, "QARNull")
 
 QARCommand* QARPrtGoToProfileDefRunCmd::CreateCommand(QARZVNUIStateCmdInfo*, void*, void*, QARCommandMode) {

@@ -45,9 +45,7 @@ QARPrtProfilePanel::~QARPrtProfilePanel() {
 }
 
 QARString QARPrtProfilePanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtProfilePanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtProfilePanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 QARUnicodeString QARPrtProfilePanel::Text(const char* key, const QARUnicodeString& otherwise) const {

@@ -54,9 +54,7 @@ void QARPrtAlignPanel::RequestDelayedDestruction() {
 }
 
 QARString QARPrtAlignPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtAlignPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtAlignPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtAlignPanel::Build() {

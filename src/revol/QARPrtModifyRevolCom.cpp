@@ -45,8 +45,6 @@ constexpr NotificationAgentSpec kNotificationAgentSpecs[] = {
 // The notification agents made whatever the switch: the others are the limits'.
 constexpr int kPlainNotificationAgents = 4;
 
-int limitData[] = {1, 2};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -352,24 +350,20 @@ void QARPrtModifyRevolCom::BuildStateTransitions() {
   AddTransition(axisState, axisState, IsOutputSetCondition(clearAxisAgent_), act(&QARPrtModifyRevolCom::ActClearAxis));
   AddTransition(axisState, states_[EditSketchState], notified(SketchEdit), act(&QARPrtModifyRevolCom::ActEditSketch));
 
-  // The limit states: a pick of an element goes back to the nul state with the action of its agent
-  // (the action data is the limit, 1 first, 2 second); a kind without element too, without action;
-  // another kind with an element is entered again.
-  const std::pair<SelectionAgent, bool (QARPrtModifyRevolCom::*)(void*)> elementPicks[] = {
-      {RSur, &QARPrtModifyRevolCom::ActSelRSur},
-      {Skin, &QARPrtModifyRevolCom::ActSelSkin},
-      {Surf, &QARPrtModifyRevolCom::ActSelSurf},
-      {Plane, &QARPrtModifyRevolCom::ActSelPlane},
-      {PlaneSpec, &QARPrtModifyRevolCom::ActSelPlane}};
-  const NotificationAgent kindsBack[2][3] = {{EndDim, EndLast, EndNext}, {StartDim, StartLast, StartNext}};
-  const NotificationAgent kindsAgain[2][2] = {{EndPlane, EndSurf}, {StartPlane, StartSurf}};
-  for (int limit = 1; upToGraph_ && limit <= 2; ++limit) {
-    QARDialogState* const state = states_[limit == 1 ? EndState : StartState];
-    for (const auto& [agent, action] : elementPicks)
-      AddTransition(state, nul, output(agent), act(action, &limitData[limit - 1]));
-    for (NotificationAgent kind : kindsBack[limit - 1]) AddTransition(state, nul, notified(kind));
-    const auto enter = limit == 1 ? &QARPrtModifyRevolCom::ActInEnd : &QARPrtModifyRevolCom::ActInStart;
-    for (NotificationAgent kind : kindsAgain[limit - 1]) AddTransition(state, state, notified(kind), act(enter));
+  auto pick = [this](SelectionAgent agent, bool (QARPrtModifyRevolCom::*method)(void*)) {
+    return LimitPick{selectionAgents_[agent], static_cast<QARActionMethod>(method)};
+  };
+  const auto picks = {pick(RSur, &QARPrtModifyRevolCom::ActSelRSur), pick(Skin, &QARPrtModifyRevolCom::ActSelSkin),
+                      pick(Surf, &QARPrtModifyRevolCom::ActSelSurf), pick(Plane, &QARPrtModifyRevolCom::ActSelPlane),
+                      pick(PlaneSpec, &QARPrtModifyRevolCom::ActSelPlane)};
+  auto n = [this](NotificationAgent agent) { return notificationAgents_[agent]; };
+  if (upToGraph_) {
+    AddLimitStateTransitions(states_[EndState], nul, 1, picks,
+                             {n(EndDim), n(EndLast), n(EndNext), n(EndPlane), n(EndSurf)},
+                             static_cast<QARActionMethod>(&QARPrtModifyRevolCom::ActInEnd));
+    AddLimitStateTransitions(states_[StartState], nul, 2, picks,
+                             {n(StartDim), n(StartLast), n(StartNext), n(StartPlane), n(StartSurf)},
+                             static_cast<QARActionMethod>(&QARPrtModifyRevolCom::ActInStart));
   }
 
   AddTransition(states_[EditSketchState], GetCancelState(), Condition(&QARPrtModifyRevolCom::CondCancel));

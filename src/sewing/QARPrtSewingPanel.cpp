@@ -61,9 +61,7 @@ void QARPrtSewingPanel::RequestDelayedDestruction() {
 }
 
 QARString QARPrtSewingPanel::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtSewingPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtSewingPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtSewingPanel::Build(const QARIQvoParm_var* deviation) {

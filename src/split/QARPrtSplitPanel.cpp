@@ -63,9 +63,7 @@ void QARPrtSplitPanel::RequestDelayedDestruction() {
 }
 
 QARString QARPrtSplitPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtSplitPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtSplitPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtSplitPanel::Build() {

@@ -160,9 +160,7 @@ QARDlgDialog* QARPrtSweepModifyCmd::GiveMyPanel() { return panel_; }
 QARVidFraDialog* QARPrtSweepModifyCmd::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtSweepModifyCmd::GetResourceFilename(int index) const {
-  static constexpr const char* own[] = {"QARPrtSweepModifyCmd", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
-  if (index >= 0 && index < 3) return own[index];
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+  return KindResourceFilename("QARPrtSweepModifyCmd", index, IndexBelowFirst::kHostChain);
 }
 
 // The profile and the centre curve refuse a 2D layout view: one picked as either blocks the other.

@@ -61,9 +61,7 @@ QARPrtSweepPanel::~QARPrtSweepPanel() {
 }
 
 QARString QARPrtSweepPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return QARString("QARPrtSweepPanel");
-  if (index == 1) return QARString("QARPrtDialog");
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtSweepPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtSweepPanel::SetFeature(QARISweep_var sweep) {

@@ -57,9 +57,7 @@ void QARPrtThreadAnalysisGeneralPanel::InitializeDataMembers() {
 }
 
 QARString QARPrtThreadAnalysisGeneralPanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtThreadAnalysisGeneralPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDlgDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtThreadAnalysisGeneralPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtThreadAnalysisGeneralPanel::Initialize() {

@@ -48,9 +48,7 @@ QARPrtCreateTrimPanel::QARPrtCreateTrimPanel(const QARString& name, int creation
 QARPrtCreateTrimPanel::~QARPrtCreateTrimPanel() { feature_ = nullptr; }
 
 QARString QARPrtCreateTrimPanel::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtCreateTrimPanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARFrmDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtCreateTrimPanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 QARUnicodeString QARPrtCreateTrimPanel::Text(const char* key, const char* otherwise) const {

@@ -24,6 +24,9 @@ class QARISketchFactory : public QARBaseUnknown {
 };
 using QARISketchFactory_var = QARHandle<QARISketchFactory>;
 
+// The late type of a profile ("Profile").
+inline constexpr const char* QARProfileType = "Profile";
+
 // A profile (late type "Profile"): the elements a feature is built on (sketches, edges), 1-based,
 // kept in its object list "Elements".
 class QARIPrtProfile : public QARBaseUnknown {

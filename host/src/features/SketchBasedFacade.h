@@ -25,8 +25,7 @@ void DispatchOn(QARSpecObject* object) {
 
 inline QARSpecObject* SpecOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
 
-// The late types the host's profile and limit facades are registered for.
-inline constexpr const char* kProfileLateType = "Profile";
+// The late type the host's limit facade is registered for (the profile's is QARProfileType).
 inline constexpr const char* kLimitLateType = "Limit";
 
 // What the host's limit facade reads of a limit: its kind and its length's value.
@@ -41,7 +40,7 @@ inline double LengthValueOf(const QARSpecObject& limit) {
 // spec object, without facades made for the one read; through them otherwise.
 inline QARSpecObject* FirstProfileElement(QARSpecObject* feature) {
   QARBaseUnknown* held = feature ? feature->GetObject("Profile") : nullptr;
-  if (QARHostFacadeAnswers(held, kProfileLateType)) {
+  if (QARHostFacadeAnswers(held, QARProfileType)) {
     const QARSpecObjectList& elements = static_cast<QARSpecObject*>(held)->ViewObjectList("Elements");
     if (elements.empty()) return nullptr;
     if (QARBaseUnknown* first = elements.front().get(); QARHostFacadeAnswers(first, nullptr))

@@ -7,6 +7,7 @@
 
 #include "qar/errors.h"
 #include "qar/features/facades.h"
+#include "qar/sketch.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIWireREdge, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMfWireRedge, QARBaseUnknown)
@@ -180,7 +181,8 @@ class QARPrtProfileSketchFacade : public QARSpecFacade<QARIPrtProfileSketch> {
     return S_OK;
   }
 };
-QAR_IMPLEMENT_CLASS(QARPrtProfileSketchFacade, QARIPrtProfileSketch, TypeOfClass_CodeExtension, "Profile", "QARHost")
+QAR_IMPLEMENT_CLASS(QARPrtProfileSketchFacade, QARIPrtProfileSketch, TypeOfClass_CodeExtension, QARProfileType,
+                    "QARHost")
 const QARFacadeRegistration<QARPrtProfileSketchFacade, QARIPrtProfileSketch> profileSketchRegistration;
 
 class QARPrtSketchFacade : public QARSpecFacade<QARIPrtSketch> {
@@ -233,7 +235,8 @@ class QARPrtProfileCheckFacade : public InputObjectCheck<QARPrtProfileInputError
   const char* Key() const override { return "PrtProfileInp2"; }
   QARSpecObjectList Elements() override { return Spec().GetObjectList("Elements"); }
 };
-QAR_IMPLEMENT_CLASS(QARPrtProfileCheckFacade, QARIPrtInputObjectCheck, TypeOfClass_CodeExtension, "Profile", "QARHost")
+QAR_IMPLEMENT_CLASS(QARPrtProfileCheckFacade, QARIPrtInputObjectCheck, TypeOfClass_CodeExtension, QARProfileType,
+                    "QARHost")
 const QARFacadeRegistration<QARPrtProfileCheckFacade, QARIPrtInputObjectCheck> profileCheckRegistration;
 
 class QARPrtCenterCurveCheckFacade : public InputObjectCheck<QARPrtSweepInputError> {

@@ -89,7 +89,7 @@ std::vector<double> lineMeets(const QARSurface* surface, const QARMathPoint& poi
 
 const bool familiesDeclared = [] {
   QAREnsureFeatureFamilies();
-  QARDeclareFeatureFamily("Profile", "SpecObject", "profile");
+  QARDeclareFeatureFamily(QARProfileType, "SpecObject", "profile");
   QARDeclareFeatureFamily("DimCst", "SpecObject", "constraint", {{"Status", int{QARCstWellConstrained}}});
   return true;
 }();
@@ -207,7 +207,7 @@ class QARPrtProfileFacade : public QARSpecFacade<QARIPrtProfile> {
     return S_OK;
   }
 };
-QAR_IMPLEMENT_CLASS(QARPrtProfileFacade, QARIPrtProfile, TypeOfClass_CodeExtension, "Profile", "QARHost")
+QAR_IMPLEMENT_CLASS(QARPrtProfileFacade, QARIPrtProfile, TypeOfClass_CodeExtension, QARProfileType, "QARHost")
 const QARFacadeRegistration<QARPrtProfileFacade, QARIPrtProfile> profileRegistration;
 
 }  // namespace qar_facades

@@ -86,9 +86,7 @@ QARPrtDefeaturingDlg::~QARPrtDefeaturingDlg() {
 }
 
 QARString QARPrtDefeaturingDlg::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtDefeaturingDlg";
-  if (index == 1) return "QARPrtDialog";
-  return QARDlgDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtDefeaturingDlg") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 void QARPrtDefeaturingDlg::BuildIndustryFrame(QARDlgFrame* main) {

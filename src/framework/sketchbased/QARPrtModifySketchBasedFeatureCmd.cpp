@@ -115,6 +115,20 @@ QARDialogState* QARPrtModifySketchBasedFeatureCmd::BuildCancelledAtOnceGraph(con
   return nul;
 }
 
+void QARPrtModifySketchBasedFeatureCmd::AddLimitStateTransitions(QARDialogState* state, QARDialogState* nul, int limit,
+                                                                 std::initializer_list<LimitPick> picks,
+                                                                 const LimitKindAgents& kinds, QARActionMethod enter) {
+  // The actions read the limit through their data, which outlives the graph.
+  static int limitNumbers[] = {1, 2};
+  void* data = &limitNumbers[limit == 1 ? 0 : 1];
+  for (const LimitPick& pick : picks)
+    AddTransition(state, nul, IsOutputSetCondition(pick.agent), Action(pick.action, nullptr, nullptr, data));
+  for (QARDialogAgent* kind : {kinds.dimension, kinds.last, kinds.next})
+    AddTransition(state, nul, IsOutputSetCondition(kind));
+  for (QARDialogAgent* kind : {kinds.plane, kinds.surface})
+    AddTransition(state, state, IsOutputSetCondition(kind), Action(enter));
+}
+
 bool QARPrtModifySketchBasedFeatureCmd::UpdateKOAction(void* data) {
   runSketcherRequest_ = 0;
   return QARMMUIPanelStateCmd::UpdateKOAction(data);

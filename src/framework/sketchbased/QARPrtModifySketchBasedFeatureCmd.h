@@ -109,6 +109,20 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // its unconditional transition ends the command cancelled as soon as it starts.
   QARDialogState* BuildCancelledAtOnceGraph(const char* nulStateName);
 
+  // A limit state waits for the up-to element of one limit (1 first, 2 second). Each pick there
+  // goes back to the nul state through its action, given the limit as its data; the panel's kinds
+  // without an element go back to the nul state; an up-to kind enters the state again.
+  struct LimitPick {
+    QARDialogAgent* agent;
+    QARActionMethod action;
+  };
+  struct LimitKindAgents {
+    QARDialogAgent *dimension, *last, *next, *plane, *surface;
+  };
+  void AddLimitStateTransitions(QARDialogState* state, QARDialogState* nul, int limit,
+                                std::initializer_list<LimitPick> picks, const LimitKindAgents& kinds,
+                                QARActionMethod enter);
+
   // ---- What the derived commands' graph actions share ----
   // The work of a graph action inside the error guard: an error is shown and the action answers
   // false, so that a refused pick leaves the command in the state that waits for it. The firing

@@ -60,9 +60,7 @@ QARPrtCreateRemoveFacePanel::~QARPrtCreateRemoveFacePanel() {
 }
 
 QARString QARPrtCreateRemoveFacePanel::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtCreateRemoveFacePanel";
-  if (index == 1) return "QARPrtDialog";
-  return QARDlgDialog::GetResourceFilename(index - 2);
+  return index <= 0 ? QARString("QARPrtCreateRemoveFacePanel") : QARPrtDialog::GetResourceFilename(index - 1);
 }
 
 QARUnicodeString QARPrtCreateRemoveFacePanel::Text(const char* key, const char* otherwise) const {
