@@ -315,22 +315,18 @@ bool QARPrtModifyCircularPatternCommand::ActCurrentSolid(void*) {
   const QARIPrtPattern_var pattern(pattern_);
   const QARICircPatt_var circ(pattern_);
   if (!pattern || !circ) return false;
-  if (!LeaveListForCurrentSolid(false)) {
-    Rearm({accCurr_});
-    return true;
-  }
-  if (panel_) panel_->SetItemName(nullptr);
-  if (widget_) widget_->SetItemName(nullptr);
-  circ->SetItem(nullptr);
-  JournalItemToCopy(nullptr);
-  circ->GetItemPosition(itemReferencePoint_);
-  if (panel_) panel_->UpdateItemLabel();
-  if (widget_) widget_->UpdateItemLabel();
-  MoveArrowsToItem();
-  PushButtonOK(nullptr);
-  UpdateManipulator();
-  Rearm({accCurr_});
-  return true;
+  return TakeCurrentSolid(accCurr_, false, [&] {
+    if (panel_) panel_->SetItemName(nullptr);
+    if (widget_) widget_->SetItemName(nullptr);
+    circ->SetItem(nullptr);
+    JournalItemToCopy(nullptr);
+    circ->GetItemPosition(itemReferencePoint_);
+    if (panel_) panel_->UpdateItemLabel();
+    if (widget_) widget_->UpdateItemLabel();
+    MoveArrowsToItem();
+    PushButtonOK(nullptr);
+    UpdateManipulator();
+  });
 }
 
 void QARPrtModifyCircularPatternCommand::RemoveRefItems(QARListValQARISpecObject_var* items) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisTableTitles.h"
 #include "framework/panels/ControlSensitivity.h"
 #include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -172,11 +173,7 @@ void QARPrtHoleAnalysisPanelDlg::BuildList(QARDlgFrame* main) {
   if (!list_) return;
   list_->SetVisibleLineCount(5);
   list_->SetVisibleTextWidth(33);
-  const QARUnicodeString titles[] = {QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelDlg", "TypeLbl"),
-                                     QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelDlg", "TitleLbl"),
-                                     QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelDlg", "MainDiameterLbl"),
-                                     QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelDlg", "MainDepthLbl")};
-  list_->SetColumnTitles(4, titles);
+  TitleAnalysisColumns(*list_, kCatalog, {"TypeLbl", "TitleLbl", "MainDiameterLbl", "MainDepthLbl"});
   list_->SetColumnTextWidth(0, 9);
   list_->SetColumnTextWidth(1, 11);
   list_->SetSensitivity(QARDlgDisable);

@@ -7,7 +7,6 @@
 #include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "holeanalysis/QARPrtHoleAnalysisPanelVidWidget.h"
-#include "qar/catalogs.h"
 
 QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtHoleAnalysisPanelVid)
 QAR_PRT_IMPLEMENT_CLASS(TIEQARIPrtHoleAnalysisPanelQARPrtHoleAnalysisPanelVid, QARIPrtHoleAnalysisPanel,
@@ -17,19 +16,16 @@ QARPrtHoleAnalysisPanelVid::QARPrtHoleAnalysisPanelVid(QARCommand* father)
     : QARKstMasterPanelVid(father, "QARPrtHoleAnalysisPanelVid") {
   SetFatherCommand(father);
   SetAutoCloseFlag(0);
-  SetStandardButtons(QARVidButtonPreview | QARVidButtonCancel);
-  SetDefaultButton(QARVidButtonPreview);
-  SetEscapeButton(QARVidButtonCancel);
+  OfferAnalysisButtons(*this, QARVidButtonCancel);
   FrameAnalysisDialog(*this);
   if (QARPrtHoleAnalysisPanelVidWidget* widget =
           widget_ ? widget_ : static_cast<QARPrtHoleAnalysisPanelVidWidget*>(GiveMyVidPanelWidget())) {
     StartAnalysisWidget(*this, *widget, father);
     SetVisibleFlag(1);
   }
-  SetTitle(QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "HoleAnalysisTitle"));
-  SetIconName("I_HoleAnalysis");
-  SetButtonLabel(QARVidButtonPreview, QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "Analyze"));
-  SetButtonLabel(QARVidButtonCancel, QARMsgCatalog::BuildMessage("QARPrtHoleAnalysisPanelVidWidget", "Close"));
+  LabelAnalysisDialog(*this,
+                      {"QARPrtHoleAnalysisPanelVidWidget", "HoleAnalysisTitle", "I_HoleAnalysis", "Analyze", "Close"},
+                      QARVidButtonCancel);
 }
 
 QARPrtHoleAnalysisPanelVid::~QARPrtHoleAnalysisPanelVid() { widget_ = nullptr; }

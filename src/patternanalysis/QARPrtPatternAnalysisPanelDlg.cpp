@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisTableTitles.h"
 #include "analysis/QARPrtAnalysisCmd.h"
 #include "framework/panels/ResourceText.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -130,12 +131,7 @@ void QARPrtPatternAnalysisPanelDlg::BuildTable(QARDlgFrame* main) {
   list_->SetGridConstraints(0, 0, 1, 1, 30);
   list_->SetVisibleLineCount(7);
   list_->SetVisibleColumnCount(5);
-  const QARUnicodeString titles[] = {QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelDlg", "TitleLbl"),
-                                     QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelDlg", "TypeLbl"),
-                                     QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelDlg", "NatureLbl"),
-                                     QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelDlg", "InstancesLbl"),
-                                     QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelDlg", "ObjectTypeLbl")};
-  list_->SetColumnTitles(5, titles);
+  TitleAnalysisColumns(*list_, kCatalog, {"TitleLbl", "TypeLbl", "NatureLbl", "InstancesLbl", "ObjectTypeLbl"});
   const int widths[] = {7, 5, 4, 5, 10};
   for (int column = 0; column < 5; ++column) list_->SetColumnTextWidth(column, widths[column]);
   // The table's own menu gives way to the view items.

@@ -7,7 +7,6 @@
 #include "framework/vid/QARPrtVidCachedWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "patternanalysis/QARPrtPatternAnalysisPanelVidWidget.h"
-#include "qar/catalogs.h"
 
 QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtPatternAnalysisPanelVid)
 QAR_PRT_IMPLEMENT_CLASS(TIEQARIPrtPatternAnalysisPanelQARPrtPatternAnalysisPanelVid, QARIPrtPatternAnalysisPanel,
@@ -17,17 +16,15 @@ QARPrtPatternAnalysisPanelVid::QARPrtPatternAnalysisPanelVid(QARCommand* father)
     : QARKstMasterPanelVid(father, "QARPrtPatternAnalysisPanelVid") {
   SetFatherCommand(father);
   SetFeature(QARISpecObject_var());
-  SetStandardButtons(QARVidButtonPreview | QARVidButtonClose);
-  SetDefaultButton(QARVidButtonPreview);
-  SetEscapeButton(QARVidButtonClose);
+  OfferAnalysisButtons(*this, QARVidButtonClose);
   FrameAnalysisDialog(*this);
   if (auto* widget = static_cast<QARPrtPatternAnalysisPanelVidWidget*>(GiveMyVidPanelWidget())) {
     StartAnalysisWidget(*this, *widget, GetFatherCommand());
   }
-  SetTitle(QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "PatternAnalysisTitle"));
-  SetIconName("I_PatternAnalysis");
-  SetButtonLabel(QARVidButtonPreview, QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "APPLYTitle"));
-  SetButtonLabel(QARVidButtonClose, QARMsgCatalog::BuildMessage("QARPrtPatternAnalysisPanelVidWidget", "CancelTitle"));
+  LabelAnalysisDialog(
+      *this,
+      {"QARPrtPatternAnalysisPanelVidWidget", "PatternAnalysisTitle", "I_PatternAnalysis", "APPLYTitle", "CancelTitle"},
+      QARVidButtonClose);
   SetDefaultButton(QARVidButtonPreview);
   SetVisibleFlag(1);
 }

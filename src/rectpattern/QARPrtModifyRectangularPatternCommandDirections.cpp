@@ -239,29 +239,25 @@ bool QARPrtModifyRectangularPatternCommand::ActCurrentSolid(void*) {
   Trace("QARPrtModifyRectangularPatternCommand::ActCurrentSolid");
   const QARIPrtPattern_var pattern(pattern_);
   if (!pattern) return false;
-  if (!LeaveListForCurrentSolid(false)) {
-    accCurr_->InitializeAcquisition();
-    return true;
-  }
-  PanelsSetItemName(nullptr);
-  if (const QARIRectPatt_var rect{pattern_}) {
-    rect->SetItem(nullptr);
-    rect->GetItemPosition(itemReferencePoint_);
-    JournalItemToCopy(nullptr);
-  }
-  PanelsUpdateItemLabel();
-  const QARIRectPatt_var rect(pattern_);
-  for (int d : {1, 2}) {
-    QARPrtPatternAxis* arrow = Arrow(d);
-    if (!arrow || !rect || !(d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference()))
-      continue;
-    arrow->SetPosition(itemReferencePoint_);
-    arrow->SetVisibility(1, 1);
-    arrow->RefreshRep();
-  }
-  PushButtonOK(nullptr);
-  accCurr_->InitializeAcquisition();
-  return true;
+  return TakeCurrentSolid(accCurr_, false, [this] {
+    PanelsSetItemName(nullptr);
+    if (const QARIRectPatt_var rect{pattern_}) {
+      rect->SetItem(nullptr);
+      rect->GetItemPosition(itemReferencePoint_);
+      JournalItemToCopy(nullptr);
+    }
+    PanelsUpdateItemLabel();
+    const QARIRectPatt_var rect(pattern_);
+    for (int d : {1, 2}) {
+      QARPrtPatternAxis* arrow = Arrow(d);
+      if (!arrow || !rect || !(d == 1 ? rect->GetFirstDirectionReference() : rect->GetSecondDirectionReference()))
+        continue;
+      arrow->SetPosition(itemReferencePoint_);
+      arrow->SetVisibility(1, 1);
+      arrow->RefreshRep();
+    }
+    PushButtonOK(nullptr);
+  });
 }
 
 bool QARPrtModifyRectangularPatternCommand::ActItem(void* data) {

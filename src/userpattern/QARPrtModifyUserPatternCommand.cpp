@@ -45,10 +45,15 @@ QARPrtModifyUserPatternCommand::QARPrtModifyUserPatternCommand(QARCommandMode mo
 }
 
 void QARPrtModifyUserPatternCommand::InitModifyUserCommand(int createFlag, int context) {
-  for (auto [agent, name] :
-       {std::pair{&accItem_, "_AccItem"}, std::pair{&accCurr_, "_AccCurr"}, std::pair{&accAnch_, "_AccAnch"},
-        std::pair{&accPos_, "_AccPos"}, std::pair{&accStep_, "_AccStep"}, std::pair{&number_, "_Number"}})
-    *agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
+  // The panel agents, in the order their notifications are accepted; the widget generation sends
+  // no step notification.
+  const MadeAgent panelAgents[] = {{&accItem_, "_AccItem", QARPrtItemNotification::ClassName()},
+                                   {&accCurr_, "_AccCurr", QARPrtCurrentSolidNotification::ClassName()},
+                                   {&accAnch_, "_AccAnch", QARPrtAnchorNotification::ClassName()},
+                                   {&accPos_, "_AccPos", QARPrtPosNotification::ClassName()},
+                                   {&accStep_, "_AccStep", QARPrtStepNotification::ClassName()},
+                                   {&number_, "_Number", QARPrtNumber1Notification::ClassName()}};
+  MakeDialogAgents(panelAgents);
   anchorAgent_ = new QARFeatureImportAgent("Anchor");
   positionAgent_ = new QARFeatureImportAgent("Position");
   stepAgent_ = new QARFeatureImportAgent("Step");
@@ -56,24 +61,7 @@ void QARPrtModifyUserPatternCommand::InitModifyUserCommand(int createFlag, int c
   highlightedAnchor_ = nullptr;
   firstItemPending_ = true;
   InitializePanelCreation(createFlag);
-  if (panel_) {
-    for (auto [agent, notification] : {std::pair{accItem_, QARPrtItemNotification::ClassName()},
-                                       std::pair{accCurr_, QARPrtCurrentSolidNotification::ClassName()},
-                                       std::pair{accAnch_, QARPrtAnchorNotification::ClassName()},
-                                       std::pair{accPos_, QARPrtPosNotification::ClassName()},
-                                       std::pair{accStep_, QARPrtStepNotification::ClassName()},
-                                       std::pair{number_, QARPrtNumber1Notification::ClassName()}})
-      agent->AcceptOnNotify(panel_, notification);
-  }
-  if (vidPanel_ && IsVidDisplayRequired()) {
-    // The widget's handlers send the notifications to the command itself.
-    for (auto [agent, notification] : {std::pair{accItem_, QARPrtItemNotification::ClassName()},
-                                       std::pair{accCurr_, QARKstGetCurrentSolidNotificationCtx::ClassName()},
-                                       std::pair{accAnch_, QARPrtAnchorNotification::ClassName()},
-                                       std::pair{accPos_, QARPrtPosNotification::ClassName()},
-                                       std::pair{number_, QARPrtNumber1Notification::ClassName()}})
-      agent->AcceptOnNotify(nullptr, notification);
-  }
+  AcceptPanelNotifications(panelAgents, panel_, vidPanel_ && IsVidDisplayRequired(), &accCurr_, &accStep_);
   accClearAnch_->SetRepeatMode(1);
   accClearAnch_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
   ConfigurePickAgents();

@@ -137,27 +137,23 @@ void QARPrtModifyUserPatternCommand::SetVisibilityOfInputs(int show) {
 bool QARPrtModifyUserPatternCommand::ActCurrentSolid(void*) {
   const QARIPrtPattern_var common(pattern_);
   if (!common) return false;
-  if (!LeaveListForCurrentSolid(true)) {
-    Rearm({accCurr_});
-    return true;
-  }
-  // The pattern takes the current solid first, so that the objects fields say so.
-  if (const QARIUserPatt_var user{pattern_}) {
-    user->SetItem(QARISpecObject_var());
-    JournalItemToCopy(QARISpecObject_var());
-  }
-  if (panel_) {
-    panel_->SetItemName(QARISpecObject_var());
-    panel_->UpdateItemLabel();
-  }
-  ReadReferencePoint();
-  if (widget_) {
-    widget_->SetItemName(QARISpecObject_var());
-    widget_->UpdateItemLabel();
-  }
-  PushButtonOK(nullptr);
-  Rearm({accCurr_});
-  return true;
+  return TakeCurrentSolid(accCurr_, true, [this] {
+    // The pattern takes the current solid first, so that the objects fields say so.
+    if (const QARIUserPatt_var user{pattern_}) {
+      user->SetItem(QARISpecObject_var());
+      JournalItemToCopy(QARISpecObject_var());
+    }
+    if (panel_) {
+      panel_->SetItemName(QARISpecObject_var());
+      panel_->UpdateItemLabel();
+    }
+    ReadReferencePoint();
+    if (widget_) {
+      widget_->SetItemName(QARISpecObject_var());
+      widget_->UpdateItemLabel();
+    }
+    PushButtonOK(nullptr);
+  });
 }
 
 bool QARPrtModifyUserPatternCommand::ActItem(void* data) {

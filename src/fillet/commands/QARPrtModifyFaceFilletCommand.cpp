@@ -3,6 +3,7 @@
 #include "fillet/commands/QARPrtModifyFaceFilletCommand.h"
 
 #include "fillet/base/FilletDialogAgent.h"
+#include "fillet/base/IndicatorsWhileActive.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "fillet/vid/QARPrtFaceFaceFilletPanelVid.h"
@@ -189,14 +190,15 @@ QARStatusChangeRC QARPrtModifyFaceFilletCommand::Activate(QARCommand* cmd, QARNo
         }))
       error->Flush();
   }
-  const QARStatusChangeRC status = QARPrtModifyBaseFilletCommand::Activate(cmd, notification);
-  if (faceFilletWidget_) faceFilletWidget_->SetFaceFaceFilletIndicatorVisibility(1);
-  return status;
+  return ShowIndicatorsAfter(faceFilletWidget_,
+                             &QARPrtFaceFaceFilletPanelVidWidget::SetFaceFaceFilletIndicatorVisibility,
+                             [&] { return QARPrtModifyBaseFilletCommand::Activate(cmd, notification); });
 }
 
 QARStatusChangeRC QARPrtModifyFaceFilletCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (faceFilletWidget_) faceFilletWidget_->SetFaceFaceFilletIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return HideIndicatorsBefore(faceFilletWidget_,
+                              &QARPrtFaceFaceFilletPanelVidWidget::SetFaceFaceFilletIndicatorVisibility,
+                              [&] { return QARPrtPanelCmd::Desactivate(cmd, notification); });
 }
 
 QARStatusChangeRC QARPrtModifyFaceFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {

@@ -3,6 +3,7 @@
 #include "fillet/commands/QARPrtModifyTriFilletCommand.h"
 
 #include "fillet/base/FilletDialogAgent.h"
+#include "fillet/base/IndicatorsWhileActive.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/panels/QARPrtCreateTriFilletPanel.h"
 #include "fillet/services/PlanarFacePick.h"
@@ -178,14 +179,15 @@ bool QARPrtModifyTriFilletCommand::PREVIEWAllowed() {
 
 QARStatusChangeRC QARPrtModifyTriFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   if (GetFillet() && trimModeAgent_) trimModeAgent_->InitializeAcquisition();
-  const QARStatusChangeRC status = QARPrtModifyBaseFilletCommand::Activate(cmd, notification);
-  if (tritangentWidget_) tritangentWidget_->SetTritangentFilletIndicatorVisibility(1);
-  return status;
+  return ShowIndicatorsAfter(tritangentWidget_,
+                             &QARPrtTritangentFilletPanelVidWidget::SetTritangentFilletIndicatorVisibility,
+                             [&] { return QARPrtModifyBaseFilletCommand::Activate(cmd, notification); });
 }
 
 QARStatusChangeRC QARPrtModifyTriFilletCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  if (tritangentWidget_) tritangentWidget_->SetTritangentFilletIndicatorVisibility(0);
-  return QARPrtModifyBaseFilletCommand::Desactivate(cmd, notification);
+  return HideIndicatorsBefore(tritangentWidget_,
+                              &QARPrtTritangentFilletPanelVidWidget::SetTritangentFilletIndicatorVisibility,
+                              [&] { return QARPrtModifyBaseFilletCommand::Desactivate(cmd, notification); });
 }
 
 bool QARPrtModifyTriFilletCommand::OkAction(void* data) {

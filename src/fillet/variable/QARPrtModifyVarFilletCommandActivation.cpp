@@ -2,6 +2,7 @@
 // the values command, the objects a change of the part left without a ribbon, its agents armed
 // again, the fillet's propagation shown again with its dimensions, the temporary setback editable
 // while the command is current, and the widget's indicators shown while it is.
+#include "fillet/base/IndicatorsWhileActive.h"
 #include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
@@ -24,15 +25,14 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Activate(QARCommand* cmd, QARNot
     QARXHContext::Guard([&] { OfferChangeShape(); });
     if (QARError* error = QARXHContext::Catch([&] { ResumeOnFillet(); })) error->Flush();
   }
-  const QARStatusChangeRC status = QARPrtModifyEdgeFilletCommand::Activate(cmd, notification);
-  if (edgeVidWidget_) edgeVidWidget_->SetEdgeFilletIndicatorVisibility(1);
-  return status;
+  return ShowIndicatorsAfter(edgeVidWidget_, &QARPrtEdgeFilletPanelVidWidget::SetEdgeFilletIndicatorVisibility,
+                             [&] { return QARPrtModifyEdgeFilletCommand::Activate(cmd, notification); });
 }
 
 QARStatusChangeRC QARPrtModifyVarFilletCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
   SwitchTempSetbackAccess(QARParmAccessEditable, 0);
-  if (edgeVidWidget_) edgeVidWidget_->SetEdgeFilletIndicatorVisibility(0);
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
+  return HideIndicatorsBefore(edgeVidWidget_, &QARPrtEdgeFilletPanelVidWidget::SetEdgeFilletIndicatorVisibility,
+                              [&] { return QARPrtPanelCmd::Desactivate(cmd, notification); });
 }
 
 void QARPrtModifyVarFilletCommand::ResumeOnFillet() {

@@ -401,10 +401,11 @@ void QARPrtModifyPatternCommand::MakeDialogAgents(std::span<const MadeAgent> age
 }
 
 void QARPrtModifyPatternCommand::AcceptPanelNotifications(std::span<const MadeAgent> agents, QARCommand* panel,
-                                                          bool fromWidget, QARDialogAgent* const* currentSolid) {
+                                                          bool fromWidget, QARDialogAgent* const* currentSolid,
+                                                          QARDialogAgent* const* classicOnly) {
   for (const MadeAgent& made : agents) {
     if (panel) (*made.agent)->AcceptOnNotify(panel, made.notification);
-    if (fromWidget) {
+    if (fromWidget && made.agent != classicOnly) {
       const char* accepted =
           made.agent == currentSolid ? QARKstGetCurrentSolidNotificationCtx::ClassName() : made.notification;
       (*made.agent)->AcceptOnNotify(nullptr, accepted);

@@ -310,9 +310,10 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   static void MakeDialogAgents(std::span<const MadeAgent> agents);
   // Each listed agent accepting its notification from the classic panel, when there is one, and
   // from the edit itself when fromWidget (the widget's handlers send it there); the current-solid
-  // agent (currentSolid) accepts the widget generation's own current-solid notification instead.
+  // agent (currentSolid) accepts the widget generation's own current-solid notification instead,
+  // and the classic-only agent (classicOnly) none from the edit, whose widget does not send it.
   void AcceptPanelNotifications(std::span<const MadeAgent> agents, QARCommand* panel, bool fromWidget,
-                                QARDialogAgent* const* currentSolid);
+                                QARDialogAgent* const* currentSolid, QARDialogAgent* const* classicOnly = nullptr);
   // Each listed agent repeating, accepting its notification from the edit itself.
   static void AcceptRepeatedly(std::span<const MadeAgent> agents);
   // The pick agents of an edit with directions: a line direction (lines, one-dimensional results
@@ -453,6 +454,15 @@ class QARPrtModifyPatternCommand : public QARPrtModifyCmd {
   // edit in the part context whose panel lists one item); elsewhere "PrtInt2" is shown (as a
   // pattern error when patternError) and the request refused. Whether the solid may be taken.
   bool LeaveListForCurrentSolid(bool patternError);
+  // A current-solid action's frame: where the pattern may take the current solid
+  // (LeaveListForCurrentSolid, patternError as there) the kind's steps give it; the agent is
+  // re-armed either way and the action answers true.
+  template <class Steps>
+  bool TakeCurrentSolid(QARDialogAgent* agent, bool patternError, Steps steps) {
+    if (LeaveListForCurrentSolid(patternError)) steps();
+    Rearm({agent});
+    return true;
+  }
   // Writes "put_ItemToCopy" with item on the pattern; Nothing stands for the current solid.
   void JournalItemToCopy(const QARISpecObject_var& item);
   // The pattern enters (1) or leaves (0) its list of items, journaled.
