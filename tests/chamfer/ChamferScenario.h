@@ -22,6 +22,9 @@
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
+// The name a case played on either panel gives it.
+inline std::string PanelName(bool widget) { return widget ? "widget" : "classic"; }
+
 class ChamferScenarioTest : public QARScenarioSceneTest {
  protected:
   void SetUp() override {

@@ -22,8 +22,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string PanelName(bool widget) { return widget ? "widget" : "classic"; }
-
 class ChamferChoicesTest : public ChamferScenarioTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {

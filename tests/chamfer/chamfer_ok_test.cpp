@@ -21,8 +21,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string PanelName(bool widget) { return widget ? "widget" : "classic"; }
-
 // The values a chamfer keeps for the next one.
 struct Kept {
   int mode;

@@ -20,6 +20,7 @@
 #include "qar/selection.h"
 #include "qar/sketch.h"
 #include "qar/zvnselector.h"
+#include "scenario/ThicknessPanelControls.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
@@ -27,8 +28,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-constexpr const char* kRecordName = "PartThickness_TQZVersion";
 
 class ThicknessTableTest : public ThicknessScenarioTest {
  protected:

@@ -14,6 +14,11 @@ inline std::string GenerationName(const testing::TestParamInfo<Generation>& info
   return info.param == Generation::Classic ? "Classic" : "Widget";
 }
 
+// The same name for a test whose parameter says whether it plays on the widget.
+inline std::string GenerationNameOfWidgetFlag(const testing::TestParamInfo<bool>& info) {
+  return info.param ? "Widget" : "Classic";
+}
+
 // The name of a row of a table played on either generation: the generation, then the row's name.
 template <class Row>
 std::string GenerationCaseName(const testing::TestParamInfo<std::tuple<Generation, Row>>& info) {

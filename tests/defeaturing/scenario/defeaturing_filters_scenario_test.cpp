@@ -7,6 +7,10 @@
 
 namespace {
 
+// These scenarios' suite bears the name of an older suite of the area (its tests are known by
+// it), so their names are kept in a namespace of their own.
+namespace filters_scenarios {
+
 class DefeaturingFiltersTest : public DefeaturingScenarioTest {};
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, DefeaturingFiltersTest, testing::Values(Generation::Classic, Generation::Widget),
@@ -256,4 +260,5 @@ TEST_P(DefeaturingFiltersTest, ALogoFilterOfAnOldFeatureIsKeptWithoutAPanel) {
   user->Cancel();
 }
 
+}  // namespace filters_scenarios
 }  // namespace

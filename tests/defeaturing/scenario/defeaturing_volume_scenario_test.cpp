@@ -7,6 +7,10 @@
 
 namespace {
 
+// These scenarios' suite bears the name of an older suite of the area (its tests are known by
+// it), so their names are kept in a namespace of their own.
+namespace volume_scenarios {
+
 class DefeaturingVolumeTest : public DefeaturingScenarioTest {
  protected:
   void SetUp() override {
@@ -114,4 +118,5 @@ TEST_P(DefeaturingVolumeTest, EditingAVolumeDefeaturingInAHybridBodyEndsInItsErr
   EXPECT_EQ(Fingerprint(), before);
 }
 
+}  // namespace volume_scenarios
 }  // namespace

@@ -9,6 +9,10 @@
 
 namespace {
 
+// These scenarios' suite bears the name of an older suite of the area (its tests are known by
+// it), so their names are kept in a namespace of their own.
+namespace edit_scenarios {
+
 class RemoveFaceEditTest : public RemoveFaceScenarioTest {};
 
 TEST_P(RemoveFaceEditTest, TheEditShowsTheFeaturesListsAndJournalsNoNewFeature) {
@@ -138,4 +142,5 @@ TEST_F(RemoveFaceBothGenerationsTest, BothPanelGenerationsJournalTheSameLinesInA
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+}  // namespace edit_scenarios
 }  // namespace

@@ -10,6 +10,10 @@
 
 namespace {
 
+// These scenarios' suite bears the name of an older suite of the area (its tests are known by
+// it), so their names are kept in a namespace of their own.
+namespace faces_scenarios {
+
 class RemoveFaceFacesTest : public RemoveFaceScenarioTest {};
 
 TEST_P(RemoveFaceFacesTest, StartingMakesOneRemoveFaceAfterThePadJournalsItAndShowsThePanel) {
@@ -230,4 +234,5 @@ TEST_P(RemoveFaceFacesTest, WithTheJournalOffTheFeatureIsTheSameAndNothingIsWrit
 INSTANTIATE_TEST_SUITE_P(Generations, RemoveFaceFacesTest, testing::Values(Generation::Classic, Generation::Widget),
                          GenerationName);
 
+}  // namespace faces_scenarios
 }  // namespace

@@ -12,6 +12,10 @@
 
 namespace {
 
+// These scenarios' suite bears the name of an older suite of the area (its tests are known by
+// it), so their names are kept in a namespace of their own.
+namespace propagation_scenarios {
+
 class RemoveFacePropagationTest : public RemoveFaceScenarioTest {
  protected:
   static bool Offers(const Strings& menu, const char* item) {
@@ -198,4 +202,5 @@ TEST_F(RemoveFaceItemsTest, EveryItemMakesItsOwnNotification) {
     }
 }
 
+}  // namespace propagation_scenarios
 }  // namespace

@@ -31,6 +31,7 @@
 #include "testkit/QARCellLabels.h"
 #include "testkit/QARExtractedGeometry.h"
 #include "testkit/QAROffsetsThatFail.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 
@@ -59,8 +60,6 @@ void DeclareShellBuildsRecorded() {
        true);
   (void)declared;
 }
-
-std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 class ShellExtractScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -726,7 +725,7 @@ TEST_F(ShellExtractGenerationsTest, BothPanelsJournalTheSameAndExtractTheSame) {
   EXPECT_EQ(made[0].size(), 4u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ShellExtractScenarioTest, ::testing::Bool(), GenerationName);
-INSTANTIATE_TEST_SUITE_P(Generations, ShellIgnoredFacesScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ShellExtractScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
+INSTANTIATE_TEST_SUITE_P(Generations, ShellIgnoredFacesScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "testkit/QARCellLabels.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARShownPanels.h"
@@ -37,8 +38,6 @@ namespace {
 using Strings = std::vector<std::string>;
 
 const ShellControl kSupport{"SupObjectFrame", "SupportSelector"};
-
-std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 // The box "Pad.1" of the main body, and beside it, in the geometrical set "Volumes", the volume
 // "Volume.1": a cylinder (faces "Lateral", "Top", "Bottom") that reports itself a volume.
@@ -382,6 +381,6 @@ TEST_P(ShellFlowsScenarioTest, TheExtractionAcceptedAtOKIsJournaledAndReplays) {
                                 {.fingerprint = QARModelFingerprintOfWhatWasMade});
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ShellFlowsScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ShellFlowsScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

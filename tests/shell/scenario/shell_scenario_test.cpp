@@ -35,6 +35,7 @@
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -45,6 +46,10 @@
 #include "testkit/QARUserGestures.h"
 
 namespace {
+
+// These scenarios' fixture bears the name of the area's shared fixture (its tests are known by
+// it), so their names are kept in a namespace of their own.
+namespace shell_scenarios {
 
 using Strings = std::vector<std::string>;
 
@@ -213,8 +218,6 @@ class ShellScenarioTest : public QARBoxPartUserTest, public ::testing::WithParam
     ASSERT_TRUE(field->RemoveSelected());
   }
 };
-
-std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 // ---------------------------------------------------------------------------------------------
 // Creation and the two face lists
@@ -707,7 +710,7 @@ TEST_P(ShellOverProfileEditionTest, AConstantThicknessChangedDuringAnEscapedEdit
                                 {.fingerprint = QARModelFingerprintOfWhatWasMade});
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ShellOverProfileEditionTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ShellOverProfileEditionTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 TEST_P(ShellScenarioTest, WithTheJournalOffTheShellIsTheSameAndNothingIsWritten) {
   QARMacroJournal::StopRecording();
@@ -730,7 +733,8 @@ TEST_P(ShellScenarioTest, WithTheJournalOffTheShellIsTheSameAndNothingIsWritten)
   user->Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ShellScenarioTest, ::testing::Bool(), GenerationName);
-INSTANTIATE_TEST_SUITE_P(Generations, ShellThicknessCheckTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ShellScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
+INSTANTIATE_TEST_SUITE_P(Generations, ShellThicknessCheckTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
+}  // namespace shell_scenarios
 }  // namespace

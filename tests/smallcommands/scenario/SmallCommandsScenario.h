@@ -24,6 +24,10 @@
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
+// The insertion commands' dictionary names.
+inline constexpr const char* kInsert = "QARPrtInsertInNewBodyCom";
+inline constexpr const char* kInsertVolume = "QARPrtInsertVolumeInNewBodyCom";
+
 class SmallCommandsScenarioTest : public QARBoxPartUserTest {
  protected:
   // The features of those names picked in the tree while no command runs: the current selection

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kInsert = "QARPrtInsertInNewBodyCom";
-constexpr const char* kInsertVolume = "QARPrtInsertVolumeInNewBodyCom";
-
 class InsertInNewBodyTest : public SmallCommandsScenarioTest {
  protected:
   void SetUp() override {

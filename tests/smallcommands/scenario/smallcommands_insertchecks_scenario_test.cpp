@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kInsert = "QARPrtInsertInNewBodyCom";
-constexpr const char* kInsertVolume = "QARPrtInsertVolumeInNewBodyCom";
-
 class InsertChecksTest : public SmallCommandsHostTest {
  protected:
   void SetUp() override {

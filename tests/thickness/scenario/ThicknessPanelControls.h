@@ -1,5 +1,5 @@
 // The thickness panel's controls as the scenarios drive them, each by its name in either
-// generation, and the thickness's own journal methods.
+// generation, the thickness's own journal methods, and the names of its level.
 #pragma once
 
 #include <set>
@@ -20,3 +20,8 @@ inline const std::set<std::string> kThicknessMethods{
     "AddNewThickness",       "AddNewVolumeThickness",         "AddFaceToThicken",
     "WithdrawFaceToThicken", "AddFaceWithDifferentThickness", "RemoveFaceWithDifferentThickness",
     "SetVolumeSupport"};
+
+// The host's record of the thickness's panel level, and the thickness's attribute giving the level
+// it was made at.
+inline constexpr const char* kRecordName = "PartThickness_TQZVersion";
+inline constexpr const char* kLevelKey = "CreationLevel.ModifThicknessID";

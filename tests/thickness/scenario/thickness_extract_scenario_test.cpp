@@ -28,6 +28,7 @@
 #include "testkit/QARCellLabels.h"
 #include "testkit/QARExtractedGeometry.h"
 #include "testkit/QAROffsetsThatFail.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARShownPanels.h"
 
 namespace {
@@ -36,11 +37,7 @@ using Strings = std::vector<std::string>;
 
 using Control = QARPanelControl;
 
-const char* kRecordName = "PartThickness_TQZVersion";
-const char* kLevelKey = "CreationLevel.ModifThicknessID";
 const char* kDiagnostic = "The face cannot be thickened here.";
-
-std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 class ThicknessExtractScenarioTest : public QARBoxPartUserTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -513,6 +510,6 @@ TEST_F(ThicknessExtractGenerationsTest, BothPanelsJournalTheSameAndExtractTheSam
   EXPECT_EQ(made[0].size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThicknessExtractScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThicknessExtractScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "testkit/QARCellLabels.h"
 #include "testkit/QARJournalReplay.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARShownPanels.h"
@@ -41,8 +42,6 @@ namespace {
 using Strings = std::vector<std::string>;
 
 using Control = QARPanelControl;
-
-std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 // The box "Pad.1" of the main body, and in the geometrical set "Volumes" the volume "Volume.1": a
 // cylinder (faces "Lateral", "Top", "Bottom") that reports itself a volume.
@@ -333,6 +332,6 @@ TEST_P(ThicknessFlowsScenarioTest, TheExtractionAcceptedAtOKIsJournaledAndReplay
                                 {.fingerprint = QARModelFingerprintOfWhatWasMade});
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThicknessFlowsScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThicknessFlowsScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
 }  // namespace

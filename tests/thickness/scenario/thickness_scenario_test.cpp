@@ -30,6 +30,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGeneration.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARShownPanels.h"
 #include "testkit/QARTestCaseName.h"
@@ -38,6 +39,10 @@
 
 namespace {
 
+// These scenarios' fixture bears the name of the area's shared fixture (its tests are known by
+// it), so their names are kept in a namespace of their own.
+namespace thickness_scenarios {
+
 using Strings = std::vector<std::string>;
 
 using Control = QARPanelControl;
@@ -45,11 +50,6 @@ using Control = QARPanelControl;
 const Control kNewerTable{"MultiThickList", "OtherThicknessFacesSelectorNew"};
 const Control kApplyToAll{"ApplyToAll", "ApplyToAllBtn"};
 const Control kApplyToSelected{"ApplyToSel", "ApplyToSelectedBtn"};
-
-const char* kRecordName = "PartThickness_TQZVersion";
-const char* kLevelKey = "CreationLevel.ModifThicknessID";
-
-std::string GenerationName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; }
 
 // The macro of the session replayed on the fresh box that open makes: it plays whole and makes the
 // part the user made, once the fresh part is given what the test gave the first one outside the
@@ -685,6 +685,7 @@ TEST_F(ThicknessGenerationsTest, BothPanelsGiveTheSameJournalAndItReplays) {
   EXPECT_EQ(journals[0], journals[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generations, ThicknessScenarioTest, ::testing::Bool(), GenerationName);
+INSTANTIATE_TEST_SUITE_P(Generations, ThicknessScenarioTest, ::testing::Bool(), GenerationNameOfWidgetFlag);
 
+}  // namespace thickness_scenarios
 }  // namespace

@@ -53,6 +53,13 @@
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
 
+// A direction, such as a side arrow's, expected to be (x, y, z).
+inline void ExpectDirection(const QARMathDirection& actual, double x, double y, double z) {
+  EXPECT_NEAR(actual.GetX(), x, 1e-9);
+  EXPECT_NEAR(actual.GetY(), y, 1e-9);
+  EXPECT_NEAR(actual.GetZ(), z, 1e-9);
+}
+
 // A control of the thick surface's panel, by its name in each generation.
 using ThickControl = QARPanelControl;
 inline constexpr ThickControl kObjectField{"ObjectFrame", "ObjectToOffsetSelectorSyp"};

@@ -13,12 +13,6 @@ namespace {
 
 using ThickSurfaceArrowsTest = ThickSurfaceScenarioTest;
 
-void ExpectDirection(const QARMathDirection& actual, double x, double y, double z) {
-  EXPECT_NEAR(actual.GetX(), x, 1e-9);
-  EXPECT_NEAR(actual.GetY(), y, 1e-9);
-  EXPECT_NEAR(actual.GetZ(), z, 1e-9);
-}
-
 // The faces that carry an arrow, for an object of n faces: every face up to twenty; beyond,
 // arrow i sits on face trunc(i * (n / 20.0)), the step computed in doubles as the arrows compute
 // it (for 164 faces the 15th arrow lands on face 122, where exact arithmetic would give 123).

@@ -16,12 +16,6 @@ namespace {
 using ThickSurfaceOffsetsTest = ThickSurfaceScenarioTest;
 using Strings = std::vector<std::string>;
 
-void ExpectDirection(const QARMathDirection& actual, double x, double y, double z) {
-  EXPECT_NEAR(actual.GetX(), x, 1e-9);
-  EXPECT_NEAR(actual.GetY(), y, 1e-9);
-  EXPECT_NEAR(actual.GetZ(), z, 1e-9);
-}
-
 // Offsets that add up to nothing make no thickness: refused with "PrtShellInp2", OK no longer
 // offered; a value that gives a thickness again opens OK, and OK keeps the good values.
 TEST_P(ThickSurfaceOffsetsTest, OffsetsThatCancelOutAreRefusedUntilAGoodValueIsTyped) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -53,6 +54,9 @@
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTreeSearch.h"
 #include "testkit/QARUserGestures.h"
+
+// The temporary colour of a face that has none.
+inline constexpr std::array<int, 3> kNoColour{-1, -1, -1};
 
 // The boolean-operation interface of the trim features (their trim object and cutting volume);
 // declared here too, so that the readers below compile before the platform has it.

@@ -17,8 +17,6 @@ namespace {
 
 using TrimEditScenarioTest = TrimScenarioTest;
 
-constexpr std::array<int, 3> kNoColour{-1, -1, -1};
-
 TEST_P(TrimEditScenarioTest, AnEditShowsTheTrimsBodiesAndListsAndJournalsOnlyWhatChanges) {
   QARSpecObject* trim = MakePartTrim(body2, {"Pad.1/Top"}, {"Pad.2/Lateral"});
   ASSERT_NE(trim, nullptr);

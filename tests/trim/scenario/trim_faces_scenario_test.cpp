@@ -17,8 +17,6 @@ namespace {
 
 using TrimFacesScenarioTest = TrimScenarioTest;
 
-constexpr std::array<int, 3> kNoColour{-1, -1, -1};
-
 TEST_P(TrimFacesScenarioTest, FacesPickedToRemoveAndToKeepAreListedJournaledInOrderAndKeptByTheTrim) {
   Start(kCreateTrim);
   user->Pick("Body.2");
