@@ -7,6 +7,7 @@
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
@@ -15,13 +16,8 @@ using QARPrtAutoDraftWidget = QARPrtAutoDraftPanelVidWidget;
 
 // The host hides the widget panel while another command interrupts this one.
 void QARPrtModifyAutoDraftCommand::StartWidgetPanel() {
-  SetVidStatus(1);
-  vidPanel_ = new QARPrtAutoDraftPanelVid(this);
-  vidPanel_->SetFatherCommand(this);
-  vidPanel_->SetFeature(QARISpecObject_var(feature_));
-  vidPanel_->InitializeWithOkCancelPreview();
-  vidPanel_->SetVisibleFlag(1);
-  widget_ = dynamic_cast<QARPrtAutoDraftWidget*>(vidPanel_->GetApplicativeWidget());
+  vidPanel_ = MakeCommandWidgetDialog<QARPrtAutoDraftPanelVid>(this);
+  widget_ = ShowForFeature<QARPrtAutoDraftWidget>(vidPanel_, QARISpecObject_var(feature_));
   if (!widget_) return;
   using W = QARPrtAutoDraftWidget;
   using C = QARPrtModifyAutoDraftCommand;

@@ -7,6 +7,7 @@
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/vidcontrols.h"
@@ -14,15 +15,10 @@
 // The widget starts on the fillet before the command listens: what its start raises (its first
 // switch of the selection type, OK and Preview) reaches no handler and changes nothing.
 void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
-  SetVidStatus(1);
-  vidPanel_ = new QARPrtAutoFilletPanelVid(this);
-  vidPanel_->SetFatherCommand(this);
+  vidPanel_ = MakeCommandWidgetDialog<QARPrtAutoFilletPanelVid>(this);
   const int context = GetContextType();
   vidPanel_->SetContext(context);
-  vidPanel_->SetFeature(QARISpecObject_var(feature_));
-  vidPanel_->InitializeWithOkCancelPreview();
-  vidPanel_->SetVisibleFlag(1);
-  widget_ = dynamic_cast<QARPrtAutoFilletPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  widget_ = ShowForFeature<QARPrtAutoFilletPanelVidWidget>(vidPanel_, QARISpecObject_var(feature_));
   if (!widget_) return;
   using W = QARPrtAutoFilletPanelVidWidget;
   using C = QARPrtModifyAutoFilletCommand;

@@ -9,6 +9,7 @@
 #include "boolean/QARPrtBooleanPanelVid.h"
 #include "boolean/QARPrtBooleanPanelVidWidget.h"
 #include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "interfaces/QARITerTechResOutput.h"
 #include "qar/agents.h"
 #include "qar/catalogs.h"
@@ -290,9 +291,7 @@ void QARPrtBoolCom::ManageBooleanPanelCreation(const QARString& operation) {
   if (IsVidDisplayRequired()) {
     unsigned char volume = IsInVolumeContext() ? 1 : 0;
     QARString name = operation;
-    vidPanel_ = new QARPrtBooleanPanelVid(this, volume, name, creationMode_);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtBooleanPanelVid>(this, volume, name, creationMode_);
     if (creationMode_ == 0) vidPanel_->SetFeature(feature_);
     vidPanel_->Initialize();
     vidPanel_->SetVisibleFlag(1);

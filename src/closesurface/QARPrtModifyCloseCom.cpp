@@ -12,6 +12,7 @@
 #include "framework/commands/FeatureGeometry.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -62,9 +63,7 @@ void QARPrtModifyCloseCom::Construct() {
   using C = QARPrtModifyCloseCom;
   surfaceAgent_ = new QARFeatureImportAgent("SkinPathAgent");
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtCloseSurfacePanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtCloseSurfacePanelVid>(this);
   } else {
     panel_ = new QARPrtClosePanel("ClosePanel");
     panel_->SetFather(this);

@@ -8,6 +8,7 @@
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
@@ -89,9 +90,7 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);
   const bool defaultName = context.IsNull() || context == "" || context == "HoleSheetMetal";
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtHolePanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtHolePanelVid>(this);
   } else {
     panel_ = new QARPrtModifyHolePanel(defaultName ? QARString("HoleSettings") : context);
   }

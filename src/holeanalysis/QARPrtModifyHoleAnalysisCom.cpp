@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "holeanalysis/QARPrtHoleAnalysisPanelDlg.h"
 #include "holeanalysis/QARPrtHoleAnalysisPanelVid.h"
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
@@ -35,9 +36,7 @@ QARPrtHoleAnalysisRecord* RecordAt(const QARRawCollPV& records, int position) {
 QARPrtModifyHoleAnalysisCom::QARPrtModifyHoleAnalysisCom(int createFlag)
     : QARPrtAnalysisCmd("ModifyHoleAnalysis", createFlag) {
   if (IsVidDisplayRequired()) {
-    auto* vid = new QARPrtHoleAnalysisPanelVid(this);
-    SetVidStatus(1);
-    vid->SetFatherCommand(this);
+    auto* vid = MakeCommandWidgetDialog<QARPrtHoleAnalysisPanelVid>(this);
     panel_ = QARIPrtHoleAnalysisPanel_var(vid);
   }
   if (!panel_) {

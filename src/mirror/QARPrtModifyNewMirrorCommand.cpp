@@ -6,6 +6,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "mirror/QARPrtCreateNewMirrorPanel.h"
 #include "mirror/QARPrtMirrorPanelVid.h"
@@ -67,9 +68,7 @@ void QARPrtModifyNewMirrorCommand::Construct(const QARISpecObject_var& feature) 
 
 void QARPrtModifyNewMirrorCommand::InitializePanelCreation() {
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtMirrorPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtMirrorPanelVid>(this);
     return;
   }
   panel_ = new QARPrtCreateNewMirrorPanel("MirrorPanel");

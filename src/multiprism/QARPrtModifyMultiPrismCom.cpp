@@ -6,6 +6,7 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
@@ -66,9 +67,7 @@ QARPrtModifyMultiPrismCom::QARPrtModifyMultiPrismCom(int createFlag, int pocketF
 
 void QARPrtModifyMultiPrismCom::MakeAgents() {
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtMultiPrismPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtMultiPrismPanelVid>(this);
   }
   for (int i = 0; i < kSelectionAgents; ++i) {
     const SelectionAgentSpec& spec = kSelectionAgentSpecs[i];

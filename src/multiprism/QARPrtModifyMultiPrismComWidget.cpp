@@ -2,6 +2,7 @@
 // and the widget's three direction events, each changing the feature or sending the command the
 // notification its graph waits for.
 
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
@@ -12,10 +13,7 @@
 
 void QARPrtModifyMultiPrismCom::InitializeWidgetPanel() {
   if (!vidPanel_) return;
-  vidPanel_->SetFeature(feature_);
-  vidPanel_->InitializeWithOkCancelPreview();
-  vidPanel_->SetVisibleFlag(1);
-  widget_ = dynamic_cast<QARPrtMultiPrismPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  widget_ = ShowForFeature<QARPrtMultiPrismPanelVidWidget>(vidPanel_, feature_);
   AddEventHandlers();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtPrismPanel.h"
@@ -71,9 +72,7 @@ QARPrtModifyPrismCom::QARPrtModifyPrismCom(int createFlag, int pocketFlag, QARIS
 void QARPrtModifyPrismCom::MakeAgents() {
   for (int i = 0; i < kSelectionAgents; ++i) selectionAgents_[i] = new QARFeatureImportAgent(kSelectionAgentNames[i]);
   if (!draftedFilleted_ && IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtPrismPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtPrismPanelVid>(this);
   } else if (!draftedFilleted_) {
     panel_ = new QARPrtPrismPanel("PrismPanel", pocketFlag_, kPanelStyle, 1);
   }

@@ -3,6 +3,7 @@
 // the classic panel would send, so that one state graph serves both panels), and what the command
 // writes back into the widget.
 #include "framework/sketchbased/LimitKindNotifications.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/WidgetEventTable.h"
 #include "notifications/QARPrtNotifications.h"
@@ -39,10 +40,7 @@ QARVidFraDialog* QARPrtModifyPrismCom::GiveMyVidPanel() { return vidPanel_; }
 
 void QARPrtModifyPrismCom::InitializeWidgetPanel() {
   if (!vidPanel_) return;
-  vidPanel_->SetFeature(feature_);
-  vidPanel_->InitializeWithOkCancelPreview();
-  vidPanel_->SetVisibleFlag(1);
-  widget_ = dynamic_cast<QARPrtPrismPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  widget_ = ShowForFeature<QARPrtPrismPanelVidWidget>(vidPanel_, feature_);
   AddEventHandlers();
   if (widget_) widget_->SetFocusInMainParameterEditor(1);
 }

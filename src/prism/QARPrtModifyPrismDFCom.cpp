@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -43,9 +44,7 @@ QARPrtModifyPrismDFCom::QARPrtModifyPrismDFCom(int createFlag, int pocketFlag, Q
                                                QARISpecObject_var)
     : QARPrtModifyPrismCom(createFlag, pocketFlag, prism, 1, QARCommandModeUndefined, nullptr, nullptr) {
   if (IsVidDisplayRequired()) {
-    dfVidPanel_ = new QARPrtPrismDFPanelVid(this, pocketFlag);
-    SetVidStatus(1);
-    dfVidPanel_->SetFatherCommand(this);
+    dfVidPanel_ = MakeCommandWidgetDialog<QARPrtPrismDFPanelVid>(this, pocketFlag);
   } else {
     dfPanel_ = new QARPrtPrismDFPanel("PrismPanel", pocketFlag);
     SetClassicPanel(dfPanel_);

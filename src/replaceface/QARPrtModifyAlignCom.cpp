@@ -6,6 +6,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -68,9 +69,7 @@ void QARPrtModifyAlignCom::Construct() {
   SetBehavior(kCommandBehavior);
   SetRepeatMode(0);
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtReplaceFacePanelVid(this, context_);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtReplaceFacePanelVid>(this, context_);
     return;
   }
   panel_ = new QARPrtAlignPanel("AlignPanel", context_);

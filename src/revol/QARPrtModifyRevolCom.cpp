@@ -5,6 +5,7 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -64,9 +65,7 @@ QARPrtModifyRevolCom::QARPrtModifyRevolCom(int createFlag, int revolType, QARISp
 
 void QARPrtModifyRevolCom::MakeAgents() {
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtRevolPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtRevolPanelVid>(this);
   }
   for (int i = 0; i < kSelectionAgents; ++i)
     if (prt_revol_upto || (i != Plane && i != PlaneSpec))
@@ -526,10 +525,7 @@ void QARPrtModifyRevolCom::Initialize() {
     if (planar || surface) visibilityManaged_ = 1;
     ManageModelCB(1);
     if (vidPanel_) {
-      vidPanel_->SetFeature(feature_);
-      vidPanel_->InitializeWithOkCancelPreview();
-      vidPanel_->SetVisibleFlag(1);
-      widget_ = dynamic_cast<QARPrtRevolPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+      widget_ = ShowForFeature<QARPrtRevolPanelVidWidget>(vidPanel_, feature_);
       AddEventHandlers();
       UpdateReverseSideVid();
       if (widget_) widget_->SetFocusInMainParameterEditor(1);

@@ -8,6 +8,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/panels/LastingChange.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -144,9 +145,7 @@ void QARPrtModifySewingCom::SetDefaultDeviation() {
 
 void QARPrtModifySewingCom::MakePanel() {
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtSewSurfacePanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtSewSurfacePanelVid>(this);
     return;
   }
   const char* name = context_ == 4 ? "SewingPanelVolume" : (context_ == 1 ? "SewingPanelSurface" : "SewingPanel");

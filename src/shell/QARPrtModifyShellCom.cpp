@@ -3,6 +3,7 @@
 #include "shell/QARPrtModifyShellCom.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -65,9 +66,7 @@ void QARPrtModifyShellCom::Construct(int created, bool volume, QARAgentBehavior 
     volumeImportAgent_->SetFilter(Filter(&QARPrtModifyShellCom::FilterVolume));
   }
   if (IsVidDisplayRequired()) {
-    SetVidStatus(1);
-    vidPanel_ = new QARPrtShellPanelVid(this, "QARPrtShellPanelVid", volume ? 4 : 0);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtShellPanelVid>(this, "QARPrtShellPanelVid", volume ? 4 : 0);
   } else {
     panel_ = new QARPrtCreateShellPanel(volume ? "ShellPanelVolume" : "ShellPanel", newLayout_ ? 0 : 1);
     panel_->SetFather(this);

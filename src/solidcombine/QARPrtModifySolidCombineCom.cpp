@@ -6,6 +6,7 @@
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -63,9 +64,7 @@ QARPrtModifySolidCombineCom::QARPrtModifySolidCombineCom(int embedded, const QAR
       creationJournaled_(embedded ? 0 : 1),
       embedded_(embedded) {
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtCombinePanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtCombinePanelVid>(this);
   } else {
     panel_ = new QARPrtSolidCombinePanel("SolidCombinePanel", kPanelStyle);
     panel_->SetFatherCommand(this);
@@ -393,10 +392,7 @@ bool QARPrtModifySolidCombineCom::ActInEditSketch(void*) {
 void QARPrtModifySolidCombineCom::InitializeCommand() {
   if (panel_) panel_->Build();
   if (vidPanel_) {
-    vidPanel_->SetFeature(feature_);
-    vidPanel_->InitializeWithOkCancelPreview();
-    vidPanel_->SetVisibleFlag(1);
-    widget_ = dynamic_cast<QARPrtCombinePanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+    widget_ = ShowForFeature<QARPrtCombinePanelVidWidget>(vidPanel_, feature_);
     AddEventHandlers();
   }
   if (!feature_) return;

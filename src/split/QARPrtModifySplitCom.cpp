@@ -7,6 +7,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtCreateCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -95,9 +96,7 @@ void QARPrtModifySplitCom::Construct(bool partition, bool extrapolation) {
     extrapolationAgent_ = NewValueAgent("_pPanelExtrapolationAgent");
   }
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtSplitPanelVid(this, panelMode_);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtSplitPanelVid>(this, panelMode_);
   } else {
     panel_ = new QARPrtSplitPanel("SplitPanel", panelMode_);
     panel_->SetFather(this);

@@ -5,6 +5,7 @@
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/InputObjectCheck.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -55,9 +56,7 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
   thicknessAgent_ = new QARPrtStiffenerThicknessAgent(QARIStiffener_var(feature_), this);
   depthAgent_ = new QARPrtStiffenerDepthAgent(QARIStiffener_var(feature_), this);
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtStiffenerPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtStiffenerPanelVid>(this);
   } else {
     panel_ = new QARPrtStiffenerPanel(QARIStiffener_var(feature_));
   }
@@ -345,10 +344,7 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   HideThicknessFromTop();
   initialised_ = 1;
   if (vidPanel_) {
-    vidPanel_->SetFeature(feature_);
-    vidPanel_->InitializeWithOkCancelPreview();
-    vidPanel_->SetVisibleFlag(1);
-    widget_ = dynamic_cast<QARPrtStiffenerPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+    widget_ = ShowForFeature<QARPrtStiffenerPanelVidWidget>(vidPanel_, feature_);
     SubscribeWidgetEvents();
     if (widget_) widget_->SetFocusInMainParameterEditor(1);
   }

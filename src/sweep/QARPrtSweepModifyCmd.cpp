@@ -8,6 +8,7 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/DelayedDestruction.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -116,9 +117,7 @@ void QARPrtSweepModifyCmd::MakeAgents() {
   for (SelectionAgent agent : {Profile, CenterCrv})
     S(agent)->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtSweepModifyCmd::Refuses2DLayout)));
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtSweepPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtSweepPanelVid>(this);
   } else {
     panel_ = new QARPrtSweepPanel(kind_);
   }

@@ -3,6 +3,7 @@
 // calls, the sweep's events it follows, the show state of the elements it uses, and the tests of
 // sketches and planar profiles with their messages.
 #include "framework/commands/InputObjectCheck.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -152,10 +153,7 @@ void QARPrtSweepModifyCmd::Initialize() {
     panel_->SetFather(this);
   }
   if (vidPanel_) {
-    vidPanel_->SetFeature(feature_);
-    vidPanel_->InitializeWithOkCancelPreview();
-    vidPanel_->SetVisibleFlag(1);
-    widget_ = dynamic_cast<QARPrtSweepPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+    widget_ = ShowForFeature<QARPrtSweepPanelVidWidget>(vidPanel_, feature_);
     AddWidgetHandlers();
   }
   RefreshOkPreview();

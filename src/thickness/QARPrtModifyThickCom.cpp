@@ -4,6 +4,7 @@
 
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -71,9 +72,7 @@ void QARPrtModifyThickCom::Construct() {
     rowSelectAgent_->AcceptOnNotify(nullptr, QARPrtSelectElementNotification::ClassName());
   }
   if (IsVidDisplayRequired()) {
-    SetVidStatus(1);
-    vidPanel_ = new QARPrtThicknessPanelVid(this, GetContextType());
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtThicknessPanelVid>(this, GetContextType());
   } else {
     panel_ = new QARPrtCreateThickPanel("ThickPanel", GetContextType(), level2_ ? 0 : 1);
     panel_->SetFather(this);

@@ -8,6 +8,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -77,9 +78,7 @@ void QARPrtModifyOffsetCom::Construct(int created, bool volume, bool byName) {
   valuesValid_ = 1;
   if (volume) SetCommandContext(VolumeContext);
   if (IsVidDisplayRequired()) {
-    SetVidStatus(1);
-    vidPanel_ = new QARPrtThickSurfacePanelVid(this, "QARPrtThickSurfacePanelVid");
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtThickSurfacePanelVid>(this, "QARPrtThickSurfacePanelVid");
   } else {
     panel_ = new QARPrtOffsetPanel("OffsetPanel", 1);
     panel_->SetFather(this);

@@ -4,6 +4,7 @@
 
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -64,9 +65,7 @@ QARPrtModifyThreadCom::QARPrtModifyThreadCom(int creationMode, QARISpecObject_va
   SetRepeatMode(0);
   if (context == "ThreadSheetMetal") SetCommandContextAlias(kFunctionalContext);
   if (IsVidDisplayRequired()) {
-    _VidPanel = new QARPrtThreadPanelVid(this);
-    SetVidStatus(1);
-    _VidPanel->SetFatherCommand(this);
+    _VidPanel = MakeCommandWidgetDialog<QARPrtThreadPanelVid>(this);
   } else {
     _Panel = new QARPrtThreadPanel("Panel");
     _Panel->SetFather(this);

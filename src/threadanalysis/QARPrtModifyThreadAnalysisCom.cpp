@@ -7,6 +7,7 @@
 
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -43,9 +44,7 @@ QARPrtModifyThreadAnalysisCom::QARPrtModifyThreadAnalysisCom(int createFlag)
     : QARPrtAnalysisCmd("ModifyThreadAnalysis", createFlag) {
   AnalyzeThreadTap();
   if (IsVidDisplayRequired()) {
-    vidPanel_ = new QARPrtThreadAnalysisPanelVid(this);
-    SetVidStatus(1);
-    vidPanel_->SetFatherCommand(this);
+    vidPanel_ = MakeCommandWidgetDialog<QARPrtThreadAnalysisPanelVid>(this);
     if (PreviewSwitches())
       vidPanel_->InitializeWithOkCancelPreview();
     else

@@ -2,6 +2,7 @@
 // queries and highlights, the filter of the object to trim, the temporary displays (seam faces,
 // union preview, transparency of the result, the part's display switches), Preview and OK.
 #include "framework/commands/FeatureGeometry.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -172,9 +173,7 @@ void QARPrtModifyTrimCom::BuildVidPanel() {
   if (!IsVidDisplayRequired()) return;
   int volumeFlag = IsVolumeFeature() ? 1 : 0;
   auto volume = static_cast<unsigned char>(volumeFlag);
-  vidDialog_ = new QARPrtTrimPanelVid(this, volume, trimKind_, createMode_);
-  SetVidStatus(1);
-  vidDialog_->SetFatherCommand(this);
+  vidDialog_ = MakeCommandWidgetDialog<QARPrtTrimPanelVid>(this, volume, trimKind_, createMode_);
   vidDialog_->SetFeature(feature_);
   vidDialog_->Initialize();
   vidDialog_->SetVisibleFlag(1);

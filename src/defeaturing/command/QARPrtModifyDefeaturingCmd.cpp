@@ -11,6 +11,7 @@
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
@@ -102,13 +103,8 @@ HRESULT QARPrtModifyDefeaturingCmd::CreateFeature() {
 
 void QARPrtModifyDefeaturingCmd::BuildPanel() {
   if (prt_vid_defeaturing != 0 && IsVidDisplayRequired()) {
-    vidDialog_ = new QARPrtDefeaturingPanelVid(this, context_);
-    SetVidStatus(1);
-    vidDialog_->SetFatherCommand(this);
-    vidDialog_->SetFeature(QARISpecObject_var(feature_.get()));
-    vidDialog_->InitializeWithOkCancelPreview();
-    vidDialog_->SetVisibleFlag(1);
-    widget_ = dynamic_cast<QARPrtDefeaturingPanelVidWidget*>(vidDialog_->GetApplicativeWidget());
+    vidDialog_ = MakeCommandWidgetDialog<QARPrtDefeaturingPanelVid>(this, context_);
+    widget_ = ShowForFeature<QARPrtDefeaturingPanelVidWidget>(vidDialog_, QARISpecObject_var(feature_.get()));
     SubscribeWidgetEvents();
   } else {
     panel_ = new QARPrtDefeaturingDlg(this, context_);

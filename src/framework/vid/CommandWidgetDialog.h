@@ -13,3 +13,13 @@ Dialog* MakeCommandWidgetDialog(Command* command, Arguments&&... arguments) {
   dialog->SetFatherCommand(command);
   return dialog;
 }
+
+// The command's widget dialog shown for its feature with OK, Cancel and Preview, and the widget it
+// made: null when it made another kind.
+template <class Widget, class Dialog, class Feature>
+Widget* ShowForFeature(Dialog* dialog, const Feature& feature) {
+  dialog->SetFeature(feature);
+  dialog->InitializeWithOkCancelPreview();
+  dialog->SetVisibleFlag(1);
+  return dynamic_cast<Widget*>(dialog->GetApplicativeWidget());
+}

@@ -6,6 +6,7 @@
 
 #include "framework/commands/DelayedDestruction.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/CommandWidgetDialog.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -119,9 +120,7 @@ void QARPrtModifyRemoveFaceCom::ChoosePanel() {
     okAgent_ = NewDialogAgent("RemoveFaceCmdOkAgent", nullptr);
   }
   if (IsVidDisplayRequired()) {
-    vidDialog_ = new QARPrtCreateRemoveFacePanelVid(this, newUILevel_ ? 1 : 0);
-    SetVidStatus(1);
-    vidDialog_->SetFatherCommand(this);
+    vidDialog_ = MakeCommandWidgetDialog<QARPrtCreateRemoveFacePanelVid>(this, newUILevel_ ? 1 : 0);
     return;
   }
   panel_ = new QARPrtCreateRemoveFacePanel("RemoveFacePanel", newLayout ? 0 : 1);
