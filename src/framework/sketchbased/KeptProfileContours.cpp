@@ -28,8 +28,10 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
     elements.push_back(element);
-    // The wire asked once: each ask makes the element's sketch interface anew.
-    QARBody* wire = GetElementWire(element);
+    // The sketch interface asked once: each ask makes it anew.
+    QARISketch_var sketch(element);
+    QARBody* wire = sketch ? GetSketchWire(element) : nullptr;
+    contours.elementSketches.push_back(std::move(sketch));
     contours.elementWires.push_back(wire);
     if (!wire) continue;
     contours.wires.emplace_back(wire);
