@@ -3,13 +3,17 @@
 #include "framework/sketchbased/KeptProfileContours.h"
 
 KeptProfileContours::KeptProfileContours(std::function<void()> onChange)
-    : onChange_(std::move(onChange)), watch_([this] {
-        Forget();
-        if (onChange_) onChange_();
-      }) {}
+    : onChange_(std::move(onChange)), watch_([this] { OnChange(); }), profileWatch_([this] { OnChange(); }) {}
+
+void KeptProfileContours::OnChange() {
+  Forget();
+  if (onChange_) onChange_();
+}
 
 void KeptProfileContours::SetFeature(QARISketchBasedFeature* feature) {
   Forget();
+  profileWatch_.Clear();
+  watchedProfile_ = QARBaseUnknown_var();
   feature_ = feature;
 }
 
@@ -57,8 +61,13 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   std::vector<QARBaseUnknown*> edited;
   edited.reserve(elements.size());
   for (const auto& element : elements) edited.push_back(element.get());
+  watch_.Watch(edited, {});
   // Its own notification tells of a new profile, not of an undo.
-  watch_.Watch(edited, {profileObject.get()});
+  QARSpecObject* profileSpec = QARSpecObject::From(profileObject.get());
+  if (!watchedProfile_ || watchedProfile_.get() != profileSpec) {
+    profileWatch_.Watch({}, {profileObject.get()});
+    watchedProfile_ = QARBaseUnknown_var(profileSpec);
+  }
   contours_ = std::move(contours);
   return *contours_;
 }

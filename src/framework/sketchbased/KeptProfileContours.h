@@ -57,9 +57,15 @@ class KeptProfileContours {
     std::optional<std::vector<QARHandle<QARRep>>> drawings;
   };
   Contours& Read();
+  // Forgets what was kept and calls the follower back.
+  void OnChange();
 
   QARISketchBasedFeature* feature_ = nullptr;
   std::optional<Contours> contours_;
   std::function<void()> onChange_;
+  // The elements are watched for any change, the profile object for an undo; that one is watched
+  // again only when the feature has another profile object, held while it is watched.
   ModelChangeWatch watch_;
+  ModelChangeWatch profileWatch_;
+  QARBaseUnknown_var watchedProfile_;
 };
