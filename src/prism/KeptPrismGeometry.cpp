@@ -199,6 +199,7 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
     KeptPrismGeometry::ProfileSummary summary;
     const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
     const std::vector<QARBody*>& wires = contours_.GetElementWires();
+    const bool firstIsSketch = !elements.empty() && contours_.GetElementSketches().front();
     summary.contours = ProfileContours::Of(elements, wires);
     const QARISpecObject_var element = elements.empty() ? QARISpecObject_var() : elements.front();
     summary.count = static_cast<int>(elements.size());
@@ -206,11 +207,11 @@ const KeptPrismGeometry::ProfileSummary& SharedPrismReading::Summary() {
     // A wire edge stands for the sketch it was taken from; an element with a wire is a sketch.
     QARIMfBRep_var reference(element);
     summary.firstIsReference = reference != nullptr;
-    summary.firstIsSketch = element && QARISketch_var(element) != nullptr;
+    summary.firstIsSketch = firstIsSketch;
     if (reference)
       summary.fromSketch = QARISketch_var(reference->GetSupport().get()) != nullptr;
     else
-      summary.fromSketch = !element || wires.front() || QARISketch_var(element) != nullptr;
+      summary.fromSketch = !element || wires.front() || firstIsSketch;
     return summary;
   });
 }
@@ -220,7 +221,8 @@ const KeptPrismGeometry::ProfileSupport& SharedPrismReading::Support() {
   return KeptOfTheProfile(support_, [this] {
     const std::vector<QARISpecObject_var>& elements = contours_.GetElements();
     KeptPrismGeometry::ProfileSupport support;
-    if (!elements.empty() && GetFirstElementSupport(elements.front(), support.plane)) {
+    if (!elements.empty() &&
+        GetFirstElementSupport(elements.front(), contours_.GetElementSketches().front(), support.plane)) {
       support.found = true;
       support.first = elements.front();
       const QARBody* wire = contours_.GetElementWires().front();

@@ -135,5 +135,27 @@ TEST_F(PrismProfilePickedAgainTest, AfterALimitTakenBackTheNextProfileIsDrawnToT
   EXPECT_TRUE(PushCancel());
 }
 
+// Another sketch picked, then the pick taken back by a roll-back, twice over: the extent and the
+// first limit handle stand on the profile the pad has again.
+TEST_F(PrismProfilePickedAgainTest, APickTakenBackLeavesTheExtentAndTheHandleOnTheProfileThePadHasAgain) {
+  pad_ = EditNew();
+  QARSpecObject* other = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 10.0, 10.0);
+  other->SetAttribute("Body", OpenWire(-4, 1));
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const QARUndoLog::Mark before = QARUndoLog::Get().GetMark();
+    PickProfile(other);
+    ASSERT_EQ(Extent()->GetExtentLines().Size(), 6 * 3);
+    QARUndoLog::Get().RollbackTo(before);
+    ASSERT_EQ(QARIPrtProfile_var(Prism(pad_)->GetProfile())->GetElement(1).get(), QARISpecObject_var(sketch).get());
+    const QARRawColldouble& lines = Extent()->GetExtentLines();
+    ASSERT_EQ(lines.Size(), 6 * 5);
+    EXPECT_EQ((std::vector<double>{lines[1], lines[2], lines[3], lines[4], lines[5], lines[6]}),
+              (std::vector<double>{0, 0, 0, 0, 0, 20}));
+    ExpectPoint(Handle(1)->GetPosition(), 0, 0, 20);
+  }
+  EXPECT_TRUE(PushCancel());
+}
+
 }  // namespace
 }  // namespace prismhandles

@@ -3,13 +3,17 @@
 #include "framework/sketchbased/KeptProfileContours.h"
 
 KeptProfileContours::KeptProfileContours(std::function<void()> onChange)
-    : onChange_(std::move(onChange)), watch_([this] {
-        Forget();
-        if (onChange_) onChange_();
-      }) {}
+    : onChange_(std::move(onChange)), watch_([this] { OnChange(); }), profileWatch_([this] { OnChange(); }) {}
+
+void KeptProfileContours::OnChange() {
+  Forget();
+  if (onChange_) onChange_();
+}
 
 void KeptProfileContours::SetFeature(QARISketchBasedFeature* feature) {
   Forget();
+  profileWatch_.Clear();
+  watchedProfile_ = QARBaseUnknown_var();
   feature_ = feature;
 }
 
@@ -28,8 +32,10 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
     elements.push_back(element);
-    // The wire asked once: each ask makes the element's sketch interface anew.
-    QARBody* wire = GetElementWire(element);
+    // The sketch interface asked once: each ask makes it anew.
+    QARISketch_var sketch(element);
+    QARBody* wire = sketch ? GetSketchWire(element) : nullptr;
+    contours.elementSketches.push_back(std::move(sketch));
     contours.elementWires.push_back(wire);
     if (!wire) continue;
     contours.wires.emplace_back(wire);
@@ -55,8 +61,13 @@ KeptProfileContours::Contours& KeptProfileContours::Read() {
   std::vector<QARBaseUnknown*> edited;
   edited.reserve(elements.size());
   for (const auto& element : elements) edited.push_back(element.get());
+  watch_.Watch(edited, {});
   // Its own notification tells of a new profile, not of an undo.
-  watch_.Watch(edited, {profileObject.get()});
+  QARSpecObject* profileSpec = QARSpecObject::From(profileObject.get());
+  if (!watchedProfile_ || watchedProfile_.get() != profileSpec) {
+    profileWatch_.Watch({}, {profileObject.get()});
+    watchedProfile_ = QARBaseUnknown_var(profileSpec);
+  }
   contours_ = std::move(contours);
   return *contours_;
 }

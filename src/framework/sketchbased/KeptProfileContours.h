@@ -40,23 +40,32 @@ class KeptProfileContours {
   // a profile given again with the same elements leaves them as they were (false when nothing is
   // kept).
   bool IsOfTheProfileElements() const;
-  // The profile's elements as read, in order, and the wire of each (null when it has none).
+  // The profile's elements as read, in order, the wire of each (null when it has none) and the
+  // sketch interface each answers (null when it is no sketch), asked once a reading.
   const std::vector<QARISpecObject_var>& GetElements() { return Read().elements; }
   const std::vector<QARBody*>& GetElementWires() { return Read().elementWires; }
+  const std::vector<QARISketch_var>& GetElementSketches() { return Read().elementSketches; }
 
  private:
   struct Contours {
-    std::vector<QARISpecObject_var> elements;  // what they were read from
-    std::vector<QARBody*> elementWires;        // each element's wire, or null
-    std::vector<QARBody_var> wires;            // held so that the edges stay alive
+    std::vector<QARISpecObject_var> elements;     // what they were read from
+    std::vector<QARBody*> elementWires;           // each element's wire, or null
+    std::vector<QARISketch_var> elementSketches;  // each element as a sketch, or null
+    std::vector<QARBody_var> wires;               // held so that the edges stay alive
     ProfileEdges edges;
     std::vector<QARMathPoint> points;
     std::optional<std::vector<QARHandle<QARRep>>> drawings;
   };
   Contours& Read();
+  // Forgets what was kept and calls the follower back.
+  void OnChange();
 
   QARISketchBasedFeature* feature_ = nullptr;
   std::optional<Contours> contours_;
   std::function<void()> onChange_;
+  // The elements are watched for any change, the profile object for an undo; that one is watched
+  // again only when the feature has another profile object, held while it is watched.
   ModelChangeWatch watch_;
+  ModelChangeWatch profileWatch_;
+  QARBaseUnknown_var watchedProfile_;
 };

@@ -11,7 +11,11 @@ bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support) {
 }
 
 bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& support) {
-  if (QARISketch_var sketch{element}) return SUCCEEDED(sketch->GetPlane(support));
+  return GetFirstElementSupport(element, QARISketch_var(element), support);
+}
+
+bool GetFirstElementSupport(const QARISpecObject_var& element, const QARISketch_var& sketch, QARMathPlane& support) {
+  if (sketch) return SUCCEEDED(sketch->GetPlane(support));
   if (QARIPrtMonoDimPlanarResult_var planar{element}) return SUCCEEDED(planar->GetPlane(support));
   return false;
 }
@@ -19,8 +23,12 @@ bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& sup
 QARMathPoint GetBodyBoxCentre(const QARBody& body) { return body.GetBoundingBoxCentre(); }
 
 QARBody* GetElementWire(const QARISpecObject_var& element) {
-  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-  return spec && QARISketch_var(element) ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+  return element && QARISketch_var(element) ? GetSketchWire(element) : nullptr;
+}
+
+QARBody* GetSketchWire(const QARISpecObject_var& sketch) {
+  QARSpecObject* spec = sketch ? QARSpecObject::From(sketch.get()) : nullptr;
+  return spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
 }
 
 QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile) {

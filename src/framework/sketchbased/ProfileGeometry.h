@@ -17,6 +17,8 @@ bool IsProfileEmpty(QARIPrtProfile* profile);
 bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support);
 // The same plane from the profile's first element.
 bool GetFirstElementSupport(const QARISpecObject_var& element, QARMathPlane& support);
+// The same from the element and the sketch interface it answers (null when it is no sketch).
+bool GetFirstElementSupport(const QARISpecObject_var& element, const QARISketch_var& sketch, QARMathPlane& support);
 
 // The point the handles stand on: the first vertex of the first element's wire, else the
 // support's origin, else the origin.
@@ -33,6 +35,8 @@ bool GetLimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& po
 
 // The wire of a profile element (a sketch's result body), or null.
 QARBody* GetElementWire(const QARISpecObject_var& element);
+// The same of an element known to be a sketch.
+QARBody* GetSketchWire(const QARISpecObject_var& sketch);
 
 // The edges of a profile element's wire, in order, each with its orientation (1 along its
 // vertices, -1 against them).
