@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fillet/services/FilletElementCells.h"
+#include "notifications/QARPrtNotifications.h"
 
 bool IsHoldCurveMode(int mode) { return mode == 4 || mode == 5; }
 
@@ -15,4 +16,17 @@ QARISpecObject_var SameCellsIn(const QARListValQARISpecObject_var& elements, con
     if (std::is_permutation(held.begin(), held.end(), cells.begin(), cells.end())) return elements[i];
   }
   return nullptr;
+}
+
+QARNotification* PropagationNotificationOf(int line) {
+  switch (line) {
+    case 0:
+      return new QARPrtTangencyPropagNotification();
+    case 1:
+      return new QARPrtMinimalPropagNotification();
+    case 2:
+      return new QARPrtInterTanPropagNotification();
+    default:
+      return nullptr;
+  }
 }

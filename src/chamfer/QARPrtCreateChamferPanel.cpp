@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "fillet/services/BlendCornerServices.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -350,19 +351,7 @@ void QARPrtCreateChamferPanel::OnHoldCurveSelect(QARCommand*, QARNotification*, 
 
 void QARPrtCreateChamferPanel::OnModifyPropagationCombo(QARCommand*, QARNotification*, void*) {
   if (!propagation_) return;
-  switch (propagation_->GetSelect()) {
-    case 0:
-      _Send(new QARPrtTangencyPropagNotification());
-      break;
-    case 1:
-      _Send(new QARPrtMinimalPropagNotification());
-      break;
-    case 2:
-      _Send(new QARPrtInterTanPropagNotification());
-      break;
-    default:
-      break;
-  }
+  if (QARNotification* notification = PropagationNotificationOf(propagation_->GetSelect())) _Send(notification);
 }
 
 void QARPrtCreateChamferPanel::OnModifyReverseCheck(QARCommand*, QARNotification*, void*) {

@@ -3,6 +3,7 @@
 // panel sends so that one graph serves both panels.
 #include <utility>
 
+#include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
@@ -135,16 +136,8 @@ void QARPrtModifyChamferCommand::OnPropagationComboClick(QARBaseUnknown*, QARSYP
   if (!widget_) return;
   int propagation = -1;
   widget_->GetCurrentPropagation(propagation);
-  switch (propagation) {
-    case 0:
-      return SendNotification(this, this, new QARPrtTangencyPropagNotification());
-    case 1:
-      return SendNotification(this, this, new QARPrtMinimalPropagNotification());
-    case 2:
-      return SendNotification(this, this, new QARPrtInterTanPropagNotification());
-    default:
-      return;
-  }
+  if (QARNotification* notification = PropagationNotificationOf(propagation))
+    SendNotification(this, this, notification);
 }
 
 void QARPrtModifyChamferCommand::OnChamfDisplayOnlyParentsClick(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -253,6 +253,11 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // when fitted) and repeats; so does the trim mode agent, when there is one, with the trim choice.
   // panel: the classic panel, or the command itself, which its widget's handlers send them to.
   void AcceptRelimitationChoices(QARCommand* panel, bool fitted = false);
+  // A dialog agent and the notifications it hears from its panel.
+  using HeardNotifications = std::pair<QARDialogAgent*, std::vector<const char*>>;
+  // Each listed agent hearing its notifications from panel (as for AcceptRelimitationChoices), and
+  // repeating.
+  static void AcceptRepeatedlyFrom(QARCommand* panel, std::initializer_list<HeardNotifications> agents);
   void InitializePartingAgent();
   // Makes the arrows of the limiting elements again, each on the side its element keeps: set up
   // with configuration, or by CreateRepManipulator when it is negative.

@@ -230,6 +230,14 @@ void QARPrtModifyBaseFilletCommand::MakeSurfaceLimitAgents() {
   boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
 }
 
+void QARPrtModifyBaseFilletCommand::AcceptRepeatedlyFrom(QARCommand* panel,
+                                                         std::initializer_list<HeardNotifications> agents) {
+  for (const auto& [agent, notifications] : agents) {
+    for (const char* notification : notifications) agent->AcceptOnNotify(panel, notification);
+    agent->SetRepeatMode(1);
+  }
+}
+
 void QARPrtModifyBaseFilletCommand::AcceptRelimitationChoices(QARCommand* panel, bool fitted) {
   for (const char* choice :
        {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),

@@ -409,6 +409,14 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void SaveSetbackValues();
   // The paths of the setback dimensions shown highlighted.
   const std::vector<QARHandle<QARPathElement>>& GetBlendHighlightPaths() const { return blendHighlightPaths_; }
+  // Each setback of the fillet's blend of that rank (from 1), in the fillet's order, with its point
+  // and distance (null where it gives none), until found answers true: whether it did.
+  using SetbackTest = std::function<bool(const QARISpecObject_var& setback, const QARISpecObject_var& point,
+                                         const QARIQvoParm_var& parm)>;
+  bool FindSetbackOfBlend(int blend, const SetbackTest& found);
+  // Each setback of the fillet's blends that has a distance, blend after blend, with its point.
+  using SetbackVisitor = std::function<void(const QARISpecObject_var& point, const QARIQvoParm_var& parm)>;
+  void ForEachSetbackParm(const SetbackVisitor& visit);
 
  private:
   void DestroySetbackHandles();
@@ -417,9 +425,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // After blends left the fillet, the handles of their setbacks go and the setback editors show a
   // setback of a blend that remains (the one on the longest edge), or the fillet's setback value.
   void ForgetWithdrawnSetbacks();
-  // Each setback of the fillet's blends that has a distance, blend after blend, with its point.
-  using SetbackVisitor = std::function<void(const QARISpecObject_var& point, const QARIQvoParm_var& parm)>;
-  void ForEachSetbackParm(const SetbackVisitor& visit);
   // The parameter of the setback on the longest edge of the fillet's blends; null without one.
   QARIQvoParm_var LongestEdgeSetbackParm();
   // A handle on a setback, following its parameter, kept with the others.

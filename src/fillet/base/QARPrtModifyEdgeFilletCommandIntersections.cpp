@@ -120,20 +120,12 @@ void QARPrtModifyEdgeFilletCommand::RemoveAssociatedBlend(const QARISpecObject_v
   if (!fillet || !prt || !element) return;
   const QARListValQARISpecObject_var blends = fillet->GetBlends();
   QARListValQARISpecObject_var associated;
-  for (int b = 1; b <= blends.Size(); ++b) {
-    QARListValQARISpecObject_var setbacks;
-    int kind = 0;
-    prt->GetSetBacks(b, setbacks, kind);
-    for (int s = 1; s <= setbacks.Size(); ++s) {
-      QARISpecObject_var point;
-      QARIQvoParm_var distance;
-      if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, distance);
-      const QARIMfPointOnEdge_var onEdge(point.get());
-      if (!onEdge || QARSpecObject::From(onEdge->GetSupport().get()) != QARSpecObject::From(element.get())) continue;
-      associated.Append(blends[b]);
-      break;
-    }
-  }
+  const auto onElement = [&](const QARISpecObject_var&, const QARISpecObject_var& point, const QARIQvoParm_var&) {
+    const QARIMfPointOnEdge_var onEdge(point.get());
+    return onEdge && QARSpecObject::From(onEdge->GetSupport().get()) == QARSpecObject::From(element.get());
+  };
+  for (int b = 1; b <= blends.Size(); ++b)
+    if (FindSetbackOfBlend(b, onElement)) associated.Append(blends[b]);
   for (int b = 1; b <= associated.Size(); ++b) WithdrawBlendJournaled(associated[b]);
   if (associated.Size() > 0 || fillet->GetBlendCount() == 0) ForgetWithdrawnSetbacks();
 }

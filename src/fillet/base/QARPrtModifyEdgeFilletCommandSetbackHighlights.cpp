@@ -35,15 +35,10 @@ void QARPrtModifyEdgeFilletCommand::RemoveSetbackDimensions(int blend) {
   const QARIDimProvider_var provider = DimensionProviderOf(GetFillet());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!provider || !prt || blend < 1) return;
-  QARListValQARISpecObject_var setbacks;
-  int kind = 0;
-  prt->GetSetBacks(blend, setbacks, kind);
-  for (int s = 1; s <= setbacks.Size(); ++s) {
-    QARISpecObject_var point;
-    QARIQvoParm_var parm;
-    if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
+  FindSetbackOfBlend(blend, [&](const QARISpecObject_var&, const QARISpecObject_var&, const QARIQvoParm_var& parm) {
     if (parm) provider->RemoveDimension(GetFillet(), parm);
-  }
+    return false;
+  });
 }
 
 void QARPrtModifyEdgeFilletCommand::UnhighlightSetbackDimensions() {

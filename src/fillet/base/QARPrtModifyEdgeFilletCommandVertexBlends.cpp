@@ -249,34 +249,27 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
   bool first = true;
   bool allEqual = true;
   double reference = 0.0;
-  for (int b = 1; b <= blends.Size() && !broken; ++b) {
-    QARListValQARISpecObject_var setbacks;
-    int kind = 0;
-    prt->GetSetBacks(b, setbacks, kind);
-    for (int s = 1; s <= setbacks.Size() && !broken; ++s) {
-      QARISpecObject_var point;
-      QARIQvoParm_var parm;
-      if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
-      const double value = parm ? parm->GetRealValue() : 0.0;
-      if (first)
-        reference = value;
-      else if (allEqual && reference >= 0.0 && std::fabs(value - reference) > edge->GetLengthTolerance())
-        allEqual = false;
-      first = false;
-      QARIMfPointOnEdge_var onEdge(point.get());
-      const QARISpecObject_var support = onEdge ? onEdge->GetSupport() : nullptr;
-      if (const double length = GetEdgeLength(support); length >= longest) {
-        longest = length;
-        longestParm = parm;
-      }
-      if (QARIMfBRep_var brep{support.get()}; brep && FAILED(brep->IsAvailable())) {
-        broken = true;
-        continue;
-      }
-      if (highlightAll) HighlightSetbackDimension(parm);
-      MakeSetbackHandle(setbacks[s], parm);
+  // A setback on an edge the part no longer has breaks the blend: nothing more is read.
+  const auto readSetback = [&](const QARISpecObject_var& setback, const QARISpecObject_var& point,
+                               const QARIQvoParm_var& parm) {
+    const double value = parm ? parm->GetRealValue() : 0.0;
+    if (first)
+      reference = value;
+    else if (allEqual && reference >= 0.0 && std::fabs(value - reference) > edge->GetLengthTolerance())
+      allEqual = false;
+    first = false;
+    QARIMfPointOnEdge_var onEdge(point.get());
+    const QARISpecObject_var support = onEdge ? onEdge->GetSupport() : nullptr;
+    if (const double length = GetEdgeLength(support); length >= longest) {
+      longest = length;
+      longestParm = parm;
     }
-  }
+    if (QARIMfBRep_var brep{support.get()}; brep && FAILED(brep->IsAvailable())) return true;
+    if (highlightAll) HighlightSetbackDimension(parm);
+    MakeSetbackHandle(setback, parm);
+    return false;
+  };
+  for (int b = 1; b <= blends.Size() && !broken; ++b) broken = FindSetbackOfBlend(b, readSetback);
   if (broken) {
     RemoveBlend(this);
     return 1;
@@ -362,35 +355,30 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
   const double editorValue = GetDialogVidSetbackValue();
   const double tolerance = edge->GetLengthTolerance();
   size_t treated = 0;
-  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
-    QARListValQARISpecObject_var setbacks;
-    int kind = 0;
-    prt->GetSetBacks(b, setbacks, kind);
-    for (int s = 1; s <= setbacks.Size(); ++s) {
-      QARIPrtSetBack_var setback(setbacks[s].get());
-      QARISpecObject_var point;
-      QARIQvoParm_var parm;
-      if (setback) setback->GetSetBack(point, parm);
-      if (!parm) continue;
-      QARIMfPointOnEdge_var onEdge(point.get());
-      const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr);
-      const double wanted = setbackEditionRunning_ ? parm->GetRealValue() : editorValue;
-      double value = length - wanted > tolerance ? wanted : length;
-      // A replay has no command to move the other setbacks: each one placed is journaled.
-      if (std::fabs(parm->GetRealValue() - value) > tolerance && SUCCEEDED(setback->SetSetBack(value, 1, 0)))
-        QARQvoParamFrame::SaveInMacro(parm.get());
-      // While the corner setback command edits them, the setback whose distance changed is the
-      // one highlighted and shown in the setback editor.
-      const size_t at = treated++;
-      if (setbackEditionRunning_ && at < savedSetbackValues_.size() &&
-          std::fabs(parm->GetRealValue() - savedSetbackValues_[at]) > tolerance) {
-        UnhighlightSetbackDimensions();
-        HighlightSetbackDimension(parm);
-        savedSetbackValues_[at] = parm->GetRealValue();
-        ModifyDialogVidSetbackParm(parm);
-      }
-    }
-  }
+  for (int b = 1; b <= edge->GetBlendCount(); ++b)
+    FindSetbackOfBlend(
+        b, [&](const QARISpecObject_var& placed, const QARISpecObject_var& point, const QARIQvoParm_var& parm) {
+          if (!parm) return false;
+          const QARIPrtSetBack_var setback(placed.get());
+          QARIMfPointOnEdge_var onEdge(point.get());
+          const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr);
+          const double wanted = setbackEditionRunning_ ? parm->GetRealValue() : editorValue;
+          double value = length - wanted > tolerance ? wanted : length;
+          // A replay has no command to move the other setbacks: each one placed is journaled.
+          if (std::fabs(parm->GetRealValue() - value) > tolerance && SUCCEEDED(setback->SetSetBack(value, 1, 0)))
+            QARQvoParamFrame::SaveInMacro(parm.get());
+          // While the corner setback command edits them, the setback whose distance changed is the
+          // one highlighted and shown in the setback editor.
+          const size_t at = treated++;
+          if (setbackEditionRunning_ && at < savedSetbackValues_.size() &&
+              std::fabs(parm->GetRealValue() - savedSetbackValues_[at]) > tolerance) {
+            UnhighlightSetbackDimensions();
+            HighlightSetbackDimension(parm);
+            savedSetbackValues_[at] = parm->GetRealValue();
+            ModifyDialogVidSetbackParm(parm);
+          }
+          return false;
+        });
   placingSetbacks_ = false;
   for (auto it = setbackHandles_.rbegin(); it != setbackHandles_.rend(); ++it) {
     (*it)->SetVisibility(0, 0);

@@ -7,21 +7,30 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 
+bool QARPrtModifyEdgeFilletCommand::FindSetbackOfBlend(int blend, const SetbackTest& found) {
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!prt) return false;
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  prt->GetSetBacks(blend, setbacks, kind);
+  for (int s = 1; s <= setbacks.Size(); ++s) {
+    QARISpecObject_var point;
+    QARIQvoParm_var parm;
+    if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
+    if (found(setbacks[s], point, parm)) return true;
+  }
+  return false;
+}
+
 void QARPrtModifyEdgeFilletCommand::ForEachSetbackParm(const SetbackVisitor& visit) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt) return;
-  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
-    QARListValQARISpecObject_var setbacks;
-    int kind = 0;
-    prt->GetSetBacks(b, setbacks, kind);
-    for (int s = 1; s <= setbacks.Size(); ++s) {
-      QARISpecObject_var point;
-      QARIQvoParm_var parm;
-      if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
+  for (int b = 1; b <= edge->GetBlendCount(); ++b)
+    FindSetbackOfBlend(b, [&](const QARISpecObject_var&, const QARISpecObject_var& point, const QARIQvoParm_var& parm) {
       if (parm) visit(point, parm);
-    }
-  }
+      return false;
+    });
 }
 
 QARIQvoParm_var QARPrtModifyEdgeFilletCommand::LongestEdgeSetbackParm() {

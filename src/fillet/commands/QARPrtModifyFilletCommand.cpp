@@ -96,25 +96,20 @@ void QARPrtModifyFilletCommand::MakeAgents() {
 
 void QARPrtModifyFilletCommand::AcceptNotifications() {
   const bool relimits = IsInShapeContext() || IsInFunctionalContext();
-  const std::pair<QARDialogAgent*, std::vector<const char*>> fromPanel[] = {
-      {selectedFeaturesPanelAgent_, {QARPrtFilletSelectedFeaturesNotification::ClassName()}},
-      {selectedAgainstFeaturesAgent_, {QARPrtSelAgainstFeaturesPanelNotification::ClassName()}},
-      {objectAgent_, {QARPrtObjectNotification::ClassName()}},
-      {keepEdgeAgent_, {QARPrtPosNotification::ClassName()}},
-      {radiusAgent_, {QARPrtRadNotification::ClassName()}},
-      {propagationModeAgent_,
-       {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
-        QARPrtInterTanPropagNotification::ClassName()}},
-      {spineDialogAgent_, {QARPrtFilletSpineNotification::ClassName()}},
-      {filletTypeAgent_, {QARPrtFilletTypeNotification::ClassName()}},
-      {partingAgent_, {QARPrtLimitingElementNotification::ClassName()}},
-      {partingElementAgent_, {QARPrtPartingNotification::ClassName()}},
-      {trimTypeAgent_, {QARPrtTrimRibbonNotification::ClassName()}},
-  };
-  for (const auto& [agent, notifications] : fromPanel) {
-    for (const char* notification : notifications) agent->AcceptOnNotify(filletPanel_, notification);
-    agent->SetRepeatMode(1);
-  }
+  AcceptRepeatedlyFrom(filletPanel_,
+                       {{selectedFeaturesPanelAgent_, {QARPrtFilletSelectedFeaturesNotification::ClassName()}},
+                        {selectedAgainstFeaturesAgent_, {QARPrtSelAgainstFeaturesPanelNotification::ClassName()}},
+                        {objectAgent_, {QARPrtObjectNotification::ClassName()}},
+                        {keepEdgeAgent_, {QARPrtPosNotification::ClassName()}},
+                        {radiusAgent_, {QARPrtRadNotification::ClassName()}},
+                        {propagationModeAgent_,
+                         {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
+                          QARPrtInterTanPropagNotification::ClassName()}},
+                        {spineDialogAgent_, {QARPrtFilletSpineNotification::ClassName()}},
+                        {filletTypeAgent_, {QARPrtFilletTypeNotification::ClassName()}},
+                        {partingAgent_, {QARPrtLimitingElementNotification::ClassName()}},
+                        {partingElementAgent_, {QARPrtPartingNotification::ClassName()}},
+                        {trimTypeAgent_, {QARPrtTrimRibbonNotification::ClassName()}}});
   for (QARDialogAgent* agent : {clearPartingElementAgent_, clearSelectedFeaturesAgent_})
     agent->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
   axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());

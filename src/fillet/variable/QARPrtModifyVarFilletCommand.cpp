@@ -135,26 +135,21 @@ void QARPrtModifyVarFilletCommand::AcceptNotifications() {
   // The panel's notifications come from the classic panel, or from the command itself, which
   // sends them from its widget handlers.
   QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
-  const std::pair<QARDialogAgent*, std::vector<const char*>> accepted[] = {
-      {trimTypeAgent_, {QARPrtTrimRibbonNotification::ClassName()}},
-      {propagationModeAgent_,
-       {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
-        QARPrtInterTanPropagNotification::ClassName()}},
-      {variationModeAgent_, {QARPrtModeStandardNotification::ClassName()}},
-      {edgeAgent_, {QARPrtObjectNotification::ClassName()}},
-      {pointAgent_, {QARPrtSelectElementNotification::ClassName()}},
-      {keepEdgeAgent_, {QARPrtPosNotification::ClassName()}},
-      {partingAgent_, {QARPrtLimitingElementNotification::ClassName()}},
-      {spineDialogAgent_, {QARPrtFilletSpineNotification::ClassName()}},
-      {filletTypeAgent_, {QARPrtFilletTypeNotification::ClassName()}},
-      {internalSharpEdgeAgent_, {QARPrtInternalSharpEdgeNotification::ClassName()}},
-      {tracksActivationAgent_, {QARPrtTracksNotification::ClassName()}},
-      {g1ActivationAgent_, {QARPrtG1Notification::ClassName()}},
-  };
-  for (const auto& [agent, notifications] : accepted) {
-    for (const char* notification : notifications) agent->AcceptOnNotify(panel, notification);
-    agent->SetRepeatMode(1);
-  }
+  AcceptRepeatedlyFrom(panel,
+                       {{trimTypeAgent_, {QARPrtTrimRibbonNotification::ClassName()}},
+                        {propagationModeAgent_,
+                         {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
+                          QARPrtInterTanPropagNotification::ClassName()}},
+                        {variationModeAgent_, {QARPrtModeStandardNotification::ClassName()}},
+                        {edgeAgent_, {QARPrtObjectNotification::ClassName()}},
+                        {pointAgent_, {QARPrtSelectElementNotification::ClassName()}},
+                        {keepEdgeAgent_, {QARPrtPosNotification::ClassName()}},
+                        {partingAgent_, {QARPrtLimitingElementNotification::ClassName()}},
+                        {spineDialogAgent_, {QARPrtFilletSpineNotification::ClassName()}},
+                        {filletTypeAgent_, {QARPrtFilletTypeNotification::ClassName()}},
+                        {internalSharpEdgeAgent_, {QARPrtInternalSharpEdgeNotification::ClassName()}},
+                        {tracksActivationAgent_, {QARPrtTracksNotification::ClassName()}},
+                        {g1ActivationAgent_, {QARPrtG1Notification::ClassName()}}});
 }
 
 QARPrtCreateVarFilletPanel* QARPrtModifyVarFilletCommand::VarPanel() const {

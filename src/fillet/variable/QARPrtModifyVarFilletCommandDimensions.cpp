@@ -63,20 +63,9 @@ void QARPrtModifyVarFilletCommand::ManageConstraintView(int kind, int show) {
     const int count = edge->GetVariationPoints().Size();
     for (int i = 1; i <= count; ++i) ShowDimension(provider, PointParameter(edge, i), show);
   } else if (kind == 2) {
-    QARIEdgeFillet_var edge(GetFillet().get());
-    QARIPrtEdgeFillet_var prt(GetFillet().get());
-    if (!edge || !prt) return;
-    for (int b = 1; b <= edge->GetBlendCount(); ++b) {
-      QARListValQARISpecObject_var setbacks;
-      int blendKind = 0;
-      prt->GetSetBacks(b, setbacks, blendKind);
-      for (int s = 1; s <= setbacks.Size(); ++s) {
-        QARISpecObject_var point;
-        QARIQvoParm_var distance;
-        if (QARIPrtSetBack_var setback = QARIPrtSetBack_var(setbacks[s].get())) setback->GetSetBack(point, distance);
-        ShowDimension(provider, distance, show);
-      }
-    }
+    // A setback without a distance has no dimension to show.
+    ForEachSetbackParm(
+        [&](const QARISpecObject_var&, const QARIQvoParm_var& distance) { ShowDimension(provider, distance, show); });
   }
 }
 

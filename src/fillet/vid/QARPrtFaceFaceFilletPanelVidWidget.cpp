@@ -71,6 +71,36 @@ void EmptyField(QARKstVidSelector* selector, const Item (&items)[N]) {
   selector->SetContextualMenu(ElementItems(items));
 }
 
+// The texts of a field of one element: the key of its label and flag, and of its tooltip.
+struct FieldTexts {
+  const char* flag;
+  const char* tooltip;
+};
+
+// A field of one element of the fillet (its hold curve, its spine) with its label: its flag and
+// tooltip, the element a face-face fillet has (read by element) or the items to make one, greyed on
+// a conic fillet.
+template <size_t N, class Element>
+void InitializeElementField(QARVidWidget* father, QARVidGPLabel* label, QARKstVidSelector* selector,
+                            const FieldTexts& texts, const Item (&items)[N], const QARIPrtFaceFillet_var& prt,
+                            bool faceFaceFillet, Element element) {
+  if (!label || !selector) return;
+  InitializeLabelWithNLS(label, texts.flag, kCatalog);
+  selector->SetFatherWidget(father);
+  selector->SetIndicatorStyle(1);
+  selector->SetFlagLabel(Message(texts.flag));
+  ShowFilletNoSelectionText(selector);
+  if (faceFaceFillet && prt) {
+    QARISpecObject_var found = element();
+    if (found)
+      FillField(selector, found, items);
+    else
+      selector->SetContextualMenu(ElementItems(items));
+  }
+  if (prt && prt->GetConic() == 1) EnableLabelled(selector, label, false);
+  selector->SetTooltipShortHelp(Message(texts.tooltip));
+}
+
 }  // namespace
 
 QARPrtFaceFaceFilletPanelVidWidget::QARPrtFaceFaceFilletPanelVidWidget(QARCommand* dialog, const QARString& name)
@@ -199,41 +229,16 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeNearPointFrame() {
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeHoldCurveFrame() {
-  if (!holdCurveLabel_ || !holdCurveSelector_) return;
-  InitializeLabelWithNLS(holdCurveLabel_, "Key_HoldCurve", kCatalog);
-  holdCurveSelector_->SetFatherWidget(this);
-  holdCurveSelector_->SetIndicatorStyle(1);
-  holdCurveSelector_->SetFlagLabel(Message("Key_HoldCurve"));
-  ShowFilletNoSelectionText(holdCurveSelector_);
   const QARIPrtFaceFillet_var prt(feature_);
-  if (QARIFaceFillet_var(feature_) && prt) {
-    QARISpecObject_var curve = prt->GetHoldCurve();
-    if (curve)
-      FillField(holdCurveSelector_, curve, kHoldCurveItems);
-    else
-      holdCurveSelector_->SetContextualMenu(ElementItems(kHoldCurveItems));
-  }
-  if (prt && prt->GetConic() == 1) EnableLabelled(holdCurveSelector_, holdCurveLabel_, false);
-  holdCurveSelector_->SetTooltipShortHelp(Message("Key_HoldCurveToolTip"));
+  InitializeElementField(this, holdCurveLabel_, holdCurveSelector_, {"Key_HoldCurve", "Key_HoldCurveToolTip"},
+                         kHoldCurveItems, prt, QARIFaceFillet_var(feature_) != nullptr,
+                         [&] { return prt->GetHoldCurve(); });
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeSpineFrame() {
-  if (!spineLabel_ || !spineSelector_) return;
-  InitializeLabelWithNLS(spineLabel_, "Key_Spine", kCatalog);
-  spineSelector_->SetFatherWidget(this);
-  spineSelector_->SetIndicatorStyle(1);
-  spineSelector_->SetFlagLabel(Message("Key_Spine"));
-  ShowFilletNoSelectionText(spineSelector_);
   const QARIPrtFaceFillet_var prt(feature_);
-  if (QARIFaceFillet_var(feature_) && prt) {
-    QARISpecObject_var spine = prt->GetSpine();
-    if (spine)
-      FillField(spineSelector_, spine, kSpineItems);
-    else
-      spineSelector_->SetContextualMenu(ElementItems(kSpineItems));
-  }
-  if (prt && prt->GetConic() == 1) EnableLabelled(spineSelector_, spineLabel_, false);
-  spineSelector_->SetTooltipShortHelp(Message("Key_SpineToolTip"));
+  InitializeElementField(this, spineLabel_, spineSelector_, {"Key_Spine", "Key_SpineToolTip"}, kSpineItems, prt,
+                         QARIFaceFillet_var(feature_) != nullptr, [&] { return prt->GetSpine(); });
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::SetNearPointField(QARISpecObject_var& element) {
