@@ -51,13 +51,12 @@ while IFS= read -r header; do
 done < <(find "$include" -name '*.h')
 
 echo "-- each installed header on its own"
-compile_alone() {
-  printf '#include "%s"\n' "${1#"$2"/}" | ${CXX:-g++} -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I"$2" -x c++ - \
-    >/dev/null 2>&1 || echo "${1#"$2"/}"
-}
-export -f compile_alone
-alone=$(find "$include" -name '*.h' -print0 | xargs -0 -P "${CHECK_PACKAGE_JOBS:-3}" -I{} bash -c 'compile_alone "$@"' _ {} "$include")
+# Those whose own includes bring a whole set of standard headers read it precompiled (docs/ci.md,
+# "Tidy, the package check and the compiler cache").
+checked=0
+alone=$(python3 scripts/headers-alone.py "$include" "${CHECK_PACKAGE_JOBS:-3}") || checked=$?
 [ -z "$alone" ] || fail "these installed headers do not compile on their own: $(echo $alone)"
+[ "$checked" -eq 0 ] || fail "the installed headers could not be compiled"
 
 # A library the consumers link after this one and never use: a linker that drops unused libraries
 # must drop it, which it does not when this library's link flags turn --as-needed off for good.

@@ -356,12 +356,25 @@ def standard_names(path):
     return frozenset(IDENTIFIER.findall(blank)), frozenset(declared - KEYWORDS)
 
 
+def clang_precompiled(header):
+    """How clang precompiles a header, and the arguments that make a unit read it first."""
+    return ["-fpch-instantiate-templates", "-x", "c++-header", header, "-o", header + ".pch"], ["-include-pch",
+                                                                                                 header + ".pch"]
+
+
+def gcc_precompiled(header):
+    """The same for GCC, which finds the precompiled form beside the header it is told to include."""
+    return ["-x", "c++-header", header, "-o", header + ".gch"], ["-include", header, "-Winvalid-pch"]
+
+
 class Standard:
     """The standard headers of a group of units with the same flags: the files each one brings (the
-    compiler's own closure), and their sets precompiled on demand."""
+    compiler's own closure), and their sets precompiled on demand (precompile: clang_precompiled or
+    gcc_precompiled)."""
 
-    def __init__(self, clang, flags, directory, folder):
+    def __init__(self, clang, flags, directory, folder, precompile):
         self.clang, self.flags, self.directory, self.folder = clang, flags, directory, folder
+        self.precompile = precompile
         self.files, self.sets, self.lock = {}, {}, threading.Lock()
         self.declaring = None
 
@@ -418,7 +431,7 @@ class Precompiled:
         self.size = sum(file_size(path) for path in files)
         self.names_read = frozenset().union(*[standard_names(path)[0] for path in files])
         self.global_names = frozenset().union(*[standard_names(path)[1] for path in files])
-        self.path, self.built, self.lock = None, False, threading.Lock()
+        self.reading, self.built, self.lock = None, False, threading.Lock()
 
     def fits(self, unit, reached):
         """Whether the unit reads every file of the set through its own includes (reached), no macro
@@ -452,23 +465,24 @@ class Precompiled:
         return True
 
     def build(self, arguments):
-        """The precompiled file, or None when it cannot be built (its units are then checked alone)."""
+        """The arguments that make a unit read the set precompiled, or None when it cannot be built
+        (its units are then checked alone)."""
         with self.lock:
             if self.built:
-                return self.path
+                return self.reading
             self.built = True
-            base = os.path.join(self.standard.folder, f"standard-{id(self)}")
-            with open(base + ".hxx", "w", encoding="utf-8") as header:
-                header.write("".join(f"#include <{name}>\n" for name in self.names))
-            done = subprocess.run([self.standard.clang, *self.standard.flags[1:], *arguments,
-                                   "-fpch-instantiate-templates", "-x", "c++-header", base + ".hxx", "-o", base + ".pch"],
+            header = os.path.join(self.standard.folder, f"standard-{id(self)}.hxx")
+            with open(header, "w", encoding="utf-8") as text:
+                text.write("".join(f"#include <{name}>\n" for name in self.names))
+            making, reading = self.standard.precompile(header)
+            done = subprocess.run([self.standard.clang, *self.standard.flags[1:], *arguments, *making],
                                   cwd=self.standard.directory, capture_output=True, check=False)
-            self.path = base + ".pch" if done.returncode == 0 else None
-            return self.path
+            self.reading = reading if done.returncode == 0 else None
+            return self.reading
 
 
 def tidy(unit, database, header_filter, precompiled):
-    with_header = ["--extra-arg-before=-include-pch", f"--extra-arg-before={precompiled}"] if precompiled else []
+    with_header = [f"--extra-arg-before={argument}" for argument in precompiled or []]
     return subprocess.run([TIDY, *TIDY_ARGUMENTS, *with_header, "-p", database, "-quiet", "-header-filter",
                            header_filter, unit.file], capture_output=True, text=True, check=False)
 
@@ -492,17 +506,17 @@ def check(unit, database, header_filter, folder):
     return done.returncode, output, False
 
 
-def choose_standard_sets(units, clang, folder, pool):
-    """Gives each unit the first set of STANDARD_SETS it reaches whole (unit.standard, None for
-    none) and the size of what it parses (unit.cost)."""
+def choose_standard_sets(units, clang, folder, pool, precompile=clang_precompiled, standard_sets=STANDARD_SETS):
+    """Gives each unit the first set of standard_sets it reaches whole (unit.standard, None for
+    none) and the size of what it parses (unit.cost); clang is the compiler that precompiles them."""
     groups = {}
     for unit in units:
         key = (unit.directory, unit.flags())
         if key not in groups:
-            groups[key] = Standard(clang, key[1], unit.directory, folder)
+            groups[key] = Standard(clang, key[1], unit.directory, folder, precompile)
         unit.group = groups[key]
     wanted = {(unit.group, name) for unit in units if unit.reach for name in unit.reach.standard}
-    wanted |= {(standard, name) for standard in groups.values() for names in STANDARD_SETS for name in names}
+    wanted |= {(standard, name) for standard in groups.values() for names in standard_sets for name in names}
     list(pool.map(lambda pair: pair[0].closure(pair[1]), wanted))
     for unit in units:
         unit.cost = 0
@@ -511,7 +525,7 @@ def choose_standard_sets(units, clang, folder, pool):
             continue
         reached = frozenset().union(*[unit.group.closure(name) or frozenset() for name in unit.reach.standard])
         unit.cost = unit.reach.size + sum(file_size(path) for path in reached)
-        for names in STANDARD_SETS:
+        for names in standard_sets:
             precompiled = unit.group.precompiled(names)
             if precompiled and precompiled.fits(unit, reached):
                 unit.standard = precompiled
