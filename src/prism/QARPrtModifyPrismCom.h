@@ -317,8 +317,9 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARISpecObject_var feature_;
   // The feature as a prism, asked once per feature set rather than at every event.
   QARIPrism_var prism_;
-  // Whether the profile is planar, as its 3D followers read it, kept between two changes.
-  KeptPrismGeometry profileReading_{nullptr};
+  // Whether the profile is planar, as its 3D followers read it, kept between two changes; the
+  // widget shows the profile again when an edit of it or an undo dropped the reading.
+  KeptPrismGeometry profileReading_{[this] { UpdateProfileVid(); }};
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QAREditAgent* sketchEditionAgent_ = nullptr;
   QARPrtPrismPanel* panel_ = nullptr;

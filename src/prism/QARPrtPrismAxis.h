@@ -52,7 +52,8 @@ class QARPrtPrismAxis : public QARAuiInvertor {
   int directionLocked_ = 0;
   QARIPrism_var prism_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
-  // Shared with the other followers of the prism; the arrow is placed again by its own events.
-  KeptPrismGeometry geometry_{nullptr};
+  // Shared with the other followers of the prism; the arrow is placed again by its own events, and
+  // by the reading's call back after an edit of the profile or an undo, which send none.
+  KeptPrismGeometry geometry_{[this] { Refresh(); }};
   QARCallbackId menuCallbacks_[kMenuItems] = {};
 };

@@ -170,8 +170,9 @@ class QARPrtPrismDialog : public QARPrtDialog {
   int featureType_;
   int reverseSideMode_ = 0;
   QARIPrism_var prism_;
-  // What the panel shows of the profile, read once per change of it with the prism's followers.
-  KeptPrismGeometry profileReading_{nullptr};
+  // What the panel shows of the profile, read once per change of it with the prism's followers;
+  // shown again when an edit of the profile or an undo dropped it.
+  KeptPrismGeometry profileReading_{[this] { Refresh(); }};
   QARDlgFrame* mainColumn_ = nullptr;
   QARDlgFrame* moreColumn_ = nullptr;
   QARDlgFrame* directionFrame_ = nullptr;

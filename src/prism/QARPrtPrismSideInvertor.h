@@ -45,6 +45,7 @@ class QARPrtPrismSideInvertor : public QARAuiInvertor {
   QARIPrism_var prism_;
   int mode_ = kHidden;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
-  // Shared with the other followers of the prism; the arrow is placed again by its own events.
-  KeptPrismGeometry geometry_{nullptr};
+  // Shared with the other followers of the prism; the arrow is placed again by its own events, and
+  // by the reading's call back after an edit of the profile or an undo, which send none.
+  KeptPrismGeometry geometry_{[this] { Refresh(); }};
 };

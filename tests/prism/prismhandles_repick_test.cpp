@@ -157,5 +157,40 @@ TEST_F(PrismProfilePickedAgainTest, APickTakenBackLeavesTheExtentAndTheHandleOnT
   EXPECT_TRUE(PushCancel());
 }
 
+// Another sketch picked, then the pick taken back, from a closed profile to an open one and back
+// the other way: everything the 3D objects and the panel show stands on the profile the pad has
+// again, the side arrow and the panel's side button too, as after a pick of that profile.
+TEST_F(PrismProfilePickedAgainTest, APickTakenBackLeavesTheArrowsAndTheSideButtonOnTheProfileThePadHasAgain) {
+  QARSpecObject* open = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 10.0, 10.0);
+  open->SetAttribute("Body", OpenWire(-4, 1));
+  struct Case {
+    const char* name;
+    QARSpecObject* profile;
+    QARSpecObject* picked;
+    QARMathPoint from;
+    size_t segments;
+  };
+  const Case cases[] = {
+      {"a closed profile, an open sketch picked and taken back", sketch, open, QARMathPoint(0, 0, 0), 5},
+      {"an open profile, a closed sketch picked and taken back", open, sketch, QARMathPoint(-4, 1, 0), 3},
+  };
+  const QARMathVector up(0, 0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pad_ = EditNew(0, c.profile);
+    ExpectShown(c.from, up, c.segments);
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      const QARUndoLog::Mark before = QARUndoLog::Get().GetMark();
+      PickProfile(c.picked);
+      QARUndoLog::Get().RollbackTo(before);
+      ASSERT_EQ(QARIPrtProfile_var(Prism(pad_)->GetProfile())->GetElement(1).get(),
+                QARISpecObject_var(c.profile).get());
+      ExpectShown(c.from, up, c.segments);
+    }
+    EXPECT_TRUE(PushCancel());
+  }
+}
+
 }  // namespace
 }  // namespace prismhandles
