@@ -27,18 +27,21 @@ QAR_PRT_VID_DEFINE_EVENT(QARPrtFaceFaceFilletPanelVidWidget, QARPrtVidSpineFaceF
 
 namespace {
 
-const char* const kCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
+const char* const kFaceFaceFilletPanelVidWidgetCatalog = "QARPrtFaceFaceFilletPanelVidWidget";
 
-QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString FaceFaceFilletMessage(const char* key) {
+  return QARMsgCatalog::BuildMessage(kFaceFaceFilletPanelVidWidgetCatalog, key, nullptr, 0, "");
+}
 
 using fillet_menus::ElementItems;
 using fillet_menus::Item;
-constexpr const char* kW = fillet_menus::kWireframe;
-constexpr const char* kO = fillet_menus::kOperations;
+constexpr const char* kFaceFaceW = fillet_menus::kWireframe;
+constexpr const char* kFaceFaceO = fillet_menus::kOperations;
 constexpr const auto& kNearPointItems = fillet_menus::kPointItems;
-constexpr Item kHoldCurveItems[] = {{kW, "QARZVNLineMenu"},    {kO, "QARZVNAssembleMenu"},  {kO, "QARZVNBoundaryMenu"},
-                                    {kO, "QARZVNExtractMenu"}, {kO, "QARZVNTesselateMenu"}, {kW, "QARZVNIntersectMenu"},
-                                    {kW, "QARZVNProjectMenu"}};
+constexpr Item kHoldCurveItems[] = {{kFaceFaceW, "QARZVNLineMenu"},      {kFaceFaceO, "QARZVNAssembleMenu"},
+                                    {kFaceFaceO, "QARZVNBoundaryMenu"},  {kFaceFaceO, "QARZVNExtractMenu"},
+                                    {kFaceFaceO, "QARZVNTesselateMenu"}, {kFaceFaceW, "QARZVNIntersectMenu"},
+                                    {kFaceFaceW, "QARZVNProjectMenu"}};
 constexpr const auto& kSpineItems = fillet_menus::kLineItems;
 
 // A filled field offers the general items, its element items and the removal.
@@ -160,7 +163,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::AddObjectInFaceToFilletField() {
 void QARPrtFaceFaceFilletPanelVidWidget::RemoveObjectInFaceToFilletField() {
   if (!facesSelector_) return;
   facesSelector_->EmptyListObjectWithoutAutomaticClose();
-  facesSelector_->SetFlagLabel(Message("Key_flag"));
+  facesSelector_->SetFlagLabel(FaceFaceFilletMessage("Key_flag"));
   const QARIFaceFillet_var faces(feature_);
   if (!faces) return;
   QARISpecObject_var remaining = faces->GetFirstFace();
@@ -171,7 +174,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::RemoveObjectInFaceToFilletField() {
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeRadiusParameterFrame() {
   if (!radiusLabel_ || !radiusControl_) return;
-  InitializeLabelWithNLS(radiusLabel_, "Key_FilletRadius", kCatalog);
+  InitializeLabelWithNLS(radiusLabel_, "Key_FilletRadius", kFaceFaceFilletPanelVidWidgetCatalog);
   if (const QARIPrtFaceFillet_var prt{feature_}; prt && QARIFaceFillet_var(feature_))
     InitializeVidFrameParameter(this, prt->GetRadiusParameter().get(), radiusControl_, "FaceFaceRadiusEditor",
                                 QARQvo::QARQvoNoLabel);
@@ -185,7 +188,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::SetFocusInMainParameterEditor(unsigned 
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeNearPointFrame() {
   if (!nearPointLabel_ || !nearPointSelector_) return;
-  InitializeLabelWithNLS(nearPointLabel_, "Key_NearPoint", kCatalog);
+  InitializeLabelWithNLS(nearPointLabel_, "Key_NearPoint", kFaceFaceFilletPanelVidWidgetCatalog);
   nearPointSelector_->SetSelectorWithoutIndicator();
   nearPointSelector_->SetFatherWidget(this);
   ShowFilletNoSelectionText(nearPointSelector_);
@@ -195,15 +198,15 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeNearPointFrame() {
     FillField(nearPointSelector_, point, kNearPointItems);
   else
     nearPointSelector_->SetContextualMenu(ElementItems(kNearPointItems));
-  nearPointSelector_->SetTooltipShortHelp(Message("Key_NearPointToolTip"));
+  nearPointSelector_->SetTooltipShortHelp(FaceFaceFilletMessage("Key_NearPointToolTip"));
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeHoldCurveFrame() {
   if (!holdCurveLabel_ || !holdCurveSelector_) return;
-  InitializeLabelWithNLS(holdCurveLabel_, "Key_HoldCurve", kCatalog);
+  InitializeLabelWithNLS(holdCurveLabel_, "Key_HoldCurve", kFaceFaceFilletPanelVidWidgetCatalog);
   holdCurveSelector_->SetFatherWidget(this);
   holdCurveSelector_->SetIndicatorStyle(1);
-  holdCurveSelector_->SetFlagLabel(Message("Key_HoldCurve"));
+  holdCurveSelector_->SetFlagLabel(FaceFaceFilletMessage("Key_HoldCurve"));
   ShowFilletNoSelectionText(holdCurveSelector_);
   const QARIPrtFaceFillet_var prt(feature_);
   if (QARIFaceFillet_var(feature_) && prt) {
@@ -214,15 +217,15 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeHoldCurveFrame() {
       holdCurveSelector_->SetContextualMenu(ElementItems(kHoldCurveItems));
   }
   if (prt && prt->GetConic() == 1) EnableLabelled(holdCurveSelector_, holdCurveLabel_, false);
-  holdCurveSelector_->SetTooltipShortHelp(Message("Key_HoldCurveToolTip"));
+  holdCurveSelector_->SetTooltipShortHelp(FaceFaceFilletMessage("Key_HoldCurveToolTip"));
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeSpineFrame() {
   if (!spineLabel_ || !spineSelector_) return;
-  InitializeLabelWithNLS(spineLabel_, "Key_Spine", kCatalog);
+  InitializeLabelWithNLS(spineLabel_, "Key_Spine", kFaceFaceFilletPanelVidWidgetCatalog);
   spineSelector_->SetFatherWidget(this);
   spineSelector_->SetIndicatorStyle(1);
-  spineSelector_->SetFlagLabel(Message("Key_Spine"));
+  spineSelector_->SetFlagLabel(FaceFaceFilletMessage("Key_Spine"));
   ShowFilletNoSelectionText(spineSelector_);
   const QARIPrtFaceFillet_var prt(feature_);
   if (QARIFaceFillet_var(feature_) && prt) {
@@ -233,7 +236,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeSpineFrame() {
       spineSelector_->SetContextualMenu(ElementItems(kSpineItems));
   }
   if (prt && prt->GetConic() == 1) EnableLabelled(spineSelector_, spineLabel_, false);
-  spineSelector_->SetTooltipShortHelp(Message("Key_SpineToolTip"));
+  spineSelector_->SetTooltipShortHelp(FaceFaceFilletMessage("Key_SpineToolTip"));
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::SetNearPointField(QARISpecObject_var& element) {
@@ -277,7 +280,7 @@ QARUnicodeString QARPrtFaceFaceFilletPanelVidWidget::PreferenceRepository() cons
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeOptionalParametersExpander() {
   if (!optionsExpander_) return;
-  optionsExpander_->SetLabel(Message("Key_Title_Expander"));
+  optionsExpander_->SetLabel(FaceFaceFilletMessage("Key_Title_Expander"));
   bool expanded = HasOptions();
   int stored = 0;
   unsigned char found = 1;
